@@ -4,7 +4,7 @@
 
 #include "../support/ShippedData.h"
 
-#include "elements/dungeon/EpisodeDungeon.h"
+#include "game/sim/EpisodeDungeon.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "states/Dungeon.h"

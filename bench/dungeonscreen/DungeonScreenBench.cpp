@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "elements/dungeon/EpisodeDungeon.h"
+#include "game/sim/EpisodeDungeon.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/state/Game.h"

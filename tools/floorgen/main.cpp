@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "elements/dungeon/EpisodeDungeon.h"
+#include "game/sim/EpisodeDungeon.h"
 #include "elements/dungeon/FloorDump.h"
 #include "game/script/Script.h"
 #include "game/sim/FightSimulator.h"

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "elements/dungeon/EpisodeDungeon.h"
+#include "game/sim/EpisodeDungeon.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/EquipmentLayout.h"

@@ -1,35 +1,26 @@
-// The floor's nodes on the dungeon screen, and its connector grid.
-#include "displayobjects/OverworldGrid.h"
-#include "elements/dungeon/DungeonRun.h"
+// The floor's nodes on the dungeon screen, and its connector grid: drawn by the view
+// through the hooks the screens install.
 #include "elements/dungeon/Floor.h"
-#include "game/state/Game.h"
+#include "elements/dungeon/FloorViewHooks.h"
 
 namespace elements {
 
-void Floor::precompose() {
-    for (const NodePtr& n : nodes) n->drawprelayer(style, tileoffset, false, camerax, cameray);
+namespace {
+
+void draw(const FloorViewHooks::Draw FloorViewHooks::*which, Floor& floor) {
+    const auto& hook = FloorViewHooks::current().*which;
+    if (hook) hook(floor);
 }
 
-void Floor::compose() {
-    const auto* hover = Game::state().hovernode.get();
-    for (const NodePtr& n : nodes)
-        n->drawellipse(style, tileoffset, n.get() == hover, camerax, cameray);
-    for (const NodePtr& n : nodes)
-        n->drawfeaturegraphic(style, tileoffset, n.get() == hover, camerax, cameray);
-    for (const NodePtr& n : nodes)
-        n->drawdetailstext(style, tileoffset, n.get() == hover, camerax, cameray);
-}
+} // namespace
 
-void Floor::decompose() {
-    for (const NodePtr& n : nodes) n->decompose();
-}
+void Floor::precompose() { draw(&FloorViewHooks::precompose, *this); }
 
-void Floor::regenerategrid() {
-    auto& grid = elements::DungeonRun::state().overworldgrid;
-    if (grid) grid->dispose();
-    grid = std::make_shared<displayobjects::OverworldGrid>();
-    grid->generate(*this, camerax, cameray);
-}
+void Floor::compose() { draw(&FloorViewHooks::compose, *this); }
+
+void Floor::decompose() { draw(&FloorViewHooks::decompose, *this); }
+
+void Floor::regenerategrid() { draw(&FloorViewHooks::regenerategrid, *this); }
 
 void Floor::debugrender() {
     if (!nodes.empty()) GraphNode::drawdebug();

@@ -4,7 +4,6 @@
 #include "elements/dungeon/Floor.h"
 #include "game/data/Rules.h"
 #include "game/script/GeneratorFunctions.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
 #include "game/state/StageSize.h"
@@ -214,7 +213,6 @@ void Floor::removeleafnodes() {
 }
 
 void Floor::centergrid() {
-    const Screen::State& screen = Screen::state();
     double minx = StageSize::current().width, miny = StageSize::current().height, maxx = 0, maxy = 0;
     for (const NodePtr& node : nodes) {
         if (node->connections.empty()) continue;

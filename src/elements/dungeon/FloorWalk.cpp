@@ -1,16 +1,14 @@
 // The walk over a floor: hover and click, the queued steps and the sideways separation of
 // the player's figure and a node's content.
 #include "audio/AudioControl.h"
-#include "displayobjects/PlayerOverworld.h"
 #include "dyn/Dict.h"
 #include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
+#include "elements/dungeon/FloorViewHooks.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/Game.h"
-#include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
@@ -30,9 +28,17 @@ GraphNode* nodeof(const dyn::Value& v) {
     return v.isInstance() ? dynamic_cast<GraphNode*>(v.instancePtr().get()) : nullptr;
 }
 
-displayobjects::PlayerOverworld* figure() {
-    return dynamic_cast<displayobjects::PlayerOverworld*>(dungeon().playersprite.get());
+const FloorViewHooks& view() { return FloorViewHooks::current(); }
+
+void posefigure(int pose) {
+    if (view().posefigure) view().posefigure(pose);
 }
+
+std::pair<double, double> pointer() {
+    return view().pointer ? view().pointer() : std::pair<double, double>{0, 0};
+}
+
+bool fading() { return view().fading && view().fading(); }
 
 // The walking pose of a step by its direction; screen y grows downwards.
 int walkingpose(double dx, double dy) {
@@ -95,14 +101,14 @@ std::weak_ptr<Floor> Floor::weakself() {
 void Floor::update() {
     Game::State& g = Game::state();
     g.hovernode = nullptr;
-    const auto& screen = Screen::state();
+    const auto [mousex, mousey] = pointer();
     for (const NodePtr& node : nodes) {
         node->update();
-        if (!g.hovernode && node->overlap(screen.mousex, screen.mousey, camerax, cameray))
+        if (!g.hovernode && node->overlap(mousex, mousey, camerax, cameray))
             g.hovernode = node;
     }
     if (g.hovernode && lumenkit::Mouse::leftclick() && !g.playermoving && !dungeon().disableinput &&
-        FadeControl::state().fademode == FadeControl::NONE)
+        !fading())
         click(std::static_pointer_cast<GraphNode>(g.hovernode));
     g.playermovespeed = 0.25;
     while (g.playerstepqueue && !g.playerstepqueue->empty() && !g.playermoving) {
@@ -174,7 +180,7 @@ void Floor::playerstep(GraphNode& node) {
     setoffset(0, 0);
     const GraphNode* at = dungeon().playerposition.get();
     const double dx = at ? node.x - at->x : 0, dy = at ? node.y - at->y : 0;
-    if (auto* f = figure()) f->changestate(walkingpose(dx, dy));
+    posefigure(walkingpose(dx, dy));
     if (g.playerstepqueue && !g.playerstepqueue->empty())
         g.playerstepqueue->erase(g.playerstepqueue->begin());
     const NodePtr target = nodeptr(&node);
@@ -199,7 +205,7 @@ void Floor::playerstep(GraphNode& node) {
 void Floor::stepend(const NodePtr& node, bool last) {
     dungeon().playerposition = node;
     setoffset(0, 0);
-    if (auto* f = figure()) f->changetoidle();
+    if (view().idlefigure) view().idlefigure();
     if (last)
         activatenode(node, [] { Game::state().playermoving = false; });
     else
@@ -213,10 +219,10 @@ void Floor::separateanimation(GraphNode& node, double distance, double time, Eas
         if (oncomplete) oncomplete();
         return;
     }
-    auto* f = figure();
-    const bool left = f && facingleft(f->currentstate);
+    const auto pose = view().figurepose ? view().figurepose() : std::nullopt;
+    const bool left = pose && facingleft(*pose);
     const int state = left ? 10 : 9;
-    if (f) f->changestate(state);
+    posefigure(state);
     Game::state().playeranimationstate = state;
     node.separated = true;
     auto& tweens = kit::tween::Tweens::shared();

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "displayobjects/DrawImage.h"
 #include "dyn/ClassBuilder.h"
+#include "dyn/Error.h"
+#include "elements/dungeon/FloorViewHooks.h"
 #include "elements/templates/FighterTemplate.h"
 
 namespace elements {
@@ -15,6 +16,10 @@ void GraphNode::moveto(double nx, double ny) {
     left = nx - std::fmod(nx, CELL);
     const bool odd = std::fmod(left / CELL, 2.0) == 1.0;
     top = ny - std::fmod(ny, CELL) - (odd ? CELL / 2 : 0);
+}
+
+void GraphNode::drawdebug() {
+    throw dyn::Error("Drawdebug has not been ported to the new v0.11 system, and is not available");
 }
 
 bool GraphNode::overlap(double px, double py, double xoffset, double yoffset) const {
@@ -32,7 +37,7 @@ void GraphNode::unlink(const GraphNode* other) {
 }
 
 void GraphNode::update() {
-    if (parts && parts->featuregraphic) parts->featuregraphic->update();
+    if (const auto& animate = FloorViewHooks::current().animatenode) animate(*this);
 }
 
 std::string GraphNode::toString() const {

@@ -71,21 +71,10 @@ public:
     // Each frame: the content graphic's animation.
     void update();
 
-    // --- drawing (GraphNodeDrawing.cpp); tileoffset is passed on and unused ---
+    // The floor style a node is drawn in (elements/display/GraphNodeView draws it).
     using Style = std::optional<RoverorAtyle>;
-    void drawprelayer(Style style, std::int32_t tileoffset, bool hovered, double xoffset,
-                      double yoffset);
-    void drawellipse(Style style, std::int32_t tileoffset, bool hovered, double xoffset,
-                     double yoffset);
-    void drawfeaturegraphic(Style style, std::int32_t tileoffset, bool hovered, double xoffset,
-                            double yoffset);
-    void drawdetailstext(Style style, std::int32_t tileoffset, bool hovered, double xoffset,
-                         double yoffset);
     // Raises its error: the debug drawing does not exist.
     [[noreturn]] static void drawdebug();
-    // Takes the display objects off the screen, keeping them.
-    void decompose();
-    Parts& display();
 
     std::string toString() const override;
     static const dyn::Class& reflection();

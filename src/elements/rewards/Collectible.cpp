@@ -2,24 +2,18 @@
 
 #include <cmath>
 
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/Print.h"
-#include "dyn/ClassBuilder.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/RewardHooks.h"
+#include "elements/rewards/RewardSceneryHooks.h"
 #include "elements/rewards/UpperFirst.h"
 #include "game/config/BuildConfig.h"
-#include "game/art/Art.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
-#include "game/ui/ExtendedGui.h"
-#include "game/ui/Screen.h"
-#include "kit/display/Image.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Geom.h"
@@ -33,6 +27,8 @@ namespace elements {
 namespace {
 
 constexpr int LARGESTNAME = 75, SMALLESTNAME = 55;
+
+const RewardSceneryHooks& hooks() { return RewardSceneryHooks::current(); }
 
 // The root before the at sign keeps the creation name's final "+" or "-".
 std::string displayname(const std::string& creation) {
@@ -59,19 +55,7 @@ std::string breaklines(const std::string& text) {
 Collectible::Collectible(const std::string& creationname)
     : name(displayname(creationname)), type(lumenkit::S::lowercase(creationname)),
       basecol(lumenkit::Col::DARKBLUE) {
-    textfield = std::make_shared<displayobjects::Print>();
-}
-
-displayobjects::LumenkitSprite& Collectible::panel() {
-    if (background) return *background;
-    background = std::make_shared<displayobjects::LumenkitSprite>();
-    background->uses4kasset = Screen::state().use4kassets;
-    const auto atlas = Art::getequipmentbackpackatlas();
-    for (const char* frame : {"ShortEquipment_white", "TallEquipment_white"})
-        if (atlas) background->addimageframefromatlas(frame, *atlas);
-    background->set_scale(1.0);
-    background->changeimageframe(panelframe);
-    return *background;
+    if (hooks().makecardtext) hooks().makecardtext(*this);
 }
 
 const Collectible::EquipmentPtr& Collectible::set_equipment(EquipmentPtr value) {
@@ -87,13 +71,13 @@ void Collectible::fixwidthheight() {
         height = size % 2 == 0 ? 2 * h : h;
     }
     if (size == 1 || size == 2) bgoffsetx = 8, bgoffsety = 4;
-    const auto& palette = ExtendedGui::state().buttonpalette;
     const auto row =
         _equipment ? static_cast<std::size_t>(std::max(_equipment->equipmentcol, 0)) : 0;
-    if (row < palette.size() && !palette[row].empty()) basecol = palette[row][0];
+    if (hooks().buttoncolour)
+        if (const auto colour = hooks().buttoncolour(row)) basecol = *colour;
     // The panel has a short and a tall frame: wide cards show the short, big ones the tall.
     panelframe = size % 2 == 0 ? 1 : 0;
-    if (background) background->changeimageframe(panelframe);
+    if (hooks().showcardframe) hooks().showcardframe(*this);
     drawcol = basecol;
 }
 
@@ -122,36 +106,21 @@ void Collectible::draw(bool selectmode, bool upgrademode) {
     drawcol = basecol;
     if (selectmode && upgrademode && _equipment && _equipment->upgradetype.empty())
         basecol = lumenkit::Col::GRAY;
-    const auto& screen = Screen::state();
-    if (lumenkit::Geom::inbox(screen.mousex, screen.mousey, x, y, width, height) &&
+    const auto screen = hooks().pointer ? hooks().pointer() : RewardSceneryHooks::Pointer{};
+    if (lumenkit::Geom::inbox(screen.x, screen.y, x, y, width, height) &&
         !lumenkit::Input::suppress())
         handlepointer(selectmode);
     slotselected = 0;
     if (game.active_collectible.get() == this) {
         x += screen.deltax;
         y += screen.deltay;
-        slotselected = size == 2 && screen.mousey - y > Inventory::state().slotheight ? 2 : 1;
+        slotselected = size == 2 && screen.y - y > Inventory::state().slotheight ? 2 : 1;
     }
     redraw();
 }
 
 void Collectible::drawpanelandtext(std::int32_t tint, bool newtext) {
-    lumenkit::Text::align() = lumenkit::AlignNames::CENTER;
-    if (!textfield && newtext) textfield = std::make_shared<displayobjects::Print>();
-    displayobjects::LumenkitSprite& bg = panel();
-    bg.x = x - bgoffsetx;
-    bg.y = y - bgoffsety;
-    bg.draw();
-    if (bg.image) bg.image->setColor(static_cast<std::uint32_t>(tint));
-    cachename();
-    if (textfield) {
-        textfield->internalprint(0, 0, cachedtext.text, lumenkit::Col::WHITE, 1.0,
-                                 MyLocale::state().headerfont, lumenkit::AlignNames::LEFT);
-        textfield->set_x(x + width / 2 - textfield->get_width() / 2 - 20);
-        textfield->set_y(y + height / 2 - textfield->get_height() / 2 - 20);
-        textfield->draw();
-    }
-    lumenkit::Text::align() = lumenkit::AlignNames::LEFT;
+    if (hooks().drawcard) hooks().drawcard(*this, tint, newtext);
 }
 
 void Collectible::redraw() { drawpanelandtext(drawcol, true); }
@@ -194,49 +163,8 @@ void Collectible::snapback() {
 }
 
 void Collectible::dispose() {
-    if (textfield) textfield->dispose();
-    textfield = nullptr;
+    if (hooks().disposecardtext) hooks().disposecardtext(*this);
     if (_equipment) _equipment->dispose();
-}
-
-const dyn::Class& Collectible::reflection() {
-    static const dyn::Class& cls = []() -> const dyn::Class& {
-        using C = Collectible;
-        return dyn::ClassBuilder<C>("elements.Collectible")
-            .constructor<std::string>()
-            .field("name", &C::name)
-            .field("type", &C::type)
-            .field("size", &C::size)
-            .field("slotselected", &C::slotselected)
-            .field("x", &C::x)
-            .field("y", &C::y)
-            .field("initialx", &C::initialx)
-            .field("initialy", &C::initialy)
-            .field("width", &C::width)
-            .field("height", &C::height)
-            .field("basecol", &C::basecol)
-            .field("drawcol", &C::drawcol)
-            .field("bgoffsetx", &C::bgoffsetx)
-            .field("bgoffsety", &C::bgoffsety)
-            .field("container",
-                   [](C& c) { return std::shared_ptr<ItemContainer>(c.container.lock()); })
-            .field(
-                "equipment", [](C& c) { return c.get_equipment(); },
-                [](C& c, EquipmentPtr e) { c.set_equipment(std::move(e)); })
-            .field("background", &C::background)
-            .field("textfield", &C::textfield)
-            .method("fixwidthheight", &C::fixwidthheight)
-            .method("draw", &C::draw)
-            .method("redraw", &C::redraw)
-            .method("redrawselected", &C::redrawselected)
-            .method("snapback", &C::snapback)
-            .method("dispose", &C::dispose)
-            .method("get_equipment", [](C& c) { return c.get_equipment(); })
-            .method("set_equipment",
-                    [](C& c, EquipmentPtr e) { return c.set_equipment(std::move(e)); })
-            .build();
-    }();
-    return cls;
 }
 
 } // namespace elements

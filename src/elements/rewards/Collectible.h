@@ -69,7 +69,6 @@ public:
     void dispose();
 
 private:
-    displayobjects::LumenkitSprite& panel();
     void drawpanelandtext(std::int32_t tint, bool newtext);
     void handlepointer(bool selectmode);
     EquipmentPtr _equipment;

@@ -1,13 +1,11 @@
 #include "elements/rewards/ItemContainer.h"
 
-#include "displayobjects/LumenkitSprite.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/GridPointer.h"
-#include "game/art/Art.h"
+#include "elements/rewards/RewardSceneryHooks.h"
 #include "game/data/Rules.h"
 #include "game/state/Inventory.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/S.h"
@@ -34,16 +32,10 @@ void lognoroom(const Collectible& item) {
 ItemContainer::ItemContainer(double x_, double y_, double bgoffsetx_, double bgoffsety_,
                              std::int32_t kind)
     : type(kind), x(x_), y(y_), bgoffsetx(bgoffsetx_), bgoffsety(bgoffsety_) {
-    background = std::make_shared<displayobjects::LumenkitSprite>();
-    background->x = x + 4 - bgoffsetx;
-    background->y = y + 4 - bgoffsety;
-    background->uses4kasset = Screen::state().use4kassets;
     const char* frame = nullptr;
     if (kind == 0) width = 4, height = 5, frame = "Largepanel";
     if (kind == 1) width = 3, height = 2, frame = "Smallpanel";
-    if (const auto atlas = Art::getequipmentbackpackatlas(); atlas && frame)
-        background->addimageframefromatlas(frame, *atlas);
-    background->set_scale(1.0);
+    if (const auto& make = RewardSceneryHooks::current().makegridbackground) make(*this, frame);
     contents.assign(static_cast<std::size_t>(width),
                     std::vector<CardPtr>(static_cast<std::size_t>(height)));
     set_selected(nullptr);
@@ -270,21 +262,8 @@ const ItemContainer::CardPtr& ItemContainer::set_selected(CardPtr value) {
 }
 
 void ItemContainer::draw(bool selectmode, bool upgrademode) {
-    background->x = x + 4 - bgoffsetx;
-    background->y = y + 4 - bgoffsety;
-    background->draw();
-    auto& drop = GridPointer::state();
-    for (std::int32_t r = 0; r < height; ++r)
-        for (std::int32_t c = 0; c < width; ++c) {
-            const bool lands =
-                Inventory::drawequipmentslot(x + cellwidth() * c, y + cellheight() * r, c, r);
-            if (!lands || drop.droprow != -1) continue;
-            drop.dropcolumn = c;
-            drop.droprow = r;
-            drop.dropcontainer = std::static_pointer_cast<ItemContainer>(shared_from_this());
-        }
-    for (const auto& card : cards(false)) card->draw(selectmode, upgrademode);
-    if (selectmode && _selected) _selected->redrawselected();
+    if (const auto& draw = RewardSceneryHooks::current().drawgrid)
+        draw(*this, selectmode, upgrademode);
 }
 
 void ItemContainer::updatecontentsposition() {

@@ -76,6 +76,8 @@ public:
     void debugdraw(double tx, double ty) const;
     static std::string padstring(const std::string& text, std::int32_t length);
 
+    // The cards in row-major order, or column-major.
+    std::vector<CardPtr> cards(bool columnsfirst) const;
     const CardPtr& get_selected() const { return _selected; }
     const CardPtr& set_selected(CardPtr value);
 
@@ -84,8 +86,6 @@ private:
     bool open(std::int32_t c, std::int32_t r) const;
     CardPtr at(std::int32_t c, std::int32_t r) const;
     bool sizeat(std::int32_t c, std::int32_t r, std::initializer_list<std::int32_t> sizes) const;
-    // The cards in row-major order, or column-major.
-    std::vector<CardPtr> cards(bool columnsfirst) const;
     bool room(const Collectible& item, std::int32_t c, std::int32_t r) const;
     CardPtr create(const std::string& name, bool upgraded, bool weakened, std::int32_t rust);
     void position(Collectible& item) const;

@@ -1,9 +1,5 @@
 #include "elements/rewards/LevelUpReward.h"
 
-#include "displayobjects/AnimatedAESprite.h"
-#include "displayobjects/DrawImage.h"
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/Print.h"
 #include "dyn/Std.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/ItemCategory.h"
@@ -12,8 +8,8 @@
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/rewards/RewardHooks.h"
+#include "elements/rewards/RewardSceneryHooks.h"
 #include "elements/rewards/UpperFirst.h"
-#include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "lumenkit/S.h"
 
@@ -21,7 +17,6 @@ namespace elements {
 
 namespace {
 
-constexpr std::size_t CONSTRUCTEDLINES = 5;
 constexpr std::int32_t GADGETYPOS = 10, GADGETCARRIERHEIGHT = 468;
 constexpr std::int32_t HEALTHCAP = 999;
 
@@ -39,17 +34,14 @@ void giveexperience(std::int32_t points) {
     if (const auto& give = RewardHooks::get().giveexperience) give(points);
 }
 
-std::shared_ptr<displayobjects::LumenkitSprite> defaultbacking() {
-    return std::shared_ptr<displayobjects::LumenkitSprite>(Game::createbackingpanel().release());
+RewardSceneryHooks& hooks() { return RewardSceneryHooks::current(); }
+
+RewardSceneryHooks::Sprite defaultbacking() {
+    return hooks().defaultbacking ? hooks().defaultbacking() : nullptr;
 }
 
-std::shared_ptr<displayobjects::LumenkitSprite> emptyslotbacking() {
-    auto s = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/witch/emptyslot");
-    s->addimageframe("ui/panels/witch/upgradedslot");
-    s->scale9grid(68, 70, 642, 383);
-    s->set_width(812);
-    s->set_height(912);
-    return s;
+RewardSceneryHooks::Sprite emptyslotbacking() {
+    return hooks().emptyslotbacking ? hooks().emptyslotbacking() : nullptr;
 }
 
 } // namespace
@@ -59,10 +51,7 @@ LevelUpReward::LevelUpReward(const std::string& type_, std::int32_t level_,
     : rewardname(rewardname_), type(lumenkit::S::lowercase(type_)), name(upperfirst(type_)),
       originalname(rewardname_.empty() ? type_ : type_ + ":" + rewardname_), level(level_),
       musttake(musttake_) {
-    for (std::size_t i = 0; i < CONSTRUCTEDLINES; ++i) {
-        textfield.push_back(std::make_shared<displayobjects::Print>());
-        drawimage.push_back(std::make_shared<displayobjects::DrawImage>());
-    }
+    if (hooks().makelines) hooks().makelines(*this);
     build();
 }
 
@@ -93,12 +82,7 @@ void LevelUpReward::buildgadget(const std::string& gadget) {
 }
 
 void LevelUpReward::buildanimation(const std::string& folder, bool cpu) {
-    animatedsprite = displayobjects::AnimatedAESprite::loadFromJSON(
-        "data/graphics/ui/" + folder + "/intro.json",
-        cpu ? Art::getextracpuatlas() : Art::getextradiceatlas(), true);
-    if (!animatedsprite) return;
-    animatedsprite->paused = false;
-    if (animatedsprite->manager) animatedsprite->manager->loop = false;
+    if (hooks().loadanimation) animatedsprite = hooks().loadanimation(folder, cpu);
 }
 
 void LevelUpReward::build() {
@@ -156,10 +140,11 @@ void LevelUpReward::dispose() {
     for (const auto& card : boosterpack) card->dispose();
     boosterpack.clear();
     if (skill) skill->remove();
-    for (const auto& t : textfield) t->remove();
-    for (const auto& d : drawimage) d->remove();
-    if (backingimage) backingimage->remove();
-    if (animatedsprite) animatedsprite->remove();
+    if (hooks().remove) hooks().remove(*this);
+}
+
+bool LevelUpReward::draw(double x, double y, double diceoffset, kit::SourceLocation where) {
+    return hooks().draw && hooks().draw(*this, x, y, diceoffset, where);
 }
 
 std::string LevelUpReward::toString() const {

@@ -52,8 +52,9 @@ public:
     std::shared_ptr<displayobjects::LumenkitSprite> backingimage;
 
     void give();
-    // Places the card centred on x for this frame; true only when a gadget card's button
-    // was pressed. diceoffset moves the extra-dice animation sideways.
+    // Places the card centred on x for this frame (elements/display/LevelUpRewardView draws
+    // it); true only when a gadget card's button was pressed. diceoffset moves the extra-dice
+    // animation sideways.
     bool draw(double x, double y, double diceoffset = 0,
               kit::SourceLocation where = kit::SourceLocation::current());
     void dispose();
@@ -70,25 +71,6 @@ private:
     void buildpack(bool split, bool resizefordeck);
     void buildgadget(const std::string& gadget);
     void buildanimation(const std::string& path, bool cpu);
-
-    // Text line i, appended when the constructor's five are not enough.
-    displayobjects::Print& line(std::size_t i);
-    void placebacking(double x, double y, double w, double h, double alpha);
-    // The one-line and picture cards; false for the types drawn with equipment.
-    bool drawplain(double x, double y, double diceoffset);
-    void drawpicture(double x, double y);
-    void drawanimation(double x, double y, double diceoffset);
-    void drawwitchslot(double x, double y);
-    void drawsymbol(double x, double y);
-    void drawequipment(double x, double y);
-    void drawfinale(double x, double y);
-    void drawlocked(double x, double y);
-    void drawinitial(double x, double y);
-    void drawdouble(double x, double y);
-    void drawhardmode(double x, double backingy);
-    void drawchallenge(double x, double y);
-    void drawpack(double x, double y);
-    bool drawgadget(double x, double y, kit::SourceLocation where);
 };
 
 } // namespace elements

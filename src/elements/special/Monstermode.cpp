@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/Print.h"
 #include "dyn/Error.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/SpecialSceneryHooks.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
@@ -159,5 +158,13 @@ std::int32_t Monstermode::partysize() { return static_cast<std::int32_t>(state()
 bool Monstermode::selecting() { return Rules::state().monstermode && state().mode == "selection"; }
 
 Monstermode::FighterPtr Monstermode::player() { return Game::player(); }
+
+void Monstermode::selectioncontrols(Fighter& fighter) {
+    if (const auto& draw = SpecialSceneryHooks::current().selectioncontrols) draw(fighter);
+}
+
+void Monstermode::drawskillcard(Equipment& card, double x, double y) {
+    if (const auto& draw = SpecialSceneryHooks::current().drawswitchcard) draw(card, x, y);
+}
 
 } // namespace elements

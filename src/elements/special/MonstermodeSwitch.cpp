@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "audio/AudioControl.h"
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/Print.h"
 #include "dyn/Error.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/SpecialSceneryHooks.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/config/AnimationPace.h"
 #include "game/config/BuildConfig.h"
-#include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "lumenkit/AlignMarker.h"
@@ -94,8 +92,7 @@ void dropothers(Fighter& fighter, const std::string& kept, double heightshare) {
 
 void becomecurrent(Fighter& fighter) {
     const std::string& name = MM::state().currentmonster;
-    Art::monstermode_changeplayerto(fighter, name);
-    Art::monstermode_changeoverworldplayerto(name);
+    if (const auto& show = SpecialSceneryHooks::current().showpartymember) show(fighter, name);
     fighter.name = name;
 }
 
@@ -204,13 +201,7 @@ void Monstermode::switchfighters(const CardPtr& e) {
 }
 
 Monstermode::CardPtr Monstermode::prepareswitchfighterscard() {
-    State& s = state();
-    if (s.switchfightersbacking) s.switchfightersbacking->dispose();
-    if (s.switchfighterstext) s.switchfighterstext->dispose();
-    s.switchfightersbacking =
-        std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/small_silence");
-    s.switchfightersbacking->scale9grid(116, 171, 604, 319);
-    s.switchfighterstext = std::make_shared<displayobjects::Print>();
+    if (const auto& make = SpecialSceneryHooks::current().makeswitchcardface) make();
     auto card = Equipment::make("Switch Fighter");
     card->skillcard = "switchfighter";
     card->skillcard_special = true;

@@ -3,9 +3,9 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/special/EncounterWords.h"
 #include "elements/special/JesterEnemy.h"
+#include "elements/special/SpecialSceneryHooks.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/templates/FighterTemplate.h"
-#include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
@@ -199,7 +199,7 @@ void ZizaRavaEnemy::runstartturnscript(const std::string&) {}
 void ZizaRavaEnemy::runendturnscript(const std::string& name) {
     const NonRandomTurn::Ptr turn = state().lastturn;
     if (name == "zizarava_wheeloffortune") {
-        Art::cleartextboxes();
+        if (const auto& clear = SpecialSceneryHooks::current().cleartextboxes) clear();
         speak(4);
         startwheel();
     } else if (name == "zizarava_wheeloffortune_skiptophase2testing") {

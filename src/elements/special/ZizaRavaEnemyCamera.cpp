@@ -6,8 +6,8 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/turns/Fight.h"
+#include "elements/special/SpecialSceneryHooks.h"
 #include "game/config/BuildConfig.h"
-#include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkitaddons/Easing.h"
@@ -99,7 +99,7 @@ void ZizaRavaEnemy::scrolldown_previewmoves() {
 void ZizaRavaEnemy::scrollup_gamecomplete() { move({true, 0.5, kLinear, Player::Always, kLinear}); }
 
 void ZizaRavaEnemy::preloadassets() {
-    Art::getanimatedcombatbackground(RoverorAtyle::FINALE);
+    if (const auto& preload = SpecialSceneryHooks::current().preloadfinalebackdrop) preload();
     Fight::state().assetspreloaded = true;
 }
 

@@ -39,7 +39,7 @@ void screenhooks::installDungeon() {
     rewards.giveexperience = giveexperience;
     rewards.dropupgradepreview = [] { states::Blacksmith::droppreview(); };
     ErrorHooks::get().report = states::Errorstate::report;
-    LocaleHooks::get().changelogo = [](const std::string& name) {
+    LocaleHooks::current().changelogo = [](const std::string& name) {
         states::Title::changelogo(name);
     };
 }

@@ -1,6 +1,7 @@
 #include "game/locale/LocaleHooks.h"
 
-LocaleHooks& LocaleHooks::get() {
+LocaleHooks& LocaleHooks::current() {
+    // Outlives every reset: the screens install it once.
     static LocaleHooks hooks;
     return hooks;
 }

@@ -2,13 +2,13 @@
 
 #include <cctype>
 
-#include "displayobjects/LumenkitTextField.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "dyn/Std.h"
 #include "game/locale/LocaleData.h"
+#include "game/locale/LocaleHooks.h"
 #include "game/script/DynMaps.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/LocaleHooks.h"
@@ -16,7 +16,6 @@
 #include "game/saves/Savedata.h"
 #include "game/state/FrontEndHooks.h"
 #include "game/state/Game.h"
-#include "game/ui/Gui.h"
 #include "game/locale/Symbol.h"
 #include "game/locale/TranslationTables.h"
 #include "game/locale/Utf8Ext.h"
@@ -191,7 +190,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.tickertextspeed = wide || lang == "ko" || lang == "ja" ? 5.0 : 3.0;
     s.originallanguage = lang;
     s.currentlanguage = lang;
-    displayobjects::LumenkitTextField::clearcache();
+    if (const auto& clear = LocaleHooks::current().cleartextcache) clear();
     s.gamefont = record.gamefont->copy();
     s.gamefontdouble = record.gamefontdouble->copy();
     s.gamefontsmall = record.gamefontsmall->copy();
@@ -203,9 +202,9 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     swapdictionaries(std::move(tables));
     const LocaleFont& g = *s.gamefont;
     lumenkit::Text::setfont(g.font, g.fallback, g.size, g.highres, g.kerning);
-    Gui::setfont(g.font, g.size);
+    if (const auto& setfont = LocaleHooks::current().setwidgetfont) setfont(g.font, g.size);
     s.gamefont->change();
-    if (const auto& change = LocaleHooks::get().changelogo) change(s.logoname);
+    if (const auto& change = LocaleHooks::current().changelogo) change(s.logoname);
 }
 
 bool MyLocale::haslanguage(const std::string& lang) { return state().locales.count(lang) > 0; }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "displayobjects/LumenkitTextField.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "game/locale/LocaleFont.h"
+#include "game/locale/LocaleHooks.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/SymbolCanvas.h"
 #include "game/script/DynMaps.h"
@@ -262,14 +262,10 @@ void Symbol::print(double x, double y, const std::string& text, int colour, doub
 Symbol::Size Symbol::bounds(const std::string& text, const std::shared_ptr<LocaleFont>& font) {
     const auto& f = font ? font : MyLocale::state().currentfont;
     if (!f) return {};
-    auto& field = state().tmptextfield;
-    if (!field)
-        field = std::make_shared<displayobjects::LumenkitTextField>(-9999, -9999, text, 0xFFFFFF,
-                                                                    1.0, f);
-    field->font = f;
-    field->_text = text;
-    field->localcompose();
-    return {static_cast<int>(field->width), static_cast<int>(field->height)};
+    const auto& measure = LocaleHooks::current().measure;
+    if (!measure) return {};
+    const auto measured = measure(text, f);
+    return {measured.width, measured.height};
 }
 
 double Symbol::width(const std::string& text, const std::shared_ptr<LocaleFont>& font) {

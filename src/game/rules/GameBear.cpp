@@ -1,5 +1,4 @@
 // The bear form a fighter can take in a run, and the final boss's mood.
-#include "displayobjects/AnimatedBackground.h"
 #include "elements/dungeon/DungeonRun.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -7,12 +6,11 @@
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/turns/Fight.h"
-#include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
-#include "game/ui/Screen.h"
+#include "game/state/SceneryHooks.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "elements/mechanics/Deck.h"
@@ -117,14 +115,13 @@ void bearitems() {
 void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
     auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
     if (!f) return;
-    Screen::shake();
-    Screen::state().shaketime = 0.2;
+    SceneryHooks::shakefor(0.2);
     if (f == get_player()) {
         changeplayertobear(f, true);
     } else {
         f->name = "Bear";
         f->sprite = 55;
-        Art::changemonster(*f);
+        SceneryHooks::changemonster(*f);
         f->shaketime = 0.5;
         f->destroyallequipment();
         const std::string maul = Rules::state().upgradeenemyequipment ? "Bear Maul+" : "Bear Maul";
@@ -140,7 +137,7 @@ void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) 
     f->name = "Bear";
     f->sprite = 90;
     f->charactertemplate = Gamedata::getchar("Bear");
-    Art::changeplayer(*f);
+    SceneryHooks::changeplayer(*f);
     Rules::state().inventor_inspiration = false;
     Rules::state().inventor_equipmentrust = 0;
     if (f->layout == elements::EquipmentLayout::DECK) {
@@ -179,10 +176,9 @@ void Game::changezizarava(const std::string& mood) {
         {"hurt",
          {"zizarava", "zizarava_back", "zizarava_happy", "zizarava_happy_back"},
          {"zizarava_hurt", "zizarava_hurt_back"}}};
-    const auto& background = Art::state().animatedcombatbackground;
     for (const Mood& m : moods) {
-        if (mood != m.name || !background) continue;
-        for (const char* layer : m.hidden) background->hidelayer(layer);
-        for (const char* layer : m.shown) background->showlayer(layer);
+        if (mood != m.name) continue;
+        for (const char* layer : m.hidden) SceneryHooks::showlayer(layer, false);
+        for (const char* layer : m.shown) SceneryHooks::showlayer(layer, true);
     }
 }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "displayobjects/EquipmentPanel.h"
 #include "dyn/Error.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/DiceSlotType.h"
@@ -13,7 +12,7 @@
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
+#include "game/state/SceneryHooks.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
@@ -99,7 +98,7 @@ void disarm(elements::Equipment& card) {
 void counterror(Fighter& f) {
     f.roll_total = f.roll_target;
     f.roll_error = true;
-    Screen::shake();
+    SceneryHooks::shakefor(0.1);
     if (const std::int32_t penalty = Rules::state().robot_errorpenalty; penalty != 0) {
         Game::sfx("roboterrorpenalty");
         auto player = Game::get_player();
@@ -174,7 +173,7 @@ void Game::robotcheckresult(const FighterPtr& f, double delay) {
     } else if (f->roll_total > f->roll_target) {
         if (f->hasstatus("cpuprotect")) {
             f->roll_total = 2 * f->roll_target - f->roll_total;
-            Screen::shake();
+            SceneryHooks::shakefor(0.1);
             f->removestatus("cpuprotect");
         } else {
             counterror(*f);
@@ -234,9 +233,7 @@ void Game::robotrelockequipment(const FighterPtr& f) {
             c->addslots(static_cast<K>(static_cast<std::int32_t>(K::LOCKED2) + c->locked - 2), 1);
         c->assigneddice.assign(c->slots.size(), nullptr);
         c->arrangeslots();
-        if (const auto panel =
-                std::dynamic_pointer_cast<displayobjects::EquipmentPanel>(c->equipmentpanel))
-            panel->remove();
+        SceneryHooks::removepanel(*c);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "dyn/Std.h"
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
-#include "game/ui/Screen.h"
+#include "game/state/DisplayModeHooks.h"
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/Storage.h"
 #include "kit/sys/StringFalsePositive.h"
@@ -127,7 +127,7 @@ void Savedata::loadsettings() {
     setsavefile(SETTINGS);
     if (BuildConfig::state().debug_forgetsettingsoneachlaunch) deletesave(SETTINGS);
     state().fullscreen = loadint("fullscreen", 0);
-    Screen::state().use4kassets = false;
+    DisplayModeHooks::change4kassets(false);
     loadvolume();
 }
 
@@ -135,7 +135,7 @@ void Savedata::loadsettings() {
 void Savedata::savesettings() {
     auto& s = state();
     setsavefile(SETTINGS);
-    s.fullscreen = Screen::get_fullscreen() ? 1 : 0;
+    s.fullscreen = DisplayModeHooks::isfullscreen() ? 1 : 0;
     Slot& slot = cache();
     slot["fullscreen"] = std::to_string(s.fullscreen);
     KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
@@ -156,8 +156,8 @@ void Savedata::loadvolume() {
 }
 
 void Savedata::applyloadedsettings() {
-    Screen::set_fullscreen(state().fullscreen == 1);
-    if (Screen::state().use4kassets) lumenkit::Debug::log("Using 4K assets.");
+    DisplayModeHooks::changefullscreen(state().fullscreen == 1);
+    if (DisplayModeHooks::has4kassets()) lumenkit::Debug::log("Using 4K assets.");
     MyLocale::changeto(state().language, false);
 }
 

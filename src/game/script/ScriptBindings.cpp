@@ -22,8 +22,8 @@
 #include "elements/turns/Fight.h"
 #include "game/data/Status.h"
 #include "game/script/Script.h"
+#include "game/script/ScriptHooks.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
 
 namespace {
@@ -180,7 +180,7 @@ void Script::loadallconstants(RollmireScript& script) {
 
 void Script::loadallfunctions(RollmireScript& script) {
     // The classes whose statics are bound must be registered before they are looked up.
-    Screen::reflection();
+    if (const auto& registerview = ScriptHooks::current().registerviewclasses) registerview();
     lumenkit::Random::reflection();
     elements::DeckPublic::reflection();
     elements::SpellbookPublic::reflection();

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dyn/Class.h"
-#include "elements/dungeon/EpisodeDungeon.h"
+#include "game/sim/EpisodeDungeon.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <limits>
 
-#include "displayobjects/AnimatedBackground.h"
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"
 #include "game/config/BuildConfig.h"
-#include "game/art/Art.h"
 #include "game/state/ByName.h"
 #include "game/state/FrontEndHooks.h"
+#include "game/state/SceneryHooks.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
@@ -122,7 +121,7 @@ dyn::InstancePtr Game::set_monster(dyn::InstancePtr fighter) {
 double Game::get_combatcamera() { return state()._combatcamera; }
 double Game::set_combatcamera(double x) {
     state()._combatcamera = x;
-    if (const auto& background = Art::state().animatedcombatbackground) background->pan(x);
+    SceneryHooks::pan(x);
     return x;
 }
 

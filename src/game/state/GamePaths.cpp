@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "game/locale/MyLocale.h"
-#include "game/ui/Screen.h"
+#include "game/state/DisplayModeHooks.h"
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Assets.h"
 
@@ -32,7 +32,7 @@ bool exists(const Game::FinalPath& p) { return lumenkit::Assets::exists(p.text()
 
 Game::FinalPath resolve(Game::FinalPath p, bool quality, bool language) {
     const std::string base = p.file;
-    const std::string q = quality ? (Screen::state().use4kassets ? "4k" : "1080") : "";
+    const std::string q = quality ? (DisplayModeHooks::has4kassets() ? "4k" : "1080") : "";
     const std::string l =
         language ? MyLocale::converttoassetstring(MyLocale::state().currentlanguage) : "";
     struct Candidate {

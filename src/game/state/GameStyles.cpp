@@ -4,7 +4,7 @@
 #include "dyn/Std.h"
 #include "elements/dungeon/DungeonHooks.h"
 #include "game/state/ByName.h"
-#include "game/ui/Screen.h"
+#include "game/state/DisplayModeHooks.h"
 
 namespace {
 // Floor styles by ordinal, as the floor-style enumeration numbers them.
@@ -32,6 +32,5 @@ void Game::changestylenow(const dyn::Value& floor, std::int32_t style) {
             elements::Fight::rebuildscreen();
         }
     }
-    Screen::state().enabledisplay_backgrounds =
-        dyn::Std::toInt(ByName::get(floor, "style")) != EMPTY;
+    DisplayModeHooks::changebackdrops(dyn::Std::toInt(ByName::get(floor, "style")) != EMPTY);
 }

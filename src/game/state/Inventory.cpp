@@ -11,36 +11,12 @@
 #include "elements/fighter/Fighter.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
-#include "game/ui/Screen.h"
-#include "lumenkit/Geom.h"
-#include "lumenkit/Gfx.h"
+#include "game/state/InventoryHooks.h"
 #include "lumenkit/S.h"
 
 namespace {
 
 std::shared_ptr<elements::Fighter> player() { return Game::player(); }
-
-std::string key(double sx, double sy, const char* which) {
-    return std::to_string(static_cast<long long>(sx)) + "_" +
-           std::to_string(static_cast<long long>(sy)) + which;
-}
-
-// Whether a card of that size held with its cell on the mouse's slot covers slot (sx, sy).
-bool covered(std::int32_t size, std::int32_t slotselected, double sx, double sy) {
-    const auto& s = Inventory::state();
-    const double mx = Screen::state().mousex, my = Screen::state().mousey;
-    auto at = [&](double dx, double dy) {
-        return lumenkit::Geom::inbox(mx, my, sx + dx * s.slotwidth, sy + dy * s.slotheight,
-                                     s.slotwidth, s.slotheight);
-    };
-    switch (size) {
-    case 1: return at(0, 0);
-    case 2: return at(0, 0) || at(0, slotselected < 2 ? -1 : 1);
-    case 3: return at(0, 0) || at(-1, 0);
-    case 4: return at(0, 0) || at(-1, 0) || at(0, -1) || at(-1, -1);
-    default: return false;
-    }
-}
 
 } // namespace
 
@@ -118,33 +94,12 @@ bool Inventory::spacein(const elements::ItemContainer& container,
 }
 
 bool Inventory::drawequipmentslot(double sx, double sy, std::int32_t column, std::int32_t row) {
-    State& s = state();
-    if (lumenkit::Geom::inbox(Screen::state().mousex, Screen::state().mousey, sx, sy, s.slotwidth,
-                              s.slotheight)) {
-        elements::GridPointer::state().hotslotx = column;
-        elements::GridPointer::state().hotsloty = row;
-    }
-    auto dragged =
-        std::dynamic_pointer_cast<elements::Collectible>(Game::state().active_collectible);
-    const bool lit = dragged && covered(dragged->size, dragged->slotselected, sx, sy);
-    lumenkit::Gfx::set_linethickness(6);
-    if (!s.drawboxmap.count(key(sx, sy, "_2"))) {
-        s.drawboxmap[key(sx, sy, "_1")] = std::make_shared<displayobjects::DrawBox>();
-        s.drawboxmap[key(sx, sy, "_2")] = std::make_shared<displayobjects::DrawBox>();
-    }
-    s.drawbox1 = s.drawboxmap[key(sx, sy, "_1")];
-    s.drawbox2 = s.drawboxmap[key(sx, sy, "_2")];
-    if (lit) s.drawbox2->show(sx + 12, sy + 18, s.slotwidth - 60, s.slotheight - 60, 0x88DD88, 0.8);
-    return lit;
+    const auto& draw = InventoryHooks::current().drawequipmentslot;
+    return draw && draw(sx, sy, column, row);
 }
 
 void Inventory::dispose() {
-    State& s = state();
-    for (auto& [name, box] : s.drawboxmap) {
-        box->remove();
-        box->dispose();
-    }
-    s.drawboxmap.clear();
+    if (const auto& dispose = InventoryHooks::current().dispose) dispose();
 }
 
 bool Inventory::remove(const std::string& name) {

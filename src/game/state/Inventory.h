@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "displayobjects/DrawBox.h"
-
+namespace displayobjects {
+class DrawBox;
+}
 namespace dyn {
 class Class;
 }
@@ -44,7 +45,8 @@ public:
     static void reequipplayer();
     static bool spacein(const elements::ItemContainer& container,
                         const elements::Collectible& item);
-    // Draws one slot's highlight; true when the dragged card would cover it.
+    // Draws one slot's highlight (the backpack screen's BackpackSlots, through the hooks); true
+    // when the dragged card would cover it.
     static bool drawequipmentslot(double sx, double sy, std::int32_t column, std::int32_t row);
     static void dispose();
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "elements/dungeon/EpisodeDungeon.h"
+#include "game/sim/EpisodeDungeon.h"
 #include "elements/dungeon/FloorDump.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"

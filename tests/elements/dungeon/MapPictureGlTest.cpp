@@ -7,7 +7,7 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/OverworldGrid.h"
 #include "displayobjects/PlayerOverworld.h"
-#include "elements/dungeon/EpisodeDungeon.h"
+#include "game/sim/EpisodeDungeon.h"
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"

@@ -1,4 +1,4 @@
-#include "elements/dungeon/EpisodeDungeon.h"
+#include "game/sim/EpisodeDungeon.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,3 +1,5 @@
+#include "elements/display/LevelUpRewardView.h"
+
 #include <cmath>
 
 #include "displayobjects/EquipmentPanel.h"
@@ -45,25 +47,25 @@ double backingmid(displayobjects::LumenkitSprite& b) {
 
 } // namespace
 
-void LevelUpReward::drawequipment(double X, double Y) {
-    if (!equipment) return;
-    if (equipment->category == ItemCategory::FINAL) return drawfinale(X, Y);
-    auto& e = *equipment;
+void LevelUpRewardView::drawequipment(double X, double Y) {
+    if (!reward.equipment) return;
+    if (reward.equipment->category == ItemCategory::FINAL) return drawfinale(X, Y);
+    auto& e = *reward.equipment;
     e.x = X - e.width * 0.5;
     e.y = Y + 390 - (e.height - 180) * 0.5;
     allskills(e, true);
     e.draw();
 }
 
-void LevelUpReward::drawfinale(double X, double Y) {
-    auto& e = *equipment;
+void LevelUpRewardView::drawfinale(double X, double Y) {
+    auto& e = *reward.equipment;
     e.x = X - e.width * 0.5;
     e.y = Y + 30 + 390 - (e.height - 180) * 0.5;
     allskills(e, false);
     e.draw();
-    if (!backingimage) return;
+    if (!reward.backingimage) return;
     placebacking(e.x, e.y - 336, e.width, 288, 0.5);
-    const double C = backingmid(*backingimage), by = backingimage->y;
+    const double C = backingmid(*reward.backingimage), by = reward.backingimage->y;
     const auto& l = MyLocale::state();
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     line(0).drawtranslate(C, by, "FINALE CARD", white, 1.0, l.headerfont, mid);
@@ -71,26 +73,27 @@ void LevelUpReward::drawfinale(double X, double Y) {
     line(2).drawtranslate(C, by + 144, "single turn to use", white, 1.0, l.gamefontsmall, mid);
 }
 
-void LevelUpReward::drawlocked(double X, double Y) {
-    if (!equipment || !backingimage) return;
-    auto& e = *equipment;
+void LevelUpRewardView::drawlocked(double X, double Y) {
+    if (!reward.equipment || !reward.backingimage) return;
+    auto& e = *reward.equipment;
     e.x = X - e.width * 0.5;
     e.y = Y + 30 + 390 - (e.height - 180) * 0.5 - 240;
     allskills(e, false);
     e.draw();
     placebacking(e.x, e.y + e.height + 30, e.width, 288, 0.3);
-    const double by = backingimage->y;
+    const double by = reward.backingimage->y;
     const auto& small = MyLocale::state().gamefontsmall;
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     line(0).drawtranslate(X, by - 12, "[yellow]When activated:", white, 1.0, small, mid);
     const auto lines = MyLocale::translatearray(e.fulldescription);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        line(i + 1).drawno_translate(X, by + 60 + 72.0 * static_cast<double>(i),
-                                     Game::equipmentstring(equipment, Game::get_player(), lines[i]),
-                                     white, 1.0, small, mid);
+        line(i + 1).drawno_translate(
+            X, by + 60 + 72.0 * static_cast<double>(i),
+            Game::equipmentstring(reward.equipment, Game::get_player(), lines[i]), white, 1.0,
+            small, mid);
 }
 
-void LevelUpReward::drawhardmode(double X, double backingy) {
+void LevelUpRewardView::drawhardmode(double X, double backingy) {
     const auto& l = MyLocale::state();
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     line(0).drawtranslate(X, backingy + 12, "Hard mode", white, 1.0, l.headerfont, mid);
@@ -98,27 +101,27 @@ void LevelUpReward::drawhardmode(double X, double backingy) {
                              white, 1.0, l.gamefontsmall, mid);
 }
 
-void LevelUpReward::drawinitial(double X, double Y) {
-    if (boosterpack.empty() || !backingimage) return;
-    const bool hard = type == "hardmode_initialequipment";
-    auto& e = *boosterpack[0];
+void LevelUpRewardView::drawinitial(double X, double Y) {
+    if (reward.boosterpack.empty() || !reward.backingimage) return;
+    const bool hard = reward.type == "hardmode_initialequipment";
+    auto& e = *reward.boosterpack[0];
     e.x = X - e.width * 0.5;
     e.y = Y + 390 - e.height * 0.5;
     const double rise = hard ? 96 : 36, extra = hard ? 252 : 72;
     placebacking(e.x - 36, e.y - rise, e.width + 72, e.height + extra, 0.5);
     if (hard) {
-        drawhardmode(X, backingimage->y);
+        drawhardmode(X, reward.backingimage->y);
         e.y += 120;
     }
     e.draw();
 }
 
 // A double offer of one card draws that card alone on the backing.
-void LevelUpReward::drawdouble(double X, double Y) {
-    if (boosterpack.empty() || !backingimage) return;
-    const bool hard = type == "hardmode_doubleequipment";
-    auto& first = *boosterpack[0];
-    Equipment* second = boosterpack.size() > 1 ? boosterpack[1].get() : nullptr;
+void LevelUpRewardView::drawdouble(double X, double Y) {
+    if (reward.boosterpack.empty() || !reward.backingimage) return;
+    const bool hard = reward.type == "hardmode_doubleequipment";
+    auto& first = *reward.boosterpack[0];
+    Equipment* second = reward.boosterpack.size() > 1 ? reward.boosterpack[1].get() : nullptr;
     const double h1 = second ? second->height : 0;
     first.x = X - first.width * 0.5;
     Y += 390;
@@ -126,7 +129,7 @@ void LevelUpReward::drawdouble(double X, double Y) {
     const double rise = hard ? 96 : 36, extra = hard ? 252 : 72;
     placebacking(first.x - 36, first.y - rise, first.width + 72, first.height + h1 + extra, 0.5);
     if (hard) {
-        drawhardmode(X, backingimage->y);
+        drawhardmode(X, reward.backingimage->y);
         first.y += 120;
     } else {
         first.draw();
@@ -139,10 +142,10 @@ void LevelUpReward::drawdouble(double X, double Y) {
     if (hard) first.draw();
 }
 
-void LevelUpReward::drawchallenge(double X, double Y) {
-    if (!backingimage) return;
+void LevelUpRewardView::drawchallenge(double X, double Y) {
+    if (!reward.backingimage) return;
     placebacking(X - 396, Y + 390 - 210, 792, 420, 0.8);
-    const double by = backingimage->y;
+    const double by = reward.backingimage->y;
     const auto& l = MyLocale::state();
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     line(0).drawtranslate(X, by + 12, "[lock] Locked", white, 1.0, l.gamefont, mid);
@@ -153,10 +156,11 @@ void LevelUpReward::drawchallenge(double X, double Y) {
 }
 
 // Laid out for three cards; a smaller pack draws the cards it holds, the hovered one last.
-void LevelUpReward::drawpack(double X, double Y) {
-    if (boosterpack.empty() || !backingimage) return;
+void LevelUpRewardView::drawpack(double X, double Y) {
+    if (reward.boosterpack.empty() || !reward.backingimage) return;
     Equipment* c[3] = {nullptr, nullptr, nullptr};
-    for (std::size_t i = 0; i < 3 && i < boosterpack.size(); ++i) c[i] = boosterpack[i].get();
+    for (std::size_t i = 0; i < 3 && i < reward.boosterpack.size(); ++i)
+        c[i] = reward.boosterpack[i].get();
     std::size_t h = 0;
     if (c[2]) {
         c[2]->x = X - c[2]->width * 0.5 - 48;
@@ -177,7 +181,7 @@ void LevelUpReward::drawpack(double X, double Y) {
         if (c[i]) drawat(*c[i], i == h ? 1.0 : 0.5);
     const Equipment& left = c[2] ? *c[2] : c[1] ? *c[1] : first;
     placebacking(left.x, first.y + first.height + 30, first.width + 96, 216, 0.5);
-    const double C = backingmid(*backingimage), by = backingimage->y;
+    const double C = backingmid(*reward.backingimage), by = reward.backingimage->y;
     const auto& l = MyLocale::state();
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     auto names = std::make_shared<dyn::Dict>();
@@ -192,23 +196,23 @@ void LevelUpReward::drawpack(double X, double Y) {
                                  1.0, l.gamefontsmall, mid);
 }
 
-bool LevelUpReward::drawgadget(double X, double Y, kit::SourceLocation where) {
-    if (!equipment || !skill) return false;
-    auto& e = *equipment;
+bool LevelUpRewardView::drawgadget(double X, double Y, kit::SourceLocation where) {
+    if (!reward.equipment || !reward.skill) return false;
+    auto& e = *reward.equipment;
     e.x = X - 396;
     e.y = Y;
-    e.equipmentcol = type == "skill" ? GADGETCOL : BLINDGADGETCOL;
+    e.equipmentcol = reward.type == "skill" ? GADGETCOL : BLINDGADGETCOL;
     displayobjects::EquipmentPanel::of(e).paneldraw(e, e.x, e.y, 1.0);
-    skill->ypos = GADGETYPOS;
+    reward.skill->ypos = GADGETYPOS;
     if (e.skillsavailable.empty())
         e.skillsavailable = {true};
     else
         e.skillsavailable[0] = true;
-    if (type == "skill")
+    if (reward.type == "skill")
         line(0).drawtranslate(e.x + 20 + std::trunc((e.width - 24) * 0.5), e.y, "New Gadget",
                               lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont,
                               lumenkit::Text::CENTER);
-    return skill->display(equipment, 0, true, false, -1, where);
+    return reward.skill->display(reward.equipment, 0, true, false, -1, where);
 }
 
 } // namespace elements

@@ -1,8 +1,8 @@
-// One node on the map: its spot, its content graphic and its hover text.
+#include "elements/display/GraphNodeView.h"
+
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/Print.h"
 #include "dyn/Dict.h"
-#include "dyn/Error.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/FighterTemplate.h"
@@ -20,7 +20,7 @@ namespace {
 
 using Kind = DungeonBlockType;
 
-std::string spotname(GraphNode::Style style, const char* suffix) {
+std::string spotname(GraphNodeView::Style style, const char* suffix) {
     return Pal::getgridtiles(style ? static_cast<int>(*style) : -1).value_or("") + suffix;
 }
 
@@ -92,9 +92,10 @@ std::string fightertext(Kind kind, const Fighter& f) {
 
 } // namespace
 
-GraphNode::Parts& GraphNode::display() {
+GraphNode::Parts& GraphNodeView::display(GraphNode& node) {
+    auto& parts = node.parts;
     if (!parts) {
-        parts = std::make_shared<Parts>();
+        parts = std::make_shared<GraphNode::Parts>();
         parts->ellipse = std::make_shared<displayobjects::DrawImage>();
         parts->extraellipse = std::make_shared<displayobjects::DrawImage>();
         parts->highlightellipse = std::make_shared<displayobjects::DrawImage>();
@@ -104,40 +105,42 @@ GraphNode::Parts& GraphNode::display() {
     return *parts;
 }
 
-void GraphNode::drawprelayer(Style style, std::int32_t, bool, double xoffset, double yoffset) {
-    auto& spot = *display().extraellipse;
-    if (type == Kind::INVISIBLE) {
+void GraphNodeView::drawprelayer(GraphNode& node, Style style, double xoffset, double yoffset) {
+    auto& spot = *display(node).extraellipse;
+    if (node.type == Kind::INVISIBLE) {
         spot.set_visible(false);
         return;
     }
     spot.set_visible(true);
-    spot.show(x + xoffset - 188, y + yoffset - 120, spotname(style, "spot2"),
+    spot.show(node.x + xoffset - 188, node.y + yoffset - 120, spotname(style, "spot2"),
               Art::getspritesoverworldatlas());
 }
 
-void GraphNode::drawellipse(Style style, std::int32_t, bool hovered, double xoffset,
-                            double yoffset) {
-    if (type == Kind::INVISIBLE) return;
-    Parts& p = display();
+void GraphNodeView::drawellipse(GraphNode& node, Style style, bool hovered, double xoffset,
+                                double yoffset) {
+    if (node.type == Kind::INVISIBLE) return;
+    GraphNode::Parts& p = display(node);
     auto& shown = hovered ? *p.highlightellipse : *p.ellipse;
     (hovered ? *p.ellipse : *p.highlightellipse).set_visible(false);
     shown.set_visible(true);
-    shown.show(x + xoffset - 188, y + yoffset - 120,
+    shown.show(node.x + xoffset - 188, node.y + yoffset - 120,
                spotname(style, hovered ? "spothighlight" : "spot"),
                Art::getspritesoverworldatlas());
 }
 
-void GraphNode::drawfeaturegraphic(Style, std::int32_t, bool, double xoffset, double yoffset) {
-    const double bx = x + xoffset - xoff, by = y + yoffset - yoff;
-    auto& g = *display().featuregraphic;
+void GraphNodeView::drawfeaturegraphic(GraphNode& node, double xoffset, double yoffset) {
+    const double bx = node.x + xoffset - node.xoff, by = node.y + yoffset - node.yoff;
+    auto& g = *display(node).featuregraphic;
+    const Kind type = node.type;
     const auto atlas = Art::getspritesoverworldatlas();
     if (type == Kind::STAIRS)
         return g.showanimation(bx - 48, by - 66, twoframes("trapdoor_0"), atlas, 0.5);
     if (!holdssomething(type)) return;
     const bool fighter = type == Kind::ENEMY || type == Kind::TEAMMATE;
-    const bool mimic = enemysprite == 67 || enemyanimation == "mimic";
+    const std::string& enemyanimation = node.enemyanimation;
+    const bool mimic = node.enemysprite == 67 || enemyanimation == "mimic";
     if (mimiccurse() || (fighter && mimic))
-        return g.show(bx, by, "treasure", atlas, 1, 1, 0, 0, enemyissuper);
+        return g.show(bx, by, "treasure", atlas, 1, 1, 0, 0, node.enemyissuper);
     if (!fighter) {
         for (const Feature& f : features)
             if (f.kind == type) g.show(bx + f.dx, by + f.dy, f.name, atlas);
@@ -146,21 +149,22 @@ void GraphNode::drawfeaturegraphic(Style, std::int32_t, bool, double xoffset, do
     if (type == Kind::ENEMY && enemyanimation == "applemimic")
         return g.show(bx + 10, by - 16, "apple", atlas);
     if (enemyanimation.empty()) return;
-    const double ax = bx + animationoffsetx, ay = by + animationoffsety;
-    if (!enemyanimationexists_checked) {
-        enemyanimationexists_checked = true;
-        enemyanimationexists = atlas && atlas->has("enemies/" + enemyanimation + "_01");
+    const double ax = bx + node.animationoffsetx, ay = by + node.animationoffsety;
+    if (!node.enemyanimationexists_checked) {
+        node.enemyanimationexists_checked = true;
+        node.enemyanimationexists = atlas && atlas->has("enemies/" + enemyanimation + "_01");
     }
-    if (enemyanimationexists)
+    if (node.enemyanimationexists)
         g.showanimation(ax, ay, twoframes("enemies/" + enemyanimation + "_0"), atlas, 0.5, 1, 1,
-                        enemyissuper);
+                        node.enemyissuper);
     else
-        g.show(ax, ay, "overworld/" + enemyanimation, nullptr, 1, 1, 0, 0, enemyissuper);
+        g.show(ax, ay, "overworld/" + enemyanimation, nullptr, 1, 1, 0, 0, node.enemyissuper);
 }
 
-void GraphNode::drawdetailstext(Style, std::int32_t, bool hovered, double xoffset, double yoffset) {
-    const double tx = x + xoffset - xoff + 120, ty = y + yoffset - yoff - 90;
-    auto& text = *display().nodedetails;
+void GraphNodeView::drawdetailstext(GraphNode& node, bool hovered, double xoffset, double yoffset) {
+    const double tx = node.x + xoffset - node.xoff + 120, ty = node.y + yoffset - node.yoff - 90;
+    auto& text = *display(node).nodedetails;
+    const Kind type = node.type;
     auto print = [&](const std::string& line) {
         text.internalprint(tx, ty, line, lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefontsmall,
                            lumenkit::Text::CENTER);
@@ -168,11 +172,11 @@ void GraphNode::drawdetailstext(Style, std::int32_t, bool hovered, double xoffse
     };
     if (type == Kind::ENEMY || type == Kind::TEAMMATE) {
         if (hovered && !mimiccurse()) {
-            if (auto f = hoverfighter(*this)) print(fightertext(type, *f));
+            if (auto f = hoverfighter(node)) print(fightertext(type, *f));
             return;
         }
         text.remove();
-        if (Game::get_monster()) playedsound = false;
+        if (Game::get_monster()) node.playedsound = false;
     } else if (type == Kind::HEALTH) {
         auto player = Game::player();
         if (!hovered || mimiccurse() || Rules::state().monstermode || !player) return text.remove();
@@ -183,11 +187,12 @@ void GraphNode::drawdetailstext(Style, std::int32_t, bool hovered, double xoffse
     }
 }
 
-void GraphNode::drawdebug() {
-    throw dyn::Error("Drawdebug has not been ported to the new v0.11 system, and is not available");
+void GraphNodeView::animate(GraphNode& node) {
+    if (node.parts && node.parts->featuregraphic) node.parts->featuregraphic->update();
 }
 
-void GraphNode::decompose() {
+void GraphNodeView::decompose(GraphNode& node) {
+    const auto& parts = node.parts;
     if (!parts) return;
     parts->highlightellipse->remove();
     parts->ellipse->remove();

@@ -1,4 +1,4 @@
-#include "elements/special/Monstermode.h"
+#include "elements/display/MonstermodeView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -61,36 +62,48 @@ void followscroll(bool dragged) {
 
 } // namespace
 
-void Monstermode::selectioncontrols(Fighter& fighter) {
-    State& s = state();
+void MonstermodeView::selectioncontrols(Fighter& fighter) {
+    auto& s = Monstermode::state();
     const double left = StageSize::current().widthmid - 1920 + 60;
-    if (partysize() > 0)
-        Art::gettextfield().drawno_translate(StageSize::current().widthmid, 420, "[big]" + partysizeline(),
-                                             lumenkit::Col::WHITE, 1.0,
+    if (Monstermode::partysize() > 0)
+        Art::gettextfield().drawno_translate(StageSize::current().widthmid, 420,
+                                             "[big]" + partysizeline(), lumenkit::Col::WHITE, 1.0,
                                              MyLocale::state().headerfont, lumenkit::Text::CENTER);
-    arrowbutton(left, StageSize::current().heightmid + 480, "combat/fleearrow", "previouscardbutton", -1);
-    arrowbutton(StageSize::current().width - 240, StageSize::current().heightmid + 480, "combat/endturnarrow", "nextcardbutton",
-                1);
+    arrowbutton(left, StageSize::current().heightmid + 480, "combat/fleearrow",
+                "previouscardbutton", -1);
+    arrowbutton(StageSize::current().width - 240, StageSize::current().heightmid + 480,
+                "combat/endturnarrow", "nextcardbutton", 1);
     s.targetscrollposition = std::max(s.targetscrollposition, 0.0);
-    if (s.targetscrollposition >= partysize() - 1) s.targetscrollposition = partysize() - 1;
+    const auto partysize = Monstermode::partysize();
+    if (s.targetscrollposition >= partysize - 1) s.targetscrollposition = partysize - 1;
     Gui::moveto(left + 300, StageSize::current().heightmid + 522);
     s.actualscrollposition =
-        Art::getgui().slider(StageSize::current().width - 720, 0, partysize() - 1, s.actualscrollposition,
-                             "ui/equipment/jester/dot", -16);
+        Art::getgui().slider(StageSize::current().width - 720, 0, partysize - 1,
+                             s.actualscrollposition, "ui/equipment/jester/dot", -16);
     followscroll(Gui::changed());
     for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
         Equipment& q = *fighter.equipment[i];
-        q.x = (static_cast<double>(i) - s.actualscrollposition) * 960 + StageSize::current().widthmid -
-              static_cast<int>(q.width * 0.5);
+        q.x = (static_cast<double>(i) - s.actualscrollposition) * 960 +
+              StageSize::current().widthmid - static_cast<int>(q.width * 0.5);
     }
 }
 
-void Monstermode::drawskillcard(Equipment& card, double x, double y) {
+void MonstermodeView::makeswitchcardface() {
+    auto& s = Monstermode::state();
+    if (s.switchfightersbacking) s.switchfightersbacking->dispose();
+    if (s.switchfighterstext) s.switchfighterstext->dispose();
+    s.switchfightersbacking =
+        std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/small_silence");
+    s.switchfightersbacking->scale9grid(116, 171, 604, 319);
+    s.switchfighterstext = std::make_shared<displayobjects::Print>();
+}
+
+void MonstermodeView::drawskillcard(Equipment& card, double x, double y) {
     card.currentheight = card.height;
     displayobjects::EquipmentPanel::of(card).draw(card, x, y, 1.0);
-    State& s = state();
+    auto& s = Monstermode::state();
     // Made at every change of member; a card drawn before any change makes its own.
-    if (!s.switchfightersbacking || !s.switchfighterstext) prepareswitchfighterscard();
+    if (!s.switchfightersbacking || !s.switchfighterstext) Monstermode::prepareswitchfighterscard();
     auto& back = *s.switchfightersbacking;
     back.x = x;
     back.y = y + card.height + 24;

@@ -1,0 +1,50 @@
+#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/Print.h"
+#include "dyn/ClassBuilder.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/rewards/Collectible.h"
+#include "elements/rewards/ItemContainer.h"
+
+namespace elements {
+
+const dyn::Class& Collectible::reflection() {
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        using C = Collectible;
+        return dyn::ClassBuilder<C>("elements.Collectible")
+            .constructor<std::string>()
+            .field("name", &C::name)
+            .field("type", &C::type)
+            .field("size", &C::size)
+            .field("slotselected", &C::slotselected)
+            .field("x", &C::x)
+            .field("y", &C::y)
+            .field("initialx", &C::initialx)
+            .field("initialy", &C::initialy)
+            .field("width", &C::width)
+            .field("height", &C::height)
+            .field("basecol", &C::basecol)
+            .field("drawcol", &C::drawcol)
+            .field("bgoffsetx", &C::bgoffsetx)
+            .field("bgoffsety", &C::bgoffsety)
+            .field("container",
+                   [](C& c) { return std::shared_ptr<ItemContainer>(c.container.lock()); })
+            .field(
+                "equipment", [](C& c) { return c.get_equipment(); },
+                [](C& c, EquipmentPtr e) { c.set_equipment(std::move(e)); })
+            .field("background", &C::background)
+            .field("textfield", &C::textfield)
+            .method("fixwidthheight", &C::fixwidthheight)
+            .method("draw", &C::draw)
+            .method("redraw", &C::redraw)
+            .method("redrawselected", &C::redrawselected)
+            .method("snapback", &C::snapback)
+            .method("dispose", &C::dispose)
+            .method("get_equipment", [](C& c) { return c.get_equipment(); })
+            .method("set_equipment",
+                    [](C& c, EquipmentPtr e) { return c.set_equipment(std::move(e)); })
+            .build();
+    }();
+    return cls;
+}
+
+} // namespace elements
