@@ -3,7 +3,7 @@
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/OverworldGrid.h"
 #include "displayobjects/PlayerOverworld.h"
-#include "elements/display/Animation.h"
+#include "elements/motion/Animation.h"
 #include "elements/display/CollectibleView.h"
 #include "elements/display/FloorView.h"
 #include "elements/display/GraphNodeView.h"

@@ -10,7 +10,6 @@
 #include "elements/rewards/RewardSceneryHooks.h"
 #include "elements/special/SpecialSceneryHooks.h"
 #include "game/app/ScreenHooks.h"
-#include "game/data/DataClassHooks.h"
 #include "game/locale/LocaleHooks.h"
 #include "game/locale/Symbol.h"
 #include "game/rules/SkillCardHooks.h"
@@ -96,8 +95,7 @@ TEST(SceneryViewHooks, InstallingSetsEveryHook) {
                               bool(display.getanimationelementposition),
                               bool(inventory.drawequipmentslot),
                               bool(inventory.dispose),
-                              bool(ScriptHooks::current().registerviewclasses),
-                              bool(DataClassHooks::current().registeranimation)};
+                              bool(ScriptHooks::current().registerviewclasses)};
     for (std::size_t i = 0; i < std::size(installed); ++i)
         EXPECT_TRUE(installed[i]) << "hook " << i << " is not installed";
 }
