@@ -4,10 +4,12 @@
 
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
+#include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
+#include "lumenkit/Geom.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 
@@ -22,6 +24,36 @@ T& made(std::shared_ptr<T>& p) {
 }
 
 } // namespace
+
+void SkillButtonView::makewidgets(Skill& skill) {
+    skill.unavailable = std::make_shared<displayobjects::Button>();
+    skill.skillbutton = std::make_shared<displayobjects::Button>();
+    skill.silencedbutton = std::make_shared<displayobjects::Button>();
+    skill.headertextfield = std::make_shared<displayobjects::Print>();
+    skill.extralinefield = std::make_shared<displayobjects::Print>();
+}
+
+void SkillButtonView::removewidgets(Skill& skill) {
+    for (const auto& b : {skill.unavailable, skill.skillbutton, skill.silencedbutton})
+        if (b) b->remove();
+    for (const auto& p : {skill.headertextfield, skill.extralinefield})
+        if (p) p->remove();
+}
+
+bool SkillButtonView::inbox(const Skill& skill, double x, double y, const Equipment& card) {
+    const auto& gui = ExtendedGui::state();
+    const double left = card.x + card.width * 0.5 - gui.buttonwidth * 0.5;
+    return lumenkit::Geom::inbox(x, y, left, skill.ypos + card.y, gui.buttonwidth,
+                                 gui.buttonheight);
+}
+
+void SkillButtonView::reflectwidgets(dyn::ClassBuilder<Skill>& b) {
+    b.field("unavailable", &Skill::unavailable)
+        .field("skillbutton", &Skill::skillbutton)
+        .field("silencedbutton", &Skill::silencedbutton)
+        .field("headertextfield", &Skill::headertextfield)
+        .field("extralinefield", &Skill::extralinefield);
+}
 
 void SkillButtonView::drawextraline(double x, const std::string& text) {
     auto& print = made(skill.extralinefield);

@@ -3,6 +3,11 @@
 #include "elements/equipment/Skill.h"
 #include "kit/SourceLocation.h"
 
+namespace dyn {
+template <class T>
+class ClassBuilder;
+}
+
 namespace elements {
 
 // A skill's button on its card for one frame: laid out under the card's title, pressable,
@@ -13,6 +18,14 @@ public:
 
     // True when a click was taken.
     bool draw(kit::SourceLocation where);
+
+    // The skill's buttons and prints, made with it and taken off the screen by it.
+    static void makewidgets(Skill& skill);
+    static void removewidgets(Skill& skill);
+    // True when (x, y) is on the skill's button, on the card.
+    static bool inbox(const Skill& skill, double x, double y, const Equipment& card);
+    // The widgets' fields of "elements.Skill", in their place after the constructor.
+    static void reflectwidgets(dyn::ClassBuilder<Skill>& b);
 
 private:
     Skill& skill;

@@ -3,21 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
-#include "displayobjects/Button.h"
-#include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/equipment/SkillViewHooks.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/templates/ItemTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
-#include "game/ui/ExtendedGui.h"
-#include "lumenkit/Geom.h"
 #include "lumenkit/S.h"
 
 namespace elements {
@@ -38,12 +35,8 @@ std::int32_t ofuser(const dyn::InstancePtr& user, std::int32_t Fighter::*field) 
 
 } // namespace
 
-Skill::Skill(const std::string& asked, std::int32_t y)
-    : unavailable(std::make_shared<displayobjects::Button>()),
-      skillbutton(std::make_shared<displayobjects::Button>()),
-      silencedbutton(std::make_shared<displayobjects::Button>()),
-      headertextfield(std::make_shared<displayobjects::Print>()),
-      extralinefield(std::make_shared<displayobjects::Print>()), ypos(y) {
+Skill::Skill(const std::string& asked, std::int32_t y) : ypos(y) {
+    if (const auto& make = SkillViewHooks::installed().makewidgets) make(*this);
     type = lumenkit::S::lowercase(asked);
     name = type;
     if (!name.empty())
@@ -124,30 +117,21 @@ void Skill::execute(const dyn::InstancePtr& user, const dyn::InstancePtr& target
 }
 
 bool Skill::inbox(double px, double py, const std::shared_ptr<Equipment>& card) const {
-    if (!card) return false;
-    const auto& gui = ExtendedGui::state();
-    const double left = card->x + card->width * 0.5 - gui.buttonwidth * 0.5;
-    return lumenkit::Geom::inbox(px, py, left, ypos + card->y, gui.buttonwidth, gui.buttonheight);
+    const auto& hook = SkillViewHooks::installed().inbox;
+    return card && hook && hook(*this, px, py, *card);
 }
 
 void Skill::remove() {
-    for (const auto& b : {unavailable, skillbutton, silencedbutton})
-        if (b) b->remove();
-    for (const auto& p : {headertextfield, extralinefield})
-        if (p) p->remove();
+    if (const auto& hook = SkillViewHooks::installed().removewidgets) hook(*this);
 }
 
 const dyn::Class& Skill::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         using S = Skill;
         dyn::ClassBuilder<S> b("elements.Skill");
-        b.constructor<std::string, std::int32_t>()
-            .field("unavailable", &S::unavailable)
-            .field("skillbutton", &S::skillbutton)
-            .field("silencedbutton", &S::silencedbutton)
-            .field("headertextfield", &S::headertextfield)
-            .field("extralinefield", &S::extralinefield)
-            .field("name", &S::name)
+        b.constructor<std::string, std::int32_t>();
+        if (const auto& widgets = SkillViewHooks::installed().reflectwidgets) widgets(b);
+        b.field("name", &S::name)
             .field("type", &S::type)
             .field("rechargeeveryround", &S::rechargeeveryround)
             .field("description", &S::description)

@@ -58,12 +58,13 @@ public:
     std::string toString() const override { return name; }
     static const dyn::Class& reflection();
 
+    // One frame's row: where, what it shows, and whether the spell's slot is open this turn.
+    struct Row {
+        double x = 0, y = 0;
+        bool showdice = true, highlight = false, available = false;
+    };
+
 private:
-    void drawunavailable(double x, double y);
-    void drawavailable(double x, double y, bool showdice, bool highlight);
-    void drawdice(double x, double y, bool showdice);
-    void showsprite(const SpritePtr& s, double x, double y, double alpha);
-    double flashalpha() const;
     void decayflash();
     void complete();
 };

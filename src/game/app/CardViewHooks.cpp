@@ -11,11 +11,13 @@
 #include "elements/display/LockedBoxView.h"
 #include "elements/display/PlayerTurnControls.h"
 #include "elements/display/SkillButtonView.h"
+#include "elements/display/SpellRowView.h"
 #include "elements/display/SpellbookView.h"
 #include "elements/equipment/CardViewHooks.h"
 #include "elements/equipment/SkillViewHooks.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/DeckViewHooks.h"
+#include "elements/mechanics/SpellViewHooks.h"
 #include "elements/mechanics/SpellbookViewHooks.h"
 #include "elements/motion/StageEffects.h"
 #include "elements/statuses/JinxViewHooks.h"
@@ -65,10 +67,15 @@ void installCards() {
 
 void installSkillButtons() {
     using elements::Skill;
-    elements::SkillViewHooks::installed().frame = [](Skill& skill, const Skill::Frame& frame,
-                                                     kit::SourceLocation where) {
-        return elements::SkillButtonView(skill, frame).draw(where);
+    using elements::SkillButtonView;
+    auto& button = elements::SkillViewHooks::installed();
+    button.frame = [](Skill& skill, const Skill::Frame& frame, kit::SourceLocation where) {
+        return SkillButtonView(skill, frame).draw(where);
     };
+    button.makewidgets = &SkillButtonView::makewidgets;
+    button.removewidgets = &SkillButtonView::removewidgets;
+    button.inbox = &SkillButtonView::inbox;
+    button.reflectwidgets = &SkillButtonView::reflectwidgets;
 }
 
 void installDice() {
@@ -103,6 +110,18 @@ void installSpellbookAndDeck() {
     elements::DeckViewHooks::installed().disposecardslots = &elements::DeckView::disposecardslots;
 }
 
+void installSpellRows() {
+    using elements::SpellRowView;
+    auto& row = elements::SpellViewHooks::installed();
+    row.makerow = &SpellRowView::make;
+    row.drawrow = [](elements::Spell& spell, const elements::Spell::Row& frame) {
+        SpellRowView(spell, frame).draw();
+    };
+    row.removerow = &SpellRowView::remove;
+    row.disposerow = &SpellRowView::dispose;
+    row.reflectrow = &SpellRowView::reflect;
+}
+
 // An animated fighter plays its animation's last seconds while it slides in.
 bool playlastseconds(elements::Fighter& fighter, double seconds) {
     auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(fighter.graphic.get());
@@ -128,5 +147,6 @@ void screenhooks::installCardView() {
     installLockedBoxes();
     installJinxes();
     installSpellbookAndDeck();
+    installSpellRows();
     installPlayerTurn();
 }

@@ -1,5 +1,6 @@
 #include "support/game/CardFixture.h"
 
+#include "dyn/Class.h"
 #include "dyn/Error.h"
 #include "dyn/Reflect.h"
 #include "elements/equipment/Skill.h"
@@ -108,6 +109,18 @@ TEST_F(SkillTest, ACardRechargesItsSkillsAndTheButtonSitsOnTheCard) {
     dyn::Value cost = dyn::Reflect::create("elements.Cost");
     EXPECT_TRUE(dyn::Reflect::get(cost, "type").isNull());
     EXPECT_EQ(dyn::Reflect::get(cost, "amount").toInt(), 0);
+}
+
+// The view registers the widgets' fields, in their old place ahead of the skill's own.
+TEST_F(SkillTest, ItsButtonsAndPrintsAreTheFirstFieldsScriptsRead) {
+    const std::vector<std::string> fields = Skill::reflection().instanceFields();
+    ASSERT_GE(fields.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(fields.begin(), fields.begin() + 6),
+              (std::vector<std::string>{"unavailable", "skillbutton", "silencedbutton",
+                                        "headertextfield", "extralinefield", "name"}));
+    dyn::Value v = dyn::Reflect::create("elements.Skill", {{dyn::Value("Heist"), dyn::Value(0)}});
+    for (const char* widget : {"unavailable", "skillbutton", "extralinefield"})
+        EXPECT_TRUE(dyn::Reflect::get(v, widget).isInstance()) << widget << " made with it";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "dyn/Class.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/mechanics/Spell.h"
@@ -40,6 +41,16 @@ protected:
     }
     FighterPtr witch;
 };
+
+// The view registers the row's fields, in their old place ahead of the spell's own.
+TEST_F(SpellbookRules, ARowsObjectsAreTheFirstFieldsScriptsRead) {
+    const Names fields = elements::Spell::reflection().instanceFields();
+    ASSERT_GE(fields.size(), 7u);
+    EXPECT_EQ(Names(fields.begin(), fields.begin() + 7),
+              (Names{"img_spellname", "img_spellbackground", "img_unavailablespellbackground",
+                     "img_unavailablespellname", "img_highlightspellbackground", "created",
+                     "name"}));
+}
 
 TEST_F(SpellbookRules, AFreshBookHasFourEmptySlotsAndMatchesNothing) {
     const auto& s = Spellbook::state();
