@@ -13,7 +13,7 @@
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "kit/display/Painter.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

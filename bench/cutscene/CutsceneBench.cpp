@@ -24,7 +24,7 @@
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Gfx.h"
 #include "rmscript/ScriptRunner.h"
-#include "states/ViewCutscene.h"
+#include "states/viewers/ViewCutscene.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "game/sim/EpisodeDungeon.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 
 namespace {
 

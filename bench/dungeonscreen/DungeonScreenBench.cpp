@@ -18,8 +18,8 @@
 #include "game/ui/Screen.h"
 #include "kit/display/Painter.h"
 #include "kit/display/Stage.h"
-#include "states/Backpack.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Backpack.h"
+#include "states/dungeon/Dungeon.h"
 
 namespace {
 

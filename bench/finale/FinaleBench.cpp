@@ -22,9 +22,9 @@
 #include "game/state/Game.h"
 #include "game/state/RunEpisode.h"
 #include "kit/display/Painter.h"
-#include "states/Combat.h"
-#include "states/Episodestate.h"
-#include "states/FinaleCharacterSelection.h"
+#include "states/fight/Combat.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/runsetup/FinaleCharacterSelection.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Sound.h"
-#include "states/LoadStuff.h"
-#include "states/Title.h"
+#include "states/frontend/LoadStuff.h"
+#include "states/frontend/Title.h"
 
 namespace {
 

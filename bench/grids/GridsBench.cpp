@@ -19,7 +19,7 @@
 #include "game/ui/Screen.h"
 #include "kit/display/Painter.h"
 #include "kit/display/Stage.h"
-#include "states/Backpack.h"
+#include "states/dungeon/Backpack.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Gfx.h"
-#include "states/Editormode.h"
-#include "states/Modmode.h"
+#include "states/options/Editormode.h"
+#include "states/options/Modmode.h"
 
 namespace {
 

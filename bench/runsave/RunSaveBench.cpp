@@ -20,7 +20,7 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "kit/sys/Storage.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "game/saves/ContinueSave.h"
 
 namespace {

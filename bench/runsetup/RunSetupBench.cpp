@@ -17,10 +17,10 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Random.h"
-#include "states/CharacterSelect.h"
-#include "states/Episodestate.h"
-#include "states/GameComplete.h"
-#include "states/Remixstate.h"
+#include "states/runsetup/CharacterSelect.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/runsetup/GameComplete.h"
+#include "states/runsetup/Remixstate.h"
 #include "game/app/ScreenHooks.h"
 
 namespace {

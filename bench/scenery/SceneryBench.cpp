@@ -112,7 +112,7 @@ void BM_FightFinaleFrame(benchmark::State& state) {
     lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(ROLLMIRE_BUILD_ROOT));
     lumenkit::Data::initassets();
     displayobjects::AnimatedBackground finale;
-    finale.load(elements::RoverorAtyle::FINALE, elements::DungeonPlace::COMBAT);
+    finale.load(elements::FloorStyle::FINALE, elements::DungeonPlace::COMBAT);
     if (finale.backgrounds.size() != 12) {
         state.SkipWithError("the fight finale is not in the built data");
         return;

@@ -8,7 +8,7 @@
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 #include "HeadlessScreen.h"
 

@@ -13,7 +13,7 @@
 #include "kit/display/GlBackend.h"
 #include "kit/display/Painter.h"
 #include "kit/display/Stage.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace benchsupport {
 

@@ -13,7 +13,7 @@
 #include "kit/display/GlBackend.h"
 #include "kit/display/Painter.h"
 #include "kit/display/Stage.h"
-#include "states/Backpack.h"
+#include "states/dungeon/Backpack.h"
 
 namespace benchsupport {
 

@@ -31,8 +31,8 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Gfx.h"
-#include "states/ViewCutscene.h"
-#include "states/ViewDeck.h"
+#include "states/viewers/ViewCutscene.h"
+#include "states/viewers/ViewDeck.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ void BM_CutsceneScreen12Sprites(benchmark::State& state) {
     View::state().selectcutscene = false;
     View::addbackground(
         "scene",
-        {nullptr, nullptr, Art::getanimateddungeonbackground(elements::RoverorAtyle::MOUNTAIN)});
+        {nullptr, nullptr, Art::getanimateddungeonbackground(elements::FloorStyle::MOUNTAIN)});
     View::state().currentbackground = "scene";
     for (int i = 0; i < 12; ++i) {
         auto look = std::make_shared<displayobjects::LumenkitSprite>();

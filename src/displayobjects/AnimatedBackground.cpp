@@ -16,32 +16,32 @@ namespace displayobjects {
 namespace {
 
 using elements::DungeonPlace;
-using elements::RoverorAtyle;
+using elements::FloorStyle;
 
-std::string areafolder(RoverorAtyle style, DungeonPlace place) {
+std::string areafolder(FloorStyle style, DungeonPlace place) {
     switch (style) {
-    case RoverorAtyle::DUNGEON: return "dungeon";
-    case RoverorAtyle::CASTLE: return "castle";
-    case RoverorAtyle::DARKFOREST: return "forest";
-    case RoverorAtyle::GROTTO: return "grotto";
-    case RoverorAtyle::JUNGLE: return "jungle";
-    case RoverorAtyle::MOUNTAIN: return "mountain";
-    case RoverorAtyle::LIBRARY: return "library";
-    case RoverorAtyle::ICE: return "ice";
-    case RoverorAtyle::VOLCANO: return "volcano";
-    case RoverorAtyle::BOSS: return "boss";
-    case RoverorAtyle::FINALE:
+    case FloorStyle::DUNGEON: return "dungeon";
+    case FloorStyle::CASTLE: return "castle";
+    case FloorStyle::DARKFOREST: return "forest";
+    case FloorStyle::GROTTO: return "grotto";
+    case FloorStyle::JUNGLE: return "jungle";
+    case FloorStyle::MOUNTAIN: return "mountain";
+    case FloorStyle::LIBRARY: return "library";
+    case FloorStyle::ICE: return "ice";
+    case FloorStyle::VOLCANO: return "volcano";
+    case FloorStyle::BOSS: return "boss";
+    case FloorStyle::FINALE:
         return place == DungeonPlace::OVERWORLD || place == DungeonPlace::COMBAT ? "finale"
                                                                                  : "gameshow";
     default: return "gameshow";
     }
 }
 
-std::string placefolder(RoverorAtyle style, DungeonPlace place) {
+std::string placefolder(FloorStyle style, DungeonPlace place) {
     switch (place) {
     case DungeonPlace::OVERWORLD: return "overworld";
     case DungeonPlace::COMBAT: return "combat";
-    case DungeonPlace::EQUIPMENT: return style == RoverorAtyle::BOSS ? "overworld" : "equipment";
+    case DungeonPlace::EQUIPMENT: return style == FloorStyle::BOSS ? "overworld" : "equipment";
     default: return "other";
     }
 }
@@ -66,7 +66,7 @@ std::string AnimatedBackground::folder(Style style, Place place) {
 }
 
 bool AnimatedBackground::finalescene() const {
-    return style == RoverorAtyle::FINALE &&
+    return style == FloorStyle::FINALE &&
            (place == DungeonPlace::OVERWORLD || place == DungeonPlace::COMBAT);
 }
 

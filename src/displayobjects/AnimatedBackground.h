@@ -8,7 +8,7 @@
 
 #include "displayobjects/LayeredScenery.h"
 #include "elements/dungeon/DungeonPlace.h"
-#include "elements/dungeon/RoverorAtyle.h"
+#include "elements/dungeon/FloorStyle.h"
 
 namespace utils {
 class WarpFilter;
@@ -22,7 +22,7 @@ namespace displayobjects {
 class AnimatedBackground : public LayeredScenery {
 public:
     using Ptr = std::shared_ptr<AnimatedBackground>;
-    using Style = elements::RoverorAtyle;
+    using Style = elements::FloorStyle;
     using Place = elements::DungeonPlace;
 
     AnimatedBackground();

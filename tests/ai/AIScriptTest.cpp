@@ -3,7 +3,7 @@
 #include "ai/AIScript.h"
 #include "elements/templates/StatusTemplate.h"
 #include "game/data/Gamedata.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/state/Game.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;

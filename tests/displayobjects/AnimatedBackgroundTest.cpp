@@ -16,7 +16,7 @@ namespace {
 
 using displayobjects::AnimatedBackground;
 using elements::DungeonPlace;
-using elements::RoverorAtyle;
+using elements::FloorStyle;
 
 class AnimatedBackgroundTest : public AnimationFixture {
 protected:
@@ -44,7 +44,7 @@ protected:
 };
 
 struct FolderCase {
-    RoverorAtyle style;
+    FloorStyle style;
     DungeonPlace place;
     std::string folder;
 };
@@ -60,24 +60,24 @@ TEST_P(SceneryFolderTable, AreaAndPlaceNameTheFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Places, SceneryFolderTable,
     ::testing::Values(
-        FolderCase{RoverorAtyle::CASTLE, DungeonPlace::COMBAT, "combat/castle"},
-        FolderCase{RoverorAtyle::BOSS, DungeonPlace::EQUIPMENT, "overworld/boss"},
-        FolderCase{RoverorAtyle::FINALE, DungeonPlace::EQUIPMENT, "equipment/gameshow"},
-        FolderCase{RoverorAtyle::FINALE, DungeonPlace::COMBAT, "combat/finale"},
-        FolderCase{RoverorAtyle::EMPTY, DungeonPlace::OTHER, "other/gameshow"},
-        FolderCase{RoverorAtyle::DARKFOREST, DungeonPlace::OVERWORLD, "overworld/forest"},
-        FolderCase{RoverorAtyle::BOSS, DungeonPlace::COMBAT, "combat/boss"}));
+        FolderCase{FloorStyle::CASTLE, DungeonPlace::COMBAT, "combat/castle"},
+        FolderCase{FloorStyle::BOSS, DungeonPlace::EQUIPMENT, "overworld/boss"},
+        FolderCase{FloorStyle::FINALE, DungeonPlace::EQUIPMENT, "equipment/gameshow"},
+        FolderCase{FloorStyle::FINALE, DungeonPlace::COMBAT, "combat/finale"},
+        FolderCase{FloorStyle::EMPTY, DungeonPlace::OTHER, "other/gameshow"},
+        FolderCase{FloorStyle::DARKFOREST, DungeonPlace::OVERWORLD, "overworld/forest"},
+        FolderCase{FloorStyle::BOSS, DungeonPlace::COMBAT, "combat/boss"}));
 
 TEST_F(AnimatedBackgroundTest, LoadsBottomAndTopOnceUnlessForced) {
     scenery("data/graphics/backgrounds/combat/castle", {"bottom", "top"});
     AnimatedBackground b;
-    b.load(RoverorAtyle::CASTLE, DungeonPlace::COMBAT);
+    b.load(FloorStyle::CASTLE, DungeonPlace::COMBAT);
     EXPECT_EQ(b.backgrounds.keys(), (std::vector<std::string>{"bottom", "top"}));
     ASSERT_EQ(b.textures.size(), 1u);
     const auto atlas = b.textures[0];
-    b.load(RoverorAtyle::CASTLE, DungeonPlace::COMBAT);
+    b.load(FloorStyle::CASTLE, DungeonPlace::COMBAT);
     EXPECT_EQ(b.textures[0], atlas) << "the same scenery loads once";
-    b.load(RoverorAtyle::CASTLE, DungeonPlace::COMBAT, true);
+    b.load(FloorStyle::CASTLE, DungeonPlace::COMBAT, true);
     EXPECT_NE(b.textures[0], atlas);
     EXPECT_TRUE(atlas->disposed);
     track(b);
@@ -89,20 +89,20 @@ TEST_F(AnimatedBackgroundTest, LoadsBottomAndTopOnceUnlessForced) {
     EXPECT_TRUE(onstage().empty());
     b.dispose();
     EXPECT_EQ(b.backgrounds.size(), 0u);
-    b.load(RoverorAtyle::CASTLE, DungeonPlace::COMBAT);
+    b.load(FloorStyle::CASTLE, DungeonPlace::COMBAT);
     EXPECT_EQ(b.backgrounds.size(), 0u) << "the stored scenery is not loaded again";
 }
 
 TEST_F(AnimatedBackgroundTest, WithoutAPackTheStillStandsInAndIsNeverDisposedHere) {
     AnimatedBackground b;
-    b.load(RoverorAtyle::JUNGLE, DungeonPlace::OTHER);
+    b.load(FloorStyle::JUNGLE, DungeonPlace::OTHER);
     EXPECT_EQ(b.backgrounds.size(), 0u);
-    b.load(RoverorAtyle::JUNGLE, DungeonPlace::COMBAT);
+    b.load(FloorStyle::JUNGLE, DungeonPlace::COMBAT);
     ASSERT_EQ(b.backgrounds.keys(), std::vector<std::string>{"bottom"});
-    EXPECT_EQ(b.getlayer("bottom"), Art::getcombatbackground(RoverorAtyle::JUNGLE));
-    const auto still = Art::getcombatbackground(RoverorAtyle::JUNGLE);
+    EXPECT_EQ(b.getlayer("bottom"), Art::getcombatbackground(FloorStyle::JUNGLE));
+    const auto still = Art::getcombatbackground(FloorStyle::JUNGLE);
     b.dispose();
-    EXPECT_EQ(Art::getcombatbackground(RoverorAtyle::JUNGLE), still);
+    EXPECT_EQ(Art::getcombatbackground(FloorStyle::JUNGLE), still);
     EXPECT_TRUE(still->image || still->blankframe) << "the art service's sprite lives on";
 }
 
@@ -170,7 +170,7 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
     files.push_back("bottom");
     scenery("data/graphics/backgrounds/combat/finale", files);
     AnimatedBackground b;
-    b.load(RoverorAtyle::FINALE, DungeonPlace::COMBAT);
+    b.load(FloorStyle::FINALE, DungeonPlace::COMBAT);
     EXPECT_EQ(b.backgrounds.keys(), order) << "no bottom.json is read";
     ASSERT_EQ(b.warpfilters.size(), 2u);
     EXPECT_DOUBLE_EQ(b.warpfilters[0]->get_speed(), 0.6);

@@ -12,7 +12,7 @@
 #include "elements/equipment/Equipment.h"
 #include "game/data/Rules.h"
 #include "kit/display/Image.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "utils/Point.h"
 
 using namespace displayobjects;

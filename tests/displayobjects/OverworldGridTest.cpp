@@ -35,7 +35,7 @@ protected:
     // One floor of two linked nodes; the piece of the first node's link.
     std::array<double, 2> piece(double ax, double ay, double bx, double by) {
         elements::Floor floor;
-        floor.style = elements::RoverorAtyle::DUNGEON;
+        floor.style = elements::FloorStyle::DUNGEON;
         auto a = floor.addnode(ax, ay, elements::DungeonBlockType::EMPTY);
         a->connections.push_back(floor.addnode(bx, by, elements::DungeonBlockType::EMPTY).get());
         grid.generate(floor, 0, 0);

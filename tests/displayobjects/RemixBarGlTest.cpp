@@ -5,7 +5,7 @@
 #include "displayobjects/RemixBar.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/art/Art.h"
-#include "states/Remixstate.h"
+#include "states/runsetup/Remixstate.h"
 
 using displayobjects::RemixBar;
 

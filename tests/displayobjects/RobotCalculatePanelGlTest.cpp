@@ -10,7 +10,7 @@
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 using displayobjects::RobotCalculatePanel;
 

@@ -7,7 +7,7 @@
 #include "elements/equipment/Equipment.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 using displayobjects::RobotRequestPanel;
 

@@ -169,8 +169,8 @@ TEST_F(ShippedAnimationGlTest, TheLimitBreakAndTheBannerAtItsCoinShowTheirPictur
 
 TEST_F(ShippedAnimationGlTest, EveryAreaAndPlaceShowsItsScenery) {
     using elements::DungeonPlace;
-    for (int area = 0; area <= static_cast<int>(elements::RoverorAtyle::EMPTY); ++area) {
-        const auto style = static_cast<elements::RoverorAtyle>(area);
+    for (int area = 0; area <= static_cast<int>(elements::FloorStyle::EMPTY); ++area) {
+        const auto style = static_cast<elements::FloorStyle>(area);
         for (DungeonPlace place :
              {DungeonPlace::OVERWORLD, DungeonPlace::COMBAT, DungeonPlace::EQUIPMENT}) {
             SCOPED_TRACE(displayobjects::AnimatedBackground::folder(style, place));
@@ -212,7 +212,7 @@ TEST_F(ShippedAnimationGlTest, ShopScenesAndCutsceneFiguresShow) {
 
 TEST_F(ShippedAnimationGlTest, TheFightFinaleWarpsItsCapesAndKeepsHiddenFacesOff) {
     displayobjects::AnimatedBackground b;
-    b.load(elements::RoverorAtyle::FINALE, elements::DungeonPlace::COMBAT);
+    b.load(elements::FloorStyle::FINALE, elements::DungeonPlace::COMBAT);
     ASSERT_EQ(b.warpfilters.size(), 2u);
     auto draw = [&] {
         b.drawBottom();

@@ -9,7 +9,7 @@
 #include "kit/display/Image.h"
 #include "kit/display/Quad.h"
 #include "game/cutscene/Tutorial.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 
 using displayobjects::Statusbar;
 

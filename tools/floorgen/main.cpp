@@ -17,8 +17,8 @@
 #include "game/sim/FightSimulator.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
-#include "states/Dungeon.h"
-#include "states/Errorstate.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/frontend/Errorstate.h"
 
 namespace {
 

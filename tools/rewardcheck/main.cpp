@@ -39,9 +39,9 @@
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "states/Dungeon.h"
-#include "states/Episodestate.h"
-#include "states/Errorstate.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/frontend/Errorstate.h"
 
 namespace {
 

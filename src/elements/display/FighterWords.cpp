@@ -124,7 +124,7 @@ void FighterWords::showfirstandlastwords(Fighter& f, std::int32_t align) {
     }
     if (f.firstwordstate >= 1 && !f.firstwords_selected.empty()) {
         const Boxes boxes = boxesof(f.firstwords);
-        const bool dialogue = f.fightertemplate && f.fightertemplate->kludge_introfirstwords;
+        const bool dialogue = f.fightertemplate && f.fightertemplate->introisdialogue;
         std::size_t counter = 0;
         for (std::size_t h = 0; h < boxes.size(); ++h) {
             auto& box = boxat(f, h);
@@ -147,7 +147,7 @@ void FighterWords::showfirstandlastwords(Fighter& f, std::int32_t align) {
             if (done && h == counter) ++counter;
         }
         if (counter >= boxes.size() && f.firstwordstate == 1) {
-            if (dialogue) f.fightertemplate->kludge_introfirstwords = false;
+            if (dialogue) f.fightertemplate->introisdialogue = false;
             f.firstwordstate = 2;
         }
     }

@@ -117,7 +117,7 @@ std::shared_ptr<Trade> Floor::gettrade(const GraphNode* node) const {
     return recordof(trades, node);
 }
 
-void Floor::changestyle(std::optional<RoverorAtyle> newstyle) {
+void Floor::changestyle(std::optional<FloorStyle> newstyle) {
     style = newstyle;
     tileoffset = 0;
     bgcolor = 0x391551;
@@ -125,7 +125,7 @@ void Floor::changestyle(std::optional<RoverorAtyle> newstyle) {
 }
 
 Floor& Floor::setlocation(const std::string& name) {
-    changestyle(RoverorAtyles::parse(name));
+    changestyle(FloorStyles::parse(name));
     return *this;
 }
 

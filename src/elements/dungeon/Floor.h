@@ -10,7 +10,7 @@
 #include "dyn/Reflected.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/dungeon/GraphNodeData.h"
-#include "elements/dungeon/RoverorAtyle.h"
+#include "elements/dungeon/FloorStyle.h"
 #include "kit/tween/Tweens.h"
 
 namespace dyn {
@@ -35,7 +35,7 @@ public:
 
     bool reducedpath = false;
     std::string theme;
-    std::optional<RoverorAtyle> style;
+    std::optional<FloorStyle> style;
     std::int32_t tileoffset = 0;
     std::int32_t bgcolor = 0, uicolor = 0;
     std::int32_t camerax = 0, cameray = 0;
@@ -59,7 +59,7 @@ public:
     std::shared_ptr<Shop> getshop(const GraphNode* node) const;
     std::shared_ptr<Smith> getsmith(const GraphNode* node) const;
     std::shared_ptr<Trade> gettrade(const GraphNode* node) const;
-    void changestyle(std::optional<RoverorAtyle> newstyle);
+    void changestyle(std::optional<FloorStyle> newstyle);
     Floor& setlocation(const std::string& name);
     // Copies a content record onto the node; jester and super names become their fighters.
     void updatenodedata(GraphNode& node, GraphNodeData& data);

@@ -21,7 +21,7 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 
 namespace elements {
 

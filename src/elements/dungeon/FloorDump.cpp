@@ -49,7 +49,7 @@ std::string FloorDump::describe(const Floor& floor) {
     std::string out = "floor ";
     for (const std::string& part :
          {std::to_string(floor.depth), std::string(" style "),
-          floor.style ? std::string(RoverorAtyles::name(*floor.style)) : std::string("none"),
+          floor.style ? std::string(FloorStyles::name(*floor.style)) : std::string("none"),
           std::string(" theme "), floor.theme, std::string(" template "), floor.templatename,
           std::string(" camera "), std::to_string(floor.camerax), std::string(","),
           std::to_string(floor.cameray), std::string(" start "),

@@ -20,11 +20,11 @@ using NodePtr = Floor::NodePtr;
 dyn::Value styleof(const F& f) {
     return f.style ? dyn::Value(static_cast<std::int32_t>(*f.style)) : dyn::Value();
 }
-std::optional<RoverorAtyle> tostyle(const dyn::Value& v) {
+std::optional<FloorStyle> tostyle(const dyn::Value& v) {
     if (!v.isInt()) return std::nullopt;
     const std::int32_t i = v.toInt();
-    if (i < 0 || i >= static_cast<std::int32_t>(RoverorAtyles::count)) return std::nullopt;
-    return static_cast<RoverorAtyle>(i);
+    if (i < 0 || i >= static_cast<std::int32_t>(FloorStyles::count)) return std::nullopt;
+    return static_cast<FloorStyle>(i);
 }
 std::optional<DungeonBlockType> tokind(const dyn::Value& v) {
     if (auto k = DungeonBlockTypes::fromValue(v)) return k;

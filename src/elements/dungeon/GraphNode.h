@@ -8,7 +8,7 @@
 
 #include "dyn/Reflected.h"
 #include "elements/dungeon/DungeonBlockType.h"
-#include "elements/dungeon/RoverorAtyle.h"
+#include "elements/dungeon/FloorStyle.h"
 
 namespace dyn {
 class Class;
@@ -72,7 +72,7 @@ public:
     void update();
 
     // The floor style a node is drawn in (elements/display/GraphNodeView draws it).
-    using Style = std::optional<RoverorAtyle>;
+    using Style = std::optional<FloorStyle>;
     // Raises its error: the debug drawing does not exist.
     [[noreturn]] static void drawdebug();
 

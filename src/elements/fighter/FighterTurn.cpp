@@ -478,7 +478,7 @@ void Fighter::endturnnow() {
     doendturnnow = true;
     Game::sfx("clicked_nextturn");
     TutorialSwitches::reportevent("playerendturn");
-    CS::state().equipmentfreezekludge = 0;
+    CS::state().equipmentfreeze = 0;
     CS::addcommand("wait", "playerequipmentanimating");
     CS::addcommand("playertidyup");
 }

@@ -158,7 +158,7 @@ std::shared_ptr<templates::FighterTemplate> ZizaRavaEnemy::gettemplate() {
     t->combatAnimation = "";
     t->combatanimationoffset = utils::Point::make(0, 0);
     t->firstwords = s.zizaravaintro;
-    t->kludge_introfirstwords = true;
+    t->introisdialogue = true;
     t->lastwords1 = firstword(7);
     t->alwayssaylastwords = true;
     t->health = 200;

@@ -2,7 +2,7 @@
 
 #include "audio/AudioControl.h"
 #include "elements/motion/FieldSlide.h"
-#include "elements/dungeon/RoverorAtyle.h"
+#include "elements/dungeon/FloorStyle.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/turns/Fight.h"

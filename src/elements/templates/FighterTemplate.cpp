@@ -59,7 +59,7 @@ const dyn::Class& FighterTemplate::reflection() {
             .field("lastwords_endgame", &T::lastwords_endgame)
             .field("lastwordprogress", &T::lastwordprogress)
             .field("firstwords", &T::firstwords)
-            .field("kludge_introfirstwords", &T::kludge_introfirstwords)
+            .field("kludge_introfirstwords", &T::introisdialogue)
             .field("description", &T::description)
             .field("innate", &T::innate)
             .field("ai", &T::ai)

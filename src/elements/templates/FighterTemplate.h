@@ -44,7 +44,7 @@ public:
     std::string lastwords_endgame;
     std::int32_t lastwordprogress = 0;
     std::string firstwords;
-    bool kludge_introfirstwords = false;
+    bool introisdialogue = false;
     std::string description;
     std::vector<std::string> innate;
     std::string ai;

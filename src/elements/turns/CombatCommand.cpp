@@ -36,7 +36,7 @@ bool lockedup(double& timer, double limit, const char* phase) {
 bool cleanupfinished() {
     const Game::State& g = Game::state();
     if (g.diceplaced >= g.dicetoplace && g.equipmentplaced >= g.equipmenttoplace) return true;
-    return lockedup(CS::state().endcombatfreezekludge, 2.0, "endcombat");
+    return lockedup(CS::state().endcombatfreeze, 2.0, "endcombat");
 }
 
 // Fires the player's countdown cards that have come due; true when none is left to wait on.
@@ -70,10 +70,10 @@ bool CombatCommand::wait(const std::string& condition) {
     auto m = CS::monster();
     if (condition == "cleanupfinished") return cleanupfinished();
     if (condition == "monsterequipmentanimating")
-        return lockedup(CS::state().equipmentfreezekludge, 1.5, "equipment animation") || !m ||
+        return lockedup(CS::state().equipmentfreeze, 1.5, "equipment animation") || !m ||
                !anyanimating(m->equipment);
     if (condition == "playerequipmentanimating")
-        return lockedup(CS::state().equipmentfreezekludge, 1.5, "equipment animation") || !p ||
+        return lockedup(CS::state().equipmentfreeze, 1.5, "equipment animation") || !p ||
                !m || playercardsdone(p, m);
     if (condition == "monsterdiceanimating")
         return !m || std::none_of(m->dicepool.begin(), m->dicepool.end(),

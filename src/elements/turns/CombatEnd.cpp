@@ -76,7 +76,7 @@ bool playerwin(Fighter& p, Fighter& m) {
     p.onstatusremove("alternate_silence");
     p.bonusdice = p.extradice = 0;
     s.preventfurtheractions = true;
-    s.endcombatfreezekludge = 0;
+    s.endcombatfreeze = 0;
     pause(0.5);
     tidyups(true);
     if (m.alwaysspeaklastwords) {
@@ -97,7 +97,7 @@ bool playerwin(Fighter& p, Fighter& m) {
 }
 
 bool monsterwin(Fighter& p) {
-    CS::state().endcombatfreezekludge = 0;
+    CS::state().endcombatfreeze = 0;
     pause(CS::scaled(0.5));
     tidyups(true);
     queue("removeplayersprite");
@@ -109,7 +109,7 @@ bool monsterwin(Fighter& p) {
 
 // A party member lost: the board is cleared before the party decides what comes next.
 bool partymemberlost() {
-    CS::state().endcombatfreezekludge = 0;
+    CS::state().endcombatfreeze = 0;
     StageEffects::flash();
     pause(CS::scaled(0.5));
     tidyups(false);
@@ -165,7 +165,7 @@ bool changecharacter(Fighter& p) {
 
 bool startflee(Fighter& p) {
     CS::state().attempttoflee = true;
-    CS::state().endcombatfreezekludge = 0;
+    CS::state().endcombatfreeze = 0;
     tidyups(false);
     queue("wait", "cleanupfinished");
     queue("playerturn", "endturn");
@@ -178,7 +178,7 @@ bool startflee(Fighter& p) {
 
 // Anyone fleeing at once: pauses, tidy-ups, the message and the way back.
 bool fleeanytime(Fighter& who, double gap, const std::string& back) {
-    CS::state().endcombatfreezekludge = 0;
+    CS::state().endcombatfreeze = 0;
     pause(gap);
     tidyups(true);
     queue("wait", "cleanupfinished");

@@ -279,7 +279,7 @@ bool CombatCommand::playerturn(const std::string& phase) {
 }
 
 bool CombatCommand::monstertidyup() {
-    CS::state().endcombatfreezekludge = 0;
+    CS::state().endcombatfreeze = 0;
     // The panel only leaves: the commands stay on for her next turn.
     if (ZizaRavaCommands::state().active) ZizaRavaCommands::animate_out();
     for (const char* c : {"tidydice", "tidyequipment"}) queue(c);
@@ -290,7 +290,7 @@ bool CombatCommand::monstertidyup() {
 }
 
 bool CombatCommand::playertidyup() {
-    CS::state().endcombatfreezekludge = 0;
+    CS::state().endcombatfreeze = 0;
     for (const char* c : {"tidydice", "tidyequipment"}) queue(c);
     queue("wait", "cleanupfinished");
     queue("playerturn", "endturn");

@@ -51,8 +51,8 @@ public:
         bool flee_showprompt = false;
         bool attempttoflee = false;
         bool forcescenechange = false;
-        double endcombatfreezekludge = 0;
-        double equipmentfreezekludge = 0;
+        double endcombatfreeze = 0;
+        double equipmentfreeze = 0;
         bool playerhaswoncombat = false;
         // A fighter fell and the fight's end is queued.
         bool endqueued = false;

@@ -5,14 +5,14 @@
 #include "game/locale/LocaleHooks.h"
 #include "game/state/ErrorHooks.h"
 #include "lumenkit/Scene.h"
-#include "states/Blacksmith.h"
-#include "states/Combat.h"
-#include "states/Dungeon.h"
-#include "states/Errorstate.h"
-#include "states/GameComplete.h"
-#include "states/LevelUpScreen.h"
-#include "states/NodeScreens.h"
-#include "states/Title.h"
+#include "states/dungeon/Blacksmith.h"
+#include "states/fight/Combat.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/frontend/Errorstate.h"
+#include "states/runsetup/GameComplete.h"
+#include "states/fight/LevelUpScreen.h"
+#include "states/dungeon/NodeScreens.h"
+#include "states/frontend/Title.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "elements/turns/FightHooks.h"
 #include "game/ui/Screen.h"
-#include "states/Combat.h"
-#include "states/Dungeon.h"
+#include "states/fight/Combat.h"
+#include "states/dungeon/Dungeon.h"
 
 void screenhooks::installFight() {
     auto& hooks = elements::FightHooks::installed();

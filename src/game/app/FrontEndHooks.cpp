@@ -4,7 +4,7 @@
 #include "game/cutscene/Tutorial.h"
 #include "game/state/FrontEndHooks.h"
 #include "game/ui/ScreenOverlays.h"
-#include "states/Settings.h"
+#include "states/options/Settings.h"
 
 void screenhooks::installFrontEnd() {
     auto& hooks = FrontEndHooks::current();

@@ -24,8 +24,8 @@
 #include "lumenkit/Music.h"
 #include "lumenkit/Sound.h"
 #include "lumenkit/Scene.h"
-#include "states/Combat.h"
-#include "states/LoadStuff.h"
+#include "states/fight/Combat.h"
+#include "states/frontend/LoadStuff.h"
 
 // A quit asked for in between ends the start-up after the step it came in.
 void Main::init() {

@@ -8,7 +8,7 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "kit/log/Log.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 
 namespace {
 

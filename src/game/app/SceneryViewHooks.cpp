@@ -30,8 +30,8 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
-#include "states/BackpackSlots.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/BackpackSlots.h"
+#include "states/dungeon/Dungeon.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void installSpecialScenery() {
     };
     special.cleartextboxes = [] { Art::cleartextboxes(); };
     special.preloadfinalebackdrop = [] {
-        Art::getanimatedcombatbackground(elements::RoverorAtyle::FINALE);
+        Art::getanimatedcombatbackground(elements::FloorStyle::FINALE);
     };
 }
 

@@ -14,7 +14,7 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/Textbox.h"
 #include "elements/display/ExtendedTextureAtlas.h"
-#include "elements/dungeon/RoverorAtyle.h"
+#include "elements/dungeon/FloorStyle.h"
 #include "game/art/WidgetPool.h"
 #include "kit/SourceLocation.h"
 
@@ -41,7 +41,7 @@ public:
     using AtlasPtr = std::shared_ptr<elements::ExtendedTextureAtlas>;
     using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
     using AnimatedPtr = std::shared_ptr<displayobjects::AnimatedBackground>;
-    using Area = std::optional<elements::RoverorAtyle>;
+    using Area = std::optional<elements::FloorStyle>;
     using GraphicPtr = std::shared_ptr<displayobjects::ISprite>;
 
     struct State {
@@ -130,17 +130,17 @@ public:
     // The backgrounds of an area's combat screen, equipment screens and map. Art keeps one
     // of each and owns it: callers draw and remove it but never dispose it. A still
     // background is made again when the area changes, and its old picture unloaded.
-    static SpritePtr getcombatbackground(elements::RoverorAtyle area);
-    static SpritePtr getdungeonbackground(elements::RoverorAtyle area);
-    static SpritePtr getoverworldbackground(elements::RoverorAtyle area);
+    static SpritePtr getcombatbackground(elements::FloorStyle area);
+    static SpritePtr getdungeonbackground(elements::FloorStyle area);
+    static SpritePtr getoverworldbackground(elements::FloorStyle area);
     // The picture names; empty for a value that is no area.
-    static std::string getcombatbackgroundfilename(elements::RoverorAtyle area);
-    static std::string getdungeonbackgroundfilename(elements::RoverorAtyle area);
-    static std::string getoverworldbackgroundfilename(elements::RoverorAtyle area);
-    static AnimatedPtr getanimatedcombatbackground(elements::RoverorAtyle area);
-    static AnimatedPtr getanimateddungeonbackground(elements::RoverorAtyle area);
-    static AnimatedPtr getanimatedoverworldbackground(elements::RoverorAtyle area);
-    static void loadanimatedbackgrounds(elements::RoverorAtyle area);
+    static std::string getcombatbackgroundfilename(elements::FloorStyle area);
+    static std::string getdungeonbackgroundfilename(elements::FloorStyle area);
+    static std::string getoverworldbackgroundfilename(elements::FloorStyle area);
+    static AnimatedPtr getanimatedcombatbackground(elements::FloorStyle area);
+    static AnimatedPtr getanimateddungeonbackground(elements::FloorStyle area);
+    static AnimatedPtr getanimatedoverworldbackground(elements::FloorStyle area);
+    static void loadanimatedbackgrounds(elements::FloorStyle area);
     static std::shared_ptr<displayobjects::AnimatedShopBackground>
     getanimatedshopbackground(const std::string& shop);
     // The placeholder of the editor-like screens, made once.

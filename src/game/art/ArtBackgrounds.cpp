@@ -10,7 +10,7 @@
 #include "game/state/StageSize.h"
 
 using elements::DungeonPlace;
-using elements::RoverorAtyle;
+using elements::FloorStyle;
 
 namespace {
 
@@ -42,19 +42,19 @@ std::string ownpicture(const std::string& area, DungeonPlace place) {
     return "";
 }
 
-std::string picture(RoverorAtyle area, DungeonPlace place) {
+std::string picture(FloorStyle area, DungeonPlace place) {
     const int index = static_cast<int>(area);
     if (index >= 0 && index < static_cast<int>(kOwnAreas.size()))
         return ownpicture(kOwnAreas[static_cast<std::size_t>(index)], place);
     switch (area) {
-    case RoverorAtyle::FINALE:
+    case FloorStyle::FINALE:
         if (place == DungeonPlace::COMBAT) return "backgrounds/combat/finale/zizarava_finale";
         return sharedpicture("gameshow", place);
-    case RoverorAtyle::BOSS: return sharedpicture("boss", place);
-    case RoverorAtyle::GAMESHOW:
-    case RoverorAtyle::ICE:
-    case RoverorAtyle::VOLCANO:
-    case RoverorAtyle::EMPTY: return sharedpicture("gameshow", place);
+    case FloorStyle::BOSS: return sharedpicture("boss", place);
+    case FloorStyle::GAMESHOW:
+    case FloorStyle::ICE:
+    case FloorStyle::VOLCANO:
+    case FloorStyle::EMPTY: return sharedpicture("gameshow", place);
     default: return "";
     }
 }
@@ -82,7 +82,7 @@ Art::SpritePtr fullscreen(const std::string& image) {
 
 // A sprite left over after clearatlases forgot its area is released too, so the
 // getter always hands out the area asked for.
-Art::SpritePtr still(Art::SpritePtr& sprite, Art::Area& current, RoverorAtyle area,
+Art::SpritePtr still(Art::SpritePtr& sprite, Art::Area& current, FloorStyle area,
                      DungeonPlace place) {
     if (sprite && current != area) release(sprite);
     if (current && *current != area) {
@@ -98,7 +98,7 @@ Art::SpritePtr still(Art::SpritePtr& sprite, Art::Area& current, RoverorAtyle ar
     return sprite;
 }
 
-Art::AnimatedPtr animated(Art::AnimatedPtr& background, Art::Area& current, RoverorAtyle area,
+Art::AnimatedPtr animated(Art::AnimatedPtr& background, Art::Area& current, FloorStyle area,
                           DungeonPlace place) {
     if (background && current == area) return background;
     if (!background) background = std::make_shared<displayobjects::AnimatedBackground>();
@@ -109,47 +109,47 @@ Art::AnimatedPtr animated(Art::AnimatedPtr& background, Art::Area& current, Rove
 
 } // namespace
 
-std::string Art::getcombatbackgroundfilename(RoverorAtyle area) {
+std::string Art::getcombatbackgroundfilename(FloorStyle area) {
     return picture(area, DungeonPlace::COMBAT);
 }
-std::string Art::getdungeonbackgroundfilename(RoverorAtyle area) {
+std::string Art::getdungeonbackgroundfilename(FloorStyle area) {
     return picture(area, DungeonPlace::EQUIPMENT);
 }
-std::string Art::getoverworldbackgroundfilename(RoverorAtyle area) {
+std::string Art::getoverworldbackgroundfilename(FloorStyle area) {
     return picture(area, DungeonPlace::OVERWORLD);
 }
 
-Art::SpritePtr Art::getcombatbackground(RoverorAtyle area) {
+Art::SpritePtr Art::getcombatbackground(FloorStyle area) {
     State& s = state();
     return still(s.combatbackground, s.currentcombatbackground, area, DungeonPlace::COMBAT);
 }
-Art::SpritePtr Art::getdungeonbackground(RoverorAtyle area) {
+Art::SpritePtr Art::getdungeonbackground(FloorStyle area) {
     State& s = state();
     return still(s.dungeonbackground, s.currentdungeonbackground, area, DungeonPlace::EQUIPMENT);
 }
-Art::SpritePtr Art::getoverworldbackground(RoverorAtyle area) {
+Art::SpritePtr Art::getoverworldbackground(FloorStyle area) {
     State& s = state();
     return still(s.overworldbackground, s.currentoverworldbackground, area,
                  DungeonPlace::OVERWORLD);
 }
 
-Art::AnimatedPtr Art::getanimatedcombatbackground(RoverorAtyle area) {
+Art::AnimatedPtr Art::getanimatedcombatbackground(FloorStyle area) {
     State& s = state();
     return animated(s.animatedcombatbackground, s.currentanimatedcombatbackground, area,
                     DungeonPlace::COMBAT);
 }
-Art::AnimatedPtr Art::getanimateddungeonbackground(RoverorAtyle area) {
+Art::AnimatedPtr Art::getanimateddungeonbackground(FloorStyle area) {
     State& s = state();
     return animated(s.animateddungeonbackground, s.currentanimateddungeonbackground, area,
                     DungeonPlace::EQUIPMENT);
 }
-Art::AnimatedPtr Art::getanimatedoverworldbackground(RoverorAtyle area) {
+Art::AnimatedPtr Art::getanimatedoverworldbackground(FloorStyle area) {
     State& s = state();
     return animated(s.animatedoverworldbackground, s.currentanimatedoverworldbackground, area,
                     DungeonPlace::OVERWORLD);
 }
 
-void Art::loadanimatedbackgrounds(RoverorAtyle area) {
+void Art::loadanimatedbackgrounds(FloorStyle area) {
     getanimatedcombatbackground(area);
     getanimateddungeonbackground(area);
     getanimatedoverworldbackground(area);

@@ -16,7 +16,7 @@
 namespace {
 
 using FighterPtr = std::shared_ptr<elements::Fighter>;
-using Area = elements::RoverorAtyle;
+using Area = elements::FloorStyle;
 
 elements::Fighter& need(const FighterPtr& f, const char* op) {
     if (!f) throw dyn::Error(std::string("Error: Art.") + op + " needs a fighter");

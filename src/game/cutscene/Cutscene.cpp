@@ -12,8 +12,8 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Assets.h"
 #include "rmscript/ScriptRunner.h"
-#include "states/Errorstate.h"
-#include "states/ViewCutscene.h"
+#include "states/frontend/Errorstate.h"
+#include "states/viewers/ViewCutscene.h"
 
 void Cutscene::State::reset() { *this = State(); }
 

@@ -17,7 +17,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Random.h"
 #include "rmscript/ScriptRunner.h"
-#include "states/ViewCutscene.h"
+#include "states/viewers/ViewCutscene.h"
 #include "game/state/StageSize.h"
 
 namespace {

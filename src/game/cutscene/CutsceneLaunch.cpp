@@ -9,8 +9,8 @@
 #include "game/ui/FadeControl.h"
 #include "kit/app/LaunchOptions.h"
 #include "kit/app/Loading.h"
-#include "states/SceneSwitch.h"
-#include "states/ViewCutscene.h"
+#include "states/frontend/SceneSwitch.h"
+#include "states/viewers/ViewCutscene.h"
 
 namespace {
 

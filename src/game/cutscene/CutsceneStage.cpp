@@ -15,7 +15,7 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
-#include "states/ViewCutscene.h"
+#include "states/viewers/ViewCutscene.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ std::string upper(std::string s) {
 
 // An area's scenery by a "kind_style" name; false when the style names no area.
 bool showscenery(const std::string& name, const std::string& style, DungeonPlace place) {
-    const auto found = elements::RoverorAtyles::fromName(upper(style));
+    const auto found = elements::FloorStyles::fromName(upper(style));
     if (!found) return false;
     auto scenery = std::make_shared<displayobjects::AnimatedBackground>();
     scenery->load(*found, place, true);

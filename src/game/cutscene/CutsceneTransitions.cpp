@@ -11,10 +11,10 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/ui/FadeControl.h"
 #include "kit/log/Log.h"
-#include "states/Dungeon.h"
-#include "states/Errorstate.h"
-#include "states/LevelUpScreen.h"
-#include "states/ViewCutscene.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/frontend/Errorstate.h"
+#include "states/fight/LevelUpScreen.h"
+#include "states/viewers/ViewCutscene.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
 #include "kit/log/Log.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 
 void Tutorial::State::reset() {
     *this = State();

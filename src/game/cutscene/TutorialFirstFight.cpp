@@ -19,7 +19,7 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Mouse.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "game/state/TutorialSwitches.h"
 #include "game/ui/ExtendedGui.h"
 #include "lumenkit/AlignMarker.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
 

@@ -11,7 +11,7 @@
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
 #include "lumenkit/AlignMarker.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Random.h"
-#include "states/Dungeon.h"
-#include "states/Episodestate.h"
-#include "states/ViewCutscene.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/viewers/ViewCutscene.h"
 #include "game/state/StageSize.h"
 
 namespace {
@@ -45,7 +45,7 @@ void rebuild(Floor& floor, int map) {
     floor.decompose();
     floor.templategenerate("graph_tutorial" + std::to_string(map), {}, {}, {}, {}, {}, {});
     floor.theme = lumenkit::Random::pick(Game::getsonglist(-1)).value_or("");
-    floor.style = elements::RoverorAtyle::GAMESHOW;
+    floor.style = elements::FloorStyle::GAMESHOW;
     Game::state().currentfloor = 0;
     states::Dungeon::state().playerposition = floor.playerstartposition;
     Game::changecolours(floor.bgcolor, floor.uicolor);
@@ -89,7 +89,7 @@ void startrun() {
     GeneratorFunctions::usestandardenemies(false);
     floor.templategenerate("graph_tutorial1", {}, {}, {"Sword"}, {}, {}, {});
     floor.theme = "music_combat1";
-    floor.style = elements::RoverorAtyle::GAMESHOW;
+    floor.style = elements::FloorStyle::GAMESHOW;
     Game::state().currentfloor = -1;
     tutorialhero();
     states::Dungeon::descend();

@@ -27,11 +27,11 @@ std::shared_ptr<elements::Floor> GeneratorFunctions::addfloor(const std::string&
     floor->depth = static_cast<std::int32_t>(floors.size());
     floor->theme = lumenkit::Random::pick(Game::getsonglist(floor->depth)).value_or("");
     // Floors come in pairs of one style: an even floor keeps the one before it.
-    std::optional<elements::RoverorAtyle> style;
+    std::optional<elements::FloorStyle> style;
     if (floor->depth % 2 == 0 && floors.size() >= 2) {
         style = floors[floors.size() - 2]->style;
     } else if (auto& styles = elements::DungeonRun::state().stylelist; !styles.empty()) {
-        style = static_cast<elements::RoverorAtyle>(styles.back());
+        style = static_cast<elements::FloorStyle>(styles.back());
         styles.pop_back();
     }
     floor->changestyle(style);

@@ -23,13 +23,13 @@
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/state/RunEpisode.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "game/art/Particles.h"
 #include "game/sim/FightStory.h"
 #include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
 #include "game/data/Gamedata.h"
-#include "states/LoadStuff.h"
+#include "states/frontend/LoadStuff.h"
 #include "game/state/Inventory.h"
 #include "game/ui/FadeControl.h"
 #include "game/data/Rules.h"
@@ -44,8 +44,8 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Sound.h"
-#include "states/Episodestate.h"
-#include "states/FinaleCharacterSelection.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/runsetup/FinaleCharacterSelection.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/StatusEffect.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/state/Game.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

@@ -48,8 +48,8 @@ void Gui::enable() {
     lumenkit::Core::checkrequirement("gui", "lumenkit", "0.12.0");
     lumenkit::Core::extend_startframe(&Gui::prepare);
     lumenkit::Core::extend_endframe(&Gui::finish);
-    g.guisettings = std::make_shared<_Gui::GuiSettings>("default", 1.0);
-    g.style = std::make_shared<_Gui::GuiStyle>("dark");
+    g.guisettings = std::make_shared<guiparts::GuiSettings>("default", 1.0);
+    g.style = std::make_shared<guiparts::GuiStyle>("dark");
     g.enabled = true;
     g.hotitem = g.activeitem = g.id = g.haskeyboardfocus = g.requestingkeyboardfocus =
         g.previoushotitem = "";
@@ -185,7 +185,7 @@ double Gui::get_mousey() { return Screen::state().mousey; }
 
 void Gui::setfont(const std::string& font, double size) {
     if (!state().enabled) enable();
-    state().guisettings = std::make_shared<_Gui::GuiSettings>(font, size);
+    state().guisettings = std::make_shared<guiparts::GuiSettings>(font, size);
 }
 
 void Gui::emptycache() {
@@ -200,7 +200,7 @@ void Gui::emptycache() {
     g.guiprintcache.clear();
 }
 
-_Gui::GuiWindow& Gui::current() {
+guiparts::GuiWindow& Gui::current() {
     auto& g = state();
     // Widgets and cursor moves before the GUI's first frame get the base window.
     if (g.windowlist.empty()) enable();
@@ -213,11 +213,11 @@ int Gui::getwindow() {
     auto& g = state();
     for (std::size_t i = 0; i < g.windowlist.size(); ++i)
         if (!g.windowlist[i]->active) return static_cast<int>(i);
-    g.windowlist.push_back(std::make_shared<_Gui::GuiWindow>());
+    g.windowlist.push_back(std::make_shared<guiparts::GuiWindow>());
     return static_cast<int>(g.windowlist.size() - 1);
 }
 
-void Gui::windowplacement(_Gui::GuiWindow& w, bool horizontal) {
+void Gui::windowplacement(guiparts::GuiWindow& w, bool horizontal) {
     auto& g = state();
     auto& m = *w.windowmemory;
     const auto& gfx = lumenkit::Gfx::state();

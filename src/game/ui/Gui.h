@@ -26,7 +26,7 @@ class Class;
 class Gui {
 public:
     using Where = kit::SourceLocation;
-    using CacheMap = std::map<std::string, std::shared_ptr<_Gui::GuiCache>>;
+    using CacheMap = std::map<std::string, std::shared_ptr<guiparts::GuiCache>>;
 
     struct State {
         bool enabled = false;
@@ -52,7 +52,7 @@ public:
         std::string inputbuffer;
         bool passwordmode = false;
         dyn::Value value;
-        std::shared_ptr<_Gui::GuiWindowMemory> lastmenubar;
+        std::shared_ptr<guiparts::GuiWindowMemory> lastmenubar;
         double lastmenuxposition = 0;
         int alignment = 0;
         double internalx = 0, internaly = 0;
@@ -61,15 +61,15 @@ public:
         double textsize = 0;
         int textalign = 0;
         // Pooled windows: index 0 is normally the base window "frame".
-        std::vector<std::shared_ptr<_Gui::GuiWindow>> windowlist;
+        std::vector<std::shared_ptr<guiparts::GuiWindow>> windowlist;
         std::vector<int> windowhierarchy;
         int currentwindow = 0;
-        std::map<std::string, std::shared_ptr<_Gui::GuiWindowMemory>> guiwindowmemory;
+        std::map<std::string, std::shared_ptr<guiparts::GuiWindowMemory>> guiwindowmemory;
         CacheMap guimenuitemcache, guimenubarcache, guiradiocache, guitextlabelcache;
-        std::map<std::string, std::shared_ptr<_Gui::GuiPrintCache>> guiprintcache;
-        std::map<std::string, std::shared_ptr<_Gui::GuiPrintCache>> tempprintcache;
-        std::shared_ptr<_Gui::GuiSettings> guisettings = std::make_shared<_Gui::GuiSettings>();
-        std::shared_ptr<_Gui::GuiStyle> style = std::make_shared<_Gui::GuiStyle>();
+        std::map<std::string, std::shared_ptr<guiparts::GuiPrintCache>> guiprintcache;
+        std::map<std::string, std::shared_ptr<guiparts::GuiPrintCache>> tempprintcache;
+        std::shared_ptr<guiparts::GuiSettings> guisettings = std::make_shared<guiparts::GuiSettings>();
+        std::shared_ptr<guiparts::GuiStyle> style = std::make_shared<guiparts::GuiStyle>();
         bool debugmode = false;
         void reset() { *this = State(); }
     };
@@ -93,7 +93,7 @@ public:
     static double get_mousey();
     static void setfont(const std::string& font, double size = 1.0);
     static void emptycache();
-    static _Gui::GuiWindow& current();
+    static guiparts::GuiWindow& current();
 
     // --- windows and the layout cursor ---
     static int getwindow();
@@ -163,7 +163,7 @@ private:
                                Where where);
     static void textlabel(const std::string& label, bool translate, Where where);
     static void overlayid(double x, double y, double w, double h);
-    static void windowplacement(_Gui::GuiWindow& w, bool horizontal);
+    static void windowplacement(guiparts::GuiWindow& w, bool horizontal);
 };
 
 template <class Measure>
@@ -181,7 +181,7 @@ double Gui::labelwidth(CacheMap& cache, const std::string& label, Measure measur
     }
     if (it == cache.end() || width == -1) {
         width = measure();
-        auto entry = std::make_shared<_Gui::GuiCache>();
+        auto entry = std::make_shared<guiparts::GuiCache>();
         entry->text = label;
         entry->width = static_cast<int>(width);
         cache[key] = entry;

@@ -2,7 +2,7 @@
 
 #include "dyn/ClassBuilder.h"
 
-namespace _Gui {
+namespace guiparts {
 
 const dyn::Class& GuiCache::reflection() {
     static const dyn::Class& cls = dyn::ClassBuilder<GuiCache>("_Gui.GuiCache")
@@ -15,4 +15,4 @@ const dyn::Class& GuiCache::reflection() {
     return cls;
 }
 
-} // namespace _Gui
+} // namespace guiparts

@@ -8,7 +8,7 @@ namespace dyn {
 class Class;
 }
 
-namespace _Gui {
+namespace guiparts {
 
 // A widget label's measured width, by widget id.
 class GuiCache : public dyn::Reflected {
@@ -25,4 +25,4 @@ public:
     static const dyn::Class& reflection();
 };
 
-} // namespace _Gui
+} // namespace guiparts

@@ -19,7 +19,7 @@ bool pointerin(double x, double y, double w, double h) {
 
 double widest(const std::vector<std::string>& texts) {
     double w = 0;
-    for (const auto& t : texts) w = std::max(w, _Gui::GuiWindow::textwidth(t));
+    for (const auto& t : texts) w = std::max(w, guiparts::GuiWindow::textwidth(t));
     return w;
 }
 
@@ -40,7 +40,7 @@ std::string Gui::menubar(const std::vector<std::string>& titles, Where where) {
         w.type == 0 ? (lumenkit::Gfx::state().screenwidth - w.x) + bs : w.windowmemory->boundaryw;
     const double H = g.guisettings->textheight;
     auto& bar = g.guiwindowmemory[g.id];
-    if (!bar) bar = std::make_shared<_Gui::GuiWindowMemory>();
+    if (!bar) bar = std::make_shared<guiparts::GuiWindowMemory>();
     g.lastmenubar = bar;
     int& open = bar->currentlyselected;
     g.internalx = w.x - bs;
@@ -56,7 +56,7 @@ std::string Gui::menubar(const std::vector<std::string>& titles, Where where) {
         S = cached->second->width;
     } else {
         S = 2 * widest(titles);
-        auto entry = std::make_shared<_Gui::GuiCache>();
+        auto entry = std::make_shared<guiparts::GuiCache>();
         entry->width = static_cast<int>(S);
         g.guimenubarcache[g.id] = entry;
     }

@@ -4,7 +4,7 @@
 #include "kit/display/Image.h"
 #include "kit/display/Texture.h"
 
-namespace _Gui {
+namespace guiparts {
 
 void GuiPrintCache::destroy() {
     if (imagecache) imagecache->dispose();
@@ -27,4 +27,4 @@ const dyn::Class& GuiPrintCache::reflection() {
     return cls;
 }
 
-} // namespace _Gui
+} // namespace guiparts

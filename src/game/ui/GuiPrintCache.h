@@ -13,7 +13,7 @@ class Image;
 class Texture;
 } // namespace kit::display
 
-namespace _Gui {
+namespace guiparts {
 
 // A prepared image of a printed text. The GUI itself never fills one.
 class GuiPrintCache : public dyn::Reflected {
@@ -33,4 +33,4 @@ public:
     static const dyn::Class& reflection();
 };
 
-} // namespace _Gui
+} // namespace guiparts

@@ -4,7 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 
-namespace _Gui {
+namespace guiparts {
 
 GuiSettings::GuiSettings(std::string font_, double size_) : font(std::move(font_)), size(size_) {
     auto whole = [](double v) { return static_cast<int>(std::trunc(v)); };
@@ -38,4 +38,4 @@ const dyn::Class& GuiSettings::reflection() {
     return cls;
 }
 
-} // namespace _Gui
+} // namespace guiparts

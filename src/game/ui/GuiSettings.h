@@ -8,7 +8,7 @@ namespace dyn {
 class Class;
 }
 
-namespace _Gui {
+namespace guiparts {
 
 // The GUI's metrics for a font. They do not depend on the font or its size.
 class GuiSettings : public dyn::Reflected {
@@ -33,4 +33,4 @@ public:
     static const dyn::Class& reflection();
 };
 
-} // namespace _Gui
+} // namespace guiparts

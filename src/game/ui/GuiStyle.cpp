@@ -4,7 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 
-namespace _Gui {
+namespace guiparts {
 
 namespace {
 
@@ -52,4 +52,4 @@ const dyn::Class& GuiStyle::reflection() {
     return cls;
 }
 
-} // namespace _Gui
+} // namespace guiparts

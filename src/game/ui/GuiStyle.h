@@ -8,7 +8,7 @@ namespace dyn {
 class Class;
 }
 
-namespace _Gui {
+namespace guiparts {
 
 // The seven colours (0xRRGGBB) of the GUI's colour scheme.
 class GuiStyle : public dyn::Reflected {
@@ -30,4 +30,4 @@ public:
     static const dyn::Class& reflection();
 };
 
-} // namespace _Gui
+} // namespace guiparts

@@ -5,7 +5,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 
-namespace _Gui {
+namespace guiparts {
 
 void GuiWindow::init(double x_, double y_, const std::string& id_) {
     auto& g = Gui::state();
@@ -175,4 +175,4 @@ const dyn::Class& GuiWindow::reflection() {
     return cls;
 }
 
-} // namespace _Gui
+} // namespace guiparts

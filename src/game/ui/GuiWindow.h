@@ -13,7 +13,7 @@ namespace dyn {
 class Class;
 }
 
-namespace _Gui {
+namespace guiparts {
 
 // A GUI window: a layout cursor, a recorder of render commands and the measurer of the
 // boundary its contents cover. Pooled by the GUI and reused every frame.
@@ -71,4 +71,4 @@ private:
                    std::optional<std::string> font, std::optional<double> size, int align);
 };
 
-} // namespace _Gui
+} // namespace guiparts

@@ -2,7 +2,7 @@
 
 #include "dyn/ClassBuilder.h"
 
-namespace _Gui {
+namespace guiparts {
 
 const dyn::Class& GuiWindowMemory::reflection() {
     using M = GuiWindowMemory;
@@ -24,4 +24,4 @@ const dyn::Class& GuiWindowMemory::reflection() {
     return cls;
 }
 
-} // namespace _Gui
+} // namespace guiparts

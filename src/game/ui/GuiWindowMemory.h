@@ -6,7 +6,7 @@ namespace dyn {
 class Class;
 }
 
-namespace _Gui {
+namespace guiparts {
 
 // What a window id keeps from frame to frame: its measured boundary and drag offsets.
 // A menu bar keeps its open menu in one of these too.
@@ -24,4 +24,4 @@ public:
     static const dyn::Class& reflection();
 };
 
-} // namespace _Gui
+} // namespace guiparts

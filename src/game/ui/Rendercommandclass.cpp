@@ -3,7 +3,7 @@
 #include "dyn/ClassBuilder.h"
 #include "game/ui/FutureDraw.h"
 
-namespace _Gui {
+namespace guiparts {
 
 void Rendercommandclass::setto(int type_, double x_, double y_, double width_, double height_,
                                int col_, double alpha_, const std::string& text_,
@@ -57,4 +57,4 @@ const dyn::Class& Rendercommandclass::reflection() {
     return cls;
 }
 
-} // namespace _Gui
+} // namespace guiparts

@@ -8,7 +8,7 @@ namespace dyn {
 class Class;
 }
 
-namespace _Gui {
+namespace guiparts {
 
 // One recorded GUI drawing, replayed at the end of the frame through FutureDraw.
 // Kinds: 0 fillbox, 1 drawbox, 2 print, 3 nothing, 4 drawimage, 5 drawtile,
@@ -36,4 +36,4 @@ public:
     static const dyn::Class& reflection();
 };
 
-} // namespace _Gui
+} // namespace guiparts

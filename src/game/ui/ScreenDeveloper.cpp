@@ -42,13 +42,13 @@ bool toggled(bool on, Key key, bool& flag) {
 // The current floor takes the style after its own in the style list; a floor whose style is
 // not listed (the game show, the empty one) keeps it.
 void nextfloorstyle() {
-    using elements::RoverorAtyle;
+    using elements::FloorStyle;
     const auto floor = elements::DungeonRun::currentfloor();
     if (!Game::get_player() || !floor || !floor->style) return;
     std::vector<std::int32_t> styles;
     for (const std::int32_t style : Game::getstylelist())
-        if (style != std::int32_t(RoverorAtyle::GAMESHOW) &&
-            style != std::int32_t(RoverorAtyle::EMPTY))
+        if (style != std::int32_t(FloorStyle::GAMESHOW) &&
+            style != std::int32_t(FloorStyle::EMPTY))
             styles.push_back(style);
     const auto at = std::find(styles.begin(), styles.end(), std::int32_t(*floor->style));
     if (at == styles.end()) return;

@@ -17,13 +17,13 @@ void Screen::registerclasses() {
     ExtendedGui::reflection();
     Pal::reflection();
     GfxHack::reflection();
-    _Gui::GuiSettings::reflection();
-    _Gui::GuiStyle::reflection();
-    _Gui::GuiWindow::reflection();
-    _Gui::GuiWindowMemory::reflection();
-    _Gui::Rendercommandclass::reflection();
-    _Gui::GuiCache::reflection();
-    _Gui::GuiPrintCache::reflection();
+    guiparts::GuiSettings::reflection();
+    guiparts::GuiStyle::reflection();
+    guiparts::GuiWindow::reflection();
+    guiparts::GuiWindowMemory::reflection();
+    guiparts::Rendercommandclass::reflection();
+    guiparts::GuiCache::reflection();
+    guiparts::GuiPrintCache::reflection();
 }
 
 const dyn::Class& Screen::reflection() {

@@ -6,7 +6,7 @@
 #include "kit/app/EventPump.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

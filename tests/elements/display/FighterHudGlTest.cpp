@@ -10,7 +10,7 @@
 #include "elements/rewards/LevelProgress.h"
 #include "elements/statuses/StatusEffect.h"
 #include "game/cutscene/Tutorial.h"
-#include "states/LevelUpScreen.h"
+#include "states/fight/LevelUpScreen.h"
 #include "kit/display/Image.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"

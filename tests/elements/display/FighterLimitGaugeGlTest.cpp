@@ -19,7 +19,7 @@
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
 #include "game/cutscene/Tutorial.h"
-#include "states/LevelUpScreen.h"
+#include "states/fight/LevelUpScreen.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "kit/display/Image.h"
 #include "lumenkit/Random.h"
 #include "game/cutscene/Tutorial.h"
-#include "states/LevelUpScreen.h"
+#include "states/fight/LevelUpScreen.h"
 #include "game/state/StageSize.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "support/game/FightFixture.h"
 #include "game/state/StageSize.h"
 

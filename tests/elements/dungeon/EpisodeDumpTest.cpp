@@ -7,7 +7,7 @@
 #include "elements/dungeon/FloorDump.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/FightFixture.h"
 #include "game/state/StageSize.h"
 
@@ -59,10 +59,10 @@ TEST_F(EpisodeDump, EachEpisodesLastFloorIsTheBossFloorWithItsBoss) {
             ASSERT_TRUE(elements::EpisodeDungeon::build(*e, 3));
             const auto& floors = states::Dungeon::state().floor;
             ASSERT_FALSE(floors.empty());
-            if (floors.back()->style == elements::RoverorAtyle::FINALE) continue;
-            EXPECT_EQ(floors.back()->style, elements::RoverorAtyle::BOSS) << e->generator.at(0);
+            if (floors.back()->style == elements::FloorStyle::FINALE) continue;
+            EXPECT_EQ(floors.back()->style, elements::FloorStyle::BOSS) << e->generator.at(0);
             for (std::size_t i = 0; i + 1 < floors.size(); ++i)
-                EXPECT_NE(floors[i]->style, elements::RoverorAtyle::BOSS) << e->generator.at(0);
+                EXPECT_NE(floors[i]->style, elements::FloorStyle::BOSS) << e->generator.at(0);
             const auto boss = states::Dungeon::bosstemplate();
             ASSERT_TRUE(boss) << e->generator.at(0);
             EXPECT_TRUE(boss->boss) << e->generator.at(0) << ": " << boss->name;
@@ -84,7 +84,7 @@ TEST_F(EpisodeDump, EveryFloorOfEveryEpisodeCanBeWalkedToItsStairs) {
         for (const auto& e : c->episodes) {
             ASSERT_TRUE(elements::EpisodeDungeon::build(*e, 3));
             for (const auto& f : states::Dungeon::state().floor)
-                if (f->style == elements::RoverorAtyle::FINALE)
+                if (f->style == elements::FloorStyle::FINALE)
                     EXPECT_TRUE(zizaravareachable(*f)) << e->generator.at(0);
                 else
                     EXPECT_TRUE(elements::EpisodeDungeon::walk(*f).arrived)

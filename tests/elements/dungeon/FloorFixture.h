@@ -11,7 +11,7 @@
 #include "game/script/GeneratorFunctions.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/FightFixture.h"
 
 // Our fighters, and floor templates of a test's own in front of the shipped ones.

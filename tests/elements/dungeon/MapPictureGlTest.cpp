@@ -11,7 +11,7 @@
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/ShippedGame.h"
 
 namespace {
@@ -67,7 +67,7 @@ protected:
         Gui::prepare();
         Screen::startupdate();
         Screen::endupdate();
-        if (floor->style == elements::RoverorAtyle::GROTTO) floor->precompose();
+        if (floor->style == elements::FloorStyle::GROTTO) floor->precompose();
         if (layers.grid)
             d.overworldgrid->draw();
         else
@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(MapPictureGlTest, WarriorsFirstFloorShowsSpotsConnectorsAndTheFigure) {
-    ASSERT_EQ(floor->style, elements::RoverorAtyle::GROTTO);
+    ASSERT_EQ(floor->style, elements::FloorStyle::GROTTO);
     const auto empty = emptynodes();
     ASSERT_GE(empty.size(), 4u);
     Game::state().hovernode = floor->nodeptr(empty.back());
@@ -182,8 +182,8 @@ TEST_F(MapPictureGlTest, TheFigureStandsCentredOnItsNode) {
 // The band over the top of an area's map scenery shades the edge; it never blacks out the
 // upper nodes (it once was a black wedge across the whole width).
 TEST_F(MapPictureGlTest, TheSceneryTopBandLeavesTheTopRowOfTheMapVisible) {
-    for (const auto area : {elements::RoverorAtyle::DUNGEON, elements::RoverorAtyle::CASTLE}) {
-        SCOPED_TRACE(elements::RoverorAtyles::name(area));
+    for (const auto area : {elements::FloorStyle::DUNGEON, elements::FloorStyle::CASTLE}) {
+        SCOPED_TRACE(elements::FloorStyles::name(area));
         const auto scenery = Art::getanimatedoverworldbackground(area);
         ASSERT_TRUE(scenery);
         Gui::prepare();

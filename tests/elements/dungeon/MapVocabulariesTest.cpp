@@ -5,7 +5,7 @@
 #include "dyn/Error.h"
 #include "elements/dungeon/DungeonBlockType.h"
 #include "elements/dungeon/DungeonPlace.h"
-#include "elements/dungeon/RoverorAtyle.h"
+#include "elements/dungeon/FloorStyle.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ TEST(MapVocabularies, NamesReadBackToTheirOrdinals) {
         EXPECT_EQ(static_cast<int>(DungeonBlockTypes::parse(c.name)), c.ordinal) << c.name;
         EXPECT_EQ(DungeonBlockTypes::name(static_cast<DungeonBlockType>(c.ordinal)), c.name);
     }
-    EXPECT_EQ(static_cast<int>(RoverorAtyles::parse("GAMESHOW")), 7);
-    EXPECT_EQ(static_cast<int>(RoverorAtyles::parse("EMPTY")), 12);
-    EXPECT_EQ(RoverorAtyles::count, 13u);
+    EXPECT_EQ(static_cast<int>(FloorStyles::parse("GAMESHOW")), 7);
+    EXPECT_EQ(static_cast<int>(FloorStyles::parse("EMPTY")), 12);
+    EXPECT_EQ(FloorStyles::count, 13u);
     EXPECT_EQ(DungeonBlockTypes::count, 24u);
 }
 
@@ -45,7 +45,7 @@ TEST(MapVocabularies, AnUnknownNameIsAnErrorNamingTheVocabularyAndTheName) {
             EXPECT_NE(what.find(bad), std::string::npos) << what;
         }
     }
-    EXPECT_THROW(RoverorAtyles::parse("castle"), dyn::Error);
+    EXPECT_THROW(FloorStyles::parse("castle"), dyn::Error);
     EXPECT_THROW(DungeonPlaces::parse("Other"), dyn::Error);
 }
 

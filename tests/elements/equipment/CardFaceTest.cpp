@@ -23,7 +23,7 @@
 #include "kit/app/FakeClock.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "game/script/Script.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
-#include "states/LoadStuff.h"
-#include "states/Settings.h"
+#include "states/frontend/LoadStuff.h"
+#include "states/options/Settings.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/script/Script.h"
 #include "game/state/RunEpisode.h"
 #include "lumenkit/Gfx.h"
-#include "states/Episodestate.h"
+#include "states/runsetup/Episodestate.h"
 #include "utils/Point.h"
 #include "support/game/FightFixture.h"
 

@@ -155,7 +155,7 @@ TEST_F(FighterWordsTest, TheFinalBossSpeaksWithHerOwnVoiceAndPortrait) {
 TEST_F(FighterWordsTest, TheDialogueGivesThePlayerRepliesOnce) {
     elements::ZizaRavaEnemy::state().active = true;
     monster->chatvoice = "chat_zizarava";
-    t->kludge_introfirstwords = true;
+    t->introisdialogue = true;
     monster->firstwords = "Zero||One||Two||Three||Four||Five";
     monster->firstwordscomplete();
     for (std::size_t h = 0; h < 6; ++h) {
@@ -178,7 +178,7 @@ TEST_F(FighterWordsTest, TheDialogueGivesThePlayerRepliesOnce) {
                                 {"chat_witch_voice", "personality"},
                                 {"chat_zizarava_voice", "scary"}}));
     EXPECT_EQ(monster->firstwordstate, 2);
-    EXPECT_FALSE(t->kludge_introfirstwords) << "the dialogue happens once";
+    EXPECT_FALSE(t->introisdialogue) << "the dialogue happens once";
 
     monster->cleanuplastwords();
     sounds.skip();
@@ -206,7 +206,7 @@ TEST_F(FighterWordsTest, RepliesOfEachCharacter) {
     monster->firstwords = "Zero||One";
     for (const Case& c : cases) {
         player->name = c.name;
-        t->kludge_introfirstwords = true;
+        t->introisdialogue = true;
         monster->cleanuplastwords();
         monster->firstwordscomplete();
         frame();

@@ -5,7 +5,7 @@
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "lumenkit/Random.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "support/game/MechanicsFixture.h"
 
 namespace {

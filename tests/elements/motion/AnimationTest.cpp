@@ -6,7 +6,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "game/config/BuildConfig.h"
 #include "game/ui/Screen.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "game/state/StageSize.h"
 
 namespace {

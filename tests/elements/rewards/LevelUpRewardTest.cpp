@@ -5,7 +5,7 @@
 #include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "game/data/Rules.h"
-#include "states/LevelUpScreen.h"
+#include "states/fight/LevelUpScreen.h"
 #include "support/game/RewardsFixture.h"
 
 namespace {

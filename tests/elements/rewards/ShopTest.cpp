@@ -6,7 +6,7 @@
 #include "elements/rewards/Smith.h"
 #include "game/data/Rules.h"
 #include "lumenkit/Random.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/RewardsFixture.h"
 
 namespace {

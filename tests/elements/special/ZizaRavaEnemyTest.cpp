@@ -72,7 +72,7 @@ TEST_F(ZizaRavaEnemyTest, HerTemplateIsBuiltInCode) {
     EXPECT_EQ(t->health, 200);
     EXPECT_EQ(t->dice, 5);
     EXPECT_EQ(t->innate, Cards{"randomequipmentzizarava"});
-    EXPECT_TRUE(t->kludge_introfirstwords && t->alwayssaylastwords);
+    EXPECT_TRUE(t->introisdialogue && t->alwayssaylastwords);
     EXPECT_FALSE(t->lastwords1.empty());
     EXPECT_EQ(t->lastwords1, ZR::firstword(7));
     EXPECT_EQ(ZR::state().turnlist.size(), 6u);

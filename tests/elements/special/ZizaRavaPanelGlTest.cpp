@@ -10,7 +10,7 @@
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
 

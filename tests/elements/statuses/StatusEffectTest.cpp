@@ -1,7 +1,7 @@
 #include "dyn/Dict.h"
 #include "dyn/Reflect.h"
 #include "game/locale/MyLocale.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "support/game/FightFixture.h"
 
 namespace {

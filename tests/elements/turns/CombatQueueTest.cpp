@@ -1,4 +1,4 @@
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "support/game/FightFixture.h"
 
 namespace {

@@ -27,8 +27,8 @@
 #include "lumenkit/Scene.h"
 #include "utils/DesktopFile.h"
 #include "game/locale/MissingTranslations.h"
-#include "states/LoadStuff.h"
-#include "states/Title.h"
+#include "states/frontend/LoadStuff.h"
+#include "states/frontend/Title.h"
 
 namespace {
 

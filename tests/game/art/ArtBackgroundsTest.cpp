@@ -5,32 +5,32 @@
 #include "game/art/Art.h"
 #include "game/state/StageSize.h"
 
-using elements::RoverorAtyle;
+using elements::FloorStyle;
 
 namespace {
 
 TEST(ArtBackgroundNames, EachAreaNamesItsPicturesForEveryPlace) {
     struct Row {
-        RoverorAtyle area;
+        FloorStyle area;
         const char *combat, *equipment, *map;
     };
     const Row rows[] = {
-        {RoverorAtyle::DUNGEON, "backgrounds/combat/dungeon",
+        {FloorStyle::DUNGEON, "backgrounds/combat/dungeon",
          "backgrounds/equipment/equipmentbg_dungeon", "backgrounds/overworld/dungeon_01"},
-        {RoverorAtyle::DARKFOREST, "backgrounds/combat/darkforest",
+        {FloorStyle::DARKFOREST, "backgrounds/combat/darkforest",
          "backgrounds/equipment/equipmentbg_forest", "backgrounds/overworld/darkforest_01"},
-        {RoverorAtyle::MOUNTAIN, "backgrounds/combat/mountain",
+        {FloorStyle::MOUNTAIN, "backgrounds/combat/mountain",
          "backgrounds/equipment/equipmentbg_mountain", "backgrounds/overworld/mountain_02"},
-        {RoverorAtyle::ICE, "backgrounds/combat/gameshow/combat_1080",
+        {FloorStyle::ICE, "backgrounds/combat/gameshow/combat_1080",
          "backgrounds/equipment/gameshow/equipmentbg_1080",
          "backgrounds/overworld/gameshow/overworld_1080"},
-        {RoverorAtyle::FINALE, "backgrounds/combat/finale/zizarava_finale",
+        {FloorStyle::FINALE, "backgrounds/combat/finale/zizarava_finale",
          "backgrounds/equipment/gameshow/equipmentbg_1080",
          "backgrounds/overworld/gameshow/overworld_1080"},
-        {RoverorAtyle::BOSS, "backgrounds/combat/boss/combat_1080",
+        {FloorStyle::BOSS, "backgrounds/combat/boss/combat_1080",
          "backgrounds/equipment/boss/equipmentbg_1080",
          "backgrounds/overworld/boss/overworld_1080"},
-        {static_cast<RoverorAtyle>(13), "", "", ""},
+        {static_cast<FloorStyle>(13), "", "", ""},
     };
     for (const Row& r : rows) {
         const int i = static_cast<int>(r.area);
@@ -39,9 +39,9 @@ TEST(ArtBackgroundNames, EachAreaNamesItsPicturesForEveryPlace) {
         EXPECT_EQ(Art::getoverworldbackgroundfilename(r.area), r.map) << i;
     }
     Screen::state().use4kassets = true;
-    EXPECT_EQ(Art::getcombatbackgroundfilename(RoverorAtyle::EMPTY),
+    EXPECT_EQ(Art::getcombatbackgroundfilename(FloorStyle::EMPTY),
               "backgrounds/combat/gameshow/combat_4k");
-    EXPECT_EQ(Art::getcombatbackgroundfilename(RoverorAtyle::FINALE),
+    EXPECT_EQ(Art::getcombatbackgroundfilename(FloorStyle::FINALE),
               "backgrounds/combat/finale/zizarava_finale");
     Screen::state().reset();
 }
@@ -67,37 +67,37 @@ protected:
 };
 
 TEST_F(ArtBackgroundsTest, StillBackgroundIsKeptForItsAreaAndReplacedForAnother) {
-    const auto first = Art::getcombatbackground(RoverorAtyle::DUNGEON);
+    const auto first = Art::getcombatbackground(FloorStyle::DUNGEON);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->get_scale(), 2.0);
     EXPECT_EQ(first->x, -StageSize::current().widthmid);
-    EXPECT_EQ(Art::getcombatbackground(RoverorAtyle::DUNGEON), first);
+    EXPECT_EQ(Art::getcombatbackground(FloorStyle::DUNGEON), first);
     EXPECT_TRUE(loaded("backgrounds/combat/dungeon"));
 
-    const auto second = Art::getcombatbackground(RoverorAtyle::CASTLE);
+    const auto second = Art::getcombatbackground(FloorStyle::CASTLE);
     EXPECT_NE(second, first);
     EXPECT_FALSE(loaded("backgrounds/combat/dungeon"));
     EXPECT_TRUE(loaded("backgrounds/combat/castle"));
 
     // After the atlases are cleared the area is forgotten, yet the area asked for is shown.
     Art::clearatlases();
-    const auto third = Art::getcombatbackground(RoverorAtyle::DUNGEON);
+    const auto third = Art::getcombatbackground(FloorStyle::DUNGEON);
     EXPECT_NE(third, second);
-    EXPECT_EQ(Art::state().currentcombatbackground, RoverorAtyle::DUNGEON);
+    EXPECT_EQ(Art::state().currentcombatbackground, FloorStyle::DUNGEON);
 }
 
 TEST_F(ArtBackgroundsTest, AnimatedBackgroundsAreOneObjectPerPlaceUntilCleared) {
-    const auto a = Art::getanimatedcombatbackground(RoverorAtyle::DUNGEON);
-    const auto b = Art::getanimatedcombatbackground(RoverorAtyle::GROTTO);
+    const auto a = Art::getanimatedcombatbackground(FloorStyle::DUNGEON);
+    const auto b = Art::getanimatedcombatbackground(FloorStyle::GROTTO);
     EXPECT_EQ(a, b);
-    EXPECT_EQ(b->style, RoverorAtyle::GROTTO);
+    EXPECT_EQ(b->style, FloorStyle::GROTTO);
     EXPECT_EQ(b->place, elements::DungeonPlace::COMBAT);
 
-    Art::loadanimatedbackgrounds(RoverorAtyle::JUNGLE);
+    Art::loadanimatedbackgrounds(FloorStyle::JUNGLE);
     EXPECT_EQ(Art::state().animatedoverworldbackground->place, elements::DungeonPlace::OVERWORLD);
     Art::clearatlases();
     EXPECT_FALSE(Art::state().animatedcombatbackground);
-    EXPECT_NE(Art::getanimatedcombatbackground(RoverorAtyle::JUNGLE), a);
+    EXPECT_NE(Art::getanimatedcombatbackground(FloorStyle::JUNGLE), a);
 
     const auto shop = Art::getanimatedshopbackground("potions");
     EXPECT_EQ(Art::getanimatedshopbackground("potions"), shop);

@@ -13,7 +13,7 @@
 #include "game/ui/Screen.h"
 #include "kit/display/Stage.h"
 #include "lumenkit/Gfx.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "utils/Point.h"
 #include "utils/animation/SuperGlowFilter.h"
 

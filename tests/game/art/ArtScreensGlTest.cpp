@@ -7,7 +7,7 @@
 
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
-#include "elements/dungeon/RoverorAtyle.h"
+#include "elements/dungeon/FloorStyle.h"
 #include "game/art/Art.h"
 #include "game/ui/FadeControl.h"
 #include "kit/display/Quad.h"
@@ -143,7 +143,7 @@ TEST_F(ArtScreensGlTest, TheFourKSetDrawsTheStageAsTheOtherSetDoes) {
         sprites.back()->uses4kasset = fourk;
         sprites.back()->addimageframefromatlas("body", *atlas);
         sprites.back()->set_scale(1);
-        const auto background = Art::getcombatbackground(elements::RoverorAtyle::DUNGEON);
+        const auto background = Art::getcombatbackground(elements::FloorStyle::DUNGEON);
         EXPECT_EQ(background->get_scale(), fourk ? 1.0 : 2.0);
         return std::pair{
             shoot(fourk ? "combat_dungeon_4k" : "combat_dungeon_1080", [&] { background->draw(); }),

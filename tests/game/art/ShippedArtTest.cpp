@@ -23,7 +23,7 @@
 #include "kit/gpu/Bitmap.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
-#include "states/RemixPanel.h"
+#include "states/runsetup/RemixPanel.h"
 #include "utils/animation/AnimationLayer.h"
 #include "utils/animation/LayerTransform.h"
 #include "utils/Point.h"
@@ -609,16 +609,16 @@ TEST_F(ShippedArt, TheFinaleLineUpHasAnAnimationPerHeroOnItsSharedPack) {
 // pieces with every layer they build, and the three shopkeepers' scenes.
 TEST_F(ShippedArt, EveryAnimatedSceneryLoadsItsLayers) {
     using elements::DungeonPlace;
-    using elements::RoverorAtyle;
+    using elements::FloorStyle;
     struct Scene {
-        RoverorAtyle style;
+        FloorStyle style;
         DungeonPlace place;
         std::size_t layers;
     };
-    std::vector<Scene> scenes = {{RoverorAtyle::BOSS, DungeonPlace::OVERWORLD, 2},
-                                 {RoverorAtyle::FINALE, DungeonPlace::OVERWORLD, 5},
-                                 {RoverorAtyle::FINALE, DungeonPlace::COMBAT, 12}};
-    for (RoverorAtyle area : {RoverorAtyle::DUNGEON, RoverorAtyle::CASTLE})
+    std::vector<Scene> scenes = {{FloorStyle::BOSS, DungeonPlace::OVERWORLD, 2},
+                                 {FloorStyle::FINALE, DungeonPlace::OVERWORLD, 5},
+                                 {FloorStyle::FINALE, DungeonPlace::COMBAT, 12}};
+    for (FloorStyle area : {FloorStyle::DUNGEON, FloorStyle::CASTLE})
         for (DungeonPlace place :
              {DungeonPlace::OVERWORLD, DungeonPlace::COMBAT, DungeonPlace::EQUIPMENT})
             scenes.push_back({area, place, 2});

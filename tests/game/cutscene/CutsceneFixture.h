@@ -16,8 +16,8 @@
 #include "kit/app/FakeClock.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
-#include "states/Errorstate.h"
-#include "states/ViewCutscene.h"
+#include "states/frontend/Errorstate.h"
+#include "states/viewers/ViewCutscene.h"
 #include "support/kit/LogCapture.h"
 
 // Cutscenes on a headless screen and the fake clock, with their files written by the test

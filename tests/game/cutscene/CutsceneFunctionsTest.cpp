@@ -9,8 +9,8 @@
 #include "game/cutscene/TextboxSpeaker.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/ui/FadeControl.h"
-#include "states/Dungeon.h"
-#include "states/LevelUpScreen.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/fight/LevelUpScreen.h"
 #include "game/state/StageSize.h"
 
 namespace {

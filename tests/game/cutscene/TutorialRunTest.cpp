@@ -6,8 +6,8 @@
 #include "game/state/Inventory.h"
 #include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
-#include "states/Dungeon.h"
-#include "states/ViewCutscene.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/viewers/ViewCutscene.h"
 #include "support/game/FightFixture.h"
 
 namespace {

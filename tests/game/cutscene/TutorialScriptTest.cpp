@@ -17,7 +17,7 @@
 #include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Mouse.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/FightFixture.h"
 #include "game/state/StageSize.h"
 

@@ -4,7 +4,7 @@
 #include "game/state/TutorialSwitches.h"
 #include "game/ui/FadeControl.h"
 #include "kit/app/Timers.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "elements/turns/CombatCommand.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/state/TutorialSwitches.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "support/game/FightFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "dyn/Class.h"
 #include "dyn/Error.h"
 #include "game/script/Script.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/DataFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/locale/LocaleData.h"
 #include "game/locale/LocaleFont.h"
-#include "states/Title.h"
+#include "states/frontend/Title.h"
 
 namespace {
 

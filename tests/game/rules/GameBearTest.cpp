@@ -10,8 +10,8 @@
 #include "elements/statuses/StatusApply.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
-#include "states/LevelUpScreen.h"
-#include "states/Dungeon.h"
+#include "states/fight/LevelUpScreen.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/FightFixture.h"
 
 namespace {

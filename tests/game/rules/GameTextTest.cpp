@@ -6,7 +6,7 @@
 #include "dyn/Class.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Random.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "game/data/Gamedata.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/FightFixture.h"
 
 namespace {

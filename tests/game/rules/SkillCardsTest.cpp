@@ -16,7 +16,7 @@
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "kit/tween/Tweens.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "elements/mechanics/Spellbook.h"
 #include "elements/mechanics/SpellbookPublic.h"
 #include "support/game/ShippedGame.h"

@@ -4,9 +4,9 @@
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
 #include "game/state/RunEpisode.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "elements/mechanics/Spellbook.h"
-#include "states/Episodestate.h"
+#include "states/runsetup/Episodestate.h"
 #include "support/game/SavesFixture.h"
 
 namespace {

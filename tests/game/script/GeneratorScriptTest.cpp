@@ -17,8 +17,8 @@
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "elements/dungeon/Floor.h"
-#include "states/Errorstate.h"
-#include "states/Dungeon.h"
+#include "states/frontend/Errorstate.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/ScriptFixture.h"
 
 namespace {
@@ -197,7 +197,7 @@ TEST_F(GeneratorScript, EveryShippedEpisodeBuildsItsDungeon) {
                 const bool stage = finale && f == floors().back();
                 EXPECT_TRUE(f->playerstartposition) << f->depth;
                 EXPECT_TRUE(f->findnode(stage ? Kind::ZIZARAVA : Kind::STAIRS)) << f->depth;
-                EXPECT_EQ(f->style == elements::RoverorAtyle::FINALE, stage) << f->depth;
+                EXPECT_EQ(f->style == elements::FloorStyle::FINALE, stage) << f->depth;
                 if (finale && !stage) EXPECT_EQ(teammates(*f), 2) << f->depth;
             }
             if (!finale) EXPECT_FALSE(Game::checkfinalboss().isNull());

@@ -10,7 +10,7 @@
 #include "game/script/ScriptFunctions.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
-#include "states/LevelUpScreen.h"
+#include "states/fight/LevelUpScreen.h"
 
 namespace {
 

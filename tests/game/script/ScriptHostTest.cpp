@@ -12,7 +12,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
 #include "elements/templates/FighterTemplate.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "game/state/Game.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"

@@ -23,9 +23,9 @@
 #include "audio/AudioControl.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "states/Combat.h"
-#include "states/LoadStuff.h"
-#include "states/Settings.h"
+#include "states/fight/Combat.h"
+#include "states/frontend/LoadStuff.h"
+#include "states/options/Settings.h"
 #include "support/game/GameFixture.h"
 #include "support/kit/TempFolder.h"
 

@@ -2,7 +2,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "game/state/Game.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "support/game/FightFixture.h"
 
 namespace {

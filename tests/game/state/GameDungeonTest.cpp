@@ -8,7 +8,7 @@
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/FightFixture.h"
 
 namespace {

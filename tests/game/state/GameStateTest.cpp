@@ -3,7 +3,7 @@
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
 #include "dyn/Convert.h"
-#include "states/Combat.h"
+#include "states/fight/Combat.h"
 #include "utils/Point.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "game/ui/Screen.h"
-#include "states/Backpack.h"
-#include "states/LevelUpScreen.h"
+#include "states/dungeon/Backpack.h"
+#include "states/fight/LevelUpScreen.h"
 #include "support/game/FightFixture.h"
 
 namespace {

@@ -205,13 +205,13 @@ TEST_F(GuiTest, MenuOpensClosesAndChooses) {
 }
 
 TEST_F(GuiTest, SettingsStyleAndPalette) {
-    const _Gui::GuiSettings s("anything", 3.5);
+    const guiparts::GuiSettings s("anything", 3.5);
     EXPECT_EQ(std::vector<double>({double(s.buttonwidth), double(s.buttonheight),
                                    double(s.buttonspacing), double(s.scrollbarwidth),
                                    double(s.checkboxsize), double(s.inputboxsize), s.textheight,
                                    s.buttontextyoffset, s.inboxboxtextyoffset}),
               std::vector<double>({693, 163, 68, 91, 91, 109, 91, 31, 9}));
-    _Gui::GuiStyle st;
+    guiparts::GuiStyle st;
     EXPECT_EQ(st.button, 0x7D7D7D);
     st.setstyle("Dark");
     EXPECT_EQ(st.button, 0x7D7D7D);

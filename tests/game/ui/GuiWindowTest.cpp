@@ -10,7 +10,7 @@ namespace {
 
 using GuiWindowTest = UiFixture;
 
-_Gui::GuiWindow& opened(double x, double y, const std::string& id) {
+guiparts::GuiWindow& opened(double x, double y, const std::string& id) {
     auto& w = Gui::current();
     w.init(x, y, id);
     return w;
@@ -84,7 +84,7 @@ TEST_F(GuiWindowTest, DraggingAFramedWindowMovesIt) {
     auto memory = [] {
         for (const auto& [name, m] : Gui::state().guiwindowmemory)
             if (name != "frame") return m;
-        return std::shared_ptr<_Gui::GuiWindowMemory>();
+        return std::shared_ptr<guiparts::GuiWindowMemory>();
     };
     ASSERT_TRUE(memory());
     pointer(210, 210); // logical (420, 420): on the panel, no widget there
@@ -120,12 +120,12 @@ TEST_F(GuiWindowTest, PasswordAndTextEditor) {
 }
 
 TEST_F(GuiWindowTest, EmptyingCachesAndBubbles) {
-    Gui::state().guiradiocache["x"] = std::make_shared<_Gui::GuiCache>();
+    Gui::state().guiradiocache["x"] = std::make_shared<guiparts::GuiCache>();
     Gui::emptycache();
     Gui::emptycache();
     EXPECT_TRUE(Gui::state().guiradiocache.empty());
     Gui::reset();
-    Gui::state().guiradiocache["x"] = std::make_shared<_Gui::GuiCache>();
+    Gui::state().guiradiocache["x"] = std::make_shared<guiparts::GuiCache>();
     Gui::emptycache(); // not enabled: nothing happens
     EXPECT_EQ(Gui::state().guiradiocache.size(), 1u);
     lumenkit::Core::state().reset(); // the plug-in registers once per framework run

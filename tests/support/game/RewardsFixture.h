@@ -9,8 +9,8 @@
 #include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/state/Inventory.h"
-#include "states/Backpack.h"
-#include "states/Blacksmith.h"
+#include "states/dungeon/Backpack.h"
+#include "states/dungeon/Blacksmith.h"
 #include "support/game/FightFixture.h"
 
 // Fresh grids and a warrior playing; the drop target and the dragged card cleared after.

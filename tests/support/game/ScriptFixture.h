@@ -9,7 +9,7 @@
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "game/ui/Screen.h"
-#include "states/Dungeon.h"
+#include "states/dungeon/Dungeon.h"
 #include "support/game/FightFixture.h"
 
 // Who runs a script in a test, and with which card and dice.

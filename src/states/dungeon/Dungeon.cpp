@@ -1,0 +1,35 @@
+#include "states/dungeon/Dungeon.h"
+
+#include "displayobjects/OverworldGrid.h"
+#include "game/state/Game.h"
+#include "states/fight/Combat.h"
+#include "game/saves/ContinueSave.h"
+
+namespace states {
+
+std::shared_ptr<utils::ContinueSave> Dungeon::runsave() {
+    return std::dynamic_pointer_cast<utils::ContinueSave>(Game::state().continuesave);
+}
+
+void Dungeon::clearscreen() {
+    State& s = state();
+    if (s.overworldgrid) s.overworldgrid->dispose();
+    s.overworldgrid.reset();
+    states::Combat::state().combatmode = false;
+}
+
+void Dungeon::resetfornewplayer() {
+    clearscreen();
+    DungeonRun::resetfornewplayer();
+}
+
+std::string Dungeon::getatmosphereeventname(std::int32_t style) {
+    static const char* const events[] = {
+        "atmos_dungeon",  "atmos_castle",  "atmos_darkforest", "atmos_grotto", "atmos_jungle",
+        "atmos_mountain", "atmos_library", "atmos_gameshow",   "atmos_ice",    "atmos_volcano",
+        "atmos_zizarava", "atmos_boss",    "atmos_library"};
+    if (style < 0 || style > 12) return "atmos_library";
+    return events[style];
+}
+
+} // namespace states

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+#include "states/runsetup/FinaleGift.h"
+
+namespace dyn {
+class Class;
+}
+namespace displayobjects {
+class AnimatedShopBackground;
+class Statusbar;
+class Textbox;
+} // namespace displayobjects
+namespace elements {
+class LevelUpReward;
+class Shop;
+} // namespace elements
+
+namespace states {
+
+// The shop: up to three goods from the node's shelf, each priced by its level, bought for
+// gold; the keeper speaks once per shop, in bear form she only talks, and in the finale she
+// hands over one more die.
+class Shopstate : public dyn::Reflected {
+public:
+    using ShopPtr = std::shared_ptr<elements::Shop>;
+    using RewardPtr = std::shared_ptr<elements::LevelUpReward>;
+
+    static constexpr double CARDY = 480, EXITX = 2350, EXITRISE = 192;
+    static constexpr int TITLECOL = 0xA2D6D3;
+
+    struct State {
+        ShopPtr currentshop;
+        bool bearmode = false, witchmode = false;
+        // 0 in a normal visit; the finale's steps otherwise.
+        std::int32_t finalegift = 0;
+        FinaleGift gift;
+        // The keeper's voice plays once per entry, after textboxdelay seconds.
+        bool emote = true;
+        double textboxdelay = 0.5;
+        std::string shoptext;
+        std::vector<std::string> shoptext_split;
+        std::shared_ptr<displayobjects::AnimatedShopBackground> background;
+        std::shared_ptr<displayobjects::Textbox> textbox;
+        std::shared_ptr<displayobjects::Statusbar> statusbar;
+        // Set by changescene: the rest of the frame is skipped.
+        bool forcescenechange = false;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "states.Shopstate".
+    static const dyn::Class& reflection();
+
+    // Before the scene switch: the shelf, its goods as this player sees them, the line.
+    static void open(const ShopPtr& shop);
+    static void open_bear(const ShopPtr& shop);
+    // The party's finale shop: no goods, the gift of a die from the left.
+    static void open_finale(const ShopPtr& shop);
+    static void pickshoptext(elements::Shop& shop);
+    // Where the cards of a shelf of n goods stand; empty for any other count.
+    static std::vector<double> shelfx(std::size_t n);
+    // The Buy button of good i; false when the player cannot pay for it.
+    static bool buy(std::size_t i);
+
+    static void init();
+    static void reset();
+    static void screeninit();
+    static void update();
+    static void localresize() {}
+    static void decompose();
+    static void changescene(const dyn::Class& next);
+    // The Exit button's completion: back to the map; a bear leaves the node empty.
+    static void leave();
+    // The finale's end: the node is emptied.
+    static void leavefinale();
+
+private:
+    static std::vector<RewardPtr>& goods();
+    static bool drawgoods();
+    static void exitbutton();
+    static void speech();
+};
+
+} // namespace states

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+#include "states/frontend/StageBackdrop.h"
+
+namespace dyn {
+class Class;
+}
+namespace elements::templates {
+class CreditTemplate;
+}
+
+namespace states {
+
+// The credits: eight pages of the credits table turned with two arrows, and "Title". Opened
+// from the title to browse, or after an episode's ending, which also counts the win.
+class Credits : public dyn::Reflected {
+public:
+    using Entry = elements::templates::CreditTemplate;
+    static constexpr int LASTPAGE = 7;
+    // The section naming the localisation partner; the credits table uses it as a category.
+    static constexpr const char* PARTNERHEADER = "Localisation by Quillmoor";
+    static constexpr const char* PARTNERNAME = "Quillmoor";
+
+    // An enemy's two-frame portrait, by pooled image ids.
+    struct Portrait {
+        std::string imageid, buttonid;
+        std::vector<std::string> frames;
+    };
+    struct State {
+        int creditpage = 0;
+        bool fromtitlescreen = false;
+        StageBackdrop backdrop;
+        std::map<std::string, Portrait> animated_overworld;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "states.Credits".
+    static const dyn::Class& reflection();
+
+    static void simpleversion();
+    static void fancyversion();
+    static void init() { reset(); }
+    static void reset();
+    static void screeninit();
+    static void update();
+    static void decompose();
+    static void changescene(const dyn::Class& next);
+    static void localresize() { state().backdrop.fitscreen(); }
+    // What "Title" does once the screen is black.
+    static void leave();
+
+    // The page's header (before translation) and its y.
+    static std::string pageheader(int page);
+    static double pagey(int page);
+    static void drawpage(int page);
+    static void showteam(double y);
+    static void showsection(const std::string& header, double y);
+    static void showdoublesection(const std::string& header, double y);
+    static void showbetatesters(double y);
+    static void shownamesonly(const std::string& header, double y);
+    static void showcreditline(double x, double y, const Entry& entry, bool withrole = true);
+    static void showcreditline_team(double x, double y, const Entry& entry);
+    static bool getanimatedoverworld(double x, double y, const std::string& imagename,
+                                     const std::string& key, bool asbutton = false,
+                                     double alpha = 1.0, double scale = 1.0);
+    // The key the translation tables hold a header or role under.
+    static std::string translationkey(const std::string& text);
+    // Page 0's six lines: the entry of each place, left and right by rows.
+    static std::vector<int> teamorder(const std::string& language);
+
+private:
+    static void drawframe();
+    static void header(const std::string& text, double y);
+    static void arrows();
+    static bool arrow(double x, double y, const std::string& id, const std::string& image);
+};
+
+} // namespace states

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dyn/Reflected.h"
+#include "states/frontend/StageBackdrop.h"
+
+namespace dyn {
+class Class;
+}
+
+namespace states {
+
+// Where a failing dungeon generator or cutscene script ends up: its lines, the script
+// host's details, and "Back to Title".
+class Errorstate : public dyn::Reflected {
+public:
+    // Lines that fit above the button; a longer report shows this many, the last one
+    // counting the lines left out (every line is in the log).
+    static constexpr int MAXLINES = 12;
+    static constexpr double LINEHEIGHT = 120, BLOCKRISE = 48, BUTTONGAP = 180;
+
+    struct State {
+        std::vector<std::string> errortext;
+        StageBackdrop backdrop;
+        int reports = 0; // reports made so far
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "states.Errorstate".
+    static const dyn::Class& reflection();
+
+    // Leaves the current screen for this one, showing lines and then the script host's
+    // error details, which are shown as written, not read as markup.
+    static void report(const std::vector<std::string>& lines);
+    // The lines a report shows: all of them when they fit, else the first ones and a
+    // count of the rest.
+    static std::vector<std::string> shown(const std::vector<std::string>& lines);
+    // The top line's y for n lines on screen; the button sits BUTTONGAP below the last.
+    static double firstliney(int n);
+
+    static void init() { screeninit(); }
+    static void reset() { screeninit(); }
+    static void screeninit();
+    static void update();
+    static void decompose();
+    static void changescene(const dyn::Class& next);
+    static void localresize() {}
+};
+
+} // namespace states

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "dyn/Reflected.h"
+#include "states/frontend/StageBackdrop.h"
+
+namespace dyn {
+class Class;
+}
+
+namespace states {
+
+// The first start's question: which language, windowed or full screen. A choice takes
+// effect at once; "Play" keeps it, loads the game data in it and opens the title.
+class LanguageSelection : public dyn::Reflected {
+public:
+    struct State {
+        StageBackdrop backdrop;
+        void reset() { *this = State(); }
+    };
+    static State& state();
+    // "states.LanguageSelection".
+    static const dyn::Class& reflection();
+
+    // The grid's columns for n languages: one up to 9, two up to 20, then three.
+    static int calcColumns(int n);
+    // A language's option: its own name, and for another than the current one its name
+    // in the current language, in grey with underscores for spaces.
+    static std::string label(const std::string& language, const std::string& current);
+
+    static void init() { screeninit(); }
+    static void screeninit();
+    static void update();
+    static void decompose();
+    static void changescene(const dyn::Class& next);
+    static void localresize() { state().backdrop.fitscreen(); }
+    // What "Play" does once the screen is covered.
+    static void confirm();
+
+private:
+    // The language clicked this frame, or empty.
+    static std::string languagegrid();
+    static void windowoptions();
+};
+
+} // namespace states

@@ -1,0 +1,116 @@
+#include "states/options/Modmode.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/data/Mods.h"
+#include "kit/sys/AtomicFile.h"
+#include "modkit/ModMetadata.h"
+#include "states/options/RMModMetaData.h"
+
+namespace states {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path with "." and ".." resolved but links left as they are.
+fs::path plain(const std::string& path) { return fs::absolute(fs::path(path)).lexically_normal(); }
+
+// Every entry below folder, deepest first, without stepping into linked folders.
+std::vector<fs::path> entriesbelow(const fs::path& folder) {
+    std::vector<fs::path> out;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error))
+        out.push_back(it->path());
+    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) {
+        const auto parts = [](const fs::path& p) { return std::distance(p.begin(), p.end()); };
+        if (parts(a) != parts(b)) return parts(a) > parts(b);
+        return a.native().size() > b.native().size();
+    });
+    return out;
+}
+
+} // namespace
+
+bool Modmode::insidemodroot(const std::string& path) {
+    const fs::path root = plain(Mods::getModRoot());
+    const fs::path p = plain(path);
+    const auto rel = p.lexically_relative(root);
+    return !rel.empty() && rel != "." && *rel.begin() != "..";
+}
+
+int Modmode::clearDirectory(const std::string& folder) {
+    std::error_code error;
+    // A link is removed as the link, never followed into what it points at.
+    if (!insidemodroot(folder) || !fs::is_directory(fs::symlink_status(folder, error))) return 0;
+    int files = 0;
+    for (const fs::path& entry : entriesbelow(folder)) {
+        const auto status = fs::symlink_status(entry, error);
+        if (!fs::is_directory(status)) ++files;
+        fs::remove(entry, error);
+    }
+    fs::remove(folder, error);
+    return files;
+}
+
+int Modmode::copyDirectory(const std::string& source, const std::string& target) {
+    std::error_code error;
+    if (!insidemodroot(source) || !insidemodroot(target)) return 0;
+    if (!fs::is_directory(fs::symlink_status(source, error)) || !fs::is_directory(target, error))
+        return 0;
+    int files = 0;
+    for (const fs::path& entry : entriesbelow(source)) {
+        if (!fs::is_regular_file(fs::symlink_status(entry, error))) continue;
+        const fs::path to = fs::path(target) / entry.lexically_relative(source);
+        fs::create_directories(to.parent_path(), error);
+        std::string bytes;
+        if (kit::sys::AtomicFile::read(entry.string(), bytes) &&
+            kit::sys::AtomicFile::write(to.string(), bytes))
+            ++files;
+    }
+    return files;
+}
+
+bool Modmode::saveModMeta(const modkit::ModMetadata& meta) {
+    const std::string dir = getModDir(meta.id);
+    const std::string file = dir + "/_modkit_meta.json";
+    std::error_code error;
+    fs::create_directories(dir, error);
+    std::string why = error ? dir + ": " + error.message() : "";
+    if (why.empty() && !kit::sys::AtomicFile::write(file, meta.toJsonStr(), &why) && why.empty())
+        why = file;
+    if (why.empty()) return true;
+    popupOkay({"The mod's details could not be saved:", why}, nullptr);
+    return false;
+}
+
+void Modmode::promptOverwrite(const std::vector<OverwritePrompt>& prompts) {
+    if (prompts.empty()) return;
+    const auto& first = prompts.front();
+    const std::string name = first.cloud && first.cloud->meta ? first.cloud->meta->id : "";
+    popupOkayCancel(
+        {"Overwrite \"" + name + "\"?", first.install + "<N><N>--><N><N>" + first.local},
+        [](const std::string& value) {
+            if (value == "okay") confirmOverwrite();
+        });
+}
+
+void Modmode::confirmOverwrite() {
+    auto& queue = state().overwritePrompts;
+    if (queue.empty()) return;
+    const OverwritePrompt entry = queue.front();
+    clearDirectory(entry.local);
+    // Cleared means gone: the folder is made again for the copy to land in.
+    std::error_code error;
+    if (insidemodroot(entry.local)) fs::create_directories(entry.local, error);
+    copyDirectory(entry.install, entry.local);
+    const std::string metafile = entry.local + "/_modkit_meta.json";
+    if (entry.cloud && entry.cloud->meta && fs::exists(metafile, error))
+        kit::sys::AtomicFile::write(metafile, entry.cloud->meta->toJsonStr());
+    queue.erase(queue.begin());
+    if (!queue.empty()) promptOverwrite(queue);
+}
+
+} // namespace states

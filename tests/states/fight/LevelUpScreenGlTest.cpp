@@ -1,0 +1,116 @@
+#include "support/game/ShippedScreenFixture.h"
+
+#include <filesystem>
+
+#include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
+#include "kit/app/Timers.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Scene.h"
+#include "states/fight/LevelUpScreen.h"
+#include "support/game/ShippedGame.h"
+#include "game/state/StageSize.h"
+
+namespace {
+
+using states::LevelUpScreen;
+
+// The level-up screen's experience panel drawn from the shipped art on Mesa, a third of the
+// logical screen, its shots written under the build's test/shots/levelup/ for looking over.
+class LevelUpScreenGlTest : public ShippedScreenFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        openshipped("test/shots/levelup");
+        LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
+        LevelUpScreen::reset();
+    }
+    void TearDown() override {
+        LevelUpScreen::decompose();
+        LevelUpScreen::state().reset();
+        elements::LevelProgress::state().reset();
+        ShippedScreenFixture::TearDown();
+    }
+    // The banner shown and looping, the points counted.
+    void counted(std::int32_t last, std::int32_t next) {
+        auto& s = LevelUpScreen::state();
+        s.state = "gainxp";
+        s.winanimationstate = "looping";
+        s.giveexp = 0;
+        elements::LevelProgress::state().lastlevelexp = last;
+        elements::LevelProgress::state().nextlevelexp = next;
+    }
+    kit::gpu::Bitmap levelupshot(int n, const char* name) {
+        for (int i = 0; i < n; ++i) {
+            clock.advanceFrames(1);
+            kit::tween::Tweens::shared().update();
+            kit::app::Timers::shared().runDue();
+            Gui::prepare();
+            LevelUpScreen::update();
+            Gui::finish();
+        }
+        auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(shot.writePng((shots / name).string(), error)) << error;
+        return shot;
+    }
+    static std::uint32_t levelupat(const kit::gpu::Bitmap& shot, double x, double y) {
+        return shot.pixel(static_cast<int>(x / 3), static_cast<int>(y / 3));
+    }
+    kit::app::FakeClock clock;
+    kit::app::ClockGuard guard{clock};
+};
+
+TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) {
+    player->level = 2;
+    counted(4, 1);
+    const auto shot = levelupshot(3, "levelup_bar.png");
+    const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::bannery());
+    ASSERT_EQ(bar.size(), 4u);
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& c = bar[i];
+        const std::uint32_t want =
+            (static_cast<std::uint32_t>(i < 3 ? LevelUpScreen::EARNED : LevelUpScreen::MISSING)
+             << 8) |
+            0xFF;
+        EXPECT_EQ(levelupat(shot, c.x + c.width * 0.5, c.y + c.height * 0.5), want);
+    }
+    // Between two sections the gap shows what lies under the bar.
+    EXPECT_NE(levelupat(shot, bar[1].x - 6, bar[1].y + bar[1].height * 0.5),
+              (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
+}
+
+TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
+    player->level = 6;
+    counted(18, 0);
+    const double y = StageSize::current().heightmid + LevelUpScreen::bannery() + 552;
+    const double left = StageSize::current().widthmid - 838;
+    const auto first = levelupshot(1, "levelup_maxlevel.png");
+    // Game time moves the blink: red and white take turns every 350 ms.
+    const bool firstred = Game::state().twoframeanimation == 0;
+    const auto second = levelupshot(21, "levelup_maxlevel_blink.png");
+    EXPECT_NE(Game::state().twoframeanimation == 0, firstred);
+    // The middle of the left star, in the first picture's size.
+    const auto& shown =
+        firstred ? LevelUpScreen::state().redstars : LevelUpScreen::state().whitestars;
+    const double cx = left + shown[0]->width * 1.75 * 0.5, cy = y + shown[0]->height * 1.75 * 0.5;
+    ASSERT_GT(shown[0]->width, 0);
+    EXPECT_NE(levelupat(first, cx, cy), levelupat(second, cx, cy)) << "the stars blink";
+    // The right star mirrors the left one.
+    const double mirrored = 2 * StageSize::current().widthmid - cx;
+    EXPECT_EQ(levelupat(first, mirrored, cy), levelupat(first, cx, cy));
+    const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::bannery());
+    EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),
+              (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
+}
+
+} // namespace
