@@ -50,7 +50,8 @@ const dyn::Class& ItemContainer::reflection() {
             .field("bgoffsetx", &C::bgoffsetx)
             .field("bgoffsety", &C::bgoffsety);
         if (const auto& panel = RewardSceneryHooks::current().reflectgridbackground) panel(b);
-        return b.field(
+        return b
+            .field(
                 "selected", [](C& g) { return g.get_selected(); },
                 [](C& g, CardPtr v) { g.set_selected(std::move(v)); })
             .field("active", &C::active)

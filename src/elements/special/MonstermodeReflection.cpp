@@ -42,41 +42,37 @@ const dyn::Class& Monstermode::reflection() {
                             ROLLMIRE_FIELD(targetscrollposition);
         if (const auto& face = SpecialSceneryHooks::current().reflectswitchcardface) face(b);
         return b.staticMethod("newrun", &MM::newrun)
-                            .staticMethod("add", &MM::add)
-                            .staticMethod("removecard", &MM::removecard)
-                            .staticMethod("getmonstermodecard", &MM::getmonstermodecard)
-                            .staticMethod("changeinto", &onfightername<&MM::changeinto>)
-                            .staticMethod("activate", &MM::activate)
-                            .staticMethod("switchfighters", &MM::switchfighters)
-                            .staticMethod("prepareswitchfighterscard",
-                                          &MM::prepareswitchfighterscard)
-                            .staticMethod("dealmonstercards", &onfighter<&MM::dealmonstercards>)
-                            .staticMethod("fetchmonstercards", &onfighter<&MM::fetchmonstercards>)
-                            .staticMethod("shufflecards", &MM::shufflecards)
-                            .staticMethod("sortcards", &MM::sortcards)
-                            .staticMethod("startcombat", &onfighter<&MM::startcombat>)
-                            .staticMethod("startturn", &onfighter<&MM::startturn>)
-                            .staticMethod("endturn", &onfighter<&MM::endturn>)
-                            .staticMethod("endcombat", &onfighter<&MM::endcombat>)
-                            .staticMethod("updatecardhp", &onfightername<&MM::updatecardhp>)
-                            .staticMethod("memorisecardcountdowns",
-                                          &onfightername<&MM::memorisecardcountdowns>)
-                            .staticMethod("recallcardcountdowns",
-                                          &onfightername<&MM::recallcardcountdowns>)
-                            .staticMethod("clearoldequipment", &onfighter<&MM::clearoldequipment>)
-                            .staticMethod("getplayerequiplist", &MM::getplayerequiplist)
-                            .staticMethod("createpreviewequipment", &MM::createpreviewequipment)
-                            .staticMethod("hasfirstwords", &MM::hasfirstwords)
-                            .staticMethod("haslastwords", &MM::haslastwords)
-                            .staticMethod("selectioncontrols", &onfighter<&MM::selectioncontrols>)
-                            .staticMethod(
-                                "drawskillcard",
-                                [](const std::shared_ptr<Equipment>& card, double x, double y) {
-                                    if (card) MM::drawskillcard(*card, x, y);
-                                })
-                            .staticMethod("createfightertemplate", &MM::createfightertemplate)
-                            .staticMethod("createmonstercard", &MM::createmonstercard)
-                            .build();
+            .staticMethod("add", &MM::add)
+            .staticMethod("removecard", &MM::removecard)
+            .staticMethod("getmonstermodecard", &MM::getmonstermodecard)
+            .staticMethod("changeinto", &onfightername<&MM::changeinto>)
+            .staticMethod("activate", &MM::activate)
+            .staticMethod("switchfighters", &MM::switchfighters)
+            .staticMethod("prepareswitchfighterscard", &MM::prepareswitchfighterscard)
+            .staticMethod("dealmonstercards", &onfighter<&MM::dealmonstercards>)
+            .staticMethod("fetchmonstercards", &onfighter<&MM::fetchmonstercards>)
+            .staticMethod("shufflecards", &MM::shufflecards)
+            .staticMethod("sortcards", &MM::sortcards)
+            .staticMethod("startcombat", &onfighter<&MM::startcombat>)
+            .staticMethod("startturn", &onfighter<&MM::startturn>)
+            .staticMethod("endturn", &onfighter<&MM::endturn>)
+            .staticMethod("endcombat", &onfighter<&MM::endcombat>)
+            .staticMethod("updatecardhp", &onfightername<&MM::updatecardhp>)
+            .staticMethod("memorisecardcountdowns", &onfightername<&MM::memorisecardcountdowns>)
+            .staticMethod("recallcardcountdowns", &onfightername<&MM::recallcardcountdowns>)
+            .staticMethod("clearoldequipment", &onfighter<&MM::clearoldequipment>)
+            .staticMethod("getplayerequiplist", &MM::getplayerequiplist)
+            .staticMethod("createpreviewequipment", &MM::createpreviewequipment)
+            .staticMethod("hasfirstwords", &MM::hasfirstwords)
+            .staticMethod("haslastwords", &MM::haslastwords)
+            .staticMethod("selectioncontrols", &onfighter<&MM::selectioncontrols>)
+            .staticMethod("drawskillcard",
+                          [](const std::shared_ptr<Equipment>& card, double x, double y) {
+                              if (card) MM::drawskillcard(*card, x, y);
+                          })
+            .staticMethod("createfightertemplate", &MM::createfightertemplate)
+            .staticMethod("createmonstercard", &MM::createmonstercard)
+            .build();
     }();
     return cls;
 }

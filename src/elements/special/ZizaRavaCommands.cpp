@@ -435,7 +435,7 @@ const dyn::Class& ZizaRavaCommands::reflection() {
         return b ROLLMIRE_FIELD(nextrule) ROLLMIRE_FIELD(nextpenalty) ROLLMIRE_FIELD(currentrule)
             ROLLMIRE_FIELD(currentruledescription) ROLLMIRE_FIELD(currentpenalty)
                 ROLLMIRE_FIELD(currentpenaltydescription)
-            .build();
+                    .build();
     }();
     return cls;
 }

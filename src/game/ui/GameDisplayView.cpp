@@ -73,8 +73,8 @@ void GameDisplayView::reflectoperation(dyn::ClassBuilder<Game>& b, const char* o
     const auto is = [operation](const char* name) { return std::strcmp(operation, name) == 0; };
     if (is("createbackingpanel"))
         b.staticMethod("createbackingpanel", [](const std::string& image) {
-             return dyn::Value::instance(std::shared_ptr<displayobjects::LumenkitSprite>(
-                 Game::createbackingpanel(image)));
+             return dyn::Value::instance(
+                 std::shared_ptr<displayobjects::LumenkitSprite>(Game::createbackingpanel(image)));
          }).defaults({dyn::Value("")});
     else if (is("drawwitchpickup"))
         b.staticMethod("drawwitchpickup", &Game::drawwitchpickup);
