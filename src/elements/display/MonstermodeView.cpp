@@ -8,6 +8,7 @@
 #include "displayobjects/GuiComponent.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -114,6 +115,16 @@ void MonstermodeView::drawskillcard(Equipment& card, double x, double y) {
                                         back.y + 30, partysizeline(), lumenkit::Col::WHITE, 1.0,
                                         MyLocale::state().headerfont, lumenkit::Text::CENTER);
     s.switchfighterstext->draw();
+}
+
+} // namespace elements
+
+namespace elements {
+
+void MonstermodeView::reflectswitchcardface(dyn::ClassBuilder<Monstermode>& b) {
+    auto& s = Monstermode::state();
+    b.staticField("switchfightersbacking", &s.switchfightersbacking)
+        .staticField("switchfighterstext", &s.switchfighterstext);
 }
 
 } // namespace elements

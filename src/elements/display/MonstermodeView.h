@@ -1,9 +1,15 @@
 #pragma once
 
+namespace dyn {
+template <class T>
+class ClassBuilder;
+}
+
 namespace elements {
 
 class Equipment;
 class Fighter;
+class Monstermode;
 
 // The party mode drawn: the selector over the dealt party cards and the face of the
 // "Switch Fighter" card (its panel, backing and party-size line).
@@ -13,6 +19,8 @@ public:
     static void drawskillcard(Equipment& card, double x, double y);
     // A new backing and party-size line, the old ones disposed.
     static void makeswitchcardface();
+    // The face's backing and line as fields of "elements.Monstermode", which scripts read.
+    static void reflectswitchcardface(dyn::ClassBuilder<Monstermode>& b);
 };
 
 } // namespace elements

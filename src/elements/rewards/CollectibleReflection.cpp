@@ -1,17 +1,16 @@
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/RewardSceneryHooks.h"
 
 namespace elements {
 
 const dyn::Class& Collectible::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         using C = Collectible;
-        return dyn::ClassBuilder<C>("elements.Collectible")
-            .constructor<std::string>()
+        dyn::ClassBuilder<C> b("elements.Collectible");
+        b.constructor<std::string>()
             .field("name", &C::name)
             .field("type", &C::type)
             .field("size", &C::size)
@@ -30,10 +29,9 @@ const dyn::Class& Collectible::reflection() {
                    [](C& c) { return std::shared_ptr<ItemContainer>(c.container.lock()); })
             .field(
                 "equipment", [](C& c) { return c.get_equipment(); },
-                [](C& c, EquipmentPtr e) { c.set_equipment(std::move(e)); })
-            .field("background", &C::background)
-            .field("textfield", &C::textfield)
-            .method("fixwidthheight", &C::fixwidthheight)
+                [](C& c, EquipmentPtr e) { c.set_equipment(std::move(e)); });
+        if (const auto& widgets = RewardSceneryHooks::current().reflectcardwidgets) widgets(b);
+        return b.method("fixwidthheight", &C::fixwidthheight)
             .method("draw", &C::draw)
             .method("redraw", &C::redraw)
             .method("redrawselected", &C::redrawselected)

@@ -1,9 +1,9 @@
-#include "displayobjects/LumenkitSprite.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/ItemContainer.h"
+#include "elements/rewards/RewardSceneryHooks.h"
 
 namespace elements {
 
@@ -39,8 +39,8 @@ dyn::Value positionsvalue(const C& grid) {
 
 const dyn::Class& ItemContainer::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
-        return dyn::ClassBuilder<C>("elements.ItemContainer")
-            .constructor<double, double, double, double, std::int32_t>()
+        dyn::ClassBuilder<C> b("elements.ItemContainer");
+        b.constructor<double, double, double, double, std::int32_t>()
             .field("contents", [](C& g) { return contentsvalue(g); })
             .field("type", &C::type)
             .field("x", &C::x)
@@ -48,8 +48,9 @@ const dyn::Class& ItemContainer::reflection() {
             .field("width", &C::width)
             .field("height", &C::height)
             .field("bgoffsetx", &C::bgoffsetx)
-            .field("bgoffsety", &C::bgoffsety)
-            .field("background", &C::background)
+            .field("bgoffsety", &C::bgoffsety);
+        if (const auto& panel = RewardSceneryHooks::current().reflectgridbackground) panel(b);
+        return b
             .field(
                 "selected", [](C& g) { return g.get_selected(); },
                 [](C& g, CardPtr v) { g.set_selected(std::move(v)); })

@@ -9,6 +9,11 @@
 
 #include "kit/SourceLocation.h"
 
+namespace dyn {
+template <class T>
+class ClassBuilder;
+}
+
 namespace displayobjects {
 class AnimatedAESprite;
 class LumenkitSprite;
@@ -51,6 +56,13 @@ struct RewardSceneryHooks {
         double x = 0, y = 0, deltax = 0, deltay = 0;
     };
     std::function<Pointer()> pointer;
+
+    // The display-object fields scripts read by name, registered where they stand in the
+    // class's field list: a grid card's panel and name line, a grid's panel, a reward's
+    // animation and its backing.
+    std::function<void(dyn::ClassBuilder<Collectible>&)> reflectcardwidgets;
+    std::function<void(dyn::ClassBuilder<ItemContainer>&)> reflectgridbackground;
+    std::function<void(dyn::ClassBuilder<LevelUpReward>&)> reflectanimation, reflectbacking;
 
     static RewardSceneryHooks& current();
 };

@@ -5,23 +5,19 @@
 #include <optional>
 
 #include "audio/AudioControl.h"
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/dice/Dice.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/SpecialSceneryHooks.h"
 #include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
-#include "game/locale/MyLocale.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "kit/tween/Tweens.h"
-#include "lumenkit/Col.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
-#include "lumenkit/Text.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
 
@@ -122,6 +118,8 @@ std::string jinxpenalty(const std::string& id) {
 }
 
 using FighterPtr = std::shared_ptr<Fighter>;
+
+const SpecialSceneryHooks& view() { return SpecialSceneryHooks::current(); }
 
 FighterPtr player() { return Game::player(); }
 FighterPtr zizarava() { return std::dynamic_pointer_cast<Fighter>(Game::get_monster()); }
@@ -356,60 +354,30 @@ Equipment& ZizaRavaCommands::placeholder() {
 void ZizaRavaCommands::create() {
     State& s = state();
     if (s.created) return;
-    s.backing = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/small_silence");
-    s.backing->scale9grid(116, 171, 604, 319);
+    if (const auto& make = view().makecommandspanel) make();
     placeholder();
-    s.text.clear();
-    for (int i = 0; i < 5; ++i) s.text.push_back(std::make_shared<displayobjects::Print>());
     s.created = true;
 }
 
 void ZizaRavaCommands::draw() {
     State& s = state();
     create();
-    const double x = s.position->x, y = s.position->y;
     if (!s.visible) {
         // The panel's pieces stay on the screen until taken off: the cursed card replaces it.
-        s.backing->remove();
-        for (const auto& t : s.text) t->remove();
         Equipment& card = placeholder();
-        card.x = s.backing->x;
-        card.y = s.backing->y;
-        card.width = static_cast<std::int32_t>(s.backing->get_width());
-        card.height = static_cast<std::int32_t>(s.backing->get_height());
+        if (const auto& hide = view().hidecommandspanel) {
+            const auto area = hide();
+            card.x = area.x;
+            card.y = area.y;
+            card.width = area.width;
+            card.height = area.height;
+        }
         card.update();
         card.draw();
         return;
     }
     if (s.fakeequipment) s.fakeequipment->dispose();
-    auto& b = *s.backing;
-    b.set_width(StageSize::current().widthmid * 0.8);
-    b.x = x - b.get_width() / 2;
-    b.y = y;
-    b.set_height(402);
-    b.set_alpha(0.8);
-    b.draw();
-    const auto& l = MyLocale::state();
-    const std::string rule = "\"" + MyLocale::translate(s.currentruledescription) + "\"";
-    struct Line {
-        double dy;
-        std::string text;
-        std::int32_t col;
-        std::shared_ptr<LocaleFont> font;
-    };
-    const std::array<Line, 4> lines = {{
-        {2, MyLocale::translate("Ziza Rava Commands:"), lumenkit::Col::WHITE, l.gamefontsmall},
-        {68, rule, lumenkit::Col::YELLOW, l.gamefont},
-        {176, MyLocale::translate("The penalty for defying Ziza Rava is:"), lumenkit::Col::WHITE,
-         l.gamefontsmall},
-        {250, MyLocale::translate(s.currentpenaltydescription), lumenkit::Col::WHITE,
-         l.gamefontsmall},
-    }};
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        s.text[i]->no_translate(x, y + lines[i].dy, lines[i].text, lines[i].col, 1.0, lines[i].font,
-                                lumenkit::Text::CENTER);
-        s.text[i]->draw();
-    }
+    if (const auto& show = view().drawcommandspanel) show(s.position->x, s.position->y);
 }
 
 void ZizaRavaCommands::animate_in() {
@@ -433,9 +401,7 @@ void ZizaRavaCommands::dispose() {
     if (s.fakeequipment) s.fakeequipment->dispose();
     s.fakeequipment = nullptr;
     if (!s.created) return;
-    if (s.backing) s.backing->dispose();
-    for (const auto& t : s.text)
-        if (t) t->dispose();
+    if (const auto& dispose = view().disposecommandspanel) dispose();
     s.text.clear();
     s.backing = nullptr;
     s.created = false;
@@ -446,8 +412,8 @@ void ZizaRavaCommands::dispose() {
 const dyn::Class& ZizaRavaCommands::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        return dyn::ClassBuilder<ZizaRavaCommands>("elements.ZizaRavaCommands")
-            .staticMethod("enable", &ZC::enable)
+        dyn::ClassBuilder<ZizaRavaCommands> b("elements.ZizaRavaCommands");
+        b.staticMethod("enable", &ZC::enable)
             .staticMethod("disable", &ZC::disable)
             .staticMethod("updaterules", &ZC::updaterules)
             .staticMethod("changerule", &ZC::changerule)
@@ -462,12 +428,14 @@ const dyn::Class& ZizaRavaCommands::reflection() {
             .defaults({dyn::Value(false)})
             .staticMethod("dispose", &ZC::dispose) ROLLMIRE_FIELD(active) ROLLMIRE_FIELD(visible)
                 ROLLMIRE_FIELD(triggered) ROLLMIRE_FIELD(created) ROLLMIRE_FIELD(turncount)
-                    ROLLMIRE_FIELD(position) ROLLMIRE_FIELD(backing) ROLLMIRE_FIELD(fakeequipment)
-                        ROLLMIRE_FIELD(text) ROLLMIRE_FIELD(nextrule) ROLLMIRE_FIELD(nextpenalty)
-                            ROLLMIRE_FIELD(currentrule) ROLLMIRE_FIELD(currentruledescription)
-                                ROLLMIRE_FIELD(currentpenalty)
-                                    ROLLMIRE_FIELD(currentpenaltydescription)
-            .build();
+                    ROLLMIRE_FIELD(position);
+        if (const auto& backing = view().reflectcommandsbacking) backing(b);
+        b ROLLMIRE_FIELD(fakeequipment);
+        if (const auto& text = view().reflectcommandstext) text(b);
+        return b ROLLMIRE_FIELD(nextrule) ROLLMIRE_FIELD(nextpenalty) ROLLMIRE_FIELD(currentrule)
+            ROLLMIRE_FIELD(currentruledescription) ROLLMIRE_FIELD(currentpenalty)
+                ROLLMIRE_FIELD(currentpenaltydescription)
+                    .build();
     }();
     return cls;
 }

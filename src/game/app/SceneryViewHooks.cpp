@@ -9,7 +9,9 @@
 #include "elements/display/GraphNodeView.h"
 #include "elements/display/LevelUpRewardView.h"
 #include "elements/display/MonstermodeView.h"
+#include "elements/display/RewardWidgetFields.h"
 #include "elements/display/SkillCardView.h"
+#include "elements/display/ZizaRavaPanelView.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/FloorViewHooks.h"
 #include "elements/equipment/Equipment.h"
@@ -101,6 +103,14 @@ void installSpecialScenery() {
     special.preloadfinalebackdrop = [] {
         Art::getanimatedcombatbackground(elements::FloorStyle::FINALE);
     };
+    special.reflectswitchcardface = elements::MonstermodeView::reflectswitchcardface;
+    using Panel = elements::ZizaRavaPanelView;
+    special.makecommandspanel = Panel::make;
+    special.drawcommandspanel = Panel::draw;
+    special.hidecommandspanel = Panel::hide;
+    special.disposecommandspanel = Panel::dispose;
+    special.reflectcommandsbacking = Panel::reflectbacking;
+    special.reflectcommandstext = Panel::reflecttext;
 }
 
 void installRewardScenery() {
@@ -123,6 +133,11 @@ void installRewardScenery() {
         return elements::RewardSceneryHooks::Pointer{screen.mousex, screen.mousey, screen.deltax,
                                                      screen.deltay};
     };
+    using Fields = elements::RewardWidgetFields;
+    rewards.reflectcardwidgets = Fields::collectible;
+    rewards.reflectgridbackground = Fields::itemcontainer;
+    rewards.reflectanimation = Fields::animation;
+    rewards.reflectbacking = Fields::backing;
     rewards.draw = [](elements::LevelUpReward& reward, double x, double y, double diceoffset,
                       kit::SourceLocation where) {
         return View(reward).draw(x, y, diceoffset, where);
@@ -171,6 +186,7 @@ void installGameDisplay() {
     auto& display = GameDisplayHooks::current();
     display.showcustomenemystats = GameDisplayView::showcustomenemystats;
     display.getanimationelementposition = GameDisplayView::getanimationelementposition;
+    display.reflectoperation = GameDisplayView::reflectoperation;
 }
 
 void installBackpackSlots() {

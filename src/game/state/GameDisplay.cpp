@@ -1,8 +1,7 @@
-// Game's drawing helpers, which scripts name: the view draws them through the hooks; the
-// backing panel is made here, its callers own it whole.
+// Game's drawing helpers, which scripts name: the view draws them through the hooks. The
+// backing panel, a display object returned whole, is made in the view (GameDisplayView.cpp).
 #include "game/state/Game.h"
 
-#include "displayobjects/LumenkitSprite.h"
 #include "game/config/BuildConfig.h"
 #include "game/state/GameDisplayHooks.h"
 #include "kit/tween/Tweens.h"
@@ -16,14 +15,6 @@ namespace {
 const GameDisplayHooks& hooks() { return GameDisplayHooks::current(); }
 
 } // namespace
-
-std::unique_ptr<displayobjects::LumenkitSprite>
-Game::createbackingpanel(const std::string& imagename) {
-    auto panel = std::make_unique<displayobjects::LumenkitSprite>(
-        -1, -1, imagename.empty() ? "ui/panels/small_silence" : imagename);
-    panel->scale9grid(116, 171, 604, 319);
-    return panel;
-}
 
 void Game::flicker(std::function<void()> a, std::function<void()> b, double length, double step) {
     auto& s = state();

@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+class Game;
+namespace dyn {
+template <class T>
+class ClassBuilder;
+}
 namespace displayobjects {
 class AnimatedAESprite;
 }
@@ -21,6 +26,8 @@ struct GameDisplayHooks {
     std::function<std::shared_ptr<utils::Point>(
         const std::shared_ptr<displayobjects::AnimatedAESprite>& sprite, const std::string& name)>
         getanimationelementposition;
+    // Registers that operation of "Game", whose arguments or result are display objects.
+    std::function<void(dyn::ClassBuilder<Game>&, const char* operation)> reflectoperation;
 
     static GameDisplayHooks& current();
 };

@@ -8,8 +8,6 @@
 #include "ai/AIDiceView.h"
 #include "ai/AIEquipment.h"
 #include "ai/AIEquipmentView.h"
-#include "displayobjects/AnimatedAESprite.h"
-#include "displayobjects/LumenkitSprite.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
@@ -19,6 +17,7 @@
 #include "elements/mechanics/Spell.h"
 #include "game/data/Safetychecks.h"
 #include "game/state/ByName.h"
+#include "game/state/GameDisplayHooks.h"
 
 namespace {
 
@@ -158,6 +157,11 @@ std::int32_t priorityscore(const V& cards, const V& card) {
 
 using Binder = void (*)(Builder&);
 
+// An operation taking or giving display objects, whose classes only the view knows.
+void viewoperation(Builder& b, const char* name) {
+    if (const auto& reflect = GameDisplayHooks::current().reflectoperation) reflect(b, name);
+}
+
 // The operations built so far, by name; every other name of the list below is pending.
 const std::map<S, Binder>& built() {
     static const std::map<S, Binder> ops{
@@ -193,13 +197,7 @@ const std::map<S, Binder>& built() {
         {"getaiequipmentpriorityscore",
          [](Builder& b) { b.staticMethod("getaiequipmentpriorityscore", &priorityscore); }},
         {"safetychecks", [](Builder& b) { b.staticMethod("safetychecks", &Safetychecks::run); }},
-        {"createbackingpanel",
-         [](Builder& b) {
-             b.staticMethod("createbackingpanel", [](const S& image) {
-                  return V::instance(std::shared_ptr<displayobjects::LumenkitSprite>(
-                      Game::createbackingpanel(image)));
-              }).defaults({V("")});
-         }},
+        {"createbackingpanel", [](Builder& b) { viewoperation(b, "createbackingpanel"); }},
         {"findcombinationsfromAIdiceindexlist",
          [](Builder& b) {
              b.staticMethod("findcombinationsfromAIdiceindexlist",
@@ -309,8 +307,7 @@ const std::map<S, Binder>& built() {
          [](Builder& b) {
              b.staticMethod("inventorywitchskillcard", &Game::inventorywitchskillcard);
          }},
-        {"drawwitchpickup",
-         [](Builder& b) { b.staticMethod("drawwitchpickup", &Game::drawwitchpickup); }},
+        {"drawwitchpickup", [](Builder& b) { viewoperation(b, "drawwitchpickup"); }},
         {"removetemporarygadgets",
          [](Builder& b) {
              b.staticMethod("removetemporarygadgets", &Game::removetemporarygadgets);
@@ -444,9 +441,7 @@ const std::map<S, Binder>& built() {
         {"getplayername",
          [](Builder& b) { b.staticMethod("getplayername", &Game::getplayername); }},
         {"getanimationelementposition",
-         [](Builder& b) {
-             b.staticMethod("getanimationelementposition", &Game::getanimationelementposition);
-         }},
+         [](Builder& b) { viewoperation(b, "getanimationelementposition"); }},
         {"cleardicehistory",
          [](Builder& b) { b.staticMethod("cleardicehistory", &Game::cleardicehistory); }},
         {"delaycall",

@@ -1,6 +1,13 @@
 #include "game/ui/GameDisplayView.h"
 
+#include <cstring>
+
 #include "displayobjects/AnimatedAESprite.h"
+#include "displayobjects/LumenkitSprite.h"
+#include "dyn/ClassBuilder.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/mechanics/Spell.h"
+#include "game/state/Game.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Screen.h"
@@ -50,4 +57,27 @@ std::shared_ptr<utils::Point> GameDisplayView::getanimationelementposition(
         }
     }
     return utils::Point::make(0, 0);
+}
+
+// Declared with Game for its many callers in the view and the screens; a unique_ptr of a
+// display object can only be made and returned where the object's class is complete.
+std::unique_ptr<displayobjects::LumenkitSprite>
+Game::createbackingpanel(const std::string& imagename) {
+    auto panel = std::make_unique<displayobjects::LumenkitSprite>(
+        -1, -1, imagename.empty() ? "ui/panels/small_silence" : imagename);
+    panel->scale9grid(116, 171, 604, 319);
+    return panel;
+}
+
+void GameDisplayView::reflectoperation(dyn::ClassBuilder<Game>& b, const char* operation) {
+    const auto is = [operation](const char* name) { return std::strcmp(operation, name) == 0; };
+    if (is("createbackingpanel"))
+        b.staticMethod("createbackingpanel", [](const std::string& image) {
+             return dyn::Value::instance(
+                 std::shared_ptr<displayobjects::LumenkitSprite>(Game::createbackingpanel(image)));
+         }).defaults({dyn::Value("")});
+    else if (is("drawwitchpickup"))
+        b.staticMethod("drawwitchpickup", &Game::drawwitchpickup);
+    else if (is("getanimationelementposition"))
+        b.staticMethod("getanimationelementposition", &Game::getanimationelementposition);
 }

@@ -4,6 +4,11 @@
 #include <memory>
 #include <string>
 
+class Game;
+namespace dyn {
+template <class T>
+class ClassBuilder;
+}
 namespace displayobjects {
 class AnimatedAESprite;
 }
@@ -12,7 +17,7 @@ class Point;
 }
 
 // Game's drawing helpers: a custom enemy's stats panel and where a vector animation's
-// element is on the screen.
+// element is on the screen. Game's backing panel is made here too, where its class is known.
 class GameDisplayView {
 public:
     // A small panel of a custom enemy's name, dice and health in a corner, for this frame.
@@ -22,4 +27,6 @@ public:
     static std::shared_ptr<utils::Point>
     getanimationelementposition(const std::shared_ptr<displayobjects::AnimatedAESprite>& sprite,
                                 const std::string& name);
+    // Game's operations whose arguments or results are display objects, by name.
+    static void reflectoperation(dyn::ClassBuilder<Game>& b, const char* operation);
 };

@@ -2,19 +2,28 @@
 // with none installed the model runs headless on neutral answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/FloorViewHooks.h"
+#include "dyn/Class.h"
+#include "elements/rewards/Collectible.h"
+#include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/rewards/RewardSceneryHooks.h"
+#include "elements/special/Monstermode.h"
 #include "elements/special/SpecialSceneryHooks.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "game/app/ScreenHooks.h"
 #include "game/locale/LocaleHooks.h"
 #include "game/locale/Symbol.h"
 #include "game/rules/SkillCardHooks.h"
 #include "game/script/ScriptHooks.h"
 #include "game/state/DisplayModeHooks.h"
+#include "game/state/Game.h"
 #include "game/state/GameDisplayHooks.h"
 #include "game/state/InventoryHooks.h"
 #include "game/state/SceneryHooks.h"
@@ -67,12 +76,23 @@ TEST(SceneryViewHooks, InstallingSetsEveryHook) {
                               bool(rewards.drawcard),
                               bool(rewards.buttoncolour),
                               bool(rewards.pointer),
+                              bool(rewards.reflectcardwidgets),
+                              bool(rewards.reflectgridbackground),
+                              bool(rewards.reflectanimation),
+                              bool(rewards.reflectbacking),
                               bool(special.selectioncontrols),
                               bool(special.drawswitchcard),
                               bool(special.makeswitchcardface),
                               bool(special.showpartymember),
                               bool(special.cleartextboxes),
                               bool(special.preloadfinalebackdrop),
+                              bool(special.reflectswitchcardface),
+                              bool(special.makecommandspanel),
+                              bool(special.drawcommandspanel),
+                              bool(special.hidecommandspanel),
+                              bool(special.disposecommandspanel),
+                              bool(special.reflectcommandsbacking),
+                              bool(special.reflectcommandstext),
                               bool(scenery.shake),
                               bool(scenery.changeplayerpicture),
                               bool(scenery.changemonsterpicture),
@@ -93,11 +113,42 @@ TEST(SceneryViewHooks, InstallingSetsEveryHook) {
                               bool(locale.measure),
                               bool(display.showcustomenemystats),
                               bool(display.getanimationelementposition),
+                              bool(display.reflectoperation),
                               bool(inventory.drawequipmentslot),
                               bool(inventory.dispose),
                               bool(ScriptHooks::current().registerviewclasses)};
     for (std::size_t i = 0; i < std::size(installed); ++i)
         EXPECT_TRUE(installed[i]) << "hook " << i << " is not installed";
+}
+
+// Whether the names follow one another in the list.
+bool insequence(const std::vector<std::string>& names, const std::vector<std::string>& run) {
+    return std::search(names.begin(), names.end(), run.begin(), run.end()) != names.end();
+}
+
+// The view registers the display objects' members where the model's ones used to be:
+// scripts see the same names in the same order.
+TEST(SceneryViewHooks, TheViewsMembersKeepTheirPlacesAmongTheModels) {
+    using elements::Collectible, elements::ItemContainer, elements::LevelUpReward;
+    using elements::Monstermode, elements::ZizaRavaCommands;
+    const struct {
+        std::vector<std::string> names, run;
+    } cases[] = {
+        {Collectible::reflection().instanceFields(), {"equipment", "background", "textfield"}},
+        {ItemContainer::reflection().instanceFields(), {"bgoffsety", "background", "selected"}},
+        {LevelUpReward::reflection().instanceFields(), {"skill", "animatedsprite", "rewardname"}},
+        {LevelUpReward::reflection().instanceFields(), {"musttake", "backingimage"}},
+        {Monstermode::reflection().staticFields(),
+         {"targetscrollposition", "switchfightersbacking", "switchfighterstext"}},
+        {ZizaRavaCommands::reflection().staticFields(),
+         {"position", "backing", "fakeequipment", "text", "nextrule"}},
+        {Game::reflection().staticMethods(),
+         {"flicker", "createbackingpanel", "drawwitchpickup", "inventorskillcard"}},
+        {Game::reflection().staticMethods(),
+         {"fetchcontinuesave", "getanimationelementposition", "get_combatcamera"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(insequence(c.names, c.run)) << c.run[1] << " moved or renamed";
 }
 
 TEST(SceneryViewHooks, UnsetHooksLeaveTheModelHeadless) {
