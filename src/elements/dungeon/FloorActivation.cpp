@@ -1,27 +1,24 @@
 // Stepping onto a node starts what it holds: a fight, a pick-up, a screen, healing or the
 // stairs. Every activation ends by handing the map its input back.
 #include "audio/AudioControl.h"
-#include "displayobjects/AnimatedBackground.h"
 #include "dyn/Dict.h"
 #include "elements/dungeon/DungeonHooks.h"
 #include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
+#include "elements/dungeon/NodeTransitions.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/motion/StageEffects.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
-#include "game/art/Particles.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
-#include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "lumenkitaddons/Easing.h"
-#include "states/dungeon/Dungeon.h"
 
 namespace elements {
 
@@ -94,12 +91,12 @@ double offsetx() {
 }
 
 // Once the screen is covered: the walk is finished, the screen opens and is uncovered.
-dyn::FunctionPtr covered(const Done& finish, std::function<void()> open) {
-    return FadeControl::completion([finish, open = std::move(open)] {
+Done covered(const Done& finish, std::function<void()> open) {
+    return [finish, open = std::move(open)] {
         finish();
         open();
-        FadeControl::fadein();
-    });
+        NodeTransitions::fadein();
+    };
 }
 
 // What a screen does with the node when it opens; nothing once the floor is gone.
@@ -121,7 +118,7 @@ void Floor::activatenode(const NodePtr& node, std::function<void()> oncomplete) 
     };
     // Refused during a transition, or of a kind that does nothing: the walk still ends and
     // the map takes clicks again; the content stays for a later visit.
-    if (FadeControl::state().fademode != FadeControl::NONE) return finish();
+    if (NodeTransitions::fading()) return finish();
     switch (node->type) {
     case Kind::ZIZARAVA: return zizaravaentrance(node, finish);
     case Kind::TEAMMATE:
@@ -147,43 +144,36 @@ void Floor::fightentrance(const NodePtr& node, const std::function<void()>& fini
     auto cover = [node, finish, t, super, px, xoff] {
         finish();
         enterfight(t ? Fighter::make(t->name, super, t) : nullptr, node);
-        FadeControl::combatfadein();
+        NodeTransitions::combatfadein();
         Game::state().playeroffset->set("x", dyn::Value(px));
         node->xoff = xoff;
         node->separated = false;
     };
-    separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut, [super, cover] {
-        FadeControl::combatfadeout(super, FadeControl::completion(cover));
-    });
+    separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut,
+                      [super, cover] { NodeTransitions::combatfadeout(super, cover); });
 }
 
 void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& finish) {
     if (!node->enemytemplate) node->enemytemplate = ZizaRavaEnemy::gettemplate();
     ZizaRavaEnemy::state().active = true;
     play("entercombat_zizarava_sfx_initial");
-    if (const auto& stage = elements::DungeonRun::state().background) {
-        stage->hidelayer("idle");
-        stage->showlayer("under_start");
-        stage->showlayer("over_start");
-    }
-    Screen::flasheffect();
-    Screen::shake();
+    NodeTransitions::backdropentrance();
+    StageEffects::flash();
+    StageEffects::shake();
     const double wait = 1.5 / BuildConfig::state().speed;
     Game::delaycall(
         [node, finish, wait] {
             Game::delaycall(
                 [node, finish] {
                     play("entercombat_zizarava_sfx_fight");
-                    FadeControl::combatfadeout(
-                        false, FadeControl::completion([node, finish] {
-                            finish();
-                            const auto t = node->enemytemplate;
-                            Game::set_monster(t ? Fighter::make("Ziza Rava", false, t) : nullptr);
-                            enterfight(std::dynamic_pointer_cast<Fighter>(Game::get_monster()),
-                                       node);
-                            FadeControl::combatfadein();
-                            Game::set_combatcamera(ZizaRavaEnemy::state().camera_bottom);
-                        }));
+                    NodeTransitions::combatfadeout(false, [node, finish] {
+                        finish();
+                        const auto t = node->enemytemplate;
+                        Game::set_monster(t ? Fighter::make("Ziza Rava", false, t) : nullptr);
+                        enterfight(std::dynamic_pointer_cast<Fighter>(Game::get_monster()), node);
+                        NodeTransitions::combatfadein();
+                        Game::set_combatcamera(ZizaRavaEnemy::state().camera_bottom);
+                    });
                 },
                 wait);
         },
@@ -201,9 +191,9 @@ void Floor::openchest(const NodePtr& node, const std::function<void()>& finish) 
         openonscreen({.opens = opens, .what = node->item});
     });
     if (pack)
-        FadeControl::circlefadeout(node->x + camerax, node->y + cameray, covered(finish, open));
+        NodeTransitions::circlefadeout(node->x + camerax, node->y + cameray, covered(finish, open));
     else
-        FadeControl::fadeout(covered(finish, open));
+        NodeTransitions::fadeout(covered(finish, open));
 }
 
 void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) {
@@ -212,17 +202,16 @@ void Floor::openanvil(const NodePtr& node, const std::function<void()>& finish) 
         play("enteranvil");
     else if (!deckplayer())
         play("entershop");
-    FadeControl::fadeout(covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
-                                     const auto smith = f.getsmith(node.get());
-                                     if (upgrade && partymode())
-                                         openservice(Opens::FINALEANVIL, smith);
-                                     else if (deckplayer())
-                                         openviewer(node, Opens::DECKVIEWER,
-                                                    upgrade ? "upgrade" : "copyshop");
-                                     else
-                                         openservice(upgrade ? Opens::ANVIL : Opens::COPYSHOP,
-                                                     smith);
-                                 })));
+    NodeTransitions::fadeout(
+        covered(finish, onfloor(weakself(), [node, upgrade](Floor& f) {
+                    const auto smith = f.getsmith(node.get());
+                    if (upgrade && partymode())
+                        openservice(Opens::FINALEANVIL, smith);
+                    else if (deckplayer())
+                        openviewer(node, Opens::DECKVIEWER, upgrade ? "upgrade" : "copyshop");
+                    else
+                        openservice(upgrade ? Opens::ANVIL : Opens::COPYSHOP, smith);
+                })));
 }
 
 void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) {
@@ -234,7 +223,7 @@ void Floor::openstall(const NodePtr& node, const std::function<void()>& finish) 
         openshop(f.getshop(node.get()));
     });
     separateanimation(*node, 180, 0.45, &lumenkitaddons::Easing::backOut,
-                      [finish, open] { FadeControl::fadeout(covered(finish, open)); });
+                      [finish, open] { NodeTransitions::fadeout(covered(finish, open)); });
 }
 
 void Floor::heal(GraphNode& node, const std::function<void()>& finish) {
@@ -245,9 +234,9 @@ void Floor::heal(GraphNode& node, const std::function<void()>& finish) {
         play("_heal");
         node.type = Kind::EMPTY;
         p->hp = std::min(p->hp + amount, p->maxhp);
-        Particles::create(x, y, 1, "text", "+" + std::to_string(amount));
+        NodeTransitions::floattext(x, y, "+" + std::to_string(amount));
     } else {
-        Particles::create(x, y, 1, "text", MyLocale::translate("Full health!"));
+        NodeTransitions::floattext(x, y, MyLocale::translate("Full health!"));
     }
     finish();
 }
@@ -257,15 +246,15 @@ void Floor::takestairs(GraphNode& node, const std::function<void()>& finish) {
     const auto floors = static_cast<std::int32_t>(elements::DungeonRun::state().floor.size());
     const bool beyond = Game::state().currentfloor >= floors;
     const double x = beyond ? 0 : node.x + camerax, y = beyond ? 0 : node.y + cameray;
-    FadeControl::circlefadeout(x, y, FadeControl::completion([finish, beyond] {
-                                   finish();
-                                   // The tutorial takes over the stairs while it waits
-                                   // for them.
-                                   if (!beyond && TutorialSwitches::state().wait_ondescend)
-                                       TutorialSwitches::reportevent("ondescend");
-                                   else
-                                       openonscreen({.opens = Opens::STAIRS});
-                               }));
+    NodeTransitions::circlefadeout(x, y, [finish, beyond] {
+        finish();
+        // The tutorial takes over the stairs while it waits
+        // for them.
+        if (!beyond && TutorialSwitches::state().wait_ondescend)
+            TutorialSwitches::reportevent("ondescend");
+        else
+            openonscreen({.opens = Opens::STAIRS});
+    });
 }
 
 } // namespace elements
