@@ -10,6 +10,7 @@
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "game/state/RunRemixes.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace displayobjects {
 
@@ -35,7 +36,7 @@ const char* placeregion(const std::string& name) {
 
 } // namespace
 
-RemixBar::RemixBar() : backingpanel(Game::createbackingpanel()) {
+RemixBar::RemixBar() : backingpanel(GameDisplayView::createbackingpanel()) {
     for (auto& image : remiximage) image = std::make_unique<DrawImage>();
     updatebar();
 }

@@ -12,6 +12,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace displayobjects {
 
@@ -34,7 +35,7 @@ std::string lower(std::string s) {
 } // namespace
 
 SavedataInfobox::SavedataInfobox(const dyn::Value& save) {
-    backingpanel = Game::createbackingpanel();
+    backingpanel = GameDisplayView::createbackingpanel();
     for (int i = 0; i < 4; ++i) textfields.push_back(std::make_unique<Print>());
     const dyn::Value player = field(save, "playerstate");
     const dyn::Value id = field(player, "character");

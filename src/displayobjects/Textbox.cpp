@@ -18,6 +18,7 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace displayobjects {
 
@@ -72,7 +73,7 @@ void Textbox::create(const std::string& icon, const std::string& t,
     voicerate = 0;
     // A box taken off the screen and shown again: the old panel's tweens go with it.
     Tweens::shared().stop(anchor_.get());
-    backing = Game::createbackingpanel(backingtexture);
+    backing = GameDisplayView::createbackingpanel(backingtexture);
     title = std::make_unique<Print>();
     contents.clear();
     for (std::size_t i = 0; i < lines.size(); ++i)

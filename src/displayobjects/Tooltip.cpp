@@ -10,6 +10,7 @@
 #include "lumenkit/Geom.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace displayobjects {
 
@@ -42,7 +43,7 @@ Tooltip::Tooltip(const std::vector<std::string>& lines, const std::string& style
     const double w = Symbol::bounds(joined(lines), font ? font : MyLocale::state().gamefont).width;
     const double n = static_cast<double>(lines.size());
     const bool status = style == "status";
-    background = Game::createbackingpanel();
+    background = GameDisplayView::createbackingpanel();
     if (background) {
         background->set_alpha(0.9);
         background->set_width(status || style == "limitbreak" ? w + 180 : w + 60 + 180);

@@ -11,6 +11,7 @@
 #include "kit/display/TextureAtlas.h"
 #include "kit/sys/StringFalsePositive.h"
 #include "utils/animation/SuperGlowFilter.h"
+#include "game/ui/GameDisplayView.h"
 
 using namespace displayobjects;
 
@@ -232,7 +233,7 @@ namespace {
 TEST_F(SpriteTest, BackingPanelDefaultsToTheSmallPanel) {
     picture("ui/panels/small_silence", 836, 661, 0x404040FF);
     Screen::align(0.5, 0.5);
-    auto panel = Game::createbackingpanel();
+    auto panel = GameDisplayView::createbackingpanel();
     EXPECT_EQ(panel->get_width(), 836);
     EXPECT_EQ(panel->halign, 0.5);
     EXPECT_TRUE(log().empty()) << log();

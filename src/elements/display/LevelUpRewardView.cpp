@@ -20,6 +20,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace elements {
 
@@ -54,7 +55,7 @@ void LevelUpRewardView::makelines(LevelUpReward& reward) {
 }
 
 std::shared_ptr<displayobjects::LumenkitSprite> LevelUpRewardView::defaultbacking() {
-    return std::shared_ptr<displayobjects::LumenkitSprite>(Game::createbackingpanel().release());
+    return std::shared_ptr<displayobjects::LumenkitSprite>(GameDisplayView::createbackingpanel().release());
 }
 
 std::shared_ptr<displayobjects::LumenkitSprite> LevelUpRewardView::emptyslotbacking() {

@@ -10,6 +10,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace elements {
 
@@ -34,7 +35,7 @@ void makedisplay() {
     }
     s.selectaslotprint = std::make_shared<displayobjects::Print>();
     s.selectaslotrect = std::make_shared<displayobjects::FillRect>();
-    s.backingpanel = Game::createbackingpanel();
+    s.backingpanel = GameDisplayView::createbackingpanel();
 }
 
 } // namespace

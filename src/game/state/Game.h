@@ -178,10 +178,6 @@ public:
     static void startcombatmusic(const dyn::InstancePtr& enemy);
     static void endcombatmusic();
     static void playvictorymusic();
-    // The standard backing panel: a nine-sliced sprite of the image (empty: the small panel)
-    // at the screen's current alignment; the caller places and sizes it.
-    static std::unique_ptr<displayobjects::LumenkitSprite>
-    createbackingpanel(const std::string& imagename = "");
     // Calls a and b in turn, slowing down over length seconds of game speed, ending on a;
     // does nothing while flickactive is set.
     static void flicker(std::function<void()> a, std::function<void()> b, double length = 1,

@@ -62,7 +62,7 @@ std::shared_ptr<utils::Point> GameDisplayView::getanimationelementposition(
 // Declared with Game for its many callers in the view and the screens; a unique_ptr of a
 // display object can only be made and returned where the object's class is complete.
 std::unique_ptr<displayobjects::LumenkitSprite>
-Game::createbackingpanel(const std::string& imagename) {
+GameDisplayView::createbackingpanel(const std::string& imagename) {
     auto panel = std::make_unique<displayobjects::LumenkitSprite>(
         -1, -1, imagename.empty() ? "ui/panels/small_silence" : imagename);
     panel->scale9grid(116, 171, 604, 319);
@@ -74,7 +74,7 @@ void GameDisplayView::reflectoperation(dyn::ClassBuilder<Game>& b, const char* o
     if (is("createbackingpanel"))
         b.staticMethod("createbackingpanel", [](const std::string& image) {
              return dyn::Value::instance(
-                 std::shared_ptr<displayobjects::LumenkitSprite>(Game::createbackingpanel(image)));
+                 std::shared_ptr<displayobjects::LumenkitSprite>(GameDisplayView::createbackingpanel(image)));
          }).defaults({dyn::Value("")});
     else if (is("drawwitchpickup"))
         b.staticMethod("drawwitchpickup", &Game::drawwitchpickup);

@@ -11,13 +11,14 @@ class ClassBuilder;
 }
 namespace displayobjects {
 class AnimatedAESprite;
+class LumenkitSprite;
 }
 namespace utils {
 class Point;
 }
 
 // Game's drawing helpers: a custom enemy's stats panel and where a vector animation's
-// element is on the screen. Game's backing panel is made here too, where its class is known.
+// element is on the screen; the standard backing panel.
 class GameDisplayView {
 public:
     // A small panel of a custom enemy's name, dice and health in a corner, for this frame.
@@ -27,6 +28,10 @@ public:
     static std::shared_ptr<utils::Point>
     getanimationelementposition(const std::shared_ptr<displayobjects::AnimatedAESprite>& sprite,
                                 const std::string& name);
+    // The standard backing panel: a nine-sliced sprite of the image (empty: the small panel)
+    // at the screen's current alignment; the caller places and sizes it.
+    static std::unique_ptr<displayobjects::LumenkitSprite>
+    createbackingpanel(const std::string& imagename = "");
     // Game's operations whose arguments or results are display objects, by name.
     static void reflectoperation(dyn::ClassBuilder<Game>& b, const char* operation);
 };

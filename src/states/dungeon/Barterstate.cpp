@@ -33,6 +33,7 @@
 #include "states/dungeon/NodeVisit.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace states {
 
@@ -200,8 +201,8 @@ void Barterstate::screeninit() {
     Art::initdisplayobjects();
     s.background = Art::getanimatedshopbackground("trading_post");
     if (deckplayer()) {
-        s.yourdealfinalebacking = Game::createbackingpanel();
-        s.theirdealfinalebacking = Game::createbackingpanel();
+        s.yourdealfinalebacking = GameDisplayView::createbackingpanel();
+        s.theirdealfinalebacking = GameDisplayView::createbackingpanel();
     }
     s.statusbar = std::make_shared<displayobjects::Statusbar>();
 }

@@ -31,6 +31,7 @@
 #include "states/frontend/SceneSwitch.h"
 #include "states/viewers/ViewSpellbook.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace states {
 
@@ -68,7 +69,7 @@ std::shared_ptr<elements::Spell> foundspell(const std::string& name) {
     }
 }
 
-SpritePtr backingpanel() { return SpritePtr(Game::createbackingpanel().release()); }
+SpritePtr backingpanel() { return SpritePtr(GameDisplayView::createbackingpanel().release()); }
 
 std::vector<std::string> findnames(const std::string& itemname) {
     std::vector<std::string> out;

@@ -30,6 +30,7 @@
 #include "states/fight/Combat.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace states {
 
@@ -98,7 +99,7 @@ void Editormode::screeninit() {
     clearalltempdisplayobjects();
     Art::initdisplayobjects();
     s.background = Art::geteditorbackground();
-    s.spellbacking = Game::createbackingpanel();
+    s.spellbacking = GameDisplayView::createbackingpanel();
 }
 
 void Editormode::clearalltempdisplayobjects() {

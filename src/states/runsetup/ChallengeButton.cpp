@@ -12,11 +12,12 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Text.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace states {
 
 ChallengeButton::ChallengeButton(TemplatePtr t)
-    : challenge(std::move(t)), backingpanel(Game::createbackingpanel()),
+    : challenge(std::move(t)), backingpanel(GameDisplayView::createbackingpanel()),
       charactericon(std::make_unique<displayobjects::DrawImage>()),
       cardname(std::make_unique<displayobjects::Print>()),
       newtext(std::make_unique<displayobjects::Print>()) {}
@@ -41,7 +42,7 @@ double ChallengeButton::panelalpha(bool revealed, bool hovered, bool selected) {
 
 displayobjects::LumenkitSprite& ChallengeButton::panel(bool selected) {
     if (selected && !highlightedpanel)
-        highlightedpanel = Game::createbackingpanel("ui/panels/borderless_pink");
+        highlightedpanel = GameDisplayView::createbackingpanel("ui/panels/borderless_pink");
     if (selected) backingpanel->remove();
     if (!selected && highlightedpanel) highlightedpanel->remove();
     return selected ? *highlightedpanel : *backingpanel;
@@ -60,7 +61,7 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
     p.draw();
     const double pulse = std::sin(static_cast<double>(lumenkit::Core::gettimer()) / 200.0);
     if (ready) {
-        if (!readypanel) readypanel = Game::createbackingpanel("ui/panels/borderless_white");
+        if (!readypanel) readypanel = GameDisplayView::createbackingpanel("ui/panels/borderless_white");
         readypanel->x = x;
         readypanel->y = y;
         readypanel->set_width(WIDTH);

@@ -39,6 +39,7 @@
 #include "lumenkitaddons/Easing.h"
 #include "states/runsetup/ChallengeButton.h"
 #include "states/frontend/SceneSwitch.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace states {
 
@@ -134,8 +135,8 @@ void ChallengeScreen::screeninit() {
         Art::gettextureatlaspck("data/graphics/cutscenes/intro/background_stage.pck"));
     // Right-aligned: the stage's right edge on the screen's.
     if (s.background) s.background->x = W - s.background->get_width();
-    s.factsbacking = Game::createbackingpanel();
-    s.titlebacking = Game::createbackingpanel("ui/panels/borderless_pink");
+    s.factsbacking = GameDisplayView::createbackingpanel();
+    s.titlebacking = GameDisplayView::createbackingpanel("ui/panels/borderless_pink");
     s.challengepanel.clear();
     for (const auto& t : Gamedata::state().challengetemplates)
         s.challengepanel.push_back(std::make_shared<ChallengeButton>(t));

@@ -37,6 +37,7 @@
 #include "states/runsetup/Episodestate.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace states {
 
@@ -121,7 +122,7 @@ void GameComplete::screeninit() {
     s.redstarbacking = Art::makeredstarbacking();
     s.challengebacking.clear();
     for (int i = 0; i < 3; ++i)
-        s.challengebacking.push_back(Game::createbackingpanel("ui/panels/borderless_pink"));
+        s.challengebacking.push_back(GameDisplayView::createbackingpanel("ui/panels/borderless_pink"));
     const auto atlas = Art::getwinepisodeatlas();
     s.winanimation_loop = displayobjects::AnimatedAESprite::loadFromJSON(
         "data/graphics/ui/win_episode/loop" + JSON, atlas);
@@ -254,7 +255,7 @@ void GameComplete::buildscorecard() {
         for (std::size_t j = 0; j < EPISODES; ++j)
             s.scorecard_episode.push_back(c && j < c->episodes.size() ? c->episodes[j] : nullptr);
         const auto active = RunEpisode::state().activeepisode;
-        auto panel = Game::createbackingpanel(
+        auto panel = GameDisplayView::createbackingpanel(
             active && active->character == CHARACTERS[i] ? "ui/panels/borderless_pink" : "");
         panel->x = X0 - 18;
         panel->y = y + 18;

@@ -12,6 +12,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace states {
 
@@ -31,7 +32,7 @@ const std::map<std::string, std::string>& placeicons() {
 double RemixPanel::width() { return StageSize::current().widthmid - 360.0; }
 
 RemixPanel::RemixPanel()
-    : backingpanel(Game::createbackingpanel()),
+    : backingpanel(GameDisplayView::createbackingpanel()),
       star(std::make_unique<displayobjects::DrawImage>()) {
     for (int i = 0; i < 3; ++i) textfields.push_back(std::make_unique<displayobjects::Print>());
 }
@@ -78,7 +79,7 @@ void RemixPanel::drawicon(double x, double y, std::int32_t slot,
 void RemixPanel::draw(double x, double y, std::int32_t slot,
                       elements::templates::RemixTemplate& remix, bool highlight) {
     if (highlight && !highlightedpanel)
-        highlightedpanel = Game::createbackingpanel("ui/panels/borderless_pink");
+        highlightedpanel = GameDisplayView::createbackingpanel("ui/panels/borderless_pink");
     if (highlight) backingpanel->remove();
     if (!highlight && highlightedpanel) highlightedpanel->remove();
     auto& panel = highlight ? *highlightedpanel : *backingpanel;

@@ -30,6 +30,7 @@
 #include "states/dungeon/Dungeon.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace states {
 
@@ -101,7 +102,7 @@ void ViewDeck::screeninit() {
         floor && floor->style ? Art::getanimateddungeonbackground(*floor->style) : nullptr;
     Art::initdisplayobjects();
     s.statusbar = std::make_shared<displayobjects::Statusbar>();
-    s.finalebacking = Game::createbackingpanel();
+    s.finalebacking = GameDisplayView::createbackingpanel();
 }
 
 CardPtr ViewDeck::chosencard() {

@@ -20,6 +20,7 @@
 #include "lumenkit/Text.h"
 #include "states/viewers/ViewSpellbook.h"
 #include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
 
 namespace states {
 
@@ -61,7 +62,7 @@ void ViewSpellbook::cleanupdisplayobjects() {
 }
 
 void ViewSpellbook::makebackings() {
-    for (int i = 0; i < 3; ++i) state().textbgs.push_back(Game::createbackingpanel());
+    for (int i = 0; i < 3; ++i) state().textbgs.push_back(GameDisplayView::createbackingpanel());
 }
 
 void ViewSpellbook::setdisplayspell(const SpellPtr& spell) {
