@@ -82,7 +82,7 @@ bool Dice::set_showoverlayimage(bool show) {
     if (!show) {
         burn = false;
         overlayimage_alpha = 0;
-        if (const auto& hook = DiceViewHooks::installed().removeoverlay; graphic && hook)
+        if (const auto& hook = DiceViewHooks::current().removeoverlay; graphic && hook)
             hook(*this);
     }
     return show;
@@ -183,7 +183,7 @@ void Dice::animateremovedice(std::int32_t direction) {
 void Dice::burnnow() {
     set_showoverlayimage(true);
     overlayimage = "fire";
-    if (const auto& hook = DiceViewHooks::installed().loadoverlay) hook(*this, "fire");
+    if (const auto& hook = DiceViewHooks::current().loadoverlay) hook(*this, "fire");
     overlayimage_xoff = -30;
     overlayimage_yoff = -141;
     overlayimage_frame = 0;
@@ -195,16 +195,16 @@ void Dice::burnnow() {
 }
 
 void Dice::draw() {
-    if (const auto& hook = DiceViewHooks::installed().draw) hook(*this);
+    if (const auto& hook = DiceViewHooks::current().draw) hook(*this);
 }
 
 void Dice::remove() {
-    if (const auto& hook = DiceViewHooks::installed().remove; graphic && hook) hook(*this);
+    if (const auto& hook = DiceViewHooks::current().remove; graphic && hook) hook(*this);
 }
 
 void Dice::dispose() {
     kit::tween::Tweens::shared().stop(this);
-    if (const auto& hook = DiceViewHooks::installed().dispose; graphic && hook) hook(*this);
+    if (const auto& hook = DiceViewHooks::current().dispose; graphic && hook) hook(*this);
     graphic.reset();
 }
 
@@ -235,7 +235,7 @@ void Dice::advancetimers() {
     if (overlayimage_animatetime > 0) return;
     overlayimage_animatetime = overlayimage_animate;
     // No overlay loaded means no frames to show: a loop rests on frame 0, a single run ends.
-    const auto& frames = DiceViewHooks::installed().overlayframes;
+    const auto& frames = DiceViewHooks::current().overlayframes;
     const std::int32_t total = graphic && frames ? frames(*this) : 0;
     const std::int32_t next = overlayimage_frame + 1;
     if (overlayimage_repeat) {

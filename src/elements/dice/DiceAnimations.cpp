@@ -154,7 +154,7 @@ void Dice::shake(double dx, double dy) {
 void Dice::overlay(const Command& c, bool repeat) {
     set_showoverlayimage(true);
     overlayimage = c.text;
-    if (const auto& hook = DiceViewHooks::installed().loadoverlay) hook(*this, c.text);
+    if (const auto& hook = DiceViewHooks::current().loadoverlay) hook(*this, c.text);
     overlayimage_xoff = c.a;
     overlayimage_yoff = c.b;
     overlayimage_animate = c.c;

@@ -2,13 +2,13 @@
 
 namespace elements {
 
-DiceViewHooks& DiceViewHooks::installed() {
+DiceViewHooks& DiceViewHooks::current() {
     static DiceViewHooks hooks;
     return hooks;
 }
 
 DiceViewHooks::Pointer DiceViewHooks::pointerposition() {
-    const auto& hook = installed().pointer;
+    const auto& hook = current().pointer;
     return hook ? hook() : Pointer{};
 }
 

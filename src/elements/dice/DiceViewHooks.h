@@ -25,7 +25,7 @@ struct DiceViewHooks {
     std::function<std::int32_t(Dice&)> overlayframes;
     std::function<Pointer()> pointer;
 
-    static DiceViewHooks& installed();
+    static DiceViewHooks& current();
     // The pointer in logical units.
     static Pointer pointerposition();
 };

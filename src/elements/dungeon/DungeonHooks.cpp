@@ -2,7 +2,7 @@
 
 namespace elements {
 
-DungeonHooks& DungeonHooks::get() {
+DungeonHooks& DungeonHooks::current() {
     static DungeonHooks hooks;
     return hooks;
 }

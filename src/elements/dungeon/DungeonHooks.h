@@ -23,7 +23,7 @@ struct DungeonHooks {
     // What a node holds, to open on the floor screen.
     std::function<void(const NodeAction&)> opennode;
 
-    static DungeonHooks& get();
+    static DungeonHooks& current();
 };
 
 } // namespace elements

@@ -44,7 +44,7 @@ bool partymode() { return Rules::state().monstermode; }
 using Opens = NodeAction::Opens;
 
 void openonscreen(const NodeAction& action) {
-    if (const auto& opennode = DungeonHooks::get().opennode) opennode(action);
+    if (const auto& opennode = DungeonHooks::current().opennode) opennode(action);
 }
 
 // The shop screen takes the node's shelf; the node stays for another visit, but for the

@@ -4,48 +4,48 @@
 
 namespace elements {
 
-NodeTransitions& NodeTransitions::hooks() {
+NodeTransitions& NodeTransitions::current() {
     static NodeTransitions installed;
     return installed;
 }
 
-bool NodeTransitions::fading() { return hooks().onfading && hooks().onfading(); }
+bool NodeTransitions::fading() { return current().onfading && current().onfading(); }
 
 void NodeTransitions::fadeout(Step covered) {
-    if (hooks().onfadeout)
-        hooks().onfadeout(std::move(covered));
+    if (current().onfadeout)
+        current().onfadeout(std::move(covered));
     else
         covered();
 }
 
 void NodeTransitions::circlefadeout(double x, double y, Step covered) {
-    if (hooks().oncirclefadeout)
-        hooks().oncirclefadeout(x, y, std::move(covered));
+    if (current().oncirclefadeout)
+        current().oncirclefadeout(x, y, std::move(covered));
     else
         covered();
 }
 
 void NodeTransitions::fadein() {
-    if (hooks().onfadein) hooks().onfadein();
+    if (current().onfadein) current().onfadein();
 }
 
 void NodeTransitions::combatfadeout(bool super, Step covered) {
-    if (hooks().oncombatfadeout)
-        hooks().oncombatfadeout(super, std::move(covered));
+    if (current().oncombatfadeout)
+        current().oncombatfadeout(super, std::move(covered));
     else
         covered();
 }
 
 void NodeTransitions::combatfadein() {
-    if (hooks().oncombatfadein) hooks().oncombatfadein();
+    if (current().oncombatfadein) current().oncombatfadein();
 }
 
 void NodeTransitions::floattext(double x, double y, const std::string& text) {
-    if (hooks().onfloattext) hooks().onfloattext(x, y, text);
+    if (current().onfloattext) current().onfloattext(x, y, text);
 }
 
 void NodeTransitions::backdropentrance() {
-    if (hooks().onbackdropentrance) hooks().onbackdropentrance();
+    if (current().onbackdropentrance) current().onbackdropentrance();
 }
 
 } // namespace elements

@@ -21,7 +21,7 @@ struct NodeTransitions {
     // Ziza Rava's entrance: the floor's backdrop leaves its idle layer.
     std::function<void()> onbackdropentrance;
 
-    static NodeTransitions& hooks();
+    static NodeTransitions& current();
     static bool fading();
     static void fadeout(Step covered);
     static void circlefadeout(double x, double y, Step covered);

@@ -22,7 +22,7 @@ std::shared_ptr<Equipment> Equipment::ownerstolencard() const {
 }
 
 void Equipment::draw() {
-    if (const auto& hook = CardViewHooks::installed().draw) hook(*this);
+    if (const auto& hook = CardViewHooks::current().draw) hook(*this);
 }
 
 void Equipment::drawwithoutskills() {
@@ -32,16 +32,16 @@ void Equipment::drawwithoutskills() {
 }
 
 void Equipment::render(double x, double y, bool colours, double alpha) {
-    if (const auto& hook = CardViewHooks::installed().render) hook(*this, x, y, colours, alpha);
+    if (const auto& hook = CardViewHooks::current().render) hook(*this, x, y, colours, alpha);
 }
 
 void Equipment::rendercolours(bool colours) {
-    if (const auto& hook = CardViewHooks::installed().rendercolours) hook(*this, colours);
+    if (const auto& hook = CardViewHooks::current().rendercolours) hook(*this, colours);
 }
 
 void Equipment::showrestriction(double left, double right, double y, const std::string& text,
                                 std::int32_t colour) {
-    if (const auto& hook = CardViewHooks::installed().showrestriction)
+    if (const auto& hook = CardViewHooks::current().showrestriction)
         hook(left, right, y, text, colour);
 }
 

@@ -2,7 +2,7 @@
 
 namespace elements {
 
-CardViewHooks& CardViewHooks::installed() {
+CardViewHooks& CardViewHooks::current() {
     static CardViewHooks hooks;
     return hooks;
 }

@@ -21,7 +21,7 @@ struct CardViewHooks {
     std::function<void(Equipment&)> makepanel;
     std::function<void(Equipment&)> removepanel;
 
-    static CardViewHooks& installed();
+    static CardViewHooks& current();
 };
 
 } // namespace elements

@@ -146,7 +146,7 @@ void Equipment::create(const std::string& given, bool up, bool weak, bool deckup
     // Backup and party cards carry their one skill from the start.
     if (category == ItemCategory::BACKUP || category == ItemCategory::MONSTERCARD) {
         equipmentpanel.reset();
-        if (const auto& hook = CardViewHooks::installed().makepanel) hook(*this);
+        if (const auto& hook = CardViewHooks::current().makepanel) hook(*this);
     }
 }
 

@@ -76,7 +76,7 @@ void unlockslots(Equipment& card) {
     card.arrangeslots();
     // The panel is built anew for the new slots.
     if (card.equipmentpanel)
-        if (const auto& hook = CardViewHooks::installed().removepanel) hook(card);
+        if (const auto& hook = CardViewHooks::current().removepanel) hook(card);
 }
 
 // The second slot set a status puts on a card: what frees it, its colour and its text.

@@ -36,7 +36,7 @@ std::int32_t ofuser(const dyn::InstancePtr& user, std::int32_t Fighter::*field) 
 } // namespace
 
 Skill::Skill(const std::string& asked, std::int32_t y) : ypos(y) {
-    if (const auto& make = SkillViewHooks::installed().makewidgets) make(*this);
+    if (const auto& make = SkillViewHooks::current().makewidgets) make(*this);
     type = lumenkit::S::lowercase(asked);
     name = type;
     if (!name.empty())
@@ -117,12 +117,12 @@ void Skill::execute(const dyn::InstancePtr& user, const dyn::InstancePtr& target
 }
 
 bool Skill::inbox(double px, double py, const std::shared_ptr<Equipment>& card) const {
-    const auto& hook = SkillViewHooks::installed().inbox;
+    const auto& hook = SkillViewHooks::current().inbox;
     return card && hook && hook(*this, px, py, *card);
 }
 
 void Skill::remove() {
-    if (const auto& hook = SkillViewHooks::installed().removewidgets) hook(*this);
+    if (const auto& hook = SkillViewHooks::current().removewidgets) hook(*this);
 }
 
 const dyn::Class& Skill::reflection() {
@@ -130,7 +130,7 @@ const dyn::Class& Skill::reflection() {
         using S = Skill;
         dyn::ClassBuilder<S> b("elements.Skill");
         b.constructor<std::string, std::int32_t>();
-        if (const auto& widgets = SkillViewHooks::installed().reflectwidgets) widgets(b);
+        if (const auto& widgets = SkillViewHooks::current().reflectwidgets) widgets(b);
         b.field("name", &S::name)
             .field("type", &S::type)
             .field("rechargeeveryround", &S::rechargeeveryround)

@@ -73,7 +73,7 @@ bool Skill::onclick(const Frame& f) {
 }
 
 bool Skill::frame(const Frame& f, kit::SourceLocation where) {
-    const auto& hook = SkillViewHooks::installed().frame;
+    const auto& hook = SkillViewHooks::current().frame;
     return f.card && hook && hook(*this, f, where);
 }
 

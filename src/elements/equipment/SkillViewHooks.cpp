@@ -2,7 +2,7 @@
 
 namespace elements {
 
-SkillViewHooks& SkillViewHooks::installed() {
+SkillViewHooks& SkillViewHooks::current() {
     static SkillViewHooks hooks;
     return hooks;
 }

@@ -22,7 +22,7 @@ struct SkillViewHooks {
     // The widgets' fields of "elements.Skill", which scripts read by name.
     std::function<void(dyn::ClassBuilder<Skill>&)> reflectwidgets;
 
-    static SkillViewHooks& installed();
+    static SkillViewHooks& current();
 };
 
 } // namespace elements

@@ -124,7 +124,7 @@ void Fighter::initvariables() {
     equipmentused = equipmentslotsleft = 0;
     showhploss = 0;
     hassuper = false;
-    FighterHooks::call(FighterHooks::get().makedisplay, *this);
+    FighterHooks::call(FighterHooks::current().makedisplay, *this);
 }
 
 void Fighter::createplayer(const std::shared_ptr<templates::FighterTemplate>& t) {
@@ -144,8 +144,8 @@ void Fighter::createplayer(const std::shared_ptr<templates::FighterTemplate>& t)
 }
 
 void Fighter::cleanup() {
-    FighterHooks::call(FighterHooks::get().removestats, *this);
-    FighterHooks::call(FighterHooks::get().hidebody, *this);
+    FighterHooks::call(FighterHooks::current().removestats, *this);
+    FighterHooks::call(FighterHooks::current().hidebody, *this);
 }
 
 std::string Fighter::dicecount() const {
@@ -165,7 +165,7 @@ void Fighter::dispose() {
     cleanup();
     for (const CardPtr& c : equipment) c->dispose();
     if (limitbreak) limitbreak->remove();
-    FighterHooks::call(FighterHooks::get().disposedisplay, *this);
+    FighterHooks::call(FighterHooks::current().disposedisplay, *this);
 }
 
 } // namespace elements

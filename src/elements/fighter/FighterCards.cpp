@@ -92,7 +92,7 @@ Fighter::CardPtr Fighter::createskillcard(const std::string& cardname,
     }
     if (cardname == "Thief Stolen Card") card->stolencard = hasstolencard = true;
     // The character's own face replaces the plain one.
-    if (card->skillcard_special) FighterHooks::call(FighterHooks::get().renewcardface, *card);
+    if (card->skillcard_special) FighterHooks::call(FighterHooks::current().renewcardface, *card);
     if (cardname == "Witch Spellbook") {
         card->addslots(DiceSlotType::WITCH, 1);
         card->assigneddice.push_back(nullptr);

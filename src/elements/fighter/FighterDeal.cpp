@@ -23,7 +23,7 @@ namespace {
 
 double screenw() { return StageSize::current().width; }
 double screenh() { return StageSize::current().height; }
-int buttonh() { return FighterHooks::ask(FighterHooks::get().buttonheight, 0); }
+int buttonh() { return FighterHooks::ask(FighterHooks::current().buttonheight, 0); }
 
 // Four columns of two cells; true is taken.
 using Grid = std::array<std::array<bool, 2>, 4>;

@@ -39,7 +39,7 @@ void Fighter::update() {
         if (*t > 0) *t -= frametime();
     StatusApply::applyalternatelock(*this);
     if (name == "Robot") movecounter(*this);
-    FighterHooks::call(FighterHooks::get().animate, *this);
+    FighterHooks::call(FighterHooks::current().animate, *this);
 }
 
 std::int32_t Fighter::screenposition() const {
@@ -53,16 +53,16 @@ void Fighter::tint(std::int32_t col, bool shake) {
 }
 
 void Fighter::textparticle(const std::string& text) {
-    FighterHooks::call(FighterHooks::get().textparticle, *this, text);
+    FighterHooks::call(FighterHooks::current().textparticle, *this, text);
 }
 
 void Fighter::hplossparticle(std::int32_t amount) {
-    FighterHooks::call(FighterHooks::get().hplossparticle, *this, amount);
+    FighterHooks::call(FighterHooks::current().hplossparticle, *this, amount);
     showhploss = 0.25;
 }
 
 void Fighter::symbolparticle(const std::string& symbol) {
-    FighterHooks::call(FighterHooks::get().symbolparticle, *this, symbol);
+    FighterHooks::call(FighterHooks::current().symbolparticle, *this, symbol);
 }
 
 } // namespace elements

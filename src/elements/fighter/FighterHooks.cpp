@@ -2,7 +2,7 @@
 
 namespace elements {
 
-FighterHooks& FighterHooks::get() {
+FighterHooks& FighterHooks::current() {
     static FighterHooks hooks;
     return hooks;
 }

@@ -60,7 +60,7 @@ struct FighterHooks {
     Reflection reflecthud, reflectdisplay;
     std::function<dyn::Value(const std::shared_ptr<displayobjects::ISprite>&)> spritevalue;
 
-    static FighterHooks& get();
+    static FighterHooks& current();
 
     template <class Hook, class... Args>
     static void call(const Hook& hook, Args&&... args) {

@@ -31,7 +31,7 @@ void Fighter::changelimitbreak(const std::string& skillname) {
     auto next = makelimitskill(skillname);
     if (!next) return;
     // Without a screen no tooltip was made; the gauge's next frame makes it.
-    const auto& hooks = FighterHooks::get();
+    const auto& hooks = FighterHooks::current();
     const bool shown = FighterHooks::ask(hooks.hastooltip, false, LIMITTOOLTIP);
     FighterHooks::call(hooks.removetooltip, LIMITTOOLTIP);
     limitbreak->remove();

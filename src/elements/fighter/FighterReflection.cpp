@@ -26,7 +26,7 @@ void setvars(F& f, const dyn::Value& v) {
 
 // A graphic by name: the sprite itself when it answers by name, else null.
 dyn::Value spritevalue(const std::shared_ptr<displayobjects::ISprite>& sprite) {
-    return FighterHooks::ask(FighterHooks::get().spritevalue, dyn::Value(), sprite);
+    return FighterHooks::ask(FighterHooks::current().spritevalue, dyn::Value(), sprite);
 }
 
 void fields(B& b) {
@@ -119,7 +119,7 @@ void fields(B& b) {
         .field("template", &F::fightertemplate)
         .field("isplayer", &F::isplayer)
         .field("turnhistory", &F::turnhistory);
-    FighterHooks::call(FighterHooks::get().reflecthud, b);
+    FighterHooks::call(FighterHooks::current().reflecthud, b);
 }
 
 void methods(B& b) {
@@ -184,7 +184,7 @@ const dyn::Class& Fighter::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         StatusEffect::reflection();
         TurnHistory::reflection();
-        FighterHooks::call(FighterHooks::get().registerdisplay);
+        FighterHooks::call(FighterHooks::current().registerdisplay);
         B b("elements.Fighter");
         b.factory([](std::span<const dyn::Value> a) {
             const std::string name = !a.empty() && a[0].isString() ? a[0].asString() : "";
@@ -195,7 +195,7 @@ const dyn::Class& Fighter::reflection() {
         });
         fields(b);
         methods(b);
-        FighterHooks::call(FighterHooks::get().reflectdisplay, b);
+        FighterHooks::call(FighterHooks::current().reflectdisplay, b);
         return b.build();
     }();
     return cls;

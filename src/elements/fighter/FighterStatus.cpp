@@ -39,14 +39,14 @@ std::string tooltipid(bool isplayer, const StatusEffect& s) {
 
 void addtooltip(bool isplayer, const StatusEffect& s) {
     if (s.invisible) return;
-    FighterHooks::call(FighterHooks::get().addstatustooltip, tooltipid(isplayer, s),
+    FighterHooks::call(FighterHooks::current().addstatustooltip, tooltipid(isplayer, s),
                        s.tooltiplines());
 }
 
 void updatetooltip(bool isplayer, StatusEffect& s) {
     s.updatedescription();
     if (s.invisible) return;
-    FighterHooks::call(FighterHooks::get().updatestatustooltip, tooltipid(isplayer, s),
+    FighterHooks::call(FighterHooks::current().updatestatustooltip, tooltipid(isplayer, s),
                        s.tooltiplines());
 }
 
@@ -141,7 +141,7 @@ void Fighter::removestatus(const std::string& statustype) {
     if (at == status.end()) return;
     const StatusPtr gone = *at;
     if (!gone->invisible)
-        FighterHooks::call(FighterHooks::get().removetooltip, tooltipid(isplayer, *gone));
+        FighterHooks::call(FighterHooks::current().removetooltip, tooltipid(isplayer, *gone));
     onstatusremove(gone->type);
     std::erase(status, gone);
 }

@@ -95,7 +95,7 @@ void Fighter::startturn() {
     if (hasstolencard) stealcard();
     if (layout != EquipmentLayout::SPELLBOOK && name == "Robot")
         if (CardPtr card = getskillcard(); card && card->name == "Robot Request")
-            FighterHooks::call(FighterHooks::get().clearrobotrequest, *card);
+            FighterHooks::call(FighterHooks::current().clearrobotrequest, *card);
     if (isplayer && Rules::state().monstermode) Monstermode::startturn(*this);
     for (const CardPtr& card : equipment) createsparedice(card);
     runbeforestartturnscripts();
@@ -335,7 +335,7 @@ void Fighter::countertriggers() {
         const auto k = std::count_if(dicepool.begin(), dicepool.end(), showing);
         if (player->hasstatus("dice_trigger_" + digit))
             for (long i = 0; i < k; ++i)
-                ++player->bonusdice, FighterHooks::call(FighterHooks::get().shake);
+                ++player->bonusdice, FighterHooks::call(FighterHooks::current().shake);
         if (player->hasstatus("alternate_dice_trigger_" + digit))
             for (long i = 0; i < k; ++i) player->addstatus("stash" + digit, 1);
     }
@@ -466,7 +466,7 @@ void Fighter::dropendturnstatuses() {
             s->selfinflicted = false;
             ++i;
         } else {
-            FighterHooks::call(FighterHooks::get().removetooltip,
+            FighterHooks::call(FighterHooks::current().removetooltip,
                                (isplayer ? "player_" : "enemy_") + s->type);
             onstatusremove(s->type);
             std::erase(status, s);

@@ -25,7 +25,7 @@ void Fighter::cleanuplastwords() {
     firstwordstate = lastwordstate = 0;
     firstwords_selected.clear();
     lastwords_selected.clear();
-    FighterHooks::call(FighterHooks::get().disposewords, *this);
+    FighterHooks::call(FighterHooks::current().disposewords, *this);
 }
 
 std::string Fighter::lastwordstext(const std::string& key) const {

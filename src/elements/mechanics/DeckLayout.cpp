@@ -61,7 +61,7 @@ void Deck::rearrangeplaypile(Fighter& fighter) {
 
 void Deck::dropcardslots() {
     State& s = state();
-    if (const auto& hook = DeckViewHooks::installed().disposecardslots) hook();
+    if (const auto& hook = DeckViewHooks::current().disposecardslots) hook();
     s.cardslotimg.clear();
     s.created_cardslots = false;
 }

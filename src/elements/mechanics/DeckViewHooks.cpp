@@ -2,7 +2,7 @@
 
 namespace elements {
 
-DeckViewHooks& DeckViewHooks::installed() {
+DeckViewHooks& DeckViewHooks::current() {
     static DeckViewHooks hooks;
     return hooks;
 }

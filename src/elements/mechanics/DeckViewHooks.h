@@ -9,7 +9,7 @@ namespace elements {
 struct DeckViewHooks {
     std::function<void()> disposecardslots;
 
-    static DeckViewHooks& installed();
+    static DeckViewHooks& current();
 };
 
 } // namespace elements

@@ -36,7 +36,7 @@ Spell::Spell(const std::string& name_, std::int32_t slot_, bool isdouble) : slot
 
 void Spell::create() {
     if (created) return;
-    if (const auto& make = SpellViewHooks::installed().makerow) make(*this);
+    if (const auto& make = SpellViewHooks::current().makerow) make(*this);
     created = true;
 }
 
@@ -72,7 +72,7 @@ void Spell::complete() {
 
 void Spell::draw(double x, double y, bool showdice, bool highlight, std::int32_t index) {
     create();
-    if (const auto& row = SpellViewHooks::installed().drawrow)
+    if (const auto& row = SpellViewHooks::current().drawrow)
         row(*this, {x, y, showdice, highlight, availablethisturn(index)});
     decayflash();
 }
@@ -85,13 +85,13 @@ void Spell::decayflash() {
 
 void Spell::remove() {
     if (!created) return;
-    if (const auto& row = SpellViewHooks::installed().removerow) row(*this);
+    if (const auto& row = SpellViewHooks::current().removerow) row(*this);
 }
 
 void Spell::dispose() {
     if (!created) return;
     remove();
-    if (const auto& row = SpellViewHooks::installed().disposerow) row(*this);
+    if (const auto& row = SpellViewHooks::current().disposerow) row(*this);
     created = false;
 }
 
@@ -100,7 +100,7 @@ const dyn::Class& Spell::reflection() {
         using S = Spell;
         dyn::ClassBuilder<S> b("elements.Spell");
         b.constructor<std::string, std::int32_t, bool>();
-        if (const auto& row = SpellViewHooks::installed().reflectrow) row(b);
+        if (const auto& row = SpellViewHooks::current().reflectrow) row(b);
         // The row's state is the spell's own: scripts read it.
         b.field("created", &S::created).hostWritesOnly();
         b.field("name", &S::name)

@@ -2,7 +2,7 @@
 
 namespace elements {
 
-SpellViewHooks& SpellViewHooks::installed() {
+SpellViewHooks& SpellViewHooks::current() {
     static SpellViewHooks hooks;
     return hooks;
 }

@@ -21,7 +21,7 @@ struct SpellViewHooks {
     // The row's fields of "elements.Spell", which scripts read by name.
     std::function<void(dyn::ClassBuilder<Spell>&)> reflectrow;
 
-    static SpellViewHooks& installed();
+    static SpellViewHooks& current();
 };
 
 } // namespace elements

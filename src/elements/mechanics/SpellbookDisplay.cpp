@@ -30,7 +30,7 @@ void Spellbook::initdisplay() {
 }
 
 void Spellbook::dispose() {
-    if (const auto& hook = SpellbookViewHooks::installed().dispose) hook();
+    if (const auto& hook = SpellbookViewHooks::current().dispose) hook();
 }
 
 std::int32_t Spellbook::getselectedslot(double px, double py, double x, double y) {

@@ -2,7 +2,7 @@
 
 namespace elements {
 
-SpellbookViewHooks& SpellbookViewHooks::installed() {
+SpellbookViewHooks& SpellbookViewHooks::current() {
     static SpellbookViewHooks hooks;
     return hooks;
 }

@@ -9,7 +9,7 @@ namespace elements {
 struct SpellbookViewHooks {
     std::function<void()> dispose;
 
-    static SpellbookViewHooks& installed();
+    static SpellbookViewHooks& current();
 };
 
 } // namespace elements

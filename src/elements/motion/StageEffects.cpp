@@ -4,26 +4,26 @@
 
 namespace elements {
 
-StageEffects& StageEffects::hooks() {
+StageEffects& StageEffects::current() {
     static StageEffects installed;
     return installed;
 }
 
 void StageEffects::shake() {
-    if (hooks().onshake) hooks().onshake();
+    if (current().onshake) current().onshake();
 }
 
 void StageEffects::flash() {
-    if (hooks().onflash) hooks().onflash();
+    if (current().onflash) current().onflash();
 }
 
 void StageEffects::hoptext(double x, double y, const std::string& text, int colour) {
-    if (hooks().onhoptext) hooks().onhoptext(x, y, text, colour);
+    if (current().onhoptext) current().onhoptext(x, y, text, colour);
 }
 
 void StageEffects::fadethen(std::function<void()> step) {
-    if (hooks().onfadethen)
-        hooks().onfadethen(std::move(step));
+    if (current().onfadethen)
+        current().onfadethen(std::move(step));
     else
         step();
 }

@@ -14,7 +14,7 @@ struct StageEffects {
     std::function<void(double x, double y, const std::string& text, int colour)> onhoptext;
     std::function<void(std::function<void()> step)> onfadethen;
 
-    static StageEffects& hooks();
+    static StageEffects& current();
     static void shake();
     static void flash();
     static void hoptext(double x, double y, const std::string& text, int colour);

@@ -88,7 +88,7 @@ void Collectible::handlepointer(bool selectmode) {
     auto grid = container.lock();
     if (selectmode) {
         if (grid) grid->set_selected(std::static_pointer_cast<Collectible>(shared_from_this()));
-        if (const auto& drop = RewardHooks::get().dropupgradepreview) drop();
+        if (const auto& drop = RewardHooks::current().dropupgradepreview) drop();
         return;
     }
     auto& active = Game::state().active_collectible;

@@ -31,7 +31,7 @@ bool deckplayer() {
 }
 
 void giveexperience(std::int32_t points) {
-    if (const auto& give = RewardHooks::get().giveexperience) give(points);
+    if (const auto& give = RewardHooks::current().giveexperience) give(points);
 }
 
 RewardSceneryHooks& hooks() { return RewardSceneryHooks::current(); }

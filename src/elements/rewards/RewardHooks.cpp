@@ -2,7 +2,7 @@
 
 namespace elements {
 
-RewardHooks& RewardHooks::get() {
+RewardHooks& RewardHooks::current() {
     static RewardHooks hooks;
     return hooks;
 }

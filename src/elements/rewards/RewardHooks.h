@@ -14,7 +14,7 @@ struct RewardHooks {
     // A card picked anew at the anvil: the smith's preview of its upgrade goes.
     std::function<void()> dropupgradepreview;
 
-    static RewardHooks& get();
+    static RewardHooks& current();
 };
 
 } // namespace elements

@@ -16,19 +16,19 @@ Jinx::Jinx(const StatusEffect& status, const std::shared_ptr<Fighter>& t)
 }
 
 void Jinx::createpanel() {
-    if (const auto& hook = JinxViewHooks::installed().createpanel) hook(*this);
+    if (const auto& hook = JinxViewHooks::current().createpanel) hook(*this);
     created = true;
 }
 
 void Jinx::draw() {
     if (!created) createpanel();
-    if (const auto& hook = JinxViewHooks::installed().draw) hook(*this);
+    if (const auto& hook = JinxViewHooks::current().draw) hook(*this);
 }
 
 void Jinx::execute() { Script::rungamescript(script, "jinx", target.lock()); }
 
 void Jinx::remove() {
-    if (const auto& hook = JinxViewHooks::installed().remove; jinxpanel && hook) hook(*this);
+    if (const auto& hook = JinxViewHooks::current().remove; jinxpanel && hook) hook(*this);
 }
 
 std::string Jinx::toString() const { return "[" + name + ": " + carddescription + "]"; }

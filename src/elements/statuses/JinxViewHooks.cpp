@@ -2,7 +2,7 @@
 
 namespace elements {
 
-JinxViewHooks& JinxViewHooks::installed() {
+JinxViewHooks& JinxViewHooks::current() {
     static JinxViewHooks hooks;
     return hooks;
 }

@@ -13,7 +13,7 @@ struct JinxViewHooks {
     std::function<void(Jinx&)> draw;
     std::function<void(Jinx&)> remove;
 
-    static JinxViewHooks& installed();
+    static JinxViewHooks& current();
 };
 
 } // namespace elements

@@ -233,12 +233,12 @@ void afterloss() {
     ProgressTracking::failedepisodechecks();
     CS::state().combatmode = false;
     if (ProgressTracking::state().endgamereport.empty()) return CS::changescene("title");
-    if (const auto& lose = DungeonHooks::get().losegame) lose();
+    if (const auto& lose = DungeonHooks::current().losegame) lose();
 }
 
 bool leave(const std::string& cmd, const FighterPtr& p, const FighterPtr& m) {
     if (cmd == "returntodungeon") {
-        if (const auto& win = DungeonHooks::get().winfight) win();
+        if (const auto& win = DungeonHooks::current().winfight) win();
     } else if (cmd == "returntodungeon_flee" || cmd == "returntodungeon_enemyflee") {
         const bool fled = cmd == "returntodungeon_flee";
         StageEffects::fadethen([p, m, fled] { backtodungeon(*p, *m, fled); });

@@ -43,7 +43,7 @@ bool speaksfirst(const Fighter& m) {
 // An animated monster plays its animation's last seconds while it slides in and greets as
 // the animation starts over, when the slide ends; any other greets at once.
 void greet(Fighter& m, double slide) {
-    const auto& replay = FighterGraphicHooks::installed().playlastseconds;
+    const auto& replay = FighterGraphicHooks::current().playlastseconds;
     if (!m.graphicanimated || !replay || !replay(m, slide)) {
         audio::AudioControl::playvoice(m.voice, "personality");
         return;

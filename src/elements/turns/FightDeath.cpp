@@ -15,7 +15,7 @@ namespace elements {
 namespace {
 
 void shake() {
-    if (const auto& hook = FightHooks::installed().shake) hook();
+    if (const auto& hook = FightHooks::current().shake) hook();
 }
 
 // A fighter under 1 hit point takes the first saving status it holds; true when saved.

@@ -2,7 +2,7 @@
 
 namespace elements {
 
-FightHooks& FightHooks::installed() {
+FightHooks& FightHooks::current() {
     static FightHooks hooks;
     return hooks;
 }

@@ -24,7 +24,7 @@ struct FightHooks {
     // The screen shakes: a fighter saved from its last point, excess damage reflected.
     std::function<void()> shake;
 
-    static FightHooks& installed();
+    static FightHooks& current();
 };
 
 } // namespace elements

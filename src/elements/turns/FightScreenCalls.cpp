@@ -18,22 +18,22 @@ void Fight::changescene(const std::string& screen, const std::string& mode) {
     s.forcescenechange = true;
     s.onscreen = false;
     s.scene = screen;
-    call(FightHooks::installed().leavefight, screen);
+    call(FightHooks::current().leavefight, screen);
 }
 
 bool Fight::onscenelist() {
-    const auto& hook = FightHooks::installed().onscenelist;
+    const auto& hook = FightHooks::current().onscenelist;
     return hook && hook();
 }
 
-void Fight::openfight(const FighterPtr& enemy) { call(FightHooks::installed().openfight, enemy); }
+void Fight::openfight(const FighterPtr& enemy) { call(FightHooks::current().openfight, enemy); }
 
-void Fight::rebuildscreen() { call(FightHooks::installed().rebuildscreen); }
+void Fight::rebuildscreen() { call(FightHooks::current().rebuildscreen); }
 
-void Fight::showfleeprompt() { call(FightHooks::installed().showfleeprompt); }
+void Fight::showfleeprompt() { call(FightHooks::current().showfleeprompt); }
 
-void Fight::previewenemymoves() { call(FightHooks::installed().previewenemymoves); }
+void Fight::previewenemymoves() { call(FightHooks::current().previewenemymoves); }
 
-void Fight::endpreviewenemymoves() { call(FightHooks::installed().endpreviewenemymoves); }
+void Fight::endpreviewenemymoves() { call(FightHooks::current().endpreviewenemymoves); }
 
 } // namespace elements

@@ -2,7 +2,7 @@
 
 namespace elements {
 
-FighterGraphicHooks& FighterGraphicHooks::installed() {
+FighterGraphicHooks& FighterGraphicHooks::current() {
     static FighterGraphicHooks hooks;
     return hooks;
 }

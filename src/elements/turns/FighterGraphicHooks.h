@@ -12,7 +12,7 @@ struct FighterGraphicHooks {
     // Restarts the fighter's animation at its last seconds; false when it has none.
     std::function<bool(Fighter&, double seconds)> playlastseconds;
 
-    static FighterGraphicHooks& installed();
+    static FighterGraphicHooks& current();
 };
 
 } // namespace elements

@@ -2,13 +2,13 @@
 
 namespace elements {
 
-PlayerTurnHooks& PlayerTurnHooks::installed() {
+PlayerTurnHooks& PlayerTurnHooks::current() {
     static PlayerTurnHooks hooks;
     return hooks;
 }
 
 bool PlayerTurnHooks::allocatedice(Fighter& player) {
-    const auto& hook = installed().onallocatedice;
+    const auto& hook = current().onallocatedice;
     return hook && hook(player);
 }
 

@@ -13,7 +13,7 @@ struct PlayerTurnHooks {
     // One frame of the phase; true once it is over.
     std::function<bool(Fighter&)> onallocatedice;
 
-    static PlayerTurnHooks& installed();
+    static PlayerTurnHooks& current();
     static bool allocatedice(Fighter& player);
 };
 

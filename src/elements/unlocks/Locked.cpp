@@ -182,7 +182,7 @@ std::vector<Locked::Piece> Locked::conditionpieces(double x, double y, const std
 }
 
 void Locked::draw(const std::vector<Piece>& pieces) {
-    if (const auto& hook = LockedViewHooks::installed().draw) hook(pieces);
+    if (const auto& hook = LockedViewHooks::current().draw) hook(pieces);
 }
 
 void Locked::quickbox(double x, double y, double width, double height, std::int32_t thickness,

@@ -2,7 +2,7 @@
 
 namespace elements {
 
-LockedViewHooks& LockedViewHooks::installed() {
+LockedViewHooks& LockedViewHooks::current() {
     static LockedViewHooks hooks;
     return hooks;
 }

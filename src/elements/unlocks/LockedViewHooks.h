@@ -12,7 +12,7 @@ namespace elements {
 struct LockedViewHooks {
     std::function<void(const std::vector<Locked::Piece>&)> draw;
 
-    static LockedViewHooks& installed();
+    static LockedViewHooks& current();
 };
 
 } // namespace elements

@@ -36,7 +36,7 @@ using elements::Dice;
 using elements::Equipment;
 
 void installStageEffects() {
-    auto& stage = elements::StageEffects::hooks();
+    auto& stage = elements::StageEffects::current();
     stage.onshake = [] { Screen::shake(); };
     stage.onflash = [] { Screen::flasheffect(); };
     stage.onhoptext = [](double x, double y, const std::string& text, int colour) {
@@ -52,7 +52,7 @@ void installStageEffects() {
 }
 
 void installCards() {
-    auto& card = elements::CardViewHooks::installed();
+    auto& card = elements::CardViewHooks::current();
     card.draw = [](Equipment& e) { elements::CardView(e).draw(); };
     card.render = [](Equipment& e, double x, double y, bool colours, double alpha) {
         elements::CardView(e).render(x, y, colours, alpha);
@@ -68,7 +68,7 @@ void installCards() {
 void installSkillButtons() {
     using elements::Skill;
     using elements::SkillButtonView;
-    auto& button = elements::SkillViewHooks::installed();
+    auto& button = elements::SkillViewHooks::current();
     button.frame = [](Skill& skill, const Skill::Frame& frame, kit::SourceLocation where) {
         return SkillButtonView(skill, frame).draw(where);
     };
@@ -79,7 +79,7 @@ void installSkillButtons() {
 }
 
 void installDice() {
-    auto& die = elements::DiceViewHooks::installed();
+    auto& die = elements::DiceViewHooks::current();
     die.draw = &elements::DieView::draw;
     die.remove = [](Dice& d) { DiceGraphic::of(d).remove(); };
     die.dispose = [](Dice& d) { DiceGraphic::of(d).dispose(); };
@@ -95,24 +95,24 @@ void installDice() {
 }
 
 void installLockedBoxes() {
-    elements::LockedViewHooks::installed().draw = &elements::LockedBoxView::draw;
+    elements::LockedViewHooks::current().draw = &elements::LockedBoxView::draw;
 }
 
 void installJinxes() {
-    auto& jinx = elements::JinxViewHooks::installed();
+    auto& jinx = elements::JinxViewHooks::current();
     jinx.createpanel = &elements::JinxView::createpanel;
     jinx.draw = &elements::JinxView::draw;
     jinx.remove = &elements::JinxView::remove;
 }
 
 void installSpellbookAndDeck() {
-    elements::SpellbookViewHooks::installed().dispose = &elements::SpellbookView::dispose;
-    elements::DeckViewHooks::installed().disposecardslots = &elements::DeckView::disposecardslots;
+    elements::SpellbookViewHooks::current().dispose = &elements::SpellbookView::dispose;
+    elements::DeckViewHooks::current().disposecardslots = &elements::DeckView::disposecardslots;
 }
 
 void installSpellRows() {
     using elements::SpellRowView;
-    auto& row = elements::SpellViewHooks::installed();
+    auto& row = elements::SpellViewHooks::current();
     row.makerow = &SpellRowView::make;
     row.drawrow = [](elements::Spell& spell, const elements::Spell::Row& frame) {
         SpellRowView(spell, frame).draw();
@@ -133,8 +133,8 @@ bool playlastseconds(elements::Fighter& fighter, double seconds) {
 }
 
 void installPlayerTurn() {
-    elements::PlayerTurnHooks::installed().onallocatedice = &elements::PlayerTurnControls::run;
-    elements::FighterGraphicHooks::installed().playlastseconds = &playlastseconds;
+    elements::PlayerTurnHooks::current().onallocatedice = &elements::PlayerTurnControls::run;
+    elements::FighterGraphicHooks::current().playlastseconds = &playlastseconds;
 }
 
 } // namespace

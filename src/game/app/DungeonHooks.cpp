@@ -41,7 +41,7 @@ void showbackdropentrance() {
 
 void installnodetransitions() {
     using Step = elements::NodeTransitions::Step;
-    auto& node = elements::NodeTransitions::hooks();
+    auto& node = elements::NodeTransitions::current();
     node.onfading = [] { return FadeControl::state().fademode != FadeControl::NONE; };
     node.onfadeout = [](Step covered) {
         FadeControl::fadeout(FadeControl::completion(std::move(covered)));
@@ -64,16 +64,16 @@ void installnodetransitions() {
 
 void screenhooks::installDungeon() {
     installnodetransitions();
-    auto& dungeon = elements::DungeonHooks::get();
+    auto& dungeon = elements::DungeonHooks::current();
     dungeon.clearscreen = [] { states::Dungeon::clearscreen(); };
     dungeon.rebuildscreen = [] { states::Dungeon::rebuildscreen(); };
     dungeon.winfight = [] { states::LevelUpScreen::endfight(); };
     dungeon.losegame = losegame;
     dungeon.opennode = states::NodeScreens::open;
-    auto& rewards = elements::RewardHooks::get();
+    auto& rewards = elements::RewardHooks::current();
     rewards.giveexperience = giveexperience;
     rewards.dropupgradepreview = [] { states::Blacksmith::droppreview(); };
-    ErrorHooks::get().report = states::Errorstate::report;
+    ErrorHooks::current().report = states::Errorstate::report;
     LocaleHooks::current().changelogo = [](const std::string& name) {
         states::Title::changelogo(name);
     };

@@ -6,7 +6,7 @@
 #include "states/dungeon/Dungeon.h"
 
 void screenhooks::installFight() {
-    auto& hooks = elements::FightHooks::installed();
+    auto& hooks = elements::FightHooks::current();
     hooks.leavefight = [](const std::string& screen) { states::Combat::leavefight(screen); };
     hooks.onscenelist = [] { return states::Combat::onscenelist(); };
     hooks.openfight = [](const std::shared_ptr<elements::Fighter>& enemy) {

@@ -79,7 +79,7 @@ void reflection(FighterHooks& h) {
 } // namespace
 
 void screenhooks::installFighterView() {
-    auto& hooks = FighterHooks::get();
+    auto& hooks = FighterHooks::current();
     drawing(hooks);
     tooltips(hooks);
     cardfaces(hooks);

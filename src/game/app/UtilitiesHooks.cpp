@@ -4,6 +4,6 @@
 #include "utils/animation/AEAnimationManager.h"
 
 void screenhooks::installUtilities() {
-    ClassRegistrationHooks::get().registerAnimationClasses =
+    ClassRegistrationHooks::current().registerAnimationClasses =
         &utils::AEAnimationManager::registerClasses;
 }

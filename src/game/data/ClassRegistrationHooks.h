@@ -8,5 +8,5 @@
 struct ClassRegistrationHooks {
     std::function<void()> registerAnimationClasses;
 
-    static ClassRegistrationHooks& get();
+    static ClassRegistrationHooks& current();
 };

@@ -30,7 +30,7 @@ namespace {
 void registerdataclasses() {
     using namespace elements::templates;
     utils::Point::reflection();
-    if (const auto& animation = ClassRegistrationHooks::get().registerAnimationClasses) animation();
+    if (const auto& animation = ClassRegistrationHooks::current().registerAnimationClasses) animation();
     CharacterFact::reflection();
     elements::DiceSlotTypes::type();
     elements::ItemCategories::type();

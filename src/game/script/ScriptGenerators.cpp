@@ -40,7 +40,7 @@ void bindgenerator(elements::RollmireScript& object) {
 }
 
 void showerror(const std::string& name) {
-    const auto& report = ErrorHooks::get().report;
+    const auto& report = ErrorHooks::current().report;
     if (!report) return;
     report({"Error! There's a problem with the script in this generator file:",
             "\"[yellow]data/text/generators/" + name + ".scx[]\"", "",

@@ -87,7 +87,7 @@ private:
     // also where no player was made to fight it.
     static bool beatfight() {
         if (Fight::state().combatmode) {
-            if (const auto& win = DungeonHooks::get().winfight) win();
+            if (const auto& win = DungeonHooks::current().winfight) win();
         } else if (Game::state().activenode) {
             Game::removeandclearfog();
         }

@@ -1,6 +1,6 @@
 #include "game/state/ErrorHooks.h"
 
-ErrorHooks& ErrorHooks::get() {
+ErrorHooks& ErrorHooks::current() {
     static ErrorHooks hooks;
     return hooks;
 }

@@ -10,5 +10,5 @@ struct ErrorHooks {
     // The lines of the report, as the error screen prints them.
     std::function<void(const std::vector<std::string>&)> report;
 
-    static ErrorHooks& get();
+    static ErrorHooks& current();
 };

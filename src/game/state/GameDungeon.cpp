@@ -32,7 +32,7 @@ using Floors = std::vector<elements::Floor::Ptr>;
 // A data fault that stops the build: on the error screen and in the log.
 void reportdataerror(const std::string& message) {
     lumenkit::Debug::log("Error: " + message);
-    if (const auto& report = ErrorHooks::get().report)
+    if (const auto& report = ErrorHooks::current().report)
         report({message, "", "The dungeon could not be built."});
 }
 
@@ -88,7 +88,7 @@ bool runepisodegenerators(const std::vector<std::string>& generators) {
 } // namespace
 
 bool Game::createdungeon(const std::vector<std::string>& generators) {
-    if (const auto& clear = elements::DungeonHooks::get().clearscreen) clear();
+    if (const auto& clear = elements::DungeonHooks::current().clearscreen) clear();
     elements::DungeonRun::resetfornewplayer();
     GeneratorFunctions::usestandardenemies(false);
     const auto file = launchgenerator();

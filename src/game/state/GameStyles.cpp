@@ -25,7 +25,7 @@ void Game::changestylenow(const dyn::Value& floor, std::int32_t style) {
     if (dyn::Std::toInt(ByName::get(floor, "style")) != style) {
         ByName::set(floor, "style", dyn::Value(style));
         if (!elements::Fight::state().combatmode) {
-            if (const auto& rebuild = elements::DungeonHooks::get().rebuildscreen) rebuild();
+            if (const auto& rebuild = elements::DungeonHooks::current().rebuildscreen) rebuild();
             changecolours(dyn::Std::toInt(ByName::get(floor, "bgcolor")),
                           dyn::Std::toInt(ByName::get(floor, "uicolor")));
         } else {

@@ -11,11 +11,11 @@ class FighterHooksTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        saved = FighterHooks::get();
-        FighterHooks::get() = FighterHooks{};
+        saved = FighterHooks::current();
+        FighterHooks::current() = FighterHooks{};
     }
     void TearDown() override {
-        FighterHooks::get() = saved;
+        FighterHooks::current() = saved;
         GameFixture::TearDown();
     }
     FighterHooks saved;
@@ -40,7 +40,7 @@ TEST_F(FighterHooksTest, UnsetHooksLeaveTheRulesAndDrawNothing) {
 
 // The installed hooks make the HUD's objects with the fighter's variables.
 TEST_F(FighterHooksTest, InstalledHooksMakeTheHud) {
-    FighterHooks::get() = saved;
+    FighterHooks::current() = saved;
     auto f = fighter("Frog", true);
     f->initvariables();
     EXPECT_EQ(f->textfield.size(), 6u);

@@ -15,12 +15,12 @@ using elements::FightHooks;
 class FightHooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = FightHooks::installed();
-        FightHooks::installed() = FightHooks();
+        saved = FightHooks::current();
+        FightHooks::current() = FightHooks();
         Fight::state().reset();
     }
     void TearDown() override {
-        FightHooks::installed() = saved;
+        FightHooks::current() = saved;
         Fight::state().reset();
     }
     FightHooks saved;
@@ -42,7 +42,7 @@ TEST_F(FightHooksTest, UnsetHooksDoNothingAndTheFightStillRecordsWhereItWent) {
 
 TEST_F(FightHooksTest, EachCallReachesItsOwnHook) {
     std::vector<std::string> calls;
-    auto& h = FightHooks::installed();
+    auto& h = FightHooks::current();
     h.leavefight = [&](const std::string& screen) { calls.push_back("leave " + screen); };
     h.onscenelist = [&] {
         calls.push_back("onscenelist");
