@@ -220,7 +220,6 @@ TEST_F(LevelUpScreenTest, TheExperienceBarHasASectionAPointAndNeverMoreThanTwent
                           {2, 1, 2, 1, 835},
                           {18, 4, 18, 14, 1694.0 / 18 - 12},
                           {25, 25, 20, 0, 1694.0 / 25 - 12}};
-    auto& s = LevelUpScreen::state();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last);
         elements::LevelProgress::state().lastlevelexp = c.last;
