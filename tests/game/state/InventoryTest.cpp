@@ -145,7 +145,6 @@ TEST_F(Backpack, AGivenCardGoesWhereTheCharacterKeepsIt) {
 }
 
 TEST_F(Backpack, ANewRunsRewardsComeFromItsEpisodeScript) {
-    auto& lists = states::LevelUpScreen::state();
     elements::LevelProgress::state().leveluprewards.push_back(
         std::make_shared<elements::LevelUpReward>("Dice", 9, "", true));
     elements::LevelProgress::state().levelupselections->push_back(dyn::Value(1));
