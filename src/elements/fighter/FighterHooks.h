@@ -46,8 +46,7 @@ struct FighterHooks {
     std::function<bool(const std::string& id)> hastooltip;
     std::function<void(const std::string& id)> removetooltip;
 
-    // The screen's shake, and the height of a button (cards leave room for one).
-    std::function<void()> shake;
+    // The height of a button (cards leave room for one).
     std::function<std::int32_t()> buttonheight;
     // A card's face: renewed when a skill card replaces the plain one; the robot's request
     // panel forgets its history.

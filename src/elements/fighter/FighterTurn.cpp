@@ -21,6 +21,7 @@
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "game/state/StageSize.h"
+#include "elements/motion/StageEffects.h"
 
 namespace elements {
 
@@ -335,7 +336,7 @@ void Fighter::countertriggers() {
         const auto k = std::count_if(dicepool.begin(), dicepool.end(), showing);
         if (player->hasstatus("dice_trigger_" + digit))
             for (long i = 0; i < k; ++i)
-                ++player->bonusdice, FighterHooks::call(FighterHooks::current().shake);
+                ++player->bonusdice, StageEffects::shake();
         if (player->hasstatus("alternate_dice_trigger_" + digit))
             for (long i = 0; i < k; ++i) player->addstatus("stash" + digit, 1);
     }

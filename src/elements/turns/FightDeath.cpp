@@ -9,14 +9,13 @@
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "elements/motion/StageEffects.h"
 
 namespace elements {
 
 namespace {
 
-void shake() {
-    if (const auto& hook = FightHooks::current().shake) hook();
-}
+void shake() { StageEffects::shake(); }
 
 // A fighter under 1 hit point takes the first saving status it holds; true when saved.
 bool saved(Fighter& f) {

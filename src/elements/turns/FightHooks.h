@@ -21,8 +21,6 @@ struct FightHooks {
     std::function<void()> showfleeprompt;
     std::function<void()> previewenemymoves;
     std::function<void()> endpreviewenemymoves;
-    // The screen shakes: a fighter saved from its last point, excess damage reflected.
-    std::function<void()> shake;
 
     static FightHooks& current();
 };

@@ -1,7 +1,6 @@
 #include "game/app/ScreenHooks.h"
 
 #include "elements/turns/FightHooks.h"
-#include "game/ui/Screen.h"
 #include "states/fight/Combat.h"
 #include "states/dungeon/Dungeon.h"
 
@@ -17,5 +16,4 @@ void screenhooks::installFight() {
     hooks.showfleeprompt = [] { states::Combat::showfleeprompt(); };
     hooks.previewenemymoves = [] { states::Combat::previewenemymoves(); };
     hooks.endpreviewenemymoves = [] { states::Combat::endpreviewenemymoves(); };
-    hooks.shake = [] { Screen::shake(); };
 }

@@ -14,7 +14,6 @@
 #include "elements/fighter/FighterHooks.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/ExtendedGui.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 
@@ -34,7 +33,6 @@ void drawing(FighterHooks& h) {
     h.textparticle = &elements::FighterView::textparticle;
     h.symbolparticle = &elements::FighterView::symbolparticle;
     h.hplossparticle = &elements::FighterView::hplossparticle;
-    h.shake = &Screen::shake;
     h.buttonheight = [] { return ExtendedGui::state().buttonheight; };
 }
 
