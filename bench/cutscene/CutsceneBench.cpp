@@ -56,7 +56,7 @@ struct Setup {
         states::ViewCutscene::state().reset();
         kit::tween::Tweens::shared().clear();
         Screen::state().reset();
-        Game::state().reset();
+        Game::reset();
         lumenkit::Gfx::state().reset();
         MyLocale::reset();
         kit::log::Log::setCallback(nullptr);

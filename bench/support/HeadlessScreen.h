@@ -60,7 +60,7 @@ inline void resetscreenstate() {
     Gui::reset();
     Screen::state().reset();
     FadeControl::state().reset();
-    Game::state().reset();
+    Game::reset();
     lumenkit::Gfx::state().reset();
     lumenkit::Core::state().reset();
     MyLocale::reset();

@@ -37,7 +37,7 @@ void AudioEvent::parse(const Json& data) {
 
 void AudioEvent::play(const std::optional<std::string>& tag) const {
     if (AudioControl::state().disabled) return;
-    if (Game::state().showsoundevents) kit::log::Log::trace(tag ? name + " " + *tag : name);
+    if (Game::ui().showsoundevents) kit::log::Log::trace(tag ? name + " " + *tag : name);
     for (const auto& command : commands) command->play(tag);
 }
 

@@ -21,7 +21,7 @@ void SoundEvent::add(const std::string& type, const Json& definition) {
 
 void SoundEvent::play() const {
     if (AudioControl::state().disabled) return;
-    if (Game::state().showsoundevents) kit::log::Log::trace(name);
+    if (Game::ui().showsoundevents) kit::log::Log::trace(name);
     std::vector<std::shared_ptr<SoundCommand>> randoms;
     for (const auto& command : commands) {
         if (command->type == "randomsound")

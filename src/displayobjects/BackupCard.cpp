@@ -120,7 +120,7 @@ void BackupCard::setupbackup(Card& e, bool ismonstercard) {
 void BackupCard::draw(Card& e, double px, double py, double alpha) {
     paneldraw(e, px, py, alpha);
     drawtitle(middle(e, px), py, MyLocale::translate(name), alpha);
-    const bool hidden = Game::state().hideskills;
+    const bool hidden = Game::ui().hideskills;
     if (cardhasimage)
         cardimage->show(e.x + std::trunc(e.width * 0.5) - imageoffset->x,
                         py - imageoffset->y + (hidden ? 384 : 300), imagename, imageatlas, alpha,

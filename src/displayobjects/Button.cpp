@@ -88,7 +88,7 @@ void Button::layout(double labelx, double labely, double reasony) {
     }
 }
 
-bool Button::gateopen() { return Game::state().active_dice < 1 && !lumenkit::Input::suppress(); }
+bool Button::gateopen() { return Game::ui().active_dice < 1 && !lumenkit::Input::suppress(); }
 
 void Button::announce(double w, double h) const {
     const auto& g = Gui::state();

@@ -34,7 +34,7 @@ PlayerOverworld::PlayerOverworld(const std::string& type, Atlas atlas)
         if (textureatlas) s->addanimationfromatlas(*textureatlas, names, "overworld_" + playertype);
         animations[p.state] = std::move(s);
     }
-    changestate(Game::state().playeranimationstate);
+    changestate(Game::ui().playeranimationstate);
 }
 
 std::unique_ptr<PlayerOverworld> PlayerOverworld::load(const std::string& name, Atlas atlas) {

@@ -60,10 +60,10 @@ TEST_F(ButtonTest, LooksClickFrameAndCooldown) {
 
 TEST_F(ButtonTest, GatesSwallowClicks) {
     Button b;
-    Game::state().active_dice = 1;
+    Game::ui().active_dice = 1;
     EXPECT_FALSE(frame(b, 1100, 550, 2)) << "a die is dragged";
     EXPECT_EQ(b.buttonimage->get_frame(), 0);
-    Game::state().active_dice = 0;
+    Game::ui().active_dice = 0;
     FadeControl::state().fademode = 1;
     EXPECT_FALSE(frame(b, 1100, 550, 2)) << "during a transition";
     EXPECT_EQ(b.spamdelay, 0) << "the cooldown still starts";

@@ -48,7 +48,7 @@ TEST_F(PlayerOverworldTest, StatesIdlePosesAndPlacement) {
     auto given = atlas();
     ASSERT_TRUE(given);
     auto p = PlayerOverworld::load("bear", given);
-    EXPECT_EQ(p->currentstate, Game::state().playeranimationstate);
+    EXPECT_EQ(p->currentstate, Game::ui().playeranimationstate);
     p->changestate(3);
     p->changetoidle();
     EXPECT_EQ(p->currentstate, 9);

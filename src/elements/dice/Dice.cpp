@@ -82,8 +82,7 @@ bool Dice::set_showoverlayimage(bool show) {
     if (!show) {
         burn = false;
         overlayimage_alpha = 0;
-        if (const auto& hook = DiceViewHooks::current().removeoverlay; graphic && hook)
-            hook(*this);
+        if (const auto& hook = DiceViewHooks::current().removeoverlay; graphic && hook) hook(*this);
     }
     return show;
 }
@@ -214,7 +213,7 @@ void Dice::pintoslot() {
     auto card = assigned.lock();
     if (!card || inlerp || card->skillcard == "witch") return;
     const auto i = static_cast<std::size_t>(assignedposition);
-    const Game::State& g = Game::state();
+    const Game::UiState& g = Game::ui();
     const bool shocked = card->shockedsetting > 0;
     const auto& positions = shocked ? card->shocked_slotpositions : card->slotpositions;
     if (i >= positions.size()) return;
@@ -300,7 +299,7 @@ void Dice::releasesparedie() {
 }
 
 void Dice::pickup() {
-    Game::State& g = Game::state();
+    Game::UiState& g = Game::ui();
     const auto p = DiceViewHooks::pointerposition();
     startdraggingposition = utils::Point::make(p.x, p.y);
     // Flights in progress land at once where they were going.
@@ -319,7 +318,7 @@ void Dice::pickup() {
 
 void Dice::drag() {
     const auto p = DiceViewHooks::pointerposition();
-    const auto dragged = std::dynamic_pointer_cast<Dice>(Game::state().active_diceobj);
+    const auto dragged = std::dynamic_pointer_cast<Dice>(Game::ui().active_diceobj);
     // A move along one axis only leaves the die on its card.
     if (p.dx != 0 && p.dy != 0 && dragged)
         if (auto card = dragged->assigned.lock()) card->removedice(dragged);
@@ -348,7 +347,7 @@ void Dice::kick(double angle, double strength) {
 }
 
 void Dice::update(std::int32_t size) {
-    Game::State& g = Game::state();
+    Game::UiState& g = Game::ui();
     ++g.id_dice;
     dicesize = size;
     if (!(dicealpha > 0)) return;

@@ -208,9 +208,8 @@ void CardView::renderdescription(double alpha) {
     }
     const std::size_t L = lines.size();
     const bool total = card.needstotal >= 1 || card.conditionalslots || card.needsdoubles;
-    const Spacing sp = card.slotpositions.empty()
-                           ? Spacing{132}
-                           : spacing(L, card.size, card.slots.size(), total);
+    const Spacing sp =
+        card.slotpositions.empty() ? Spacing{132} : spacing(L, card.size, card.slots.size(), total);
     auto& printers = panel.description;
     while (printers.size() < L) printers.push_back(std::make_shared<displayobjects::Print>());
     const auto owner = card.equippedby.lock();
@@ -252,7 +251,7 @@ void CardView::renderuses() {
 void CardView::renderhealthbar() {
     if (!card.showhealthbar) return;
     constexpr double barwidth = 600;
-    const double by = card.ty + card.currentheight - 200 - (Game::state().hideskills ? 42 : 0);
+    const double by = card.ty + card.currentheight - 200 - (Game::ui().hideskills ? 42 : 0);
     auto bar = std::dynamic_pointer_cast<displayobjects::Healthbar>(card.healthbar);
     if (!bar) {
         bar = std::make_shared<displayobjects::Healthbar>();

@@ -12,7 +12,7 @@ void FloorView::precompose(Floor& floor) {
 }
 
 void FloorView::compose(Floor& floor) {
-    const auto* hover = Game::state().hovernode.get();
+    const auto* hover = Game::ui().hovernode.get();
     const double cx = floor.camerax, cy = floor.cameray;
     for (const auto& n : floor.nodes)
         GraphNodeView::drawellipse(*n, floor.style, n.get() == hover, cx, cy);

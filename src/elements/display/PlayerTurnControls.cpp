@@ -30,7 +30,7 @@ using PTC = PlayerTurnControls;
 constexpr int WHITE = 0xFFFFFF;
 
 // The buttons take no click while a die is held or the options overlay is open.
-bool inputopen() { return Game::state().active_dice <= 0 && !lumenkit::Input::suppress(); }
+bool inputopen() { return Game::ui().active_dice <= 0 && !lumenkit::Input::suppress(); }
 
 // The mouse over the box of the button at the GUI cursor.
 bool hovered() {

@@ -25,7 +25,7 @@ void DungeonRun::resetfornewplayer() {
     State& s = state();
     for (const FloorPtr& f : s.floor)
         if (f) f->decompose();
-    Game::state().playeranimationstate = 9;
+    Game::ui().playeranimationstate = 9;
     Game::state().currentfloor = -1;
     s.floor.clear();
     s.playerposition = s.playerposition_beforecombat = nullptr;

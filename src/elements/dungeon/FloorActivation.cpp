@@ -86,7 +86,7 @@ void enterfight(const std::shared_ptr<Fighter>& enemy, const std::shared_ptr<Gra
 }
 
 double offsetx() {
-    const auto& o = Game::state().playeroffset;
+    const auto& o = Game::ui().playeroffset;
     return o ? o->get("x").toFloat() : 0.0;
 }
 
@@ -145,7 +145,7 @@ void Floor::fightentrance(const NodePtr& node, const std::function<void()>& fini
         finish();
         enterfight(t ? Fighter::make(t->name, super, t) : nullptr, node);
         NodeTransitions::combatfadein();
-        Game::state().playeroffset->set("x", dyn::Value(px));
+        Game::ui().playeroffset->set("x", dyn::Value(px));
         node->xoff = xoff;
         node->separated = false;
     };

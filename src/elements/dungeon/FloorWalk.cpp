@@ -51,7 +51,7 @@ bool facingleft(int state) { return state == 4 || state == 6 || state == 10 || s
 
 // The player figure's drawing offset, a record with x and y.
 dyn::DictPtr& offset() {
-    dyn::DictPtr& o = Game::state().playeroffset;
+    dyn::DictPtr& o = Game::ui().playeroffset;
     if (!o) {
         o = std::make_shared<dyn::Dict>();
         o->set("x", dyn::Value(0.0));
@@ -99,13 +99,12 @@ std::weak_ptr<Floor> Floor::weakself() {
 }
 
 void Floor::update() {
-    Game::State& g = Game::state();
+    Game::UiState& g = Game::ui();
     g.hovernode = nullptr;
     const auto [mousex, mousey] = pointer();
     for (const NodePtr& node : nodes) {
         node->update();
-        if (!g.hovernode && node->overlap(mousex, mousey, camerax, cameray))
-            g.hovernode = node;
+        if (!g.hovernode && node->overlap(mousex, mousey, camerax, cameray)) g.hovernode = node;
     }
     if (g.hovernode && lumenkit::Mouse::leftclick() && !g.playermoving && !dungeon().disableinput &&
         !fading())
@@ -122,8 +121,7 @@ void Floor::update() {
 }
 
 void Floor::click(const NodePtr& clicked) {
-    Game::State& g = Game::state();
-    g.clickednode = g.activenode = clicked;
+    Game::ui().clickednode = Game::state().activenode = clicked;
     if (BuildConfig::state().cheat_teleportindungeon && lumenkit::Input::pressed(lumenkit::Key::Z))
         teleport(clicked);
     else
@@ -148,7 +146,8 @@ void Floor::teleport(const NodePtr& to) {
 }
 
 void Floor::walkto(GraphNode& clicked) {
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
+    Game::UiState& u = Game::ui();
     auto& d = dungeon();
     GraphNode* at = d.playerposition.get();
     if (!at) return;
@@ -168,13 +167,13 @@ void Floor::walkto(GraphNode& clicked) {
         path.size() == 1 ? d.playerposition : nodeptr(path[path.size() - 2]);
     auto queue = std::make_shared<dyn::Array>();
     for (GraphNode* n : path) queue->push_back(n->self());
-    g.playerstepqueue = queue;
-    g.playermoving = false;
+    u.playerstepqueue = queue;
+    u.playermoving = false;
     at->separated = false;
 }
 
 void Floor::playerstep(GraphNode& node) {
-    Game::State& g = Game::state();
+    Game::UiState& g = Game::ui();
     if (g.playermoving) return;
     g.playermoving = true;
     setoffset(0, 0);
@@ -185,7 +184,7 @@ void Floor::playerstep(GraphNode& node) {
         g.playerstepqueue->erase(g.playerstepqueue->begin());
     const NodePtr target = nodeptr(&node);
     auto move = [floor = weakself(), target, dx, dy] {
-        Game::State& gs = Game::state();
+        Game::UiState& gs = Game::ui();
         const bool last = !gs.playerstepqueue || gs.playerstepqueue->empty();
         target->separated = false;
         kit::tween::Tweens::Spec spec;
@@ -207,9 +206,9 @@ void Floor::stepend(const NodePtr& node, bool last) {
     setoffset(0, 0);
     if (view().idlefigure) view().idlefigure();
     if (last)
-        activatenode(node, [] { Game::state().playermoving = false; });
+        activatenode(node, [] { Game::ui().playermoving = false; });
     else
-        Game::state().playermoving = false;
+        Game::ui().playermoving = false;
 }
 
 void Floor::separateanimation(GraphNode& node, double distance, double time, Easing::Curve ease,
@@ -223,7 +222,7 @@ void Floor::separateanimation(GraphNode& node, double distance, double time, Eas
     const bool left = pose && facingleft(*pose);
     const int state = left ? 10 : 9;
     posefigure(state);
-    Game::state().playeranimationstate = state;
+    Game::ui().playeranimationstate = state;
     node.separated = true;
     auto& tweens = kit::tween::Tweens::shared();
     tweens.stop(offset().get(), true);

@@ -26,9 +26,9 @@ void Equipment::draw() {
 }
 
 void Equipment::drawwithoutskills() {
-    Game::state().hideskills = true;
+    Game::ui().hideskills = true;
     draw();
-    Game::state().hideskills = false;
+    Game::ui().hideskills = false;
 }
 
 void Equipment::render(double x, double y, bool colours, double alpha) {

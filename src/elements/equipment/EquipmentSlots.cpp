@@ -176,7 +176,7 @@ bool Equipment::slotcheck(const DicePtr& die, std::int32_t slot) const {
 }
 
 void Equipment::movedie(Dice& die, const PointPtr& position, double time) {
-    const Game::State& g = Game::state();
+    const Game::UiState& g = Game::ui();
     const double tx = x + (position ? position->x : 0) + g.dicexoffset;
     const double ty = y + (position ? position->y : 0) + g.diceyoffset;
     if (time == 0) {

@@ -137,7 +137,7 @@ void Fighter::fetchequipment(const std::string& direction, double delaystep) {
 
 void Fighter::dealgrid(const std::string& direction, double delaystep) {
     getequipmentposition(direction == "finderskeepers");
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(equipment.size());
     if (Fight::state().isconfused)
@@ -161,7 +161,7 @@ void Fighter::dealgrid(const std::string& direction, double delaystep) {
 
 void Fighter::dealspellbook() {
     auto& book = Spellbook::state();
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     const double speed = BuildConfig::state().speed;
     g.equipmentplaced = 0;
     g.equipmenttoplace = 0;
@@ -200,7 +200,7 @@ void Fighter::dealspellbook() {
         const double delay = static_cast<double>(i + 1) * 0.25 / speed;
         Game::sfx("cardappear", "", delay);
         flyin(c, delay, [weak = std::weak_ptr<Fighter>(self())] {
-            Game::State& gs = Game::state();
+            Game::RunState& gs = Game::state();
             auto f = weak.lock();
             if (++gs.equipmentplaced == gs.equipmenttoplace && f &&
                 f->layout == EquipmentLayout::SPELLBOOK && Rules::state().witch_randomspellslot)

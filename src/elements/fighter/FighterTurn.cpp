@@ -65,7 +65,7 @@ void Fighter::startturn() {
     saveturnhistory("startturn");
     equipmenthistory = std::make_shared<dyn::Array>();
     CS::State& c = CS::state();
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     if (isplayer) {
         c.turn = "player";
         --c.fleedelay;
@@ -105,7 +105,7 @@ void Fighter::startturn() {
 
 void Fighter::createsparedice(const CardPtr& card) {
     if (!card || !card->ready || card->slots.empty()) return;
-    const Game::State& g = Game::state();
+    const Game::UiState& g = Game::ui();
     for (std::size_t i = 0; i < card->slots.size(); ++i) {
         if (!Game::diceslotissparedice(card->slots[i])) continue;
         if (i < card->assigneddice.size() && card->assigneddice[i]) continue;
@@ -203,8 +203,8 @@ void Fighter::placedie(Dice& die, std::int32_t i, std::int32_t position,
                 }
         }
     } else {
-        x = (i % 6) * 300 + Game::state().playerdicexposition;
-        y = screenh() - Game::state().playerdiceyposition;
+        x = (i % 6) * 300 + Game::ui().playerdicexposition;
+        y = screenh() - Game::ui().playerdiceyposition;
         for (bool moved = true; moved && x > 0 && y > 0;) {
             moved = false;
             for (std::size_t k = 0; k < occupied.size(); ++k)
@@ -335,8 +335,7 @@ void Fighter::countertriggers() {
         if (!ismonster || !player) continue;
         const auto k = std::count_if(dicepool.begin(), dicepool.end(), showing);
         if (player->hasstatus("dice_trigger_" + digit))
-            for (long i = 0; i < k; ++i)
-                ++player->bonusdice, StageEffects::shake();
+            for (long i = 0; i < k; ++i) ++player->bonusdice, StageEffects::shake();
         if (player->hasstatus("alternate_dice_trigger_" + digit))
             for (long i = 0; i < k; ++i) player->addstatus("stash" + digit, 1);
     }
@@ -346,7 +345,7 @@ std::vector<Fighter::DicePtr> Fighter::rolldice(std::int32_t count, std::int32_t
                                                 double startx, double starty,
                                                 const std::string& sound, bool turnroll) {
     if (TutorialSwitches::state().prevent_dicerolls) return {};
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     g.dicetoplace = count;
     g.diceplaced = 0;
     const bool robot = name == "Robot";
@@ -415,7 +414,7 @@ void Fighter::stackroll(const std::vector<DicePtr>& rolled) {
     if (b.debug_testdiceroll && !b.debug_testdicerolldice.empty())
         for (std::size_t i = 0; i < rolled.size(); ++i)
             rolled[i]->basevalue = b.debug_testdicerolldice[i % b.debug_testdicerolldice.size()];
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     const Rules::State& r = Rules::state();
     const std::string& turn = CS::state().turn;
     if (turn == "monster")
@@ -520,7 +519,7 @@ bool Fighter::applyequipmentcurses() {
 
 // The kept dice join the roll under way: the counters grow rather than restart.
 void Fighter::allocatereserveddice() {
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     for (std::int32_t face : reserveddice) {
         const std::int32_t placed = g.diceplaced, toplace = g.dicetoplace;
         auto d = rolldice(1, isplayer ? BOTTOM : 0);

@@ -45,7 +45,7 @@ void Deck::rearrangeplaypile(Fighter& fighter) {
     for (const EquipmentPtr& e : fighter.equipment)
         if (e->ready && e->skillcard.empty())
             e->finalpos = utils::Point::make(x0 + SLOTSTEP * k++, mid - e->height * 0.5);
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(fighter.equipment.size());
     std::int32_t j = 0;

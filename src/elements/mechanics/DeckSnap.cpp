@@ -69,7 +69,7 @@ void refill(double seconds) { DeckPublic::advance(seconds / speed()); }
 // A die for each slot of the card, valued to fit it, then put in and the card used.
 void snapcard(const CardPtr& card, const FighterPtr& me) {
     const Deck::EquipmentPtr e = card->equipment;
-    const Game::State& g = Game::state();
+    const Game::UiState& g = Game::ui();
     std::vector<std::pair<Fighter::DicePtr, std::int32_t>> dice;
     for (std::size_t j = 0; j < e->slots.size(); ++j) {
         const auto& at = j < e->slotpositions.size() ? e->slotpositions[j] : nullptr;

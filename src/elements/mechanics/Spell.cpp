@@ -66,7 +66,7 @@ void Spell::complete() {
         0.5);
     flash = 1.0;
     Fight::state().selectspellslotmode = true;
-    Game::state().selected_dice = nullptr;
+    Game::ui().selected_dice = nullptr;
     Spellbook::state().summonedequipment = name;
 }
 

@@ -83,7 +83,7 @@ void Collectible::fixwidthheight() {
 
 void Collectible::handlepointer(bool selectmode) {
     drawcol = lumenkit::Col::multiplylightness(basecol, 1.25);
-    Game::state().hot_collectible = shared_from_this();
+    Game::ui().hot_collectible = shared_from_this();
     if (!lumenkit::Mouse::leftheld()) return;
     auto grid = container.lock();
     if (selectmode) {
@@ -91,7 +91,7 @@ void Collectible::handlepointer(bool selectmode) {
         if (const auto& drop = RewardHooks::current().dropupgradepreview) drop();
         return;
     }
-    auto& active = Game::state().active_collectible;
+    auto& active = Game::ui().active_collectible;
     if (active) return;
     drawcol = lumenkit::Col::multiplylightness(basecol, 1.5);
     active = shared_from_this();
@@ -101,7 +101,7 @@ void Collectible::handlepointer(bool selectmode) {
 }
 
 void Collectible::draw(bool selectmode, bool upgrademode) {
-    auto& game = Game::state();
+    auto& game = Game::ui();
     game.id_collectible = shared_from_this();
     drawcol = basecol;
     if (selectmode && upgrademode && _equipment && _equipment->upgradetype.empty())

@@ -34,7 +34,7 @@ bool lockedup(double& timer, double limit, const char* phase) {
 }
 
 bool cleanupfinished() {
-    const Game::State& g = Game::state();
+    const Game::RunState& g = Game::state();
     if (g.diceplaced >= g.dicetoplace && g.equipmentplaced >= g.equipmenttoplace) return true;
     return lockedup(CS::state().endcombatfreeze, 2.0, "endcombat");
 }
@@ -53,7 +53,7 @@ bool playercardsdone(const std::shared_ptr<Fighter>& p, const std::shared_ptr<Fi
 }
 
 bool diceallocated() {
-    const Game::State& g = Game::state();
+    const Game::RunState& g = Game::state();
     if (g.diceplaced < g.dicetoplace) return false;
     for (const auto& f : {CS::player(), CS::monster()})
         if (f)
@@ -73,8 +73,8 @@ bool CombatCommand::wait(const std::string& condition) {
         return lockedup(CS::state().equipmentfreeze, 1.5, "equipment animation") || !m ||
                !anyanimating(m->equipment);
     if (condition == "playerequipmentanimating")
-        return lockedup(CS::state().equipmentfreeze, 1.5, "equipment animation") || !p ||
-               !m || playercardsdone(p, m);
+        return lockedup(CS::state().equipmentfreeze, 1.5, "equipment animation") || !p || !m ||
+               playercardsdone(p, m);
     if (condition == "monsterdiceanimating")
         return !m || std::none_of(m->dicepool.begin(), m->dicepool.end(),
                                   [](const auto& d) { return d->playinganimation; });

@@ -21,7 +21,7 @@ using CS = Fight;
 template <class T>
 void slideall(const std::vector<std::shared_ptr<T>>& all, double T::*field,
               const std::function<double(const T&)>& to, double seconds, double stagger,
-              std::int32_t Game::State::*counter, const std::function<void(T&)>& then = {}) {
+              std::int32_t Game::RunState::*counter, const std::function<void(T&)>& then = {}) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         auto obj = all[i];
         FieldSlide::Spec spec;
@@ -37,17 +37,17 @@ void slideall(const std::vector<std::shared_ptr<T>>& all, double T::*field,
 }
 
 void tidydice(Fighter& p, Fighter& m) {
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     g.diceplaced = 0;
     g.dicetoplace = static_cast<std::int32_t>(p.dicepool.size() + m.dicepool.size());
     const double s = CS::scaled(1);
     auto hide = [](Dice& d) { d.set_showoverlayimage(false); };
     slideall<Dice>(
-        p.dicepool, &Dice::y, [](const Dice&) { return StageSize::current().height + 40.0; }, 0.5 * s,
-        0.05 * s, &Game::State::diceplaced, hide);
+        p.dicepool, &Dice::y, [](const Dice&) { return StageSize::current().height + 40.0; },
+        0.5 * s, 0.05 * s, &Game::RunState::diceplaced, hide);
     slideall<Dice>(
         m.dicepool, &Dice::y, [](const Dice&) { return -400.0; }, 0.5 * s, 0.05 * s,
-        &Game::State::diceplaced, hide);
+        &Game::RunState::diceplaced, hide);
 }
 
 // The spellbook's slots and the deck's hand and skill card leave with the cards.
@@ -76,17 +76,17 @@ void tidylayout(Fighter& p, double seconds) {
 
 void tidyequipment(Fighter& p, Fighter& m) {
     tidylayout(p, CS::animscaled(0.5));
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     g.equipmentplaced = 0;
     g.equipmenttoplace = static_cast<std::int32_t>(p.equipment.size() + m.equipment.size());
     const double a = CS::animscaled(1);
     slideall<Equipment>(
         p.equipment, &Equipment::x, [](const Equipment& c) { return -(c.width * 1.5); }, 0.5 * a,
-        0.05 * a, &Game::State::equipmentplaced);
+        0.05 * a, &Game::RunState::equipmentplaced);
     slideall<Equipment>(
         m.equipment, &Equipment::x,
-        [](const Equipment& c) { return c.width * 0.5 + StageSize::current().width; }, 0.5 * a, 0.05 * a,
-        &Game::State::equipmentplaced);
+        [](const Equipment& c) { return c.width * 0.5 + StageSize::current().width; }, 0.5 * a,
+        0.05 * a, &Game::RunState::equipmentplaced);
 }
 
 } // namespace

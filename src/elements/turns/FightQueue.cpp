@@ -80,7 +80,7 @@ void Fight::updateboard() {
         }
         auto dice = f->dicepool;
         // Each die counts itself in, the one under the mouse and the one dragged by number.
-        if (f == player()) Game::state().id_dice = Game::state().hot_dice = 0;
+        if (f == player()) Game::ui().id_dice = Game::ui().hot_dice = 0;
         for (const auto& d : dice) d->update();
     }
 }

@@ -91,7 +91,7 @@ void preparefirstfightanimation() {
     Rules::stackplayerdice({{5}});
     Rules::stackenemydice({{2, 3, 4}});
     if (p) p->dice = 1;
-    Game::state().playerdicexposition = static_cast<int>(StageSize::current().widthmid) - 123;
+    Game::ui().playerdicexposition = static_cast<int>(StageSize::current().widthmid) - 123;
     S::next("firstfight_waitforfirstwords");
 }
 
@@ -293,7 +293,8 @@ void enemysecondturn() {
     S::later(
         2.0,
         [] {
-            S::say(StageSize::current().widthmid, StageSize::current().height - 200, "Ouch.", A::CENTER, A::BOTTOM, true);
+            S::say(StageSize::current().widthmid, StageSize::current().height - 200, "Ouch.",
+                   A::CENTER, A::BOTTOM, true);
             S::next("firstfight_enemy_secondturn2");
         },
         true);

@@ -45,7 +45,7 @@ bool Rules::hasalternate(const std::string& status) {
 
 void Rules::stackplayerdice(const std::vector<std::vector<std::int32_t>>& sequence,
                             bool resetsequence, bool loopsequence) {
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     if (sequence.empty()) {
         g.rules_stackplayerdice = false;
         state()._stackplayerdice.clear();
@@ -60,7 +60,7 @@ void Rules::stackplayerdice(const std::vector<std::vector<std::int32_t>>& sequen
 
 void Rules::stackenemydice(const std::vector<std::vector<std::int32_t>>& sequence,
                            bool resetsequence, bool loopsequence) {
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     state()._stackenemydice = sequence;
     g.rules_stackenemydice = true;
     g.rules_stackenemydice_resetsequence = resetsequence;

@@ -76,7 +76,7 @@ void Rules::reset() {
     s.alternatedodgeodds = 50;
     s.lowhpmusic = true;
     s.includerareenemies = true;
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     g.rules_stackplayerdice = false;
     g.rules_stackplayerdice_resetsequence = false;
     g.rules_stackplayerdice_loopsequence = true;

@@ -17,7 +17,7 @@ dyn::ArrayPtr intarray(std::span<const std::int32_t> list) {
 
 // The search over candidates, kept in the game state's two fields as it runs.
 Combos combinations(const std::vector<std::int32_t>& candidates, std::int32_t size) {
-    Game::State& g = Game::state();
+    Game::RunState& g = Game::state();
     g.combodicelist = intarray(candidates);
     g.comboreturnlist = std::make_shared<dyn::Array>();
     Combos out;
@@ -34,7 +34,7 @@ Combos combinations(const std::vector<std::int32_t>& candidates, std::int32_t si
 
 void Game::findcombos(const std::vector<std::int32_t>& combo, std::int32_t start,
                       std::int32_t size) {
-    State& g = state();
+    RunState& g = state();
     if (!g.combodicelist) return;
     if (!g.comboreturnlist) g.comboreturnlist = std::make_shared<dyn::Array>();
     const auto n = static_cast<std::int32_t>(g.combodicelist->size());

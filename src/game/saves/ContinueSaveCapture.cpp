@@ -193,7 +193,7 @@ void ContinueSave::capturefloor() {
 
 void ContinueSave::captureplayer() {
     dyn::Dict& s = playerstate.asDict();
-    s.set("animationstate", Game::state().playeranimationstate);
+    s.set("animationstate", Game::ui().playeranimationstate);
     const auto p = Game::player();
     s.set("isbear", p && p->name == "Bear");
     s.set("jesterrun", ProgressTracking::state().jesterrun);

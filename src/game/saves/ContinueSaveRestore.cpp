@@ -232,7 +232,7 @@ void ContinueSave::applyplayerdata() const {
     auto node = findnode(R::field(P, "position"));
     if (!node && floor) node = floor->playerstartposition;
     elements::DungeonRun::state().playerposition = node;
-    Game::state().playeranimationstate = R::integer(P, "animationstate");
+    Game::ui().playeranimationstate = R::integer(P, "animationstate");
     auto p = player();
     if (!p) return;
     restorestats(R::field(P, "stats"), *p);

@@ -61,8 +61,8 @@ public:
         Game::state().currentfloor = static_cast<std::int32_t>(it - d.floor.begin());
         d.playerposition = floor.playerstartposition;
         d.disableinput = false;
-        Game::state().playermoving = false;
-        Game::state().playerstepqueue = std::make_shared<dyn::Array>();
+        Game::ui().playermoving = false;
+        Game::ui().playerstepqueue = std::make_shared<dyn::Array>();
         // The bar fades last as long as in the game, also where nothing set them up.
         auto& fade = FadeControl::state();
         if (fade.fadetime <= 0) fade.fadetime = fade.currentfadetime = 0.25;
@@ -104,7 +104,7 @@ private:
         floor_.update();
     }
     static bool settled() {
-        const Game::State& g = Game::state();
+        const Game::UiState& g = Game::ui();
         return !g.playermoving && g.playerstepqueue->empty() &&
                !elements::DungeonRun::state().disableinput &&
                FadeControl::state().fademode == FadeControl::NONE &&

@@ -174,12 +174,14 @@ void RunPlayer::startrun() {
 void RunPlayer::walk() {
     const auto floor = states::Dungeon::currentfloor();
     const auto& at = states::Dungeon::state().playerposition;
-    const Game::State& g = Game::state();
-    if (!floor || !at || g.playermoving || (g.playerstepqueue && !g.playerstepqueue->empty()) ||
+    const Game::UiState& u = Game::ui();
+    if (!floor || !at || u.playermoving || (u.playerstepqueue && !u.playerstepqueue->empty()) ||
         states::Dungeon::state().disableinput)
         return;
     elements::GraphNode* target = elements::EpisodeDungeon::nexttarget(*floor, *at);
-    if (!target) return end("no way to the stairs on floor " + std::to_string(g.currentfloor + 1));
+    if (!target)
+        return end("no way to the stairs on floor " +
+                   std::to_string(Game::state().currentfloor + 1));
     constexpr double half = elements::GraphNode::CELL / 2;
     click(target->left + half + floor->camerax, target->top + half + floor->cameray);
     next_ = frame_ + 60;

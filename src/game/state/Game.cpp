@@ -47,37 +47,48 @@ void flagsetting(const dyn::Value& settings, const char* key, bool& target) {
 
 } // namespace
 
-Game::State& Game::state() {
-    static State s;
+Game::RunState& Game::state() {
+    static RunState s;
     return s;
 }
 
-void Game::boot() {
+Game::UiState& Game::ui() {
+    static UiState u;
+    return u;
+}
+
+void Game::reset() {
     state().reset();
-    state().has4kassets = true;
+    ui().reset();
+}
+
+void Game::boot() {
+    reset();
+    ui().has4kassets = true;
 }
 
 void Game::init() {
     auto& s = state();
-    s.uselowfpsmode = false;
+    auto& u = ui();
+    u.uselowfpsmode = false;
     s.now = 0;
     s.lastframetime = 0;
     s.deltatime = 0.0;
     updatetimer();
-    s.flickactive = false;
-    s.flickertimer = 0.0;
+    u.flickactive = false;
+    u.flickertimer = 0.0;
     cleardicehistory();
     resetplayerdiceposition();
-    s.dicexoffset = 18;
-    s.diceyoffset = 18;
+    u.dicexoffset = 18;
+    u.diceyoffset = 18;
     changecolours(0x1D456D, 0x265A8E);
-    s.playerdirection = 0;
+    u.playerdirection = 0;
     set_player(nullptr);
-    s.playermovespeed = 0.1;
-    s.playermoving = false;
-    s.playeroffset = std::make_shared<dyn::Dict>();
-    s.playeroffset->set("x", dyn::Value(0.0));
-    s.playeroffset->set("y", dyn::Value(0.0));
+    u.playermovespeed = 0.1;
+    u.playermoving = false;
+    u.playeroffset = std::make_shared<dyn::Dict>();
+    u.playeroffset->set("x", dyn::Value(0.0));
+    u.playeroffset->set("y", dyn::Value(0.0));
     set_monster(nullptr);
     loadmodsettings();
 }
@@ -102,7 +113,7 @@ void Game::loadmodsettings() {
     flagsetting(settings, "enable right click to instanty win", b.cheat_show_winbutton);
     flagsetting(settings, "disable safety checks", b.launch_disablesafetychecking);
     flagsetting(settings, "disable missing sfx checks", b.launch_disablemissingsfxchecking);
-    state().cheatsactive = cheatsenabled();
+    ui().cheatsactive = cheatsenabled();
 }
 
 void Game::initcrashdumper() {
@@ -118,9 +129,9 @@ dyn::InstancePtr Game::set_monster(dyn::InstancePtr fighter) {
     return replacefighter(state()._monster, std::move(fighter));
 }
 
-double Game::get_combatcamera() { return state()._combatcamera; }
+double Game::get_combatcamera() { return ui()._combatcamera; }
 double Game::set_combatcamera(double x) {
-    state()._combatcamera = x;
+    ui()._combatcamera = x;
     SceneryHooks::pan(x);
     return x;
 }
@@ -146,8 +157,8 @@ dyn::InstancePtr Game::fetchcontinuesave() {
 }
 
 void Game::resetplayerdiceposition() {
-    state().playerdicexposition = 1596;
-    state().playerdiceyposition = 360;
+    ui().playerdicexposition = 1596;
+    ui().playerdiceyposition = 360;
 }
 
 void Game::cleardicehistory() { state().dicehistory = std::make_shared<dyn::Array>(); }

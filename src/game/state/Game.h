@@ -11,7 +11,8 @@
 #include "dyn/Value.h"
 #include "elements/dungeon/DungeonBlockType.h"
 #include "elements/equipment/DiceSlotType.h"
-#include "kit/app/Timers.h"
+#include "game/state/GameRunState.h"
+#include "game/state/GameUiState.h"
 
 namespace displayobjects {
 class AnimatedAESprite;
@@ -34,9 +35,10 @@ struct AIDice;
 struct AIEquipment;
 } // namespace ai
 
-// The state every screen shares (current fighters, the dice and collectible interaction,
-// the dungeon walk, the game clock, pending delayed calls, the loaded run save) and the
-// shared operations. A class of static members only; all state lives in State.
+// The state every screen shares and the shared operations. A class of static members only:
+// the run (current fighters, the floor, the game clock, pending delayed calls, the loaded run
+// save) lives in RunState, the dice and collectible interaction, the map walk and the colours
+// in UiState.
 class Game {
 public:
     // A variant of an asset path that exists (or the path asked for, not found).
@@ -52,87 +54,13 @@ public:
         std::string text() const;
     };
 
-    struct State {
-        // The install carries the 4K art set beside the 1080 set (set by boot).
-        bool has4kassets = false;
-        // The logical screen shows "(modding cheats are active)" while true.
-        bool cheatsactive = false;
-        bool flickactive = false;
-        double flickertimer = 0.0;
-        // What the flicker's tween holds: a reset drops a running flicker.
-        std::shared_ptr<int> flickeranchor = std::make_shared<int>(0);
-        dyn::InstancePtr achievements; // Achievements
-        std::int32_t backgroundcol = 0;
-        std::int32_t foregroundcol = 0;
-        // 1 during the second half of every 700 ms, for two-frame blinking.
-        std::int32_t twoframeanimation = 0;
-        std::int32_t playerdirection = 0;
-        dyn::InstancePtr _player;  // elements.Fighter
-        dyn::InstancePtr _monster; // elements.Fighter
-        // The game clock: ms since program start at the last update, the one before, and
-        // the seconds between them.
-        std::int32_t now = 0;
-        std::int32_t lastframetime = 0;
-        double deltatime = 0.0;
-        // The immediate-mode protocol of dice and collectibles under the mouse.
-        std::int32_t id_dice = 0;
-        std::int32_t hot_dice = 0;
-        std::int32_t active_dice = 0;
-        dyn::InstancePtr active_diceobj;     // elements.Dice
-        dyn::InstancePtr selected_dice;      // elements.Dice
-        dyn::InstancePtr id_collectible;     // elements.Collectible
-        dyn::InstancePtr hot_collectible;    // elements.Collectible
-        dyn::InstancePtr active_collectible; // elements.Collectible
-        // Dice and cards expected and arrived at the start of a turn.
-        std::int32_t diceplaced = 0;
-        std::int32_t dicetoplace = 0;
-        std::int32_t equipmentplaced = 0;
-        std::int32_t equipmenttoplace = 0;
-        std::int32_t conditionalequipmentdicesum = 0;
-        bool uselowfpsmode = false;
-        dyn::ArrayPtr lastwordsenemies;
-        // 0-based floor on show; -1 before a new run's first floor.
-        std::int32_t currentfloor = 0;
-        dyn::InstancePtr target;      // elements.DungeonBlock, never used
-        dyn::InstancePtr clickednode; // elements.GraphNode
-        dyn::InstancePtr hovernode;   // elements.GraphNode
-        dyn::InstancePtr activenode;  // elements.GraphNode
-        dyn::ArrayPtr playerstepqueue;
-        bool playermoving = false;
-        double playermovespeed = 0.1;
-        // The map sprite's drawing offset: a record with x and y.
-        dyn::DictPtr playeroffset;
-        std::int32_t playeranimationstate = 9;
-        dyn::ArrayPtr comboreturnlist;
-        dyn::ArrayPtr combodicelist;
-        // Every played sound event writes a log line while true.
-        bool showsoundevents = false;
-        std::int32_t playerdicexposition = 0;
-        std::int32_t playerdiceyposition = 0;
-        std::int32_t dicexoffset = 0;
-        std::int32_t diceyoffset = 0;
-        double _combatcamera = 0.0;
-        std::string selectedlastwords;
-        std::string selectedlastwords_text;
-        std::string selectedfirstwords;
-        dyn::ArrayPtr dicehistory = std::make_shared<dyn::Array>();
-        // The stack-dice rules, for the player's dice and the enemy's.
-        bool rules_stackplayerdice = false;
-        std::int32_t rules_stackplayerdice_index = 0;
-        bool rules_stackplayerdice_resetsequence = false;
-        bool rules_stackplayerdice_loopsequence = false;
-        bool rules_stackenemydice = false;
-        std::int32_t rules_stackenemydice_index = 0;
-        bool rules_stackenemydice_resetsequence = false;
-        bool rules_stackenemydice_loopsequence = false;
-        dyn::InstancePtr continuesave; // utils.ContinueSave
-        // One timer per pending delayed call, in the order the calls were made.
-        std::vector<kit::app::Timers::Id> runningtimers;
-        bool hideskills = false;
-
-        void reset() { *this = State(); }
-    };
-    static State& state();
+    using RunState = GameRunState;
+    using UiState = GameUiState;
+    // The run's state; what only drawing and the pointer need is ui().
+    static RunState& state();
+    static UiState& ui();
+    // Both states to their start values.
+    static void reset();
     // "Game": every field and operation by name; see GameReflection.cpp.
     static const dyn::Class& reflection();
 

@@ -34,7 +34,7 @@ void Game::updatetimer() {
     auto& s = state();
     s.lastframetime = s.now;
     s.now = static_cast<std::int32_t>(kit::app::Clock::current().timerMs());
-    s.twoframeanimation = s.now % 700 > 350 ? 1 : 0;
+    ui().twoframeanimation = s.now % 700 > 350 ? 1 : 0;
     s.deltatime = (s.now - s.lastframetime) / 1000.0;
 }
 

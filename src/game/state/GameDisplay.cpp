@@ -17,13 +17,13 @@ const GameDisplayHooks& hooks() { return GameDisplayHooks::current(); }
 } // namespace
 
 void Game::flicker(std::function<void()> a, std::function<void()> b, double length, double step) {
-    auto& s = state();
+    auto& s = ui();
     if (s.flickactive) return;
     s.flickertimer = 0;
     const double d = length / BuildConfig::state().speed;
     // Each update counts the steps the timer has passed: odd calls a, even b.
     auto show = [a, b, step](double timer) {
-        state().flickertimer = timer;
+        ui().flickertimer = timer;
         bool odd = false;
         for (double t = 0; t < timer && step > 0; t += step) odd = !odd;
         const auto& call = odd ? a : b;
@@ -34,10 +34,10 @@ void Game::flicker(std::function<void()> a, std::function<void()> b, double leng
     spec.curve = lumenkitaddons::Easing::easeOutSine;
     spec.complete = [a] {
         if (a) a();
-        state().flickactive = false;
+        ui().flickactive = false;
     };
     Tweens::shared().to(s.flickeranchor,
-                        {{"flickertimer", [] { return state().flickertimer; }, show, d}},
+                        {{"flickertimer", [] { return ui().flickertimer; }, show, d}},
                         std::move(spec));
 }
 

@@ -107,12 +107,13 @@ bool Game::createdungeon(const std::vector<std::string>& generators) {
 }
 
 void Game::genericdungeonfinalising() {
-    State& s = state();
+    RunState& s = state();
     s.currentfloor = -1;
     elements::LevelProgress::restartgame();
-    s.playerstepqueue = std::make_shared<dyn::Array>();
-    s.playeroffset->set("x", dyn::Value(0.0));
-    s.playeroffset->set("y", dyn::Value(0.0));
+    UiState& u = ui();
+    u.playerstepqueue = std::make_shared<dyn::Array>();
+    u.playeroffset->set("x", dyn::Value(0.0));
+    u.playeroffset->set("y", dyn::Value(0.0));
     s.lastwordsenemies = std::make_shared<dyn::Array>();
     if (!Rules::state().monstermode)
         for (const std::string& name : getlastwordsenemies())

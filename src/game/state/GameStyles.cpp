@@ -17,8 +17,8 @@ std::vector<std::int32_t> Game::getstylelist() {
 }
 
 void Game::changecolours(std::int32_t background, std::int32_t foreground) {
-    state().backgroundcol = background;
-    state().foregroundcol = foreground;
+    ui().backgroundcol = background;
+    ui().foregroundcol = foreground;
 }
 
 void Game::changestylenow(const dyn::Value& floor, std::int32_t style) {

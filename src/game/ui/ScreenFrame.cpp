@@ -32,10 +32,11 @@ void Screen::endrender() {
     if (overlays.updatecutscene) overlays.updatecutscene();
     FadeControl::update();
     FadeControl::render();
-    if (Game::state().cheatsactive)
-        Art::gettextfield().drawtranslate(StageSize::current().widthmid, StageSize::current().height - 120, "(modding cheats are active)",
-                                          0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
-                                          lumenkit::Text::CENTER);
+    if (Game::ui().cheatsactive)
+        Art::gettextfield().drawtranslate(StageSize::current().widthmid,
+                                          StageSize::current().height - 120,
+                                          "(modding cheats are active)", 0xFFFFFF, 1.0,
+                                          MyLocale::state().gamefontsmall, lumenkit::Text::CENTER);
     if (overlayabovefade && overlays.updatetutorial) overlays.updatetutorial();
     if (overlays.endoptionsframe) overlays.endoptionsframe();
     Gui::drawnow();

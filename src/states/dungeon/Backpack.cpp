@@ -108,7 +108,7 @@ void drawgrid(const GridPtr& grid, const std::string& id, const std::string& key
 }
 
 CardPtr dragged() {
-    return std::dynamic_pointer_cast<elements::Collectible>(Game::state().active_collectible);
+    return std::dynamic_pointer_cast<elements::Collectible>(Game::ui().active_collectible);
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void Backpack::leave() {
     if (const CardPtr held = dragged()) {
         put(held, home(held));
         held->snapback();
-        Game::state().active_collectible = nullptr;
+        Game::ui().active_collectible = nullptr;
     }
     Inventory::reequipplayer();
     const std::string& back = state().returnscene;
@@ -242,7 +242,7 @@ void Backpack::update() {
             // A card that found a new cell stands there already.
             if (!drop(held)) held->snapback();
             held->redraw();
-            Game::state().active_collectible = nullptr;
+            Game::ui().active_collectible = nullptr;
         }
     }
     Screen::endupdate();

@@ -50,8 +50,7 @@ bool BackpackSlots::draw(double sx, double sy, std::int32_t column, std::int32_t
         elements::GridPointer::state().hotslotx = column;
         elements::GridPointer::state().hotsloty = row;
     }
-    auto dragged =
-        std::dynamic_pointer_cast<elements::Collectible>(Game::state().active_collectible);
+    auto dragged = std::dynamic_pointer_cast<elements::Collectible>(Game::ui().active_collectible);
     const bool lit = dragged && covered(dragged->size, dragged->slotselected, sx, sy);
     lumenkit::Gfx::set_linethickness(6);
     if (!s.drawboxmap.count(key(sx, sy, "_2"))) {

@@ -73,7 +73,7 @@ void buttons() {
         Art::getbutton("rulesbutton").remove();
         return;
     }
-    const bool still = !Game::state().playermoving;
+    const bool still = !Game::ui().playermoving;
     Gui::moveto(Dungeon::BUTTONX, y);
     const std::string label = Dungeon::buttonlabel();
     if (Art::getbutton("dungeonbutton").show(label) && still) opentarget(buttontarget(label));
@@ -87,7 +87,7 @@ void drawfigure(const elements::Floor& floor) {
     Dungeon::State& s = Dungeon::state();
     const auto& at = s.playerposition;
     if (!at) return;
-    const auto& o = Game::state().playeroffset;
+    const auto& o = Game::ui().playeroffset;
     const double x = at->x + (o ? o->get("x").toFloat() : 0.0) + floor.camerax;
     const double y = at->y + (o ? o->get("y").toFloat() : 0.0) + floor.cameray;
     if (partymodefigure()) {
@@ -108,7 +108,7 @@ void drawarrow(const elements::Floor& floor) {
     Dungeon::State& s = Dungeon::state();
     if (!s.locationarrow || !s.playerposition) return;
     const double dt = Game::state().deltatime / BuildConfig::state().speed;
-    const double alpha = Dungeon::steparrow(dt, Game::state().playermoving);
+    const double alpha = Dungeon::steparrow(dt, Game::ui().playermoving);
     if (alpha <= 0) return;
     const double bob = 12 * std::sin(lumenkit::Core::get_time() * 1000 / 200);
     Art::getdrawimage("locationarrow")

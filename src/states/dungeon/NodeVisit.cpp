@@ -47,7 +47,7 @@ void NodeVisit::opengrids() {
 }
 
 void NodeVisit::clearhover() {
-    Game::state().id_collectible = Game::state().hot_collectible = nullptr;
+    Game::ui().id_collectible = Game::ui().hot_collectible = nullptr;
     elements::GridPointer::cleardrop();
     elements::GridPointer::state().hotcontainer = nullptr;
     elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
@@ -58,7 +58,7 @@ void NodeVisit::disposegrids() {
     const auto& inv = Inventory::state();
     if (inv.equipmentslots) inv.equipmentslots->dispose();
     if (inv.backpack) inv.backpack->dispose();
-    auto& held = Game::state().active_collectible;
+    auto& held = Game::ui().active_collectible;
     if (const auto card = std::dynamic_pointer_cast<elements::Collectible>(held)) card->dispose();
 }
 

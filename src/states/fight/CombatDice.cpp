@@ -30,7 +30,7 @@ bool onslot(const elements::Equipment& card, const utils::Point& offset, double 
 int findslot(const elements::Equipment& card, const std::vector<DiceSlotType>& kinds,
              const std::vector<std::shared_ptr<utils::Point>>& offsets, const elements::Dice& die,
              double px, double py) {
-    const auto& g = Game::state();
+    const auto& g = Game::ui();
     for (std::size_t i = 0; i < kinds.size() && i < offsets.size(); ++i) {
         if (!offsets[i]) continue;
         if (onslot(card, *offsets[i], px, py, g.dicexoffset, g.diceyoffset, die.dicesize) &&
@@ -82,7 +82,7 @@ void Combat::dropdiceonequipment(const DicePtr& die, const CardPtr& card) {
         placeonslots(die, card, px, py);
     else if (card->shockedsetting >= 1 && card->get_shockedslotsfree() > 0)
         placeonshockedslots(die, card, px, py);
-    if (!die->assigned.expired()) Game::state().selected_dice = nullptr;
+    if (!die->assigned.expired()) Game::ui().selected_dice = nullptr;
 }
 
 void Combat::showhighlightonequipment(const DicePtr& die, const CardPtr& card) {
@@ -104,7 +104,7 @@ void Combat::showhighlightonequipment(const DicePtr& die, const CardPtr& card) {
 
 // A released die goes to the card under it; a held one shows whether the slot takes it.
 void Combat::dragdice() {
-    Game::State& g = Game::state();
+    Game::UiState& g = Game::ui();
     const auto dragged = std::dynamic_pointer_cast<elements::Dice>(g.active_diceobj);
     if (!lumenkit::Mouse::leftheld()) {
         if (g.active_dice > 0)

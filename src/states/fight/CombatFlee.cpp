@@ -50,7 +50,7 @@ displayobjects::LumenkitSprite& backing() {
 }
 
 // The buttons take no click while a die is held or the options overlay is open.
-bool inputopen() { return Game::state().active_dice <= 0 && !lumenkit::Input::suppress(); }
+bool inputopen() { return Game::ui().active_dice <= 0 && !lumenkit::Input::suppress(); }
 
 } // namespace
 

@@ -110,7 +110,7 @@ void Combat::startcombat(const FighterPtr& enemy) {
     if (!p || !enemy) return;
     if (Game::get_monster() != enemy) Game::set_monster(enemy);
     Game::startcombatmusic(enemy);
-    Game::state().hideskills = false;
+    Game::ui().hideskills = false;
     s.canflee = true;
     elements::JinxApply::reset();
     startparty(*p);
@@ -120,7 +120,7 @@ void Combat::startcombat(const FighterPtr& enemy) {
     prepareenemy(*enemy);
     dressfighters(*p, *enemy);
     s.fleedelay = p->fightsfled + 1;
-    Game::state().selected_dice = nullptr;
+    Game::ui().selected_dice = nullptr;
     prepareplayer(*p);
     p->bonusdice = p->extradice = enemy->bonusdice = enemy->extradice = 0;
     freshcards(*p);

@@ -133,7 +133,8 @@ void LevelUpScreen::drawbackdrop() {
         }
     }
     if (s.alphabackground)
-        s.alphabackground->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000, s.backdropalpha);
+        s.alphabackground->show(0, 0, StageSize::current().width, StageSize::current().height,
+                                0x000000, s.backdropalpha);
     if (s.statusbar) s.statusbar->draw(Combat::player().get());
 }
 
@@ -223,7 +224,7 @@ void LevelUpScreen::removeexperience() {
 // Red and white take turns, so the two stars blink.
 void LevelUpScreen::drawstars(double y) {
     State& s = state();
-    const bool red = Game::state().twoframeanimation == 0;
+    const bool red = Game::ui().twoframeanimation == 0;
     auto& shown = red ? s.redstars : s.whitestars;
     auto& hidden = red ? s.whitestars : s.redstars;
     const std::string image = red ? "ui/bigsymbols/redstar" : "ui/bigsymbols/whitestar";

@@ -64,7 +64,7 @@ void drawslot(const Episode& ep, std::int32_t k, double x, double y, std::int32_
     const std::int32_t wins = count(ep, "win");
     const std::string name = MyLocale::translate(ep.episodename);
     if (wins <= 0) {
-        Art::getdrawimage(id).show(x - Game::state().dicexoffset, y - Game::state().diceyoffset,
+        Art::getdrawimage(id).show(x - Game::ui().dicexoffset, y - Game::ui().diceyoffset,
                                    "ui/diceslots/diceslot", nullptr, 1.0, 0.75);
         if (tips)
             addtip(id, {name, MyLocale::translate("incomplete")}, "episodedetails", x, y, true);

@@ -82,8 +82,8 @@ void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     if (back) back->x = x + 40, back->y = DOORY;
     die->x = x + 230;
     die->y = DOORY + 173;
-    slot->x = die->x - Game::state().dicexoffset;
-    slot->y = die->y - Game::state().diceyoffset;
+    slot->x = die->x - Game::ui().dicexoffset;
+    slot->y = die->y - Game::ui().diceyoffset;
     const auto episode = Episodestate::getepisodebehinddoor(i);
     const bool complete = !open || progress(episode, "win") >= 1;
     die->set_visible(complete);
@@ -229,8 +229,9 @@ void Episodestate::update() {
     const auto& hidden = s.backdrop == 0 ? s.loop : s.intro;
     if (hidden) hidden->remove();
     if (backdrop) backdrop->draw();
-    print("signheader", StageSize::current().widthmid, SIGNY + 75, "[260%]" + MyLocale::translate("Episodes"),
-          MyLocale::state().headerfont, lumenkit::Text::CENTER, SIGNRED);
+    print("signheader", StageSize::current().widthmid, SIGNY + 75,
+          "[260%]" + MyLocale::translate("Episodes"), MyLocale::state().headerfont,
+          lumenkit::Text::CENTER, SIGNRED);
     for (const auto* list : {&s.spacedoors, &s.doors})
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });
     for (const auto* list : {&s.dice, &s.diceslot})
@@ -284,8 +285,10 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     std::string joined;
     for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
     const std::string locked = MyLocale::translate("[lock] Locked");
-    print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 610, locked, l.gamefont);
-    print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 700, joined, l.gamefont);
+    print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 610,
+          locked, l.gamefont);
+    print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 700,
+          joined, l.gamefont);
     lines.insert(lines.begin(), locked);
     tooltip(r, lines, "lockeddetails", false);
 }

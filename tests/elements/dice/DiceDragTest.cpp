@@ -46,11 +46,11 @@ protected:
         lumenkit::Mouse::update(0, 0, false);
         pointer(x, y);
         Screen::updatemouse();
-        Game::state().id_dice = 0;
+        Game::ui().id_dice = 0;
         frames(1, {}, dice);
     }
     static bool dragging(const Die& d) {
-        return Game::state().active_diceobj == std::static_pointer_cast<dyn::Reflected>(d);
+        return Game::ui().active_diceobj == std::static_pointer_cast<dyn::Reflected>(d);
     }
 };
 
@@ -60,7 +60,7 @@ TEST_F(DiceDragTest, OnlyThePlayersFreeDiceAnswerTheMouseAndAHeldButtonPicksUp) 
     states::Combat::state().turn = "monster";
     press();
     at(600, 600, {d});
-    EXPECT_EQ(Game::state().hot_dice, 0) << "no die reacts on the monster's turn";
+    EXPECT_EQ(Game::ui().hot_dice, 0) << "no die reacts on the monster's turn";
     EXPECT_FALSE(dragging(d));
     EXPECT_EQ(d->dicecol, 0xDDDDDD);
 
@@ -78,15 +78,15 @@ TEST_F(DiceDragTest, OnlyThePlayersFreeDiceAnswerTheMouseAndAHeldButtonPicksUp) 
 
     release();
     at(600, 600, {d});
-    EXPECT_EQ(Game::state().hot_dice, 1);
+    EXPECT_EQ(Game::ui().hot_dice, 1);
     EXPECT_EQ(d->dicecol, 0xEEEEEE);
     EXPECT_FALSE(dragging(d));
     sounds();
     lumenkit::Mouse::state().left.current = 1; // held since before: no new click needed
     at(600, 600, {d});
     EXPECT_TRUE(dragging(d));
-    EXPECT_EQ(Game::state().active_dice, 1);
-    EXPECT_EQ(Game::state().selected_dice, std::static_pointer_cast<dyn::Reflected>(d));
+    EXPECT_EQ(Game::ui().active_dice, 1);
+    EXPECT_EQ(Game::ui().selected_dice, std::static_pointer_cast<dyn::Reflected>(d));
     EXPECT_EQ(d->startdraggingposition->x, 600);
     EXPECT_EQ(sounds(), std::vector<std::string>{"pickupdice"});
 }
@@ -138,8 +138,8 @@ TEST_F(DiceDragTest, ABurningDieCostsItsOwnerOnceAndStopsBurning) {
     EXPECT_FALSE(d->showoverlayimage);
     EXPECT_EQ(sounds(), std::vector<std::string>{"pickupburningdice"});
     EXPECT_EQ(player->hp, 18) << "the fire burns its owner";
-    Game::state().active_dice = 0;
-    Game::state().active_diceobj.reset();
+    Game::ui().active_dice = 0;
+    Game::ui().active_diceobj.reset();
     d->blind = true;
     at(100, 100, {d});
     EXPECT_EQ(sounds(), std::vector<std::string>{"pickupblinddice"});
@@ -207,7 +207,7 @@ TEST_F(DiceDragTest, PickingUpLandsRunningFlightsAndEmptiesASpareSlot) {
     EXPECT_FALSE(Dice::intween(dyn::Value::instance(d)));
     EXPECT_FALSE(d->inlerp) << "the flight's end ran";
     EXPECT_EQ(d->assigned.lock(), sword);
-    EXPECT_EQ(d->x, sword->slotpositions[0]->x + Game::state().dicexoffset);
+    EXPECT_EQ(d->x, sword->slotpositions[0]->x + Game::ui().dicexoffset);
 
     addtemplate("Spare Pocket", {DiceSlotType::SPARE1});
     auto pocket = card("Spare Pocket");
@@ -217,8 +217,8 @@ TEST_F(DiceDragTest, PickingUpLandsRunningFlightsAndEmptiesASpareSlot) {
     pocket->assigneddice[0] = spare;
     spare->assigned = pocket;
     spare->assignedposition = 0;
-    Game::state().active_dice = 0;
-    Game::state().active_diceobj.reset();
+    Game::ui().active_dice = 0;
+    Game::ui().active_diceobj.reset();
     release();
     at(1000 + 264 + 40, 1000 + 135 + 40, {spare});
     press();

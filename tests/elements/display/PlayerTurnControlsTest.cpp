@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         lumenkit::Mouse::state().left.current = 0;
-        Game::state().active_dice = 0;
+        Game::ui().active_dice = 0;
         for (const char* id :
              {"previewbutton", "endpreviewbutton", "endturnbutton", "fleebutton", "cheatbutton"})
             Art::getdrawimage(id).remove();
@@ -74,9 +74,9 @@ TEST_F(PlayerTurnControlsGame, EndTurnEndsThePhaseOnlyOnAClickInsideItsBoxWithNo
     for (const Case& c :
          {Case{"beside the box", -11, 0, 0, false}, Case{"above the box", 0, -11, 0, false},
           Case{"a die held", 0, 0, 1, false}, Case{"inside", 0, 0, 0, true}}) {
-        Game::state().active_dice = c.activedice;
+        Game::ui().active_dice = c.activedice;
         clickat(endturnx() + c.dx, endturny() + c.dy);
-        Game::state().active_dice = 0;
+        Game::ui().active_dice = 0;
         EXPECT_EQ(player->doendturnnow, c.ends) << c.name;
         EXPECT_EQ(Combat::playerallocating(), !c.ends) << c.name;
     }

@@ -48,7 +48,7 @@ protected:
         states::Dungeon::state().floor = {floor};
         states::Dungeon::state().playerposition = floor->playerstartposition;
         Game::state().currentfloor = 0;
-        Game::state().playerstepqueue = std::make_shared<dyn::Array>();
+        Game::ui().playerstepqueue = std::make_shared<dyn::Array>();
         player = hero("Warrior");
         Game::set_player(player);
     }
@@ -83,7 +83,7 @@ protected:
     // Frames until the walk and its activation are over; false after ten seconds.
     bool settle() {
         for (int i = 0; i < 600; ++i) {
-            if (!Game::state().playermoving && Game::state().playerstepqueue->empty() &&
+            if (!Game::ui().playermoving && Game::ui().playerstepqueue->empty() &&
                 FadeControl::state().fademode == FadeControl::NONE &&
                 !states::Dungeon::state().disableinput && !kit::tween::Tweens::shared().running())
                 return true;
@@ -92,7 +92,7 @@ protected:
         return false;
     }
     Node* position() { return states::Dungeon::state().playerposition.get(); }
-    double offsetx() { return Game::state().playeroffset->get("x").toFloat(); }
+    double offsetx() { return Game::ui().playeroffset->get("x").toFloat(); }
 
     Floor::Ptr floor;
     FighterPtr player;
@@ -172,11 +172,11 @@ TEST_F(WalkFixture, NothingWalksToAnotherPartOrDuringATransition) {
     click(17);
     EXPECT_FALSE(states::Dungeon::state().disableinput);
     EXPECT_EQ(Game::state().activenode, nullptr);
-    Game::state().clickednode = nullptr;
+    Game::ui().clickednode = nullptr;
     FadeControl::fadeout();
     click(1);
-    EXPECT_TRUE(Game::state().playerstepqueue->empty());
-    EXPECT_EQ(Game::state().clickednode, nullptr);
+    EXPECT_TRUE(Game::ui().playerstepqueue->empty());
+    EXPECT_EQ(Game::ui().clickednode, nullptr);
 }
 
 TEST_F(WalkFixture, WhereCellsOverlapTheEarlierNodeIsHovered) {
@@ -184,10 +184,10 @@ TEST_F(WalkFixture, WhereCellsOverlapTheEarlierNodeIsHovered) {
     Screen::state().mousex = late->left + 10;
     Screen::state().mousey = late->top + 10;
     frame();
-    EXPECT_EQ(Game::state().hovernode.get(), &at(*floor, 1));
+    EXPECT_EQ(Game::ui().hovernode.get(), &at(*floor, 1));
     Screen::state().mousex = -1000;
     frame();
-    EXPECT_EQ(Game::state().hovernode, nullptr);
+    EXPECT_EQ(Game::ui().hovernode, nullptr);
 }
 
 // Activating each kind on the player's own node, on the fake clock.
@@ -407,7 +407,7 @@ TEST_F(Activation, StairsLeadToTheNextFloorAndThePastLastToTheEpisodeEnd) {
     EXPECT_TRUE(soundlog.has("nextfloor"));
     EXPECT_EQ(Game::state().currentfloor, 1);
     EXPECT_EQ(position(), second->playerstartposition.get());
-    EXPECT_EQ(Game::state().backgroundcol, 0x123456);
+    EXPECT_EQ(Game::ui().backgroundcol, 0x123456);
     states::Dungeon::descend();
     EXPECT_EQ(Game::state().currentfloor, 1) << "the index stays on the last floor";
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::GameComplete::reflection());

@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(MapDrawing, TheHoveredNodeShowsTheHighlightedSpotAndItsText) {
-    Game::state().hovernode = floor->nodes[1];
+    Game::ui().hovernode = floor->nodes[1];
     floor->compose();
     EXPECT_TRUE(parts(1).highlightellipse->get_visible());
     EXPECT_FALSE(parts(1).ellipse->get_visible());
@@ -54,7 +54,7 @@ TEST_F(MapDrawing, TheHoveredNodeShowsTheHighlightedSpotAndItsText) {
                               : "Wizard [white](lvl " + std::to_string(monster->level) + ")[]");
     EXPECT_EQ(monster->name, "Wizard") << "hovering builds the fighter once";
     // Moving on swaps the spots back; a health node names a fifth of the maximum.
-    Game::state().hovernode = floor->nodes[2];
+    Game::ui().hovernode = floor->nodes[2];
     floor->compose();
     EXPECT_FALSE(parts(1).highlightellipse->get_visible());
     EXPECT_TRUE(parts(1).ellipse->get_visible());
@@ -73,7 +73,7 @@ TEST_F(MapDrawing, ContentGraphicsByKindAndUnderTheMimicCurse) {
     EXPECT_TRUE(at(*floor, 1).enemyanimationexists) << "the atlas has the wizard's frames";
     EXPECT_TRUE(animated(1));
     Rules::state().mimiccurse = true;
-    Game::state().hovernode = floor->nodes[2];
+    Game::ui().hovernode = floor->nodes[2];
     floor->compose();
     EXPECT_EQ(parts(1).featuregraphic->imgname, "treasure");
     EXPECT_EQ(parts(2).featuregraphic->imgname, "treasure");

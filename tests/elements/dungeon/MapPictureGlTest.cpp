@@ -49,7 +49,7 @@ protected:
         if (d.playersprite) d.playersprite->dispose();
         d.reset();
         floor.reset();
-        Game::state().hovernode = nullptr;
+        Game::ui().hovernode = nullptr;
         Art::state().reset();
         Gamedata::state().reset();
         WidgetFixture::TearDown();
@@ -108,7 +108,7 @@ TEST_F(MapPictureGlTest, WarriorsFirstFloorShowsSpotsConnectorsAndTheFigure) {
     ASSERT_EQ(floor->style, elements::FloorStyle::GROTTO);
     const auto empty = emptynodes();
     ASSERT_GE(empty.size(), 4u);
-    Game::state().hovernode = floor->nodeptr(empty.back());
+    Game::ui().hovernode = floor->nodeptr(empty.back());
     const auto shot = shoot({});
     std::string error;
     EXPECT_TRUE(shot.writePng((shots / "map_warrior1.png").string(), error)) << error;

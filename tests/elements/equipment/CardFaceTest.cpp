@@ -46,7 +46,7 @@ protected:
     static void resetstate() {
         states::Combat::state().reset();
         Screen::state().reset();
-        Game::state().reset();
+        Game::reset();
         MyLocale::reset();
     }
     kit::app::FakeClock clock;

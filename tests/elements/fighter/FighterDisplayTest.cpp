@@ -32,7 +32,7 @@ protected:
     static void reset() {
         Particles::state().reset();
         BuildConfig::state().reset();
-        Game::state().reset();
+        Game::reset();
     }
     void frame() {
         Game::state().deltatime = 1.0 / 60;

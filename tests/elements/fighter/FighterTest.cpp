@@ -305,8 +305,8 @@ class FighterRoll : public FightFixture {};
 
 TEST_F(FighterRoll, SevenPlayerDiceFillARowAndWrapOneRowUp) {
     auto f = hero("Warrior");
-    Game::state().playerdicexposition = 1596;
-    Game::state().playerdiceyposition = 360;
+    Game::ui().playerdicexposition = 1596;
+    Game::ui().playerdiceyposition = 360;
     auto dice = f->rolldice(7, lumenkit::Gfx::BOTTOM);
     ASSERT_EQ(dice.size(), 7u);
     EXPECT_EQ(Game::state().dicetoplace, 7);

@@ -41,7 +41,7 @@ protected:
         kit::tween::Tweens::shared().clear();
         elements::ZizaRavaEnemy::state().reset();
         audio::AudioControl::state().reset();
-        Game::state().showsoundevents = false;
+        Game::ui().showsoundevents = false;
         WidgetFixture::TearDown();
     }
     // The voice lines played; the boxes' typing sounds are left out.

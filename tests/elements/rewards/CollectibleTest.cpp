@@ -80,7 +80,7 @@ TEST_F(CollectibleTest, HoldingTheButtonOverACardPicksItUpAndDragsIt) {
     ASSERT_TRUE(panel.add(tall));
     pointat(tall->x + 10, tall->y + 400, true);
     tall->draw(false, false);
-    EXPECT_EQ(Game::state().active_collectible, tall);
+    EXPECT_EQ(Game::ui().active_collectible, tall);
     EXPECT_EQ(panel.getitem(0, 0), nullptr); // out of its cell while dragged
     EXPECT_EQ(tall->initialx, panel.x);
     EXPECT_EQ(tall->slotselected, 2); // held by its lower half
@@ -93,14 +93,14 @@ TEST_F(CollectibleTest, HoldingTheButtonOverACardPicksItUpAndDragsIt) {
     tall->draw(false, false);
     EXPECT_EQ(tall->slotselected, 1);
 
-    Game::state().hot_collectible = nullptr;
+    Game::ui().hot_collectible = nullptr;
     lumenkit::Input::suppress() = true;
     auto other = card("Dagger");
     ASSERT_TRUE(panel.add(other));
     pointat(other->x + 10, other->y + 10, true);
     other->draw(false, false);
     lumenkit::Input::suppress() = false;
-    EXPECT_EQ(Game::state().hot_collectible, nullptr);
+    EXPECT_EQ(Game::ui().hot_collectible, nullptr);
 }
 
 TEST_F(CollectibleTest, SelectionGreysCardsWithoutUpgradeAndDropsThePreview) {
@@ -114,7 +114,7 @@ TEST_F(CollectibleTest, SelectionGreysCardsWithoutUpgradeAndDropsThePreview) {
     EXPECT_EQ(plain->basecol, lumenkit::Col::GRAY);
     EXPECT_EQ(panel.get_selected(), plain);
     EXPECT_EQ(states::Blacksmith::state().upgradedversion, nullptr);
-    EXPECT_EQ(Game::state().active_collectible, nullptr); // selected, not dragged
+    EXPECT_EQ(Game::ui().active_collectible, nullptr); // selected, not dragged
     EXPECT_EQ(plain->drawcol, lumenkit::Col::multiplylightness(lumenkit::Col::GRAY, 1.25));
 }
 

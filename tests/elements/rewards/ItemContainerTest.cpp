@@ -149,7 +149,7 @@ TEST_F(GridTest, EmptyLeavesTheCardsTheirData) {
 
 TEST_F(GridTest, TheFirstGridDrawnNamesTheDropCell) {
     auto dragged = card("Dagger");
-    Game::state().active_collectible = dragged;
+    Game::ui().active_collectible = dragged;
     dragged->slotselected = 1;
     auto first = std::make_shared<ItemContainer>(100, 100, 25, 20, 1);
     auto second = std::make_shared<ItemContainer>(100, 100, 25, 20, 0);

@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         kit::log::Log::reset();
         Script::state().reset();
-        Game::state().reset();
+        Game::reset();
     }
     static std::shared_ptr<Fighter> make(const std::string& name) {
         auto f =

@@ -60,9 +60,9 @@ TEST_F(StartupTest, MainInitRunsTheSequenceToTheLoadingScreen) {
     EXPECT_TRUE(kit::sys::CrashLog::installed());
     EXPECT_EQ(lumenkit::Gfx::get_linethickness(), 8);
     // Game.init ran, and read the modding options before the loading screen.
-    EXPECT_EQ(Game::state().backgroundcol, 0x1D456D);
+    EXPECT_EQ(Game::ui().backgroundcol, 0x1D456D);
     EXPECT_TRUE(BuildConfig::state().cheat_pressPtotakedamage);
-    EXPECT_TRUE(Game::state().cheatsactive);
+    EXPECT_TRUE(Game::ui().cheatsactive);
     EXPECT_EQ(ApplicationMain::state().exitlisteners.size(), 1u);
 }
 

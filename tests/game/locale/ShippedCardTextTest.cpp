@@ -14,14 +14,14 @@ protected:
         if (HasFatalFailure()) return;
         Gamedata::registerclasses();
         Gamedata::state().reset();
-        Game::state().reset();
+        Game::reset();
         usebuiltdata();
         MyLocale::init("en");
         Gamedata::loadall();
     }
     void TearDown() override {
         Gamedata::state().reset();
-        Game::state().reset();
+        Game::reset();
         LocaleFixture::TearDown();
     }
     // The composed lines of a card's description, no dice placed.

@@ -37,7 +37,7 @@ protected:
         MissingTranslations::state().reset();
         Gamedata::state().reset();
         Rules::state().reset();
-        Game::state().reset();
+        Game::reset();
         audio::AudioControl::state().equipmentjson = nullptr;
         Mods::state().reset();
         LocaleFixture::TearDown();

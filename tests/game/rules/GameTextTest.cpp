@@ -120,18 +120,18 @@ TEST_F(GameTextTest, StylesAndColours) {
     Game::changecolours(1, 2);
     Screen::state().enabledisplay_backgrounds = false;
     Game::changestylenow(dyn::Value::instance(floor), 0); // already that style
-    EXPECT_EQ(Game::state().backgroundcol, 1);
+    EXPECT_EQ(Game::ui().backgroundcol, 1);
     EXPECT_TRUE(Screen::state().enabledisplay_backgrounds);
     states::Combat::state().combatmode = true;
     Game::changestylenow(dyn::Value::instance(floor), 4);
     EXPECT_EQ(floor->style, 4);
-    EXPECT_EQ(Game::state().backgroundcol, 1);
+    EXPECT_EQ(Game::ui().backgroundcol, 1);
     states::Combat::state().combatmode = false;
     Game::changestylenow(dyn::Value::instance(floor), 12);
     EXPECT_EQ(floor->style, 12);
     EXPECT_FALSE(Screen::state().enabledisplay_backgrounds);
-    EXPECT_EQ(Game::state().backgroundcol, 0x111111);
-    EXPECT_EQ(Game::state().foregroundcol, 0x222222);
+    EXPECT_EQ(Game::ui().backgroundcol, 0x111111);
+    EXPECT_EQ(Game::ui().foregroundcol, 0x222222);
 }
 
 } // namespace

@@ -219,12 +219,12 @@ TEST_F(SkillCardsTest, ABackupCardsButtonFiresTheCardAndOnlyReportsOutsideAFight
     click(c, bx, by);
     EXPECT_FALSE(c->skillsavailable[0]);
     EXPECT_TRUE(c->playinganimation) << "the card fires: its free slot needs no die";
-    Game::state().hideskills = true;
+    Game::ui().hideskills = true;
     button->remove();
     frame([&] { c->draw(); });
     EXPECT_FALSE(button->skillbutton->created) << "hidden skills draw no button";
     EXPECT_FALSE(button->unavailable->created);
-    Game::state().hideskills = false;
+    Game::ui().hideskills = false;
 }
 
 TEST_F(SkillCardsTest, CalculateRollsOncePerPressButNotAfterTheFightIsDecided) {

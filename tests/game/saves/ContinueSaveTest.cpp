@@ -94,7 +94,7 @@ protected:
         remixes = {Gamedata::getremixtemplate("Cold Snap"), nullptr,
                    Gamedata::getremixtemplate("Sharp Edges")};
         Rules::substitute("Rusty Sword", "Broadsword");
-        Game::state().playeranimationstate = 4;
+        Game::ui().playeranimationstate = 4;
     }
 };
 

@@ -89,7 +89,7 @@ TEST_F(GameClockTest, ClockUpdatesGiveTheBlinkPhaseAndFrameTime) {
     for (const auto& [ms, phase] : phases) {
         clock.advanceMs(ms - Game::state().now);
         Game::updatetimer();
-        EXPECT_EQ(Game::state().twoframeanimation, phase) << ms;
+        EXPECT_EQ(Game::ui().twoframeanimation, phase) << ms;
     }
     clock.advanceMs(16);
     Game::updatetimer();

@@ -55,7 +55,7 @@ TEST_F(GameDisplayTest, FlickerEndsOnTheFirstStateAtGameSpeed) {
 }
 
 TEST_F(GameDisplayTest, FlickerWaitsWhileMarkedActive) {
-    Game::state().flickactive = true;
+    Game::ui().flickactive = true;
     int calls = 0;
     Game::flicker([&] { ++calls; }, [&] { ++calls; });
     frames(70);

@@ -109,7 +109,7 @@ TEST_F(GameDungeon, ANewRunShufflesTheStylesAndDrawsTheLevelListsWithoutExcluded
     std::sort(regular.begin(), regular.end());
     EXPECT_EQ(sorted, regular);
     EXPECT_EQ(Game::state().currentfloor, -1);
-    EXPECT_EQ(Game::state().playeranimationstate, 9);
+    EXPECT_EQ(Game::ui().playeranimationstate, 9);
     for (std::int32_t level = 1; level <= 6; ++level)
         for (const auto& name : *states::Dungeon::levelenemies(level)) {
             EXPECT_NE(name.toString(), "Frog");

@@ -105,25 +105,26 @@ TEST_F(GameStateTest, ScriptsCannotReachWhatChangesBuildSwitches) {
 }
 
 TEST_F(GameStateTest, InitSetsThePlayStartValues) {
-    EXPECT_EQ(Game::state().backgroundcol, 0);
-    EXPECT_EQ(Game::state().playeroffset, nullptr);
-    EXPECT_EQ(Game::state().playeranimationstate, 9);
-    EXPECT_TRUE(Game::state().has4kassets); // the 4K art set is built too
+    EXPECT_EQ(Game::ui().backgroundcol, 0);
+    EXPECT_EQ(Game::ui().playeroffset, nullptr);
+    EXPECT_EQ(Game::ui().playeranimationstate, 9);
+    EXPECT_TRUE(Game::ui().has4kassets); // the 4K art set is built too
     clock.advanceMs(2500);
     Game::init();
     const auto& s = Game::state();
-    EXPECT_EQ(s.backgroundcol, 0x1D456D);
-    EXPECT_EQ(s.foregroundcol, 0x265A8E);
-    ASSERT_NE(s.playeroffset, nullptr);
-    EXPECT_EQ(s.playeroffset->get("x").toFloat(), 0.0);
-    EXPECT_EQ(s.playeroffset->get("y").toFloat(), 0.0);
+    const auto& u = Game::ui();
+    EXPECT_EQ(u.backgroundcol, 0x1D456D);
+    EXPECT_EQ(u.foregroundcol, 0x265A8E);
+    ASSERT_NE(u.playeroffset, nullptr);
+    EXPECT_EQ(u.playeroffset->get("x").toFloat(), 0.0);
+    EXPECT_EQ(u.playeroffset->get("y").toFloat(), 0.0);
     EXPECT_EQ(s.now, 2500);
     EXPECT_EQ(s.lastframetime, 0);
     EXPECT_DOUBLE_EQ(s.deltatime, 2.5);
-    EXPECT_EQ(s.playerdicexposition, 1596);
-    EXPECT_EQ(s.playerdiceyposition, 360);
-    EXPECT_EQ(s.dicexoffset, 18);
-    EXPECT_EQ(s.diceyoffset, 18);
+    EXPECT_EQ(u.playerdicexposition, 1596);
+    EXPECT_EQ(u.playerdiceyposition, 360);
+    EXPECT_EQ(u.dicexoffset, 18);
+    EXPECT_EQ(u.diceyoffset, 18);
     EXPECT_TRUE(s.dicehistory->empty());
 }
 
@@ -149,11 +150,24 @@ TEST_F(GameStateTest, WritesByNameKeepOnlyObjectsOfTheFieldsClass) {
     cls.setStatic("_monster", V("not a fighter"));
     EXPECT_EQ(Game::state()._monster, nullptr);
     cls.setStatic("active_diceobj", V::instance(fighter("Dice?")));
-    EXPECT_EQ(Game::state().active_diceobj, nullptr);
+    EXPECT_EQ(Game::ui().active_diceobj, nullptr);
     cls.setStatic("currentfloor", V(3.9));
     EXPECT_EQ(Game::state().currentfloor, 3);
     cls.setStatic("playermoving", V());
-    EXPECT_FALSE(Game::state().playermoving);
+    EXPECT_FALSE(Game::ui().playermoving);
+}
+
+TEST_F(GameStateTest, NamesReachTheirOwnSideAndResetClearsBoth) {
+    cls.setStatic("rules_stackenemydice_index", V(4));
+    cls.setStatic("hot_dice", V(7));
+    cls.setStatic("playeranimationstate", V(3));
+    EXPECT_EQ(Game::state().rules_stackenemydice_index, 4);
+    EXPECT_EQ(Game::ui().hot_dice, 7);
+    EXPECT_EQ(Game::ui().playeranimationstate, 3);
+    Game::reset();
+    EXPECT_EQ(cls.getStatic("rules_stackenemydice_index").toInt(), 0);
+    EXPECT_EQ(cls.getStatic("hot_dice").toInt(), 0);
+    EXPECT_EQ(cls.getStatic("playeranimationstate").toInt(), 9);
 }
 
 TEST_F(GameStateTest, ActiveFighterAndPlayerName) {
@@ -211,7 +225,7 @@ TEST_F(GameStateTest, ModdingOptionsTurnSwitchesOnNeverOff) {
         Game::loadmodsettings();
         EXPECT_EQ(BuildConfig::state().cheat_startwithgold, c.gold) << c.json;
         EXPECT_EQ(BuildConfig::state().cheat_teleportindungeon, c.teleport) << c.json;
-        EXPECT_EQ(Game::state().cheatsactive, c.active) << c.json;
+        EXPECT_EQ(Game::ui().cheatsactive, c.active) << c.json;
     }
     BuildConfig::state().reset();
     BuildConfig::state().cheat_pressOtoheal = true;
@@ -228,7 +242,7 @@ TEST_F(GameStateTest, AMissingModdingOptionsFileKeepsTheBuildValues) {
     Game::loadmodsettings();
     EXPECT_TRUE(logged("ERROR: In loadjson, cannot find "));
     EXPECT_TRUE(BuildConfig::state().cheat_dicecheat);
-    EXPECT_TRUE(Game::state().cheatsactive);
+    EXPECT_TRUE(Game::ui().cheatsactive);
 }
 
 TEST_F(GameStateTest, ShippedModdingOptionsChangeNothing) {
@@ -237,7 +251,7 @@ TEST_F(GameStateTest, ShippedModdingOptionsChangeNothing) {
     file("data/text/modsettings.json",
          std::string(std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()));
     Game::loadmodsettings();
-    EXPECT_FALSE(Game::state().cheatsactive);
+    EXPECT_FALSE(Game::ui().cheatsactive);
     EXPECT_FALSE(BuildConfig::state().launch_disablesafetychecking);
 }
 

@@ -25,7 +25,7 @@ protected:
         Game::set_player(player);
     }
     void TearDown() override {
-        Game::state().active_collectible = nullptr;
+        Game::ui().active_collectible = nullptr;
         states::Backpack::state().reset();
         elements::GridPointer::state().reset();
         states::LevelUpScreen::state().reset();
@@ -85,7 +85,7 @@ TEST_F(Backpack, ALargeCardNeedsTwoByTwoFreeSlots) {
 
 TEST_F(Backpack, ADraggedTallCardLightsTheSlotsItWouldCover) {
     auto tall = item(2);
-    Game::state().active_collectible = tall;
+    Game::ui().active_collectible = tall;
     const double w = Inventory::state().slotwidth, h = Inventory::state().slotheight;
     Screen::state().mousex = 100 + w / 2;
     Screen::state().mousey = 100 + h / 2; // over the slot at (100, 100)
@@ -105,7 +105,7 @@ TEST_F(Backpack, ADraggedTallCardLightsTheSlotsItWouldCover) {
     const std::size_t boxes = Inventory::state().drawboxmap.size();
     Inventory::drawequipmentslot(100, 100, 0, 0);
     EXPECT_EQ(Inventory::state().drawboxmap.size(), boxes); // made once per slot
-    Game::state().active_collectible = nullptr;
+    Game::ui().active_collectible = nullptr;
     EXPECT_FALSE(Inventory::drawequipmentslot(100, 100, 0, 0));
     Inventory::dispose();
     EXPECT_TRUE(Inventory::state().drawboxmap.empty());

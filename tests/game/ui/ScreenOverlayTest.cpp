@@ -48,7 +48,7 @@ TEST_F(ScreenOverlayTest, QuitWritesPendingSavesThenSettings) {
 }
 
 TEST_F(ScreenOverlayTest, ModdingNoticeAndLayerOrder) {
-    Game::state().cheatsactive = true;
+    Game::ui().cheatsactive = true;
     Screen::flasheffect();
     FadeControl::cuttoblack();
     frame([] { Screen::addchild(std::make_shared<kit::display::Quad>(10, 10, 0x00FF00)); });

@@ -28,7 +28,7 @@ protected:
         worn()->empty();
     }
     void TearDown() override {
-        Game::state().active_collectible = nullptr;
+        Game::ui().active_collectible = nullptr;
         Backpack::state().reset();
         elements::GridPointer::state().reset();
         lumenkit::Scene::state().reset();
@@ -80,7 +80,7 @@ TEST_F(BackpackTest, ThePreviewShowsTheHeldCardElseTheHotOneLarge) {
     const auto& tall = *broadsword->get_equipment();
     EXPECT_DOUBLE_EQ(tall.x, middle - tall.width * 0.5) << "the lower half of the tall card";
     EXPECT_DOUBLE_EQ(tall.y, 120);
-    Game::state().active_collectible = sword;
+    Game::ui().active_collectible = sword;
     Backpack::drawpreview();
     const auto& held = *sword->get_equipment();
     EXPECT_DOUBLE_EQ(held.x, middle - held.width * 0.5) << "the held card wins";
@@ -106,9 +106,9 @@ TEST_F(BackpackTest, BackPutsAHeldCardHomeBeforeTheGridsReequipThePlayer) {
     Backpack::openequipment();
     const auto shield = card(worn(), "Iron Shield", 1, 1);
     worn()->remove(*shield);
-    Game::state().active_collectible = shield;
+    Game::ui().active_collectible = shield;
     Backpack::leave();
-    EXPECT_FALSE(Game::state().active_collectible);
+    EXPECT_FALSE(Game::ui().active_collectible);
     const auto p = Game::player();
     bool kept = false;
     for (const auto& e : p->equipment) kept = kept || e->name == "Iron Shield";

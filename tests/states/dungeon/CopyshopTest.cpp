@@ -40,7 +40,7 @@ TEST_F(CopyshopTest, PressingACardSelectsItWhereItLies) {
     pressoncard(*dagger, &Copyshop::update);
     EXPECT_EQ(worn()->get_selected(), dagger);
     EXPECT_EQ(worn()->getitem(0, 0), dagger) << "still in its cell, not lifted off";
-    EXPECT_FALSE(Game::state().active_collectible);
+    EXPECT_FALSE(Game::ui().active_collectible);
 }
 
 TEST_F(CopyshopTest, ACopyKeepsTheUpgradeAndTheUsesAndComesOncePerVisit) {

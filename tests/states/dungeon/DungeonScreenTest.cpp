@@ -105,10 +105,9 @@ TEST_F(DungeonScreenTest, TheArrowHidesWhileWalkingAndReturnsAfterTheWalk) {
 
 TEST_F(DungeonScreenTest, TheFloorStartRestartsTheMusicOnlyForANewStyle) {
     using elements::FloorStyle;
-    Dungeon::state().floor = {styled("t_dscreen", FloorStyle::CASTLE),
-                              styled("t_dscreen", FloorStyle::CASTLE),
-                              styled("t_dscreen", FloorStyle::ICE, "music_b"),
-                              styled("t_dscreen", FloorStyle::DUNGEON)};
+    Dungeon::state().floor = {
+        styled("t_dscreen", FloorStyle::CASTLE), styled("t_dscreen", FloorStyle::CASTLE),
+        styled("t_dscreen", FloorStyle::ICE, "music_b"), styled("t_dscreen", FloorStyle::DUNGEON)};
     Dungeon::descend();
     EXPECT_EQ(Game::state().currentfloor, 0);
     EXPECT_FALSE(soundlog.has("atmos_castle")) << "the sounds load first";
@@ -169,7 +168,7 @@ TEST_F(DungeonScreenTest, WithTheStartFlagOffTheFloorIsSetUpButNotStarted) {
     Dungeon::descend(false);
     soundsready();
     EXPECT_EQ(Dungeon::state().playerposition, f->playerstartposition);
-    EXPECT_EQ(Game::state().backgroundcol, 0x224466);
+    EXPECT_EQ(Game::ui().backgroundcol, 0x224466);
     EXPECT_TRUE(soundlog.events().empty());
     EXPECT_EQ(FadeControl::state().fademode, FadeControl::NONE);
 }

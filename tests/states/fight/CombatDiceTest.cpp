@@ -43,8 +43,8 @@ protected:
                  const std::shared_ptr<elements::Equipment>& card, double dragged,
                  double awayx = 0) {
         const auto& slot = *card->slotpositions.at(0);
-        d->x = card->x + slot.x + Game::state().dicexoffset + awayx;
-        d->y = card->y + slot.y + Game::state().diceyoffset;
+        d->x = card->x + slot.x + Game::ui().dicexoffset + awayx;
+        d->y = card->y + slot.y + Game::ui().diceyoffset;
         Screen::state().mousex = 500;
         Screen::state().mousey = 500;
         d->startdraggingposition = utils::Point::make(500 - dragged, 500);
@@ -113,18 +113,18 @@ TEST_F(CombatDice, AFullCardFiresWhenItsLastDieLands) {
 TEST_F(CombatDice, ALetGoDropsTheDraggedDieAndAnEmptyPressBlocksUntilRelease) {
     auto card = board("Rusty Sword");
     auto d = die(3);
-    Game::state().active_dice = 1;
-    Game::state().active_diceobj = d;
+    Game::ui().active_dice = 1;
+    Game::ui().active_diceobj = d;
     const auto& slot = *card->slotpositions.at(0);
-    d->x = card->x + slot.x + Game::state().dicexoffset;
-    d->y = card->y + slot.y + Game::state().diceyoffset;
+    d->x = card->x + slot.x + Game::ui().dicexoffset;
+    d->y = card->y + slot.y + Game::ui().diceyoffset;
     d->startdraggingposition = utils::Point::make(-1000, -1000);
     Combat::dragdice(); // the button is up
     EXPECT_EQ(d->assigned.lock(), card);
-    EXPECT_EQ(Game::state().active_dice, 0);
+    EXPECT_EQ(Game::ui().active_dice, 0);
     lumenkit::Mouse::state().left.current = 1;
     Combat::dragdice();
-    EXPECT_EQ(Game::state().active_dice, -1) << "held over nothing";
+    EXPECT_EQ(Game::ui().active_dice, -1) << "held over nothing";
     lumenkit::Mouse::state().left.current = 0;
 }
 

@@ -96,9 +96,9 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarS
     const double left = StageSize::current().widthmid - 838;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
-    const bool firstred = Game::state().twoframeanimation == 0;
+    const bool firstred = Game::ui().twoframeanimation == 0;
     const auto second = levelupshot(21, "levelup_maxlevel_blink.png");
-    EXPECT_NE(Game::state().twoframeanimation == 0, firstred);
+    EXPECT_NE(Game::ui().twoframeanimation == 0, firstred);
     // The middle of the left star, in the first picture's size.
     const auto& shown =
         firstred ? LevelUpScreen::state().redstars : LevelUpScreen::state().whitestars;

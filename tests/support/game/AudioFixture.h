@@ -55,7 +55,7 @@ protected:
         states::LoadStuff::state().reset();
         audio::SoundAssets::state().reset();
         states::Settings::state().reset();
-        Game::state().reset();
+        Game::reset();
         kit::tween::Tweens::shared().clear();
         kit::app::Timers::shared().clear();
         lumenkit::Random::state().reset();

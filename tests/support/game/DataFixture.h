@@ -35,11 +35,11 @@ protected:
     static void resetall() {
         Gamedata::state().reset();
         Rules::state().reset();
-        Game::state().reset();
+        Game::reset();
         audio::AudioControl::state().equipmentjson = nullptr;
         Mods::state().reset();
         BuildConfig::state().reset();
-        Game::state().reset();
+        Game::reset();
     }
     // root holds data/text/...
     void install(const std::string& root) {

@@ -22,7 +22,7 @@ public:
 
     // Events whose size word a test reads join the table with no commands.
     static void sized(std::initializer_list<const char*> events) {
-        Game::state().showsoundevents = true;
+        Game::ui().showsoundevents = true;
         for (const char* e : events)
             audio::AudioControl::state().eventmap[e] = std::make_shared<audio::AudioEvent>(e);
     }

@@ -24,7 +24,7 @@ protected:
         Game::set_player(player);
     }
     void TearDown() override {
-        auto& g = Game::state();
+        auto& g = Game::ui();
         g.active_collectible = g.hot_collectible = g.id_collectible = nullptr;
         states::Backpack::state().reset();
         elements::GridPointer::state().reset();

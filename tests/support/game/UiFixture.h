@@ -37,7 +37,7 @@ inline void resetuistate() {
     Screen::state().reset();
     FadeControl::state().reset();
     ExtendedGui::state().reset();
-    Game::state().reset();
+    Game::reset();
     BuildConfig::state().reset();
     Cutscene::state().reset();
     Tutorial::state().reset();
