@@ -341,7 +341,7 @@ void Barterstate::changescene(const dyn::Class& next) {
 const dyn::Class& Barterstate::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Barterstate> b("states.Barterstate");
-        SceneSwitch::screenoperations(std::move(b))
+        leavablelifecycle(std::move(b))
             .staticMethod("open",
                           [](dyn::Value trade) {
                               open(std::dynamic_pointer_cast<elements::Trade>(trade.instancePtr()));

@@ -432,7 +432,7 @@ void Blacksmith::changescene(const dyn::Class& next) {
 const dyn::Class& Blacksmith::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Blacksmith> b("states.Blacksmith");
-        NodeVisit::smithoperations(SceneSwitch::screenoperations(std::move(b)))
+        NodeVisit::smithoperations(leavablelifecycle(std::move(b)))
             .staticMethod("deselectequipment", [] { deselectequipment(); })
             .staticMethod("switchtobackpackmode", [] { switchtobackpackmode(); })
             .staticMethod("switchtoequipmentmode", [] { switchtoequipmentmode(); });

@@ -23,7 +23,6 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/fight/Combat.h"
-#include "states/frontend/SceneOperations.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
 
@@ -253,8 +252,8 @@ void TerribleCurse::drawblind() {
     const double x = s.blindgadgetposx, y = s.blindgadgetposy;
     if (s.blindskillanimationstate != "selected") {
         Art::gettextfield("scrapped")
-            .drawno_translate(StageSize::current().widthmid, 72, scrappedname(), lumenkit::Col::WHITE,
-                              1.0, MyLocale::state().gamefont);
+            .drawno_translate(StageSize::current().widthmid, 72, scrappedname(),
+                              lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefont);
         card->update();
     }
     drawequipment(i, *card, x, y);
@@ -295,7 +294,7 @@ void TerribleCurse::decompose() {
 }
 
 const dyn::Class& TerribleCurse::reflection() {
-    static const dyn::Class& cls = levelupstate<TerribleCurse>("states.TerribleCurse");
+    static const dyn::Class& cls = leveluplifecycle("states.TerribleCurse");
     return cls;
 }
 

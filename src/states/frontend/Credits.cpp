@@ -304,10 +304,12 @@ std::string Credits::translationkey(const std::string& text) {
 
 void Credits::arrows() {
     State& s = state();
-    if (s.creditpage > 0 && arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/fleearrow"))
+    if (s.creditpage > 0 &&
+        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/fleearrow"))
         --s.creditpage;
     if (s.creditpage < LASTPAGE &&
-        arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton", "combat/endturnarrow"))
+        arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton",
+              "combat/endturnarrow"))
         ++s.creditpage;
 }
 
@@ -339,7 +341,7 @@ void Credits::changescene(const dyn::Class& next) {
 const dyn::Class& Credits::reflection() {
     State& s = state();
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<Credits>("states.Credits"))
+        leavablelifecycle(dyn::ClassBuilder<Credits>("states.Credits"))
             .staticField("creditpage", &s.creditpage)
             .staticField("fromtitlescreen", &s.fromtitlescreen)
             .staticMethod("simpleversion", [] { simpleversion(); })

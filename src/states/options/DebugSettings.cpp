@@ -243,7 +243,7 @@ void DebugSettings::changescene(const dyn::Class& next) {
 
 const dyn::Class& DebugSettings::reflection() {
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<DebugSettings>("states.DebugSettings"))
+        leavablelifecycle(dyn::ClassBuilder<DebugSettings>("states.DebugSettings"))
             .staticMethod("progressioneditor", [] { progressioneditor(); })
             .staticMethod("showcutscenelist", [](int x, int y) { showcutscenelist(x, y); })
             .staticMethod("showflagslist", [](int x, int y) { showflagslist(x, y); })

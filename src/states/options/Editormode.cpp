@@ -301,7 +301,7 @@ void Editormode::startfight() {
 const dyn::Class& Editormode::reflection() {
     auto& s = state();
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<Editormode>("states.Editormode"))
+        leavablelifecycle(dyn::ClassBuilder<Editormode>("states.Editormode"))
             .staticMethod("changecurrentscene", [](std::string page) { changecurrentscene(page); })
             .staticMethod("backbutton", [](std::string page) { return backbutton(page); })
             .staticField("currentscreen", &s.currentscreen)

@@ -389,7 +389,7 @@ void Modmode::changescene(const dyn::Class& next) {
 const dyn::Class& Modmode::reflection() {
     auto& s = state();
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<Modmode>("states.Modmode"))
+        leavablelifecycle(dyn::ClassBuilder<Modmode>("states.Modmode"))
             .staticMethod("newMod", [] { newMod(); })
             .staticMethod("movemod", [](std::string id, int step) { movemod(id, step); })
             .staticMethod("syncMods", [] { syncMods(); })

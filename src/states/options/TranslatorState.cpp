@@ -98,7 +98,8 @@ void TranslatorState::update() {
 }
 
 void TranslatorState::mainmenu() {
-    const double mid = StageSize::current().widthmid, x = mid - ExtendedGui::state().halfbuttonwidth;
+    const double mid = StageSize::current().widthmid,
+                 x = mid - ExtendedGui::state().halfbuttonwidth;
     centred(mid, 60, "Translator Testing Mode");
     Gui::moveto(x, 600);
     if (Art::getbutton().showanddraw("Cutscene Test", GREEN))
@@ -181,8 +182,9 @@ void TranslatorState::list(bool enemies) {
         s.equipmentlistscrollbar =
             scrolled(s.equipmentlistscrollbar, lumenkit::Mouse::mousewheel());
         Gui::moveto(LISTWIDTH, 0);
-        s.equipmentlistscrollbar = Art::getgui("translatorscroll")
-                                       .scrollbar(StageSize::current().height, 0, n - ROWS, s.equipmentlistscrollbar);
+        s.equipmentlistscrollbar =
+            Art::getgui("translatorscroll")
+                .scrollbar(StageSize::current().height, 0, n - ROWS, s.equipmentlistscrollbar);
     }
     const std::string id = enemies ? "enemylist" : "equiplist";
     for (int row = 0; row < ROWS; ++row) {
@@ -350,7 +352,7 @@ void TranslatorState::changescene(const dyn::Class& next) {
 const dyn::Class& TranslatorState::reflection() {
     State& s = state();
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<TranslatorState>("states.TranslatorState"))
+        leavablelifecycle(dyn::ClassBuilder<TranslatorState>("states.TranslatorState"))
             .staticField("state", &s.state)
             .staticField("selectedequipment", &s.selectedequipment)
             .staticMethod("changescene",

@@ -104,8 +104,7 @@ void DoYouWantToContinue::changescene(const dyn::Class& next) {
 
 const dyn::Class& DoYouWantToContinue::reflection() {
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(
-            dyn::ClassBuilder<DoYouWantToContinue>("states.DoYouWantToContinue"))
+        leavablelifecycle(dyn::ClassBuilder<DoYouWantToContinue>("states.DoYouWantToContinue"))
             .staticMethod("continuerun", [] { return continuerun(); })
             .staticMethod("newgame", [] { newgame(); })
             .build();

@@ -222,8 +222,7 @@ void ViewSpellbook::changescene(const dyn::Class& next) {
 const dyn::Class& ViewSpellbook::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        return SceneSwitch::screenoperations(
-                   dyn::ClassBuilder<ViewSpellbook>("states.ViewSpellbook"))
+        return leavablelifecycle(dyn::ClassBuilder<ViewSpellbook>("states.ViewSpellbook"))
             .staticMethod("openequipment", [] { openequipment(); })
             .staticMethod("cleanupdisplayobjects", [] { cleanupdisplayobjects(); })
             .staticMethod("changeprecast", [](int slot, int index) { changeprecast(slot, index); })
