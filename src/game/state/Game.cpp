@@ -47,11 +47,6 @@ void flagsetting(const dyn::Value& settings, const char* key, bool& target) {
 
 } // namespace
 
-Game::State& Game::state() {
-    static State s;
-    return s;
-}
-
 void Game::boot() {
     state().reset();
     state().has4kassets = true;

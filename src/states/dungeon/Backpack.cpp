@@ -152,11 +152,6 @@ void besideanvil(const char* returnscene) {
 
 } // namespace
 
-Backpack::State& Backpack::state() {
-    static State s;
-    return s;
-}
-
 void Backpack::openequipment() {
     setgrids(327, 343, 2338, 1223, true);
     state().returnscene = "dungeon";

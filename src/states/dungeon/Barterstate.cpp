@@ -87,11 +87,6 @@ void backtomap() {
 
 } // namespace
 
-Barterstate::State& Barterstate::state() {
-    static State s;
-    return s;
-}
-
 void Barterstate::open(const TradePtr& trade) {
     State& s = state();
     s.currenttrade = trade;

@@ -109,11 +109,6 @@ void drawgridof(const Blacksmith::GridPtr& grid) {
 
 } // namespace
 
-Blacksmith::State& Blacksmith::state() {
-    static State s;
-    return s;
-}
-
 void Blacksmith::open(const std::string& type, const SmithPtr& smith) {
     State& s = state();
     s.type = type;

@@ -69,11 +69,6 @@ void instruction(const std::string& text) {
 
 } // namespace
 
-Copyshop::State& Copyshop::state() {
-    static State s;
-    return s;
-}
-
 void Copyshop::open(const std::string& type, const SmithPtr& smith) {
     State& s = state();
     s.type = type;

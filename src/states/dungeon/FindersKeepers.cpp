@@ -63,11 +63,6 @@ void drawcards() {
 
 } // namespace
 
-FindersKeepers::State& FindersKeepers::state() {
-    static State s;
-    return s;
-}
-
 std::string FindersKeepers::header() {
     const char* text = partymode() ? "You win! The enemy joins your party!"
                        : onepick() ? "Finders Keepers! Choose one piece of equipment to keep:"

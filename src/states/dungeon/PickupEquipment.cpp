@@ -125,11 +125,6 @@ void backtodungeon() {
 
 } // namespace
 
-PickupEquipment::State& PickupEquipment::state() {
-    static State s;
-    return s;
-}
-
 void PickupEquipment::prepare(const std::string& returnscene, const std::string& itemname,
                               bool pack) {
     State& s = state();

@@ -145,11 +145,6 @@ void say(double x, double y, const std::vector<std::string>& lines, int halign) 
 
 } // namespace
 
-Shopstate::State& Shopstate::state() {
-    static State s;
-    return s;
-}
-
 std::vector<RewardPtr>& Shopstate::goods() {
     static std::vector<RewardPtr> none;
     const auto& shop = state().currentshop;

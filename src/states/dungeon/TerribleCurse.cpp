@@ -66,11 +66,6 @@ std::string scrappedname() {
 
 } // namespace
 
-TerribleCurse::State& TerribleCurse::state() {
-    static State s;
-    return s;
-}
-
 double TerribleCurse::choicex(std::size_t i, std::size_t n) {
     static const std::vector<std::vector<double>> offsets = {{0}, {-540, 540}, {-1080, 0, 1080}};
     if (n == 0 || n > offsets.size() || i >= n) return StageSize::current().widthmid;

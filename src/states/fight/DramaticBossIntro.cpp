@@ -60,11 +60,6 @@ void correct(elements::Fighter& boss) {
 
 } // namespace
 
-DramaticBossIntro::State& DramaticBossIntro::state() {
-    static State s;
-    return s;
-}
-
 void DramaticBossIntro::screeninit() {
     Art::initdisplayobjects();
     auto& bg = state().background;

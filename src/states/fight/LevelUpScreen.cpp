@@ -70,11 +70,6 @@ void inspire() {
 
 } // namespace
 
-LevelUpScreen::State& LevelUpScreen::state() {
-    static State s;
-    return s;
-}
-
 void LevelUpScreen::endfight() {
     const Combat::FighterPtr p = Combat::player();
     const Combat::FighterPtr m = Combat::monster();

@@ -76,11 +76,6 @@ std::string linekey(const Entry& e) { return "creditline" + e.name; }
 
 } // namespace
 
-Credits::State& Credits::state() {
-    static State s;
-    return s;
-}
-
 void Credits::simpleversion() {
     Title::changescene(reflection());
     state().fromtitlescreen = true;

@@ -60,11 +60,6 @@ std::string shownnumber(const dyn::Value& v) {
 
 } // namespace
 
-DebugSettings::State& DebugSettings::state() {
-    static State s;
-    return s;
-}
-
 void DebugSettings::screeninit() {
     Art::initdisplayobjects();
     state().backdrop.dispose();

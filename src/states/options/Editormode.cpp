@@ -61,11 +61,6 @@ bool& leftframe() {
 
 } // namespace
 
-Editormode::State& Editormode::state() {
-    static State s;
-    return s;
-}
-
 void Editormode::init() {
     auto& s = state();
     screeninit();

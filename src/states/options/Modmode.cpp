@@ -80,11 +80,6 @@ std::string joined(const std::vector<std::string>& ids) {
 
 } // namespace
 
-Modmode::State& Modmode::state() {
-    static State s;
-    return s;
-}
-
 void Modmode::screeninit() {
     auto& s = state();
     if (s.popup) onCloseModal(nullptr, "");

@@ -65,11 +65,6 @@ bool variant(const std::string& name) {
 
 } // namespace
 
-TranslatorState::State& TranslatorState::state() {
-    static State s;
-    return s;
-}
-
 void TranslatorState::reset() {
     screeninit();
     state().state = "mainmenu";

@@ -37,11 +37,6 @@ void question(double y, const std::string& text) {
 
 } // namespace
 
-DoYouWantToContinue::State& DoYouWantToContinue::state() {
-    static State s;
-    return s;
-}
-
 void DoYouWantToContinue::screeninit() {
     Art::initdisplayobjects();
     State& s = state();

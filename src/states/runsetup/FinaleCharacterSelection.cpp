@@ -59,11 +59,6 @@ std::shared_ptr<displayobjects::AnimatedAESprite> lit() {
 
 void FinaleCharacterSelection::State::reset() { *this = State(); }
 
-FinaleCharacterSelection::State& FinaleCharacterSelection::state() {
-    static State s;
-    return s;
-}
-
 std::int32_t FinaleCharacterSelection::hit(double x, double y, std::int32_t current) {
     for (std::int32_t i = 0; i < HEROES; ++i)
         if (std::hypot(x - SEATS[i].x, y - SEATS[i].y) < RADIUS) current = i;

@@ -22,11 +22,6 @@
 
 namespace states {
 
-ViewCutscene::State& ViewCutscene::state() {
-    static State s;
-    return s;
-}
-
 void ViewCutscene::reset() {
     screeninit();
     State& s = state();

@@ -76,11 +76,6 @@ bool servicemode(const std::string& v) {
 
 } // namespace
 
-ViewDeck::State& ViewDeck::state() {
-    static State s;
-    return s;
-}
-
 void ViewDeck::open(const std::string& viewtype, const std::string& returnscene) {
     State& s = state();
     s.viewtype = viewtype;

@@ -50,11 +50,6 @@ std::size_t nearest() {
 
 } // namespace
 
-ViewParty::State& ViewParty::state() {
-    static State s;
-    return s;
-}
-
 void ViewParty::open(const std::string& viewtype, const std::string& returnscene) {
     State& s = state();
     s.viewtype = viewtype;

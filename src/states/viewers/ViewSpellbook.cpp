@@ -57,11 +57,6 @@ void backing(displayobjects::LumenkitSprite& panel, double x, double y, double w
 
 } // namespace
 
-ViewSpellbook::State& ViewSpellbook::state() {
-    static State s;
-    return s;
-}
-
 void ViewSpellbook::openequipment() {
     reset();
     state().returnscene = "dungeon";
