@@ -25,11 +25,6 @@ S::State::State(State&&) noexcept = default;
 S::State& S::State::operator=(State&&) noexcept = default;
 void S::State::reset() { *this = State(); }
 
-S::State& S::state() {
-    static State s;
-    return s;
-}
-
 void S::restart(const elements::Fighter& self, const elements::Fighter& target) {
     State& s = state();
     s.endturn = false;

@@ -4,11 +4,6 @@
 
 namespace audio {
 
-AudioChannels::State& AudioChannels::state() {
-    static State s;
-    return s;
-}
-
 void AudioChannels::addchannel(int type, double volume) {
     state().channels[type] = std::make_shared<AudioChannel>(type, volume);
 }

@@ -37,11 +37,6 @@ struct Playing {
 
 } // namespace
 
-AudioControl::State& AudioControl::state() {
-    static State s;
-    return s;
-}
-
 void AudioControl::init() {
     RollmireSoundChannel::install();
     for (int type = AudioChannels::MASTER; type <= AudioChannels::VOICES; ++type)

@@ -36,11 +36,6 @@ void tablefault(const std::string& text) {
 
 } // namespace
 
-SoundAssets::State& SoundAssets::state() {
-    static State s;
-    return s;
-}
-
 std::string SoundAssets::soundname(const std::string& path) {
     std::string name = lumenkit::S::lowercase(path);
     if (name.starts_with(FOLDER)) name = name.substr(FOLDER.size());

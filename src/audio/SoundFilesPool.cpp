@@ -14,11 +14,6 @@ void trace(const std::string& line) {
 
 } // namespace
 
-SoundFilesPool::State& SoundFilesPool::state() {
-    static State s;
-    return s;
-}
-
 std::shared_ptr<openfl::media::Sound> SoundFilesPool::get(const std::string& name) {
     auto& pool = state().pool;
     if (auto it = pool.find(name); it != pool.end()) {

@@ -9,9 +9,4 @@ void SoundHistory::heard(const std::string& name) {
     fullaudiohistory.insert(fullaudiohistory.begin(), name);
 }
 
-SoundHistory& SoundHistory::current() {
-    static SoundHistory history;
-    return history;
-}
-
 } // namespace audio

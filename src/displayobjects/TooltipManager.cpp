@@ -4,11 +4,6 @@
 
 namespace displayobjects {
 
-TooltipManager::State& TooltipManager::state() {
-    static State s;
-    return s;
-}
-
 void TooltipManager::boot() {
     state().tooltips.clear();
     state().canshowtooltips = true;

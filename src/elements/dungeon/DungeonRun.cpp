@@ -9,11 +9,6 @@
 
 namespace elements {
 
-DungeonRun::State& DungeonRun::state() {
-    static State s;
-    return s;
-}
-
 dyn::ArrayPtr DungeonRun::levelenemies(std::int32_t level) {
     if (level < 1 || level > 6) return std::make_shared<dyn::Array>();
     dyn::ArrayPtr& list = state().levelenemies[static_cast<std::size_t>(level - 1)];

@@ -51,11 +51,6 @@ void tidypile(Pile& pile) {
 
 } // namespace
 
-Deck::State& Deck::state() {
-    static State s;
-    return s;
-}
-
 // The skill card is the fighter's: it outlives the piles.
 void Deck::reset() {
     for (const CardPtr& c : allcards()) c->dispose();
@@ -179,7 +174,8 @@ void Deck::createplaypile(Fighter& fighter) {
         if (!c) break;
         s.inplaypile.push_back(c);
         Equipment& e = *c->equipment;
-        e.initialpos = utils::Point::make(StageSize::current().width + 60, StageSize::current().heightmid - e.height * 0.5);
+        e.initialpos = utils::Point::make(StageSize::current().width + 60,
+                                          StageSize::current().heightmid - e.height * 0.5);
         e.x = e.initialpos->x;
         e.y = e.initialpos->y;
     }

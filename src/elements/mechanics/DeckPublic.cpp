@@ -20,11 +20,6 @@ void dealagain() {
 
 } // namespace
 
-DeckPublic::State& DeckPublic::state() {
-    static State s;
-    return s;
-}
-
 void DeckPublic::advance(double delay) {
     if (delay > 0)
         Game::delaycall(dealagain, delay);

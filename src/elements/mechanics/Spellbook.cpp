@@ -50,11 +50,6 @@ const Gamedata::List<templates::SpellTemplate>* spellset(const std::string& set)
 
 } // namespace
 
-Spellbook::State& Spellbook::state() {
-    static State s;
-    return s;
-}
-
 void Spellbook::reset() {
     State& s = state();
     s.equipmentslots.assign(cardslots, nullptr);

@@ -25,11 +25,6 @@ Spellbook::SpellPtr spellin(const char* operation, std::int32_t slot) {
 
 } // namespace
 
-SpellbookPublic::State& SpellbookPublic::state() {
-    static State s;
-    return s;
-}
-
 bool SpellbookPublic::isempty(std::int32_t slot) { return spellin("isempty", slot)->name.empty(); }
 
 std::string SpellbookPublic::spellname(std::int32_t slot) {

@@ -2,11 +2,6 @@
 
 namespace elements {
 
-GridPointer::State& GridPointer::state() {
-    static State s;
-    return s;
-}
-
 void GridPointer::cleardrop() {
     State& s = state();
     s.dropcolumn = s.droprow = -1;

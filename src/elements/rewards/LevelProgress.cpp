@@ -2,11 +2,6 @@
 
 namespace elements {
 
-LevelProgress::State& LevelProgress::state() {
-    static State s;
-    return s;
-}
-
 void LevelProgress::restartgame() { state().nextlevelexp = state().lastlevelexp = 2; }
 
 } // namespace elements

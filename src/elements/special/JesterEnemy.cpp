@@ -150,11 +150,6 @@ std::string words(const std::map<std::int32_t, std::string>& map, std::int32_t l
 
 } // namespace
 
-JesterEnemy::State& JesterEnemy::state() {
-    static State s;
-    return s;
-}
-
 void JesterEnemy::init() {
     State& s = state();
     s.firstwordmap.clear();

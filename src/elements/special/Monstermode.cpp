@@ -32,11 +32,6 @@ void tracecardnames() {
 
 void Monstermode::State::reset() { *this = State(); }
 
-Monstermode::State& Monstermode::state() {
-    static State s;
-    return s;
-}
-
 void Monstermode::newrun() {
     State& s = state();
     s.cardlist = {};

@@ -243,15 +243,6 @@ void ZizaRavaCommands::State::reset() {
     position = utils::Point::make();
 }
 
-ZizaRavaCommands::State& ZizaRavaCommands::state() {
-    static State s = [] {
-        State fresh;
-        fresh.reset();
-        return fresh;
-    }();
-    return s;
-}
-
 std::vector<std::string> ZizaRavaCommands::ruleids() {
     std::vector<std::string> out;
     for (const RuleRow& r : rules()) out.push_back(r.id);

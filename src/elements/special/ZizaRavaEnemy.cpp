@@ -117,11 +117,6 @@ void finalphase(NonRandomTurn& turn) {
 
 } // namespace
 
-ZizaRavaEnemy::State& ZizaRavaEnemy::state() {
-    static State s;
-    return s;
-}
-
 void ZizaRavaEnemy::init() {
     State& s = state();
     s.firstwordmap = {};

@@ -33,11 +33,6 @@ bool fallen(const dyn::InstancePtr& f) {
 
 } // namespace
 
-JinxApply::State& JinxApply::state() {
-    static State s;
-    return s;
-}
-
 void JinxApply::countdownjinxes(Fighter& f) {
     State& s = state();
     s.midturnjinx = false;
@@ -67,7 +62,8 @@ void JinxApply::beginshow(Jinx& j, bool withdelay) {
     } else {
         j.x = StageSize::current().width - 1200;
         j.y = -480;
-        shown = static_cast<int>(StageSize::current().heightmid - StageSize::current().heightmid * 0.5);
+        shown =
+            static_cast<int>(StageSize::current().heightmid - StageSize::current().heightmid * 0.5);
     }
     state().jinxstate = "draw";
     auto self = std::static_pointer_cast<Jinx>(j.shared_from_this());

@@ -15,11 +15,6 @@
 
 namespace elements {
 
-Fight::State& Fight::state() {
-    static State s;
-    return s;
-}
-
 std::shared_ptr<Fighter> Fight::player() { return Game::player(); }
 
 std::shared_ptr<Fighter> Fight::monster() {

@@ -90,11 +90,6 @@ void ApplicationMain::State::reset() {
     LaunchArguments::current().reset();
 }
 
-ApplicationMain::State& ApplicationMain::state() {
-    static State s;
-    return s;
-}
-
 void ApplicationMain::registerclasses() {
     screenhooks::installAll();
     rmscript::Reflection::registerClasses();

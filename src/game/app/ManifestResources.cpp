@@ -4,11 +4,6 @@
 #include "dyn/Std.h"
 #include "kit/sys/BaseFolder.h"
 
-ManifestResources::State& ManifestResources::state() {
-    static State s;
-    return s;
-}
-
 void ManifestResources::init(const dyn::Value& config) {
     auto& s = state();
     s.reset();

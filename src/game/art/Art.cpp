@@ -118,11 +118,6 @@ void release(AtlasPtr& field) {
 
 void Art::State::reset() { *this = State{}; }
 
-Art::State& Art::state() {
-    static State s;
-    return s;
-}
-
 AtlasPtr Art::gettextureatlaspck(const std::string& path, const std::string& name) {
     const Game::FinalPath found = Game::getfinalpath(path, nullptr, true, true);
     if (!found.found) {

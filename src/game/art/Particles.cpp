@@ -12,11 +12,6 @@ void Particles::State::reset() {
     enabled = false;
 }
 
-Particles::State& Particles::state() {
-    static State s;
-    return s;
-}
-
 void Particles::enable() {
     State& s = state();
     if (s.enabled) return;

@@ -2,11 +2,6 @@
 
 #include "dyn/ClassBuilder.h"
 
-BuildConfig::State& BuildConfig::state() {
-    static State s;
-    return s;
-}
-
 std::string BuildConfig::versiontext() {
     return std::string(versionnumber) + " / " + modapiversion + " (mod API)";
 }

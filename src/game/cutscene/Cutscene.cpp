@@ -17,11 +17,6 @@
 
 void Cutscene::State::reset() { *this = State(); }
 
-Cutscene::State& Cutscene::state() {
-    static State s;
-    return s;
-}
-
 void Cutscene::init() {
     auto& s = state();
     s.scriptrunner = nullptr;

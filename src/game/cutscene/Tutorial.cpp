@@ -19,11 +19,6 @@ void Tutorial::State::reset() {
     TutorialSwitches::state().reset();
 }
 
-Tutorial::State& Tutorial::state() {
-    static State s;
-    return s;
-}
-
 void Tutorial::init() {
     auto& s = state();
     s.tutorialactive = false;

@@ -193,11 +193,6 @@ void save(const std::string& content, const std::string& filename) {
 
 } // namespace
 
-EquipmentSoundsJsonGenerator::State& EquipmentSoundsJsonGenerator::state() {
-    static State s;
-    return s;
-}
-
 std::vector<EquipmentData>
 EquipmentSoundsJsonGenerator::readrows(const std::vector<std::vector<std::string>>& table) {
     std::vector<EquipmentData> rows;

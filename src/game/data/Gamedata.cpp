@@ -16,11 +16,6 @@
 #include "kit/app/Loading.h"
 #include "lumenkit/Random.h"
 
-Gamedata::State& Gamedata::state() {
-    static State s;
-    return s;
-}
-
 void Gamedata::loadall() {
     state().loadwarnings.clear();
     kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,

@@ -39,11 +39,6 @@ std::shared_ptr<modkit::format::ParseRules> gamerules() {
 
 } // namespace
 
-Mods::State& Mods::state() {
-    static State s;
-    return s;
-}
-
 void Mods::init(const std::vector<std::string>& args) {
     Savedata::loadmodpath();
     state().usingMods = false;

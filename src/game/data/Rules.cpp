@@ -10,11 +10,6 @@
 #include "game/state/Game.h"
 #include "game/data/Status.h"
 
-Rules::State& Rules::state() {
-    static State s;
-    return s;
-}
-
 void Rules::enemydicerange(const std::vector<std::int32_t>& range) {
     state().modifyenemydicerange = true;
     state().actualenemydicerange = range;

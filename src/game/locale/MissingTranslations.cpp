@@ -205,11 +205,6 @@ void sources() {
 
 } // namespace
 
-MissingTranslations::State& MissingTranslations::state() {
-    static State s;
-    return s;
-}
-
 bool MissingTranslations::excluded(const std::string& text) {
     return text.empty() || named(text) || translated(text);
 }

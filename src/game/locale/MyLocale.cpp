@@ -103,11 +103,6 @@ std::shared_ptr<LocaleData> buildrecord(const std::string& id) {
 
 void MyLocale::State::reset() { *this = State(); }
 
-MyLocale::State& MyLocale::state() {
-    static State s;
-    return s;
-}
-
 void MyLocale::init(const std::string& requested) {
     State& s = state();
     s.currentkerning = 1.0;

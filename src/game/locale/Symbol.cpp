@@ -139,11 +139,6 @@ Symbol::State::State()
                          "&", "(", ")", "[", "]", "{", "}", "\"",     "'", " "},
       canvas(std::make_shared<SymbolCanvas>()) {}
 
-Symbol::State& Symbol::state() {
-    static State s;
-    return s;
-}
-
 void Symbol::reset() {
     state().reset();
     auto& loc = TextLocale::state();

@@ -54,11 +54,6 @@ bool modfits(const dyn::Value& entry) {
 
 } // namespace
 
-ContinueSave::State& ContinueSave::state() {
-    static State s;
-    return s;
-}
-
 ContinueSave::ContinueSave(dyn::NoInit) { version.clear(); }
 
 void ContinueSave::eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const {

@@ -126,11 +126,6 @@ std::optional<bool> characterrule(const std::string& id) {
 
 } // namespace
 
-ProgressTracking::State& ProgressTracking::state() {
-    static State s;
-    return s;
-}
-
 std::int32_t ProgressTracking::completedepisodes(std::int32_t level) {
     return countepisodes(
         [level](auto&, const Episode& e) { return level == -1 || e.level == level; });

@@ -34,11 +34,6 @@ std::string Savedata::lower(std::string text) {
     return text;
 }
 
-Savedata::State& Savedata::state() {
-    static State s;
-    return s;
-}
-
 void Savedata::reset() {
     state().reset();
     SlotFile::state().reset();

@@ -24,11 +24,6 @@ void tellonce(const std::string& path, const std::string& message) {
 
 } // namespace
 
-SlotFile::State& SlotFile::state() {
-    static State s;
-    return s;
-}
-
 std::optional<SlotFile::Slot> SlotFile::decode(const std::string& text, std::string& problem) {
     dyn::Value doc;
     try {

@@ -15,11 +15,6 @@ const char* const kShopError = "Error creating shop: Generator expects ";
 
 } // namespace
 
-GeneratorFunctions::State& GeneratorFunctions::state() {
-    static State s;
-    return s;
-}
-
 std::shared_ptr<elements::Floor> GeneratorFunctions::addfloor(const std::string& templatename) {
     auto& floors = elements::DungeonRun::state().floor;
     auto floor = elements::Floor::make();

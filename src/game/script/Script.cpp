@@ -51,11 +51,6 @@ std::string exprtext(const rmscript::Interp* interp) {
 
 } // namespace
 
-Script::State& Script::state() {
-    static State s;
-    return s;
-}
-
 void Script::init() { state().error.reset(); }
 
 void Script::guard(rmscript::Interp& interp) {

@@ -47,11 +47,9 @@ void flagsetting(const dyn::Value& settings, const char* key, bool& target) {
 
 } // namespace
 
-Game::RunState& Game::state() {
-    static RunState s;
-    return s;
-}
-
+// The run's part lives in RunContext. The UI's part stays here, in the model: the "Game"
+// reflection and the model's own drawing and pointer code bind it, and the view's UiContext
+// is out of their reach.
 Game::UiState& Game::ui() {
     static UiState u;
     return u;

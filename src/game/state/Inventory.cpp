@@ -22,11 +22,6 @@ std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 void Inventory::State::reset() { *this = State(); }
 
-Inventory::State& Inventory::state() {
-    static State s;
-    return s;
-}
-
 void Inventory::prepare() {
     reflection();
     // Scripts and the run save reach the grids, their cards and the reward records by name.

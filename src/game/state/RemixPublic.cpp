@@ -28,11 +28,6 @@ bool contains(const RemixPublic::Names& list, const std::string& name) {
 
 } // namespace
 
-RemixPublic::State& RemixPublic::state() {
-    static State s;
-    return s;
-}
-
 void RemixPublic::reset() { state().reset(); }
 
 void RemixPublic::offer(std::int32_t floor, const std::string& condition, const Names& list) {

@@ -1,10 +1,5 @@
 #include "game/state/RunRemixes.h"
 
-RunRemixes::State& RunRemixes::state() {
-    static State s;
-    return s;
-}
-
 void RunRemixes::resetfornewrun() {
     state().remixes.assign(SLOTS, nullptr);
     sethardmode(false);

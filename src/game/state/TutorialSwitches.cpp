@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-TutorialSwitches::State& TutorialSwitches::state() {
-    static State s;
-    return s;
-}
-
 void TutorialSwitches::showall() {
     auto& s = state();
     s.show_statusbar = s.show_endturn = s.show_flee = s.show_enemymovepreview = true;

@@ -40,11 +40,6 @@ void bubble(const Fill& fill, double x, double y, double w, double h, std::int32
 
 } // namespace
 
-ExtendedGui::State& ExtendedGui::state() {
-    static State s;
-    return s;
-}
-
 void ExtendedGui::init() {
     auto& s = state();
     const auto& set = *Gui::state().guisettings;

@@ -69,11 +69,6 @@ double nowms() { return kit::app::Clock::current().nowMs(); }
 
 void FadeControl::State::reset() { *this = State(); }
 
-FadeControl::State& FadeControl::state() {
-    static State s;
-    return s;
-}
-
 dyn::FunctionPtr FadeControl::completion(std::function<void()> f) {
     return std::make_shared<dyn::HostFunction>("completion", -1,
                                                [f = std::move(f)](std::span<const dyn::Value>) {

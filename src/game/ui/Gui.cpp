@@ -32,11 +32,6 @@ bool pointerin(double x, double y, double w, double h) {
 
 } // namespace
 
-Gui::State& Gui::state() {
-    static State s;
-    return s;
-}
-
 void Gui::reset() { state().reset(); }
 
 // ---- frame ------------------------------------------------------------------------------

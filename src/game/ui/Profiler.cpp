@@ -17,11 +17,6 @@ constexpr int TOP = 134, BASELINE = 174, LINE32MS = 158;
 std::string ms(std::int64_t n) { return std::to_string(n); }
 } // namespace
 
-Profiler::State& Profiler::state() {
-    static State s;
-    return s;
-}
-
 std::int64_t Profiler::now() { return lumenkit::Core::gettimer(); }
 
 void Profiler::init() {

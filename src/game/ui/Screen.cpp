@@ -57,11 +57,6 @@ void Screen::State::reset() {
     StageSize::current().reset();
 }
 
-Screen::State& Screen::state() {
-    static State s;
-    return s;
-}
-
 void Screen::init(kit::display::Stage* stage) {
     registerclasses();
     auto& s = state();
@@ -113,7 +108,8 @@ void Screen::onresize() {
         StageSize::current().height = s.canvasheight;
     }
     StageSize::current().widthmid = static_cast<int>(std::trunc(StageSize::current().width * 0.5));
-    StageSize::current().heightmid = static_cast<int>(std::trunc(StageSize::current().height * 0.5));
+    StageSize::current().heightmid =
+        static_cast<int>(std::trunc(StageSize::current().height * 0.5));
     const kit::gpu::Rect r{static_cast<float>((s.flashwidth - s.windowwidth) * 0.5),
                            static_cast<float>((s.flashheight - s.windowheight) * 0.5),
                            static_cast<float>(s.windowwidth), static_cast<float>(s.windowheight)};
@@ -131,7 +127,8 @@ void Screen::applyviewport(const kit::gpu::Rect& r, bool remapmouse) {
     g.viewport = r;
     if (g.gl) {
         g.gl->setWindow(static_cast<int>(s.flashwidth), static_cast<int>(s.flashheight), r);
-        g.gl->setScreenSize(static_cast<float>(StageSize::current().width), static_cast<float>(StageSize::current().height));
+        g.gl->setScreenSize(static_cast<float>(StageSize::current().width),
+                            static_cast<float>(StageSize::current().height));
     }
     if (remapmouse)
         lumenkit::Modules::mapscreen(lumenkit::Core::get_window(), r.x, r.y, r.width, r.height,
@@ -234,7 +231,8 @@ void Screen::updateeffects() {
     }
     if (s.flashtime > 0) {
         s.flashlayer->setPosition(0, 0);
-        s.flashlayer->setSize(static_cast<float>(StageSize::current().width), static_cast<float>(StageSize::current().height));
+        s.flashlayer->setSize(static_cast<float>(StageSize::current().width),
+                              static_cast<float>(StageSize::current().height));
         addchild(s.flashlayer);
         s.flashtime -= step;
         if (s.flashtime <= 0) removechild(s.flashlayer.get());

@@ -22,7 +22,6 @@
 #include "lumenkit/Text.h"
 #include "states/dungeon/Dungeon.h"
 #include "states/dungeon/NodeVisit.h"
-#include "states/frontend/SceneOperations.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 
@@ -153,11 +152,6 @@ void besideanvil(const char* returnscene) {
 
 } // namespace
 
-Backpack::State& Backpack::state() {
-    static State s;
-    return s;
-}
-
 void Backpack::openequipment() {
     setgrids(327, 343, 2338, 1223, true);
     state().returnscene = "dungeon";
@@ -269,7 +263,7 @@ void Backpack::changescene(const dyn::Class& next) {
 const dyn::Class& Backpack::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Backpack> b("states.Backpack");
-        sceneoperations(b)
+        lifecycle(b)
             .staticMethod("openequipment", [] { openequipment(); })
             .staticMethod("openfromblacksmith", [] { openfromblacksmith(); })
             .staticMethod("openfromcopyshop", [] { openfromcopyshop(); })

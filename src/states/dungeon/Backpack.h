@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -23,7 +24,7 @@ namespace states {
 // The backpack screen: cards dragged between the equipped grid and the backpack over the
 // floor's scenery; "Back" re-equips the player from the grids. The drop target and the cell
 // under the pointer are set by the grids while they draw.
-class Backpack : public dyn::Reflected {
+class Backpack : public GameScreen<Backpack> {
 public:
     using CardPtr = std::shared_ptr<elements::Collectible>;
     using GridPtr = std::shared_ptr<elements::ItemContainer>;

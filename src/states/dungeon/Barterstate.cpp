@@ -87,11 +87,6 @@ void backtomap() {
 
 } // namespace
 
-Barterstate::State& Barterstate::state() {
-    static State s;
-    return s;
-}
-
 void Barterstate::open(const TradePtr& trade) {
     State& s = state();
     s.currenttrade = trade;
@@ -341,7 +336,7 @@ void Barterstate::changescene(const dyn::Class& next) {
 const dyn::Class& Barterstate::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Barterstate> b("states.Barterstate");
-        SceneSwitch::screenoperations(std::move(b))
+        leavablelifecycle(std::move(b))
             .staticMethod("open",
                           [](dyn::Value trade) {
                               open(std::dynamic_pointer_cast<elements::Trade>(trade.instancePtr()));

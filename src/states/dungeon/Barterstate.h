@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/runsetup/FinaleGift.h"
 
 namespace dyn {
@@ -27,7 +28,7 @@ namespace states {
 // The trading post: the trader offers one of her cards for one of the player's; "Deal!"
 // swaps them and empties the node, "No deal" keeps the offer for another visit. A bear is
 // only talked to.
-class Barterstate : public dyn::Reflected {
+class Barterstate : public GameScreen<Barterstate> {
 public:
     using TradePtr = std::shared_ptr<elements::Trade>;
     using CardPtr = std::shared_ptr<elements::Equipment>;

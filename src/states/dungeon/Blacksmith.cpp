@@ -109,11 +109,6 @@ void drawgridof(const Blacksmith::GridPtr& grid) {
 
 } // namespace
 
-Blacksmith::State& Blacksmith::state() {
-    static State s;
-    return s;
-}
-
 void Blacksmith::open(const std::string& type, const SmithPtr& smith) {
     State& s = state();
     s.type = type;
@@ -432,7 +427,7 @@ void Blacksmith::changescene(const dyn::Class& next) {
 const dyn::Class& Blacksmith::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Blacksmith> b("states.Blacksmith");
-        NodeVisit::smithoperations(SceneSwitch::screenoperations(std::move(b)))
+        NodeVisit::smithoperations(leavablelifecycle(std::move(b)))
             .staticMethod("deselectequipment", [] { deselectequipment(); })
             .staticMethod("switchtobackpackmode", [] { switchtobackpackmode(); })
             .staticMethod("switchtoequipmentmode", [] { switchtoequipmentmode(); });

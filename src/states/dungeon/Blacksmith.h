@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/runsetup/FinaleGift.h"
 
 namespace dyn {
@@ -31,7 +32,7 @@ namespace states {
 // The anvil: one card of the equipped grid or the backpack is upgraded, free, once per
 // visit, beside a preview of its upgrade. The chatty anvil's smith speaks on the first
 // visit; a map anvil is emptied once it was used.
-class Blacksmith : public dyn::Reflected {
+class Blacksmith : public GameScreen<Blacksmith> {
 public:
     using SmithPtr = std::shared_ptr<elements::Smith>;
     using GridPtr = std::shared_ptr<elements::ItemContainer>;

@@ -69,11 +69,6 @@ void instruction(const std::string& text) {
 
 } // namespace
 
-Copyshop::State& Copyshop::state() {
-    static State s;
-    return s;
-}
-
 void Copyshop::open(const std::string& type, const SmithPtr& smith) {
     State& s = state();
     s.type = type;
@@ -147,7 +142,8 @@ void Copyshop::buttons() {
     copybutton(0).remove();
     const auto& screen = Screen::state();
     if (lumenkit::Mouse::leftclick() &&
-        lumenkit::Geom::inbox(screen.mousex, screen.mousey, 0, 0, StageSize::current().width, buttonrow()))
+        lumenkit::Geom::inbox(screen.mousex, screen.mousey, 0, 0, StageSize::current().width,
+                              buttonrow()))
         Inventory::state().equipmentslots->set_selected(nullptr);
     const bool reward = s.type == "levelup";
     Gui::moveto(mid - bw() * (reward ? 2 : 1.5), buttonrow());
@@ -231,7 +227,7 @@ void Copyshop::changescene(const dyn::Class& next) {
 const dyn::Class& Copyshop::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Copyshop> b("states.Copyshop");
-        NodeVisit::smithoperations(SceneSwitch::screenoperations(std::move(b)));
+        NodeVisit::smithoperations(leavablelifecycle(std::move(b)));
         return b.build();
     }();
     return cls;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -25,7 +26,7 @@ namespace states {
 // The copy shop: one card picked from the equipped grid is copied into the backpack, free,
 // once per visit. A map node is emptied once a copy was made; a reward visit may look into
 // the backpack first.
-class Copyshop : public dyn::Reflected {
+class Copyshop : public GameScreen<Copyshop> {
 public:
     using SmithPtr = std::shared_ptr<elements::Smith>;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "dyn/Value.h"
 #include "elements/dungeon/DungeonRun.h"
 
@@ -22,7 +23,7 @@ namespace states {
 
 // The floor screen: the map walked with its scenery, figure, status bar and the two
 // buttons; it shows the run's dungeon, whose statics it shares by name.
-class Dungeon : public dyn::Reflected, public elements::DungeonRun {
+class Dungeon : public GameScreen<Dungeon>, public elements::DungeonRun {
 public:
     // "states.Dungeon": the scene operations, descending and the dungeon's statics by name.
     static const dyn::Class& reflection();

@@ -1,6 +1,5 @@
 // The floor screen by name: the scene list calls its operations, scripts read the dungeon.
 #include "states/dungeon/Dungeon.h"
-#include "states/frontend/SceneOperations.h"
 
 namespace states {
 
@@ -9,7 +8,7 @@ namespace {
 const dyn::Class& build() {
     Dungeon::State& s = Dungeon::state();
     dyn::ClassBuilder<Dungeon> b("states.Dungeon");
-    sceneoperations(b)
+    Dungeon::lifecycle(b)
         .staticMethod("descend", [] { Dungeon::descend(); })
         .staticMethod("descend_startnextfloor", [] { Dungeon::descend_startnextfloor(); })
         .staticMethod("descend_dramaticbossfloor", [] { Dungeon::descend_dramaticbossfloor(); })

@@ -21,7 +21,6 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/fight/Combat.h"
-#include "states/frontend/SceneOperations.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
 
@@ -63,11 +62,6 @@ void drawcards() {
 }
 
 } // namespace
-
-FindersKeepers::State& FindersKeepers::state() {
-    static State s;
-    return s;
-}
 
 std::string FindersKeepers::header() {
     const char* text = partymode() ? "You win! The enemy joins your party!"
@@ -215,7 +209,7 @@ void FindersKeepers::decompose() {
 }
 
 const dyn::Class& FindersKeepers::reflection() {
-    static const dyn::Class& cls = levelupstate<FindersKeepers>("states.FindersKeepers");
+    static const dyn::Class& cls = leveluplifecycle("states.FindersKeepers");
     return cls;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -23,7 +24,7 @@ namespace states {
 // After a won fight the player keeps the enemy's cards: one picked with "Steal", all with
 // "Steal All", or, in the party mode, the enemy itself joins with its cards ("Welcome!").
 // The level-up screen runs it as one of its states and reads finderskeepersstate.
-class FindersKeepers : public dyn::Reflected {
+class FindersKeepers : public GameScreen<FindersKeepers> {
 public:
     using CardPtr = std::shared_ptr<elements::Equipment>;
 

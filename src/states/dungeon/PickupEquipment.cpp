@@ -27,7 +27,6 @@
 #include "states/dungeon/Backpack.h"
 #include "states/dungeon/Dungeon.h"
 #include "states/fight/LevelUpScreen.h"
-#include "states/frontend/SceneOperations.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/viewers/ViewSpellbook.h"
 #include "game/state/StageSize.h"
@@ -125,11 +124,6 @@ void backtodungeon() {
 }
 
 } // namespace
-
-PickupEquipment::State& PickupEquipment::state() {
-    static State s;
-    return s;
-}
 
 void PickupEquipment::prepare(const std::string& returnscene, const std::string& itemname,
                               bool pack) {
@@ -366,7 +360,7 @@ void PickupEquipment::screeninit() {
 const dyn::Class& PickupEquipment::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<PickupEquipment> b("states.PickupEquipment");
-        sceneoperations(b)
+        lifecycle(b)
             .staticMethod("open", [](std::string n) { open(n); })
             .staticMethod("openboosterpack", [](std::string n) { openboosterpack(n); })
             .staticMethod("openfromshop", [](std::string n) { openfromshop(n); })

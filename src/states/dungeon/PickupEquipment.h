@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -24,7 +25,7 @@ namespace states {
 
 // The screen of a find: items rising out of their chests, a booster pack's cards, or a
 // spell the witch writes over one of hers; taken or left, then back where it came from.
-class PickupEquipment : public dyn::Reflected {
+class PickupEquipment : public GameScreen<PickupEquipment> {
 public:
     using EquipmentPtr = std::shared_ptr<elements::Equipment>;
     using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;

@@ -29,7 +29,6 @@
 #include "lumenkit/Text.h"
 #include "states/dungeon/Dungeon.h"
 #include "states/dungeon/NodeVisit.h"
-#include "states/frontend/SceneOperations.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 
@@ -145,11 +144,6 @@ void say(double x, double y, const std::vector<std::string>& lines, int halign) 
 }
 
 } // namespace
-
-Shopstate::State& Shopstate::state() {
-    static State s;
-    return s;
-}
 
 std::vector<RewardPtr>& Shopstate::goods() {
     static std::vector<RewardPtr> none;
@@ -372,7 +366,7 @@ void Shopstate::changescene(const dyn::Class& next) {
 const dyn::Class& Shopstate::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<Shopstate> b("states.Shopstate");
-        sceneoperations(b);
+        lifecycle(b);
         b.staticMethod("open_finale", [](dyn::Value shop) {
             open_finale(std::dynamic_pointer_cast<elements::Shop>(shop.instancePtr()));
         });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/runsetup/FinaleGift.h"
 
 namespace dyn {
@@ -26,7 +27,7 @@ namespace states {
 // The shop: up to three goods from the node's shelf, each priced by its level, bought for
 // gold; the keeper speaks once per shop, in bear form she only talks, and in the finale she
 // hands over one more die.
-class Shopstate : public dyn::Reflected {
+class Shopstate : public GameScreen<Shopstate> {
 public:
     using ShopPtr = std::shared_ptr<elements::Shop>;
     using RewardPtr = std::shared_ptr<elements::LevelUpReward>;

@@ -23,7 +23,6 @@
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/fight/Combat.h"
-#include "states/frontend/SceneOperations.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
 
@@ -66,11 +65,6 @@ std::string scrappedname() {
 }
 
 } // namespace
-
-TerribleCurse::State& TerribleCurse::state() {
-    static State s;
-    return s;
-}
 
 double TerribleCurse::choicex(std::size_t i, std::size_t n) {
     static const std::vector<std::vector<double>> offsets = {{0}, {-540, 540}, {-1080, 0, 1080}};
@@ -253,8 +247,8 @@ void TerribleCurse::drawblind() {
     const double x = s.blindgadgetposx, y = s.blindgadgetposy;
     if (s.blindskillanimationstate != "selected") {
         Art::gettextfield("scrapped")
-            .drawno_translate(StageSize::current().widthmid, 72, scrappedname(), lumenkit::Col::WHITE,
-                              1.0, MyLocale::state().gamefont);
+            .drawno_translate(StageSize::current().widthmid, 72, scrappedname(),
+                              lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefont);
         card->update();
     }
     drawequipment(i, *card, x, y);
@@ -295,7 +289,7 @@ void TerribleCurse::decompose() {
 }
 
 const dyn::Class& TerribleCurse::reflection() {
-    static const dyn::Class& cls = levelupstate<TerribleCurse>("states.TerribleCurse");
+    static const dyn::Class& cls = leveluplifecycle("states.TerribleCurse");
     return cls;
 }
 

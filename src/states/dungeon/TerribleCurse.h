@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -27,7 +28,7 @@ namespace states {
 // card yields takes a slot of its skill card, once per pass; with blind inspiration the
 // second of two choices stays hidden until picked. The level-up screen runs it as one of its
 // states and reads gadgetstate.
-class TerribleCurse : public dyn::Reflected {
+class TerribleCurse : public GameScreen<TerribleCurse> {
 public:
     using CardPtr = std::shared_ptr<elements::Equipment>;
     using RewardPtr = std::shared_ptr<elements::LevelUpReward>;

@@ -94,11 +94,6 @@ void prepareplayer(elements::Fighter& p) {
 
 } // namespace
 
-Combat::ScreenState& Combat::screen() {
-    static ScreenState s;
-    return s;
-}
-
 void Combat::startcombat(const FighterPtr& enemy) {
     State& s = state();
     // Another screen's prepared background outlives the reset.

@@ -19,7 +19,6 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/dungeon/Dungeon.h"
-#include "states/frontend/SceneOperations.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 
@@ -60,11 +59,6 @@ void correct(elements::Fighter& boss) {
 }
 
 } // namespace
-
-DramaticBossIntro::State& DramaticBossIntro::state() {
-    static State s;
-    return s;
-}
 
 void DramaticBossIntro::screeninit() {
     Art::initdisplayobjects();
@@ -133,7 +127,8 @@ void DramaticBossIntro::update() {
         s.enemy->update();
         elements::FighterView::show(*s.enemy, 0, s.position[1].x, s.position[1].y);
     }
-    title("bossname", StageSize::current().widthmid + s.position[2].x, StageSize::current().height - 400 + s.position[2].y,
+    title("bossname", StageSize::current().widthmid + s.position[2].x,
+          StageSize::current().height - 400 + s.position[2].y,
           "[400%]" + translatedname(s.enemy.get()));
     Screen::endupdate();
     Screen::startrender();
@@ -157,7 +152,7 @@ void DramaticBossIntro::changescene(const dyn::Class& next) {
 const dyn::Class& DramaticBossIntro::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<DramaticBossIntro> b("states.DramaticBossIntro");
-        sceneoperations(b);
+        lifecycle(b);
         return b.build();
     }();
     return cls;

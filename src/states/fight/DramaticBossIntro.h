@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -20,7 +21,7 @@ namespace states {
 
 // The boss's title card before the last floor: the heading, the boss and its name slide in,
 // the boss speaks, and a click goes on to the floor.
-class DramaticBossIntro : public dyn::Reflected {
+class DramaticBossIntro : public GameScreen<DramaticBossIntro> {
 public:
     enum Step : std::int32_t { NOTSTARTED = 0, SLIDINGIN = 1, WAITING = 2, LEAVING = 3 };
     struct Point {

@@ -30,7 +30,6 @@
 #include "states/fight/FightEnding.h"
 #include "states/fight/FightScripts.h"
 #include "states/dungeon/FindersKeepers.h"
-#include "states/frontend/SceneOperations.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/dungeon/TerribleCurse.h"
 
@@ -70,11 +69,6 @@ void inspire() {
 }
 
 } // namespace
-
-LevelUpScreen::State& LevelUpScreen::state() {
-    static State s;
-    return s;
-}
 
 void LevelUpScreen::endfight() {
     const Combat::FighterPtr p = Combat::player();
@@ -253,7 +247,7 @@ void LevelUpScreen::runafterlevelupscript() {
 const dyn::Class& LevelUpScreen::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<LevelUpScreen> b("states.LevelUpScreen");
-        sceneoperations(b)
+        lifecycle(b)
             .staticMethod("endfight", [] { endfight(); })
             .staticMethod("restartgame", [] { elements::LevelProgress::restartgame(); })
             .staticMethod("ding", [] { ding(); })

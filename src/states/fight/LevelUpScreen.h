@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "dyn/Value.h"
 #include "states/fight/Positionoffsets.h"
 
@@ -30,7 +31,7 @@ namespace states {
 
 // The screen after a won fight: the banner, the experience counted point by point with a
 // level-up each time the bar fills, then the new level's rewards and the way back.
-class LevelUpScreen : public dyn::Reflected {
+class LevelUpScreen : public GameScreen<LevelUpScreen> {
 public:
     using Reward = std::shared_ptr<elements::LevelUpReward>;
 

@@ -76,11 +76,6 @@ std::string linekey(const Entry& e) { return "creditline" + e.name; }
 
 } // namespace
 
-Credits::State& Credits::state() {
-    static State s;
-    return s;
-}
-
 void Credits::simpleversion() {
     Title::changescene(reflection());
     state().fromtitlescreen = true;
@@ -304,10 +299,12 @@ std::string Credits::translationkey(const std::string& text) {
 
 void Credits::arrows() {
     State& s = state();
-    if (s.creditpage > 0 && arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/fleearrow"))
+    if (s.creditpage > 0 &&
+        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/fleearrow"))
         --s.creditpage;
     if (s.creditpage < LASTPAGE &&
-        arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton", "combat/endturnarrow"))
+        arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton",
+              "combat/endturnarrow"))
         ++s.creditpage;
 }
 
@@ -339,7 +336,7 @@ void Credits::changescene(const dyn::Class& next) {
 const dyn::Class& Credits::reflection() {
     State& s = state();
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<Credits>("states.Credits"))
+        leavablelifecycle(dyn::ClassBuilder<Credits>("states.Credits"))
             .staticField("creditpage", &s.creditpage)
             .staticField("fromtitlescreen", &s.fromtitlescreen)
             .staticMethod("simpleversion", [] { simpleversion(); })

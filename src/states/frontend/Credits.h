@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
 namespace dyn {
@@ -19,7 +20,7 @@ namespace states {
 
 // The credits: eight pages of the credits table turned with two arrows, and "Title". Opened
 // from the title to browse, or after an episode's ending, which also counts the win.
-class Credits : public dyn::Reflected {
+class Credits : public GameScreen<Credits> {
 public:
     using Entry = elements::templates::CreditTemplate;
     static constexpr int LASTPAGE = 7;

@@ -33,11 +33,6 @@ std::string plain(std::string line) {
 
 } // namespace
 
-Errorstate::State& Errorstate::state() {
-    static State s;
-    return s;
-}
-
 void Errorstate::report(const std::vector<std::string>& lines) {
     displayobjects::LumenkitTextField::clearcache();
     Screen::displaylistcheck();
@@ -63,7 +58,9 @@ std::vector<std::string> Errorstate::shown(const std::vector<std::string>& lines
     return out;
 }
 
-double Errorstate::firstliney(int n) { return StageSize::current().heightmid - BLOCKRISE * (n + 3); }
+double Errorstate::firstliney(int n) {
+    return StageSize::current().heightmid - BLOCKRISE * (n + 3);
+}
 
 void Errorstate::screeninit() {
     Art::initdisplayobjects();

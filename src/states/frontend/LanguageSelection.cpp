@@ -23,11 +23,6 @@
 
 namespace states {
 
-LanguageSelection::State& LanguageSelection::state() {
-    static State s;
-    return s;
-}
-
 int LanguageSelection::calcColumns(int n) {
     if (n < 10) return 1;
     return n > 20 ? 3 : 2;
@@ -53,7 +48,8 @@ void LanguageSelection::update() {
     const std::string chosen = languagegrid();
     const auto& l = MyLocale::state();
     const auto& gui = ExtendedGui::state();
-    Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth, StageSize::current().height - 360);
+    Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth,
+                StageSize::current().height - 360);
     if (Art::getbutton().showanddraw("Play", 2, "", true))
         FadeControl::fadeout(FadeControl::completion(confirm));
     windowoptions();

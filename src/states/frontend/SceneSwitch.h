@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "dyn/ClassBuilder.h"
 #include "dyn/Value.h"
 
 namespace dyn {
@@ -30,21 +29,6 @@ public:
     // One frame of a screen that draws between the update and render brackets; resize runs
     // after the frame in which the window changed size.
     static void frame(const std::function<void()>& draw, void (*resize)());
-
-    // The operations the scene list and other screens call by name on a screen class.
-    template <class S>
-    static dyn::ClassBuilder<S>& screenoperations(dyn::ClassBuilder<S>&& b) {
-        return b.template constructor<>()
-            .staticMethod("init", [] { S::init(); })
-            .staticMethod("reset", [] { S::reset(); })
-            .staticMethod("screeninit", [] { S::screeninit(); })
-            .staticMethod("update", [] { S::update(); })
-            .staticMethod("decompose", [] { S::decompose(); })
-            .staticMethod("localresize", [] { S::localresize(); })
-            .staticMethod("changescene", [](dyn::Value next) {
-                if (next.isClass() && next.asClass()) S::changescene(*next.asClass());
-            });
-    }
 };
 
 } // namespace states

@@ -73,11 +73,6 @@ std::shared_ptr<elements::templates::EpisodeTemplate> tutorialepisode() {
 
 } // namespace
 
-Title::State& Title::state() {
-    static State s;
-    return s;
-}
-
 void Title::init() {
     if (BuildConfig::state().generate_checkformissingtranslations)
         utils::MissingTranslations::run();

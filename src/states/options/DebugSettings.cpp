@@ -60,11 +60,6 @@ std::string shownnumber(const dyn::Value& v) {
 
 } // namespace
 
-DebugSettings::State& DebugSettings::state() {
-    static State s;
-    return s;
-}
-
 void DebugSettings::screeninit() {
     Art::initdisplayobjects();
     state().backdrop.dispose();
@@ -243,7 +238,7 @@ void DebugSettings::changescene(const dyn::Class& next) {
 
 const dyn::Class& DebugSettings::reflection() {
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<DebugSettings>("states.DebugSettings"))
+        leavablelifecycle(dyn::ClassBuilder<DebugSettings>("states.DebugSettings"))
             .staticMethod("progressioneditor", [] { progressioneditor(); })
             .staticMethod("showcutscenelist", [](int x, int y) { showcutscenelist(x, y); })
             .staticMethod("showflagslist", [](int x, int y) { showflagslist(x, y); })

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
 namespace dyn {
@@ -16,7 +17,7 @@ namespace states {
 // A developer page for the player's progress: characters played, episode wins and losses,
 // seen cutscenes and every tracked flag, and two sweeping resets. Nothing in the game
 // switches here; the options overlay and the cutscene viewer draw its pages.
-class DebugSettings : public dyn::Reflected {
+class DebugSettings : public GameScreen<DebugSettings> {
 public:
     struct CutsceneEntry {
         const char* id;

@@ -61,11 +61,6 @@ bool& leftframe() {
 
 } // namespace
 
-Editormode::State& Editormode::state() {
-    static State s;
-    return s;
-}
-
 void Editormode::init() {
     auto& s = state();
     screeninit();
@@ -301,7 +296,7 @@ void Editormode::startfight() {
 const dyn::Class& Editormode::reflection() {
     auto& s = state();
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<Editormode>("states.Editormode"))
+        leavablelifecycle(dyn::ClassBuilder<Editormode>("states.Editormode"))
             .staticMethod("changecurrentscene", [](std::string page) { changecurrentscene(page); })
             .staticMethod("backbutton", [](std::string page) { return backbutton(page); })
             .staticField("currentscreen", &s.currentscreen)

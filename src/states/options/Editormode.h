@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "dyn/Value.h"
 #include "kit/SourceLocation.h"
 
@@ -31,7 +32,7 @@ namespace states {
 // The test-fight sandbox: a player and an enemy set up by hand, then one fight started at
 // once. Its state stays between visits; while the title's testing mode is on, the screens
 // it opens come back here.
-class Editormode : public dyn::Reflected {
+class Editormode : public GameScreen<Editormode> {
 public:
     struct Overworld {
         displayobjects::DrawImage* button = nullptr;

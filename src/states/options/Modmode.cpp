@@ -80,11 +80,6 @@ std::string joined(const std::vector<std::string>& ids) {
 
 } // namespace
 
-Modmode::State& Modmode::state() {
-    static State s;
-    return s;
-}
-
 void Modmode::screeninit() {
     auto& s = state();
     if (s.popup) onCloseModal(nullptr, "");
@@ -389,7 +384,7 @@ void Modmode::changescene(const dyn::Class& next) {
 const dyn::Class& Modmode::reflection() {
     auto& s = state();
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<Modmode>("states.Modmode"))
+        leavablelifecycle(dyn::ClassBuilder<Modmode>("states.Modmode"))
             .staticMethod("newMod", [] { newMod(); })
             .staticMethod("movemod", [](std::string id, int step) { movemod(id, step); })
             .staticMethod("syncMods", [] { syncMods(); })

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -30,7 +31,7 @@ class RMModMetaData;
 // The mod manager: lists the installed mods, shows one, orders the ones to load and starts
 // the program again with them (mods never change while it runs); also chooses the mods
 // folder and creates a new empty mod.
-class Modmode : public dyn::Reflected {
+class Modmode : public GameScreen<Modmode> {
 public:
     static constexpr std::size_t PACKLINES = 49;
     static constexpr std::size_t IDLENGTH = 30;

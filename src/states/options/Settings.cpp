@@ -63,11 +63,6 @@ void Settings::State::reset() {
     audio::SoundHistory::current().reset();
 }
 
-Settings::State& Settings::state() {
-    static State s;
-    return s;
-}
-
 void Settings::init() {
     resetsettingsmenu();
     auto& s = state();

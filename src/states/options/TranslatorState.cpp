@@ -65,11 +65,6 @@ bool variant(const std::string& name) {
 
 } // namespace
 
-TranslatorState::State& TranslatorState::state() {
-    static State s;
-    return s;
-}
-
 void TranslatorState::reset() {
     screeninit();
     state().state = "mainmenu";
@@ -98,7 +93,8 @@ void TranslatorState::update() {
 }
 
 void TranslatorState::mainmenu() {
-    const double mid = StageSize::current().widthmid, x = mid - ExtendedGui::state().halfbuttonwidth;
+    const double mid = StageSize::current().widthmid,
+                 x = mid - ExtendedGui::state().halfbuttonwidth;
     centred(mid, 60, "Translator Testing Mode");
     Gui::moveto(x, 600);
     if (Art::getbutton().showanddraw("Cutscene Test", GREEN))
@@ -181,8 +177,9 @@ void TranslatorState::list(bool enemies) {
         s.equipmentlistscrollbar =
             scrolled(s.equipmentlistscrollbar, lumenkit::Mouse::mousewheel());
         Gui::moveto(LISTWIDTH, 0);
-        s.equipmentlistscrollbar = Art::getgui("translatorscroll")
-                                       .scrollbar(StageSize::current().height, 0, n - ROWS, s.equipmentlistscrollbar);
+        s.equipmentlistscrollbar =
+            Art::getgui("translatorscroll")
+                .scrollbar(StageSize::current().height, 0, n - ROWS, s.equipmentlistscrollbar);
     }
     const std::string id = enemies ? "enemylist" : "equiplist";
     for (int row = 0; row < ROWS; ++row) {
@@ -350,7 +347,7 @@ void TranslatorState::changescene(const dyn::Class& next) {
 const dyn::Class& TranslatorState::reflection() {
     State& s = state();
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(dyn::ClassBuilder<TranslatorState>("states.TranslatorState"))
+        leavablelifecycle(dyn::ClassBuilder<TranslatorState>("states.TranslatorState"))
             .staticField("state", &s.state)
             .staticField("selectedequipment", &s.selectedequipment)
             .staticMethod("changescene",

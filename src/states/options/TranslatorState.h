@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
 namespace dyn {
@@ -19,7 +20,7 @@ namespace states {
 
 // A translator's tool, hidden behind a build switch: the cutscene test page, the tutorial,
 // every enemy with its speech lines, every card in its three forms.
-class TranslatorState : public dyn::Reflected {
+class TranslatorState : public GameScreen<TranslatorState> {
 public:
     using Card = std::shared_ptr<elements::Equipment>;
     static constexpr int ROWS = 30, ROWHEIGHT = 72, LISTWIDTH = 960;

@@ -93,11 +93,6 @@ void disposemonster() {
 
 } // namespace
 
-ChallengeScreen::State& ChallengeScreen::state() {
-    static State s;
-    return s;
-}
-
 double ChallengeScreen::cardx(std::int32_t i, double scroll, std::int32_t n) {
     // An empty strip has no cards to spread: no division by its count.
     const double spread = n > 0 ? (W - 600) * scroll / n : 0;

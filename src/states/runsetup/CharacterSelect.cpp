@@ -139,11 +139,6 @@ void startrun() {
 
 } // namespace
 
-CharacterSelect::State& CharacterSelect::state() {
-    static State s;
-    return s;
-}
-
 void CharacterSelect::reset() {
     State& s = state();
     s.tooltipsset = false;

@@ -37,11 +37,6 @@ void question(double y, const std::string& text) {
 
 } // namespace
 
-DoYouWantToContinue::State& DoYouWantToContinue::state() {
-    static State s;
-    return s;
-}
-
 void DoYouWantToContinue::screeninit() {
     Art::initdisplayobjects();
     State& s = state();
@@ -104,8 +99,7 @@ void DoYouWantToContinue::changescene(const dyn::Class& next) {
 
 const dyn::Class& DoYouWantToContinue::reflection() {
     static const dyn::Class& cls =
-        SceneSwitch::screenoperations(
-            dyn::ClassBuilder<DoYouWantToContinue>("states.DoYouWantToContinue"))
+        leavablelifecycle(dyn::ClassBuilder<DoYouWantToContinue>("states.DoYouWantToContinue"))
             .staticMethod("continuerun", [] { return continuerun(); })
             .staticMethod("newgame", [] { newgame(); })
             .build();

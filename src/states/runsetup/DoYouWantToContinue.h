@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
 namespace dyn {
@@ -16,7 +17,7 @@ namespace states {
 
 // After "Play" with a run still saved: continue it on the dungeon screen, or delete it and
 // choose a character.
-class DoYouWantToContinue : public dyn::Reflected {
+class DoYouWantToContinue : public GameScreen<DoYouWantToContinue> {
 public:
     static constexpr const char* SAVESLOT = "continuesave";
 

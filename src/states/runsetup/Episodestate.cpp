@@ -106,11 +106,6 @@ dyn::Value recordfield(const dyn::Value& record, const std::string& group, const
 // The scene list makes an instance of every screen it enters.
 class EpisodestateScene : public dyn::Reflected {};
 
-Episodestate::State& Episodestate::state() {
-    static State s;
-    return s;
-}
-
 std::int32_t Episodestate::pickjesterrun(const std::string& character) {
     const std::int32_t quest = Savedata::getflagint("jesterquest");
     const bool odd = Savedata::getflagint("numberofgames") % 2 != 0;

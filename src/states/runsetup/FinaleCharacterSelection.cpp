@@ -59,11 +59,6 @@ std::shared_ptr<displayobjects::AnimatedAESprite> lit() {
 
 void FinaleCharacterSelection::State::reset() { *this = State(); }
 
-FinaleCharacterSelection::State& FinaleCharacterSelection::state() {
-    static State s;
-    return s;
-}
-
 std::int32_t FinaleCharacterSelection::hit(double x, double y, std::int32_t current) {
     for (std::int32_t i = 0; i < HEROES; ++i)
         if (std::hypot(x - SEATS[i].x, y - SEATS[i].y) < RADIUS) current = i;
@@ -85,8 +80,8 @@ void FinaleCharacterSelection::screeninit() {
     s.charlist.clear();
     for (const Seat& seat : SEATS) s.charlist.emplace_back(seat.name);
     loadlineup(s);
-    s.characterselection =
-        hit(-1e9, -1e9, static_cast<std::int32_t>(screen.mousex / (StageSize::current().width / 6.0)));
+    s.characterselection = hit(
+        -1e9, -1e9, static_cast<std::int32_t>(screen.mousex / (StageSize::current().width / 6.0)));
     if (!s.background) s.background = std::make_shared<displayobjects::AnimatedBackground>();
     s.background->load(elements::FloorStyle::BOSS, elements::DungeonPlace::EQUIPMENT, true);
     s.alphabox = std::make_shared<displayobjects::FillRect>();
@@ -101,8 +96,8 @@ void FinaleCharacterSelection::drawlineup() {
     Screen::startrender();
     if (hero) hero->draw();
     Art::gettextfield().drawno_translate(
-        StageSize::current().widthmid, 100, "[300%]" + MyLocale::translate("Final Showdown") + "\n", 0xA9283B,
-        1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+        StageSize::current().widthmid, 100, "[300%]" + MyLocale::translate("Final Showdown") + "\n",
+        0xA9283B, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     Screen::endrender();
 }
 
@@ -166,7 +161,7 @@ void FinaleCharacterSelection::changescene(const dyn::Class& next) {
 const dyn::Class& FinaleCharacterSelection::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        return SceneSwitch::screenoperations(
+        return leavablelifecycle(
                    dyn::ClassBuilder<FinaleCharacterSelection>("states.FinaleCharacterSelection"))
             .staticMethod("changetoconfirmationscreen", &changetoconfirmationscreen)
             .staticMethod("changetoselectionscreen", &changetoselectionscreen)

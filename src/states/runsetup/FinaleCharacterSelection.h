@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -29,7 +30,7 @@ namespace states {
 // The finale's hero choice: the six heroes as one line-up over the boss scenery, the one
 // under the pointer lit; a click picks it, the hero speaks its finale words, then the rules
 // slide in with "Back" and "Start", which begins the party run on the map.
-class FinaleCharacterSelection : public dyn::Reflected {
+class FinaleCharacterSelection : public GameScreen<FinaleCharacterSelection> {
 public:
     static constexpr double RADIUS = 355;
     static constexpr double WAIT = 0.5, SLIDE = 0.25;

@@ -91,11 +91,6 @@ std::string translated(const std::string& text, const std::string& key, const st
 const std::array<const char*, GameComplete::ROWS> GameComplete::CHARACTERS = {
     "Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"};
 
-GameComplete::State& GameComplete::state() {
-    static State s;
-    return s;
-}
-
 void GameComplete::openfromloss() {
     screeninit();
     state().endtext.clear();
@@ -122,7 +117,8 @@ void GameComplete::screeninit() {
     s.redstarbacking = Art::makeredstarbacking();
     s.challengebacking.clear();
     for (int i = 0; i < 3; ++i)
-        s.challengebacking.push_back(GameDisplayView::createbackingpanel("ui/panels/borderless_pink"));
+        s.challengebacking.push_back(
+            GameDisplayView::createbackingpanel("ui/panels/borderless_pink"));
     const auto atlas = Art::getwinepisodeatlas();
     s.winanimation_loop = displayobjects::AnimatedAESprite::loadFromJSON(
         "data/graphics/ui/win_episode/loop" + JSON, atlas);
@@ -384,7 +380,8 @@ void GameComplete::update() {
         s.background->draw();
     }
     if (s.alphabox) {
-        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000, 0.5);
+        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000,
+                         0.5);
         s.alphabox->draw();
     }
     double buttons = -1;

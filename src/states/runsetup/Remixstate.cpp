@@ -48,11 +48,6 @@ void openscreen(const std::string& mode) {
 
 } // namespace
 
-Remixstate::State& Remixstate::state() {
-    static State s;
-    return s;
-}
-
 void Remixstate::offerremixes(const std::vector<std::string>& list, bool lastoneisrandom) {
     State& s = state();
     s.potentialremixoptions.clear();

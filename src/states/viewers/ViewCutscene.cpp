@@ -16,17 +16,11 @@
 #include "lumenkit/Gfx.h"
 #include "states/frontend/CutsceneMessages.h"
 #include "states/options/DebugSettings.h"
-#include "states/frontend/SceneOperations.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/options/TranslatorState.h"
 #include "game/state/StageSize.h"
 
 namespace states {
-
-ViewCutscene::State& ViewCutscene::state() {
-    static State s;
-    return s;
-}
 
 void ViewCutscene::reset() {
     screeninit();
@@ -82,7 +76,8 @@ void ViewCutscene::drawstage() {
         background.draw();
     }
     if (s.scenealpha < 1.0 && s.alphabox)
-        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0, 1.0 - s.scenealpha);
+        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0,
+                         1.0 - s.scenealpha);
     for (const auto& layer : s.sprites) {
         if (!layer) continue;
         for (const auto& [name, sprite] : *layer) {
@@ -168,7 +163,7 @@ const dyn::Class& ViewCutscene::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
         dyn::ClassBuilder<ViewCutscene> b("states.ViewCutscene");
-        return sceneoperations(b)
+        return lifecycle(b)
             // Scripts and screens name the next screen by its class or its dotted name.
             .staticMethod("changescene",
                           [](dyn::Value next) {

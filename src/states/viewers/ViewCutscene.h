@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/frontend/CutsceneBackground.h"
 
 namespace dyn {
@@ -22,7 +23,7 @@ namespace states {
 // The screen cutscene scripts play on: the named backgrounds they define, one of them
 // current, and their characters in numbered layers drawn back to front. Entered without a
 // cutscene it is the cutscene test page, the checker list and "Back".
-class ViewCutscene : public dyn::Reflected {
+class ViewCutscene : public GameScreen<ViewCutscene> {
 public:
     // Layers a script may use; anything else is the script's error, not a huge array.
     static constexpr int MAXLAYER = 99;

@@ -76,11 +76,6 @@ bool servicemode(const std::string& v) {
 
 } // namespace
 
-ViewDeck::State& ViewDeck::state() {
-    static State s;
-    return s;
-}
-
 void ViewDeck::open(const std::string& viewtype, const std::string& returnscene) {
     State& s = state();
     s.viewtype = viewtype;
@@ -150,15 +145,15 @@ void ViewDeck::drawconfirmation() {
     e.y = s.deckyoffset + StageSize::current().heightmid - static_cast<int>(e.height / 2);
     e.draw();
     if (!e.upgradetype.empty() && s.upgradedcard) {
-        Art::getdrawimage().show(StageSize::current().widthmid - 90, StageSize::current().heightmid - 90,
-                                 "combat/endturnarrow");
+        Art::getdrawimage().show(StageSize::current().widthmid - 90,
+                                 StageSize::current().heightmid - 90, "combat/endturnarrow");
         auto& u = *s.upgradedcard->equipment;
         u.x = StageSize::current().widthmid - 120 + static_cast<int>(u.width / 2);
         u.y = s.deckyoffset + StageSize::current().heightmid - static_cast<int>(u.height / 2);
         u.draw();
     } else if (e.upgradetype.empty()) {
-        print("viewdeckcannot", StageSize::current().width * 2 / 3, 540, MyLocale::translate("Cannot upgrade"),
-              l.gamefontsmall);
+        print("viewdeckcannot", StageSize::current().width * 2 / 3, 540,
+              MyLocale::translate("Cannot upgrade"), l.gamefontsmall);
     }
     const std::string effect = Gamedata::upgradeeffect(e.upgradetype);
     std::string line = "{equipname} cannot be upgraded any further.";
@@ -356,8 +351,8 @@ void ViewDeck::changescene(const dyn::Class& next) {
 const dyn::Class& ViewDeck::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        return Carousel::reflect(
-                   SceneSwitch::screenoperations(dyn::ClassBuilder<ViewDeck>("states.ViewDeck")), s)
+        return Carousel::reflect(leavablelifecycle(dyn::ClassBuilder<ViewDeck>("states.ViewDeck")),
+                                 s)
             .staticField("selectedcardname", &s.selectedcardname)
             .build();
     }();

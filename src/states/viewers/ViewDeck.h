@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -21,7 +22,7 @@ namespace states {
 
 // The jester's deck as one row of cards, one centred at a time, and the three deck
 // services done on the centred card: copy, destroy and upgrade, each once per visit.
-class ViewDeck : public dyn::Reflected {
+class ViewDeck : public GameScreen<ViewDeck> {
 public:
     struct State {
         std::string returnscene; // "dungeon" or "shop"

@@ -50,11 +50,6 @@ std::size_t nearest() {
 
 } // namespace
 
-ViewParty::State& ViewParty::state() {
-    static State s;
-    return s;
-}
-
 void ViewParty::open(const std::string& viewtype, const std::string& returnscene) {
     State& s = state();
     s.viewtype = viewtype;
@@ -107,11 +102,12 @@ void ViewParty::drawcards() {
         auto& card = *s.previewcards[i];
         card.x = StageSize::current().widthmid - static_cast<int>(card.width * 0.5) +
                  (static_cast<double>(i) - s.actualscrollposition) * Carousel::SPACING;
-        card.y = StageSize::current().heightmid + s.deckyoffset - static_cast<int>(card.height * 0.5);
+        card.y =
+            StageSize::current().heightmid + s.deckyoffset - static_cast<int>(card.height * 0.5);
         if (i == nearest()) card.y -= s.viewtype == "apple" ? 192 : 48;
-        const bool seen =
-            lumenkit::Geom::inbox(card.x, card.y, -card.width, -card.height,
-                                  StageSize::current().width + card.width, StageSize::current().height + card.height);
+        const bool seen = lumenkit::Geom::inbox(card.x, card.y, -card.width, -card.height,
+                                                StageSize::current().width + card.width,
+                                                StageSize::current().height + card.height);
         if (seen && !lumenkit::Input::suppress())
             card.drawwithoutskills();
         else
@@ -157,8 +153,8 @@ void ViewParty::update() {
               MyLocale::translate("Oh no! You've got no cards left!"), l.gamefont);
     } else {
         if (s.viewtype.find("viewparty") != std::string::npos)
-            print("viewpartytitle", StageSize::current().widthmid, 120, "[huge]" + MyLocale::translate("Party"),
-                  l.headerfont);
+            print("viewpartytitle", StageSize::current().widthmid, 120,
+                  "[huge]" + MyLocale::translate("Party"), l.headerfont);
         else if (s.viewtype.find("apple") != std::string::npos)
             print("viewpartytitle", StageSize::current().widthmid, 120,
                   "[110%]" + MyLocale::translate("Select a teammate to restore [heart]10 health"),
@@ -197,8 +193,7 @@ const dyn::Class& ViewParty::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
         return Carousel::reflect(
-                   SceneSwitch::screenoperations(dyn::ClassBuilder<ViewParty>("states.ViewParty")),
-                   s)
+                   leavablelifecycle(dyn::ClassBuilder<ViewParty>("states.ViewParty")), s)
             .build();
     }();
     return cls;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -21,7 +22,7 @@ namespace states {
 
 // The finale party as a row of preview cards; in "apple" mode one teammate is healed by 10
 // once, after which only "Back" is left.
-class ViewParty : public dyn::Reflected {
+class ViewParty : public GameScreen<ViewParty> {
 public:
     static constexpr int HEAL = 10;
 

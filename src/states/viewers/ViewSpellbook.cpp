@@ -57,11 +57,6 @@ void backing(displayobjects::LumenkitSprite& panel, double x, double y, double w
 
 } // namespace
 
-ViewSpellbook::State& ViewSpellbook::state() {
-    static State s;
-    return s;
-}
-
 void ViewSpellbook::openequipment() {
     reset();
     state().returnscene = "dungeon";
@@ -222,8 +217,7 @@ void ViewSpellbook::changescene(const dyn::Class& next) {
 const dyn::Class& ViewSpellbook::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         State& s = state();
-        return SceneSwitch::screenoperations(
-                   dyn::ClassBuilder<ViewSpellbook>("states.ViewSpellbook"))
+        return leavablelifecycle(dyn::ClassBuilder<ViewSpellbook>("states.ViewSpellbook"))
             .staticMethod("openequipment", [] { openequipment(); })
             .staticMethod("cleanupdisplayobjects", [] { cleanupdisplayobjects(); })
             .staticMethod("changeprecast", [](int slot, int index) { changeprecast(slot, index); })

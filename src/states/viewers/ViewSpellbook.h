@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -24,7 +25,7 @@ namespace states {
 // The witch's spellbook between fights: the four prepared slots on the left, each with the
 // card of its spell and "Change Spell", and on the right the spellbook card, whose six rows
 // preview and select a spell. The right half also serves the item pick-up screen.
-class ViewSpellbook : public dyn::Reflected {
+class ViewSpellbook : public GameScreen<ViewSpellbook> {
 public:
     using CardPtr = std::shared_ptr<elements::Equipment>;
     using SpellPtr = std::shared_ptr<elements::Spell>;

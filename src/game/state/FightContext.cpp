@@ -1,0 +1,39 @@
+#include "game/state/FightContext.h"
+
+#include "ai/MonteCarloTreeSearchAI.h"
+#include "elements/special/JesterEnemy.h"
+#include "elements/statuses/JinxApply.h"
+#include "elements/turns/Fight.h"
+
+struct FightContext::Parts {
+    elements::JesterEnemy::State jesterenemy;
+    elements::JinxApply::State jinxapply;
+    elements::Fight::State fight;
+    ai::MonteCarloTreeSearchAI::State montecarlotreesearchai;
+};
+
+FightContext::FightContext() : parts_(std::make_unique<Parts>()) {}
+
+FightContext& FightContext::current() {
+    static FightContext context;
+    return context;
+}
+
+void FightContext::reset() {
+    Parts& p = parts();
+    p.jesterenemy.reset();
+    p.jinxapply.reset();
+    p.fight.reset();
+    p.montecarlotreesearchai.reset();
+}
+
+elements::JesterEnemy::State& elements::JesterEnemy::state() {
+    return FightContext::current().parts().jesterenemy;
+}
+elements::JinxApply::State& elements::JinxApply::state() {
+    return FightContext::current().parts().jinxapply;
+}
+elements::Fight::State& elements::Fight::state() { return FightContext::current().parts().fight; }
+ai::MonteCarloTreeSearchAI::State& ai::MonteCarloTreeSearchAI::state() {
+    return FightContext::current().parts().montecarlotreesearchai;
+}

@@ -1,0 +1,47 @@
+#include "game/state/SoundContext.h"
+
+#include "audio/AudioChannels.h"
+#include "audio/AudioControl.h"
+#include "audio/SoundAssets.h"
+#include "audio/SoundFilesPool.h"
+#include "audio/SoundHistory.h"
+
+struct SoundContext::Parts {
+    audio::AudioControl::State audiocontrol;
+    audio::SoundAssets::State soundassets;
+    audio::AudioChannels::State audiochannels;
+    audio::SoundFilesPool::State soundfilespool;
+    audio::SoundHistory soundhistory;
+};
+
+SoundContext::SoundContext() : parts_(std::make_unique<Parts>()) {}
+
+SoundContext& SoundContext::current() {
+    static SoundContext context;
+    return context;
+}
+
+void SoundContext::reset() {
+    Parts& p = parts();
+    p.audiocontrol.reset();
+    p.soundassets.reset();
+    p.audiochannels.reset();
+    p.soundfilespool.reset();
+    p.soundhistory.reset();
+}
+
+audio::AudioControl::State& audio::AudioControl::state() {
+    return SoundContext::current().parts().audiocontrol;
+}
+audio::SoundAssets::State& audio::SoundAssets::state() {
+    return SoundContext::current().parts().soundassets;
+}
+audio::AudioChannels::State& audio::AudioChannels::state() {
+    return SoundContext::current().parts().audiochannels;
+}
+audio::SoundFilesPool::State& audio::SoundFilesPool::state() {
+    return SoundContext::current().parts().soundfilespool;
+}
+audio::SoundHistory& audio::SoundHistory::current() {
+    return SoundContext::current().parts().soundhistory;
+}

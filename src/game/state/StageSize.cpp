@@ -1,6 +1,0 @@
-#include "game/state/StageSize.h"
-
-StageSize& StageSize::current() {
-    static StageSize size;
-    return size;
-}

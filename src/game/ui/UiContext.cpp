@@ -1,0 +1,51 @@
+#include "game/ui/UiContext.h"
+
+#include "displayobjects/TooltipManager.h"
+#include "game/art/Art.h"
+#include "game/art/Particles.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Profiler.h"
+#include "game/ui/Screen.h"
+
+struct UiContext::Parts {
+    ExtendedGui::State extendedgui;
+    Gui::State gui;
+    FadeControl::State fadecontrol;
+    Screen::State screen;
+    Profiler::State profiler;
+    Particles::State particles;
+    Art::State art;
+    displayobjects::TooltipManager::State tooltipmanager;
+};
+
+UiContext::UiContext() : parts_(std::make_unique<Parts>()) {}
+
+UiContext& UiContext::current() {
+    static UiContext context;
+    return context;
+}
+
+void UiContext::reset() {
+    Parts& p = parts();
+    p.extendedgui.reset();
+    p.gui.reset();
+    p.fadecontrol.reset();
+    p.screen.reset();
+    p.profiler.reset();
+    p.particles.reset();
+    p.art.reset();
+    p.tooltipmanager.reset();
+}
+
+ExtendedGui::State& ExtendedGui::state() { return UiContext::current().parts().extendedgui; }
+Gui::State& Gui::state() { return UiContext::current().parts().gui; }
+FadeControl::State& FadeControl::state() { return UiContext::current().parts().fadecontrol; }
+Screen::State& Screen::state() { return UiContext::current().parts().screen; }
+Profiler::State& Profiler::state() { return UiContext::current().parts().profiler; }
+Particles::State& Particles::state() { return UiContext::current().parts().particles; }
+Art::State& Art::state() { return UiContext::current().parts().art; }
+displayobjects::TooltipManager::State& displayobjects::TooltipManager::state() {
+    return UiContext::current().parts().tooltipmanager;
+}
