@@ -3,6 +3,7 @@
 #include "displayobjects/TooltipManager.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
+#include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
@@ -37,6 +38,8 @@ void UiContext::reset() {
     p.particles.reset();
     p.art.reset();
     p.tooltipmanager.reset();
+    // Game's UI part is owned in the model, where its reflection binds it.
+    Game::ui().reset();
 }
 
 ExtendedGui::State& ExtendedGui::state() { return UiContext::current().parts().extendedgui; }
