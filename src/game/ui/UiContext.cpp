@@ -1,5 +1,6 @@
 #include "game/ui/UiContext.h"
 
+#include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/TooltipManager.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
@@ -8,6 +9,7 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Profiler.h"
 #include "game/ui/Screen.h"
+#include "game/ui/ShownButtons.h"
 
 struct UiContext::Parts {
     ExtendedGui::State extendedgui;
@@ -18,6 +20,8 @@ struct UiContext::Parts {
     Particles::State particles;
     Art::State art;
     displayobjects::TooltipManager::State tooltipmanager;
+    ShownButtons::State shownbuttons;
+    displayobjects::LumenkitTextField::State lumenkittextfield;
 };
 
 UiContext::UiContext() : parts_(std::make_unique<Parts>()) {}
@@ -37,6 +41,8 @@ void UiContext::reset() {
     p.particles.reset();
     p.art.reset();
     p.tooltipmanager.reset();
+    p.shownbuttons.reset();
+    p.lumenkittextfield.reset();
 }
 
 ExtendedGui::State& ExtendedGui::state() { return UiContext::current().parts().extendedgui; }
@@ -48,4 +54,8 @@ Particles::State& Particles::state() { return UiContext::current().parts().parti
 Art::State& Art::state() { return UiContext::current().parts().art; }
 displayobjects::TooltipManager::State& displayobjects::TooltipManager::state() {
     return UiContext::current().parts().tooltipmanager;
+}
+ShownButtons::State& ShownButtons::state() { return UiContext::current().parts().shownbuttons; }
+displayobjects::LumenkitTextField::State& displayobjects::LumenkitTextField::state() {
+    return UiContext::current().parts().lumenkittextfield;
 }
