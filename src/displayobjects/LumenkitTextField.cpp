@@ -16,13 +16,7 @@ namespace {
 
 constexpr float UNBOUNDED = 100000;
 
-struct CacheState {
-    std::unique_ptr<LumenkitTextField::CacheMap> map;
-};
-CacheState& cachestate() {
-    static CacheState s;
-    return s;
-}
+LumenkitTextField::State& cachestate() { return LumenkitTextField::state(); }
 
 const char* horizontal(int textalign) {
     if (textalign == lumenkit::Text::CENTER) return "center";
@@ -128,8 +122,9 @@ void LumenkitTextField::draw() {
         textcache->forceredraw = false;
     }
     double fx = std::trunc(halign * StageSize::current().width + x + font->xoffset);
-    const double fy =
-        std::trunc(valign * StageSize::current().height + y - 2.0 + font->yoffset + textcache->yadjust) + 12;
+    const double fy = std::trunc(valign * StageSize::current().height + y - 2.0 + font->yoffset +
+                                 textcache->yadjust) +
+                      12;
     if (partial && textfield->percent() != percent) textfield->setPercent(percent);
     if (textalign == lumenkit::Text::CENTER)
         fx -= textcache->halfwidth;

@@ -31,6 +31,11 @@ public:
     LumenkitTextField& operator=(const LumenkitTextField&) = delete;
 
     // --- the class-wide print cache ---
+    struct State {
+        std::unique_ptr<CacheMap> map;
+        void reset() { map.reset(); }
+    };
+    static State& state();
     static void init();
     static CacheMap& printcache();
     static std::string cachekey(const std::string& text, const LocaleFont& font);

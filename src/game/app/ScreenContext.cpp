@@ -3,6 +3,7 @@
 #include "game/app/ApplicationMain.h"
 #include "game/app/ManifestResources.h"
 #include "game/cutscene/Cutscene.h"
+#include "game/cutscene/CutsceneLaunch.h"
 #include "game/cutscene/Tutorial.h"
 #include "states/dungeon/Backpack.h"
 #include "states/dungeon/Barterstate.h"
@@ -74,6 +75,7 @@ struct ScreenContext::Parts {
     states::Backpack::State backpack;
     states::Copyshop::State copyshop;
     states::Combat::ScreenState combatscreen;
+    CutsceneLaunch::State cutscenelaunch;
 };
 
 ScreenContext::ScreenContext() : parts_(std::make_unique<Parts>()) {}
@@ -121,6 +123,7 @@ void ScreenContext::reset() {
     p.backpack.reset();
     p.copyshop.reset();
     p.combatscreen.reset();
+    p.cutscenelaunch.reset();
 }
 
 ManifestResources::State& ManifestResources::state() {
@@ -224,4 +227,7 @@ states::Copyshop::State& states::Copyshop::state() {
 }
 states::Combat::ScreenState& states::Combat::screen() {
     return ScreenContext::current().parts().combatscreen;
+}
+CutsceneLaunch::State& CutsceneLaunch::state() {
+    return ScreenContext::current().parts().cutscenelaunch;
 }

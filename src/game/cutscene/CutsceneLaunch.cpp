@@ -35,8 +35,7 @@ void playalone(const std::string& name) {
 
 bool CutsceneLaunch::start(const std::vector<std::string>& arguments) {
     using kit::app::LaunchOptions;
-    // The loading screen asks again each frame it is still up: the options act once.
-    static bool started = false;
+    bool& started = state().started;
     for (const std::string& a : arguments) {
         const bool cutscene = a.starts_with(LaunchOptions::CUTSCENE);
         if (!cutscene && a != LaunchOptions::TUTORIAL) continue;

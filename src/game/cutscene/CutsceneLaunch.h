@@ -9,6 +9,12 @@
 // (its way out then leads to the title), or the warrior tutorial at once.
 class CutsceneLaunch {
 public:
+    struct State {
+        // The loading screen asks again each frame it is still up: the options act once.
+        bool started = false;
+        void reset() { *this = State(); }
+    };
+    static State& state();
     // True when the launch arguments asked for either; it has started then.
     static bool start(const std::vector<std::string>& arguments);
     // What the viewer hands a cutscene in its test mode: the test flag and, for the basic

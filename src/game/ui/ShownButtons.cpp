@@ -3,15 +3,8 @@
 #include "game/state/StageSize.h"
 
 namespace {
-std::vector<ShownButtons::Entry>& shownbuttonslist() {
-    static std::vector<ShownButtons::Entry> list;
-    return list;
-}
-// The frame before's, to tell a button at rest from one on its way.
-std::vector<ShownButtons::Entry>& previousbuttonslist() {
-    static std::vector<ShownButtons::Entry> list;
-    return list;
-}
+std::vector<ShownButtons::Entry>& shownbuttonslist() { return ShownButtons::state().shown; }
+std::vector<ShownButtons::Entry>& previousbuttonslist() { return ShownButtons::state().previous; }
 bool still(const ShownButtons::Entry& entry) {
     for (const auto& e : previousbuttonslist())
         if (e.label == entry.label && e.x == entry.x && e.y == entry.y) return true;
@@ -30,8 +23,8 @@ const std::vector<ShownButtons::Entry>& ShownButtons::shown() { return shownbutt
 
 bool ShownButtons::reachable(const Entry& entry) {
     const double x = entry.x + entry.w / 2, y = entry.y + entry.h / 2;
-    return entry.clickable && x >= 0 && y >= 0 && x < StageSize::current().width && y < StageSize::current().height &&
-           still(entry);
+    return entry.clickable && x >= 0 && y >= 0 && x < StageSize::current().width &&
+           y < StageSize::current().height && still(entry);
 }
 
 const ShownButtons::Entry* ShownButtons::find(const std::string& label) {

@@ -13,6 +13,13 @@ public:
         // Whether a press would reach it now (no die dragged, input on, no fade).
         bool clickable = false;
     };
+    struct State {
+        std::vector<Entry> shown;
+        // The frame before's, to tell a button at rest from one on its way.
+        std::vector<Entry> previous;
+        void reset() { *this = State(); }
+    };
+    static State& state();
     // A new frame's buttons replace the last one's.
     static void startframe();
     static void add(Entry entry);

@@ -1,5 +1,6 @@
 #include "game/ui/UiContext.h"
 
+#include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/TooltipManager.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
@@ -9,6 +10,7 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Profiler.h"
 #include "game/ui/Screen.h"
+#include "game/ui/ShownButtons.h"
 
 struct UiContext::Parts {
     ExtendedGui::State extendedgui;
@@ -19,6 +21,8 @@ struct UiContext::Parts {
     Particles::State particles;
     Art::State art;
     displayobjects::TooltipManager::State tooltipmanager;
+    ShownButtons::State shownbuttons;
+    displayobjects::LumenkitTextField::State lumenkittextfield;
 };
 
 UiContext::UiContext() : parts_(std::make_unique<Parts>()) {}
@@ -38,6 +42,8 @@ void UiContext::reset() {
     p.particles.reset();
     p.art.reset();
     p.tooltipmanager.reset();
+    p.shownbuttons.reset();
+    p.lumenkittextfield.reset();
     // Game's UI part is owned in the model, where its reflection binds it.
     Game::ui().reset();
 }
@@ -51,4 +57,8 @@ Particles::State& Particles::state() { return UiContext::current().parts().parti
 Art::State& Art::state() { return UiContext::current().parts().art; }
 displayobjects::TooltipManager::State& displayobjects::TooltipManager::state() {
     return UiContext::current().parts().tooltipmanager;
+}
+ShownButtons::State& ShownButtons::state() { return UiContext::current().parts().shownbuttons; }
+displayobjects::LumenkitTextField::State& displayobjects::LumenkitTextField::state() {
+    return UiContext::current().parts().lumenkittextfield;
 }

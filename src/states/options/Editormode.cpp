@@ -54,10 +54,7 @@ void printcentred(displayobjects::Print& p, double x, double y, const std::strin
 }
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
-bool& leftframe() {
-    static bool left = false;
-    return left;
-}
+bool& leftframe() { return Editormode::state().leftframe; }
 
 } // namespace
 

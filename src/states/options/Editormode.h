@@ -41,6 +41,9 @@ public:
         std::vector<std::string> frames;
     };
     struct State {
+        // Whether a control switched page or screen this frame: the rest of the frame is
+        // skipped.
+        bool leftframe = false;
         std::string currentscreen;
         std::string currentscreenmode;
         bool accepteditorwarning = false;

@@ -19,6 +19,7 @@
 #include "lumenkit/Random.h"
 #include "support/lumenkit/SoundFixture.h"
 #include "support/kit/TempFolder.h"
+#include "support/game/FreshContexts.h"
 
 namespace testsupport {
 
@@ -49,13 +50,7 @@ protected:
         audio::SoundAssets::loadsounds(root.string());
     }
     void TearDown() override {
-        audio::AudioControl::state().reset();
-        audio::AudioChannels::state().reset();
-        audio::SoundFilesPool::state().reset();
-        states::LoadStuff::state().reset();
-        audio::SoundAssets::state().reset();
-        states::Settings::state().reset();
-        Game::reset();
+        freshgamecontexts();
         kit::tween::Tweens::shared().clear();
         kit::app::Timers::shared().clear();
         lumenkit::Random::state().reset();

@@ -32,7 +32,6 @@ protected:
     }
     void TearDown() override {
         kit::tween::Tweens::shared().clear();
-        Gamedata::state().reset();
         Rules::reset();
         GameFixture::TearDown();
     }

@@ -17,6 +17,7 @@
 #include "lumenkit/Data.h"
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Random.h"
+#include "support/game/FreshContexts.h"
 
 // Loads tables from an install folder (one holding data/) and captures the log.
 class DataFixture : public ::testing::Test {
@@ -33,13 +34,7 @@ protected:
         resetall();
     }
     static void resetall() {
-        Gamedata::state().reset();
-        Rules::state().reset();
-        Game::reset();
-        audio::AudioControl::state().equipmentjson = nullptr;
-        Mods::state().reset();
-        BuildConfig::state().reset();
-        Game::reset();
+        freshgamecontexts();
     }
     // root holds data/text/...
     void install(const std::string& root) {

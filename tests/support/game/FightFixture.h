@@ -63,10 +63,7 @@ protected:
     void SetUp() override {
         elements::Fighter::registerclass();
         GameFixture::SetUp();
-        states::Combat::state().reset();
-        Inventory::state().reset();
         // The monster thinks by iterations: the same moves on every machine.
-        ai::MonteCarloTreeSearchAI::state().reset();
         ai::MonteCarloTreeSearchAI::state().settings.mode =
             ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
         loadshippedgame(11);
@@ -75,18 +72,10 @@ protected:
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         kit::tween::Tweens::shared().clear();
-        // A fight that ended mid-fade must not finish its way out in the next test.
-        FadeControl::state().reset();
-        states::Combat::state().reset();
-        // A run started in a test leaves its level-up rewards behind.
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        Inventory::state().reset();
+        // The deck's and spellbook's cards free their graphics; the fresh contexts of the
+        // base's tear-down drop the rest (a fade left mid-way, a run's level-up rewards).
         elements::Deck::reset();
         elements::Spellbook::reset();
-        ai::MonteCarloTreeSearchAI::state().reset();
-        Gamedata::state().reset();
-        Rules::reset();
         GameFixture::TearDown();
     }
 

@@ -50,6 +50,7 @@
 #include "states/frontend/LoadStuff.h"
 #include "states/frontend/Title.h"
 #include "states/options/TranslatorState.h"
+#include "support/game/FreshContexts.h"
 #include "support/game/PlayedSounds.h"
 
 // A real fighter with test conveniences: twenty hit points, statuses given outright, and
@@ -78,17 +79,13 @@ class GameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         registerfighter();
+        freshgamecontexts();
         Game::boot();
-        BuildConfig::state().reset();
         // The finale's party and boss outlive a run's fights, not a test.
-        elements::Monstermode::state().reset();
-        elements::ZizaRavaEnemy::state().reset();
         elements::ZizaRavaCommands::disable();
         elements::ZizaRavaCommands::state().reset();
-        resetrunsetup();
         resetlocale();
         kit::app::Timers::shared().clear();
-        ApplicationMain::state().reset();
         lumenkit::Debug::state().reset();
         install = std::filesystem::temp_directory_path() /
                   ("game_install_" + std::to_string(::getpid()) + "_" +
@@ -98,7 +95,6 @@ protected:
         useinstall();
         // Whatever a test saves stays in its own folder.
         kit::sys::Storage::setFolder((install / "storage").string());
-        resetsaves();
         previous =
             kit::log::Log::setCallback([this](std::string_view line) { lines.emplace_back(line); });
     }
@@ -106,60 +102,19 @@ protected:
         kit::log::Log::setCallback(previous);
         kit::app::Timers::shared().clear();
         lumenkit::Data::state().reset();
-        resetrunsetup();
-        audio::AudioControl::state().reset();
+        freshgamecontexts();
         resetlocale();
-        resetfrontend();
-        BuildConfig::state().reset();
-        ApplicationMain::state().reset();
         Game::boot();
-        resetsaves();
         kit::sys::Storage::reset();
         std::filesystem::remove_all(install);
-        // A flash or shake left running would play on the next test's screen.
-        Screen::state().flashtime = Screen::state().shaketime = 0;
-    }
-
-    // The run set-up screens' statics: episode, rule-change slots and offers, descents.
-    static void resetrunsetup() {
-        states::Episodestate::state().reset();
-        RunEpisode::state().reset();
-        states::CharacterSelect::state().reset();
-        states::Remixstate::state().reset();
-        RunRemixes::state().reset();
-        RemixPublic::state().reset();
-        states::Dungeon::state().reset();
-        // A run's start hands the level-up screen its rewards.
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
     }
 
     // A floor's start waits for its sounds: set once a descent started a floor.
     static bool floorstarting() { return audio::AudioControl::state().waitforevent; }
     static void forgetfloorstart() { audio::AudioControl::state().waitforevent = false; }
 
-    static void resetsaves() {
-        Savedata::reset();
-        ProgressTracking::state().reset();
-    }
-
-    // The front-end screens' statics: what one test shows must not open the next.
-    static void resetfrontend() {
-        states::Credits::state().reset();
-        states::DebugSettings::state().reset();
-        states::DoYouWantToContinue::state().reset();
-        states::Errorstate::state().reset();
-        states::LanguageSelection::state().reset();
-        states::LoadStuff::state().reset();
-        audio::SoundAssets::state().reset();
-        states::Title::state().reset();
-        states::TranslatorState::state().reset();
-    }
-
-    static void resetlocale() {
-        MyLocale::reset();
-        Symbol::reset();
-    }
+    // The locale's symbols also hold the framework's text locale.
+    static void resetlocale() { Symbol::reset(); }
 
     // Writes a file below the install folder and indexes the folder again.
     void file(const std::string& path, const std::string& text = "x") {

@@ -26,9 +26,6 @@ protected:
     void TearDown() override {
         auto& g = Game::ui();
         g.active_collectible = g.hot_collectible = g.id_collectible = nullptr;
-        states::Backpack::state().reset();
-        elements::GridPointer::state().reset();
-        states::Blacksmith::state().reset();
         Inventory::dispose();
         FightFixture::TearDown();
     }

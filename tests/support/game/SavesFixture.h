@@ -19,14 +19,12 @@ protected:
 
     void SetUp() override {
         GameFixture::SetUp();
-        Gamedata::state().reset();
         Savedata::state().now = [] { return std::time_t(1566396239); };
         kit::sys::MessageBox::setCallback(
             [this](const std::string& title, const std::string&) { alerts.push_back(title); });
     }
     void TearDown() override {
         kit::sys::MessageBox::reset();
-        Gamedata::state().reset();
         GameFixture::TearDown();
     }
     static std::shared_ptr<Character> character(const std::string& name) {

@@ -29,24 +29,16 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
+#include "support/game/FreshContexts.h"
 
 // Every service the UI layer and its widgets keep back to its start: the one reset that the
 // UI, widget and GL screen tests share, in SetUp and TearDown.
 inline void resetuistate() {
-    Gui::reset();
-    Screen::state().reset();
-    FadeControl::state().reset();
-    ExtendedGui::state().reset();
-    Game::reset();
-    BuildConfig::state().reset();
-    Cutscene::state().reset();
-    Tutorial::state().reset();
-    Savedata::reset();
+    freshgamecontexts();
     lumenkit::Mouse::state().reset();
     lumenkit::Input::state().reset();
     lumenkit::Core::state().reset();
     lumenkit::Text::reset();
-    MyLocale::reset();
     lumenkit::Gfx::state().reset();
     lumenkit::Data::state().reset();
     lumenkit::Debug::state().reset();
