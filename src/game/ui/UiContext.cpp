@@ -2,6 +2,7 @@
 
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/TooltipManager.h"
+#include "elements/display/MapPictures.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
 #include "game/ui/ExtendedGui.h"
@@ -22,6 +23,7 @@ struct UiContext::Parts {
     displayobjects::TooltipManager::State tooltipmanager;
     ShownButtons::State shownbuttons;
     displayobjects::LumenkitTextField::State lumenkittextfield;
+    elements::MapPictures mappictures;
 };
 
 UiContext::UiContext() : parts_(std::make_unique<Parts>()) {}
@@ -43,6 +45,7 @@ void UiContext::reset() {
     p.tooltipmanager.reset();
     p.shownbuttons.reset();
     p.lumenkittextfield.reset();
+    p.mappictures.reset();
 }
 
 ExtendedGui::State& ExtendedGui::state() { return UiContext::current().parts().extendedgui; }
@@ -58,4 +61,7 @@ displayobjects::TooltipManager::State& displayobjects::TooltipManager::state() {
 ShownButtons::State& ShownButtons::state() { return UiContext::current().parts().shownbuttons; }
 displayobjects::LumenkitTextField::State& displayobjects::LumenkitTextField::state() {
     return UiContext::current().parts().lumenkittextfield;
+}
+elements::MapPictures& elements::MapPictures::current() {
+    return UiContext::current().parts().mappictures;
 }

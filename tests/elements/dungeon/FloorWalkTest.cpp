@@ -1,3 +1,4 @@
+#include "elements/display/MapPictures.h"
 #include "FloorFixture.h"
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/DrawableSprite.h"
@@ -421,7 +422,7 @@ TEST_F(Activation, ZizaRavaOpensHerStageWaitsThreeSecondsAndFightsAtTheBottomCam
                                   std::make_shared<displayobjects::DrawableSprite>(0, 0, 4, 4));
     stage->hidelayer("under_start");
     stage->hidelayer("over_start");
-    states::Dungeon::state().background = stage;
+    elements::MapPictures::current().background = stage;
     Game::set_combatcamera(0);
     elements::ZizaRavaEnemy::init();
     at(*floor, 0).type = Kind::ZIZARAVA;
