@@ -229,7 +229,7 @@ TEST_F(Activation, APartysShopOpensTheFinaleShopWhichEmptiesTheNodeAtItsEnd) {
     EXPECT_EQ(o.after, Kind::SHOP) << "kept until the finale's end";
     EXPECT_FALSE(states::Dungeon::state().disableinput);
     Game::state().activenode = floor->nodes[0];
-    states::Shopstate::leavefinale();
+    states::Shopstate::leaveandclear();
     EXPECT_EQ(at(*floor, 0).type, Kind::EMPTY);
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
     states::Shopstate::state().reset();
