@@ -24,7 +24,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
-#include "states/runsetup/Carousel.h"
+#include "states/viewers/Carousel.h"
 #include "states/dungeon/Dungeon.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"

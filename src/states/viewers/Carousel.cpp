@@ -1,4 +1,4 @@
-#include "states/runsetup/Carousel.h"
+#include "states/viewers/Carousel.h"
 
 #include <algorithm>
 #include <cmath>
