@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "displayobjects/Button.h"
 #include "displayobjects/FillRect.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/LumenkitTextField.h"
@@ -18,9 +17,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
-#include "game/ui/Gui.h"
 #include "game/ui/Pal.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
@@ -81,22 +78,10 @@ void DeckPanel::create(int colour, Card& e) {
     normalimage = weakenedimage = Pal::getnormalpaneltileset(colour);
     upgradedimage = Pal::getupgradedpaneltileset(colour);
     alphamult = !e.upgraded && e.weakened ? 0.5 : 1.0;
-    const auto& s = Screen::state();
-    panelimage = std::make_unique<LumenkitSprite>(s.halign, s.valign,
-                                                  e.upgraded ? upgradedimage : normalimage);
-    panelimage->scale9grid(116, 171, 604, 319);
-    panelimage->set_width(e.width);
-    panelimage->set_height(listheight());
-    snapbuttonbacking =
-        std::make_unique<LumenkitSprite>(s.halign, s.valign, "ui/panels/witch/button_panel");
-    snapbuttonbacking->scale9grid(116, 171, 604, 319);
-    titletext = std::make_unique<LumenkitTextField>(0, 0, e.name, lumenkit::Col::WHITE, 1.0,
-                                                    MyLocale::state().headerfont);
-    titletext->textalign = lumenkit::Text::CENTER;
-    if (snapbutton) snapbutton->remove();
-    snapbutton = std::make_unique<Button>();
-    if (snapbutton_unavailable) snapbutton_unavailable->remove();
-    snapbutton_unavailable = std::make_unique<Button>();
+    panelimage = ninesliced(e.upgraded ? upgradedimage : normalimage, e.width, listheight());
+    buildfoot();
+    buttonbacking->scale9grid(116, 171, 604, 319);
+    buildtitle(e.name);
     created = true;
 }
 
@@ -112,14 +97,7 @@ void DeckPanel::draw(Card& e, double x, double y, double alpha) {
 }
 
 void DeckPanel::nextuppaneldraw(Card& e, double x, double y, double alpha) {
-    panelimage->halign = Screen::state().halign;
-    panelimage->valign = Screen::state().valign;
-    panelimage->x = x;
-    panelimage->y = y;
-    panelimage->set_width(e.width);
-    panelimage->set_height(listheight());
-    panelimage->set_alpha(alphamult * alpha);
-    panelimage->draw();
+    drawpanel(x, y, e.width, listheight(), alphamult * alpha);
 }
 
 void DeckPanel::drawnextup(Card& e, double x, double y, double alpha) {
@@ -164,52 +142,31 @@ void DeckPanel::drawrow(double x, double y, double w, int i) {
     finale.draw();
 }
 
-// An unknown style is reported once and leaves the button closed.
-void DeckPanel::drawsnapbutton(Card& e, double x, double y, double) {
-    snapbuttonbacking->x = x;
-    snapbuttonbacking->y = y + e.height - 360;
-    snapbuttonbacking->set_width(e.width);
-    snapbuttonbacking->set_height(348);
-    snapbuttonbacking->draw();
-    Gui::moveto(x + static_cast<int>(e.width * 0.5) - ExtendedGui::state().halfbuttonwidth,
-                snapbuttonbacking->y + 54);
+DeckPanel::FootButton DeckPanel::snaplook() {
     const std::string& name = elements::DeckPublic::state().snapstyle;
     const SnapStyle* style = snapstyle(name);
-    if (!style && reportedstyle != name) {
+    if (style) return {style->label, style->colour, style->reason, pressable(*style)};
+    if (reportedstyle != name) {
         lumenkit::Debug::log("Unknown snapstyle: \"" + name +
                              "\". Available: cards, dice, discard");
         reportedstyle = name;
     }
-    if (style && pressable(*style)) {
-        snapbutton_unavailable->remove();
-        if (snapbutton->showanddraw(style->label, style->colour, style->reason))
-            elements::Deck::presssnapbutton();
-        return;
-    }
-    snapbutton->remove();
-    snapbutton_unavailable->unavailableshow(style ? style->label : "Snap!",
-                                            style ? style->reason : "");
-    snapbutton_unavailable->draw();
+    return {"Snap!", 0, "", false};
+}
+
+void DeckPanel::drawsnapbutton(Card& e, double x, double y, double) {
+    buttonbacking->set_width(e.width);
+    buttonbacking->set_height(348);
+    const FootButton button = snaplook();
+    if (drawfoot(e, x, y + e.height - 360, 54, button)) elements::Deck::presssnapbutton();
 }
 
 void DeckPanel::remove() {
-    if (created) {
-        for (auto* b : {&snapbutton, &snapbutton_unavailable})
-            if (*b) {
-                (*b)->remove();
-                b->reset();
-            }
-        if (snapbuttonbacking) {
-            snapbuttonbacking->remove();
-            snapbuttonbacking->dispose();
-            snapbuttonbacking.reset();
-        }
-        if (remainingcards) {
-            remainingcards->dispose();
-            remainingcards.reset();
-        }
+    if (created && remainingcards) {
+        remainingcards->dispose();
+        remainingcards.reset();
     }
-    EquipmentPanel::remove();
+    FootButtonPanel::remove();
 }
 
 const dyn::Class& DeckPanel::reflection() {

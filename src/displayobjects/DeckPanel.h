@@ -3,16 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "displayobjects/EquipmentPanel.h"
+#include "displayobjects/FootButtonPanel.h"
 
 namespace displayobjects {
-
-class Button;
 
 // A deck character's skill card: the next cards of the deck ("Next up"), how many are left
 // to draw and the snap button, which acts on matching cards in the hand (or, for the witch's
 // deck, throws the remaining dice).
-class DeckPanel : public EquipmentPanel {
+class DeckPanel : public FootButtonPanel {
 public:
     // "displayobjects.DeckPanel".
     static const dyn::Class& reflection();
@@ -34,11 +32,11 @@ public:
     static int listheight();
 
     std::unique_ptr<Print> remainingcards;
-    std::unique_ptr<Button> snapbutton_unavailable, snapbutton;
-    Sprite snapbuttonbacking;
 
 private:
     void drawrow(double x, double y, double w, int i);
+    // The style's button; an unknown style is reported once and shows closed.
+    FootButton snaplook();
     // The last unknown snap style reported, so a bad style is logged once.
     std::string reportedstyle;
 };

@@ -3,14 +3,13 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "elements/dice/Dice.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Text.h"
 
 namespace displayobjects {
 
-DiceGraphic::DiceGraphic(std::int32_t v) { create(v); }
+DiceGraphic::DiceGraphic(std::int32_t v) : DieFaceGraphic(Size::NORMAL) { create(v); }
 DiceGraphic::~DiceGraphic() = default;
 
 DiceGraphic& DiceGraphic::of(elements::Dice& die) {
@@ -25,14 +24,7 @@ DiceGraphic& DiceGraphic::of(elements::Dice& die) {
 void DiceGraphic::create(std::int32_t v) {
     if (created) return;
     value = v;
-    created = true;
-    _alpha = 1.0;
-    dicegfx = std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign);
-    for (int face = 1; face <= 6; ++face)
-        dicegfx->addimageframe("ui/dice/dice" + std::to_string(face));
-    for (const char* name : {"ui/dice/blind", "ui/dice/locked", "ui/dice/flash"})
-        dicegfx->addimageframe(name);
-    dicegfx->set_frame(v - 1);
+    DieFaceGraphic::create(v - 1);
     overlayimage.reset();
     burntext.reset();
 }
@@ -119,41 +111,12 @@ void DiceGraphic::removeoverlay() {
     if (burntext) burntext->remove();
 }
 
-void DiceGraphic::remove() {
-    if (dicegfx) dicegfx->remove();
-}
-
 void DiceGraphic::dispose() {
-    if (dicegfx) {
-        dicegfx->remove();
-        dicegfx->dispose();
-    }
+    DieFaceGraphic::dispose();
     if (!overlayimage) return;
     overlayimage->remove();
     overlayimage->dispose();
     if (burntext) burntext->dispose();
-}
-
-double DiceGraphic::set_x(double v) {
-    if (v != _x || dicegfx->x != v) {
-        _x = v;
-        dicegfx->x = v;
-    }
-    return _x;
-}
-
-double DiceGraphic::set_y(double v) {
-    if (v != _y || dicegfx->y != v) {
-        _y = v;
-        dicegfx->y = v;
-    }
-    return _y;
-}
-
-double DiceGraphic::set_alpha(double v) {
-    _alpha = v;
-    dicegfx->set_alpha(v);
-    return _alpha;
 }
 
 } // namespace displayobjects

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "dyn/Reflected.h"
+#include "displayobjects/DieFaceGraphic.h"
 
 namespace elements {
 class Dice;
@@ -15,9 +15,10 @@ namespace displayobjects {
 class LumenkitSprite;
 class Print;
 
-// One die in a fight: a sprite with the six faces, the blind, locked and flash images, the
-// burning or frozen overlay the die's animations load, and the print of its burning cost.
-class DiceGraphic : public dyn::Reflected {
+// One die in a fight: the die face at the normal size, whose frames 6 to 8 are the blind,
+// locked and flash images, the burning or frozen overlay the die's animations load, and the
+// print of its burning cost.
+class DiceGraphic : public DieFaceGraphic {
 public:
     // "displayobjects.DiceGraphic".
     static const dyn::Class& reflection();
@@ -29,6 +30,7 @@ public:
     // The die's graphic, made on first use.
     static DiceGraphic& of(elements::Dice& die);
 
+    // Built for the die's value, not for a frame.
     void create(std::int32_t value);
     // Faces outside 1 to 6 are logged and shown as 1.
     void changevalue(std::int32_t value);
@@ -44,20 +46,10 @@ public:
     void drawburncost(double x, double y, const std::string& label);
     // Takes the overlay and the cost print off the screen.
     void removeoverlay();
-    void remove();
-    void dispose();
+    void dispose() override;
 
-    double get_x() const { return _x; }
-    double get_y() const { return _y; }
-    double get_alpha() const { return _alpha; }
-    double set_x(double v);
-    double set_y(double v);
-    double set_alpha(double v);
-
-    double _x = 0, _y = 0, _alpha = 0;
-    bool created = false;
     std::int32_t value = 0;
-    std::unique_ptr<LumenkitSprite> dicegfx, overlayimage;
+    std::unique_ptr<LumenkitSprite> overlayimage;
     std::unique_ptr<Print> burntext;
 
 private:

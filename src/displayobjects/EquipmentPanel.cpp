@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "displayobjects/BackupCard.h"
+#include "displayobjects/CardTitle.h"
 #include "displayobjects/DeckPanel.h"
 #include "displayobjects/Diceslot.h"
 #include "displayobjects/DrawBox.h"
@@ -86,9 +87,7 @@ void EquipmentPanel::create(int colour, Card& e) {
     weakenedimage = normalimage;
     upgradedimage = Pal::getupgradedpaneltileset(colour);
     buildpanel(e);
-    titletext = std::make_unique<LumenkitTextField>(0, 0, e.name, lumenkit::Col::WHITE, 1.0,
-                                                    MyLocale::state().headerfont);
-    titletext->textalign = lumenkit::Text::CENTER;
+    buildtitle(e.name);
     buildslots(e);
     created = true;
 }
@@ -97,12 +96,20 @@ void EquipmentPanel::buildpanel(Card& e) {
     panelname = panelkind(e);
     alphamult = panelname == "weakened" ? 0.5 : 1.0;
     panelimage =
-        std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign,
-                                         panelname == "upgraded" ? upgradedimage : normalimage);
-    panelimage->scale9grid(116, 171, 604, 319);
-    panelimage->set_width(e.width);
-    panelimage->set_height(e.height);
+        ninesliced(panelname == "upgraded" ? upgradedimage : normalimage, e.width, e.height);
 }
+
+EquipmentPanel::Sprite EquipmentPanel::ninesliced(const std::string& image, double width,
+                                                  double height) {
+    auto s =
+        std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign, image);
+    s->scale9grid(116, 171, 604, 319);
+    s->set_width(width);
+    s->set_height(height);
+    return s;
+}
+
+void EquipmentPanel::buildtitle(const std::string& text) { titletext = CardTitle::make(text); }
 
 void EquipmentPanel::buildslots(Card& e) {
     diceslot.clear();
@@ -123,13 +130,18 @@ void EquipmentPanel::buildslots(Card& e) {
 
 void EquipmentPanel::paneldraw(Card& e, double px, double py, double alpha) {
     create(confused() ? 0 : e.equipmentcol, e);
+    drawpanel(px, py, e.width, e.height, alphamult * alpha);
+}
+
+void EquipmentPanel::drawpanel(double px, double py, double width, double height,
+                               std::optional<double> alpha) {
     panelimage->halign = Screen::state().halign;
     panelimage->valign = Screen::state().valign;
     panelimage->x = px;
     panelimage->y = py;
-    panelimage->set_width(e.width);
-    panelimage->set_height(e.height);
-    panelimage->set_alpha(alphamult * alpha);
+    panelimage->set_width(width);
+    panelimage->set_height(height);
+    if (alpha) panelimage->set_alpha(*alpha);
     panelimage->draw();
 }
 
@@ -169,13 +181,7 @@ void EquipmentPanel::drawtotal(Card& e, double px, int yoffset) {
 }
 
 void EquipmentPanel::drawtitle(double px, double py, const std::string& text, double alpha) {
-    titletext->screenalign(Screen::state().halign, Screen::state().valign);
-    if (const auto& font = MyLocale::state().headerfont) titletext->font = font;
-    titletext->x = px;
-    titletext->y = py;
-    titletext->alpha = alpha;
-    titletext->set_text(text);
-    titletext->draw();
+    CardTitle::draw(*titletext, px, py, text, alpha);
 }
 
 void EquipmentPanel::draw(Card& e, double px, double py, double alpha) {

@@ -112,6 +112,14 @@ protected:
     void drawtotal(Card& e, double x, int yoffset);
     // A nine-slice overlay of the image, aligned as the panel.
     Sprite overlay(const std::string& image) const;
+    // A nine-slice panel of the image and size with the screen's alignment.
+    static Sprite ninesliced(const std::string& image, double width, double height);
+    // The title line's field, built for the text.
+    void buildtitle(const std::string& text);
+    // The panel at (x, y), at the size and alpha given, with the screen's alignment of this
+    // frame; alpha left out keeps the panel's own.
+    void drawpanel(double x, double y, double width, double height, std::optional<double> alpha);
+    static Prints newprints(std::size_t n);
     bool reveal(bool& shown, Sprite& sprite, const std::string& image) const;
     // Alpha left out keeps the sprite's own.
     void place(LumenkitSprite& sprite, double x, double y, std::optional<double> alpha) const;

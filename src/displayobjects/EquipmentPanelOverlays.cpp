@@ -55,12 +55,6 @@ void dropall(EquipmentPanel::Prints& prints) {
     prints.clear();
 }
 
-EquipmentPanel::Prints newprints(std::size_t n) {
-    EquipmentPanel::Prints out;
-    for (std::size_t i = 0; i < n; ++i) out.push_back(std::make_unique<Print>());
-    return out;
-}
-
 void printcentred(Print& p, double x, double y, const std::string& text, double alpha,
                   const std::shared_ptr<LocaleFont>& font) {
     p.internalprint(x, y, text, lumenkit::Col::WHITE, alpha, font, lumenkit::Text::CENTER);
@@ -68,6 +62,12 @@ void printcentred(Print& p, double x, double y, const std::string& text, double 
 }
 
 } // namespace
+
+EquipmentPanel::Prints EquipmentPanel::newprints(std::size_t n) {
+    Prints out;
+    for (std::size_t i = 0; i < n; ++i) out.push_back(std::make_unique<Print>());
+    return out;
+}
 
 EquipmentPanel::Sprite EquipmentPanel::overlay(const std::string& image) const {
     auto s = std::make_unique<LumenkitSprite>(panelimage->halign, panelimage->valign, image);

@@ -1,5 +1,6 @@
 #include "displayobjects/JinxPanel.h"
 
+#include "displayobjects/CardTitle.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
@@ -22,9 +23,7 @@ void JinxPanel::create(int c, const elements::Jinx&) {
     panelimage = std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign,
                                                   Pal::getsolidpaneltileset(c));
     panelimage->scale9grid(116, 171, 604, 319);
-    titletext = std::make_unique<LumenkitTextField>(0, 0, "Jinx", lumenkit::Col::WHITE, 1.0,
-                                                    MyLocale::state().headerfont);
-    titletext->textalign = lumenkit::Text::CENTER;
+    titletext = CardTitle::make("Jinx");
     description = std::make_unique<Print>();
     created = true;
 }
@@ -42,13 +41,7 @@ void JinxPanel::draw(const elements::Jinx& jinx, double px, double py, double al
     if (!created) create(11, jinx);
     paneldraw(jinx, px, py, alpha);
     const double mid = px + 20 + static_cast<int>((panelimage->get_width() - 24) * 0.5);
-    titletext->screenalign(Screen::state().halign, Screen::state().valign);
-    if (const auto& font = MyLocale::state().headerfont) titletext->font = font;
-    titletext->x = mid;
-    titletext->y = py + 50;
-    titletext->alpha = alpha;
-    titletext->set_text(jinx.name);
-    titletext->draw();
+    CardTitle::draw(*titletext, mid, py + 50, jinx.name, alpha);
     description->internalprint(mid, py + panelimage->get_height() - 168 - 20,
                                MyLocale::translate(jinx.carddescription), lumenkit::Col::WHITE,
                                alpha, MyLocale::state().gamefontsmall, lumenkit::Text::CENTER);

@@ -5,9 +5,7 @@
 
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
-#include "displayobjects/RobotJackpotView.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
@@ -19,7 +17,6 @@
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 
@@ -29,23 +26,6 @@ namespace {
 
 constexpr int DIMTEXT = 0x595959;
 enum UnitFrame { EMPTY, ZONE, COUNTED, REACHED, JACKPOT, ERROR };
-
-std::shared_ptr<elements::Fighter> player() { return Game::player(); }
-
-EquipmentPanel::Sprite framed(std::initializer_list<const char*> images) {
-    auto s = std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign,
-                                              *images.begin());
-    for (auto it = images.begin() + 1; it != images.end(); ++it) s->addimageframe(*it);
-    return s;
-}
-
-// Placed with the screen's alignment of this frame.
-void at(LumenkitSprite& s, double x, double y) {
-    s.halign = Screen::state().halign;
-    s.valign = Screen::state().valign;
-    s.x = x;
-    s.y = y;
-}
 
 // The unit and text nudges that keep the bar's labels clear of the target line.
 std::pair<int, int> nudges(int target) {
@@ -77,23 +57,9 @@ void say(Print& p, double x, double y, const std::string& text, int colour,
     p.draw();
 }
 
-void takedown(EquipmentPanel::Prints& prints) {
-    for (const auto& p : prints) {
-        p->remove();
-        p->dispose();
-    }
-    prints.clear();
-}
-
-EquipmentPanel::Prints newprints(int n) {
-    EquipmentPanel::Prints out;
-    for (int i = 0; i < n; ++i) out.push_back(std::make_unique<Print>());
-    return out;
-}
-
 } // namespace
 
-RobotCalculatePanel::RobotCalculatePanel() = default;
+RobotCalculatePanel::RobotCalculatePanel() : RobotCardPanel(4, true) {}
 RobotCalculatePanel::~RobotCalculatePanel() { RobotCalculatePanel::remove(); }
 
 EquipmentPanel::Sprite RobotCalculatePanel::newunit() {
@@ -105,32 +71,19 @@ EquipmentPanel::Sprite RobotCalculatePanel::newunit() {
     return u;
 }
 
-void RobotCalculatePanel::create(int colour, Card& e) {
-    if (created) return;
-    col = colour;
-    normalimage = weakenedimage = upgradedimage = "ui/panels/robot/calculate_panel";
-    panelimage = framed({"ui/panels/robot/calculate_panel"});
+void RobotCalculatePanel::buildface(Card&) {
     blindpanel = overlay("ui/panels/small_silence");
     blindtext = newprints(2);
-    jackpotpanel = framed({"ui/panels/small_yellow"});
-    jackpotpanel->scale9grid(116, 171, 604, 319);
-    jackpotpanel->set_width(e.width);
-    jackpotpanel->set_height(e.height);
     backgroundbar =
         framed({"ui/panels/robot/calculate_graybar", "ui/panels/robot/calculate_blackbar",
                 "ui/panels/robot/calculate_yellowbar"});
     targetinfo = framed({"ui/panels/robot/calculate_target", "ui/panels/robot/calculate_jackpot"});
     cursorinfo = newunit();
-    titletext = std::make_unique<LumenkitTextField>(0, 0, e.name, lumenkit::Col::WHITE, 1.0,
-                                                    MyLocale::state().headerfont);
-    titletext->textalign = lumenkit::Text::CENTER;
     calculatebutton = std::make_unique<Button>();
     calculatebutton_unavailable = std::make_unique<Button>();
-    robottextfield = newprints(4);
     unit.clear();
     for (int i = 0; i < UNITS; ++i) unit.push_back(newunit());
     unitheight = unit.front()->get_height();
-    created = true;
 }
 
 void RobotCalculatePanel::resizeunits(int h) {
@@ -140,25 +93,10 @@ void RobotCalculatePanel::resizeunits(int h) {
 }
 
 void RobotCalculatePanel::paneldraw(Card& e, double px, double py, double) {
-    create(e.equipmentcol, e);
-    at(*panelimage, px, py);
-    panelimage->draw();
+    drawpanelat(e, px, py, std::nullopt);
 }
 
-void RobotCalculatePanel::jackpotpaneldraw(Card& e, double px, double py) {
-    create(e.equipmentcol, e);
-    RobotJackpotView::drawpanel(*jackpotpanel, e, px, py);
-}
-
-void RobotCalculatePanel::draw(Card& e, double px, double py, double) {
-    const auto robot = player();
-    if (robot && robot->roll_jackpot == 2) {
-        create(e.equipmentcol, e);
-        RobotJackpotView::draw(*this, *jackpotpanel, e, px, py, true);
-        return;
-    }
-    paneldraw(e, px, py);
-    jackpotpanel->remove();
+void RobotCalculatePanel::drawface(Card& e, double px, double py, const elements::Fighter* robot) {
     if (!robot) return;
     const Bar b = layout(e, px, *robot);
     resizeunits(b.pitch - 6);
@@ -175,7 +113,7 @@ RobotCalculatePanel::Bar RobotCalculatePanel::layout(const Card& e, double x,
                                                      const elements::Fighter& robot) {
     Bar b;
     b.target = std::clamp<int>(robot.roll_target, 1, UNITS);
-    b.X = static_cast<int>(x + 27 + 18 + static_cast<int>((e.width - 28) * 0.5));
+    b.X = centre(e, x);
     const auto [m, t] = nudges(b.target);
     b.textnudge = t;
     b.pitch = 660 / b.target;
@@ -286,15 +224,14 @@ void RobotCalculatePanel::remove() {
     if (created) {
         calculatebutton->remove();
         calculatebutton_unavailable->remove();
-        for (Sprite* s : {&jackpotpanel, &backgroundbar, &targetinfo, &cursorinfo, &blindpanel})
+        for (Sprite* s : {&backgroundbar, &targetinfo, &cursorinfo, &blindpanel})
             if (*s) (*s)->remove();
         takedown(blindtext);
         for (auto& u : unit) u->remove();
         unit.clear();
         unitheight = -1;
-        takedown(robottextfield);
     }
-    EquipmentPanel::remove();
+    RobotCardPanel::remove();
 }
 
 const dyn::Class& RobotCalculatePanel::reflection() {

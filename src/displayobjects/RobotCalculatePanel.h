@@ -3,11 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "displayobjects/EquipmentPanel.h"
-
-namespace elements {
-class Fighter;
-}
+#include "displayobjects/RobotCardPanel.h"
 
 namespace displayobjects {
 
@@ -16,7 +12,7 @@ class Button;
 // The robot's calculate card: the CPU counter as a bar of units under the target line, the
 // jackpot zone below the target, the Calculate button that rolls once per press and, while
 // a jackpot is collected, the rewards instead of the bar.
-class RobotCalculatePanel : public EquipmentPanel {
+class RobotCalculatePanel : public RobotCardPanel {
 public:
     // "displayobjects.RobotCalculatePanel".
     static const dyn::Class& reflection();
@@ -27,10 +23,8 @@ public:
     RobotCalculatePanel();
     ~RobotCalculatePanel() override;
 
-    void create(int colour, Card& e) override;
+    // The bar card always shows its panel at full strength.
     void paneldraw(Card& e, double x, double y, double alpha = 1.0) override;
-    void jackpotpaneldraw(Card& e, double x, double y);
-    void draw(Card& e, double x, double y, double alpha = 1.0) override;
     void remove() override;
 
     // A bar unit: empty, empty in the jackpot zone, counted, reached, jackpot, error.
@@ -42,10 +36,12 @@ public:
     double unitheight = -1;
     Sprite blindpanel;
     Prints blindtext;
-    // The target label, the target value, the bar value and the error label.
-    Prints robottextfield;
     std::unique_ptr<Button> calculatebutton, calculatebutton_unavailable;
-    Sprite jackpotpanel;
+
+protected:
+    // Its prints: the target label, the target value, the bar value and the error label.
+    void buildface(Card& e) override;
+    void drawface(Card& e, double x, double y, const elements::Fighter* robot) override;
 
 private:
     // Where this frame's bar goes.

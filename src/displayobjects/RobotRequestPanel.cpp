@@ -2,10 +2,7 @@
 
 #include "displayobjects/Button.h"
 #include "displayobjects/DrawImage.h"
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
-#include "displayobjects/RobotJackpotView.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/dice/Dice.h"
@@ -17,7 +14,6 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
@@ -68,54 +64,14 @@ RobotRequestPanel* RobotRequestPanel::of(Card& card) {
     return dynamic_cast<RobotRequestPanel*>(card.equipmentpanel.get());
 }
 
-RobotRequestPanel::RobotRequestPanel() = default;
+RobotRequestPanel::RobotRequestPanel() : RobotCardPanel(1, false) {}
 RobotRequestPanel::~RobotRequestPanel() = default;
 
-void RobotRequestPanel::create(int colour, Card& e) {
-    if (created) return;
-    col = colour;
-    normalimage = weakenedimage = upgradedimage = "ui/panels/robot/calculate_panel";
-    const auto& s = Screen::state();
-    panelimage = std::make_unique<LumenkitSprite>(s.halign, s.valign, normalimage);
-    jackpotpanel = std::make_unique<LumenkitSprite>(s.halign, s.valign, "ui/panels/small_yellow");
-    jackpotpanel->scale9grid(116, 171, 604, 319);
-    jackpotpanel->set_width(e.width);
-    jackpotpanel->set_height(e.height);
-    titletext = std::make_unique<LumenkitTextField>(0, 0, e.name, lumenkit::Col::WHITE, 1.0,
-                                                    MyLocale::state().headerfont);
-    titletext->textalign = lumenkit::Text::CENTER;
-    robottextfield.clear();
-    robottextfield.push_back(std::make_unique<Print>());
-    created = true;
-    clearhistory();
-}
+// A new face starts the turn's history afresh.
+void RobotRequestPanel::buildface(Card&) { clearhistory(); }
 
-void RobotRequestPanel::paneldraw(Card& e, double px, double py, double alpha) {
-    create(e.equipmentcol, e);
-    const auto& s = Screen::state();
-    panelimage->halign = s.halign;
-    panelimage->valign = s.valign;
-    panelimage->x = px;
-    panelimage->y = py;
-    panelimage->set_alpha(alpha);
-    panelimage->draw();
-}
-
-void RobotRequestPanel::jackpotpaneldraw(Card& e, double px, double py) {
-    create(e.equipmentcol, e);
-    RobotJackpotView::drawpanel(*jackpotpanel, e, px, py);
-}
-
-void RobotRequestPanel::draw(Card& e, double px, double py, double) {
-    const auto robot = player();
-    if (robot && robot->roll_jackpot == 2) {
-        create(e.equipmentcol, e);
-        RobotJackpotView::draw(*this, *jackpotpanel, e, px, py, false);
-        return;
-    }
-    paneldraw(e, px, py);
-    jackpotpanel->remove();
-    const int middle = static_cast<int>(px + 27 + 18 + static_cast<int>((e.width - 28) * 0.5));
+void RobotRequestPanel::drawface(Card& e, double px, double, const elements::Fighter*) {
+    const int middle = centre(e, px);
     const int step = static_cast<int>(e.width / 5);
     drawbuttons(e, middle - step - 123, middle + step - 123);
     drawodds(e, middle);
@@ -152,18 +108,6 @@ void RobotRequestPanel::drawhistory(Card& e, int middle) {
         slot.showtile(static_cast<int>(middle - 376) + 94.0 * static_cast<double>(i),
                       e.y + e.height - 90, "ui/symbols", tile, i == count ? 1.0 : 0.5);
     }
-}
-
-void RobotRequestPanel::remove() {
-    if (created) {
-        for (const auto& p : robottextfield) {
-            p->remove();
-            p->dispose();
-        }
-        robottextfield.clear();
-        if (jackpotpanel) jackpotpanel->remove();
-    }
-    EquipmentPanel::remove();
 }
 
 void RobotRequestPanel::clearhistory() {

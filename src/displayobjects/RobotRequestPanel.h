@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "displayobjects/EquipmentPanel.h"
+#include "displayobjects/RobotCardPanel.h"
 
 namespace displayobjects {
 
 // The robot's request card: six value buttons, each a gamble for a die of that value; a
 // refused value closes for the turn and errors one of the robot's ready cards. While a
 // jackpot is collected it shows the rewards instead.
-class RobotRequestPanel : public EquipmentPanel {
+class RobotRequestPanel : public RobotCardPanel {
 public:
     // "displayobjects.RobotRequestPanel".
     static const dyn::Class& reflection();
@@ -23,12 +23,6 @@ public:
     RobotRequestPanel();
     ~RobotRequestPanel() override;
 
-    void create(int colour, Card& e) override;
-    void paneldraw(Card& e, double x, double y, double alpha = 1.0) override;
-    void jackpotpaneldraw(Card& e, double x, double y);
-    void draw(Card& e, double x, double y, double alpha = 1.0) override;
-    void remove() override;
-
     // A new turn: the history empties and every value opens again.
     void clearhistory();
     // One request for a die of value n for the player; true when granted.
@@ -36,11 +30,14 @@ public:
     // The chance in 100 that the next request is granted.
     double grantchance() const;
 
-    std::vector<std::unique_ptr<Print>> robottextfield;
-    Sprite jackpotpanel;
     std::vector<bool> rollhistory;
     // Index 1 to 6: the value's button is open.
     std::array<bool, 7> buttonavailable{true, true, true, true, true, true, true};
+
+protected:
+    // Its print: the odds line.
+    void buildface(Card& e) override;
+    void drawface(Card& e, double x, double y, const elements::Fighter* robot) override;
 
 private:
     void drawbuttons(Card& e, int left, int right);

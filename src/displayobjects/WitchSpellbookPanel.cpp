@@ -1,8 +1,5 @@
 #include "displayobjects/WitchSpellbookPanel.h"
 
-#include <cmath>
-
-#include "displayobjects/Button.h"
 #include "displayobjects/Diceslot.h"
 #include "displayobjects/DrawBox.h"
 #include "displayobjects/LumenkitSprite.h"
@@ -13,11 +10,7 @@
 #include "elements/fighter/Fighter.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
-#include "game/ui/ExtendedGui.h"
-#include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
-#include "lumenkit/Text.h"
 
 namespace displayobjects {
 
@@ -40,27 +33,13 @@ void drop(EquipmentPanel::Sprite& s) {
 WitchSpellbookPanel::WitchSpellbookPanel() = default;
 WitchSpellbookPanel::~WitchSpellbookPanel() { WitchSpellbookPanel::remove(); }
 
-int WitchSpellbookPanel::titlex(const Card& e, double x) {
-    return static_cast<int>(x + 20 + std::trunc((e.width - 24) * 0.5));
-}
-
 void WitchSpellbookPanel::create(int colour, Card& e) {
     if (created) return;
     col = colour;
     normalimage = weakenedimage = upgradedimage = PANEL;
-    const auto& s = Screen::state();
-    panelimage = std::make_unique<LumenkitSprite>(s.halign, s.valign, PANEL);
-    panelimage->scale9grid(116, 171, 604, 319);
-    panelimage->set_width(e.width);
-    panelimage->set_height(e.height - FOOT);
-    buttonbacking =
-        std::make_unique<LumenkitSprite>(s.halign, s.valign, "ui/panels/witch/button_panel");
-    titletext = std::make_unique<LumenkitTextField>(0, 0, MyLocale::translate("Spellbook"),
-                                                    lumenkit::Col::WHITE, 1.0,
-                                                    MyLocale::state().headerfont);
-    titletext->textalign = lumenkit::Text::CENTER;
-    throwdicebutton = std::make_unique<Button>();
-    throwdicebutton_unavailable = std::make_unique<Button>();
+    panelimage = ninesliced(PANEL, e.width, e.height - FOOT);
+    buildfoot();
+    buildtitle(MyLocale::translate("Spellbook"));
     diceslot.clear();
     created = true;
 }
@@ -68,41 +47,23 @@ void WitchSpellbookPanel::create(int colour, Card& e) {
 // The card ignores its weakened alpha: the spellbook always shows at full strength.
 void WitchSpellbookPanel::paneldraw(Card& e, double x, double y, double) {
     create(e.equipmentcol, e);
-    panelimage->halign = Screen::state().halign;
-    panelimage->valign = Screen::state().valign;
-    panelimage->x = x;
-    panelimage->y = y;
-    panelimage->set_width(e.width);
-    panelimage->set_height(e.height - 294);
-    panelimage->draw();
+    drawpanel(x, y, e.width, e.height - 294, std::nullopt);
 }
 
 void WitchSpellbookPanel::inventorydraw(Card& e, double x, double y, double) {
     paneldraw(e, x, y);
-    drawtitle(titlex(e, x), y, MyLocale::translate("Spellbook"), 1.0);
+    drawtitle(middle(e, x), y, MyLocale::translate("Spellbook"), 1.0);
 }
 
 void WitchSpellbookPanel::draw(Card& e, double x, double y, double) {
     inventorydraw(e, x, y);
-    buttonbacking->x = x;
-    buttonbacking->y = y + e.height - FOOT;
-    buttonbacking->draw();
     drawthrowdice(e, x, y);
 }
 
-// The pressable and the closed button are never on the screen together.
 void WitchSpellbookPanel::drawthrowdice(Card& e, double x, double y) {
-    Gui::moveto(x + std::trunc(e.width * 0.5) - ExtendedGui::state().halfbuttonwidth,
-                y + e.height - FOOT + 42);
     const auto player = Game::player();
-    if (!player || player->remainingdice() <= 0) {
-        throwdicebutton_unavailable->unavailableshow("Throw Dice", DAMAGE);
-        throwdicebutton_unavailable->draw();
-        throwdicebutton->remove();
-        return;
-    }
-    throwdicebutton_unavailable->remove();
-    if (throwdicebutton->showanddraw("Throw Dice", lumenkit::Col::GRAY, DAMAGE))
+    const bool open = player && player->remainingdice() > 0;
+    if (drawfoot(e, x, y + e.height - FOOT, 42, {"Throw Dice", lumenkit::Col::GRAY, DAMAGE, open}))
         Game::throwdice(Game::get_player(), Game::get_monster());
 }
 
@@ -129,7 +90,7 @@ void WitchSpellbookPanel::drawshock(Card& e, double x, double y) {
     extrashockimg->set_height(buttonbacking->get_height());
     extrashockimg->draw();
     if (e.shocked_showtitle)
-        drawtitle(titlex(e, x), y, MyLocale::translate(e.rawname) + e.namemodifier, 1.0);
+        drawtitle(middle(e, x), y, MyLocale::translate(e.rawname) + e.namemodifier, 1.0);
     drawshockslots(e, x, y);
     drawshocktext(e, x, y);
     shockbox->set_visible(false);
@@ -139,13 +100,8 @@ void WitchSpellbookPanel::drawshock(Card& e, double x, double y) {
 void WitchSpellbookPanel::endshock() { drop(extrashockimg); }
 
 void WitchSpellbookPanel::remove() {
-    if (created) {
-        throwdicebutton->remove();
-        throwdicebutton_unavailable->remove();
-        drop(buttonbacking);
-        drop(extrashockimg);
-    }
-    EquipmentPanel::remove();
+    if (created) drop(extrashockimg);
+    FootButtonPanel::remove();
 }
 
 const dyn::Class& WitchSpellbookPanel::reflection() {

@@ -2,16 +2,14 @@
 
 #include <memory>
 
-#include "displayobjects/EquipmentPanel.h"
+#include "displayobjects/FootButtonPanel.h"
 
 namespace displayobjects {
-
-class Button;
 
 // The spellbook character's skill card: a grey panel titled "Spellbook" with the "Throw
 // Dice" button at its foot. The spells are drawn over it by the spellbook; this card draws
 // only its panel, title, button and its shocked form.
-class WitchSpellbookPanel : public EquipmentPanel {
+class WitchSpellbookPanel : public FootButtonPanel {
 public:
     // "displayobjects.WitchSpellbookPanel".
     static const dyn::Class& reflection();
@@ -29,15 +27,12 @@ public:
 
     // Covers the button backing while shocked.
     Sprite extrashockimg;
-    std::unique_ptr<Button> throwdicebutton, throwdicebutton_unavailable;
-    Sprite buttonbacking;
 
 protected:
     void endshock() override;
 
 private:
     void drawthrowdice(Card& e, double x, double y);
-    static int titlex(const Card& e, double x);
 };
 
 } // namespace displayobjects

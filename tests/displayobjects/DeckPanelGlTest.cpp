@@ -107,14 +107,14 @@ TEST_F(DeckPanelGlTest, WithoutAListOnlyTheSnapSectionShowsLower) {
     draw();
     EXPECT_FALSE(panel().panelimage->attached);
     EXPECT_FALSE(panel().titletext->attached);
-    EXPECT_TRUE(panel().snapbuttonbacking->attached);
-    EXPECT_DOUBLE_EQ(panel().snapbuttonbacking->y, 50 + 360 + 900 - 360);
-    EXPECT_FLOAT_EQ(panel().snapbuttonbacking->get_height(), 348);
+    EXPECT_TRUE(panel().buttonbacking->attached);
+    EXPECT_DOUBLE_EQ(panel().buttonbacking->y, 50 + 360 + 900 - 360);
+    EXPECT_FLOAT_EQ(panel().buttonbacking->get_height(), 348);
     panel().remove();
     elements::DeckPublic::state().snapbutton = false;
     draw();
-    EXPECT_FALSE(panel().snapbuttonbacking->attached);
-    EXPECT_FALSE(onscreen(panel().snapbutton) || onscreen(panel().snapbutton_unavailable));
+    EXPECT_FALSE(panel().buttonbacking->attached);
+    EXPECT_FALSE(onscreen(panel().footbutton) || onscreen(panel().footbutton_unavailable));
 }
 
 TEST_F(DeckPanelGlTest, TheSnapButtonOpensByStyle) {
@@ -131,8 +131,8 @@ TEST_F(DeckPanelGlTest, TheSnapButtonOpensByStyle) {
         for (int i = 0; i < k.dice; ++i)
             player->dicepool.push_back(std::make_shared<elements::Dice>());
         draw();
-        EXPECT_EQ(onscreen(panel().snapbutton), k.open);
-        EXPECT_EQ(onscreen(panel().snapbutton_unavailable), !k.open);
+        EXPECT_EQ(onscreen(panel().footbutton), k.open);
+        EXPECT_EQ(onscreen(panel().footbutton_unavailable), !k.open);
         panel().remove();
     }
 }
@@ -146,8 +146,8 @@ TEST_F(DeckPanelGlTest, AnUnknownSnapStyleIsLoggedOnceAndItsButtonStaysClosed) {
     const std::string line = "Unknown snapstyle: \"juggle\". Available: cards, dice, discard";
     EXPECT_NE(logged.find(line), std::string::npos) << logged;
     EXPECT_EQ(logged.find(line), logged.rfind(line)) << "once";
-    EXPECT_TRUE(onscreen(panel().snapbutton_unavailable));
-    EXPECT_FALSE(onscreen(panel().snapbutton));
+    EXPECT_TRUE(onscreen(panel().footbutton_unavailable));
+    EXPECT_FALSE(onscreen(panel().footbutton));
 }
 
 TEST_F(DeckPanelGlTest, AWeakenedCardFadesItsPanelAndCountButNotItsRows) {
@@ -167,14 +167,14 @@ TEST_F(DeckPanelGlTest, AWeakenedCardFadesItsPanelAndCountButNotItsRows) {
 
 TEST_F(DeckPanelGlTest, RemoveTakesThePartsDownAndTheNextDrawRebuilds) {
     draw();
-    auto* backing = panel().snapbuttonbacking.get();
+    auto* backing = panel().buttonbacking.get();
     ASSERT_TRUE(backing->attached);
     panel().remove();
     EXPECT_FALSE(panel().created);
-    EXPECT_FALSE(panel().snapbuttonbacking || panel().remainingcards || panel().snapbutton);
+    EXPECT_FALSE(panel().buttonbacking || panel().remainingcards || panel().footbutton);
     panel().remove();
     draw();
-    EXPECT_TRUE(panel().snapbuttonbacking->attached);
+    EXPECT_TRUE(panel().buttonbacking->attached);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "WidgetFixture.h"
+#include "RobotCardFixture.h"
 
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
@@ -6,11 +6,7 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/RobotCalculatePanel.h"
 #include "displayobjects/TooltipManager.h"
-#include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
-#include "game/art/Art.h"
-#include "game/data/Rules.h"
-#include "states/fight/Combat.h"
 
 using displayobjects::RobotCalculatePanel;
 
@@ -18,24 +14,17 @@ namespace {
 
 // The calculate card, 800 x 1080 at (100, 0), for a robot player; its art is one-colour
 // pictures of the shipped sizes.
-class RobotCalculatePanelGlTest : public WidgetFixture {
+class RobotCalculatePanelGlTest : public RobotCardFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
+        RobotCardFixture::SetUp();
         if (HasFatalFailure()) return;
-        Rules::reset();
-        Art::state().reset();
-        states::Combat::state().reset();
         picture("ui/panels/robot/calculate_panel", 800, 1080, 0x406080FF);
-        picture("ui/panels/small_yellow", 836, 661, 0xE0E020FF);
         for (const char* u : {"gray", "lightgray", "red2", "red", "yellow", "black"})
             picture(std::string("ui/panels/robot/calculate_") + u + "unit", 222, 63, 0x808080FF);
         for (const char* b : {"graybar", "blackbar", "yellowbar", "target", "jackpot"})
             picture(std::string("ui/panels/robot/calculate_") + b, 240, 90, 0x303030FF);
         card->name = "Robot Calculate";
-        card->width = 800;
-        card->height = 1080;
-        card->equipmentcol = 1;
         card->skillcard = "robot_calculate";
         robot->isplayer = true;
         robot->roll_target = 9;
@@ -46,9 +35,7 @@ protected:
         // The blinded status leaves its tooltip behind.
         displayobjects::TooltipManager::state().reset();
         Game::set_player(nullptr);
-        Art::state().reset();
-        Rules::reset();
-        WidgetFixture::TearDown();
+        RobotCardFixture::TearDown();
     }
     RobotCalculatePanel& panel() {
         return dynamic_cast<RobotCalculatePanel&>(displayobjects::EquipmentPanel::of(*card));
@@ -68,7 +55,6 @@ protected:
     }
     // The card's bar x and base line.
     static constexpr int X = 100 + 45 + 386;
-    std::shared_ptr<elements::Equipment> card = std::make_shared<elements::Equipment>();
     std::shared_ptr<elements::Fighter> robot = std::make_shared<elements::Fighter>();
 };
 

@@ -1,48 +1,30 @@
-#include "WidgetFixture.h"
+#include "RobotCardFixture.h"
 
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/RobotRequestPanel.h"
-#include "elements/equipment/Equipment.h"
-#include "game/art/Art.h"
-#include "game/data/Rules.h"
-#include "states/fight/Combat.h"
 
 using displayobjects::RobotRequestPanel;
 
 namespace {
 
 // The request card, 800 x 1080 at (100, 0), drawn on Mesa with no player in a jackpot.
-class RobotRequestPanelGlTest : public WidgetFixture {
+class RobotRequestPanelGlTest : public RobotCardFixture {
 protected:
     void SetUp() override {
-        WidgetFixture::SetUp();
+        RobotCardFixture::SetUp();
         if (HasFatalFailure()) return;
-        Rules::reset();
-        Art::state().reset();
-        states::Combat::state().reset();
         picture("ui/panels/robot/calculate_panel", 721, 491, 0x406080FF);
-        picture("ui/panels/small_yellow", 836, 661, 0xE0E020FF);
         picture("ui/symbols", 90 * 20, 90, 0xE0E0E0FF);
         lumenkit::Gfx::loadtiles("ui/symbols", 90, 90);
         card->name = "Robot Request";
-        card->width = 800;
-        card->height = 1080;
-        card->equipmentcol = 1;
         card->equipmentpanel = std::make_shared<RobotRequestPanel>();
-    }
-    void TearDown() override {
-        if (card) card->equipmentpanel.reset();
-        Art::state().reset();
-        Rules::reset();
-        WidgetFixture::TearDown();
     }
     RobotRequestPanel& panel() { return *RobotRequestPanel::of(*card); }
     static displayobjects::DrawImage& history(int i) {
         return Art::getdrawimage("robotrollhistory" + std::to_string(i));
     }
-    std::shared_ptr<elements::Equipment> card = std::make_shared<elements::Equipment>();
 };
 
 TEST_F(RobotRequestPanelGlTest, TheHistoryShowsOutcomesThenTheNextRequest) {

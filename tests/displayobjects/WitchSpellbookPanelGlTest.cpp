@@ -71,13 +71,13 @@ protected:
 
 TEST_F(WitchSpellbookPanelGlTest, ThrowDiceOpensWhileADieIsLeftAndAPressThrowsIt) {
     draw();
-    EXPECT_TRUE(onscreen(panel().throwdicebutton_unavailable));
-    EXPECT_FALSE(onscreen(panel().throwdicebutton));
-    EXPECT_EQ(panel().throwdicebutton_unavailable->reason->get_text(), "Do [sword]1 damage");
+    EXPECT_TRUE(onscreen(panel().footbutton_unavailable));
+    EXPECT_FALSE(onscreen(panel().footbutton));
+    EXPECT_EQ(panel().footbutton_unavailable->reason->get_text(), "Do [sword]1 damage");
     player->dicepool.push_back(std::make_shared<elements::Dice>());
     for (int i = 0; i < 30; ++i) draw();
-    EXPECT_TRUE(onscreen(panel().throwdicebutton));
-    EXPECT_FALSE(onscreen(panel().throwdicebutton_unavailable)) << "never both";
+    EXPECT_TRUE(onscreen(panel().footbutton));
+    EXPECT_FALSE(onscreen(panel().footbutton_unavailable)) << "never both";
     EXPECT_EQ(player->getvar("throwndicecount").toInt(), 0);
     draw(2);
     draw(0);
@@ -104,8 +104,7 @@ TEST_F(WitchSpellbookPanelGlTest, TheViewersSeeThePanelAndTitleOnly) {
     EXPECT_TRUE(panel().panelimage->attached);
     EXPECT_TRUE(panel().titletext->attached);
     EXPECT_FALSE(panel().buttonbacking->attached);
-    EXPECT_FALSE(onscreen(panel().throwdicebutton) ||
-                 onscreen(panel().throwdicebutton_unavailable));
+    EXPECT_FALSE(onscreen(panel().footbutton) || onscreen(panel().footbutton_unavailable));
 }
 
 TEST_F(WitchSpellbookPanelGlTest, TheShockedFormCoversTheCardAndPrintsEachLine) {

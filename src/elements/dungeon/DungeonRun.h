@@ -9,19 +9,11 @@
 #include "dyn/Value.h"
 #include "elements/dungeon/Floor.h"
 
-namespace displayobjects {
-class AnimatedBackground;
-class ISprite;
-class OverworldGrid;
-class RemixBar;
-class Statusbar;
-} // namespace displayobjects
-
 namespace elements {
 
 // The run's dungeon: its floors, the styles and standard enemies still to hand out and the
-// player's place; it outlives every visit to another screen. The floor screen's pictures
-// are held beside it as handles, so the walk and the art reach them without the screen.
+// player's place; it outlives every visit to another screen. Its pictures are the floor
+// screen's own.
 class DungeonRun {
 public:
     using FloorPtr = Floor::Ptr;
@@ -34,10 +26,6 @@ public:
         // The standard enemies of levels 1 to 6, names taken off the end; the generator
         // scripts see these lists themselves.
         std::array<dyn::ArrayPtr, 6> levelenemies;
-        std::shared_ptr<displayobjects::OverworldGrid> overworldgrid;
-        // The floor's scenery; Ziza Rava's entrance switches its layers.
-        std::shared_ptr<displayobjects::AnimatedBackground> background;
-        std::shared_ptr<displayobjects::ISprite> playersprite;
         // 0: the player figure; 1: the party-mode figure named below.
         std::int32_t spritemode = 0;
         std::string monstermode_playerspritename;
@@ -51,9 +39,6 @@ public:
         double locationarrow_delay = 0;
         // Set by changescene: the rest of the frame is skipped.
         bool forcescenechange = false;
-        std::shared_ptr<displayobjects::Statusbar> statusbar;
-        // The run's rule changes, read when the screen is built; drawn while they are on.
-        std::shared_ptr<displayobjects::RemixBar> remixbar;
         void reset() { *this = State(); }
     };
     static State& state();

@@ -1,3 +1,4 @@
+#include "elements/display/MapPictures.h"
 #include "displayobjects/AnimatedBackground.h"
 #include "dyn/Class.h"
 #include "elements/dungeon/DungeonHooks.h"
@@ -32,7 +33,7 @@ void losegame() {
 }
 
 void showbackdropentrance() {
-    const auto& stage = elements::DungeonRun::state().background;
+    const auto& stage = elements::MapPictures::current().background;
     if (!stage) return;
     stage->hidelayer("idle");
     stage->showlayer("under_start");

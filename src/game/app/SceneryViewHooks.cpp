@@ -1,3 +1,4 @@
+#include "elements/display/MapPictures.h"
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/EquipmentPanel.h"
 #include "displayobjects/LumenkitTextField.h"
@@ -54,7 +55,7 @@ void removecardpanel(elements::Equipment& card) {
 
 // A new connector grid for the dungeon screen.
 void regenerategrid(elements::Floor& floor) {
-    auto& grid = states::Dungeon::state().overworldgrid;
+    auto& grid = elements::MapPictures::current().overworldgrid;
     if (grid) grid->dispose();
     grid = std::make_shared<displayobjects::OverworldGrid>();
     grid->generate(floor, floor.camerax, floor.cameray);
@@ -62,7 +63,7 @@ void regenerategrid(elements::Floor& floor) {
 
 displayobjects::PlayerOverworld* mapfigure() {
     return dynamic_cast<displayobjects::PlayerOverworld*>(
-        states::Dungeon::state().playersprite.get());
+        elements::MapPictures::current().playersprite.get());
 }
 
 void installMapFigure(elements::FloorViewHooks& floor) {

@@ -9,6 +9,7 @@
 #include "states/dungeon/Barterstate.h"
 #include "states/dungeon/Blacksmith.h"
 #include "states/dungeon/Copyshop.h"
+#include "states/dungeon/Dungeon.h"
 #include "states/dungeon/FindersKeepers.h"
 #include "states/dungeon/PickupEquipment.h"
 #include "states/dungeon/Shopstate.h"

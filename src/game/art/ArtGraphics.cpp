@@ -9,6 +9,7 @@
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Debug.h"
+#include "elements/display/MapPictures.h"
 
 void ArtGraphics::release(GraphicPtr& graphic) {
     if (!graphic) return;
@@ -45,7 +46,7 @@ std::int32_t ArtGraphics::monsterxoff(const GraphicPtr& graphic) {
 }
 
 void ArtGraphics::setplayersprite(const AtlasPtr& atlas, const std::string& name) {
-    auto& d = elements::DungeonRun::state();
-    release(d.playersprite);
-    d.playersprite = displayobjects::PlayerOverworld::load(name, atlas);
+    auto& pictures = elements::MapPictures::current();
+    release(pictures.playersprite);
+    pictures.playersprite = displayobjects::PlayerOverworld::load(name, atlas);
 }

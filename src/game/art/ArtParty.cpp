@@ -15,8 +15,11 @@
 #include "lumenkit/Assets.h"
 #include "lumenkit/Debug.h"
 #include "utils/Point.h"
+#include "elements/display/MapPictures.h"
 
 namespace {
+
+elements::MapPictures& pictures() { return elements::MapPictures::current(); }
 
 const std::array<const char*, 6> kCharacters = {"warrior",  "thief", "robot",
                                                 "inventor", "witch", "jester"};
@@ -67,7 +70,7 @@ void Art::monstermode_changeplayermonster(elements::Fighter& fighter) {
 
 void Art::monstermode_changeoverworldplayerto(const std::string& name) {
     auto& d = elements::DungeonRun::state();
-    ArtGraphics::release(d.playersprite);
+    ArtGraphics::release(pictures().playersprite);
     const std::string key = Cells::lower(name);
     if (ischaracter(key)) {
         ArtGraphics::setplayersprite(getplayeroverworldatlas_byname(key), key);

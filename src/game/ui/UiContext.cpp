@@ -2,6 +2,7 @@
 
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/TooltipManager.h"
+#include "elements/display/MapPictures.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
 #include "game/state/Game.h"
@@ -23,6 +24,7 @@ struct UiContext::Parts {
     displayobjects::TooltipManager::State tooltipmanager;
     ShownButtons::State shownbuttons;
     displayobjects::LumenkitTextField::State lumenkittextfield;
+    elements::MapPictures mappictures;
 };
 
 UiContext::UiContext() : parts_(std::make_unique<Parts>()) {}
@@ -44,6 +46,7 @@ void UiContext::reset() {
     p.tooltipmanager.reset();
     p.shownbuttons.reset();
     p.lumenkittextfield.reset();
+    p.mappictures.reset();
     // Game's UI part is owned in the model, where its reflection binds it.
     Game::ui().reset();
 }
@@ -61,4 +64,7 @@ displayobjects::TooltipManager::State& displayobjects::TooltipManager::state() {
 ShownButtons::State& ShownButtons::state() { return UiContext::current().parts().shownbuttons; }
 displayobjects::LumenkitTextField::State& displayobjects::LumenkitTextField::state() {
     return UiContext::current().parts().lumenkittextfield;
+}
+elements::MapPictures& elements::MapPictures::current() {
+    return UiContext::current().parts().mappictures;
 }

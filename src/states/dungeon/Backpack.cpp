@@ -13,11 +13,9 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
-#include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/dungeon/Dungeon.h"
@@ -188,13 +186,7 @@ void Backpack::leave() {
                 SceneSwitch::find(back == "blacksmith" ? "states.Blacksmith" : "states.Copyshop"))
             return changescene(*next);
     }
-    Game::endcombatmusic();
-    changescene(Dungeon::reflection());
-}
-
-void Backpack::init() {
-    screeninit();
-    Inventory::reset();
+    backtomap();
 }
 
 void Backpack::reset() { Inventory::reset(); }
@@ -206,16 +198,16 @@ void Backpack::screeninit() {
     state().statusbar = std::make_shared<displayobjects::Statusbar>();
 }
 
-void Backpack::update() {
-    State& s = state();
-    Screen::startupdate();
-    if (s.background) {
-        s.background->update();
-        if (Screen::state().enabledisplay_backgrounds) {
-            s.background->drawBottom();
-            s.background->drawTop();
-        }
-    }
+void Backpack::drawscenery() {
+    const auto& background = state().background;
+    if (!background) return;
+    background->update();
+    if (!Screen::state().enabledisplay_backgrounds) return;
+    background->drawBottom();
+    background->drawTop();
+}
+
+bool Backpack::widgets() {
     elements::GridPointer::cleardrop();
     elements::GridPointer::state().hotcontainer = nullptr;
     elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
@@ -223,8 +215,7 @@ void Backpack::update() {
     drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED");
     drawgrid(inv.backpack, "backpackheading", "IN BACKPACK");
     drawpreview();
-    const auto player = Game::player();
-    if (s.statusbar) s.statusbar->draw(player.get());
+    if (const auto& bar = state().statusbar) bar->draw(Game::player().get());
     Gui::moveto(BUTTONX, StageSize::current().height - BUTTONRISE);
     displayobjects::Button& back = Art::getbutton("backpackback");
     if (back.show("Back")) NodeVisit::fadethen(&Backpack::leave);
@@ -239,11 +230,10 @@ void Backpack::update() {
             Game::ui().active_collectible = nullptr;
         }
     }
-    Screen::endupdate();
-    Screen::startrender();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    return true;
 }
+
+void Backpack::update() { frame(&Backpack::widgets); }
 
 void Backpack::decompose() {
     State& s = state();
@@ -253,11 +243,6 @@ void Backpack::decompose() {
     Inventory::dispose();
     elements::GridPointer::state().hotcontainer = nullptr;
     elements::GridPointer::cleardrop();
-}
-
-void Backpack::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 const dyn::Class& Backpack::reflection() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dyn/Reflected.h"
-#include "states/frontend/GameScreen.h"
+#include "states/dungeon/NodeScreen.h"
 
 namespace dyn {
 class Class;
@@ -24,7 +24,7 @@ namespace states {
 // The backpack screen: cards dragged between the equipped grid and the backpack over the
 // floor's scenery; "Back" re-equips the player from the grids. The drop target and the cell
 // under the pointer are set by the grids while they draw.
-class Backpack : public GameScreen<Backpack> {
+class Backpack : public NodeScreen<Backpack> {
 public:
     using CardPtr = std::shared_ptr<elements::Collectible>;
     using GridPtr = std::shared_ptr<elements::ItemContainer>;
@@ -57,13 +57,14 @@ public:
     // player's equipment follows the grids.
     static void leave();
 
-    static void init();
     static void reset();
     static void screeninit();
+    static void drawscenery();
     static void update();
-    static void localresize() {}
     static void decompose();
-    static void changescene(const dyn::Class& next);
+
+private:
+    static bool widgets();
 };
 
 } // namespace states

@@ -3,12 +3,10 @@
 #include <exception>
 
 #include "audio/AudioControl.h"
-#include "displayobjects/AnimatedShopBackground.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
-#include "displayobjects/Statusbar.h"
 #include "displayobjects/Textbox.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
@@ -23,15 +21,11 @@
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Col.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
-#include "states/dungeon/Dungeon.h"
 #include "states/dungeon/NodeVisit.h"
-#include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 #include "game/ui/GameDisplayView.h"
 
@@ -80,11 +74,6 @@ void placecard(elements::Equipment& e, double x, double y,
     e.draw();
 }
 
-void backtomap() {
-    Game::endcombatmusic();
-    Barterstate::changescene(Dungeon::reflection());
-}
-
 } // namespace
 
 void Barterstate::open(const TradePtr& trade) {
@@ -95,7 +84,7 @@ void Barterstate::open(const TradePtr& trade) {
     s.yourdeal = s.theirdeal = nullptr;
     if (!trade) return;
     if (const auto p = trader()) trade->generate(*p);
-    s.background = Art::getanimatedshopbackground("trading_post");
+    s.setbackdrop(BACKDROP);
     s.textbox = std::make_shared<displayobjects::Textbox>();
     pickbartertext(*trade);
     if (trade->makeanoffer) {
@@ -110,7 +99,7 @@ void Barterstate::open_bear() {
     s.bearmode = 1;
     s.finalegift = s.gift.step = 0;
     s.yourdeal = s.theirdeal = nullptr;
-    s.background = Art::getanimatedshopbackground("trading_post");
+    s.setbackdrop(BACKDROP);
     s.textbox = std::make_shared<displayobjects::Textbox>();
 }
 
@@ -121,7 +110,7 @@ void Barterstate::open_finale(const TradePtr& trade) {
     s.yourdeal = s.theirdeal = nullptr;
     s.gift.start();
     s.finalegift = 1;
-    s.background = Art::getanimatedshopbackground("trading_post");
+    s.setbackdrop(BACKDROP);
 }
 
 void Barterstate::pickbartertext(elements::Trade& trade) {
@@ -156,10 +145,9 @@ void Barterstate::deal() {
     } catch (const std::exception& e) {
         kit::log::Log::trace(std::string("The trade failed: ") + e.what());
     }
-    if (traded) audio::AudioControl::play("maketrade");
-    Game::endcombatmusic();
-    if (traded) NodeVisit::emptynode(true);
-    changescene(Dungeon::reflection());
+    if (!traded) return backtomap();
+    audio::AudioControl::play("maketrade");
+    leaveemptied(true);
 }
 
 void Barterstate::refuse() {
@@ -167,55 +155,20 @@ void Barterstate::refuse() {
     backtomap();
 }
 
-void Barterstate::leaveandclear() {
-    Game::endcombatmusic();
-    Game::removeandclearfog();
-    changescene(Dungeon::reflection());
-}
-
-void Barterstate::leave() { backtomap(); }
-
-void Barterstate::bearexit() {
-    Game::endcombatmusic();
-    NodeVisit::emptynode(true);
-    changescene(Dungeon::reflection());
-}
-
-void Barterstate::init() {
-    screeninit();
-    reset();
-}
-
-void Barterstate::reset() {
-    state().emote = true;
-    state().textboxdelay = 0.5;
-}
-
 void Barterstate::screeninit() {
+    ShopScreen::screeninit();
     State& s = state();
-    Art::initdisplayobjects();
-    s.background = Art::getanimatedshopbackground("trading_post");
     if (deckplayer()) {
         s.yourdealfinalebacking = GameDisplayView::createbackingpanel();
         s.theirdealfinalebacking = GameDisplayView::createbackingpanel();
     }
-    s.statusbar = std::make_shared<displayobjects::Statusbar>();
 }
 
 void Barterstate::speech() {
     State& s = state();
-    if (s.bartertext.empty() || !s.textbox) return;
-    if (s.textboxdelay > 0) {
-        s.textboxdelay -= Game::state().deltatime;
-        return;
-    }
-    if (s.emote) {
-        audio::AudioControl::play("chat_val_voice", std::string("normal"));
-        s.emote = false;
-    }
+    if (s.bartertext.empty() || !s.textbox || !waited()) return;
     if (s.currenttrade->rejected <= 1)
-        s.textbox->displaytitle(MIDX, speechy(), "Val", TITLECOL, s.bartertext_split, false,
-                                lumenkit::Text::CENTER, lumenkit::Text::BOTTOM, "chat_val");
+        say(MIDX, speechy(), s.bartertext_split, lumenkit::Text::CENTER, false);
 }
 
 void Barterstate::offer() {
@@ -262,75 +215,48 @@ void Barterstate::notinterested() {
         NodeVisit::fadethen(&Barterstate::leaveandclear);
 }
 
-void Barterstate::exitbutton(void (*step)()) {
-    Gui::moveto(EXITX, StageSize::current().height - EXITRISE);
-    displayobjects::Button& b = Art::getbutton("exitbutton");
-    if (b.show("Exit", 0, "", true)) NodeVisit::fadethen(step);
-    b.draw();
-}
-
 void Barterstate::trademode() {
     const State& s = state();
-    if (!s.currenttrade) return exitbutton(&Barterstate::leave);
+    if (!s.currenttrade) return ShopScene::exitbutton(&Barterstate::backtomap);
     if (s.currenttrade->makeanoffer && s.yourdeal && s.theirdeal) return offer();
     if (s.currenttrade->notinterested) return notinterested();
-    exitbutton(&Barterstate::leave);
+    ShopScene::exitbutton(&Barterstate::backtomap);
 }
 
+// The bear is talked to at once; its exit empties the node.
 void Barterstate::bear() {
     State& s = state();
-    if (s.emote) {
-        audio::AudioControl::play("chat_val_voice", std::string("normal"));
-        s.emote = false;
-    }
+    s.voice(KEEPER);
     if (s.textbox)
-        s.textbox->displaytitle(1100, 750, MyLocale::translate("Val"), TITLECOL,
-                                Game::splittrimandtranslate(Game::getfinalewords("Val_bear", 1)),
-                                true, lumenkit::Text::LEFT, lumenkit::Text::BOTTOM, "chat_val");
-    exitbutton(&Barterstate::bearexit);
+        say(1100, 750, Game::splittrimandtranslate(Game::getfinalewords("Val_bear", 1)),
+            lumenkit::Text::LEFT, true, MyLocale::translate(KEEPER.name));
+    ShopScene::exitbutton([] { leaveemptied(true); });
 }
 
-void Barterstate::update() {
+bool Barterstate::widgets() {
     State& s = state();
-    Screen::startupdate();
-    if (s.background) {
-        s.background->update();
-        if (Screen::state().enabledisplay_backgrounds) s.background->drawidle();
-    }
     s.finalegift = s.gift.step;
     if (s.finalegift != 0) {
-        s.gift.frame({"Val", "chat_val", 1100, 750, lumenkit::Text::LEFT, 3},
-                     &Barterstate::leaveandclear);
+        finale(1100, 750, lumenkit::Text::LEFT, 3, &Barterstate::leaveandclear);
     } else {
-        if (s.statusbar) s.statusbar->draw(trader().get());
+        s.drawstatusbar();
         if (s.bearmode == 1)
             bear();
         else
             trademode();
     }
-    Screen::endupdate();
-    Screen::startrender();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    return true;
 }
+
+void Barterstate::update() { frame(&Barterstate::widgets); }
 
 void Barterstate::decompose() {
     State& s = state();
-    if (s.statusbar) s.statusbar->remove(trader().get());
     if (s.yourdeal) s.yourdeal->dispose();
     if (s.theirdeal) s.theirdeal->dispose();
     if (s.yourdealfinalebacking) s.yourdealfinalebacking->dispose();
     if (s.theirdealfinalebacking) s.theirdealfinalebacking->dispose();
-    if (s.textbox) s.textbox->dispose();
-    s.textbox = nullptr;
-    s.gift.dispose();
-    Art::clearupdisplayobjects();
-    if (s.background) s.background->remove();
-}
-
-void Barterstate::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
+    ShopScreen::decompose();
 }
 
 const dyn::Class& Barterstate::reflection() {

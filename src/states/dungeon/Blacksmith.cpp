@@ -1,11 +1,9 @@
 #include "states/dungeon/Blacksmith.h"
 
 #include "audio/AudioControl.h"
-#include "displayobjects/AnimatedShopBackground.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/Print.h"
-#include "displayobjects/Statusbar.h"
 #include "displayobjects/Textbox.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -27,15 +25,12 @@
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/dungeon/Backpack.h"
-#include "states/dungeon/Dungeon.h"
 #include "states/dungeon/NodeVisit.h"
-#include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 
 namespace states {
@@ -248,42 +243,23 @@ void Blacksmith::switchtoequipmentmode() {
     switchmode(inv.backpack, BACKPACKX, inv.equipmentslots, EQUIPMENTX, "equipment", EQUIPMENTMID);
 }
 
-void Blacksmith::leavewithoutupgrading() { NodeVisit::reequipandreturn(&Blacksmith::changescene); }
-
 void Blacksmith::leaveafterupgrading() {
     const std::string& type = state().type;
-    if (type != "shop" && type != "levelup") return;
-    Inventory::reequipplayer();
-    if (type == "shop") NodeVisit::emptynode(false);
-    Game::endcombatmusic();
-    changescene(Dungeon::reflection());
+    if (type == "shop" || type == "levelup") reequipandleave(type == "shop");
 }
-
-void Blacksmith::leavethefinale() {
-    Game::endcombatmusic();
-    NodeVisit::emptynode(false);
-    changescene(Dungeon::reflection());
-}
-
-void Blacksmith::init() { reset(); }
 
 void Blacksmith::reset() {
     screeninit();
     NodeVisit::opengrids();
-    State& s = state();
-    s.textboxdelay = 0.5;
-    s.emote = true;
-    s.upgradeposition = EQUIPMENTMID;
+    ShopScreen::reset();
+    state().upgradeposition = EQUIPMENTMID;
 }
 
 void Blacksmith::screeninit() {
+    ShopScreen::screeninit();
     State& s = state();
-    s.background = Art::getanimatedshopbackground("blacksmith");
     s.textbox = std::make_shared<displayobjects::Textbox>();
-    Art::initdisplayobjects();
-    s.statusbar = std::make_shared<displayobjects::Statusbar>();
-    for (auto& b : s.button) b = std::make_shared<Button>();
-    for (auto& t : s.textfield) t = std::make_shared<displayobjects::Print>();
+    s.makewidgets();
 }
 
 void Blacksmith::buttons() {
@@ -295,7 +271,7 @@ void Blacksmith::buttons() {
         const double y = card ? card->get_equipment()->y + card->get_equipment()->height + 60 : 0;
         Gui::moveto(EQUIPMENTMID - ExtendedGui::state().halfbuttonwidth, y);
         const bool ok = smithbutton(0).show("Ok");
-        Gui::moveto(EXITX, bottom - EXITRISE);
+        Gui::moveto(ShopScene::EXITX, bottom - ShopScene::EXITRISE);
         if (smithbutton(3).show("Exit") || ok)
             NodeVisit::fadethen(&Blacksmith::leaveafterupgrading);
         smithbutton(0).draw();
@@ -322,10 +298,10 @@ void Blacksmith::buttons() {
     if (smithbutton(2).show(backpackmode() ? "Equipment" : "Backpack"))
         backpackmode() ? switchtoequipmentmode() : switchtobackpackmode();
     smithbutton(2).draw();
-    Gui::moveto(EXITX, bottom - EXITRISE);
+    Gui::moveto(ShopScene::EXITX, bottom - ShopScene::EXITRISE);
     if (smithbutton(3).show("Exit")) {
         deselect = false;
-        NodeVisit::fadethen(&Blacksmith::leavewithoutupgrading);
+        NodeVisit::fadethen([] { reequipandleave(); });
     }
     smithbutton(3).draw();
 }
@@ -360,68 +336,36 @@ void Blacksmith::drawcards() {
 
 void Blacksmith::speech() {
     State& s = state();
-    if (s.blacksmithtext.empty() || !s.textbox) return;
-    if (s.textboxdelay > 0) {
-        s.textboxdelay -= Game::state().deltatime;
-        return;
-    }
-    if (s.emote) {
-        audio::AudioControl::play("chat_ned_voice", std::string("normal"));
-        s.emote = false;
-    }
-    s.textbox->displaytitle(900, StageSize::current().height - 1100, "Ned", TITLECOL,
-                            s.blacksmithtext_split, true, lumenkit::Text::CENTER,
-                            lumenkit::Text::BOTTOM, "chat_ned");
+    if (s.blacksmithtext.empty() || !s.textbox || !waited()) return;
+    say(900, StageSize::current().height - 1100, s.blacksmithtext_split, lumenkit::Text::CENTER);
 }
 
-void Blacksmith::update() {
-    State& s = state();
-    Screen::startupdate();
-    if (s.background) {
-        s.background->update();
-        if (Screen::state().enabledisplay_backgrounds) s.background->drawidle();
-    }
-    const bool finale = s.gift.step != 0;
-    if (!finale) {
-        if (s.statusbar) s.statusbar->draw(smithplayer().get());
-        NodeVisit::clearhover();
-        buttons();
-    }
-    Screen::endupdate();
-    Screen::startrender();
-    if (finale) {
-        s.gift.frame({"Ned", "chat_ned", 800, 1050, lumenkit::Text::LEFT, 4},
-                     &Blacksmith::leavethefinale);
-    } else {
-        drawcards();
-        // After the grids drew: a press on a card selects it again from the next frame on.
-        if (s.deselectrequest) deselectequipment();
-        s.deselectrequest = false;
-        speech();
-    }
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+bool Blacksmith::widgets() {
+    if (state().gift.step != 0) return true;
+    state().drawstatusbar();
+    NodeVisit::clearhover();
+    buttons();
+    return true;
 }
+
+// The finale's end empties a map anvil.
+void Blacksmith::drawanvil() {
+    State& s = state();
+    if (s.gift.step != 0)
+        return finale(800, 1050, lumenkit::Text::LEFT, 4, [] { leaveemptied(false); });
+    drawcards();
+    // After the grids drew: a press on a card selects it again from the next frame on.
+    if (s.deselectrequest) deselectequipment();
+    s.deselectrequest = false;
+    speech();
+}
+
+void Blacksmith::update() { frame(&Blacksmith::widgets, &Blacksmith::drawanvil); }
 
 void Blacksmith::decompose() {
-    State& s = state();
-    if (s.statusbar) s.statusbar->remove(smithplayer().get());
-    Art::clearupdisplayobjects();
-    for (auto& b : s.button)
-        if (b) b->remove();
-    for (auto& t : s.textfield)
-        if (t) t->remove();
-    if (s.textbox) s.textbox->dispose();
-    s.textbox = nullptr;
     NodeVisit::disposegrids();
     droppreview();
-    s.gift.dispose();
-    if (s.background) s.background->remove();
-}
-
-void Blacksmith::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
+    ShopScreen::decompose();
 }
 
 const dyn::Class& Blacksmith::reflection() {

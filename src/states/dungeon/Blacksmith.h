@@ -1,25 +1,16 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "states/frontend/GameScreen.h"
-#include "states/runsetup/FinaleGift.h"
+#include "states/dungeon/ShopScreen.h"
 
 namespace dyn {
 class Class;
 }
-namespace displayobjects {
-class AnimatedShopBackground;
-class Button;
-class Print;
-class Statusbar;
-class Textbox;
-} // namespace displayobjects
 namespace elements {
 class Collectible;
 class Equipment;
@@ -32,16 +23,19 @@ namespace states {
 // The anvil: one card of the equipped grid or the backpack is upgraded, free, once per
 // visit, beside a preview of its upgrade. The chatty anvil's smith speaks on the first
 // visit; a map anvil is emptied once it was used.
-class Blacksmith : public GameScreen<Blacksmith> {
+class Blacksmith : public ShopScreen<Blacksmith> {
 public:
     using SmithPtr = std::shared_ptr<elements::Smith>;
     using GridPtr = std::shared_ptr<elements::ItemContainer>;
 
     static constexpr double EQUIPMENTX = 2138, BACKPACKX = 2037, EQUIPMENTMID = 2750;
-    static constexpr double EXITX = 2350, EXITRISE = 192, BUTTONRISE = 460;
-    static constexpr int TITLECOL = 0xA2D6D3;
+    static constexpr double BUTTONRISE = 460;
+    static constexpr const char* BACKDROP = "blacksmith";
+    static constexpr ShopScene::Keeper KEEPER{"Ned", "chat_ned"};
 
-    struct State {
+    // The scene's buttons: 0 "Ok", 1 "Upgrade", 2 "Backpack" or "Equipment", 3 "Exit", 4 the
+    // greyed "Upgrade"; its text fields: 0 "Equipment upgraded!", 1 "Cannot upgrade".
+    struct State : ShopScene {
         // "shop", "levelup" or "shop_finale".
         std::string type;
         SmithPtr smith;
@@ -56,19 +50,8 @@ public:
         // The smith's line untranslated (empty: no speech box) and its translated pieces.
         std::string blacksmithtext;
         std::vector<std::string> blacksmithtext_split;
-        double textboxdelay = 0.5;
-        bool emote = true;
         // A press this frame that was no button's: the selection goes once the grids drew.
         bool deselectrequest = false;
-        std::shared_ptr<displayobjects::AnimatedShopBackground> background;
-        // 0 "Ok", 1 "Upgrade", 2 "Backpack" or "Equipment", 3 "Exit", 4 the greyed "Upgrade".
-        std::array<std::shared_ptr<displayobjects::Button>, 5> button;
-        // 0 "Equipment upgraded!", 1 "Cannot upgrade".
-        std::array<std::shared_ptr<displayobjects::Print>, 5> textfield;
-        std::shared_ptr<displayobjects::Textbox> textbox;
-        std::shared_ptr<displayobjects::Statusbar> statusbar;
-        // The finale's scene instead of the grids.
-        FinaleGift gift;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -92,23 +75,23 @@ public:
     static void droppreview();
     static void switchtobackpackmode();
     static void switchtoequipmentmode();
-    // The completions once the screen is black.
-    static void leavewithoutupgrading();
+    // The completion of "Ok" and "Exit" once a card was upgraded and the screen is black; a
+    // map anvil is emptied. The exit without an upgrade is reequipandleave.
     static void leaveafterupgrading();
-    static void leavethefinale();
 
-    static void init();
+    // Every entry builds the screen anew: its reset does it.
+    static void init() { reset(); }
     static void reset();
     static void screeninit();
     static void update();
-    static void localresize() {}
     static void decompose();
-    static void changescene(const dyn::Class& next);
 
 private:
     static const std::shared_ptr<elements::Equipment>& preview();
     static GridPtr tallplace(const elements::Collectible& card);
+    static bool widgets();
     static void buttons();
+    static void drawanvil();
     static void drawcards();
     static void speech();
 };

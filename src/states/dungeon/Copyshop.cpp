@@ -1,7 +1,6 @@
 #include "states/dungeon/Copyshop.h"
 
 #include "audio/AudioControl.h"
-#include "displayobjects/AnimatedShopBackground.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
 #include "dyn/Dict.h"
@@ -11,7 +10,6 @@
 #include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/Smith.h"
-#include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
@@ -19,13 +17,10 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Geom.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/dungeon/Backpack.h"
-#include "states/dungeon/Dungeon.h"
 #include "states/dungeon/NodeVisit.h"
-#include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 
 namespace states {
@@ -103,33 +98,20 @@ bool Copyshop::copy() {
     return true;
 }
 
-void Copyshop::done() {
-    Inventory::reequipplayer();
-    if (state().type == "shop") NodeVisit::emptynode(false);
-    Game::endcombatmusic();
-    changescene(Dungeon::reflection());
-}
+// A map node is emptied once a copy was made.
+void Copyshop::done() { reequipandleave(state().type == "shop"); }
 
 void Copyshop::backpack() {
     Backpack::openfromcopyshop();
     changescene(Backpack::reflection());
 }
 
-void Copyshop::leave() { NodeVisit::reequipandreturn(&Copyshop::changescene); }
-
-void Copyshop::init() {
-    screeninit();
-    reset();
-}
-
 void Copyshop::reset() { NodeVisit::opengrids(); }
 
 void Copyshop::screeninit() {
     State& s = state();
-    s.background = Art::getanimatedshopbackground("blacksmith");
-    Art::initdisplayobjects();
-    for (auto& b : s.button) b = std::make_shared<Button>();
-    for (auto& t : s.textfield) t = std::make_shared<displayobjects::Print>();
+    s.build(BACKDROP, false);
+    s.makewidgets();
 }
 
 void Copyshop::buttons() {
@@ -158,7 +140,7 @@ void Copyshop::buttons() {
         copybutton(4).draw();
     }
     if (reward) fadebutton(2, "Backpack", mid - bw() * 0.5, &Copyshop::backpack);
-    fadebutton(3, "Leave", reward ? mid + bw() : mid + bw() * 0.5, &Copyshop::leave);
+    fadebutton(3, "Leave", reward ? mid + bw() : mid + bw() * 0.5, [] { reequipandleave(); });
 }
 
 void Copyshop::drawafter() {
@@ -188,40 +170,25 @@ void Copyshop::drawbefore() {
     }
 }
 
-void Copyshop::update() {
-    State& s = state();
-    Screen::startupdate();
-    if (s.background) {
-        s.background->update();
-        if (Screen::state().enabledisplay_backgrounds) s.background->drawidle();
-    }
+bool Copyshop::widgets() {
     NodeVisit::clearhover();
     buttons();
-    Screen::endupdate();
-    Screen::startrender();
-    // A copy made this frame is confirmed from this frame on.
-    if (s.numbought > 0)
+    return true;
+}
+
+// A copy made this frame is confirmed from this frame on.
+void Copyshop::drawcopy() {
+    if (state().numbought > 0)
         drawafter();
     else
         drawbefore();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
+
+void Copyshop::update() { frame(&Copyshop::widgets, &Copyshop::drawcopy); }
 
 void Copyshop::decompose() {
-    State& s = state();
-    Art::clearupdisplayobjects();
-    for (auto& b : s.button)
-        if (b) b->remove();
-    for (auto& t : s.textfield)
-        if (t) t->remove();
     NodeVisit::disposegrids();
-    if (s.background) s.background->remove();
-}
-
-void Copyshop::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
+    ShopScreen::decompose();
 }
 
 const dyn::Class& Copyshop::reflection() {

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "dyn/Reflected.h"
-#include "states/frontend/GameScreen.h"
+#include "states/dungeon/ShopScreen.h"
 
 namespace dyn {
 class Class;
 }
-namespace displayobjects {
-class AnimatedShopBackground;
-class Button;
-class Print;
-} // namespace displayobjects
 namespace elements {
 class Collectible;
 class Smith;
@@ -25,25 +19,23 @@ namespace states {
 
 // The copy shop: one card picked from the equipped grid is copied into the backpack, free,
 // once per visit. A map node is emptied once a copy was made; a reward visit may look into
-// the backpack first.
-class Copyshop : public GameScreen<Copyshop> {
+// the backpack first. It has the anvil's scenery and neither keeper nor status bar.
+class Copyshop : public ShopScreen<Copyshop> {
 public:
     using SmithPtr = std::shared_ptr<elements::Smith>;
 
     static constexpr double ROWRISE = 252;
+    static constexpr const char* BACKDROP = "blacksmith";
 
-    struct State {
+    // The scene's buttons: 0 "Ok", 1 "Copy", 2 "Backpack", 3 "Leave", 4 the unavailable
+    // "Copy"; its text fields: 0 the confirmation, 1 the instruction.
+    struct State : ShopScene {
         // "shop" from a map node, "levelup" from a reward or a bought copy.
         std::string type;
         // The node's anvil record; kept for the visit only.
         SmithPtr smith;
         // Copies made this visit; the screen allows one.
         std::int32_t numbought = 0;
-        // 0 "Ok", 1 "Copy", 2 "Backpack", 3 "Leave", 4 the unavailable "Copy".
-        std::array<std::shared_ptr<displayobjects::Button>, 5> button;
-        // 0 the confirmation, 1 the instruction.
-        std::array<std::shared_ptr<displayobjects::Print>, 5> textfield;
-        std::shared_ptr<displayobjects::AnimatedShopBackground> background;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -58,21 +50,20 @@ public:
     static bool canCopy();
     // The "Copy" click: false, and nothing counted, when there is nothing to copy or no room.
     static bool copy();
-    // The completions of "Ok", "Backpack" and "Leave" once the screen is black.
+    // The completions of "Ok" and "Backpack" once the screen is black; "Leave" is
+    // reequipandleave.
     static void done();
     static void backpack();
-    static void leave();
 
-    static void init();
     static void reset();
     static void screeninit();
     static void update();
-    static void localresize() {}
     static void decompose();
-    static void changescene(const dyn::Class& next);
 
 private:
+    static bool widgets();
     static void buttons();
+    static void drawcopy();
     static void drawafter();
     static void drawbefore();
 };

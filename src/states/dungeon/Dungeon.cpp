@@ -4,6 +4,7 @@
 #include "game/state/Game.h"
 #include "states/fight/Combat.h"
 #include "game/saves/ContinueSave.h"
+#include "elements/display/MapPictures.h"
 
 namespace states {
 
@@ -12,9 +13,9 @@ std::shared_ptr<utils::ContinueSave> Dungeon::runsave() {
 }
 
 void Dungeon::clearscreen() {
-    State& s = state();
-    if (s.overworldgrid) s.overworldgrid->dispose();
-    s.overworldgrid.reset();
+    auto& pictures = elements::MapPictures::current();
+    if (pictures.overworldgrid) pictures.overworldgrid->dispose();
+    pictures.overworldgrid.reset();
     states::Combat::state().combatmode = false;
 }
 

@@ -23,10 +23,13 @@
 #include "states/frontend/SceneSwitch.h"
 #include "game/saves/ContinueSave.h"
 #include "game/state/StageSize.h"
+#include "elements/display/MapPictures.h"
 
 namespace states {
 
 namespace {
+
+elements::MapPictures& pictures() { return elements::MapPictures::current(); }
 
 using Style = elements::FloorStyle;
 
@@ -112,8 +115,8 @@ void Dungeon::descend(bool start, std::optional<std::int32_t> seed) {
     if (const auto record = runsave())
         record->descendseed = lumenkit::Random::get_seed().value_or(0);
     State& s = state();
-    if (s.overworldgrid) s.overworldgrid->dispose();
-    s.overworldgrid.reset();
+    if (pictures().overworldgrid) pictures().overworldgrid->dispose();
+    pictures().overworldgrid.reset();
     decompose();
     std::int32_t& index = Game::state().currentfloor;
     const auto& episode = RunEpisode::state().activeepisode;

@@ -30,10 +30,13 @@
 #include "states/frontend/Title.h"
 #include "game/saves/ContinueSave.h"
 #include "game/state/StageSize.h"
+#include "elements/display/MapPictures.h"
 
 namespace states {
 
 namespace {
+
+elements::MapPictures& pictures() { return elements::MapPictures::current(); }
 
 std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
@@ -97,11 +100,12 @@ void drawfigure(const elements::Floor& floor) {
                            Art::getspritesoverworldatlas(), 0.5);
         return;
     }
-    if (auto figure = std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(s.playersprite)) {
+    if (auto figure =
+            std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(pictures().playersprite)) {
         figure->x = x;
         figure->y = y;
     }
-    if (s.playersprite) s.playersprite->draw();
+    if (pictures().playersprite) pictures().playersprite->draw();
 }
 
 void drawarrow(const elements::Floor& floor) {
@@ -118,13 +122,13 @@ void drawarrow(const elements::Floor& floor) {
 
 void draw(elements::Floor& floor) {
     Dungeon::State& s = Dungeon::state();
-    const bool scenery = Screen::state().enabledisplay_backgrounds && s.background;
-    if (scenery) s.background->drawBottom();
+    const bool scenery = Screen::state().enabledisplay_backgrounds && pictures().background;
+    if (scenery) pictures().background->drawBottom();
     if (floor.style == elements::FloorStyle::GROTTO) floor.precompose();
-    if (s.overworldgrid) s.overworldgrid->draw();
-    if (scenery) s.background->drawTop();
-    if (s.statusbar) s.statusbar->draw(player().get(), true);
-    if (Rules::state().remix && s.remixbar) s.remixbar->draw();
+    if (pictures().overworldgrid) pictures().overworldgrid->draw();
+    if (scenery) pictures().background->drawTop();
+    if (pictures().statusbar) pictures().statusbar->draw(player().get(), true);
+    if (Rules::state().remix && pictures().remixbar) pictures().remixbar->draw();
     if (!s.disablebutton && Screen::state().enabledisplay_metaui) {
         Art::getbutton("dungeonbutton").draw();
         if (Rules::state().remix) Art::getbutton("rulesbutton").draw();
@@ -171,19 +175,20 @@ void Dungeon::screeninit() {
     State& s = state();
     s.forcescenechange = false;
     const FloorPtr floor = currentfloor();
-    if (floor && floor->style) s.background = Art::getanimatedoverworldbackground(*floor->style);
-    s.statusbar = std::make_shared<displayobjects::Statusbar>(1.0);
-    if (s.remixbar) s.remixbar->dispose();
-    s.remixbar = std::make_shared<displayobjects::RemixBar>();
-    if (floor && !s.overworldgrid) {
-        s.overworldgrid = std::make_shared<displayobjects::OverworldGrid>();
-        s.overworldgrid->generate(*floor, floor->camerax, floor->cameray);
+    if (floor && floor->style)
+        pictures().background = Art::getanimatedoverworldbackground(*floor->style);
+    pictures().statusbar = std::make_shared<displayobjects::Statusbar>(1.0);
+    if (pictures().remixbar) pictures().remixbar->dispose();
+    pictures().remixbar = std::make_shared<displayobjects::RemixBar>();
+    if (floor && !pictures().overworldgrid) {
+        pictures().overworldgrid = std::make_shared<displayobjects::OverworldGrid>();
+        pictures().overworldgrid->generate(*floor, floor->camerax, floor->cameray);
     }
-    if (s.playersprite) s.playersprite->dispose();
-    s.playersprite.reset();
+    if (pictures().playersprite) pictures().playersprite->dispose();
+    pictures().playersprite.reset();
     if (const auto p = player())
-        s.playersprite = displayobjects::PlayerOverworld::load(lumenkit::S::lowercase(p->name),
-                                                               Art::getplayeroverworldatlas(*p));
+        pictures().playersprite = displayobjects::PlayerOverworld::load(
+            lumenkit::S::lowercase(p->name), Art::getplayeroverworldatlas(*p));
     s.disableinput = s.disablebutton = false;
     s.locationarrow_delay = 0;
     Art::initdisplayobjects();
@@ -195,9 +200,9 @@ void Dungeon::update() {
     Screen::startupdate();
     const FloorPtr floor = currentfloor();
     if (!floor) return;
-    if (s.background) s.background->update();
+    if (pictures().background) pictures().background->update();
     floor->update();
-    if (!partymodefigure() && s.playersprite) s.playersprite->update();
+    if (!partymodefigure() && pictures().playersprite) pictures().playersprite->update();
     if (s.forcescenechange) return;
     s.disableinput = false;
     buttons();
@@ -210,20 +215,20 @@ void Dungeon::update() {
 }
 
 void Dungeon::decompose() {
-    State& s = state();
-    if (s.overworldgrid) s.overworldgrid->remove();
+    auto& pictures = elements::MapPictures::current();
+    if (pictures.overworldgrid) pictures.overworldgrid->remove();
     if (const FloorPtr floor = currentfloor()) floor->decompose();
-    if (s.background) s.background->remove();
-    if (s.statusbar) s.statusbar->remove(player().get());
-    if (s.remixbar) s.remixbar->remove();
-    if (s.playersprite) s.playersprite->remove();
+    if (pictures.background) pictures.background->remove();
+    if (pictures.statusbar) pictures.statusbar->remove(player().get());
+    if (pictures.remixbar) pictures.remixbar->remove();
+    if (pictures.playersprite) pictures.playersprite->remove();
     Art::clearupdisplayobjects();
 }
 
 void Dungeon::rebuildscreen() {
-    State& s = state();
-    if (s.overworldgrid) s.overworldgrid->dispose();
-    s.overworldgrid.reset();
+    auto& pictures = elements::MapPictures::current();
+    if (pictures.overworldgrid) pictures.overworldgrid->dispose();
+    pictures.overworldgrid.reset();
     decompose();
     screeninit();
 }

@@ -32,12 +32,6 @@ void NodeVisit::emptynode(bool movefigure) {
                                  [node] { node->separated = false; });
 }
 
-void NodeVisit::reequipandreturn(void (*changescene)(const dyn::Class&)) {
-    Inventory::reequipplayer();
-    Game::endcombatmusic();
-    changescene(Dungeon::reflection());
-}
-
 void NodeVisit::opengrids() {
     const auto& inv = Inventory::state();
     if (!inv.backpack) Inventory::prepare();

@@ -21,8 +21,6 @@ public:
     static void fadethen(std::function<void()> step);
     // The used node becomes empty; with movefigure the figure slides back onto it.
     static void emptynode(bool movefigure);
-    // The player's equipment follows the grids, then the return music and the map.
-    static void reequipandreturn(void (*changescene)(const dyn::Class&));
 
     // The grids of an anvil or copy shop: both active, laid out for upgrading, refilled.
     static void opengrids();

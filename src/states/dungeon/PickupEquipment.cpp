@@ -118,11 +118,6 @@ void giveall(std::vector<EquipmentPtr>& items, std::size_t count) {
     items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-void backtodungeon() {
-    Game::endcombatmusic();
-    PickupEquipment::changescene(Dungeon::reflection());
-}
-
 } // namespace
 
 void PickupEquipment::prepare(const std::string& returnscene, const std::string& itemname,
@@ -273,7 +268,7 @@ void PickupEquipment::collect() {
 }
 
 void PickupEquipment::ignore() {
-    backtodungeon();
+    backtomap();
     FadeControl::fadein();
 }
 
@@ -304,7 +299,7 @@ void PickupEquipment::witchignore() {
 
 void PickupEquipment::returntolastscene() {
     const std::string& back = state().returnscene;
-    if (back == "shop") return backtodungeon();
+    if (back == "shop") return backtomap();
     if (back == "levelup") {
         Game::endcombatmusic();
         decompose();
@@ -316,10 +311,7 @@ void PickupEquipment::returntolastscene() {
         SceneSwitch::toname("states.Editormode");
         return;
     }
-    Game::removeandclearfog();
-    const auto& at = Dungeon::state().playerposition;
-    if (const auto floor = Dungeon::currentfloor(); at && floor) floor->clearnode(*at);
-    backtodungeon();
+    leaveemptied(false);
 }
 
 void PickupEquipment::decompose() {
@@ -346,8 +338,7 @@ void PickupEquipment::decompose() {
 
 void PickupEquipment::changescene(const dyn::Class& next) {
     state().forcescenechange = true;
-    decompose();
-    SceneSwitch::to(next);
+    NodeScreen::changescene(next);
 }
 
 void PickupEquipment::screeninit() {

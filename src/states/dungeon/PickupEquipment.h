@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "states/frontend/GameScreen.h"
+#include "states/dungeon/NodeScreen.h"
 
 namespace dyn {
 class Class;
@@ -25,7 +25,7 @@ namespace states {
 
 // The screen of a find: items rising out of their chests, a booster pack's cards, or a
 // spell the witch writes over one of hers; taken or left, then back where it came from.
-class PickupEquipment : public GameScreen<PickupEquipment> {
+class PickupEquipment : public NodeScreen<PickupEquipment> {
 public:
     using EquipmentPtr = std::shared_ptr<elements::Equipment>;
     using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
@@ -87,11 +87,11 @@ public:
     static double basey(const elements::Equipment& item);
     static bool special(const elements::Equipment& item);
 
+    // Entering first lays the grids out from the player's cards; the reset builds the screen.
     static void init();
     static void reset();
     static void screeninit();
     static void update();
-    static void localresize() {}
     static void decompose();
     static void changescene(const dyn::Class& next);
 

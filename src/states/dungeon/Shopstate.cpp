@@ -1,10 +1,8 @@
 #include "states/dungeon/Shopstate.h"
 
 #include "audio/AudioControl.h"
-#include "displayobjects/AnimatedShopBackground.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
-#include "displayobjects/Statusbar.h"
 #include "displayobjects/Textbox.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
@@ -22,13 +20,9 @@
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
-#include "states/dungeon/Dungeon.h"
-#include "states/dungeon/NodeVisit.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 
@@ -64,11 +58,6 @@ void takeoff(const RewardPtr& card) {
 void openscreen(const std::string& screen, const std::string& open,
                 const std::vector<dyn::Value>& args) {
     if (SceneSwitch::call(screen, open, args)) Shopstate::changescene(*SceneSwitch::find(screen));
-}
-
-void backtodungeon() {
-    Game::endcombatmusic();
-    Shopstate::changescene(Dungeon::reflection());
 }
 
 // "delete", "upgrade" and "copy" goods: the deck viewer for a deck, the anvil or copy shop
@@ -115,32 +104,13 @@ void buyanddeliver(std::size_t i) {
             card->give();
             takeoff(card);
         }
-        backtodungeon();
+        Shopstate::backtomap();
         FadeControl::fadein();
     }));
 }
 
 std::vector<std::string> words(const char* key) {
     return Game::splittrimandtranslate(Game::getfinalewords(key, 1));
-}
-
-// Counts down the delay; once it is over the keeper's voice plays once.
-bool waited() {
-    Shopstate::State& s = Shopstate::state();
-    if (s.textboxdelay > 0) {
-        s.textboxdelay -= Game::state().deltatime;
-        return false;
-    }
-    if (s.emote) {
-        audio::AudioControl::play("chat_yolanda_voice", std::string("normal"));
-        s.emote = false;
-    }
-    return true;
-}
-
-void say(double x, double y, const std::vector<std::string>& lines, int halign) {
-    Shopstate::state().textbox->displaytitle(x, y, "Yolanda", Shopstate::TITLECOL, lines, true,
-                                             halign, lumenkit::Text::BOTTOM, "chat_yolanda");
 }
 
 } // namespace
@@ -240,21 +210,9 @@ bool Shopstate::buy(std::size_t i) {
     return true;
 }
 
-void Shopstate::init() {
-    screeninit();
-    reset();
-}
-
 void Shopstate::reset() {
-    state().emote = true;
-    state().textboxdelay = 0.5;
+    ShopScreen::reset();
     state().forcescenechange = false;
-}
-
-void Shopstate::screeninit() {
-    Art::initdisplayobjects();
-    state().statusbar = std::make_shared<displayobjects::Statusbar>();
-    state().background = Art::getanimatedshopbackground("shop");
 }
 
 bool Shopstate::drawgoods() {
@@ -290,33 +248,19 @@ bool Shopstate::drawgoods() {
     return true;
 }
 
-void Shopstate::exitbutton() {
-    Gui::moveto(EXITX, StageSize::current().height - EXITRISE);
-    displayobjects::Button& b = Art::getbutton("exitbutton");
-    if (b.show("Exit", 0, "", true)) NodeVisit::fadethen(&Shopstate::leave);
-    b.draw();
-}
-
 // Leaving in bear form empties the node; otherwise the shop stays with what is left.
 void Shopstate::leave() {
-    Game::endcombatmusic();
-    if (player() && player()->name == "Bear") NodeVisit::emptynode(true);
-    changescene(Dungeon::reflection());
-}
-
-void Shopstate::leavefinale() {
-    Game::endcombatmusic();
-    Game::removeandclearfog();
-    changescene(Dungeon::reflection());
+    if (player() && player()->name == "Bear") return leaveemptied(true);
+    backtomap();
 }
 
 void Shopstate::speech() {
     State& s = state();
     if (!s.textbox) return;
     const double y = StageSize::current().heightmid - 200;
+    // The finale's end empties the node.
     if (s.gift.step != 0) {
-        s.gift.frame({"Yolanda", "chat_yolanda", 2700, y, lumenkit::Text::RIGHT, 6},
-                     &Shopstate::leavefinale);
+        finale(2700, y, lumenkit::Text::RIGHT, 6, &Shopstate::leaveandclear);
     } else if (s.bearmode) {
         if (waited()) say(2700, y, words("Yolanda_bear"), lumenkit::Text::RIGHT);
     } else if (goods().empty()) {
@@ -326,41 +270,28 @@ void Shopstate::speech() {
     }
 }
 
-void Shopstate::update() {
+// A purchase that leaves at once ends the frame: the shelf is gone.
+bool Shopstate::widgets() {
     State& s = state();
-    Screen::startupdate();
-    if (s.background) {
-        s.background->update();
-        if (Screen::state().enabledisplay_backgrounds) s.background->drawidle();
-    }
     s.finalegift = s.gift.step;
-    if (s.finalegift == 0 && s.statusbar) s.statusbar->draw(player().get());
-    // A purchase that leaves at once ends the frame: the shelf is gone.
-    if (!s.bearmode && !drawgoods()) return;
-    if (s.finalegift == 0) exitbutton();
-    if (s.forcescenechange) return;
+    if (s.finalegift == 0) s.drawstatusbar();
+    if (!s.bearmode && !drawgoods()) return false;
+    if (s.finalegift == 0) ShopScene::exitbutton(&Shopstate::leave);
+    if (s.forcescenechange) return false;
     speech();
-    Screen::endupdate();
-    Screen::startrender();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    return true;
 }
 
+void Shopstate::update() { frame(&Shopstate::widgets); }
+
 void Shopstate::decompose() {
-    State& s = state();
     for (const RewardPtr& card : goods()) card->dispose();
-    if (s.statusbar) s.statusbar->remove(player().get());
-    if (s.textbox) s.textbox->dispose();
-    s.textbox.reset();
-    s.gift.dispose();
-    Art::clearupdisplayobjects();
-    if (s.background) s.background->remove();
+    ShopScreen::decompose();
 }
 
 void Shopstate::changescene(const dyn::Class& next) {
     state().forcescenechange = true;
-    decompose();
-    SceneSwitch::to(next);
+    ShopScreen::changescene(next);
 }
 
 const dyn::Class& Shopstate::reflection() {

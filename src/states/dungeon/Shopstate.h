@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "states/frontend/GameScreen.h"
-#include "states/runsetup/FinaleGift.h"
+#include "states/dungeon/ShopScreen.h"
 
 namespace dyn {
 class Class;
 }
-namespace displayobjects {
-class AnimatedShopBackground;
-class Statusbar;
-class Textbox;
-} // namespace displayobjects
 namespace elements {
 class LevelUpReward;
 class Shop;
@@ -27,28 +21,22 @@ namespace states {
 // The shop: up to three goods from the node's shelf, each priced by its level, bought for
 // gold; the keeper speaks once per shop, in bear form she only talks, and in the finale she
 // hands over one more die.
-class Shopstate : public GameScreen<Shopstate> {
+class Shopstate : public ShopScreen<Shopstate> {
 public:
     using ShopPtr = std::shared_ptr<elements::Shop>;
     using RewardPtr = std::shared_ptr<elements::LevelUpReward>;
 
-    static constexpr double CARDY = 480, EXITX = 2350, EXITRISE = 192;
-    static constexpr int TITLECOL = 0xA2D6D3;
+    static constexpr double CARDY = 480;
+    static constexpr const char* BACKDROP = "shop";
+    static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda"};
 
-    struct State {
+    struct State : ShopScene {
         ShopPtr currentshop;
         bool bearmode = false, witchmode = false;
         // 0 in a normal visit; the finale's steps otherwise.
         std::int32_t finalegift = 0;
-        FinaleGift gift;
-        // The keeper's voice plays once per entry, after textboxdelay seconds.
-        bool emote = true;
-        double textboxdelay = 0.5;
         std::string shoptext;
         std::vector<std::string> shoptext_split;
-        std::shared_ptr<displayobjects::AnimatedShopBackground> background;
-        std::shared_ptr<displayobjects::Textbox> textbox;
-        std::shared_ptr<displayobjects::Statusbar> statusbar;
         // Set by changescene: the rest of the frame is skipped.
         bool forcescenechange = false;
         void reset() { *this = State(); }
@@ -68,22 +56,17 @@ public:
     // The Buy button of good i; false when the player cannot pay for it.
     static bool buy(std::size_t i);
 
-    static void init();
     static void reset();
-    static void screeninit();
     static void update();
-    static void localresize() {}
     static void decompose();
     static void changescene(const dyn::Class& next);
     // The Exit button's completion: back to the map; a bear leaves the node empty.
     static void leave();
-    // The finale's end: the node is emptied.
-    static void leavefinale();
 
 private:
     static std::vector<RewardPtr>& goods();
     static bool drawgoods();
-    static void exitbutton();
+    static bool widgets();
     static void speech();
 };
 

@@ -9,11 +9,8 @@
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/ui/ExtendedGui.h"
-#include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
 #include "kit/log/Log.h"
-#include "lumenkit/Gfx.h"
 #include "states/frontend/CutsceneMessages.h"
 #include "states/options/DebugSettings.h"
 #include "states/frontend/SceneSwitch.h"
@@ -93,20 +90,11 @@ void ViewCutscene::drawtestpage() {
     Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth,
                 StageSize::current().height - 1.5 * gui.buttonheight);
     if (Art::getbutton().showanddraw("Back"))
-        FadeControl::fadeout(FadeControl::completion([] {
-            changescene(TranslatorState::reflection());
-            FadeControl::fadein();
-        }));
+        fadeto([] { changescene(TranslatorState::reflection()); });
 }
 
-void ViewCutscene::update() {
-    Screen::startupdate();
-    drawstage();
-    Screen::endupdate();
-    Screen::startrender();
+void ViewCutscene::renderframe() {
     if (state().selectcutscene) drawtestpage();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
 
 void ViewCutscene::decompose() {

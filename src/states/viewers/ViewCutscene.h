@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "states/frontend/GameScreen.h"
 #include "states/frontend/CutsceneBackground.h"
+#include "states/viewers/ViewerScreen.h"
 
 namespace dyn {
 class Class;
@@ -22,8 +22,9 @@ namespace states {
 
 // The screen cutscene scripts play on: the named backgrounds they define, one of them
 // current, and their characters in numbered layers drawn back to front. Entered without a
-// cutscene it is the cutscene test page, the checker list and "Back".
-class ViewCutscene : public GameScreen<ViewCutscene> {
+// cutscene it is the cutscene test page, the checker list and "Back". Of the viewers' base it
+// takes the frame and the fade: it has no backdrop or status bar, and leaves by name.
+class ViewCutscene : public ViewerScreen<ViewCutscene> {
 public:
     // Layers a script may use; anything else is the script's error, not a huge array.
     static constexpr int MAXLAYER = 99;
@@ -47,16 +48,15 @@ public:
     // "states.ViewCutscene".
     static const dyn::Class& reflection();
 
-    static void init() { reset(); }
     static void reset();
     static void screeninit();
-    static void update();
+    static void updateframe() { drawstage(); }
+    static void renderframe();
     static void decompose();
     static void changescene(const dyn::Class& next);
     // The screen of that dotted name; logged, and the stage still taken down, when there is
     // no such screen.
     static void changescene(const std::string& next);
-    static void localresize() {}
 
     // Raises the script error naming the sprite when the layer is outside 0 to MAXLAYER.
     static void checklayer(int layer, const std::string& name);

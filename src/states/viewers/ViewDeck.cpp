@@ -1,18 +1,13 @@
 #include "states/viewers/ViewDeck.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
-#include "displayobjects/Statusbar.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
-#include "elements/dungeon/Floor.h"
 #include "elements/equipment/Equipment.h"
-#include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "game/art/Art.h"
@@ -20,15 +15,9 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
-#include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
-#include "lumenkit/Gfx.h"
-#include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
-#include "states/runsetup/Carousel.h"
-#include "states/dungeon/Dungeon.h"
-#include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 #include "game/ui/GameDisplayView.h"
 
@@ -40,8 +29,6 @@ using elements::Deck;
 using CardPtr = std::shared_ptr<elements::Card>;
 
 const Deck::Pile& cards() { return Deck::state().mastercardlist; }
-
-std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 bool isfinal(const elements::Equipment& e) { return e.category == elements::ItemCategory::FINAL; }
 
@@ -78,10 +65,8 @@ bool servicemode(const std::string& v) {
 
 void ViewDeck::open(const std::string& viewtype, const std::string& returnscene) {
     State& s = state();
-    s.viewtype = viewtype;
-    s.returnscene = returnscene;
+    s.open(viewtype, returnscene, viewtype == "viewdeck" || servicemode(viewtype));
     if (s.upgradedcard) s.upgradedcard->dispose();
-    if (viewtype == "viewdeck" || servicemode(viewtype)) s.deckyoffset = s.controlsyoffset = 0;
 }
 
 void ViewDeck::reset() {
@@ -92,11 +77,7 @@ void ViewDeck::reset() {
 
 void ViewDeck::screeninit() {
     State& s = state();
-    const auto floor = Dungeon::currentfloor();
-    s.background =
-        floor && floor->style ? Art::getanimateddungeonbackground(*floor->style) : nullptr;
-    Art::initdisplayobjects();
-    s.statusbar = std::make_shared<displayobjects::Statusbar>();
+    s.build();
     s.finalebacking = GameDisplayView::createbackingpanel();
 }
 
@@ -106,11 +87,6 @@ CardPtr ViewDeck::chosencard() {
     const double last = static_cast<double>(cards().size() - 1);
     return cards()[static_cast<std::size_t>(
         std::min(std::max(state().targetscrollposition, 0.0), last))];
-}
-
-void ViewDeck::drawbackground() {
-    const State& s = state();
-    if (s.background) s.background->updateanddraw(Screen::state().enabledisplay_backgrounds);
 }
 
 void ViewDeck::drawtitle() {
@@ -187,18 +163,12 @@ void ViewDeck::drawfinalepanel(double x, double y, double width) {
 
 void ViewDeck::drawrow() {
     const State& s = state();
-    const auto centred = static_cast<std::size_t>(std::floor(s.actualscrollposition + 0.5));
     const double lift = servicemode(s.viewtype) ? 192 : 48;
     for (std::size_t i = 0; i < cards().size(); ++i) {
         const CardPtr& card = cards()[i];
         auto& e = *card->equipment;
-        e.x = (static_cast<double>(i) - s.actualscrollposition) * Carousel::SPACING +
-              StageSize::current().widthmid - static_cast<int>(e.width / 2);
-        e.y = s.deckyoffset + StageSize::current().heightmid - static_cast<int>(e.height / 2);
-        if (i == centred) e.y -= lift;
-        const bool seen = e.x >= -e.width && e.x < StageSize::current().width && e.y >= -e.height &&
-                          e.y < StageSize::current().height && !lumenkit::Input::suppress();
-        if (!seen) {
+        e.x = s.offset(i) + StageSize::current().widthmid - static_cast<int>(e.width / 2);
+        if (!s.place(e, i, lift)) {
             // Far cards keep no display objects: a large deck costs only what is on screen.
             card->dispose();
             continue;
@@ -211,9 +181,8 @@ void ViewDeck::drawrow() {
 void ViewDeck::drawservice() {
     const State& s = state();
     const CardPtr card = chosencard();
-    if (!card || s.actualscrollposition != s.targetscrollposition) return;
-    Gui::moveto(StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth,
-                StageSize::current().heightmid + 300 + s.deckyoffset + s.controlsyoffset);
+    if (!card || !s.atrest()) return;
+    s.movetoservice();
     const auto& e = *card->equipment;
     if (s.viewtype == "copyshop") {
         if (isfinal(e))
@@ -268,24 +237,15 @@ void ViewDeck::confirmupgrade() {
     Deck::remakelists();
 }
 
-void ViewDeck::drawnavigation() {
-    State& s = state();
-    Carousel::navigate(s.actualscrollposition, s.targetscrollposition,
-                       static_cast<int>(cards().size()), s.deckyoffset + s.controlsyoffset,
-                       "Card {currentcard}/{totalcards}", "currentcard", "totalcards");
-}
-
 void ViewDeck::leave(bool service) {
-    FadeControl::fadeout(FadeControl::completion([service] {
+    fadeto([service] {
         if (service) Deck::remakelists();
         const std::string& v = state().viewtype;
         const bool done = v.size() > 9 && v.compare(v.size() - 9, 9, "_complete") == 0;
         // A map node's service is used up only once it was used.
         if (service && done && state().returnscene == "dungeon") Game::removeandclearfog();
-        Game::endcombatmusic();
-        changescene(Dungeon::reflection());
-        FadeControl::fadein();
-    }));
+        backtodungeon();
+    });
 }
 
 void ViewDeck::drawbottom() {
@@ -295,9 +255,8 @@ void ViewDeck::drawbottom() {
     const auto& v = s.viewtype;
     const bool known = s.returnscene == "dungeon" || s.returnscene == "shop";
     if (v == "viewdeck") {
-        if (s.statusbar) s.statusbar->draw(player().get());
-        Gui::moveto(2350, y);
-        if (Art::getbutton().showanddraw("Back") && known) leave(false);
+        s.drawstatusbar();
+        if (ViewerFrame::back() && known) leave(false);
     } else if (v == "upgrade_confirm") {
         Gui::moveto(StageSize::current().widthmid - gui.buttonwidth * 1.3, y);
         if (Art::getbutton().showanddraw("Confirm")) confirmupgrade();
@@ -310,42 +269,31 @@ void ViewDeck::drawbottom() {
     }
 }
 
-void ViewDeck::update() {
-    Screen::startupdate();
-    drawbackground();
+void ViewDeck::updateframe() {
+    State& s = state();
+    s.drawbackground();
     if (cards().empty()) {
         print("viewdeckempty", StageSize::current().widthmid, StageSize::current().heightmid,
               MyLocale::translate("Oh no! You've got no cards left!"), MyLocale::state().gamefont);
     } else {
         drawtitle();
-        if (state().viewtype == "upgrade_confirm") {
+        if (s.viewtype == "upgrade_confirm") {
             drawconfirmation();
         } else {
             drawrow();
             drawservice();
-            if (state().viewtype.find("_complete") == std::string::npos) drawnavigation();
+            s.navigate(static_cast<int>(cards().size()), "Card {currentcard}/{totalcards}",
+                       "currentcard", "totalcards");
         }
     }
     drawbottom();
-    Screen::endupdate();
-    Screen::startrender();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
 
-void ViewDeck::decompose() {
-    State& s = state();
-    if (s.background) s.background->remove();
+void ViewDeck::disposecontent() {
+    const State& s = state();
     if (s.finalebacking) s.finalebacking->remove();
-    Art::clearupdisplayobjects();
     for (const CardPtr& card : cards()) card->dispose();
     if (s.upgradedcard) s.upgradedcard->dispose();
-    if (s.statusbar) s.statusbar->remove(player().get());
-}
-
-void ViewDeck::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 const dyn::Class& ViewDeck::reflection() {

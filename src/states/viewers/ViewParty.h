@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "states/frontend/GameScreen.h"
+#include "states/viewers/Carousel.h"
+#include "states/viewers/ViewerScreen.h"
 
 namespace dyn {
 class Class;
 }
-namespace displayobjects {
-class AnimatedBackground;
-class Statusbar;
-} // namespace displayobjects
 namespace elements {
 class Equipment;
 }
@@ -22,20 +19,14 @@ namespace states {
 
 // The finale party as a row of preview cards; in "apple" mode one teammate is healed by 10
 // once, after which only "Back" is left.
-class ViewParty : public GameScreen<ViewParty> {
+class ViewParty : public ViewerScreen<ViewParty> {
 public:
     static constexpr int HEAL = 10;
 
-    struct State {
-        std::string viewtype;    // "viewparty", "apple" or "apple_complete"
-        std::string returnscene; // only "dungeon" is acted on
+    // The row's mode is "viewparty", "apple" or "apple_complete"; "Back" acts only when it
+    // goes back to "dungeon".
+    struct State : Carousel {
         std::vector<std::shared_ptr<elements::Equipment>> previewcards; // one per member
-        double actualscrollposition = 0;
-        double targetscrollposition = 0;
-        int deckyoffset = 0;
-        int controlsyoffset = 0;
-        std::shared_ptr<displayobjects::AnimatedBackground> background;
-        std::shared_ptr<displayobjects::Statusbar> statusbar;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -45,20 +36,17 @@ public:
     // Records the mode and where "Back" goes; the caller switches to the screen.
     static void open(const std::string& viewtype, const std::string& returnscene);
 
-    static void init() { reset(); }
     static void reset();
     static void screeninit();
-    static void update();
-    static void decompose();
-    static void changescene(const dyn::Class& next);
-    static void localresize() {}
+    static void updateframe();
+    static void disposecontent();
 
     // The teammate at the carousel's target gets HEAL health, at most its maximum; the
     // player follows when that teammate is the one being played.
     static void heal();
 
 private:
-    static void drawbackground();
+    static void drawtitle();
     static void drawcards();
     static void drawheal();
     static void drawback();

@@ -1,27 +1,18 @@
 #include "states/viewers/ViewSpellbook.h"
 
-#include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
-#include "displayobjects/Statusbar.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/SpellbookView.h"
-#include "elements/dungeon/Floor.h"
 #include "elements/equipment/Equipment.h"
-#include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
-#include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
-#include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
-#include "game/ui/Screen.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
-#include "states/dungeon/Dungeon.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 
@@ -30,8 +21,6 @@ namespace states {
 namespace {
 
 using elements::Spellbook;
-
-std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
 bool locked(int slot) {
     const auto& precast = Spellbook::state().precast;
@@ -65,11 +54,7 @@ void ViewSpellbook::openequipment() {
 void ViewSpellbook::reset() {
     State& s = state();
     cleanupdisplayobjects();
-    const auto floor = Dungeon::currentfloor();
-    s.background =
-        floor && floor->style ? Art::getanimateddungeonbackground(*floor->style) : nullptr;
-    s.statusbar = std::make_shared<displayobjects::Statusbar>();
-    Art::initdisplayobjects();
+    s.build();
     s.selectedspellindex = -1;
     s.precastequipment.assign(Spellbook::cardslots, nullptr);
     makebackings();
@@ -94,11 +79,6 @@ void ViewSpellbook::changeprecast(int slot, int spellindex) {
                                      slot < static_cast<int>(upgraded.size()) && upgraded[slot]);
     card->x = StageSize::current().widthmid - 1860 + (slot % 2 ? 840 : 0);
     card->y = StageSize::current().heightmid + (slot < 2 ? -660 : 96);
-}
-
-void ViewSpellbook::drawbackground() {
-    const State& s = state();
-    if (s.background) s.background->updateanddraw(Screen::state().enabledisplay_backgrounds);
 }
 
 void ViewSpellbook::drawbuttons() {
@@ -126,18 +106,14 @@ void ViewSpellbook::drawbuttons() {
 }
 
 void ViewSpellbook::drawback() {
-    Gui::moveto(2350, StageSize::current().height - 192);
-    if (!Art::getbutton().showanddraw("Back")) return;
-    FadeControl::fadeout(FadeControl::completion([] {
-        if (state().returnscene == "blacksmith") {
-            if (const dyn::Class* smith = SceneSwitch::find("states.Blacksmith"))
-                changescene(*smith);
-        } else {
-            Game::endcombatmusic();
-            changescene(Dungeon::reflection());
+    if (!ViewerFrame::back()) return;
+    fadeto([] {
+        if (state().returnscene != "blacksmith") {
+            backtodungeon();
+        } else if (const dyn::Class* smith = SceneSwitch::find("states.Blacksmith")) {
+            changescene(*smith);
         }
-        FadeControl::fadein();
-    }));
+    });
 }
 
 void ViewSpellbook::drawslots() {
@@ -180,38 +156,29 @@ void ViewSpellbook::drawtexts() {
         .draw();
 }
 
-void ViewSpellbook::update() {
-    Screen::startupdate();
-    drawbackground();
-    if (state().statusbar) state().statusbar->draw(player().get());
+void ViewSpellbook::updateframe() {
+    const State& s = state();
+    s.drawbackground();
+    s.drawstatusbar();
     drawbuttons();
     spellbookupdate();
     drawback();
-    Screen::endupdate();
-    Screen::startrender();
+}
+
+void ViewSpellbook::renderframe() {
     const std::string prompt = "Mouse over\nto preview";
     spellbookrender(&prompt);
     drawslots();
     drawtexts();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
 
-void ViewSpellbook::decompose() {
+void ViewSpellbook::disposecontent() {
     State& s = state();
-    if (s.background) s.background->remove();
-    Art::clearupdisplayobjects();
     cleanupdisplayobjects();
     if (s.displayspell) s.displayspell->dispose();
     s.displayspell = nullptr;
     for (const CardPtr& card : s.precastequipment)
         if (card) card->dispose();
-    if (s.statusbar) s.statusbar->remove(player().get());
-}
-
-void ViewSpellbook::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 const dyn::Class& ViewSpellbook::reflection() {

@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "states/frontend/GameScreen.h"
+#include "states/viewers/ViewerScreen.h"
 
 namespace dyn {
 class Class;
 }
 namespace displayobjects {
-class AnimatedBackground;
 class LumenkitSprite;
-class Statusbar;
-} // namespace displayobjects
+}
 namespace elements {
 class Equipment;
 class Spell;
@@ -25,7 +23,7 @@ namespace states {
 // The witch's spellbook between fights: the four prepared slots on the left, each with the
 // card of its spell and "Change Spell", and on the right the spellbook card, whose six rows
 // preview and select a spell. The right half also serves the item pick-up screen.
-class ViewSpellbook : public GameScreen<ViewSpellbook> {
+class ViewSpellbook : public ViewerScreen<ViewSpellbook> {
 public:
     using CardPtr = std::shared_ptr<elements::Equipment>;
     using SpellPtr = std::shared_ptr<elements::Spell>;
@@ -35,7 +33,8 @@ public:
     static constexpr double preparedcardsoffsety = 60;
     static constexpr double ROWHEIGHT = 132, ROWWIDTH = 888;
 
-    struct State {
+    // Leaving goes back to the map, or to "blacksmith".
+    struct State : ViewerFrame {
         CardPtr hotequipment;  // the card of the spell under the pointer
         SpellPtr hotspell;     // the book's spell under the pointer
         SpellPtr displayspell; // our own copy of the previewed spell
@@ -45,12 +44,9 @@ public:
         CardPtr upgradedequipment;
         SpellPtr selectedupgradedspell;
         CardPtr selectedupgradedequipment;
-        std::string returnscene;
         std::vector<CardPtr> precastequipment; // the card in each prepared slot
-        std::shared_ptr<displayobjects::AnimatedBackground> background;
         // Behind the prepared-spells note, the instructions and the preview prompt.
         std::vector<std::shared_ptr<displayobjects::LumenkitSprite>> textbgs;
-        std::shared_ptr<displayobjects::Statusbar> statusbar;
         int selectedspellindex = -1;
         bool previewupgraded = false; // kept across visits, shared with the pick-up screen
         bool toldnobook = false;      // a player without a spellbook card was logged
@@ -63,13 +59,10 @@ public:
     // Entry from the dungeon: the caller switches to the screen and fades in.
     static void openequipment();
 
-    static void init() { reset(); }
     static void reset();
-    static void screeninit() {}
-    static void update();
-    static void decompose();
-    static void changescene(const dyn::Class& next);
-    static void localresize() {}
+    static void updateframe();
+    static void renderframe();
+    static void disposecontent();
 
     static void cleanupdisplayobjects();
     static void changeprecast(int slot, int spellindex);
@@ -85,7 +78,6 @@ private:
     static void drawpreview(const SpellPtr& spell, const CardPtr& card);
     static bool preview();
     static void drawprompt(const std::string* prompt);
-    static void drawbackground();
     static void drawbuttons();
     static void drawback();
     static void drawslots();

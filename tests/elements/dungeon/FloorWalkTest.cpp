@@ -1,3 +1,4 @@
+#include "elements/display/MapPictures.h"
 #include "FloorFixture.h"
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/DrawableSprite.h"
@@ -228,7 +229,7 @@ TEST_F(Activation, APartysShopOpensTheFinaleShopWhichEmptiesTheNodeAtItsEnd) {
     EXPECT_EQ(o.after, Kind::SHOP) << "kept until the finale's end";
     EXPECT_FALSE(states::Dungeon::state().disableinput);
     Game::state().activenode = floor->nodes[0];
-    states::Shopstate::leavefinale();
+    states::Shopstate::leaveandclear();
     EXPECT_EQ(at(*floor, 0).type, Kind::EMPTY);
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
     states::Shopstate::state().reset();
@@ -421,7 +422,7 @@ TEST_F(Activation, ZizaRavaOpensHerStageWaitsThreeSecondsAndFightsAtTheBottomCam
                                   std::make_shared<displayobjects::DrawableSprite>(0, 0, 4, 4));
     stage->hidelayer("under_start");
     stage->hidelayer("over_start");
-    states::Dungeon::state().background = stage;
+    elements::MapPictures::current().background = stage;
     Game::set_combatcamera(0);
     elements::ZizaRavaEnemy::init();
     at(*floor, 0).type = Kind::ZIZARAVA;

@@ -1,3 +1,4 @@
+#include "elements/display/MapPictures.h"
 #include "FloorFixture.h"
 #include "displayobjects/DrawImage.h"
 #include "displayobjects/LumenkitTextField.h"
@@ -90,10 +91,10 @@ TEST_F(MapDrawing, InvisibleNodesHideTheirPreLayerAndTheDebugDrawingFails) {
     EXPECT_THROW(floor->debugrender(), dyn::Error);
     EXPECT_NO_THROW(Floor::make()->debugrender());
     floor->regenerategrid();
-    auto first = states::Dungeon::state().overworldgrid;
+    auto first = elements::MapPictures::current().overworldgrid;
     floor->regenerategrid();
-    ASSERT_TRUE(states::Dungeon::state().overworldgrid);
-    EXPECT_NE(states::Dungeon::state().overworldgrid, first) << "one grid, made anew";
+    ASSERT_TRUE(elements::MapPictures::current().overworldgrid);
+    EXPECT_NE(elements::MapPictures::current().overworldgrid, first) << "one grid, made anew";
     EXPECT_FALSE(first->created);
 }
 

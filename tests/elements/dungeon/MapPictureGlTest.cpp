@@ -1,3 +1,4 @@
+#include "elements/display/MapPictures.h"
 #include "displayobjects/WidgetFixture.h"
 
 #include <cstdlib>
@@ -37,17 +38,18 @@ protected:
         states::Dungeon::descend(false);
         floor = states::Dungeon::currentfloor();
         ASSERT_TRUE(floor);
-        auto& d = states::Dungeon::state();
-        d.playersprite = displayobjects::PlayerOverworld::load("warrior");
+        elements::MapPictures::current().playersprite =
+            displayobjects::PlayerOverworld::load("warrior");
         figure().changetoidle();
         floor->regenerategrid();
     }
     void TearDown() override {
         if (floor) floor->decompose();
-        auto& d = states::Dungeon::state();
+        auto& d = elements::MapPictures::current();
         if (d.overworldgrid) d.overworldgrid->dispose();
         if (d.playersprite) d.playersprite->dispose();
         d.reset();
+        states::Dungeon::state().reset();
         floor.reset();
         Game::ui().hovernode = nullptr;
         Art::state().reset();
@@ -56,14 +58,14 @@ protected:
     }
     displayobjects::PlayerOverworld& figure() {
         return dynamic_cast<displayobjects::PlayerOverworld&>(
-            *states::Dungeon::state().playersprite);
+            *elements::MapPictures::current().playersprite);
     }
     struct Layers {
         bool grid = true, figure = true;
     };
     // One frame of the map in the dungeon screen's order.
     kit::gpu::Bitmap shoot(Layers layers) {
-        const auto& d = states::Dungeon::state();
+        const auto& d = elements::MapPictures::current();
         Gui::prepare();
         Screen::startupdate();
         Screen::endupdate();
@@ -73,7 +75,7 @@ protected:
         else
             d.overworldgrid->remove();
         floor->compose();
-        const GraphNode& at = *d.playerposition;
+        const GraphNode& at = *states::Dungeon::state().playerposition;
         figure().x = at.x + floor->camerax;
         figure().y = at.y + floor->cameray;
         if (layers.figure)

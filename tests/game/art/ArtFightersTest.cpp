@@ -1,3 +1,4 @@
+#include "elements/display/MapPictures.h"
 #include "support/game/ArtFiles.h"
 #include "support/game/GameFixture.h"
 
@@ -82,7 +83,7 @@ TEST_F(ArtFightersTest, ChangeplayerFreesThePreviousGraphicsAndSetsTheMapFigure)
     EXPECT_EQ(thief->graphic, Art::state().playercombat);
     EXPECT_TRUE(thief->graphicanimated);
     auto map = std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(
-        states::Dungeon::state().playersprite);
+        elements::MapPictures::current().playersprite);
     ASSERT_TRUE(map);
     EXPECT_EQ(map->textureatlas, Art::state().playeroverworldatlas);
     EXPECT_EQ(map->playertype, "bear");
@@ -229,12 +230,13 @@ TEST_F(ArtFightersTest, PartyMemberPlayedOnTheMapAndFromBehind) {
 
     Art::monstermode_changeoverworldplayerto("JESTER");
     EXPECT_EQ(d.spritemode, 0);
-    auto map = std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(d.playersprite);
+    auto map = std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(
+        elements::MapPictures::current().playersprite);
     ASSERT_TRUE(map && map->textureatlas);
     EXPECT_EQ(map->playertype, "jester");
     Art::monstermode_changeoverworldplayerto("Crab");
     EXPECT_EQ(d.spritemode, 1);
-    EXPECT_FALSE(d.playersprite);
+    EXPECT_FALSE(elements::MapPictures::current().playersprite);
     EXPECT_EQ(d.monstermode_playerspritename, "crab_map");
     EXPECT_DOUBLE_EQ(d.monstermode_playersprite_xoff, 11);
     EXPECT_DOUBLE_EQ(d.monstermode_playersprite_yoff, 22);

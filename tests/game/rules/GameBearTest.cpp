@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "elements/display/MapPictures.h"
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/DrawableSprite.h"
 #include "displayobjects/PlayerOverworld.h"
@@ -123,7 +124,7 @@ TEST_F(BearForm, ThePlayersBearBecomesTheBearCharacterWithItsArt) {
     EXPECT_EQ(p->graphic, Art::state().playercombat);
     EXPECT_TRUE(p->graphicanimated);
     auto map = std::dynamic_pointer_cast<displayobjects::PlayerOverworld>(
-        states::Dungeon::state().playersprite);
+        elements::MapPictures::current().playersprite);
     ASSERT_TRUE(map && map->textureatlas);
     EXPECT_TRUE(map->textureatlas->has("front_0000"));
     EXPECT_EQ(map->textureatlas, Art::getplayeroverworldatlas(*p));

@@ -47,7 +47,7 @@ TEST_F(BarterstateTest, EachAnswerLeavesTheNodeAsItShould) {
         bool traded;
     };
     const Case cases[] = {{&Barterstate::refuse, Kind::TRADE, 1, false},
-                          {&Barterstate::leave, Kind::TRADE, 0, false},
+                          {&Barterstate::backtomap, Kind::TRADE, 0, false},
                           {&Barterstate::leaveandclear, Kind::EMPTY, 0, false},
                           {&Barterstate::deal, Kind::EMPTY, 0, true}};
     for (const Case& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(BarterstateTest, ABearIsOnlyTalkedToAndItsExitEmptiesTheNode) {
     Barterstate::open_bear();
     EXPECT_FALSE(Barterstate::state().currenttrade);
     EXPECT_EQ(Barterstate::state().bearmode, 1);
-    Barterstate::bearexit();
+    Barterstate::leaveemptied(true);
     EXPECT_EQ(node->type, Kind::EMPTY);
 }
 

@@ -170,7 +170,7 @@ TEST_F(BlacksmithTest, AnAnvilIsEmptiedOnlyAfterAnUpgradeOnTheMap) {
             ASSERT_TRUE(Blacksmith::upgrade());
             Blacksmith::leaveafterupgrading();
         } else {
-            Blacksmith::leavewithoutupgrading();
+            Blacksmith::reequipandleave();
         }
         EXPECT_EQ(node->type, c.after);
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
@@ -187,7 +187,7 @@ TEST_F(BlacksmithTest, TheFinaleAnvilGivesADieAndLeavesTheCardsAlone) {
     Blacksmith::open("shop_finale", std::make_shared<elements::Smith>());
     EXPECT_EQ(s().gift.step, 1);
     EXPECT_TRUE(s().blacksmithtext.empty()) << "no anvil line in the finale";
-    Blacksmith::leavethefinale();
+    Blacksmith::leaveemptied(false);
     EXPECT_EQ(node->type, Kind::EMPTY);
     EXPECT_EQ(player->equipment, before);
 }

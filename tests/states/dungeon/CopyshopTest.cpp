@@ -105,7 +105,7 @@ TEST_F(CopyshopTest, AMapCopyShopIsEmptiedOnlyAfterACopy) {
             ASSERT_TRUE(Copyshop::copy());
             Copyshop::done();
         } else {
-            Copyshop::leave();
+            Copyshop::reequipandleave();
         }
         EXPECT_EQ(node->type, c.after);
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());

@@ -1,3 +1,4 @@
+#include "elements/display/MapPictures.h"
 #include "elements/dungeon/FloorFixture.h"
 
 #include "audio/AudioControl.h"
@@ -259,18 +260,19 @@ TEST_F(DungeonScreenTest, TheRuleBarShowsTheRemixesTakenBeforeTheScreenWasBuilt)
         SCOPED_TRACE(remix);
         Rules::state().remix = remix;
         Dungeon::screeninit();
-        const auto bar = Dungeon::state().remixbar;
+        const auto bar = elements::MapPictures::current().remixbar;
         ASSERT_TRUE(bar);
         EXPECT_EQ(bar->numremixes, 1);
         Dungeon::update();
         EXPECT_EQ(bar->remiximage[0]->imgname, remix ? "ui/random" : "")
             << "drawn only while rule changes are on";
         Dungeon::decompose();
-        EXPECT_EQ(Dungeon::state().remixbar, bar) << "removed, kept for later";
+        EXPECT_EQ(elements::MapPictures::current().remixbar, bar) << "removed, kept for later";
     }
     take(1, "slime");
     Dungeon::screeninit();
-    EXPECT_EQ(Dungeon::state().remixbar->numremixes, 2) << "a new screen, a new bar";
+    EXPECT_EQ(elements::MapPictures::current().remixbar->numremixes, 2)
+        << "a new screen, a new bar";
     Dungeon::decompose();
     Rules::state().remix = false;
     remixes.clear();

@@ -8,7 +8,7 @@
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
-#include "states/runsetup/Carousel.h"
+#include "states/viewers/Carousel.h"
 #include "utils/RowGlide.h"
 #include "states/viewers/ViewDeck.h"
 #include "game/state/StageSize.h"

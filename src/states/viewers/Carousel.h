@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "dyn/ClassBuilder.h"
+#include "states/viewers/ViewerFrame.h"
+
+namespace elements {
+class Equipment;
+}
+
+namespace states {
+
+// A viewer's row of cards, one centred at a time, which the deck and party viewers share:
+// the mode and the row's scroll in their states, the cards' places on the row, and the
+// controls under it (the counter, the two arrows, the slider, the glide to the chosen card).
+struct Carousel : ViewerFrame {
+    static constexpr double SPACING = 960; // from one card's centre to the next
+    static constexpr int ARROWDELAY = 10;  // frames between steps of a held arrow
+
+    std::string viewtype;
+    double actualscrollposition = 0; // the card drawn at the centre, fractional in motion
+    double targetscrollposition = 0;
+    int deckyoffset = 0;
+    int controlsyoffset = 0;
+
+    // Records the mode and where leaving goes; a fresh visit puts the row back in its place.
+    void open(const std::string& mode, const std::string& back, bool fresh);
+    // The card drawn nearest the centre.
+    std::size_t centred() const;
+    // Whether the row has come to rest on the chosen card.
+    bool atrest() const { return actualscrollposition == targetscrollposition; }
+    // Card i's distance from the centre along the row; each viewer adds it to the card's x.
+    double offset(std::size_t i) const;
+    // Puts card i's e on the row's line, the centred card raised by lift; whether it is on
+    // screen and to be drawn.
+    bool place(elements::Equipment& e, std::size_t i, double lift) const;
+    // Moves the layout to the service button under the centred card.
+    void movetoservice() const;
+    // The counter, arrows and slider for count cards, none once the mode is complete. counter
+    // is the English counter line with the placeholders currentkey and totalkey.
+    void navigate(int count, const std::string& counter, const char* currentkey,
+                  const char* totalkey);
+
+    // What a carousel screen S answers by name: its entry and the row's state.
+    template <class S>
+    static dyn::ClassBuilder<S>& reflect(dyn::ClassBuilder<S>& b, Carousel& s) {
+        return b
+            .staticMethod("open", [](const std::string& v, const std::string& r) { S::open(v, r); })
+            .staticField("viewtype", &s.viewtype)
+            .staticField("returnscene", &s.returnscene)
+            .staticField("actualscrollposition", &s.actualscrollposition)
+            .staticField("targetscrollposition", &s.targetscrollposition)
+            .staticField("deckyoffset", &s.deckyoffset)
+            .staticField("controlsyoffset", &s.controlsyoffset);
+    }
+
+private:
+    static void arrow(double x, double y, const char* image, const char* id, double& target,
+                      double step);
+};
+
+} // namespace states
