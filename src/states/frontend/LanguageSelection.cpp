@@ -15,9 +15,7 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/app/Loading.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
-#include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
 
@@ -53,7 +51,8 @@ void LanguageSelection::update() {
     const std::string chosen = languagegrid();
     const auto& l = MyLocale::state();
     const auto& gui = ExtendedGui::state();
-    Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth, StageSize::current().height - 360);
+    Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth,
+                StageSize::current().height - 360);
     if (Art::getbutton().showanddraw("Play", 2, "", true))
         FadeControl::fadeout(FadeControl::completion(confirm));
     windowoptions();
@@ -66,10 +65,7 @@ void LanguageSelection::update() {
         MyLocale::changeto(chosen, true);
         MyLocale::reloadalltext();
     }
-    Screen::endupdate();
-    Screen::startrender();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    closeframe();
 }
 
 std::string LanguageSelection::languagegrid() {
@@ -143,20 +139,11 @@ void LanguageSelection::decompose() {
     state().backdrop.dispose();
 }
 
-void LanguageSelection::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
-}
-
 const dyn::Class& LanguageSelection::reflection() {
+    // No reset by name: coming back to the screen builds nothing anew.
     static const dyn::Class& cls =
-        dyn::ClassBuilder<LanguageSelection>("states.LanguageSelection")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("screeninit", [] { screeninit(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("decompose", [] { decompose(); })
-            .staticMethod("localresize", [] { localresize(); })
+        steps<Step::init, Step::screeninit, Step::update, Step::decompose, Step::localresize>(
+            dyn::ClassBuilder<LanguageSelection>("states.LanguageSelection").constructor<>())
             .staticMethod("calcColumns", [](int n) { return calcColumns(n); })
             .build();
     return cls;

@@ -52,7 +52,8 @@ LoadStuff::State& LoadStuff::state() {
 void LoadStuff::init() {
     State& s = state();
     ++s.inits;
-    if (!kit::app::Loading::stopping()) audio::SoundAssets::loadsounds(kit::sys::BaseFolder::dataFolder());
+    if (!kit::app::Loading::stopping())
+        audio::SoundAssets::loadsounds(kit::sys::BaseFolder::dataFolder());
 }
 
 void LoadStuff::preloadsymbolimages() {
@@ -80,9 +81,10 @@ void LoadStuff::drawtableerror() {
         .drawno_translate(StageSize::current().widthmid, StageSize::current().heightmid - 180,
                           "Something's wrong in one of the json files:", lumenkit::Col::WHITE, 1.0,
                           l.gamefont, lumenkit::Text::CENTER);
-    Art::gettextfield("jsonbug").drawno_translate(StageSize::current().widthmid, StageSize::current().heightmid, audio::SoundAssets::state().jsonbug,
-                                                  lumenkit::Col::WHITE, 1.0, l.gamefontsmall,
-                                                  lumenkit::Text::CENTER);
+    Art::gettextfield("jsonbug").drawno_translate(
+        StageSize::current().widthmid, StageSize::current().heightmid,
+        audio::SoundAssets::state().jsonbug, lumenkit::Col::WHITE, 1.0, l.gamefontsmall,
+        lumenkit::Text::CENTER);
     Screen::endrender();
 }
 
@@ -162,24 +164,20 @@ void LoadStuff::totitle() {
     audio::AudioControl::play("music_titlescreen");
 }
 
-void LoadStuff::changescene(const dyn::Class& next) { SceneSwitch::to(next); }
-
 const dyn::Class& LoadStuff::reflection() {
     audio::SoundAssets::State& assets = audio::SoundAssets::state();
-    static const dyn::Class& cls = dyn::ClassBuilder<LoadStuff>("states.LoadStuff")
-                                       .constructor<>()
-                                       .staticMethod("init", [] { init(); })
-                                       .staticMethod("update", [] { update(); })
-                                       .staticMethod("localresize", [] { localresize(); })
-                                       .staticField("cwd", &assets.cwd)
-                                       .staticField("jsonbug", &assets.jsonbug)
-                                       .staticField("assetlist", &assets.assetlist)
-                                       .staticField("assetloaded", &assets.assetloaded)
-                                       .staticField("voicelist", &assets.voicelist)
-                                       .staticField("availablesoundslist", &assets.availablesoundslist)
-                                       .staticField("totalloaded", &assets.totalloaded)
-                                       .staticMethod("loadAssets", &audio::SoundAssets::loadAssets)
-                                       .build();
+    static const dyn::Class& cls =
+        steps<Step::init, Step::update, Step::localresize>(
+            dyn::ClassBuilder<LoadStuff>("states.LoadStuff").constructor<>())
+            .staticField("cwd", &assets.cwd)
+            .staticField("jsonbug", &assets.jsonbug)
+            .staticField("assetlist", &assets.assetlist)
+            .staticField("assetloaded", &assets.assetloaded)
+            .staticField("voicelist", &assets.voicelist)
+            .staticField("availablesoundslist", &assets.availablesoundslist)
+            .staticField("totalloaded", &assets.totalloaded)
+            .staticMethod("loadAssets", &audio::SoundAssets::loadAssets)
+            .build();
     return cls;
 }
 

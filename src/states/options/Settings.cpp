@@ -181,12 +181,14 @@ void Settings::displaysettingsmenu() {
 }
 
 void Settings::showbackground(double alpha) {
-    state().settingsmenu_background->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000, alpha);
+    state().settingsmenu_background->show(0, 0, StageSize::current().width,
+                                          StageSize::current().height, 0x000000, alpha);
 }
 
 void Settings::showtitle(const std::string& title) {
-    state().text[8]->drawtranslate(StageSize::current().widthmid, StageSize::current().heightmid - 924, title, 0xFFFFFF,
-                                   1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    state().text[8]->drawtranslate(StageSize::current().widthmid,
+                                   StageSize::current().heightmid - 924, title, 0xFFFFFF, 1.0,
+                                   MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
 void Settings::showoptions() {
@@ -194,7 +196,9 @@ void Settings::showoptions() {
     showversioninfo();
     showtitle("Settings");
     const double rows[4] = {-702, -402, -162, 78};
-    for (int c = 0; c < 4; ++c) showvolumemixer(StageSize::current().widthmid - 450, StageSize::current().heightmid + rows[c], 0, c);
+    for (int c = 0; c < 4; ++c)
+        showvolumemixer(StageSize::current().widthmid - 450,
+                        StageSize::current().heightmid + rows[c], 0, c);
     displaymodebutton();
     languagebutton();
     if (currentsceneis("states.Title")) modsbutton();
@@ -244,7 +248,8 @@ bool Settings::hdtoggle() {
     const bool shown = currentsceneis("states.Title") && Game::state().has4kassets &&
                        BuildConfig::state().show_hdspritesoption;
     if (!shown) return false;
-    Gui::moveto(StageSize::current().widthmid - gui().halfbuttonwidth, StageSize::current().heightmid + 318);
+    Gui::moveto(StageSize::current().widthmid - gui().halfbuttonwidth,
+                StageSize::current().heightmid + 318);
     const bool current = Screen::state().use4kassets;
     const bool chosen = state().use4kassetscontrol->radio("Use HD sprites", current);
     if (chosen == current) return true;
@@ -311,9 +316,9 @@ void Settings::animationslider(double yoffset) {
     Gui::moveto(cx - 450, cy - 402 + 960 + yoffset);
     double& speed = AnimationPace::current().animationspeed;
     speed = s.animationspeedslider->slider(900, 0.5, 1.0, speed);
-    s.animationspeedlabel->drawtranslate(
-        cx, cy - 402 + 1020 + yoffset, "Combat Animation: " + animationspeedname(speed),
-        0xFFFFFF, 1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
+    s.animationspeedlabel->drawtranslate(cx, cy - 402 + 1020 + yoffset,
+                                         "Combat Animation: " + animationspeedname(speed), 0xFFFFFF,
+                                         1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
 }
 
 void Settings::showvolumemixer(double x, double y, int /*col*/, int channel) {
@@ -363,8 +368,8 @@ void Settings::showversioninfo() {
     const int bits = static_cast<int>(sizeof(void*) * 8);
     const std::string line =
         "[80%]" + version + ", " + buildpart(bits, renderer, Mods::state().active);
-    state().versioninfotext[0]->drawno_translate(StageSize::current().width - 90, 10, line, 0xFFFFFF, 1.0,
-                                                 MyLocale::state().gamefontsmall,
+    state().versioninfotext[0]->drawno_translate(StageSize::current().width - 90, 10, line,
+                                                 0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
                                                  lumenkit::Text::RIGHT);
 }
 
@@ -381,8 +386,8 @@ namespace states {
 const dyn::Class& Settings::reflection() {
     auto& s = state();
     static const dyn::Class& cls =
-        dyn::ClassBuilder<Settings>("states.Settings")
-            .staticMethod("init", [] { init(); })
+        // Not on the scene list, so no constructor: the logical screen's hooks drive it.
+        steps<Step::init>(dyn::ClassBuilder<Settings>("states.Settings"))
             .staticMethod("startframe", [] { startframe(); })
             .staticMethod("endframe", [] { endframe(); })
             .staticMethod("closeoptions", [] { closeoptions(); })

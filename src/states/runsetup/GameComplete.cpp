@@ -12,7 +12,6 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
-#include "dyn/Reflected.h"
 #include "dyn/Value.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -42,8 +41,6 @@
 namespace states {
 
 namespace {
-
-class GameCompleteScene : public dyn::Reflected {};
 
 constexpr double MIDX = 1920, MIDY = 1080;
 const std::string JSON = ".json";
@@ -122,7 +119,8 @@ void GameComplete::screeninit() {
     s.redstarbacking = Art::makeredstarbacking();
     s.challengebacking.clear();
     for (int i = 0; i < 3; ++i)
-        s.challengebacking.push_back(GameDisplayView::createbackingpanel("ui/panels/borderless_pink"));
+        s.challengebacking.push_back(
+            GameDisplayView::createbackingpanel("ui/panels/borderless_pink"));
     const auto atlas = Art::getwinepisodeatlas();
     s.winanimation_loop = displayobjects::AnimatedAESprite::loadFromJSON(
         "data/graphics/ui/win_episode/loop" + JSON, atlas);
@@ -384,7 +382,8 @@ void GameComplete::update() {
         s.background->draw();
     }
     if (s.alphabox) {
-        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000, 0.5);
+        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000,
+                         0.5);
         s.alphabox->draw();
     }
     double buttons = -1;
@@ -393,11 +392,6 @@ void GameComplete::update() {
     Screen::endupdate();
     Screen::startrender();
     Screen::endrender();
-}
-
-void GameComplete::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 void GameComplete::decompose() {
@@ -426,17 +420,10 @@ void GameComplete::decompose() {
 const dyn::Class& GameComplete::reflection() {
     State& s = state();
     static const dyn::Class& cls =
-        dyn::ClassBuilder<GameCompleteScene>("states.GameComplete")
-            .constructor<>()
+        lifecycle(dyn::ClassBuilder<GameComplete>("states.GameComplete"))
             .staticField("state", &s.state)
             .staticField("unlockedcharacter", &s.unlockedcharacter)
             .staticField("challengelist", &s.challengelist)
-            .staticMethod("init", [] { state().scorecard_created = false; })
-            .staticMethod("reset", [] { state().scorecard_created = false; })
-            .staticMethod("screeninit", &screeninit)
-            .staticMethod("update", &update)
-            .staticMethod("decompose", &decompose)
-            .staticMethod("localresize", [] {})
             .staticMethod("openfromloss", &openfromloss)
             .staticMethod("newopengamecomplete", &newopengamecomplete)
             .staticMethod("oldopengamecomplete", &oldopengamecomplete)
