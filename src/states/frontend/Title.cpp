@@ -154,10 +154,9 @@ void Title::updateshowncharacters() {
     dice->seek(0);
 }
 
-void Title::update() {
-    Screen::startupdate();
-    Screen::endupdate();
-    Screen::startrender();
+void Title::update() { frame(drawframe); }
+
+void Title::drawframe() {
     if (const auto& bg = state().background) {
         bg->update();
         bg->draw();
@@ -166,8 +165,6 @@ void Title::update() {
     hint();
     partnerlogo();
     menu();
-    Screen::endrender();
-    fitwindow();
 }
 
 void Title::hint() {

@@ -75,6 +75,8 @@ public:
     static bool tutorialdue();
 
 private:
+    // The scene, the hint, the partner's logo and the menu.
+    static void drawframe();
     static void sourcecodecheck();
     static void hint();
     static void partnerlogo();
