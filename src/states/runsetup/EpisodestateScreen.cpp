@@ -153,7 +153,7 @@ std::int32_t Episodestate::doorat(double x, double y) {
     return -1;
 }
 
-void Episodestate::init() {
+void Episodestate::reset() {
     State& s = state();
     s.numepisodes = s.character ? ProgressTracking::numepisodeswon(s.character->name) : 0;
     screeninit();
@@ -229,8 +229,9 @@ void Episodestate::update() {
     const auto& hidden = s.backdrop == 0 ? s.loop : s.intro;
     if (hidden) hidden->remove();
     if (backdrop) backdrop->draw();
-    print("signheader", StageSize::current().widthmid, SIGNY + 75, "[260%]" + MyLocale::translate("Episodes"),
-          MyLocale::state().headerfont, lumenkit::Text::CENTER, SIGNRED);
+    print("signheader", StageSize::current().widthmid, SIGNY + 75,
+          "[260%]" + MyLocale::translate("Episodes"), MyLocale::state().headerfont,
+          lumenkit::Text::CENTER, SIGNRED);
     for (const auto* list : {&s.spacedoors, &s.doors})
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });
     for (const auto* list : {&s.dice, &s.diceslot})
@@ -284,8 +285,10 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     std::string joined;
     for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
     const std::string locked = MyLocale::translate("[lock] Locked");
-    print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 610, locked, l.gamefont);
-    print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 700, joined, l.gamefont);
+    print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 610,
+          locked, l.gamefont);
+    print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 700,
+          joined, l.gamefont);
     lines.insert(lines.begin(), locked);
     tooltip(r, lines, "lockeddetails", false);
 }
@@ -313,11 +316,6 @@ void Episodestate::clickondoor(std::int32_t door) {
         go("states.ViewCutscene");
         SceneSwitch::call("states.ViewCutscene", "playintroduction");
     });
-}
-
-void Episodestate::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 void Episodestate::decompose() {

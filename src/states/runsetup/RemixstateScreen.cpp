@@ -109,7 +109,7 @@ Remixstate::RemixPtr secondcandidate() {
 
 } // namespace
 
-void Remixstate::init() {
+void Remixstate::reset() {
     Art::initdisplayobjects();
     State& s = state();
     s.background = Art::gettwoframebackground("spotlightstage");
@@ -140,12 +140,14 @@ void Remixstate::initstate(const std::string& name) {
     if (name == "selection" || name == "premadeselection") {
         s.selectedremix = -1;
         const bool premade = name == "premadeselection";
-        s.elementpositions[0] = {premade ? StageSize::current().width * 2.0 : StageSize::current().widthmid * 1.5 - 60,
+        s.elementpositions[0] = {premade ? StageSize::current().width * 2.0
+                                         : StageSize::current().widthmid * 1.5 - 60,
                                  StageSize::current().heightmid - 540.0};
         s.elementpositions[1] = {StageSize::current().widthmid + 120.0,
                                  premade ? sloty(RunRemixes::getfirstemptyslot())
                                          : StageSize::current().heightmid - 336.0};
-        s.elementpositions[2] = {StageSize::current().widthmid + 120.0, static_cast<double>(StageSize::current().heightmid)};
+        s.elementpositions[2] = {StageSize::current().widthmid + 120.0,
+                                 static_cast<double>(StageSize::current().heightmid)};
     }
 }
 
@@ -290,7 +292,8 @@ void Remixstate::update() {
     }
     const Screen::State& sc = Screen::state();
     auto& shade = Art::getfillrect("remixshade");
-    shade.show(0, 0, StageSize::current().width, StageSize::current().height, lumenkit::Col::BLACK, 0.5);
+    shade.show(0, 0, StageSize::current().width, StageSize::current().height, lumenkit::Col::BLACK,
+               0.5);
     shade.draw();
     if (s.previewmode) {
         title("remixtitle", StageSize::current().widthmid, 30, "Current rule changes");
@@ -302,7 +305,8 @@ void Remixstate::update() {
         }
     } else {
         auto& left = Art::getfillrect("remixleft");
-        left.show(0, 0, StageSize::current().widthmid, StageSize::current().height, lumenkit::Col::BLACK, 0.25);
+        left.show(0, 0, StageSize::current().widthmid, StageSize::current().height,
+                  lumenkit::Col::BLACK, 0.25);
         left.draw();
         title("remixtitle", StageSize::current().widthmid * 0.5 - 60, 72, "Current rule changes");
         drawslots();
