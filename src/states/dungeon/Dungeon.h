@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 #include "dyn/Value.h"
 #include "elements/dungeon/DungeonRun.h"
@@ -39,7 +38,6 @@ public:
     static void reset();
     static void screeninit();
     static void update();
-    static void localresize() {}
     static void decompose();
     static void changescene(const dyn::Class& next);
     // A style change while walking: the connector lines and the screen's objects anew.

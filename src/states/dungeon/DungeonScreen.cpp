@@ -22,7 +22,6 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Core.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "states/dungeon/Dungeon.h"
@@ -207,7 +206,7 @@ void Dungeon::update() {
     s.disableinput = false;
     buttons();
     Screen::endupdate();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    fitwindow();
     Screen::startrender();
     draw(*floor);
     lumenkit::Text::align() = lumenkit::Text::LEFT;

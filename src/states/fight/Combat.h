@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "dyn/Reflected.h"
 #include "dyn/Value.h"
 #include "elements/turns/Fight.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -26,8 +26,11 @@ namespace states {
 // The fight screen: the fight's rules (the queue and its modes, turns, countdowns) are the
 // model's Fight; the screen adds its sprites, drawing and the mouse. Each frame, update runs
 // the queue, then every card and die of both fighters, then draws.
-class Combat : public dyn::Reflected, public elements::Fight {
+class Combat : public GameScreen<Combat>, public elements::Fight {
 public:
+    // Combat leaves by the fight's change of screen by name, not by class.
+    using elements::Fight::changescene;
+
     // The screen's own objects: prompts, panels and the flourish, made as they first show.
     struct ScreenState {
         std::shared_ptr<displayobjects::LumenkitSprite> flee_backing;
@@ -101,7 +104,6 @@ public:
     // on to the screen of that name.
     static void leavefight(const std::string& screen);
     static bool onscenelist();
-    static void init();
     static void reset();
     static void screeninit();
     static void decompose();

@@ -156,8 +156,6 @@ void Combat::leavefight(const std::string& screen) {
 
 bool Combat::onscenelist() { return lumenkit::Scene::getcurrentsceneclass() == &reflection(); }
 
-void Combat::init() { reset(); }
-
 void Combat::reset() {
     screeninit();
     state().forcescenechange = false;
@@ -201,14 +199,7 @@ void Combat::rebuildscreen() {
 
 const dyn::Class& Combat::reflection() {
     static const dyn::Class& cls =
-        dyn::ClassBuilder<Combat>("states.Combat")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("reset", [] { reset(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("screeninit", [] { screeninit(); })
-            .staticMethod("decompose", [] { decompose(); })
-            .staticMethod("localresize", [] {})
+        lifecycle(dyn::ClassBuilder<Combat>("states.Combat"))
             .staticMethod("checktargetdeath", [] { checktargetdeath(); })
             .staticMethod("addcommand", [](const std::string& cmd, const std::string& contents,
                                            double delay) { addcommand(cmd, contents, delay); })

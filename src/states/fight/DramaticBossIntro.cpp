@@ -19,7 +19,6 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 #include "states/dungeon/Dungeon.h"
-#include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 
 namespace states {
@@ -144,17 +143,9 @@ void DramaticBossIntro::decompose() {
     s.enemy.reset();
 }
 
-void DramaticBossIntro::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
-}
-
 const dyn::Class& DramaticBossIntro::reflection() {
-    static const dyn::Class& cls = []() -> const dyn::Class& {
-        dyn::ClassBuilder<DramaticBossIntro> b("states.DramaticBossIntro");
-        lifecycle(b);
-        return b.build();
-    }();
+    static const dyn::Class& cls =
+        lifecycle(dyn::ClassBuilder<DramaticBossIntro>("states.DramaticBossIntro")).build();
     return cls;
 }
 

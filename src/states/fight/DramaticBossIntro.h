@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 
 namespace dyn {
@@ -39,14 +38,11 @@ public:
     // "states.DramaticBossIntro".
     static const dyn::Class& reflection();
 
-    static void init() { reset(); }
     // Builds the card: the boss centred, everything off screen.
     static void reset();
     static void screeninit();
     static void update();
-    static void localresize() {}
     static void decompose();
-    static void changescene(const dyn::Class& next);
     // Starts the slide-in; called by the first frame.
     static void slidein();
     // A click once the boss has spoken: everything slides out and the floor follows.

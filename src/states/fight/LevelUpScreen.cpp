@@ -22,7 +22,6 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Scene.h"
 #include "states/fight/Combat.h"
 #include "states/dungeon/Dungeon.h"
@@ -30,7 +29,6 @@
 #include "states/fight/FightEnding.h"
 #include "states/fight/FightScripts.h"
 #include "states/dungeon/FindersKeepers.h"
-#include "states/frontend/SceneSwitch.h"
 #include "states/dungeon/TerribleCurse.h"
 
 namespace states {
@@ -105,8 +103,6 @@ void LevelUpScreen::endfight() {
     Combat::state().scriptstate.clear();
 }
 
-void LevelUpScreen::init() { reset(); }
-
 void LevelUpScreen::reset() {
     screeninit();
     State& s = state();
@@ -145,7 +141,7 @@ void LevelUpScreen::update() {
     sidescreen();
     if (s.forcescenechange) return;
     Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    fitwindow();
 }
 
 void LevelUpScreen::gainxp() {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 #include "dyn/Value.h"
 #include "states/fight/Positionoffsets.h"
@@ -84,7 +83,6 @@ public:
     // Closes a won fight: scripts after the fight, experience to count, and the fight
     // screen hands over to this one.
     static void endfight();
-    static void init();
     // The values each visit starts from; the experience figures and the run's lists stay.
     static void reset();
     // One frame of the screen's logic.
@@ -114,7 +112,6 @@ public:
     static void resumefrompickup();
     static void changescene(const dyn::Class& next);
     static void screeninit();
-    static void localresize() {}
     // Back to the map.
     static void leave();
     // Where the cards of n required or offered rewards stand; empty for other counts.

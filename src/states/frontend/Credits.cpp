@@ -23,7 +23,6 @@
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Geom.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
@@ -107,7 +106,7 @@ void Credits::screeninit() {
     s.backdrop.make();
 }
 
-void Credits::update() { SceneSwitch::frame(drawframe, localresize); }
+void Credits::update() { frame(drawframe); }
 
 void Credits::drawframe() {
     State& s = state();
@@ -326,11 +325,6 @@ void Credits::decompose() {
     State& s = state();
     Art::clearupdisplayobjects();
     s.backdrop.dispose();
-}
-
-void Credits::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 const dyn::Class& Credits::reflection() {

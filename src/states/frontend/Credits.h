@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
@@ -46,12 +45,10 @@ public:
 
     static void simpleversion();
     static void fancyversion();
-    static void init() { reset(); }
     static void reset();
     static void screeninit();
     static void update();
     static void decompose();
-    static void changescene(const dyn::Class& next);
     static void localresize() { state().backdrop.fitscreen(); }
     // What "Title" does once the screen is black.
     static void leave();

@@ -11,10 +11,8 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Scene.h"
 #include "lumenkit/Text.h"
-#include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
 
@@ -86,10 +84,7 @@ void Errorstate::update() {
             changescene(Title::reflection());
             FadeControl::fadein();
         }));
-    Screen::endupdate();
-    Screen::startrender();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    closeframe();
 }
 
 void Errorstate::decompose() {
@@ -97,21 +92,9 @@ void Errorstate::decompose() {
     state().backdrop.dispose();
 }
 
-void Errorstate::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
-}
-
 const dyn::Class& Errorstate::reflection() {
     static const dyn::Class& cls =
-        dyn::ClassBuilder<Errorstate>("states.Errorstate")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("reset", [] { reset(); })
-            .staticMethod("screeninit", [] { screeninit(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("decompose", [] { decompose(); })
-            .staticMethod("localresize", [] { localresize(); })
+        lifecycle(dyn::ClassBuilder<Errorstate>("states.Errorstate"))
             .staticMethod("report", [](std::vector<std::string> lines) { report(lines); })
             .build();
     return cls;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
 namespace dyn {
@@ -14,7 +14,7 @@ namespace states {
 
 // Where a failing dungeon generator or cutscene script ends up: its lines, the script
 // host's details, and "Back to Title".
-class Errorstate : public dyn::Reflected {
+class Errorstate : public GameScreen<Errorstate> {
 public:
     // Lines that fit above the button; a longer report shows this many, the last one
     // counting the lines left out (every line is in the log).
@@ -40,13 +40,10 @@ public:
     // The top line's y for n lines on screen; the button sits BUTTONGAP below the last.
     static double firstliney(int n);
 
-    static void init() { screeninit(); }
     static void reset() { screeninit(); }
     static void screeninit();
     static void update();
     static void decompose();
-    static void changescene(const dyn::Class& next);
-    static void localresize() {}
 };
 
 } // namespace states

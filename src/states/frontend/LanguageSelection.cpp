@@ -15,9 +15,7 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/app/Loading.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
-#include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
 
@@ -62,10 +60,7 @@ void LanguageSelection::update() {
         MyLocale::changeto(chosen, true);
         MyLocale::reloadalltext();
     }
-    Screen::endupdate();
-    Screen::startrender();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    closeframe();
 }
 
 std::string LanguageSelection::languagegrid() {
@@ -139,20 +134,11 @@ void LanguageSelection::decompose() {
     state().backdrop.dispose();
 }
 
-void LanguageSelection::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
-}
-
 const dyn::Class& LanguageSelection::reflection() {
+    // No reset by name: coming back to the screen builds nothing anew.
     static const dyn::Class& cls =
-        dyn::ClassBuilder<LanguageSelection>("states.LanguageSelection")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("screeninit", [] { screeninit(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("decompose", [] { decompose(); })
-            .staticMethod("localresize", [] { localresize(); })
+        steps<Step::init, Step::screeninit, Step::update, Step::decompose, Step::localresize>(
+            dyn::ClassBuilder<LanguageSelection>("states.LanguageSelection").constructor<>())
             .staticMethod("calcColumns", [](int n) { return calcColumns(n); })
             .build();
     return cls;

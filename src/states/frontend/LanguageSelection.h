@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
 namespace dyn {
@@ -13,7 +13,7 @@ namespace states {
 
 // The first start's question: which language, windowed or full screen. A choice takes
 // effect at once; "Play" keeps it, loads the game data in it and opens the title.
-class LanguageSelection : public dyn::Reflected {
+class LanguageSelection : public GameScreen<LanguageSelection> {
 public:
     struct State {
         StageBackdrop backdrop;
@@ -33,7 +33,6 @@ public:
     static void screeninit();
     static void update();
     static void decompose();
-    static void changescene(const dyn::Class& next);
     static void localresize() { state().backdrop.fitscreen(); }
     // What "Play" does once the screen is covered.
     static void confirm();

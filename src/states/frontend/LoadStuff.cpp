@@ -159,16 +159,11 @@ void LoadStuff::totitle() {
     audio::AudioControl::play("music_titlescreen");
 }
 
-void LoadStuff::changescene(const dyn::Class& next) { SceneSwitch::to(next); }
-
 const dyn::Class& LoadStuff::reflection() {
     audio::SoundAssets::State& assets = audio::SoundAssets::state();
     static const dyn::Class& cls =
-        dyn::ClassBuilder<LoadStuff>("states.LoadStuff")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("localresize", [] { localresize(); })
+        steps<Step::init, Step::update, Step::localresize>(
+            dyn::ClassBuilder<LoadStuff>("states.LoadStuff").constructor<>())
             .staticField("cwd", &assets.cwd)
             .staticField("jsonbug", &assets.jsonbug)
             .staticField("assetlist", &assets.assetlist)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -14,7 +14,7 @@ namespace states {
 
 // The first screen: registers the sounds at entry, then on its first frame sets up the
 // audio and leaves for language selection or, with the game data loaded, the title.
-class LoadStuff : public dyn::Reflected {
+class LoadStuff : public GameScreen<LoadStuff> {
 public:
     static constexpr int LANGUAGEVERSION = 3;
 
@@ -33,8 +33,6 @@ public:
     // is made, or the font leaves them out; start-up calls it before the fonts.
     static void preloadsymbolimages();
     static void update();
-    static void localresize() {}
-    static void changescene(const dyn::Class& next);
 
     // The test fight's equipment named by the launch arguments ("testequipment=" or
     // "testenemy="), "_upgraded" standing for "+" and "_downgraded", "_weakened" for "-";

@@ -21,6 +21,17 @@ void SceneSwitch::frame(const std::function<void()>& draw, void (*resize)()) {
     Screen::startrender();
     draw();
     Screen::endrender();
+    fitwindow(resize);
+}
+
+void SceneSwitch::closeframe(void (*resize)()) {
+    Screen::endupdate();
+    Screen::startrender();
+    Screen::endrender();
+    fitwindow(resize);
+}
+
+void SceneSwitch::fitwindow(void (*resize)()) {
     if (lumenkit::Gfx::onwindowresized()) resize();
 }
 

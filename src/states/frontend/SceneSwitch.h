@@ -29,6 +29,11 @@ public:
     // One frame of a screen that draws between the update and render brackets; resize runs
     // after the frame in which the window changed size.
     static void frame(const std::function<void()>& draw, void (*resize)());
+    // The end of a frame drawn in the update bracket: the render bracket stays empty, and
+    // resize runs when the window changed size.
+    static void closeframe(void (*resize)());
+    // Runs resize when the window changed size since the last frame.
+    static void fitwindow(void (*resize)());
 };
 
 } // namespace states

@@ -149,10 +149,9 @@ void Title::updateshowncharacters() {
     dice->seek(0);
 }
 
-void Title::update() {
-    Screen::startupdate();
-    Screen::endupdate();
-    Screen::startrender();
+void Title::update() { frame(drawframe); }
+
+void Title::drawframe() {
     if (const auto& bg = state().background) {
         bg->update();
         bg->draw();
@@ -161,8 +160,6 @@ void Title::update() {
     hint();
     partnerlogo();
     menu();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
 }
 
 void Title::hint() {
@@ -269,11 +266,6 @@ void Title::decompose() {
     s.background.reset();
 }
 
-void Title::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
-}
-
 void Title::changelogo(const std::string& name) {
     State& s = state();
     if (s.logo && s.currentlogoname != name) {
@@ -305,32 +297,12 @@ bool Title::set_testingmode(bool value) {
     return value;
 }
 
-} // namespace states
-
-namespace states {
-
-namespace {
-
-void changescenebyvalue(const dyn::Value& next) {
-    if (next.isClass() && next.asClass()) Title::changescene(*next.asClass());
-}
-
-} // namespace
-
 const dyn::Class& Title::reflection() {
     State& s = state();
     static const dyn::Class& cls =
-        dyn::ClassBuilder<Title>("states.Title")
-            .constructor<>()
-            .staticMethod("init", [] { init(); })
-            .staticMethod("reset", [] { reset(); })
-            .staticMethod("screeninit", [] { screeninit(); })
+        leavablelifecycle(dyn::ClassBuilder<Title>("states.Title"))
             .staticMethod("reloadassets", [] { reloadassets(); })
             .staticMethod("updateshowncharacters", [] { updateshowncharacters(); })
-            .staticMethod("update", [] { update(); })
-            .staticMethod("decompose", [] { decompose(); })
-            .staticMethod("changescene", [](dyn::Value next) { changescenebyvalue(next); })
-            .staticMethod("localresize", [] { localresize(); })
             .staticMethod("changelogo", [](std::string name) { changelogo(name); })
             .staticField("currentlogoname", &s.currentlogoname)
             .staticField("showquillmoorlogo", &s.showquillmoorlogo)

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -19,7 +19,7 @@ namespace states {
 
 // The main menu over the animated title scene: "Play", "Credits" (or the editor for
 // developers), "Quit", and the translator mode when a build switch asks for it.
-class Title : public dyn::Reflected {
+class Title : public GameScreen<Title> {
 public:
     // The title scene's documents and atlases, by name without extension.
     static constexpr const char* BACKDROP = "data/graphics/titlescreen/new/background";
@@ -64,8 +64,6 @@ public:
     static void updateshowncharacters();
     static void update();
     static void decompose();
-    static void changescene(const dyn::Class& next);
-    static void localresize() {}
     static void changelogo(const std::string& name);
     static bool set_testingmode(bool value);
 
@@ -77,6 +75,8 @@ public:
     static bool tutorialdue();
 
 private:
+    // The scene, the hint, the partner's logo and the menu.
+    static void drawframe();
     static void sourcecodecheck();
     static void hint();
     static void partnerlogo();

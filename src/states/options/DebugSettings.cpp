@@ -20,11 +20,9 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Geom.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Scene.h"
 #include "lumenkit/Text.h"
-#include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
 
@@ -66,7 +64,7 @@ void DebugSettings::screeninit() {
     state().backdrop.make();
 }
 
-void DebugSettings::update() { SceneSwitch::frame(drawframe, localresize); }
+void DebugSettings::update() { frame(drawframe); }
 
 void DebugSettings::drawframe() {
     state().backdrop.draw();

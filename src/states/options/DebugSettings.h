@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
@@ -35,7 +34,6 @@ public:
     // "states.DebugSettings".
     static const dyn::Class& reflection();
 
-    static void init() { reset(); }
     static void reset() { screeninit(); }
     static void screeninit();
     static void update();

@@ -24,7 +24,6 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Text.h"
 #include "states/fight/Combat.h"
@@ -165,10 +164,7 @@ void Editormode::update() {
     else if (page == "learnspell")
         learnspellscreen();
     if (leftframe()) return;
-    Screen::endupdate();
-    Screen::startrender();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    closeframe();
 }
 
 void Editormode::backtotitle() {

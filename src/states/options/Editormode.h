@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 #include "dyn/Value.h"
 #include "kit/SourceLocation.h"
@@ -80,7 +79,6 @@ public:
     static void reset() { screeninit(); }
     static void screeninit();
     static void update();
-    static void localresize() {}
     static void decompose();
     static void changescene(const dyn::Class& next);
     static void changecurrentscene(const std::string& page);

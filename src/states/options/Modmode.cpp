@@ -28,7 +28,6 @@
 #include "states/frontend/ModalPopup.h"
 #include "states/options/RMModMetaData.h"
 #include "game/locale/LocaleFont.h"
-#include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
 
@@ -114,7 +113,7 @@ void Modmode::update() {
         Savedata::savemodpath();
         changescene(reflection());
     }
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    fitwindow();
 }
 
 void Modmode::updateBrowse() {
@@ -374,11 +373,6 @@ void Modmode::decompose() {
         for (auto& p : *list) p->remove();
     Screen::forcestageclear();
     if (s.background) s.background->remove();
-}
-
-void Modmode::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 const dyn::Class& Modmode::reflection() {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 
 namespace dyn {
@@ -75,13 +74,10 @@ public:
     // "states.Modmode".
     static const dyn::Class& reflection();
 
-    static void init() { screeninit(); }
     static void reset() { screeninit(); }
     static void screeninit();
     static void update();
-    static void localresize() {}
     static void decompose();
-    static void changescene(const dyn::Class& next);
 
     static void updateBrowse();
     static void updateNewmod();

@@ -381,8 +381,8 @@ namespace states {
 const dyn::Class& Settings::reflection() {
     auto& s = state();
     static const dyn::Class& cls =
-        dyn::ClassBuilder<Settings>("states.Settings")
-            .staticMethod("init", [] { init(); })
+        // Not on the scene list, so no constructor: the logical screen's hooks drive it.
+        steps<Step::init>(dyn::ClassBuilder<Settings>("states.Settings"))
             .staticMethod("startframe", [] { startframe(); })
             .staticMethod("endframe", [] { endframe(); })
             .staticMethod("closeoptions", [] { closeoptions(); })

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
+#include "states/frontend/GameScreen.h"
 
 namespace dyn {
 class Class;
@@ -22,7 +22,7 @@ namespace states {
 // The options overlay: no scene, but pages drawn over whatever screen runs, driven by the
 // logical screen's frame hooks. While a page that wants the input shows, the screen
 // underneath sees no keys or clicks.
-class Settings : public dyn::Reflected {
+class Settings : public GameScreen<Settings> {
 public:
     using PrintPtr = std::shared_ptr<displayobjects::Print>;
     using GuiPtr = std::shared_ptr<displayobjects::GuiComponent>;

@@ -26,7 +26,6 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Geom.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
@@ -86,10 +85,7 @@ void TranslatorState::update() {
         enemypage();
     else if (s.state == "items")
         itempage();
-    Screen::endupdate();
-    Screen::startrender();
-    Screen::endrender();
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    closeframe();
 }
 
 void TranslatorState::mainmenu() {
@@ -339,21 +335,12 @@ void TranslatorState::decompose() {
     state().backdrop.dispose();
 }
 
-void TranslatorState::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
-}
-
 const dyn::Class& TranslatorState::reflection() {
     State& s = state();
     static const dyn::Class& cls =
         leavablelifecycle(dyn::ClassBuilder<TranslatorState>("states.TranslatorState"))
             .staticField("state", &s.state)
             .staticField("selectedequipment", &s.selectedequipment)
-            .staticMethod("changescene",
-                          [](dyn::Value next) {
-                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
-                          })
             .build();
     return cls;
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
@@ -39,13 +38,10 @@ public:
     // "states.TranslatorState".
     static const dyn::Class& reflection();
 
-    static void init() { reset(); }
     static void reset();
     static void screeninit();
     static void update();
     static void decompose();
-    static void changescene(const dyn::Class& next);
-    static void localresize() {}
 
     // The two list pages, opened as their buttons do.
     static void viewenemies();

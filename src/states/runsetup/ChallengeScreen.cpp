@@ -14,7 +14,6 @@
 #include "displayobjects/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"
-#include "dyn/Reflected.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/ChallengeTemplate.h"
 #include "elements/unlocks/Locked.h"
@@ -44,8 +43,6 @@
 namespace states {
 
 namespace {
-
-class ChallengeScreenScene : public dyn::Reflected {};
 
 using Tooltips = displayobjects::TooltipManager;
 constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
@@ -348,11 +345,6 @@ void ChallengeScreen::gotocharacterselect() {
     }));
 }
 
-void ChallengeScreen::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
-}
-
 void ChallengeScreen::decompose() {
     Art::clearupdisplayobjects();
     State& s = state();
@@ -371,20 +363,14 @@ void ChallengeScreen::decompose() {
 
 const dyn::Class& ChallengeScreen::reflection() {
     State& s = state();
-    static const dyn::Class& cls = dyn::ClassBuilder<ChallengeScreenScene>("states.ChallengeScreen")
-                                       .constructor<>()
-                                       .staticField("currentmonsterindex", &s.currentmonsterindex)
-                                       .staticField("actualscrollposition", &s.actualscrollposition)
-                                       .staticField("targetscrollposition", &s.targetscrollposition)
-                                       .staticMethod("init", &reset)
-                                       .staticMethod("reset", &reset)
-                                       .staticMethod("screeninit", &screeninit)
-                                       .staticMethod("update", &update)
-                                       .staticMethod("decompose", &decompose)
-                                       .staticMethod("localresize", [] {})
-                                       .staticMethod("changeenemy", &changeenemy)
-                                       .staticMethod("setcursorto", &setcursorto)
-                                       .build();
+    static const dyn::Class& cls =
+        lifecycle(dyn::ClassBuilder<ChallengeScreen>("states.ChallengeScreen"))
+            .staticField("currentmonsterindex", &s.currentmonsterindex)
+            .staticField("actualscrollposition", &s.actualscrollposition)
+            .staticField("targetscrollposition", &s.targetscrollposition)
+            .staticMethod("changeenemy", &changeenemy)
+            .staticMethod("setcursorto", &setcursorto)
+            .build();
     return cls;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "states/frontend/GameScreen.h"
+
 namespace displayobjects {
 class AnimatedAESprite;
 class LumenkitSprite;
@@ -25,7 +27,7 @@ class ChallengeButton;
 
 // The challenges, one card per enemy in a scrolling strip; the selected one shows its
 // condition, the button that collects a completed one, or the enemy and its facts.
-class ChallengeScreen {
+class ChallengeScreen : public GameScreen<ChallengeScreen> {
 public:
     using TemplatePtr = std::shared_ptr<elements::templates::ChallengeTemplate>;
     static constexpr double CARDSTEP = 420, CARDTOP = 2160 - 480;
@@ -62,7 +64,6 @@ public:
     static void dounlockanimation();
     static void gotocharacterselect();
     static void decompose();
-    static void changescene(const dyn::Class& next);
     // Card i's left edge for a strip of n cards at a scroll position.
     static double cardx(std::int32_t i, double scroll, std::int32_t n);
     // The scroll position that brings card s nearest the challenge panel's centre.

@@ -12,7 +12,6 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
-#include "dyn/Reflected.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/unlocks/Locked.h"
@@ -48,8 +47,6 @@ namespace states {
 namespace {
 
 using Templates = elements::templates::CharacterTemplate;
-
-class CharacterSelectScene : public dyn::Reflected {};
 
 // The stage's own folder: its atlas and documents.
 const std::string FOLDER = std::string("data/graphics/") + "characterselect";
@@ -520,11 +517,6 @@ void CharacterSelect::gotochallengescreen() {
     });
 }
 
-void CharacterSelect::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
-}
-
 void CharacterSelect::decompose() {
     Art::clearupdisplayobjects();
     displayobjects::TooltipManager::dispose();
@@ -552,21 +544,15 @@ void CharacterSelect::decompose() {
 
 const dyn::Class& CharacterSelect::reflection() {
     State& s = state();
-    static const dyn::Class& cls = dyn::ClassBuilder<CharacterSelectScene>("states.CharacterSelect")
-                                       .constructor<>()
-                                       .staticField("selectedcharacter", &s.selectedcharacter)
-                                       .staticField("camerapanpercent", &s.camerapanpercent)
-                                       .staticField("episodesavailable", &s.episodesavailable)
-                                       .staticMethod("init", &reset)
-                                       .staticMethod("reset", &reset)
-                                       .staticMethod("screeninit", &screeninit)
-                                       .staticMethod("update", &update)
-                                       .staticMethod("play", &play)
-                                       .staticMethod("gotochallengescreen", &gotochallengescreen)
-                                       .staticMethod("decompose", &decompose)
-                                       .staticMethod("localresize", [] {})
-                                       .staticMethod("getnextcharacter", &getnextcharacter)
-                                       .build();
+    static const dyn::Class& cls =
+        lifecycle(dyn::ClassBuilder<CharacterSelect>("states.CharacterSelect"))
+            .staticField("selectedcharacter", &s.selectedcharacter)
+            .staticField("camerapanpercent", &s.camerapanpercent)
+            .staticField("episodesavailable", &s.episodesavailable)
+            .staticMethod("play", &play)
+            .staticMethod("gotochallengescreen", &gotochallengescreen)
+            .staticMethod("getnextcharacter", &getnextcharacter)
+            .build();
     return cls;
 }
 

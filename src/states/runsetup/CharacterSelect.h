@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "states/frontend/GameScreen.h"
+
 namespace displayobjects {
 class AnimatedAESprite;
 class ISprite;
@@ -25,7 +27,7 @@ namespace states {
 
 // The hub between runs: one character on stage at a time, the strip of icons and arrows to
 // change it, and "Start", which begins its run directly or through the episode screen.
-class CharacterSelect {
+class CharacterSelect : public GameScreen<CharacterSelect> {
 public:
     using CharacterPtr = std::shared_ptr<elements::templates::CharacterTemplate>;
     using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
@@ -82,7 +84,6 @@ public:
     static void update();
     static void play();
     static void gotochallengescreen();
-    static void changescene(const dyn::Class& next);
     static void decompose();
     static std::int32_t getnextcharacter(std::int32_t side);
     // --- the change of character and the camera (CharacterSelectAnimation.cpp) ---

@@ -12,7 +12,6 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "kit/log/Log.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/runsetup/Episodestate.h"
 #include "states/frontend/SceneSwitch.h"
@@ -47,7 +46,7 @@ void DoYouWantToContinue::screeninit() {
         dyn::Value::instance(Game::state().continuesave));
 }
 
-void DoYouWantToContinue::update() { SceneSwitch::frame(drawframe, localresize); }
+void DoYouWantToContinue::update() { frame(drawframe); }
 
 void DoYouWantToContinue::drawframe() {
     State& s = state();
@@ -90,11 +89,6 @@ void DoYouWantToContinue::decompose() {
     s.backdrop.dispose();
     if (s.savedatainfobox) s.savedatainfobox->dispose();
     s.savedatainfobox.reset();
-}
-
-void DoYouWantToContinue::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 const dyn::Class& DoYouWantToContinue::reflection() {

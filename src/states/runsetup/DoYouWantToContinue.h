@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
@@ -30,12 +29,10 @@ public:
     // "states.DoYouWantToContinue".
     static const dyn::Class& reflection();
 
-    static void init() { screeninit(); }
     static void reset() { screeninit(); }
     static void screeninit();
     static void update();
     static void decompose();
-    static void changescene(const dyn::Class& next);
     static void localresize() { state().backdrop.fitscreen(); }
 
     // What the buttons do once the screen is black. A run the record cannot restore keeps

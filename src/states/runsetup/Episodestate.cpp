@@ -2,7 +2,6 @@
 
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflect.h"
-#include "dyn/Reflected.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "elements/special/ZizaRavaEnemy.h"
@@ -103,8 +102,6 @@ dyn::Value recordfield(const dyn::Value& record, const std::string& group, const
 
 } // namespace
 
-// The scene list makes an instance of every screen it enters.
-class EpisodestateScene : public dyn::Reflected {};
 
 std::int32_t Episodestate::pickjesterrun(const std::string& character) {
     const std::int32_t quest = Savedata::getflagint("jesterquest");
@@ -221,24 +218,13 @@ const dyn::Class& Episodestate::reflection() {
     State& s = state();
     using S = const std::string&;
     static const dyn::Class& cls =
-        dyn::ClassBuilder<EpisodestateScene>("states.Episodestate")
-            .constructor<>()
+        leavablelifecycle(dyn::ClassBuilder<Episodestate>("states.Episodestate"))
             .staticField("character", &s.character)
             .staticField("activeepisode", &RunEpisode::state().activeepisode)
             .staticField("numepisodes", &s.numepisodes)
             .staticField("opendoor", &s.opendoor)
             .staticField("state", &s.backdrop)
-            .staticMethod("init", &init)
-            .staticMethod("reset", &init)
-            .staticMethod("screeninit", &screeninit)
-            .staticMethod("update", &update)
             .staticMethod("clickondoor", &clickondoor)
-            .staticMethod("changescene",
-                          [](const dyn::Value& next) {
-                              if (next.isClass()) changescene(*next.asClass());
-                          })
-            .staticMethod("decompose", &decompose)
-            .staticMethod("localresize", [] {})
             .staticMethod("startgame",
                           [](const EpisodePtr& e, const dyn::Value& enter, const dyn::Value& seed,
                              const dyn::Value& descend, const dyn::Value& floor) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dyn/Value.h"
+#include "states/frontend/GameScreen.h"
 
 namespace displayobjects {
 class AnimatedAESprite;
@@ -24,7 +25,7 @@ namespace states {
 
 // Where every run begins: the chosen character and episode, and the operations that start
 // a new run or replay the start of a saved one.
-class Episodestate {
+class Episodestate : public GameScreen<Episodestate> {
 public:
     using EpisodePtr = std::shared_ptr<elements::templates::EpisodeTemplate>;
     using CharacterPtr = std::shared_ptr<elements::templates::CharacterTemplate>;
@@ -74,11 +75,10 @@ public:
     static bool startorreport(const EpisodePtr& episode, bool enterfloor = true);
 
     // --- the episode selection screen (EpisodestateScreen.cpp) ---
-    static void init();
+    static void reset();
     static void screeninit();
     static void update();
     static void clickondoor(std::int32_t door);
-    static void changescene(const dyn::Class& next);
     static void decompose();
     // Doors 4 to 6 open after two, three and four won episodes.
     static bool dooropen(std::int32_t door, std::int32_t won);

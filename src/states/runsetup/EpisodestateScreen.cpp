@@ -153,7 +153,7 @@ std::int32_t Episodestate::doorat(double x, double y) {
     return -1;
 }
 
-void Episodestate::init() {
+void Episodestate::reset() {
     State& s = state();
     s.numepisodes = s.character ? ProgressTracking::numepisodeswon(s.character->name) : 0;
     screeninit();
@@ -316,11 +316,6 @@ void Episodestate::clickondoor(std::int32_t door) {
         go("states.ViewCutscene");
         SceneSwitch::call("states.ViewCutscene", "playintroduction");
     });
-}
-
-void Episodestate::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 void Episodestate::decompose() {

@@ -16,11 +16,9 @@
 #include "game/locale/MyLocale.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
-#include "states/frontend/SceneSwitch.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
 
@@ -129,7 +127,7 @@ void FinaleCharacterSelection::update() {
     case CHOSEN: drawlineup(); break;
     default: drawhero(); break;
     }
-    if (lumenkit::Gfx::onwindowresized()) localresize();
+    fitwindow();
 }
 
 void FinaleCharacterSelection::changetoselectionscreen() {
@@ -151,11 +149,6 @@ void FinaleCharacterSelection::decompose() {
     if (s.alphabox) s.alphabox->dispose();
     if (s.playersprite) s.playersprite->dispose();
     s.playersprite.reset();
-}
-
-void FinaleCharacterSelection::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
 }
 
 const dyn::Class& FinaleCharacterSelection::reflection() {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "dyn/Reflected.h"
 #include "states/frontend/GameScreen.h"
 
 namespace dyn {
@@ -65,15 +64,12 @@ public:
     // when none does.
     static std::int32_t hit(double x, double y, std::int32_t current);
 
-    static void init() { reset(); }
     static void reset();
     static void screeninit();
     static void update();
     static void changetoconfirmationscreen();
     static void changetoselectionscreen();
     static void decompose();
-    static void changescene(const dyn::Class& next);
-    static void localresize() {}
 
     // "Start"'s completion: the hero leads the episode's party on its first floor.
     static void startfinale();

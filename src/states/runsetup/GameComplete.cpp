@@ -12,7 +12,6 @@
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
-#include "dyn/Reflected.h"
 #include "dyn/Value.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -42,8 +41,6 @@
 namespace states {
 
 namespace {
-
-class GameCompleteScene : public dyn::Reflected {};
 
 constexpr double MIDX = 1920, MIDY = 1080;
 const std::string JSON = ".json";
@@ -392,11 +389,6 @@ void GameComplete::update() {
     Screen::endrender();
 }
 
-void GameComplete::changescene(const dyn::Class& next) {
-    decompose();
-    SceneSwitch::to(next);
-}
-
 void GameComplete::decompose() {
     Art::clearupdisplayobjects();
     State& s = state();
@@ -423,17 +415,10 @@ void GameComplete::decompose() {
 const dyn::Class& GameComplete::reflection() {
     State& s = state();
     static const dyn::Class& cls =
-        dyn::ClassBuilder<GameCompleteScene>("states.GameComplete")
-            .constructor<>()
+        lifecycle(dyn::ClassBuilder<GameComplete>("states.GameComplete"))
             .staticField("state", &s.state)
             .staticField("unlockedcharacter", &s.unlockedcharacter)
             .staticField("challengelist", &s.challengelist)
-            .staticMethod("init", [] { state().scorecard_created = false; })
-            .staticMethod("reset", [] { state().scorecard_created = false; })
-            .staticMethod("screeninit", &screeninit)
-            .staticMethod("update", &update)
-            .staticMethod("decompose", &decompose)
-            .staticMethod("localresize", [] {})
             .staticMethod("openfromloss", &openfromloss)
             .staticMethod("newopengamecomplete", &newopengamecomplete)
             .staticMethod("oldopengamecomplete", &oldopengamecomplete)

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "states/frontend/GameScreen.h"
+
 namespace displayobjects {
 class AnimatedAESprite;
 class CutsceneSprite;
@@ -25,7 +27,7 @@ namespace states {
 // The screen that closes a run: the rewards of the end-game report one after another (the
 // scorecard of a won episode, each new character, the challenges completed), then the way
 // on to character select or the challenge screen.
-class GameComplete {
+class GameComplete : public GameScreen<GameComplete> {
 public:
     using EpisodePtr = std::shared_ptr<elements::templates::EpisodeTemplate>;
     using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
@@ -58,10 +60,11 @@ public:
     static void openfromloss();
     static void newopengamecomplete();
     static void oldopengamecomplete();
+    // A new visit makes the scorecard anew.
+    static void reset() { state().scorecard_created = false; }
     static void screeninit();
     static void update();
     static void decompose();
-    static void changescene(const dyn::Class& next);
     static void getnextreward(bool immediate = false);
     static void showcompletedepisodes();
     static void showunlockedcharacter(const std::string& name);

@@ -1,7 +1,6 @@
 #include "states/runsetup/Remixstate.h"
 
 #include "dyn/ClassBuilder.h"
-#include "dyn/Reflected.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
@@ -34,9 +33,6 @@ std::shared_ptr<int>& flightanchor() {
     static auto anchor = std::make_shared<int>(0);
     return anchor;
 }
-
-// The scene object the scene list makes of the screen; the screen's state is static.
-class RemixstateScene : public dyn::Reflected {};
 
 void openscreen(const std::string& mode) {
     Remixstate::state().scene.clear();
@@ -151,8 +147,9 @@ void Remixstate::returntodungeon() {
 const dyn::Class& Remixstate::reflection() {
     State& s = state();
     static const dyn::Class& cls =
-        dyn::ClassBuilder<RemixstateScene>("states.Remixstate")
-            .constructor<>()
+        // No screeninit by name: init and reset build the screen.
+        steps<Step::init, Step::reset, Step::update, Step::decompose, Step::localresize>(
+            dyn::ClassBuilder<Remixstate>("states.Remixstate").constructor<>())
             .staticField("remixes", &RunRemixes::state().remixes)
             .staticField("hardmode", &RunRemixes::state().hardmode)
             .staticField("totalremixes", &RunRemixes::state().totalremixes)
@@ -171,11 +168,6 @@ const dyn::Class& Remixstate::reflection() {
             .staticMethod("preview", &preview)
             .staticMethod("giveremix", &giveremix)
             .staticMethod("returntodungeon", &returntodungeon)
-            .staticMethod("init", &init)
-            .staticMethod("reset", &init)
-            .staticMethod("update", &update)
-            .staticMethod("decompose", &decompose)
-            .staticMethod("localresize", [] {})
             .build();
     return cls;
 }

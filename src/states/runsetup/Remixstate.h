@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/state/RunRemixes.h"
+#include "states/frontend/GameScreen.h"
 
 namespace displayobjects {
 class ISprite;
@@ -25,7 +26,7 @@ class RemixPanel;
 
 // The run's rule-change slots and the screen that offers, takes and shows rule changes.
 // The run-level operations are here; the screen's frame is in RemixstateScreen.cpp.
-class Remixstate {
+class Remixstate : public GameScreen<Remixstate> {
 public:
     using RemixPtr = std::shared_ptr<elements::templates::RemixTemplate>;
     static constexpr std::int32_t SLOTS = RunRemixes::SLOTS;
@@ -72,7 +73,7 @@ public:
     static double sloty(std::int32_t slot);
 
     // --- the screen (RemixstateScreen.cpp) ---
-    static void init();
+    static void reset();
     static void update();
     static void decompose();
     static void initstate(const std::string& name);

@@ -109,7 +109,7 @@ Remixstate::RemixPtr secondcandidate() {
 
 } // namespace
 
-void Remixstate::init() {
+void Remixstate::reset() {
     Art::initdisplayobjects();
     State& s = state();
     s.background = Art::gettwoframebackground("spotlightstage");
