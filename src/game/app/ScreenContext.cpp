@@ -39,7 +39,7 @@
 #include "states/viewers/ViewParty.h"
 #include "states/viewers/ViewSpellbook.h"
 
-struct ScreenContext::Parts {
+struct ScreenParts {
     ManifestResources::State manifestresources;
     ApplicationMain::State applicationmain;
     Cutscene::State cutscene;
@@ -79,15 +79,10 @@ struct ScreenContext::Parts {
     CutsceneLaunch::State cutscenelaunch;
 };
 
-ScreenContext::ScreenContext() : parts_(std::make_unique<Parts>()) {}
-
-ScreenContext& ScreenContext::current() {
-    static ScreenContext context;
-    return context;
-}
+ScreenContext::ScreenContext() = default;
 
 void ScreenContext::reset() {
-    Parts& p = parts();
+    ScreenParts& p = parts();
     p.manifestresources.reset();
     p.applicationmain.reset();
     p.cutscene.reset();

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <memory>
+#include "utils/OwnedContext.h"
+
+struct ScreenParts;
 
 // Every screen's own state, the start-up chain's, the cutscene's and the tutorial's.
-// One owned object: every part lives here, so one reset() puts them all back to their
-// start values (a test starts from a fresh one instead of resetting classes one by one).
-// The parts keep their addresses for the program's life: reflection binds their fields.
-class ScreenContext {
+class ScreenContext : public utils::OwnedContext<ScreenContext, ScreenParts> {
 public:
-    struct Parts;
-    static ScreenContext& current();
-    Parts& parts() { return *parts_; }
     void reset();
 
 private:
+    friend class utils::OwnedContext<ScreenContext, ScreenParts>;
     ScreenContext();
-    std::unique_ptr<Parts> parts_;
 };

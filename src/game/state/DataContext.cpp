@@ -14,7 +14,7 @@
 #include "game/script/Script.h"
 #include "game/state/StageSize.h"
 
-struct DataContext::Parts {
+struct DataParts {
     BuildConfig::State buildconfig;
     Symbol::State symbol;
     MyLocale::State mylocale;
@@ -30,15 +30,10 @@ struct DataContext::Parts {
     StageSize stagesize;
 };
 
-DataContext::DataContext() : parts_(std::make_unique<Parts>()) {}
-
-DataContext& DataContext::current() {
-    static DataContext context;
-    return context;
-}
+DataContext::DataContext() = default;
 
 void DataContext::reset() {
-    Parts& p = parts();
+    DataParts& p = parts();
     p.buildconfig.reset();
     p.symbol.reset();
     p.mylocale.reset();

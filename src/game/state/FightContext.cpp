@@ -5,22 +5,17 @@
 #include "elements/statuses/JinxApply.h"
 #include "elements/turns/Fight.h"
 
-struct FightContext::Parts {
+struct FightParts {
     elements::JesterEnemy::State jesterenemy;
     elements::JinxApply::State jinxapply;
     elements::Fight::State fight;
     ai::MonteCarloTreeSearchAI::State montecarlotreesearchai;
 };
 
-FightContext::FightContext() : parts_(std::make_unique<Parts>()) {}
-
-FightContext& FightContext::current() {
-    static FightContext context;
-    return context;
-}
+FightContext::FightContext() = default;
 
 void FightContext::reset() {
-    Parts& p = parts();
+    FightParts& p = parts();
     p.jesterenemy.reset();
     p.jinxapply.reset();
     p.fight.reset();

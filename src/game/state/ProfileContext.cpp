@@ -5,22 +5,17 @@
 #include "game/saves/Savedata.h"
 #include "game/saves/SlotFile.h"
 
-struct ProfileContext::Parts {
+struct ProfileParts {
     ProgressTracking::State progresstracking;
     Savedata::State savedata;
     SlotFile::State slotfile;
     utils::ContinueSave::State continuesave;
 };
 
-ProfileContext::ProfileContext() : parts_(std::make_unique<Parts>()) {}
-
-ProfileContext& ProfileContext::current() {
-    static ProfileContext context;
-    return context;
-}
+ProfileContext::ProfileContext() = default;
 
 void ProfileContext::reset() {
-    Parts& p = parts();
+    ProfileParts& p = parts();
     p.progresstracking.reset();
     p.savedata.reset();
     p.slotfile.reset();

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <memory>
+#include "utils/OwnedContext.h"
+
+struct ProfileParts;
 
 // The player's profile: the save slots, the settings and progress saved, the run save.
-// One owned object: every part lives here, so one reset() puts them all back to their
-// start values (a test starts from a fresh one instead of resetting classes one by one).
-// The parts keep their addresses for the program's life: reflection binds their fields.
-class ProfileContext {
+class ProfileContext : public utils::OwnedContext<ProfileContext, ProfileParts> {
 public:
-    struct Parts;
-    static ProfileContext& current();
-    Parts& parts() { return *parts_; }
     void reset();
 
 private:
+    friend class utils::OwnedContext<ProfileContext, ProfileParts>;
     ProfileContext();
-    std::unique_ptr<Parts> parts_;
 };

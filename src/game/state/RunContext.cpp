@@ -17,7 +17,7 @@
 #include "game/state/RunRemixes.h"
 #include "game/state/TutorialSwitches.h"
 
-struct RunContext::Parts {
+struct RunParts {
     elements::ZizaRavaCommands::State zizaravacommands;
     elements::ZizaRavaEnemy::State zizaravaenemy;
     elements::Monstermode::State monstermode;
@@ -36,18 +36,13 @@ struct RunContext::Parts {
     Game::RunState game;
 };
 
-RunContext::RunContext() : parts_(std::make_unique<Parts>()) {
+RunContext::RunContext() {
     // The finale's commands start from their reset, not their defaults.
-    parts_->zizaravacommands.reset();
-}
-
-RunContext& RunContext::current() {
-    static RunContext context;
-    return context;
+    parts().zizaravacommands.reset();
 }
 
 void RunContext::reset() {
-    Parts& p = parts();
+    RunParts& p = parts();
     p.zizaravacommands.reset();
     p.zizaravaenemy.reset();
     p.monstermode.reset();

@@ -6,7 +6,7 @@
 #include "audio/SoundFilesPool.h"
 #include "audio/SoundHistory.h"
 
-struct SoundContext::Parts {
+struct SoundParts {
     audio::AudioControl::State audiocontrol;
     audio::SoundAssets::State soundassets;
     audio::AudioChannels::State audiochannels;
@@ -14,15 +14,10 @@ struct SoundContext::Parts {
     audio::SoundHistory soundhistory;
 };
 
-SoundContext::SoundContext() : parts_(std::make_unique<Parts>()) {}
-
-SoundContext& SoundContext::current() {
-    static SoundContext context;
-    return context;
-}
+SoundContext::SoundContext() = default;
 
 void SoundContext::reset() {
-    Parts& p = parts();
+    SoundParts& p = parts();
     p.audiocontrol.reset();
     p.soundassets.reset();
     p.audiochannels.reset();

@@ -13,7 +13,7 @@
 #include "game/ui/Screen.h"
 #include "game/ui/ShownButtons.h"
 
-struct UiContext::Parts {
+struct UiParts {
     ExtendedGui::State extendedgui;
     Gui::State gui;
     FadeControl::State fadecontrol;
@@ -27,15 +27,10 @@ struct UiContext::Parts {
     elements::MapPictures mappictures;
 };
 
-UiContext::UiContext() : parts_(std::make_unique<Parts>()) {}
-
-UiContext& UiContext::current() {
-    static UiContext context;
-    return context;
-}
+UiContext::UiContext() = default;
 
 void UiContext::reset() {
-    Parts& p = parts();
+    UiParts& p = parts();
     p.extendedgui.reset();
     p.gui.reset();
     p.fadecontrol.reset();

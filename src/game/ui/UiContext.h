@@ -1,20 +1,16 @@
 #pragma once
 
-#include <memory>
+#include "utils/OwnedContext.h"
+
+struct UiParts;
 
 // The UI layer: the immediate-mode widgets, the logical screen and its fade, the art and
 // particles loaded, the tooltips, the profiler.
-// One owned object: every part lives here, so one reset() puts them all back to their
-// start values (a test starts from a fresh one instead of resetting classes one by one).
-// The parts keep their addresses for the program's life: reflection binds their fields.
-class UiContext {
+class UiContext : public utils::OwnedContext<UiContext, UiParts> {
 public:
-    struct Parts;
-    static UiContext& current();
-    Parts& parts() { return *parts_; }
     void reset();
 
 private:
+    friend class utils::OwnedContext<UiContext, UiParts>;
     UiContext();
-    std::unique_ptr<Parts> parts_;
 };
