@@ -26,7 +26,6 @@ protected:
     }
     void TearDown() override {
         states::Dungeon::state().reset();
-        Tutorial::state().reset();
         WidgetFixture::TearDown();
     }
     static void run(int floors, int current) {

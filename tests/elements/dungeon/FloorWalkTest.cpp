@@ -40,7 +40,6 @@ class WalkFixture : public FloorFixture {
 protected:
     void SetUp() override {
         FloorFixture::SetUp();
-        FadeControl::state().reset();
         FadeControl::state().fadetime = 0.25;
         lumenkit::Mouse::state().reset();
         level("t_walk", "0,EDITOR_PLAYER,1|1,EMPTY,2,9|2,EMPTY,3,10|3,EMPTY|9,EMPTY,10|10,EMPTY|"

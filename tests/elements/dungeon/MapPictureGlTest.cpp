@@ -52,8 +52,6 @@ protected:
         states::Dungeon::state().reset();
         floor.reset();
         Game::state().hovernode = nullptr;
-        Art::state().reset();
-        Gamedata::state().reset();
         WidgetFixture::TearDown();
     }
     displayobjects::PlayerOverworld& figure() {

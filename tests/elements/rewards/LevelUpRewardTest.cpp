@@ -167,12 +167,6 @@ protected:
         states::LevelUpScreen::state().reset();
         elements::LevelProgress::state().reset();
     }
-    void TearDown() override {
-        Rules::reset();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        RewardTest::TearDown();
-    }
     static std::vector<std::string> offered() {
         std::vector<std::string> out;
         for (const auto& r : elements::LevelProgress::state().leveluprewards)

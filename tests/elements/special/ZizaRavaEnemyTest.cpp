@@ -21,7 +21,6 @@ class ZizaRavaEnemyTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        Monstermode::state().reset();
         ZizaRavaCommands::state().reset();
         ZR::init();
         // A party that gives the ideal choice, whatever the seed.
@@ -36,7 +35,6 @@ protected:
         ZizaRavaCommands::state().reset();
         ZR::endcombat();
         ZR::state().reset();
-        Monstermode::state().reset();
         FightFixture::TearDown();
     }
     static Cards turncards() { return ZR::state().lastturn->equipment; }

@@ -31,8 +31,6 @@ class ArtFightersTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Screen::state().reset();
-        Art::state().reset();
         states::Dungeon::state().reset();
         Gamedata::state().reset();
         // Still images a mod supplies go into the framework's image library.
@@ -41,9 +39,6 @@ protected:
     void TearDown() override {
         lumenkit::Gfx::state().reset();
         states::Dungeon::state().reset();
-        Gamedata::state().reset();
-        Art::state().reset();
-        Screen::state().reset();
         GameFixture::TearDown();
     }
     // An animation folder with its document and pack.

@@ -176,8 +176,6 @@ protected:
     }
     void TearDown() override {
         states::Dungeon::state().reset();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
         CutsceneFunctionsTest::TearDown();
     }
     // Fades until the screen shows again; the screens asked for on the way.

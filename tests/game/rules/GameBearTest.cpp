@@ -23,7 +23,6 @@ protected:
         states::LevelUpScreen::state().reset();
         elements::LevelProgress::state().reset();
         states::Dungeon::state().reset();
-        Art::state().reset();
         FightFixture::TearDown();
     }
     using Kind = elements::DungeonBlockType;

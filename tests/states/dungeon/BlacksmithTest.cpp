@@ -29,11 +29,6 @@ protected:
         list.push_back(tall);
         standon(Kind::UPGRADE);
     }
-    void TearDown() override {
-        Blacksmith::state().reset();
-        Tutorial::state().reset();
-        NodeScreenFixture::TearDown();
-    }
     static Blacksmith::State& s() { return Blacksmith::state(); }
 };
 

@@ -19,7 +19,6 @@ protected:
     void TearDown() override {
         // A test may end on the copy shop's own scene.
         if (scene() == &Copyshop::reflection()) Copyshop::decompose();
-        Copyshop::state().reset();
         NodeScreenFixture::TearDown();
     }
     // Fills the backpack with tall cards, leaving the given number of single cells.

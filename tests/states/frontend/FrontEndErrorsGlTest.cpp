@@ -22,7 +22,6 @@ protected:
         LoadStuff::state().reset();
         audio::SoundAssets::state().reset();
         Errorstate::decompose();
-        Errorstate::state().reset();
         RunSetupShots::TearDown();
     }
     // Pixels of a logical box brighter than the dark backdrops (the test fonts are small).

@@ -23,8 +23,6 @@ protected:
     void TearDown() override {
         Cutscene::cancel();
         states::ViewCutscene::decompose();
-        states::ViewCutscene::state().reset();
-        Title::state().reset();
         RunSetupShots::TearDown();
     }
     const dyn::Class* scene() { return lumenkit::Scene::getcurrentsceneclass(); }

@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override {
         ChallengeScreen::decompose();
-        ChallengeScreen::state().reset();
         RunSetupShots::TearDown();
     }
     kit::gpu::Bitmap run(int n, double x = 0, double y = 0, int left = 0) {

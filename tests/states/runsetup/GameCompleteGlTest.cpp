@@ -31,7 +31,6 @@ protected:
     }
     void TearDown() override {
         GameComplete::decompose();
-        GameComplete::state().reset();
         RunSetupShots::TearDown();
     }
     kit::gpu::Bitmap run(int n, double x = 0, double y = 0, int left = 0) {

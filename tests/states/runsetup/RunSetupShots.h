@@ -52,12 +52,6 @@ protected:
         states::LevelUpScreen::state().reset();
         elements::LevelProgress::state().reset();
         states::Dungeon::state().reset();
-        Inventory::state().reset();
-        Rules::reset();
-        ProgressTracking::state().reset();
-        states::CharacterSelect::state().reset();
-        states::Episodestate::state().reset();
-        RunEpisode::state().reset();
         displayobjects::TooltipManager::dispose();
         clearshippedscreen();
         WidgetFixture::TearDown();
