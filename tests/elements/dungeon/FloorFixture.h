@@ -23,8 +23,6 @@ protected:
 
     void SetUp() override {
         FightFixture::SetUp();
-        states::Dungeon::state().reset();
-        GeneratorFunctions::state().reset();
         levels = std::filesystem::temp_directory_path() /
                  ("levels_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());

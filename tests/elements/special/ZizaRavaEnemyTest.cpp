@@ -34,7 +34,6 @@ protected:
         ZizaRavaCommands::disable();
         ZizaRavaCommands::state().reset();
         ZR::endcombat();
-        ZR::state().reset();
         FightFixture::TearDown();
     }
     static Cards turncards() { return ZR::state().lastturn->equipment; }
