@@ -15,8 +15,6 @@ class BlacksmithTest : public NodeScreenFixture {
 protected:
     void SetUp() override {
         NodeScreenFixture::SetUp();
-        Blacksmith::state().reset();
-        Tutorial::state().reset();
         auto& list = Gamedata::state().equipmenttemplates;
         auto spear = std::make_shared<elements::templates::EquipmentTemplate>(
             *Gamedata::getequipmenttemplate("Dagger"));

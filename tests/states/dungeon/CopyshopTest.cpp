@@ -13,7 +13,6 @@ class CopyshopTest : public NodeScreenFixture {
 protected:
     void SetUp() override {
         NodeScreenFixture::SetUp();
-        Copyshop::state().reset();
         standon(Kind::COPYSHOP);
     }
     void TearDown() override {

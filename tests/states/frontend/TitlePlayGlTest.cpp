@@ -17,7 +17,6 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        states::ViewCutscene::state().reset();
         states::ViewCutscene::reflection();
     }
     void TearDown() override {

@@ -26,7 +26,6 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        ChallengeScreen::state().reset();
     }
     void TearDown() override {
         ChallengeScreen::decompose();

@@ -25,7 +25,6 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        GameComplete::state().reset();
         states::CharacterSelect::reflection();
         lumenkit::Scene::change(GameComplete::reflection());
     }
