@@ -41,7 +41,6 @@ protected:
     void TearDown() override {
         card->equipmentpanel.reset();
         elements::Deck::reset();
-        elements::DeckPublic::state().reset();
         Game::set_player(nullptr);
         WidgetFixture::TearDown();
     }

@@ -29,8 +29,6 @@ protected:
         std::filesystem::remove_all(levels);
     }
     void TearDown() override {
-        states::Dungeon::state().reset();
-        GeneratorFunctions::state().reset();
         lumenkit::Data::clearsources();
         std::filesystem::remove_all(levels);
         FightFixture::TearDown();

@@ -55,7 +55,6 @@ protected:
     void TearDown() override {
         // A fight entered from the map is the current scene.
         lumenkit::Scene::state().reset();
-        FadeControl::state().reset();
         lumenkit::Mouse::state().reset();
         floor.reset();
         FloorFixture::TearDown();

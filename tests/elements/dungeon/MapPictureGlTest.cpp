@@ -49,7 +49,6 @@ protected:
         if (d.overworldgrid) d.overworldgrid->dispose();
         if (d.playersprite) d.playersprite->dispose();
         d.reset();
-        states::Dungeon::state().reset();
         floor.reset();
         Game::state().hovernode = nullptr;
         WidgetFixture::TearDown();

@@ -38,8 +38,6 @@ protected:
         monster->cleanuplastwords();
         Game::set_player(nullptr);
         kit::tween::Tweens::shared().clear();
-        elements::ZizaRavaEnemy::state().reset();
-        audio::AudioControl::state().reset();
         Game::state().showsoundevents = false;
         WidgetFixture::TearDown();
     }

@@ -161,8 +161,6 @@ namespace {
 
 class RewardRulesTest : public RewardTest {
 protected:
-    // A run's rewards left by an earlier test in the same program are not this test's.
-    void SetUp() override { RewardTest::SetUp(); }
     static std::vector<std::string> offered() {
         std::vector<std::string> out;
         for (const auto& r : elements::LevelProgress::state().leveluprewards)

@@ -18,8 +18,6 @@ protected:
         trade->create({"any"}, {"Broadsword"});
     }
     void TearDown() override {
-        Barterstate::state().reset();
-        Tutorial::state().reset();
         trade.reset();
         NodeScreenFixture::TearDown();
     }

@@ -24,7 +24,6 @@ protected:
         cards = monster->equipment;
     }
     void TearDown() override {
-        FindersKeepers::state().reset();
         cards.clear();
         FightFixture::TearDown();
     }

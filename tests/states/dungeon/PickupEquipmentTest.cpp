@@ -43,8 +43,6 @@ protected:
     }
     void TearDown() override {
         PickupEquipment::decompose();
-        PickupEquipment::state().reset();
-        FadeControl::state().reset();
         lumenkit::Scene::state().reset();
         floor.reset();
         FloorFixture::TearDown();

@@ -37,9 +37,6 @@ protected:
         Game::set_player(player);
     }
     void TearDown() override {
-        Shopstate::state().reset();
-        FadeControl::state().reset();
-        Tutorial::state().reset();
         lumenkit::Scene::state().reset();
         floor.reset();
         FloorFixture::TearDown();

@@ -16,11 +16,6 @@ using states::LoadStuff;
 class FrontEndErrorsGlTest : public RunSetupShots {
 protected:
     void TearDown() override {
-        // The loading screen's entry set up the audio events from the shipped tables.
-        audio::AudioControl::state().reset();
-        audio::SoundFilesPool::state().reset();
-        LoadStuff::state().reset();
-        audio::SoundAssets::state().reset();
         Errorstate::decompose();
         RunSetupShots::TearDown();
     }

@@ -40,8 +40,6 @@ protected:
     }
     void TearDown() override {
         Remixstate::decompose();
-        Remixstate::state().reset();
-        RunRemixes::state().reset();
         Game::state().currentfloor = -1;
         RunSetupShots::TearDown();
     }

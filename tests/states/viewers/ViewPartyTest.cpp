@@ -35,8 +35,6 @@ protected:
     }
     void TearDown() override {
         ViewParty::decompose();
-        ViewParty::state().reset();
-        Monstermode::state().reset();
         Game::state().activenode = nullptr;
         hero.reset();
         RunSetupShots::TearDown();

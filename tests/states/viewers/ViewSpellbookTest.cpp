@@ -38,7 +38,6 @@ protected:
     }
     void TearDown() override {
         ViewSpellbook::decompose();
-        ViewSpellbook::state().reset();
         lumenkit::Input::suppress() = false;
         MyLocale::state().currentlanguage = "en";
         Spellbook::reset();
