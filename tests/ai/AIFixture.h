@@ -17,6 +17,7 @@
 #include "game/script/Script.h"
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
+#include "support/game/FreshContexts.h"
 
 // Fighters and cards made by hand (no data tables), the boards the AI makes of them, and
 // the log captured.
@@ -27,9 +28,9 @@ protected:
     using CardPtr = std::shared_ptr<elements::Equipment>;
 
     void SetUp() override {
+        freshgamecontexts();
         Rules::reset();
         lumenkit::Random::set_seed(1234);
-        ai::MonteCarloTreeSearchAI::state().reset();
         ai::MonteCarloTreeSearchAI::state().settings.mode =
             ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
         previous =
@@ -37,8 +38,7 @@ protected:
     }
     void TearDown() override {
         kit::log::Log::setCallback(previous);
-        ai::MonteCarloTreeSearchAI::state().reset();
-        Script::state().reset();
+        freshgamecontexts();
         Rules::reset();
     }
 

@@ -25,10 +25,6 @@ protected:
         // Cards fire only in the enemy's playing phase.
         states::Combat::addcommand("monsterturn", "enemyai_executing");
     }
-    void TearDown() override {
-        AI::state().reset();
-        FightFixture::TearDown();
-    }
     Fighter::DicePtr die(std::int32_t value) {
         auto d = std::make_shared<elements::Dice>();
         d->basevalue = value;

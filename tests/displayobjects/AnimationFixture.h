@@ -12,14 +12,8 @@ class AnimationFixture : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Screen::state().reset();
         Screen::state().stage = &stage;
         Art::state().reset();
-    }
-    void TearDown() override {
-        Art::state().reset();
-        Screen::state().reset();
-        GameFixture::TearDown();
     }
     kit::display::Stage stage{3840, 2160};
 };

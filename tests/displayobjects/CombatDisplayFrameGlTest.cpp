@@ -61,10 +61,7 @@ protected:
         if (player) player->dispose();
         if (banner) banner->dispose();
         TooltipManager::dispose();
-        TooltipManager::state().reset();
         kit::tween::Tweens::shared().clear();
-        Art::state().reset();
-        Gamedata::state().reset();
         WidgetFixture::TearDown();
     }
     static std::shared_ptr<Equipment> tablecard(int i) {

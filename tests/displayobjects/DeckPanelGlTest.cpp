@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Art::state().reset();
         elements::Deck::reset();
         elements::DeckPublic::state().reset();
         picture("ui/panels/small_grey", 836, 661, 0x606060FF);
@@ -42,9 +41,7 @@ protected:
     void TearDown() override {
         card->equipmentpanel.reset();
         elements::Deck::reset();
-        elements::DeckPublic::state().reset();
         Game::set_player(nullptr);
-        Art::state().reset();
         WidgetFixture::TearDown();
     }
     DeckPanel& panel() {

@@ -28,7 +28,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        states::Combat::state().reset();
         for (const char* c : {"red", "purple", "grey"})
             picture(std::string("ui/panels/small_") + c, 836, 661,
                     c == std::string("red") ? 0xC02020FF : 0x808080FF);
@@ -41,8 +40,6 @@ protected:
     }
     void TearDown() override {
         if (card) card->equipmentpanel.reset();
-        states::Combat::state().reset();
-        Rules::reset();
         WidgetFixture::TearDown();
     }
     // A red card at (120, 120) with one plain slot 100 in from its corner.

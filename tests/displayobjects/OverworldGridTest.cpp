@@ -16,7 +16,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Art::state().reset();
         picture("overworld/overworld_sprites", 30, 10, 0xFFFF00FF);
         std::ofstream(folder_ / "data/graphics/overworld/overworld_sprites.pck")
             << "<TextureAtlas imagePath=\"overworld_sprites.png\">" << region("linevertical", 0)
@@ -25,7 +24,6 @@ protected:
     }
     void TearDown() override {
         grid.dispose();
-        Art::state().reset();
         WidgetFixture::TearDown();
     }
     static std::string region(const std::string& piece, int x) {

@@ -17,12 +17,10 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Art::state().reset();
         RunRemixes::state().remixes.assign(states::Remixstate::SLOTS, nullptr);
     }
     void TearDown() override {
         RunRemixes::state().remixes.clear();
-        Art::state().reset();
         WidgetFixture::TearDown();
     }
     static void take(std::size_t slot, const std::string& image, double ox = 0, double oy = 0) {

@@ -17,8 +17,6 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         Rules::reset();
-        Art::state().reset();
-        states::Combat::state().reset();
         picture("ui/panels/small_yellow", 836, 661, 0xE0E020FF);
         card->width = 800;
         card->height = 1080;
@@ -26,8 +24,6 @@ protected:
     }
     void TearDown() override {
         if (card) card->equipmentpanel.reset();
-        Art::state().reset();
-        Rules::reset();
         WidgetFixture::TearDown();
     }
     std::shared_ptr<elements::Equipment> card = std::make_shared<elements::Equipment>();

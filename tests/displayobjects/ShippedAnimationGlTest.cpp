@@ -28,10 +28,6 @@ protected:
         shots = useshippedart("test/shots");
         Game::state().deltatime = 1.0 / 60;
     }
-    void TearDown() override {
-        Art::state().reset();
-        WidgetFixture::TearDown();
-    }
     // The atlas whose name starts the document's ("hero.pck" for "hero_idle.json") or names
     // its folder (a battle effect's "pack1/pack1.pck"), else none, and the document takes its
     // folder's "pack.pck".

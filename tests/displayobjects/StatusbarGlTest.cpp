@@ -24,11 +24,6 @@ protected:
         picture("ui/symbols", 90 * 10, 90 * 2, 0xE0E0E0FF);
         lumenkit::Gfx::loadtiles("ui/symbols", 90, 90);
     }
-    void TearDown() override {
-        states::Dungeon::state().reset();
-        Tutorial::state().reset();
-        WidgetFixture::TearDown();
-    }
     static void run(int floors, int current) {
         states::Dungeon::state().floor.assign(static_cast<std::size_t>(floors), nullptr);
         Game::state().currentfloor = current;

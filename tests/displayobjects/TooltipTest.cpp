@@ -19,7 +19,6 @@ protected:
     }
     void TearDown() override {
         TooltipManager::dispose();
-        TooltipManager::state().reset();
         WidgetFixture::TearDown();
     }
     static Tooltip& add(const std::string& id, const std::vector<std::string>& lines,

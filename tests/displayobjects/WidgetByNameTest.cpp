@@ -29,7 +29,6 @@ class WidgetByNameTest : public WidgetFixture {
 protected:
     void TearDown() override {
         displayobjects::TooltipManager::dispose();
-        displayobjects::TooltipManager::state().reset();
         Art::clearupdisplayobjects();
         WidgetFixture::TearDown();
     }

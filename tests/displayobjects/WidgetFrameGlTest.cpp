@@ -100,7 +100,6 @@ protected:
         speech.dispose();
         save->dispose();
         TooltipManager::dispose();
-        TooltipManager::state().reset();
         Art::clearupdisplayobjects();
         kit::tween::Tweens::shared().clear();
         sheet.reset();

@@ -22,7 +22,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Art::state().reset();
         elements::Fighter::registerclass();
         picture("ui/panels/small_grey", 836, 661, 0x606060FF);
         picture("ui/panels/witch/button_panel", 912, 300, 0x303030FF);
@@ -41,7 +40,6 @@ protected:
         card->equipmentpanel.reset();
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
-        Art::state().reset();
         WidgetFixture::TearDown();
     }
     WitchSpellbookPanel& panel() {

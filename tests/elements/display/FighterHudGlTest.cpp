@@ -34,9 +34,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        Tutorial::state().reset();
         picture("ui/combat/shadowbar", 600, 90, 0x00FF00FF);
         picture("ui/combat/healthbar_back", 634, 102, 0x1B2632FF);
         picture("ui/combat/healthbar_front", 634, 102, 0xBE2633FF);
@@ -51,9 +48,6 @@ protected:
     void TearDown() override {
         f->dispose();
         kit::tween::Tweens::shared().clear();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        Tutorial::state().reset();
         WidgetFixture::TearDown();
     }
     // X and Y of the right-hand anchor: x - 120 and y + 84.

@@ -33,7 +33,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        TooltipManager::state().reset();
         Fighter::registerclass();
         picture("ui/combat/limitbar_back", 600, 120, 0x0000FFFF);
         picture("ui/combat/limitbar_front", 600, 120, 0xFF0000FF);
@@ -49,11 +48,6 @@ protected:
     void TearDown() override {
         f->dispose();
         kit::tween::Tweens::shared().clear();
-        TooltipManager::state().reset();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        Tutorial::state().reset();
-        Gamedata::state().reset();
         WidgetFixture::TearDown();
     }
     static void item(const char* name, const char* description) {

@@ -29,10 +29,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        Tutorial::state().reset();
-        elements::Monstermode::state().reset();
         picture("first_icon_1080", 200, 200, 0xFF0000FF);
         picture("second_icon_1080", 200, 120, 0x00FF00FF);
         picture("ui/combat/healthbar_back", 634, 102, 0x1B2632FF);
@@ -52,10 +48,6 @@ protected:
     void TearDown() override {
         f->dispose();
         Gamedata::state().charactertemplates.clear();
-        elements::Monstermode::state().reset();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        Tutorial::state().reset();
         WidgetFixture::TearDown();
     }
     std::string text(int i) {

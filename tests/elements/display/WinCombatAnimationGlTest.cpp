@@ -22,7 +22,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Art::state().reset();
         kit::tween::Tweens::shared().clear();
         Game::state().deltatime = 1.0 / 60;
         const auto folder = folder_ / "data/graphics/ui/win_combat";
@@ -43,7 +42,6 @@ protected:
         if (banner) banner->dispose();
         banner.reset();
         kit::tween::Tweens::shared().clear();
-        Art::state().reset();
         WidgetFixture::TearDown();
     }
     void frames(int n) {

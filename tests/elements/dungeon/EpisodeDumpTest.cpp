@@ -15,10 +15,6 @@ namespace {
 
 class EpisodeDump : public FightFixture {
 protected:
-    void TearDown() override {
-        states::Dungeon::state().reset();
-        FightFixture::TearDown();
-    }
     static std::string built(const elements::templates::EpisodeTemplate& e, int seed) {
         EXPECT_TRUE(elements::EpisodeDungeon::build(e, seed));
         return elements::FloorDump::describe(states::Dungeon::state().floor);

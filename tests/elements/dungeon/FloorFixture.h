@@ -23,16 +23,12 @@ protected:
 
     void SetUp() override {
         FightFixture::SetUp();
-        states::Dungeon::state().reset();
-        GeneratorFunctions::state().reset();
         levels = std::filesystem::temp_directory_path() /
                  ("levels_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(levels);
     }
     void TearDown() override {
-        states::Dungeon::state().reset();
-        GeneratorFunctions::state().reset();
         lumenkit::Data::clearsources();
         std::filesystem::remove_all(levels);
         FightFixture::TearDown();

@@ -40,7 +40,6 @@ class WalkFixture : public FloorFixture {
 protected:
     void SetUp() override {
         FloorFixture::SetUp();
-        FadeControl::state().reset();
         FadeControl::state().fadetime = 0.25;
         lumenkit::Mouse::state().reset();
         level("t_walk", "0,EDITOR_PLAYER,1|1,EMPTY,2,9|2,EMPTY,3,10|3,EMPTY|9,EMPTY,10|10,EMPTY|"
@@ -56,7 +55,6 @@ protected:
     void TearDown() override {
         // A fight entered from the map is the current scene.
         lumenkit::Scene::state().reset();
-        FadeControl::state().reset();
         lumenkit::Mouse::state().reset();
         floor.reset();
         FloorFixture::TearDown();

@@ -49,11 +49,8 @@ protected:
         if (d.overworldgrid) d.overworldgrid->dispose();
         if (d.playersprite) d.playersprite->dispose();
         d.reset();
-        states::Dungeon::state().reset();
         floor.reset();
         Game::ui().hovernode = nullptr;
-        Art::state().reset();
-        Gamedata::state().reset();
         WidgetFixture::TearDown();
     }
     displayobjects::PlayerOverworld& figure() {

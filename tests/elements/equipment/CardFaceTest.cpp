@@ -24,6 +24,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "states/fight/Combat.h"
+#include "support/game/FreshContexts.h"
 
 namespace {
 
@@ -36,18 +37,12 @@ class CardFace : public GfxFixture {
 protected:
     void SetUp() override {
         GfxFixture::SetUp();
-        resetstate();
+        freshgamecontexts();
         Screen::state().drawscale = 0.05;
     }
     void TearDown() override {
-        resetstate();
+        freshgamecontexts();
         GfxFixture::TearDown();
-    }
-    static void resetstate() {
-        states::Combat::state().reset();
-        Screen::state().reset();
-        Game::reset();
-        MyLocale::reset();
     }
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};

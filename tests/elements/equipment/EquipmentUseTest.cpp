@@ -28,20 +28,10 @@ class EquipmentUse : public CardFixture {
 protected:
     void SetUp() override {
         CardFixture::SetUp();
-        // Sounds heard in earlier tests' fights are not this test's.
-        states::Settings::state().reset();
-        Tutorial::state().reset();
         TutorialSwitches::state().waitingforevent = true;
         auto t = addtemplate("Club", {K::NORMAL});
         t->playersound = "club_hit";
         t->enemysound = "club_enemy";
-    }
-    void TearDown() override {
-        states::LoadStuff::state().reset();
-        audio::SoundAssets::state().reset();
-        states::Settings::state().reset();
-        Tutorial::state().reset();
-        CardFixture::TearDown();
     }
     // Places the dice and uses the card on the monster.
     void use(const Card& c, const std::vector<int>& faces,

@@ -23,7 +23,6 @@ class SkillDisplayTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        states::Combat::state().reset();
         states::Combat::state().state = "playerturn:allocatedice";
         lumenkit::Core::state().delta = 1.0 / 60; // what the buttons' cooldown counts
         elements::Fighter::registerclass();
@@ -48,7 +47,6 @@ protected:
         card.reset();
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
-        states::Combat::state().reset();
         UiFixture::TearDown();
     }
     static void at(double x, double y) { pointer(x / 2, y / 2); }

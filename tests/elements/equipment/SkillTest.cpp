@@ -18,10 +18,6 @@ protected:
         ExtendedGui::state().buttonwidth = 606;
         ExtendedGui::state().buttonheight = 163;
     }
-    void TearDown() override {
-        ExtendedGui::state().reset();
-        CardFixture::TearDown();
-    }
 };
 
 TEST_F(SkillTest, MadeFromItsItemTemplateWhateverTheCase) {

@@ -11,6 +11,7 @@
 #include "starling/text/TextLocale.h"
 #include "support/game/PlayedSounds.h"
 #include "support/kit/LogCapture.h"
+#include "support/game/FreshContexts.h"
 
 namespace {
 
@@ -21,18 +22,13 @@ using elements::Fighter;
 class FighterDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        reset();
+        freshgamecontexts();
         Fighter::registerclass();
         elements::FighterView::makedisplay(*f);
     }
     void TearDown() override {
         Game::set_player(nullptr);
-        reset();
-    }
-    static void reset() {
-        Particles::state().reset();
-        BuildConfig::state().reset();
-        Game::reset();
+        freshgamecontexts();
     }
     void frame() {
         Game::state().deltatime = 1.0 / 60;

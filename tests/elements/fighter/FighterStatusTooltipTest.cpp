@@ -10,14 +10,6 @@ using displayobjects::TooltipManager;
 // Each visible status and jinx of a fighter has a tooltip named by its side and type.
 class FighterStatusTooltipTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        TooltipManager::state().reset();
-    }
-    void TearDown() override {
-        TooltipManager::state().reset();
-        GameFixture::TearDown();
-    }
     static std::size_t count() { return TooltipManager::state().tooltips.size(); }
 };
 

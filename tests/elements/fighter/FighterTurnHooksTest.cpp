@@ -20,10 +20,6 @@ protected:
         FightFixture::SetUp();
         std::tie(player, monster) = matchup("Warrior", "Yeti");
     }
-    void TearDown() override {
-        elements::JesterEnemy::state().reset();
-        FightFixture::TearDown();
-    }
     FighterPtr player, monster;
 };
 

@@ -25,7 +25,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        elements::ZizaRavaEnemy::state().reset();
         PlayedSounds::sized({"chat_zizarava_voice", "chat_witch_voice"});
         MyLocale::state().tickertextspeed = 3;
         monster->name = "Sorceress";
@@ -39,8 +38,6 @@ protected:
         monster->cleanuplastwords();
         Game::set_player(nullptr);
         kit::tween::Tweens::shared().clear();
-        elements::ZizaRavaEnemy::state().reset();
-        audio::AudioControl::state().reset();
         Game::ui().showsoundevents = false;
         WidgetFixture::TearDown();
     }

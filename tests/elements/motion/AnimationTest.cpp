@@ -18,10 +18,6 @@ using elements::DiceSlotType;
 // target's own update on the fake clock.
 class AnimationQueueTest : public CardFixture {
 protected:
-    void TearDown() override {
-        states::Combat::state().reset();
-        CardFixture::TearDown();
-    }
     std::shared_ptr<Animation> ondie(const Die& d) {
         auto a = std::make_shared<Animation>();
         a->applytodice(d);

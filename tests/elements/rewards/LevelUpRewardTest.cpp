@@ -161,18 +161,6 @@ namespace {
 
 class RewardRulesTest : public RewardTest {
 protected:
-    // A run's rewards left by an earlier test in the same program are not this test's.
-    void SetUp() override {
-        RewardTest::SetUp();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-    }
-    void TearDown() override {
-        Rules::reset();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        RewardTest::TearDown();
-    }
     static std::vector<std::string> offered() {
         std::vector<std::string> out;
         for (const auto& r : elements::LevelProgress::state().leveluprewards)

@@ -47,8 +47,6 @@ protected:
         player.reset();
         elements::Spellbook::reset();
         kit::tween::Tweens::shared().clear();
-        Art::state().reset();
-        Gamedata::state().reset();
         WidgetFixture::TearDown();
     }
     LevelUpReward& card(const std::string& type, const std::string& argument = "") {

@@ -18,7 +18,6 @@ class ShopTest : public RewardsFixture {
 protected:
     void TearDown() override {
         Rules::state().substitutions = dyn::Value();
-        states::Dungeon::state().reset();
         Rules::state().bigequipmentmode = false;
         RewardsFixture::TearDown();
     }

@@ -16,6 +16,7 @@
 #include "game/script/Script.h"
 #include "lumenkit/Random.h"
 #include "kit/log/Log.h"
+#include "support/game/FreshContexts.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ protected:
     }
     void TearDown() override {
         kit::log::Log::reset();
-        Script::state().reset();
-        Game::reset();
+        freshgamecontexts();
     }
     static std::shared_ptr<Fighter> make(const std::string& name) {
         auto f =

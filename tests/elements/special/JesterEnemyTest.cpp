@@ -22,10 +22,6 @@ protected:
         FightFixture::SetUp();
         JesterEnemy::init();
     }
-    void TearDown() override {
-        JesterEnemy::state().reset();
-        FightFixture::TearDown();
-    }
     static std::vector<std::string> states() {
         std::vector<std::string> out;
         for (const auto& t : JesterEnemy::state().turnlist) out.push_back(t->state);

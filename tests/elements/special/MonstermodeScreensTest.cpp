@@ -32,12 +32,6 @@ protected:
         Game::state().deltatime = 1.0 / 60;
         player = std::make_shared<elements::Fighter>();
     }
-    void TearDown() override {
-        Monstermode::state().reset();
-        Rules::reset();
-        Art::state().reset();
-        UiFixture::TearDown();
-    }
     void party(std::size_t size) {
         static const char* names[] = {"Frog", "Yeti", "Slime", "Banshee"};
         for (std::size_t i = 0; i < size; ++i) {
@@ -75,13 +69,16 @@ TEST_F(MonstermodeScreensTest, ThePartyLineCountsTheRoster) {
 TEST_F(MonstermodeScreensTest, TheArrowsStepWithinTheRoster) {
     party(4);
     auto& s = Monstermode::state();
-    const double left = StageSize::current().widthmid - 1920 + 60, y = StageSize::current().heightmid + 480;
+    const double left = StageSize::current().widthmid - 1920 + 60,
+                 y = StageSize::current().heightmid + 480;
     struct Case {
         double start, x;
         double target;
     };
-    const std::vector<Case> cases = {
-        {3, StageSize::current().width - 240.0, 3}, {0, left, 0}, {1, left, 0}, {1, StageSize::current().width - 240.0, 2}};
+    const std::vector<Case> cases = {{3, StageSize::current().width - 240.0, 3},
+                                     {0, left, 0},
+                                     {1, left, 0},
+                                     {1, StageSize::current().width - 240.0, 2}};
     for (const Case& c : cases) {
         s.targetscrollposition = s.actualscrollposition = c.start;
         over(c.x, y);
@@ -158,7 +155,8 @@ TEST_F(MonstermodeScreensTest, ARowAtRestStaysPutWhenTheClockReadsBack) {
         EXPECT_EQ(s.actualscrollposition, c.actual) << c.actual << " to " << c.target;
     }
     const auto& q = *player->equipment[1];
-    EXPECT_EQ(q.x, (1 - 1.5) * 960 + StageSize::current().widthmid - static_cast<int>(q.width * 0.5));
+    EXPECT_EQ(q.x,
+              (1 - 1.5) * 960 + StageSize::current().widthmid - static_cast<int>(q.width * 0.5));
 }
 
 TEST_F(MonstermodeScreensTest, AnEmptyRosterClampsToMinusOne) {

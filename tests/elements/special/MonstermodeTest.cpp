@@ -20,17 +20,12 @@ class MonstermodeTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        MM::state().reset();
         Rules::state().monstermode = true;
         player = elements::Fighter::make("Frog");
         player->isplayer = true;
         player->equipment.clear();
         Game::set_player(player);
         MM::newrun();
-    }
-    void TearDown() override {
-        MM::state().reset();
-        FightFixture::TearDown();
     }
     static void party(const std::vector<std::string>& names) {
         for (const auto& n : names) MM::add(n, false);

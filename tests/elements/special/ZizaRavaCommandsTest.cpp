@@ -24,7 +24,6 @@ protected:
     }
     void TearDown() override {
         ZC::disable();
-        ZC::state().reset();
         FightFixture::TearDown();
     }
     // The player's rolled dice, by base value.

@@ -21,7 +21,6 @@ class ZizaRavaEnemyTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        Monstermode::state().reset();
         ZizaRavaCommands::state().reset();
         ZR::init();
         // A party that gives the ideal choice, whatever the seed.
@@ -35,8 +34,6 @@ protected:
         ZizaRavaCommands::disable();
         ZizaRavaCommands::state().reset();
         ZR::endcombat();
-        ZR::state().reset();
-        Monstermode::state().reset();
         FightFixture::TearDown();
     }
     static Cards turncards() { return ZR::state().lastturn->equipment; }

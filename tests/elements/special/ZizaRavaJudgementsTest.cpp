@@ -19,14 +19,6 @@ using Cards = std::vector<std::string>;
 
 class ZizaRavaJudgementsTest : public FightFixture {
 protected:
-    void SetUp() override {
-        FightFixture::SetUp();
-        Monstermode::state().reset();
-    }
-    void TearDown() override {
-        Monstermode::state().reset();
-        FightFixture::TearDown();
-    }
     static void judgedparty(const std::vector<std::string>& names) {
         Monstermode::state().cardlist.clear();
         for (const auto& n : names) {

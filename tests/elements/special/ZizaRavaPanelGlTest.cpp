@@ -38,8 +38,6 @@ protected:
     void TearDown() override {
         ZizaRavaCommands::dispose();
         ZizaRavaCommands::disable();
-        ZizaRavaCommands::state().reset();
-        states::Combat::state().reset();
         kit::tween::Tweens::shared().clear();
         kit::app::Timers::shared().clear();
         ShippedScreenFixture::TearDown();

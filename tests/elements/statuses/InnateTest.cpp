@@ -17,10 +17,6 @@ using elements::InnateView;
 
 class InnateTraits : public FightFixture {
 protected:
-    void TearDown() override {
-        elements::JesterEnemy::state().reset();
-        FightFixture::TearDown();
-    }
     static FighterPtr withtraits(std::vector<std::string> traits) {
         auto f = elements::Fighter::make("Frog");
         f->innate = std::move(traits);

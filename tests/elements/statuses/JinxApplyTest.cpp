@@ -20,12 +20,7 @@ class Jinxes : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        JinxApply::state().reset();
         std::tie(player, monster) = matchup("Warrior", "Frog");
-    }
-    void TearDown() override {
-        JinxApply::state().reset();
-        FightFixture::TearDown();
     }
     // Steps the play-out a frame at a time, as the turn sequence does; the frames it took.
     int playout(int limit = 600) {
@@ -77,8 +72,10 @@ TEST_F(Jinxes, ThePlayersCardRisesFromBelowAndTheMonstersDropsFromAbove) {
         bool onplayer;
         double x, home, shown;
     };
-    for (Case c : {Case{"player", true, 408, StageSize::current().height + 20.0, StageSize::current().heightmid * 1.5 - 360},
-                   Case{"monster", false, StageSize::current().width - 1200.0, -480, StageSize::current().heightmid * 0.5}}) {
+    for (Case c : {Case{"player", true, 408, StageSize::current().height + 20.0,
+                        StageSize::current().heightmid * 1.5 - 360},
+                   Case{"monster", false, StageSize::current().width - 1200.0, -480,
+                        StageSize::current().heightmid * 0.5}}) {
         SCOPED_TRACE(c.name);
         FighterPtr f = c.onplayer ? player : monster;
         f->addjinx("Doom", "", "", "", {}, 1);

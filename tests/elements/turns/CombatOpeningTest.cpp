@@ -21,15 +21,8 @@ class CombatOpening : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        elements::ZizaRavaEnemy::state().reset();
-        elements::Monstermode::state().reset();
         player = hero("Warrior");
         monster = Fighter::make("Frog");
-    }
-    void TearDown() override {
-        elements::ZizaRavaEnemy::state().reset();
-        elements::Monstermode::state().reset();
-        FightFixture::TearDown();
     }
     void run(const std::string& cmd, const std::string& contents = "") {
         states::Combat::state().commandqueue.clear();

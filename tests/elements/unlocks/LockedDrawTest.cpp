@@ -10,14 +10,6 @@ using elements::Locked;
 
 class LockedDraw : public UiFixture {
 protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        Art::state().reset();
-    }
-    void TearDown() override {
-        Art::state().reset();
-        UiFixture::TearDown();
-    }
     static std::size_t rects() { return Art::state().fillrectmap.size(); }
     static std::size_t prints() { return Art::state().textfieldmap.size(); }
 };

@@ -39,12 +39,6 @@ protected:
         kit::sys::Storage::reset();
         lumenkit::Scene::state().reset();
         lumenkit::Core::state().reset();
-        states::LoadStuff::state().reset();
-        audio::SoundAssets::state().reset();
-        // The voices the loading screen found would answer the next test's fights.
-        states::LoadStuff::state().reset();
-        audio::SoundAssets::state().reset();
-        states::Title::state().reset();
         GameFixture::TearDown();
     }
 };

@@ -8,14 +8,6 @@ namespace {
 // Atlases written into the test's own install folder: a 16 x 8 page with regions a and b.
 class ArtAtlasTest : public GameFixture {
 protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        Art::state().reset();
-    }
-    void TearDown() override {
-        Art::state().reset();
-        GameFixture::TearDown();
-    }
     void atlas(const std::string& pck, const std::string& image = "pack.png",
                const std::string& root = "TextureAtlas") {
         artfiles::atlas(install, pck, "a,b", image, root);

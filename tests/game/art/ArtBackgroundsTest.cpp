@@ -51,15 +51,10 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Art::state().reset();
         for (const char* a : {"dungeon", "castle"})
             picture(std::string("backgrounds/combat/") + a, 16, 9, 0x203040FF);
         for (const char* f : {"_1_1080", "_2_1080"})
             picture(std::string("backgrounds/cutscenes/intro/intro") + f, 16, 9, 0x406080FF);
-    }
-    void TearDown() override {
-        Art::state().reset();
-        WidgetFixture::TearDown();
     }
     static bool loaded(const std::string& name) {
         return lumenkit::Gfx::state().imageindex.count(name) > 0;

@@ -31,19 +31,11 @@ class ArtFightersTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Screen::state().reset();
-        Art::state().reset();
-        states::Dungeon::state().reset();
-        Gamedata::state().reset();
         // Still images a mod supplies go into the framework's image library.
         lumenkit::Gfx::init(&stage, nullptr, nullptr);
     }
     void TearDown() override {
         lumenkit::Gfx::state().reset();
-        states::Dungeon::state().reset();
-        Gamedata::state().reset();
-        Art::state().reset();
-        Screen::state().reset();
         GameFixture::TearDown();
     }
     // An animation folder with its document and pack.

@@ -19,8 +19,6 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        Art::state().reset();
-        Particles::state().reset();
         picture("backgrounds/combat/test", 1920, 1080, 0x203040FF);
         picture("characters/test/pack", 600, 600, 0xFF00FFFF);
         std::ofstream(folder_ / "data/graphics/characters/test/pack.pck")
@@ -47,8 +45,6 @@ protected:
     void TearDown() override {
         background.dispose();
         fighter.dispose();
-        Particles::state().reset();
-        Art::state().reset();
         WidgetFixture::TearDown();
     }
     displayobjects::DrawImage background, fighter;

@@ -9,8 +9,6 @@ class ArtPoolsTest : public GameFixture {
 protected:
     void TearDown() override {
         Art::clearupdisplayobjects();
-        Art::state().reset();
-        Particles::state().reset();
         GameFixture::TearDown();
     }
 };

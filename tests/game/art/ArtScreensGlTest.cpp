@@ -30,7 +30,6 @@ protected:
     void TearDown() override {
         for (auto& s : sprites) s->dispose();
         sprites.clear();
-        Art::state().reset();
         WidgetFixture::TearDown();
     }
     LumenkitSprite& sprite(const std::string& image, double x, double y, double scale = 1) {

@@ -11,12 +11,7 @@ class ParticlesTest : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        Particles::state().reset();
         Game::state().deltatime = 1.0 / 60;
-    }
-    void TearDown() override {
-        Particles::state().reset();
-        GameFixture::TearDown();
     }
     static void frames(int n) {
         for (int i = 0; i < n; ++i) Particles::update();

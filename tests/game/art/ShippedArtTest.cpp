@@ -39,10 +39,6 @@ protected:
         installgame();
         Art::state().reset();
     }
-    void TearDown() override {
-        Art::state().reset();
-        DataFixture::TearDown();
-    }
 };
 
 const char* const kColours[] = {"grey",   "blue",   "red",    "green",

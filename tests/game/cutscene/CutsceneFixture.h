@@ -27,14 +27,12 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        resetcutscenes();
         MyLocale::state().tickertextspeed = 3;
         MyLocale::state().minwidth = 12;
         picture("ui/panels/borderless_blue", 840, 500, 0x203040FF);
     }
     void TearDown() override {
         disposeboxes();
-        resetcutscenes();
         kit::tween::Tweens::shared().clear();
         WidgetFixture::TearDown();
     }

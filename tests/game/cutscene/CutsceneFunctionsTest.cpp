@@ -174,12 +174,6 @@ protected:
         states::Dungeon::state().reset();
         ProgressTracking::state().endgamereport.clear();
     }
-    void TearDown() override {
-        states::Dungeon::state().reset();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        CutsceneFunctionsTest::TearDown();
-    }
     // Fades until the screen shows again; the screens asked for on the way.
     Strings leave(void (*transition)(), bool testing) {
         View::state().cutscenetestmode = testing;

@@ -17,9 +17,6 @@ class TutorialRun : public FightFixture {
 protected:
     void TearDown() override {
         FadeControl::disablefade();
-        Tutorial::state().reset();
-        states::ViewCutscene::state().reset();
-        states::Dungeon::state().reset();
         FightFixture::TearDown();
     }
     static void fadeout() {
@@ -37,8 +34,7 @@ TEST_F(TutorialRun, TheRunStartsOnTheFirstTutorialMapWithTheInterfaceHidden) {
     EXPECT_EQ(s.state, "warrioropening");
     EXPECT_DOUBLE_EQ(s.delay, 0.5);
     const auto& switches = TutorialSwitches::state();
-    EXPECT_FALSE(switches.show_endturn || switches.show_statusbar ||
-                 switches.show_equipmentbutton);
+    EXPECT_FALSE(switches.show_endturn || switches.show_statusbar || switches.show_equipmentbutton);
     const auto& floors = states::Dungeon::state().floor;
     ASSERT_FALSE(floors.empty());
     EXPECT_EQ(floors.front()->templatename, "graph_tutorial1");

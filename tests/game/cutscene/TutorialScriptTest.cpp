@@ -38,8 +38,6 @@ protected:
         for (const auto& box : Tutorial::state().textboxes) box->dispose();
         lumenkit::Mouse::state().left.current = 0;
         FadeControl::disablefade();
-        Tutorial::state().reset();
-        states::Dungeon::state().reset();
         FightFixture::TearDown();
     }
     std::pair<FighterPtr, FighterPtr> fight(const std::string& enemy) {

@@ -23,7 +23,6 @@ protected:
     }
     void TearDown() override {
         kit::app::Timers::shared().clear();
-        states::Dungeon::state().reset();
         FadeControl::disablefade();
         CutsceneFixture::TearDown();
     }

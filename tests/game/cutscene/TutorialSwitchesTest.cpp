@@ -10,10 +10,6 @@ namespace {
 // before its thinking and before its tidy-up, each told to the tutorial.
 class TutorialHolds : public FightFixture {
 protected:
-    void TearDown() override {
-        Tutorial::state().reset();
-        FightFixture::TearDown();
-    }
     static std::vector<std::string> queued() {
         std::vector<std::string> out;
         for (const auto& c : states::Combat::state().commandqueue)
@@ -44,8 +40,8 @@ TEST_F(TutorialHolds, TheEnemysTurnWaitsForTheTutorialWhereItAsks) {
         const char* event;
     };
     const Case cases[] = {
-        {&TutorialSwitches::State::wait_beforediceassign, "fetchequipment", "monsterturn:enemyai_init",
-         "wait_beforediceassign"},
+        {&TutorialSwitches::State::wait_beforediceassign, "fetchequipment",
+         "monsterturn:enemyai_init", "wait_beforediceassign"},
         {&TutorialSwitches::State::wait_beforeendturn, "finishturn",
          "monstertidyup:", "wait_beforeendturn"},
     };

@@ -17,10 +17,6 @@ protected:
         installfixture("hostile");
         quietly(Gamedata::loadall);
     }
-    void TearDown() override {
-        audio::AudioControl::state().reset();
-        DataFixture::TearDown();
-    }
     static bool has(const std::vector<std::string>& list, const std::string& line) {
         return std::find(list.begin(), list.end(), line) != list.end();
     }

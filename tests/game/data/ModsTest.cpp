@@ -33,7 +33,6 @@ protected:
         modkit::Modkit::state().reset();
         kit::sys::MessageBox::reset();
         kit::sys::Storage::reset();
-        Savedata::reset();
         DataFixture::TearDown();
     }
     std::vector<std::string> titles() const {

@@ -21,6 +21,7 @@
 #include "lumenkit/Text.h"
 #include "starling/text/TextLocale.h"
 #include "support/kit/TempFolder.h"
+#include "support/game/FreshContexts.h"
 
 // Localisation over a scratch data folder (or the build's own data), on a headless GL
 // context because selecting a font loads its pages. The system locale is "" (English)
@@ -46,11 +47,8 @@ protected:
     }
 
     static void resetall() {
-        MyLocale::reset();
-        Symbol::reset();
+        freshgamecontexts();
         starling::text::TextLocale::reset();
-        Savedata::reset();
-        BuildConfig::state().reset();
         lumenkit::Text::reset();
         kit::display::TextField::reset();
         kit::display::TrueTypeFont::reset();

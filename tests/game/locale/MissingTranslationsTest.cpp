@@ -17,6 +17,7 @@
 #include "support/kit/TempFolder.h"
 #include "utils/DesktopFile.h"
 #include "game/locale/MissingTranslations.h"
+#include "support/game/FreshContexts.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ protected:
     }
     void TearDown() override {
         utils::DesktopFile::setfolder("");
-        MissingTranslations::state().reset();
-        Gamedata::state().reset();
+        freshgamecontexts();
         kit::log::Log::reset();
     }
     std::string written() const {

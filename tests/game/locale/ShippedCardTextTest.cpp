@@ -19,11 +19,6 @@ protected:
         MyLocale::init("en");
         Gamedata::loadall();
     }
-    void TearDown() override {
-        Gamedata::state().reset();
-        Game::reset();
-        LocaleFixture::TearDown();
-    }
     // The composed lines of a card's description, no dice placed.
     static std::vector<std::string> composed(const std::string& name) {
         std::vector<std::string> out;

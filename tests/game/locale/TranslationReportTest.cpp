@@ -34,12 +34,7 @@ protected:
     }
     void TearDown() override {
         utils::DesktopFile::setfolder("");
-        MissingTranslations::state().reset();
-        Gamedata::state().reset();
-        Rules::state().reset();
-        Game::reset();
         audio::AudioControl::state().equipmentjson = nullptr;
-        Mods::state().reset();
         LocaleFixture::TearDown();
     }
 };

@@ -19,13 +19,6 @@ namespace {
 
 class BearForm : public FightFixture {
 protected:
-    void TearDown() override {
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        states::Dungeon::state().reset();
-        Art::state().reset();
-        FightFixture::TearDown();
-    }
     using Kind = elements::DungeonBlockType;
     // A dungeon of floors, each a row of nodes of these kinds; chests hold a dagger.
     static void dungeon(const std::vector<std::vector<Kind>>& floors) {

@@ -19,10 +19,6 @@ protected:
         GameFixture::SetUp();
         lumenkit::Random::set_seed(static_cast<std::int32_t>(7));
     }
-    void TearDown() override {
-        Screen::state().reset();
-        GameFixture::TearDown();
-    }
     // Every result a split gives over many draws.
     std::set<Ints> outcomes(std::int32_t value, double parts, bool fill = true) {
         std::set<Ints> seen;

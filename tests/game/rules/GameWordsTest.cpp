@@ -98,10 +98,6 @@ namespace {
 
 class LastWordsEnemies : public FightFixture {
 protected:
-    void TearDown() override {
-        states::Dungeon::state().reset();
-        FightFixture::TearDown();
-    }
     // A floor of enemy nodes; a cleared node keeps its fighter but no longer counts.
     static void floor(std::vector<std::string> enemies, std::vector<std::string> cleared = {}) {
         auto f = elements::Floor::make();

@@ -54,11 +54,6 @@ protected:
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         kit::tween::Tweens::shared().clear();
-        states::Combat::state().reset();
-        elements::Monstermode::state().reset();
-        Gamedata::state().reset();
-        Rules::reset();
-        Art::state().reset();
         UiFixture::TearDown();
     }
     static Card special(const std::string& name, const std::string& kind) {

@@ -51,7 +51,6 @@ protected:
     }
     void TearDown() override {
         elements::Spellbook::reset();
-        Gamedata::state().reset();
         WidgetFixture::TearDown();
     }
     static void addspell(const std::string& name, int dice) {

@@ -42,7 +42,6 @@ protected:
     void TearDown() override {
         Mods::state().installed.clear();
         Mods::state().active.clear();
-        ContinueSave::state().reset();
         FightFixture::TearDown();
     }
     static std::shared_ptr<ContinueSave> current() {

@@ -24,12 +24,6 @@ protected:
         }
         Savedata::loadprogress();
     }
-    void TearDown() override {
-        states::Combat::state().reset();
-        elements::Spellbook::state().reset();
-        Rules::state().reset();
-        SavesFixture::TearDown();
-    }
     static Character& who(const std::string& name) { return *Gamedata::getchar(name); }
     static void win(const std::string& name, int level, int times = 1) {
         who(name).episodes[level - 1]->progress->set("win", dyn::Value(times));

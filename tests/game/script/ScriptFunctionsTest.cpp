@@ -11,6 +11,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "states/fight/LevelUpScreen.h"
+#include "support/game/FreshContexts.h"
 
 namespace {
 
@@ -28,17 +29,13 @@ Texts texts(const Rewards& list) {
 class SetUpScripts : public ::testing::Test {
 protected:
     void SetUp() override {
-        Script::state().reset();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
+        freshgamecontexts();
         kit::log::Log::setCallback([](std::string_view) {});
         lumenkit::Random::set_seed(5);
     }
     void TearDown() override {
         kit::log::Log::reset();
-        Script::state().reset();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
+        freshgamecontexts();
     }
     static void run(const std::string& script) {
         ASSERT_TRUE(Script::rungamescript(script, "initleveluprewards"))

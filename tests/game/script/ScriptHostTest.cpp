@@ -24,6 +24,7 @@
 #include "kit/log/Log.h"
 #include "lumenkit/Random.h"
 #include "rmscript/Interp.h"
+#include "support/game/FreshContexts.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ protected:
         Fighter::registerclass();
         Equipment::reflection();
         Dice::reflection();
-        Script::state().reset();
-        states::Combat::state().reset();
+        freshgamecontexts();
         Rules::reset();
         kit::log::Log::setCallback([this](std::string_view l) { logged.emplace_back(l); });
         player = fighter("Hero");
@@ -54,8 +54,7 @@ protected:
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
         kit::log::Log::reset();
-        Script::state().reset();
-        states::Combat::state().reset();
+        freshgamecontexts();
         Rules::reset();
     }
     static std::shared_ptr<Fighter> fighter(const std::string& name) {

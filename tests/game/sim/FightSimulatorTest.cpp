@@ -41,15 +41,6 @@ protected:
     }
     void TearDown() override {
         kit::tween::Tweens::shared().clear();
-        states::Combat::state().reset();
-        Inventory::state().reset();
-        Gamedata::state().reset();
-        Rules::reset();
-        audio::AudioControl::state().reset();
-        // The voices the simulator loaded would answer the next test's fights.
-        states::LoadStuff::state().reset();
-        audio::SoundAssets::state().reset();
-        Particles::state().reset();
         GameFixture::TearDown();
     }
     static FightSimulator::Extras extras(std::vector<std::string> cards,
@@ -187,7 +178,6 @@ TEST_F(FightSimulatorTest, TheHostsFightPlaysHerFivePhases) {
 // fighter's voice comes into play (fightsim checks every pairing); each sound event and
 // voice a fight plays is found, and the fights speak many lines, so the check is not empty.
 TEST_F(FightSimulatorTest, EveryFighterAndCharacterFindsEverySoundEventAndVoiceItPlays) {
-    states::Settings::state().reset();
     const auto characters = FightSimulator::characters();
     const auto fighters = FightSimulator::fighters();
     ASSERT_FALSE(characters.empty());

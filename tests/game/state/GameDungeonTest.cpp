@@ -18,10 +18,6 @@ using elements::GraphNodeData;
 
 class GameDungeon : public FightFixture {
 protected:
-    void TearDown() override {
-        states::Dungeon::state().reset();
-        FightFixture::TearDown();
-    }
     // A floor of nodes filled from the records, in order.
     static elements::Floor::Ptr floor(const std::vector<GraphNodeData::Ptr>& contents) {
         auto f = elements::Floor::make();

@@ -9,10 +9,6 @@ namespace {
 
 class GamePathsTest : public GameFixture {
 protected:
-    void TearDown() override {
-        Screen::state().reset();
-        GameFixture::TearDown();
-    }
     std::string found(const std::string& path, bool quality, bool language,
                       const std::vector<std::string>* ext = nullptr) {
         const Game::FinalPath p = Game::getfinalpath(path, ext, quality, language);

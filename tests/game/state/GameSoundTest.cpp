@@ -11,10 +11,6 @@ using Played = std::vector<std::pair<std::string, std::string>>;
 
 class GameSoundTest : public GameFixture {
 protected:
-    void TearDown() override {
-        Rules::reset();
-        GameFixture::TearDown();
-    }
     Played played() { return soundlog.take(); }
 };
 

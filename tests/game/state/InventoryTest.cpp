@@ -26,10 +26,6 @@ protected:
     }
     void TearDown() override {
         Game::ui().active_collectible = nullptr;
-        states::Backpack::state().reset();
-        elements::GridPointer::state().reset();
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
         FightFixture::TearDown();
     }
     static Item item(std::int32_t size) {

@@ -20,8 +20,6 @@ class BackpackTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        Backpack::state().reset();
-        elements::GridPointer::state().reset();
         Game::set_player(hero("Warrior"));
         Inventory::prepare();
         bag()->empty();
@@ -29,8 +27,6 @@ protected:
     }
     void TearDown() override {
         Game::ui().active_collectible = nullptr;
-        Backpack::state().reset();
-        elements::GridPointer::state().reset();
         lumenkit::Scene::state().reset();
         FightFixture::TearDown();
     }

@@ -13,15 +13,11 @@ class BarterstateTest : public NodeScreenFixture {
 protected:
     void SetUp() override {
         NodeScreenFixture::SetUp();
-        Barterstate::state().reset();
-        Tutorial::state().reset();
         standon(Kind::TRADE);
         trade = std::make_shared<elements::Trade>();
         trade->create({"any"}, {"Broadsword"});
     }
     void TearDown() override {
-        Barterstate::state().reset();
-        Tutorial::state().reset();
         trade.reset();
         NodeScreenFixture::TearDown();
     }

@@ -15,8 +15,6 @@ class BlacksmithTest : public NodeScreenFixture {
 protected:
     void SetUp() override {
         NodeScreenFixture::SetUp();
-        Blacksmith::state().reset();
-        Tutorial::state().reset();
         auto& list = Gamedata::state().equipmenttemplates;
         auto spear = std::make_shared<elements::templates::EquipmentTemplate>(
             *Gamedata::getequipmenttemplate("Dagger"));
@@ -28,11 +26,6 @@ protected:
         list.push_back(spear);
         list.push_back(tall);
         standon(Kind::UPGRADE);
-    }
-    void TearDown() override {
-        Blacksmith::state().reset();
-        Tutorial::state().reset();
-        NodeScreenFixture::TearDown();
     }
     static Blacksmith::State& s() { return Blacksmith::state(); }
 };

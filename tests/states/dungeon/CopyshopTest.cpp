@@ -13,13 +13,11 @@ class CopyshopTest : public NodeScreenFixture {
 protected:
     void SetUp() override {
         NodeScreenFixture::SetUp();
-        Copyshop::state().reset();
         standon(Kind::COPYSHOP);
     }
     void TearDown() override {
         // A test may end on the copy shop's own scene.
         if (scene() == &Copyshop::reflection()) Copyshop::decompose();
-        Copyshop::state().reset();
         NodeScreenFixture::TearDown();
     }
     // Fills the backpack with tall cards, leaving the given number of single cells.

@@ -15,10 +15,6 @@ using elements::GraphNodeData;
 
 class DungeonRules : public FightFixture {
 protected:
-    void TearDown() override {
-        states::Dungeon::state().reset();
-        FightFixture::TearDown();
-    }
     static elements::Floor& floor(const std::vector<GraphNodeData::Ptr>& contents) {
         auto f = elements::Floor::make();
         for (const auto& c : contents) f->updatenodedata(*f->addnode(240, 240, Kind::EMPTY), *c);

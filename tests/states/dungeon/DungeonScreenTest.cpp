@@ -47,16 +47,12 @@ class DungeonScreenTest : public FloorFixture {
 protected:
     void SetUp() override {
         FloorFixture::SetUp();
-        FadeControl::state().reset();
-        Tutorial::state().reset();
         level("t_dscreen", "0,EDITOR_PLAYER,1|1,EMPTY,2|2,EMPTY");
         level("t_dboss", "0,EDITOR_PLAYER,1|1,ENEMY");
         Game::set_player(hero("Warrior"));
         Game::state().currentfloor = -1;
     }
     void TearDown() override {
-        FadeControl::state().reset();
-        Tutorial::state().reset();
         lumenkit::Scene::state().reset();
         FloorFixture::TearDown();
     }

@@ -17,7 +17,6 @@ class FindersKeepersTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        FindersKeepers::state().reset();
         std::tie(player, monster) = matchup("Warrior", "Frog");
         monster->equipment.clear();
         for (const char* n : {"Dagger", "Iron Shield", "Rusty Sword"})
@@ -25,7 +24,6 @@ protected:
         cards = monster->equipment;
     }
     void TearDown() override {
-        FindersKeepers::state().reset();
         cards.clear();
         FightFixture::TearDown();
     }

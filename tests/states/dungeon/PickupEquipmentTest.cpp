@@ -31,8 +31,6 @@ class PickupEquipmentTest : public FloorFixture {
 protected:
     void SetUp() override {
         FloorFixture::SetUp();
-        PickupEquipment::state().reset();
-        FadeControl::state().reset();
         FadeControl::state().fadetime = 0.25;
         level("t_pickup", "0,EDITOR_PLAYER,1|1,EMPTY");
         floor = load("t_pickup");
@@ -45,8 +43,6 @@ protected:
     }
     void TearDown() override {
         PickupEquipment::decompose();
-        PickupEquipment::state().reset();
-        FadeControl::state().reset();
         lumenkit::Scene::state().reset();
         floor.reset();
         FloorFixture::TearDown();

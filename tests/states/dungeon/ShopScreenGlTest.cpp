@@ -36,7 +36,6 @@ protected:
     }
     void TearDown() override {
         Shopstate::decompose();
-        Shopstate::state().reset();
         ShippedScreenFixture::TearDown();
     }
     kit::gpu::Bitmap frames(int n) {

@@ -25,8 +25,6 @@ class ShopstateTest : public FloorFixture {
 protected:
     void SetUp() override {
         FloorFixture::SetUp();
-        Shopstate::state().reset();
-        FadeControl::state().reset();
         FadeControl::state().fadetime = 0.25;
         Tutorial::state().reset();
         level("t_shop", "0,EDITOR_PLAYER,1|1,EMPTY");
@@ -39,9 +37,6 @@ protected:
         Game::set_player(player);
     }
     void TearDown() override {
-        Shopstate::state().reset();
-        FadeControl::state().reset();
-        Tutorial::state().reset();
         lumenkit::Scene::state().reset();
         floor.reset();
         FloorFixture::TearDown();
@@ -184,7 +179,8 @@ TEST_F(ShopstateTest, TheFinaleGiftComesFromTheLeftAndGivesOneDieOnce) {
     auto& gift = Shopstate::state().gift;
     EXPECT_EQ(gift.step, 1);
     EXPECT_DOUBLE_EQ(gift.x, -StageSize::current().width) << "off the left edge";
-    EXPECT_DOUBLE_EQ(gift.rest, StageSize::current().widthmid - StageSize::current().widthmid / 3.0);
+    EXPECT_DOUBLE_EQ(gift.rest,
+                     StageSize::current().widthmid - StageSize::current().widthmid / 3.0);
     EXPECT_FALSE(Shopstate::state().bearmode);
     const int dice = player->dice;
     gift.step = 2;

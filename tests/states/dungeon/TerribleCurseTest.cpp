@@ -17,7 +17,6 @@ class TerribleCurseTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        TerribleCurse::state().reset();
         player = hero("Inventor");
         Game::set_player(player);
         std::erase_if(player->equipment, [](const auto& e) { return e->skillcard.empty(); });
@@ -28,7 +27,6 @@ protected:
     }
     void TearDown() override {
         TerribleCurse::decompose();
-        TerribleCurse::state().reset();
         FightFixture::TearDown();
     }
     void slide() {

@@ -35,7 +35,6 @@ protected:
     void TearDown() override {
         for (const char* b : {"endturnbutton", "previewbutton", "fleebutton"})
             Art::getdrawimage(b).remove();
-        Tutorial::state().reset();
         FightFixture::TearDown();
     }
 };

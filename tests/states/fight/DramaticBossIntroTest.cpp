@@ -21,8 +21,6 @@ class BossCardTest : public FloorFixture {
 protected:
     void SetUp() override {
         FloorFixture::SetUp();
-        DramaticBossIntro::state().reset();
-        FadeControl::state().reset();
         FadeControl::state().fadetime = 0.25;
         level("t_bosscard", "0,EDITOR_PLAYER,1|1,ENEMY");
         auto f = load("t_bosscard");
@@ -33,8 +31,6 @@ protected:
     }
     void TearDown() override {
         DramaticBossIntro::decompose();
-        DramaticBossIntro::state().reset();
-        FadeControl::state().reset();
         kit::tween::Tweens::shared().clear();
         lumenkit::Scene::state().reset();
         FloorFixture::TearDown();

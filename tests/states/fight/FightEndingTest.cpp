@@ -16,7 +16,6 @@ class FightEndingParty : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        MM::state().reset();
         Rules::state().monstermode = true;
         leader = elements::Fighter::make("Frog");
         leader->isplayer = true;
@@ -25,10 +24,6 @@ protected:
         MM::newrun();
         MM::add("Banshee", false);
         MM::state().currentmonster = MM::state().selectedplayer = "Banshee";
-    }
-    void TearDown() override {
-        MM::state().reset();
-        FightFixture::TearDown();
     }
     std::vector<std::string> roster() const {
         std::vector<std::string> out;

@@ -35,9 +35,6 @@ class LevelUpRewardChoiceTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        FadeControl::state().reset();
         FadeControl::state().fadetime = 0.25;
         player = hero("Warrior");
         Game::set_player(player);
@@ -45,9 +42,6 @@ protected:
     }
     void TearDown() override {
         states::PickupEquipment::decompose();
-        states::PickupEquipment::state().reset();
-        ProgressTracking::state().reset();
-        FadeControl::state().reset();
         lumenkit::Scene::state().reset();
         FightFixture::TearDown();
     }

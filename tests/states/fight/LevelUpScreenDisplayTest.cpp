@@ -22,16 +22,11 @@ class LevelUpScreenDisplayTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
         // The game's fade, a quarter of a second: the screen leaves by it.
         FadeControl::init();
     }
     void TearDown() override {
         LevelUpScreen::decompose();
-        states::FindersKeepers::state().reset();
-        states::TerribleCurse::state().reset();
-        FadeControl::state().reset();
         lumenkit::Scene::state().reset();
         FightFixture::TearDown();
     }

@@ -35,8 +35,6 @@ protected:
     }
     void TearDown() override {
         LevelUpScreen::decompose();
-        LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
         ShippedScreenFixture::TearDown();
     }
     // The banner shown and looping, the points counted.

@@ -21,16 +21,12 @@ class LevelUpScreenTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
-        LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
         LevelUpScreen::screeninit();
         // The game's fade, a quarter of a second: the screen leaves by it.
         FadeControl::init();
     }
     void TearDown() override {
         LevelUpScreen::decompose();
-        LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
         FightFixture::TearDown();
     }
     // Screen frames of 1/60 s until every point is counted; each frame reads the clock.

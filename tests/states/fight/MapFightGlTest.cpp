@@ -41,12 +41,6 @@ protected:
                                                     true, 7));
         lumenkit::Scene::change(states::Dungeon::reflection());
     }
-    void TearDown() override {
-        Combat::state().reset();
-        ai::MonteCarloTreeSearchAI::state().reset();
-        FadeControl::state().reset();
-        RunSetupShots::TearDown();
-    }
     kit::gpu::Bitmap step(int n, double x = 0, double y = 0, int left = 0) {
         return frames(
             [] {
@@ -111,7 +105,8 @@ TEST_F(MapFightGlTest, AWonFightCountsItsExperienceAndTheMapComesBackWithTheNode
     save(shot, "levelup");
     EXPECT_EQ(shot.pixel(1090 / 3 + 2, 1620 / 3 + 2) >> 8, LevelUpScreen::EARNED)
         << "the bar's first section is earned";
-    step(1, StageSize::current().widthmid, StageSize::current().heightmid + 660 + ExtendedGui::state().buttonheight / 2, 2);
+    step(1, StageSize::current().widthmid,
+         StageSize::current().heightmid + 660 + ExtendedGui::state().buttonheight / 2, 2);
     ASSERT_TRUE(reach(states::Dungeon::reflection()));
     EXPECT_EQ(states::Dungeon::state().playerposition.get(), node);
     EXPECT_FALSE(Combat::state().combatmode);

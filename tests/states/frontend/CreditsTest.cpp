@@ -40,8 +40,6 @@ protected:
         Credits::decompose();
         Gamedata::state().credits.clear();
         lumenkit::Scene::state().reset();
-        // A fade started here has no bars to draw in the next test.
-        FadeControl::state().reset();
         GameFixture::TearDown();
     }
     static void credit(const std::string& name, const std::string& category,

@@ -16,13 +16,7 @@ using states::LoadStuff;
 class FrontEndErrorsGlTest : public RunSetupShots {
 protected:
     void TearDown() override {
-        // The loading screen's entry set up the audio events from the shipped tables.
-        audio::AudioControl::state().reset();
-        audio::SoundFilesPool::state().reset();
-        LoadStuff::state().reset();
-        audio::SoundAssets::state().reset();
         Errorstate::decompose();
-        Errorstate::state().reset();
         RunSetupShots::TearDown();
     }
     // Pixels of a logical box brighter than the dark backdrops (the test fonts are small).

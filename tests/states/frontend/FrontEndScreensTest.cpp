@@ -17,9 +17,6 @@ class FrontEndScreensTest : public GameFixture {
 protected:
     void TearDown() override {
         lumenkit::Scene::state().reset();
-        Script::state().reset();
-        states::LoadStuff::state().reset();
-        audio::SoundAssets::state().reset();
         GameFixture::TearDown();
     }
 };

@@ -11,7 +11,6 @@ class ModalPopupTest : public UiFixture {
 protected:
     void TearDown() override {
         popup.reset();
-        Art::state().reset();
         UiFixture::TearDown();
     }
     void open(std::vector<std::string> labels, std::vector<std::string> values,

@@ -17,14 +17,11 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        states::ViewCutscene::state().reset();
         states::ViewCutscene::reflection();
     }
     void TearDown() override {
         Cutscene::cancel();
         states::ViewCutscene::decompose();
-        states::ViewCutscene::state().reset();
-        Title::state().reset();
         RunSetupShots::TearDown();
     }
     const dyn::Class* scene() { return lumenkit::Scene::getcurrentsceneclass(); }

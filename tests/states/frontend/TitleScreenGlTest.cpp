@@ -21,8 +21,6 @@ class TitleScreenGlTest : public RunSetupShots {
 protected:
     void TearDown() override {
         if (Title::state().background) Title::decompose();
-        Title::state().reset();
-        BuildConfig::state().reset();
         lumenkit::Input::reset();
         MyLocale::state().currentlanguage = "en";
         RunSetupShots::TearDown();

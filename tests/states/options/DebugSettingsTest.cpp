@@ -32,9 +32,6 @@ protected:
         Art::clearupdisplayobjects();
         Gamedata::state().charactertemplates.clear();
         lumenkit::Scene::state().reset();
-        // A fade started here has no bars to draw in the next test.
-        FadeControl::state().reset();
-        states::ViewCutscene::state().reset();
         GameFixture::TearDown();
     }
     static void episodes(const std::string& name, std::vector<std::string> cutscenes) {

@@ -75,9 +75,6 @@ protected:
         Editormode::clearselection();
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
-        Editormode::state().reset();
-        states::PickupEquipment::state().reset();
-        Gamedata::state().reset();
         lumenkit::Scene::state().reset();
         UiFixture::TearDown();
     }
@@ -207,7 +204,8 @@ TEST_F(EditormodeTest, TheCatalogueScrollsOnlyWhenLongerThanItsRows) {
 }
 
 TEST_F(EditormodeTest, TheArrowKeysWalkTheCatalogueRound) {
-    const auto weapons = EquipmentCatalogue::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
+    const auto weapons =
+        EquipmentCatalogue::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
     ASSERT_GE(weapons.size(), 3u);
     itempage(weapons);
     auto& s = Editormode::state();
@@ -225,7 +223,8 @@ TEST_F(EditormodeTest, TheArrowKeysWalkTheCatalogueRound) {
 }
 
 TEST_F(EditormodeTest, AChosenEntryShowsOneCardBesideTheList) {
-    const auto weapons = EquipmentCatalogue::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
+    const auto weapons =
+        EquipmentCatalogue::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
     ASSERT_GE(weapons.size(), 2u);
     auto& s = Editormode::state();
     Editormode::chooseentry(weapons[0], false);
@@ -305,7 +304,8 @@ TEST_F(EditormodeTest, LeavingTheSetUpPageLeavesNoneOfItsButtonsBehind) {
     editorframe();
     ASSERT_TRUE(s.button[4]->buttonimage) << "\"Mods\" on the set-up page";
     const double bw = ExtendedGui::state().buttonwidth;
-    editorclick(StageSize::current().widthmid - 540 - bw / 2 + 20, StageSize::current().heightmid + 170);
+    editorclick(StageSize::current().widthmid - 540 - bw / 2 + 20,
+                StageSize::current().heightmid + 170);
     EXPECT_EQ(s.currentscreen, "playerselect");
     editorframe();
     EXPECT_FALSE(s.button[4]->buttonimage) << "\"Mods\" left on the player page";
@@ -315,7 +315,8 @@ TEST_F(EditormodeTest, LeavingTheSetUpPageLeavesNoneOfItsButtonsBehind) {
 // "Upgraded?" remakes the shown card upgraded; "Select" hands the pick-up screen that name
 // with "+" and sends the editor back to the player page.
 TEST_F(EditormodeTest, SelectGivesTheShownCardUpgradedWhenTicked) {
-    const auto weapons = EquipmentCatalogue::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
+    const auto weapons =
+        EquipmentCatalogue::getequipmentbycategory(elements::ItemCategory::WEAPON, true);
     ASSERT_FALSE(weapons.empty());
     ASSERT_TRUE(Editormode::choosecharacter("Warrior"));
     itempage(weapons);

@@ -55,9 +55,6 @@ protected:
         lumenkit::Core::state().onquit = [this](int code) { quitcode = code; };
     }
     void TearDown() override {
-        Modmode::state().reset();
-        Mods::state().reset();
-        ApplicationMain::state().reset();
         kit::sys::Restart::reset();
         kit::sys::Storage::reset();
         lumenkit::Scene::state().reset();

@@ -45,13 +45,9 @@ protected:
     }
     void TearDown() override {
         Settings::init();
-        Settings::state().reset();
         lumenkit::Input::teardown();
         lumenkit::Scene::state().reset();
-        audio::AudioChannels::state().reset();
         Gamedata::state().credits.clear();
-        Mods::state().reset();
-        states::Combat::state().reset();
         lumenkit::Sound::state().reset();
         kit::sys::Storage::reset();
         std::filesystem::remove_all(storage);
@@ -280,7 +276,8 @@ TEST_F(SettingsTest, TheDeveloperKeysSwitchReadOutsOnlyWhenBuiltIn) {
             const auto& s = Settings::state();
             EXPECT_EQ(s.showdebuginfo, built ? page : "credits") << "F" << code - 111;
             EXPECT_TRUE(s.showsettingsmenu) << "F" << code - 111;
-            EXPECT_EQ(audio::SoundHistory::current().fullaudiohistory.empty(), built && code == 112) << "only F1 starts over";
+            EXPECT_EQ(audio::SoundHistory::current().fullaudiohistory.empty(), built && code == 112)
+                << "only F1 starts over";
         }
     }
 }

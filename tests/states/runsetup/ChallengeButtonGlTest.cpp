@@ -20,7 +20,6 @@ protected:
     }
     void TearDown() override {
         cards.clear();
-        Art::state().reset();
         WidgetFixture::TearDown();
     }
     ChallengeButton& card(bool unlocked, bool accepted) {

@@ -26,11 +26,9 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        ChallengeScreen::state().reset();
     }
     void TearDown() override {
         ChallengeScreen::decompose();
-        ChallengeScreen::state().reset();
         RunSetupShots::TearDown();
     }
     kit::gpu::Bitmap run(int n, double x = 0, double y = 0, int left = 0) {

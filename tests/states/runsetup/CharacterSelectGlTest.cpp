@@ -24,10 +24,6 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        CharacterSelect::state().reset();
-        states::Episodestate::state().reset();
-        RunEpisode::state().reset();
-        states::ViewCutscene::state().reset();
         states::ViewCutscene::reflection();
         lumenkit::Scene::change(CharacterSelect::reflection());
     }

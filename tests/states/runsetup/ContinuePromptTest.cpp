@@ -21,8 +21,6 @@ protected:
     }
     void TearDown() override {
         lumenkit::Scene::state().reset();
-        // A fade started here has no bars to draw in the next test.
-        FadeControl::state().reset();
         GameFixture::TearDown();
     }
     static std::string savefile() { return Savedata::fname(DoYouWantToContinue::SAVESLOT); }

@@ -28,9 +28,6 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        Episodestate::state().reset();
-        RunEpisode::state().reset();
-        states::ViewCutscene::state().reset();
         // The screens it leaves for, found by name.
         states::ViewCutscene::reflection();
         Episodestate::state().character = Gamedata::state().charactertemplates.front();

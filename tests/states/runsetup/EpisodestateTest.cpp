@@ -20,10 +20,6 @@ using states::Episodestate;
 
 class EpisodestateTest : public FightFixture {
 protected:
-    void TearDown() override {
-        states::Dungeon::state().reset();
-        FightFixture::TearDown();
-    }
     static std::shared_ptr<elements::Fighter> player() { return Game::player(); }
     static std::string dungeon() {
         return elements::FloorDump::describe(states::Dungeon::state().floor);

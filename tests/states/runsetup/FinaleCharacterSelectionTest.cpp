@@ -63,8 +63,6 @@ protected:
     }
     void TearDown() override {
         Selection::decompose();
-        Selection::state().reset();
-        Monstermode::state().reset();
         kit::log::Log::setCallback(previous);
         RunSetupShots::TearDown();
     }
@@ -108,7 +106,8 @@ TEST_F(FinaleCharacterSelectionTest, TheEntryHighlightsThePointersSixthBeforeAny
     const struct {
         double mousex;
         std::int32_t hero;
-    } cases[] = {{0, 0}, {StageSize::current().width - 1, 5}, {StageSize::current().width, 5}, {700, 1}};
+    } cases[] = {
+        {0, 0}, {StageSize::current().width - 1, 5}, {StageSize::current().width, 5}, {700, 1}};
     for (const auto& c : cases) {
         enter(c.mousex);
         EXPECT_EQ(Selection::state().characterselection, c.hero) << c.mousex;

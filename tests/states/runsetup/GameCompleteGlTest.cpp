@@ -25,13 +25,11 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        GameComplete::state().reset();
         states::CharacterSelect::reflection();
         lumenkit::Scene::change(GameComplete::reflection());
     }
     void TearDown() override {
         GameComplete::decompose();
-        GameComplete::state().reset();
         RunSetupShots::TearDown();
     }
     kit::gpu::Bitmap run(int n, double x = 0, double y = 0, int left = 0) {

@@ -20,7 +20,6 @@ protected:
     void TearDown() override {
         Remixstate::decompose();
         lumenkit::Scene::state().reset();
-        states::Dungeon::state().reset();
         FightFixture::TearDown();
     }
     static void take(std::size_t slot, const std::string& name) {

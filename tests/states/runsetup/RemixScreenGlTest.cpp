@@ -29,7 +29,6 @@ protected:
     void SetUp() override {
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        Remixstate::state().reset();
         RunRemixes::state().reset();
         RunRemixes::resetfornewrun();
         // A floor to go back to: its start waits for the floor's sounds.
@@ -41,8 +40,6 @@ protected:
     }
     void TearDown() override {
         Remixstate::decompose();
-        Remixstate::state().reset();
-        RunRemixes::state().reset();
         Game::state().currentfloor = -1;
         RunSetupShots::TearDown();
     }

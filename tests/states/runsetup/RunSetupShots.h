@@ -49,15 +49,6 @@ protected:
         // A click may have started a run.
         Game::set_player(nullptr);
         Game::set_monster(nullptr);
-        states::LevelUpScreen::state().reset();
-        elements::LevelProgress::state().reset();
-        states::Dungeon::state().reset();
-        Inventory::state().reset();
-        Rules::reset();
-        ProgressTracking::state().reset();
-        states::CharacterSelect::state().reset();
-        states::Episodestate::state().reset();
-        RunEpisode::state().reset();
         displayobjects::TooltipManager::dispose();
         clearshippedscreen();
         WidgetFixture::TearDown();

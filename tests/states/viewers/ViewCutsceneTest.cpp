@@ -53,7 +53,6 @@ protected:
     }
     void TearDown() override {
         View::decompose();
-        states::Dungeon::state().reset();
         CutsceneFixture::TearDown();
     }
     static std::shared_ptr<ViewCutsceneCountedSprite> counted() {
@@ -279,7 +278,8 @@ TEST_F(ViewCutsceneTest, TheTestPagesBackLeadsToTheTranslatorScreen) {
     lumenkit::Scene::change(View::reflection());
     ASSERT_TRUE(View::state().selectcutscene);
     const auto& gui = ExtendedGui::state();
-    const double x = StageSize::current().widthmid, y = StageSize::current().height - 1.5 * gui.buttonheight + gui.buttonheight / 2;
+    const double x = StageSize::current().widthmid,
+                 y = StageSize::current().height - 1.5 * gui.buttonheight + gui.buttonheight / 2;
     for (int i = 0; i < 90; ++i) {
         kit::app::Event e;
         e.type = kit::app::EventType::MouseMove;

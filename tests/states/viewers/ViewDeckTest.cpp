@@ -29,7 +29,6 @@ protected:
     }
     void TearDown() override {
         ViewDeck::decompose();
-        ViewDeck::state().reset();
         Deck::reset();
         lumenkit::Input::suppress() = false;
         RunSetupShots::TearDown();

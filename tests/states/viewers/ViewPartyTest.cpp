@@ -25,8 +25,6 @@ protected:
         elements::Fighter::registerclass();
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        ViewParty::state().reset();
-        Monstermode::state().reset();
         for (const auto& c : Gamedata::state().charactertemplates)
             if (c->name == "Warrior" && !c->episodes.empty())
                 hero =
@@ -37,8 +35,6 @@ protected:
     }
     void TearDown() override {
         ViewParty::decompose();
-        ViewParty::state().reset();
-        Monstermode::state().reset();
         Game::state().activenode = nullptr;
         hero.reset();
         RunSetupShots::TearDown();
@@ -133,7 +129,8 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     save(first, "viewparty_first");
     const auto& cards = ViewParty::state().previewcards;
     ASSERT_EQ(cards.size(), 3u);
-    EXPECT_DOUBLE_EQ(cards[0]->x + static_cast<int>(cards[0]->width * 0.5), StageSize::current().widthmid);
+    EXPECT_DOUBLE_EQ(cards[0]->x + static_cast<int>(cards[0]->width * 0.5),
+                     StageSize::current().widthmid);
     EXPECT_DOUBLE_EQ(cards[1]->x - cards[0]->x, 960);
     EXPECT_DOUBLE_EQ(cards[1]->y - cards[0]->y, 48) << "the nearest card is raised";
     // The red of the member's figure on its card's upper left, summed over the figure's box.
@@ -155,7 +152,8 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     const auto rested = frames([] { ViewParty::update(); }, 10, 10, 10);
     save(rested, "viewparty_second");
     EXPECT_DOUBLE_EQ(ViewParty::state().actualscrollposition, 1);
-    EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5), StageSize::current().widthmid)
+    EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5),
+                     StageSize::current().widthmid)
         << "the Thief stands in the middle";
     EXPECT_DOUBLE_EQ(cards[0]->y - cards[1]->y, 48);
     // Both figures moved with their cards: the Warrior's is one place left of the middle.

@@ -26,7 +26,6 @@ protected:
         elements::Fighter::registerclass();
         RunSetupShots::SetUp();
         if (HasFatalFailure()) return;
-        ViewSpellbook::state().reset();
         std::shared_ptr<elements::templates::EpisodeTemplate> first;
         for (const auto& c : Gamedata::state().charactertemplates)
             if (c->name == "Witch" && !c->episodes.empty()) first = c->episodes.front();
@@ -39,7 +38,6 @@ protected:
     }
     void TearDown() override {
         ViewSpellbook::decompose();
-        ViewSpellbook::state().reset();
         lumenkit::Input::suppress() = false;
         MyLocale::state().currentlanguage = "en";
         Spellbook::reset();
@@ -60,8 +58,12 @@ protected:
     static double rowy(int row) { return ViewSpellbook::skillcardy + 120 + 132 * row + 60; }
     static constexpr double ROWX = ViewSpellbook::skillcardx + 400;
     // The middle of slot i's "Change Spell" button.
-    static double changex(int i) { return StageSize::current().widthmid - 1464 + (i % 2 ? 840 : 0); }
-    static double changey(int i) { return StageSize::current().heightmid + (i < 2 ? -54 : 696) + 70; }
+    static double changex(int i) {
+        return StageSize::current().widthmid - 1464 + (i % 2 ? 840 : 0);
+    }
+    static double changey(int i) {
+        return StageSize::current().heightmid + (i < 2 ? -54 : 696) + 70;
+    }
     static int emptyrow() {
         const auto& spells = Spellbook::state().spells;
         for (int i = 0; i < 6; ++i)

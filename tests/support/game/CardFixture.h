@@ -32,7 +32,6 @@ protected:
     }
     void TearDown() override {
         kit::tween::Tweens::shared().clear();
-        Rules::reset();
         GameFixture::TearDown();
     }
 

@@ -30,7 +30,6 @@ protected:
 
     void SetUp() override {
         FightFixture::SetUp();
-        resetscripting();
         player = hero("Warrior");
         monster = elements::Fighter::make("Frog");
         Game::set_player(player);
@@ -39,9 +38,10 @@ protected:
     void TearDown() override {
         // The object's globals hold its own operations: dropping them ends the cycle.
         if (last) last->interp.reset();
-        resetscripting();
         FightFixture::TearDown();
     }
+
+    // Between two scripts of one test: what the first left is not the second's.
     static void resetscripting() {
         Script::state().reset();
         states::Errorstate::state().reset();
