@@ -19,8 +19,6 @@
 
 namespace {
 
-elements::MapPictures& pictures() { return elements::MapPictures::current(); }
-
 const std::array<const char*, 6> kCharacters = {"warrior",  "thief", "robot",
                                                 "inventor", "witch", "jester"};
 
@@ -70,7 +68,7 @@ void Art::monstermode_changeplayermonster(elements::Fighter& fighter) {
 
 void Art::monstermode_changeoverworldplayerto(const std::string& name) {
     auto& d = elements::DungeonRun::state();
-    ArtGraphics::release(pictures().playersprite);
+    ArtGraphics::release(elements::MapPictures::current().playersprite);
     const std::string key = Cells::lower(name);
     if (ischaracter(key)) {
         ArtGraphics::setplayersprite(getplayeroverworldatlas_byname(key), key);

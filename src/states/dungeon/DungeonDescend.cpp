@@ -29,8 +29,6 @@ namespace states {
 
 namespace {
 
-elements::MapPictures& pictures() { return elements::MapPictures::current(); }
-
 using Style = elements::FloorStyle;
 
 // The generator's floors, checked before the index moves on.
@@ -115,8 +113,9 @@ void Dungeon::descend(bool start, std::optional<std::int32_t> seed) {
     if (const auto record = runsave())
         record->descendseed = lumenkit::Random::get_seed().value_or(0);
     State& s = state();
-    if (pictures().overworldgrid) pictures().overworldgrid->dispose();
-    pictures().overworldgrid.reset();
+    auto& grid = elements::MapPictures::current().overworldgrid;
+    if (grid) grid->dispose();
+    grid.reset();
     decompose();
     std::int32_t& index = Game::state().currentfloor;
     const auto& episode = RunEpisode::state().activeepisode;
