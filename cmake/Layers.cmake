@@ -1,6 +1,7 @@
 # One static library per layer, built from the sources of its folders; the tests of a
 # layer mirror its folders under tests/.
 set(ROLLMIRE_LAYERS "" CACHE INTERNAL "")
+include(${CMAKE_CURRENT_LIST_DIR}/TestLabels.cmake)
 
 # Headers every unit parses again and again; precompiled once per target they cut the
 # parsing, which is a third of a unit's time. Our own headers stay out: they change often.
@@ -118,7 +119,7 @@ function(rollmire_layer_probe lower header)
     COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target layerprobe_${id})
   set_tests_properties(layers_${id} PROPERTIES
     PASS_REGULAR_EXPRESSION "${header}: No such file"
-    RESOURCE_LOCK build_folder)
+    RESOURCE_LOCK build_folder LABELS layers)
 endfunction()
 
 function(rollmire_layer_tests)
@@ -182,6 +183,7 @@ function(rollmire_layer_tests)
     set_target_properties(${name}_tests PROPERTIES CROSSCOMPILING_EMULATOR
       "env;SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ROLLMIRE_HEADLESS=1;ASAN_OPTIONS=detect_leaks=${leaks}")
     gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
+    rollmire_label_tests(${name}_tests)
   endforeach()
 endfunction()
 
