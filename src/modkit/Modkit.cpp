@@ -1,16 +1,24 @@
 #include "modkit/Modkit.h"
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "dyn/ClassBuilder.h"
-#include "dyn/EnumType.h"
+#include "dyn/Function.h"
+#include "dyn/EnumNames.h"
 #include "dyn/Registry.h"
+#include "modkit/Framework.h"
 #include "modkit/ModMetadata.h"
+#include "modkit/ModkitErrorType.h"
 #include "modkit/backends/LimeBackend.h"
+#include "modkit/backends/ModkitAssetLibrary.h"
+#include "modkit/backends/ModkitAssetType.h"
 #include "modkit/backends/ModkitAssets.h"
 #include "modkit/format/CSV.h"
 #include "modkit/format/CSVParseFormat.h"
+#include "modkit/format/EndLineType.h"
 #include "modkit/format/JSONParseFormat.h"
 #include "modkit/format/JsonHelp.h"
 #include "modkit/format/LinesParseFormat.h"
@@ -18,6 +26,7 @@
 #include "modkit/format/PlainTextParseFormat.h"
 #include "modkit/format/TSV.h"
 #include "modkit/format/TSVParseFormat.h"
+#include "modkit/format/TextFileFormat.h"
 #include "modkit/format/XMLMerge.h"
 #include "modkit/format/XMLParseFormat.h"
 #include "modkit/util/Util.h"
@@ -66,12 +75,30 @@ void Modkit::notice(const std::string& code, const std::string& message,
 
 namespace {
 
-void addenum(std::string name, std::initializer_list<std::string_view> constructors) {
-    std::vector<dyn::EnumType::Constructor> ctors;
-    for (std::string_view c : constructors) ctors.push_back({std::string(c), 0});
-    auto type = std::make_unique<dyn::EnumType>(std::move(name), std::move(ctors));
-    type->setHidden(true);
-    dyn::Registry::global().addEnum(std::move(type));
+// The callback by name: a host function over the C++ one, or none.
+dyn::Value callbackvalue(const Modkit::ErrorCallback& callback) {
+    if (!callback) return dyn::Value();
+    return dyn::HostFunction::make("onError", 1, [callback](std::span<const dyn::Value> args) {
+        if (auto report = dyn::Convert<std::shared_ptr<ModkitError>>::from(args[0]))
+            callback(*report);
+        return dyn::Value();
+    });
+}
+
+Modkit::ErrorCallback callbackof(const dyn::FunctionPtr& f) {
+    if (!f) return {};
+    return [f](const ModkitError& e) {
+        const std::array<dyn::Value, 1> args = {
+            dyn::Value::instance(std::make_shared<ModkitError>(e))};
+        f->call(args);
+    };
+}
+
+dyn::Value records(std::vector<ModMetadata> metas) {
+    dyn::Array out;
+    for (ModMetadata& m : metas)
+        out.push_back(dyn::Value::instance(std::make_shared<ModMetadata>(std::move(m))));
+    return dyn::Value::array(std::move(out));
 }
 
 } // namespace
@@ -80,6 +107,27 @@ const dyn::Class& Modkit::reflection() {
     using T = const std::string&;
     static const dyn::Class& cls =
         dyn::ClassBuilder<Modkit>("modkit.Modkit")
+            .staticField(
+                "onError", [] { return callbackvalue(state().onError); },
+                [](const dyn::FunctionPtr& f) { state().onError = callbackof(f); })
+            .staticField("library", [] { return state().library; })
+            .staticMethod("scan",
+                          [](T root, std::optional<std::string> api, const dyn::FunctionPtr& f) {
+                              return records(scan(root, api, callbackof(f)));
+                          })
+            .staticMethod("getMetadata",
+                          [](T dir) -> std::shared_ptr<ModMetadata> {
+                              std::optional<ModMetadata> m = getMetadata(dir);
+                              return m ? std::make_shared<ModMetadata>(std::move(*m)) : nullptr;
+                          })
+            .staticMethod("getModPack",
+                          [](std::optional<std::string> text) {
+                              return ModMetadata::packValue(getModPack(text));
+                          })
+            .staticMethod("listModFiles",
+                          [](std::optional<std::string> type) {
+                              return listModFiles(backends::ModkitAssetTypes::fromOptional(type));
+                          })
             .staticMethod("error", [](T c, T m, T o) { error(c, m, o); })
             .staticMethod("warning", [](T c, T m, T o) { warning(c, m, o); })
             .staticMethod("notice", [](T c, T m, T o) { notice(c, m, o); })
@@ -91,15 +139,14 @@ const dyn::Class& Modkit::reflection() {
 
 void Modkit::registerclasses() {
     static const bool once = [] {
-        addenum("modkit.ModkitErrorType", {"NOTICE", "WARNING", "ERROR"});
-        addenum("modkit.format.TextFileFormat",
-                {"PLAINTEXT", "LINES", "CSV", "TSV", "XML", "JSON"});
-        addenum("modkit.format.EndLineType", {"LF", "CR", "CRLF", "ANY"});
-        addenum("modkit.Framework", {"NME", "LIME", "OPENFL", "HEAPS", "KHA", "CUSTOM", "UNKNOWN"});
-        addenum("modkit.backends.ModkitAssetType",
-                {"BYTES", "TEXT", "IMAGE", "VIDEO", "FONT", "AUDIO_GENERIC", "AUDIO_MUSIC",
-                 "AUDIO_SOUND", "MANIFEST", "TEMPLATE", "UNKNOWN"});
+        dyn::enumTypeOf<ModkitErrorType>();
+        dyn::enumTypeOf<format::TextFileFormat>();
+        dyn::enumTypeOf<format::EndLineType>();
+        dyn::enumTypeOf<Framework>();
+        dyn::registeredEnum("modkit.backends.ModkitAssetType", backends::ModkitAssetTypes::names(),
+                            true);
         reflection();
+        backends::ModkitAssetLibrary::reflection();
         ModkitError::reflection();
         ModMetadata::reflection();
         format::JsonHelp::reflection();
