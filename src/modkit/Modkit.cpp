@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 #include "dyn/Function.h"
 #include "dyn/EnumNames.h"
 #include "dyn/Registry.h"
 #include "modkit/Framework.h"
 #include "modkit/ModMetadata.h"
+#include "modkit/ModkitParams.h"
 #include "modkit/ModkitErrorType.h"
 #include "modkit/backends/LimeBackend.h"
 #include "modkit/backends/ModkitAssetLibrary.h"
@@ -94,6 +96,28 @@ Modkit::ErrorCallback callbackof(const dyn::FunctionPtr& f) {
     };
 }
 
+// The parameter record by name; a backend of one's own is C++'s alone.
+ModkitParams paramsof(const dyn::Value& v) {
+    ModkitParams p;
+    if (!v.isDict()) return p;
+    const dyn::Dict& d = v.asDict();
+    using Texts = std::vector<std::string>;
+    p.errorCallback = callbackof(d.get("errorCallback").functionPtr());
+    p.modRoot = dyn::Convert<std::string>::from(d.get("modRoot"));
+    p.dirs = dyn::Convert<Texts>::from(d.get("dirs"));
+    p.apiVersion = dyn::Convert<std::string>::from(d.get("apiVersion"));
+    if (d.get("modVersions").isArray())
+        p.modVersions = dyn::Convert<Texts>::from(d.get("modVersions"));
+    p.ignoredFiles = dyn::Convert<Texts>::from(d.get("ignoredFiles"));
+    if (!d.get("framework").isNull())
+        p.framework = dyn::Convert<Framework>::from(d.get("framework"));
+    if (const dyn::Value map = d.get("extensionMap"); map.isDict())
+        for (const auto& e : map.asDict().entries())
+            p.extensionMap[e.first] = backends::ModkitAssetTypes::fromString(e.second.toString());
+    p.parseRules = dyn::Convert<std::shared_ptr<format::ParseRules>>::from(d.get("parseRules"));
+    return p;
+}
+
 dyn::Value records(std::vector<ModMetadata> metas) {
     dyn::Array out;
     for (ModMetadata& m : metas)
@@ -111,6 +135,17 @@ const dyn::Class& Modkit::reflection() {
                 "onError", [] { return callbackvalue(state().onError); },
                 [](const dyn::FunctionPtr& f) { state().onError = callbackof(f); })
             .staticField("library", [] { return state().library; })
+            // As in C++, the record's dirs come back as the full paths loaded.
+            .staticMethod("init",
+                          [](const dyn::Value& record) {
+                              ModkitParams params = paramsof(record);
+                              dyn::Value loaded = records(init(params));
+                              if (record.isDict())
+                                  record.asDict().set(
+                                      "dirs",
+                                      dyn::Convert<std::vector<std::string>>::to(params.dirs));
+                              return loaded;
+                          })
             .staticMethod("scan",
                           [](T root, std::optional<std::string> api, const dyn::FunctionPtr& f) {
                               return records(scan(root, api, callbackof(f)));
