@@ -1,6 +1,7 @@
 #include "game/saves/Achievements.h"
 
 #include "dyn/Std.h"
+#include "game/data/Mods.h"
 #include "game/saves/Savedata.h"
 #include "game/saves/SlotFile.h"
 #include "kit/sys/AtomicFile.h"
@@ -164,7 +165,7 @@ void Achievements::unlockAchievement(const std::string& id) {
     if (!before) saveAchievements();
 }
 
-bool Achievements::modActive() { return false; }
+bool Achievements::modActive() { return Mods::state().usingMods; }
 
 bool Achievements::xml_bool(const pugi::xml_node& e, const std::string& name, bool fallback) {
     const pugi::xml_attribute a = e.attribute(name.c_str());

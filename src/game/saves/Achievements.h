@@ -80,6 +80,8 @@ public:
     static std::string loadPlainText(const std::string& name);
 
     const std::map<std::string, Record>& achievements() const { return achievements_; }
+    // The definitions file's document; empty when there were none.
+    const pugi::xml_document& data() const { return *data_; }
     static const dyn::Class& reflection();
 
 private:

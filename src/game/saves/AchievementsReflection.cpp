@@ -73,6 +73,11 @@ const dyn::Class& Achievements::reflection() {
     static const dyn::Class& cls =
         dyn::ClassBuilder<A>("Achievements")
             .factory([](std::span<const V>) { return create(); })
+            .field("data",
+                   [](A& a) {
+                       const pugi::xml_node root = a.data().document_element();
+                       return root ? V(textof(root)) : V();
+                   })
             .field("achievements", [](A& a) { return tableof(a); })
             .method("destroy", [](A& a) { a.destroy(); })
             .method("loadAchievements", [](A& a) { a.loadAchievements(); })
