@@ -55,6 +55,24 @@ TEST_F(HostileScripts, ACardsUseEndsInAScriptErrorNamingTheCard) {
     }
 }
 
+// A memory cap is a known error: its message and the line it stopped on, not an unknown one.
+TEST_F(HostileScripts, AMemoryCapIsReportedAsItselfAtItsLine) {
+    const std::pair<const char*, const char*> caps[] = {
+        {"var s = 'xxxxxxxx';\nwhile (true) s = [s, s].join('');", "String too long"},
+        {"var a = [1];\nwhile (true) a = a.concat(a);", "Too many elements"},
+    };
+    for (const auto& [script, cap] : caps) {
+        Script::state().reset();
+        lines.clear();
+        auto self = fighter("Frog", 10, {3}), target = fighter("Hero", 10, {});
+        Script::actionexecute(script, self, target, 3, {}, card("Hostile", script));
+        const std::string line = std::string(script).substr(std::string(script).find('\n') + 1);
+        EXPECT_EQ(Script::state().errordescription,
+                  (std::vector<std::string>{cap, "\"" + line + "\""}));
+        EXPECT_FALSE(logged("Unknown Error")) << script;
+    }
+}
+
 // The look-ahead runs the card in every line it tries: the search still ends, and the
 // error is reported once.
 TEST_F(HostileScripts, TheEnemysSearchEndsAndReportsTheErrorOnce) {
