@@ -40,6 +40,21 @@ enum class Opcode : uint8_t {
     ModRR,
     ModRK,
     ModKR,
+    AndRR, // the bitwise operators
+    AndRK,
+    AndKR,
+    OrRR,
+    OrRK,
+    OrKR,
+    XorRR,
+    XorRK,
+    XorKR,
+    ShlRR,
+    ShlRK,
+    ShlKR,
+    ShrRR,
+    ShrRK,
+    ShrKR,
     Binary,       // R[c] = a op b, any operator that takes both operands as they are
     Compound,     // R[c] = R[a] op= b, also into R[also]
     Step,         // ++ and -- on R[a], its value to R[c]
@@ -117,14 +132,14 @@ struct Instr {
     bool dropped = false;    // Fallback, calls: the value is not used, so not kept; Add: the left
                              // operand's register is a temporary, not read after
     int32_t a = 0, b = 0, c = 0;
-    int32_t also = -1;               // Compound: the statement's register, if it is kept
-    int32_t to = -1;                 // jumps: the target
+    int32_t also = -1;                     // Compound: the statement's register, if it is kept
+    int32_t to = -1;                       // jumps: the target
     int32_t onBreak = -1, onContinue = -1; // Fallback and calls: the enclosing loop's, if any
     // Operations that may run script or host code, in a body compiled twice: the same
     // operation of the copy that checks for an operator table before each operator node,
     // which the run goes on in once one appears.
     int32_t twin = -1;
-    int32_t depth = 0;               // Fallback: the nesting of the node's parent; calls: its own
+    int32_t depth = 0; // Fallback: the nesting of the node's parent; calls: its own
     const dyn::Value* ka = nullptr;
     const dyn::Value* kb = nullptr;
     const dyn::Value* kc = nullptr; // SetIndex: a constant value

@@ -165,7 +165,8 @@ RM_WORK bool sameCase(const Value& s, const Value& v) {
 static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
 
 // A field of anything but a script object: its length, or through the interpreter.
-[[gnu::noinline]] Status Machine::fieldApart(Interp& in, const Code& c, const Value& o, Value& out) {
+[[gnu::noinline]] Status Machine::fieldApart(Interp& in, const Code& c, const Value& o,
+                                             Value& out) {
     if (in.plainFields_ && c.length && (o.isArray() || o.isString())) {
         size_t n = o.isArray() ? o.asArray().size() : o.asString().size();
         out = Value(static_cast<int32_t>(n));
@@ -174,7 +175,8 @@ static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
     return in.readOther(o, c.e, out);
 }
 
-[[gnu::noinline]] Status Machine::writeApart(Interp& in, const Expr* field, const Value& o, const Value& v) {
+[[gnu::noinline]] Status Machine::writeApart(Interp& in, const Expr* field, const Value& o,
+                                             const Value& v) {
     Value ignored;
     return in.writeOther(o, field, v, ignored);
 }
@@ -316,8 +318,8 @@ void Machine::jumpsInBytes() {
 // Where an Int subject's case starts, the value naming it current; the default's otherwise.
 RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
     auto k = static_cast<uint64_t>(int64_t(s) - i.also);
-    const CaseRef* to = k < static_cast<uint64_t>(i.c) ? &cases_[static_cast<size_t>(i.b + k)]
-                                                       : nullptr;
+    const CaseRef* to =
+        k < static_cast<uint64_t>(i.c) ? &cases_[static_cast<size_t>(i.b + k)] : nullptr;
     if (to && to->to >= 0) {
         in.curExpr_ = to->at;
         return to->to;
@@ -419,19 +421,22 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback,     &&Guard,        &&Jump,      &&Move,     &&Load,         &&Clear,
-        &&Name,         &&GetName,      &&GetGlobal, &&SetName,  &&GetRoot,      &&SetRoot,
-        &&AddRR,        &&AddRK,        &&AddKR,     &&SubRR,    &&SubRK,        &&SubKR,
-        &&MulRR,        &&MulRK,        &&MulKR,     &&DivRR,    &&DivRK,        &&DivKR,
-        &&ModRR,        &&ModRK,        &&ModKR,     &&Binary,   &&Compound,     &&Step,
-        &&RootCompound, &&RootStep,     &&Unary,     &&LtRR,     &&LtRK,         &&LtKR,
-        &&LeRR,         &&LeRK,         &&LeKR,      &&GtRR,     &&GtRK,         &&GtKR,
-        &&GeRR,         &&GeRK,         &&GeKR,      &&EqRR,     &&EqRK,         &&EqKR,
-        &&NeRR,         &&NeRK,         &&NeKR,      &&Test,     &&Spend,        &&Again,
-        &&ForPrep,      &&ForLoop,      &&Iterate,   &&NextOf,   &&Index,        &&NameIndex,
-        &&Field,        &&ElementField, &&NameField, &&SetField, &&SetNameField, &&SetIndex,
-        &&Switch,       &&Case,         &&Call,      &&Method,   &&Declare,      &&Bind,
-        &&Restore,      &&Hold,         &&Release,   &&Return,   &&End};
+        &&Fallback, &&Guard,        &&Jump,      &&Move,         &&Load,         &&Clear,
+        &&Name,     &&GetName,      &&GetGlobal, &&SetName,      &&GetRoot,      &&SetRoot,
+        &&AddRR,    &&AddRK,        &&AddKR,     &&SubRR,        &&SubRK,        &&SubKR,
+        &&MulRR,    &&MulRK,        &&MulKR,     &&DivRR,        &&DivRK,        &&DivKR,
+        &&ModRR,    &&ModRK,        &&ModKR,     &&AndRR,        &&AndRK,        &&AndKR,
+        &&OrRR,     &&OrRK,         &&OrKR,      &&XorRR,        &&XorRK,        &&XorKR,
+        &&ShlRR,    &&ShlRK,        &&ShlKR,     &&ShrRR,        &&ShrRK,        &&ShrKR,
+        &&Binary,   &&Compound,     &&Step,      &&RootCompound, &&RootStep,     &&Unary,
+        &&LtRR,     &&LtRK,         &&LtKR,      &&LeRR,         &&LeRK,         &&LeKR,
+        &&GtRR,     &&GtRK,         &&GtKR,      &&GeRR,         &&GeRK,         &&GeKR,
+        &&EqRR,     &&EqRK,         &&EqKR,      &&NeRR,         &&NeRK,         &&NeKR,
+        &&Test,     &&Spend,        &&Again,     &&ForPrep,      &&ForLoop,      &&Iterate,
+        &&NextOf,   &&Index,        &&NameIndex, &&Field,        &&ElementField, &&NameField,
+        &&SetField, &&SetNameField, &&SetIndex,  &&Switch,       &&Case,         &&Call,
+        &&Method,   &&Declare,      &&Bind,      &&Restore,      &&Hold,         &&Release,
+        &&Return,   &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -548,6 +553,11 @@ AddKR:
     RM_ARITH(Mul, BinOp::Mul)
     RM_ARITH(Div, BinOp::Div)
     RM_ARITH(Mod, BinOp::Mod)
+    RM_ARITH(And, BinOp::And)
+    RM_ARITH(Or, BinOp::Or)
+    RM_ARITH(Xor, BinOp::Xor)
+    RM_ARITH(Shl, BinOp::Shl)
+    RM_ARITH(Shr, BinOp::Shr)
 Binary:
     RM_NAME();
     binary(ip->bop, RM_A, RM_B, R[ip->c]);

@@ -488,6 +488,10 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "var t = 0; for (i in 0...5) { t += i; if (i == 2) break(i); } var k = 0; while (k < 3) "
         "{ k++; continue(k); t++; } t",
         "function f() { var o = null; var g = function() { return o.n; }; return g(); } f()",
+        // Bitwise operators on Ints, on numbers that are not, and on anything else.
+        "function f(x, y) { var k = 3; return [x & y, x | y, x ^ y, x << y, x >> y, x >>> y, "
+        "x & 7 | 1, 1 << x, k ^ x, 255 >> k, (x << 30) << 2, (x & y) + 300]; } var r = [f(5, 3), "
+        "f(-8, 33), f(2.5, 1), f('6', 1), f(null, true), f(300, -1), f(10000000000.0, 2)]; r",
     };
     expectEachAgrees(programs);
 }
