@@ -61,8 +61,10 @@ enum class Opcode : uint8_t {
     RootCompound, // a program's root local a op= b on numbers in its cell, into R[c]; else
                   // runs code as Fallback does
     RootStep,     // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
-    Unary,        // R[c] = op a
-    LtRR,         // comparisons that jump when their truth is sense
+    CellCompound, // the same on the cell of code's name, a boxed or a captured one
+    CellStep,
+    Unary, // R[c] = op a
+    LtRR,  // comparisons that jump when their truth is sense
     LtRK,
     LtKR,
     LeRR,
@@ -103,6 +105,9 @@ enum class Opcode : uint8_t {
     Declare,      // a program's loop variable a declared (none: -1), R[c] the count of
                   // declarations before
     Bind,         // its pass's value R[c] in root local b's cell (slot a)
+    NewCell,      // a function's boxed local a declared: a new cell holding R[b]
+    PassCell,     // a function's boxed loop variable a takes its pass's value R[c]: in its
+                  // cell, or in a new one while a closure of an earlier pass keeps that
     Restore,      // the declarations after the count R[a] taken back
     Hold,         // the root locals of row a into their registers; to, when one has no cell
     Release,      // those registers back into their cells, then to

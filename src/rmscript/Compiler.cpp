@@ -114,7 +114,7 @@ bool Compiler::native(const Code& c) {
     case K::EReturn: return true;
     case K::EIdent: return isName(&c);
     case K::EParent: return c.a;
-    case K::EVar: return !c.boxed && c.run != Resolved::runRootVar;
+    case K::EVar: return c.run == Resolved::runVar;
     case K::EBinop: {
         BinOp op = opOf(c);
         if (!c.a || !c.b) return false;
@@ -123,13 +123,14 @@ bool Compiler::native(const Code& c) {
         if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
         // A field's or an element's update names its object in c.a.
         if (updating(op))
-            return (c.slot >= 0 && isLocal(c.a)) || (c.e->a->kind == K::EIdent && isRoot(c.a));
+            return (c.slot >= 0 && isLocal(c.a)) ||
+                   (c.e->a->kind == K::EIdent && (isRoot(c.a) || inCell(c.a)));
         return combining(op) || op == BinOp::LOr || op == BinOp::LAnd;
     }
     case K::EUnop: {
         UnOp op = unopOf(c);
         if (op == UnOp::Inc || op == UnOp::Dec)
-            return c.e->a->kind == K::EIdent && (isLocal(c.a) || isRoot(c.a));
+            return c.e->a->kind == K::EIdent && (isLocal(c.a) || isRoot(c.a) || inCell(c.a));
         return c.a && op != UnOp::None;
     }
     case K::EIf:
@@ -140,7 +141,9 @@ bool Compiler::native(const Code& c) {
     case K::ESwitch: return c.a;
     case K::ECall:
         return c.a && std::all_of(c.list.begin(), c.list.end(), [](const Code* x) { return x; });
-    case K::EFor: return !c.boxed && c.b && c.a && (!ranged(*c.a) || (c.a->a && c.a->b));
+    case K::EFor:
+        return (!c.boxed || c.run == Resolved::runFor) && c.b && c.a &&
+               (!ranged(*c.a) || (c.a->a && c.a->b));
     default: return false;
     }
 }
@@ -251,11 +254,17 @@ Compiler::Label& Compiler::exitTo(Label& to, int mark) {
 }
 
 // As the resolved form makes it: the value straight into the local's slot.
+// A boxed local's value is made in a register, then takes a new cell: closures made before
+// keep the old one.
 void Compiler::declaration(const Code& c, int d, int target) {
+    int mark = top_;
+    int into = c.boxed ? temp() : c.slot;
     if (c.a)
-        node(*c.a, d + 1, c.slot, false);
+        node(*c.a, d + 1, into, false);
     else
-        emit({.op = Opcode::Clear, .c = c.slot, .at = c.e});
+        emit({.op = Opcode::Clear, .c = into, .at = c.e});
+    if (c.boxed) emit({.op = Opcode::NewCell, .a = c.slot, .b = into});
+    top_ = mark;
     if (target >= 0) emit({.op = Opcode::Clear, .c = target});
 }
 
@@ -479,6 +488,7 @@ void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.
 void Compiler::compound(const Code& c, int d, int target, bool guarded) {
+    if (inCell(c.a) && !c.b->isLeaf()) return cellUpdate(c, d, target, guarded);
     if (!held(c.a)) return rootUpdate(c, d, target, guarded);
     int mark = top_;
     const Code& y = *c.b;
@@ -499,7 +509,8 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
     top_ = mark;
 }
 
-// A root local updated in its cell; where it has none, or holds no number, the node runs
+// A root local, or a name in a cell, updated in its cell; where it has none, or holds no
+// number, the node runs
 // by the resolved form, its operand read once more (a leaf: nothing runs). Any other operand
 // takes the general order.
 void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
@@ -508,19 +519,38 @@ void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
     int out = reserve(target);
     Instr i{.dropped = target < 0, .a = c.a->slot, .c = out, .depth = d - 1, .code = &c};
     if (c.e->kind == K::EUnop) {
-        i.op = Opcode::RootStep;
+        i.op = inCell(c.a) ? Opcode::CellStep : Opcode::RootStep;
         i.sense = c.e->prefix;
         i.b = unopOf(c) == UnOp::Inc ? 1 : -1;
         i.at = c.a->e;
     } else {
         Operand v = operand(*c.b, d + 1, guarded);
-        i.op = Opcode::RootCompound;
+        i.op = inCell(c.a) ? Opcode::CellCompound : Opcode::RootCompound;
         i.bop = opOf(c);
         i.b = v.reg;
         i.kb = v.k;
         i.at = v.at;
     }
     impure(i);
+    top_ = mark;
+}
+
+// x op= y on a name in a cell where y may run code: x read first, then y, and written
+// after, as GetName and SetName read and write it; the arithmetic is a local's.
+void Compiler::cellUpdate(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    int old = temp();
+    node(*c.a, d + 1, old, guarded);
+    Operand v = operand(*c.b, d + 1, guarded);
+    emit({.op = Opcode::Compound,
+          .bop = opOf(c),
+          .a = old,
+          .b = v.reg,
+          .c = old,
+          .also = target,
+          .kb = v.k,
+          .at = v.at});
+    emit({.op = Opcode::SetName, .a = old, .code = c.a});
     top_ = mark;
 }
 

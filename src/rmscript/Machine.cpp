@@ -303,6 +303,16 @@ void Machine::release(CodeRun& r, const int32_t* row) {
     }
 }
 
+// The value in the cell of a boxed or a captured name; null while it has none.
+RM_WORK Value* Machine::cellOf(CodeRun& r, const Code& name) {
+    Cell* cell =
+        name.leaf == Code::Leaf::Boxed ? r.cells->boxes[name.slot].get() : r.cells->free[name.slot];
+    return cell ? &cell->r : nullptr;
+}
+
+// Out of the dispatch loop: the cell it replaces is let go of here.
+void Machine::newCell(Ref<Cell>& cell, Value& v) { cell = Cell::make(std::move(v)); }
+
 void Machine::jumpsInBytes() {
     auto bytes = [](int32_t& to) {
         if (to >= 0) to *= static_cast<int32_t>(sizeof(Instr));
@@ -421,22 +431,22 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback, &&Guard,        &&Jump,      &&Move,         &&Load,         &&Clear,
-        &&Name,     &&GetName,      &&GetGlobal, &&SetName,      &&GetRoot,      &&SetRoot,
-        &&AddRR,    &&AddRK,        &&AddKR,     &&SubRR,        &&SubRK,        &&SubKR,
-        &&MulRR,    &&MulRK,        &&MulKR,     &&DivRR,        &&DivRK,        &&DivKR,
-        &&ModRR,    &&ModRK,        &&ModKR,     &&AndRR,        &&AndRK,        &&AndKR,
-        &&OrRR,     &&OrRK,         &&OrKR,      &&XorRR,        &&XorRK,        &&XorKR,
-        &&ShlRR,    &&ShlRK,        &&ShlKR,     &&ShrRR,        &&ShrRK,        &&ShrKR,
-        &&Binary,   &&Compound,     &&Step,      &&RootCompound, &&RootStep,     &&Unary,
-        &&LtRR,     &&LtRK,         &&LtKR,      &&LeRR,         &&LeRK,         &&LeKR,
-        &&GtRR,     &&GtRK,         &&GtKR,      &&GeRR,         &&GeRK,         &&GeKR,
-        &&EqRR,     &&EqRK,         &&EqKR,      &&NeRR,         &&NeRK,         &&NeKR,
-        &&Test,     &&Spend,        &&Again,     &&ForPrep,      &&ForLoop,      &&Iterate,
-        &&NextOf,   &&Index,        &&NameIndex, &&Field,        &&ElementField, &&NameField,
-        &&SetField, &&SetNameField, &&SetIndex,  &&Switch,       &&Case,         &&Call,
-        &&Method,   &&Declare,      &&Bind,      &&Restore,      &&Hold,         &&Release,
-        &&Return,   &&End};
+        &&Fallback,     &&Guard,     &&Jump,      &&Move,         &&Load,      &&Clear,
+        &&Name,         &&GetName,   &&GetGlobal, &&SetName,      &&GetRoot,   &&SetRoot,
+        &&AddRR,        &&AddRK,     &&AddKR,     &&SubRR,        &&SubRK,     &&SubKR,
+        &&MulRR,        &&MulRK,     &&MulKR,     &&DivRR,        &&DivRK,     &&DivKR,
+        &&ModRR,        &&ModRK,     &&ModKR,     &&AndRR,        &&AndRK,     &&AndKR,
+        &&OrRR,         &&OrRK,      &&OrKR,      &&XorRR,        &&XorRK,     &&XorKR,
+        &&ShlRR,        &&ShlRK,     &&ShlKR,     &&ShrRR,        &&ShrRK,     &&ShrKR,
+        &&Binary,       &&Compound,  &&Step,      &&RootCompound, &&RootStep,  &&CellCompound,
+        &&CellStep,     &&Unary,     &&LtRR,      &&LtRK,         &&LtKR,      &&LeRR,
+        &&LeRK,         &&LeKR,      &&GtRR,      &&GtRK,         &&GtKR,      &&GeRR,
+        &&GeRK,         &&GeKR,      &&EqRR,      &&EqRK,         &&EqKR,      &&NeRR,
+        &&NeRK,         &&NeKR,      &&Test,      &&Spend,        &&Again,     &&ForPrep,
+        &&ForLoop,      &&Iterate,   &&NextOf,    &&Index,        &&NameIndex, &&Field,
+        &&ElementField, &&NameField, &&SetField,  &&SetNameField, &&SetIndex,  &&Switch,
+        &&Case,         &&Call,      &&Method,    &&Declare,      &&Bind,      &&NewCell,
+        &&PassCell,     &&Restore,   &&Hold,      &&Release,      &&Return,    &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -591,6 +601,21 @@ RootStep : {
     step(cell->r, ip->b, ip->sense, ip->dropped ? nullptr : &R[ip->c]);
     RM_NEXT();
 }
+CellCompound : {
+    RM_NAME();
+    Value* v = cellOf(r, *ip->code->a);
+    if (!v || !compoundInPlace(ip->bop, *v, RM_B, ip->dropped ? nullptr : &R[ip->c])) [[unlikely]]
+        goto Fallback;
+    RM_NEXT();
+}
+CellStep : {
+    Value* v = cellOf(r, *ip->code->a);
+    if (!v || !v->isNumber()) [[unlikely]]
+        goto Fallback;
+    in.curExpr_ = ip->at;
+    step(*v, ip->b, ip->sense, ip->dropped ? nullptr : &R[ip->c]);
+    RM_NEXT();
+}
 Unary:
     RM_NAME();
     R[ip->c] = Rules::unary(static_cast<UnOp>(ip->b), RM_A);
@@ -716,6 +741,12 @@ Declare:
     RM_NEXT();
 Bind:
     Resolved::bindRoot(in, boxes[ip->a], ip->b, R[ip->c]);
+    RM_NEXT();
+NewCell:
+    newCell(boxes[ip->a], R[ip->b]);
+    RM_NEXT();
+PassCell:
+    if (!Resolved::renew(boxes[ip->a], 1, R[ip->c])) newCell(boxes[ip->a], R[ip->c]);
     RM_NEXT();
 Restore:
     in.restore(static_cast<size_t>(R[ip->a].asInt()));
