@@ -61,7 +61,10 @@ RM_WORK bool compare(const Value& x, const Value& y) {
         Operators::compare(op, x.asNumber(), y.asNumber(), yes);
         return yes;
     }
-    // Equality of other kinds is the operator's own rule, without its value.
+    // Equality of other kinds is the operator's own rule, without its value; null equals
+    // only null.
+    if constexpr (op == BinOp::Eq || op == BinOp::Ne)
+        if (x.isNull() || y.isNull()) return (x.isNull() && y.isNull()) == (op == BinOp::Eq);
     if constexpr (op == BinOp::Eq) return Std::equals(x, y);
     if constexpr (op == BinOp::Ne) return !Std::equals(x, y);
     return truthApart(op, x, y);
