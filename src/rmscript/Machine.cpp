@@ -51,6 +51,11 @@ RM_WORK void combine(const Value& x, const Value& y, Value& out) {
 }
 
 template <BinOp op>
+[[gnu::noinline]] void bits(const Value& x, const Value& y, Value& out) {
+    combine<op>(x, y, out);
+}
+
+template <BinOp op>
 RM_WORK bool compare(const Value& x, const Value& y) {
     bool yes;
     if (x.isInt() && y.isInt()) {
@@ -480,6 +485,17 @@ Status Machine::run(CodeRun& r, Value& out) const {
     name##KR : RM_NAME();                                                                          \
     combine<op>(*ip->ka, R[ip->b], R[ip->c]);                                                      \
     RM_NEXT();
+// The bitwise operators out of line: the dispatch loop stays short for the common ones.
+#define RM_BITS(name, op)                                                                          \
+    name##RR : RM_NAME();                                                                          \
+    bits<op>(R[ip->a], R[ip->b], R[ip->c]);                                                        \
+    RM_NEXT();                                                                                     \
+    name##RK : RM_NAME();                                                                          \
+    bits<op>(R[ip->a], *ip->kb, R[ip->c]);                                                         \
+    RM_NEXT();                                                                                     \
+    name##KR : RM_NAME();                                                                          \
+    bits<op>(*ip->ka, R[ip->b], R[ip->c]);                                                         \
+    RM_NEXT();
 #define RM_COMPARE(name, op)                                                                       \
     name##RR : RM_NAME();                                                                          \
     if (compare<op>(R[ip->a], R[ip->b]) == ip->sense) RM_JUMP(ip->to);                             \
@@ -566,11 +582,11 @@ AddKR:
     RM_ARITH(Mul, BinOp::Mul)
     RM_ARITH(Div, BinOp::Div)
     RM_ARITH(Mod, BinOp::Mod)
-    RM_ARITH(And, BinOp::And)
-    RM_ARITH(Or, BinOp::Or)
-    RM_ARITH(Xor, BinOp::Xor)
-    RM_ARITH(Shl, BinOp::Shl)
-    RM_ARITH(Shr, BinOp::Shr)
+    RM_BITS(And, BinOp::And)
+    RM_BITS(Or, BinOp::Or)
+    RM_BITS(Xor, BinOp::Xor)
+    RM_BITS(Shl, BinOp::Shl)
+    RM_BITS(Shr, BinOp::Shr)
 Binary:
     RM_NAME();
     binary(ip->bop, RM_A, RM_B, R[ip->c]);
@@ -645,7 +661,7 @@ ForPrep : {
     R[ip->a].setInt(from);
     R[ip->b].setInt(to);
     if (from >= to) RM_JUMP(ip->to);
-    R[ip->c].setInt(from);
+    Scalar(from).store(R[ip->c]);
     in.spend();
     RM_NEXT();
 }
@@ -654,7 +670,7 @@ ForLoop : {
     int32_t k = R[ip->a].asInt() + 1;
     if (k >= R[ip->b].asInt()) RM_NEXT();
     R[ip->a].setIntOverNumber(k); // the loop's own count
-    R[ip->c].setInt(k);
+    Scalar(k).store(R[ip->c]);
     in.spend();
     RM_JUMP(ip->to);
 }
@@ -784,6 +800,7 @@ End:
 #undef RM_B
 #undef RM_ARITH
 #undef RM_COMPARE
+#undef RM_BITS
 }
 
 } // namespace rmscript
