@@ -493,9 +493,10 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "function f(n) { var fs = []; for (i in 0...n) fs.push(function() return i * 10); var k = "
         "0; for (x in [5, 6]) { fs.push(function() return x + k); k++; } var t = []; for (g in "
         "fs) t.push(g()); return t; } f(3)",
-        "function f() { var g = function() return late; var a = g(); var late = 4; var s = 'a'; "
-        "var h = function(v) { late += v; late -= 1; late *= 2; s += v; s++; late++; return "
-        "--late; }; return [a, h(3), h(0.5), h('x'), late, s, g()]; } f()",
+        "function f() { var late = 4; var g = function() return late; var s = 'a'; var h = "
+        "function(v) { late += v; late -= 1; late *= 2; s += v; s++; late++; return --late; }; "
+        "return [h(3), h(0.5), h('x'), late, s, g()]; } f()",
+        "function f() { var g = function() return late; var a = g(); var late = 4; return a; } f()",
         "function f() { var n = 1; var bump = function() { n += 10; return 2; }; var g = "
         "function() { n += bump(); n -= n > 12 ? 1 : 0; return n; }; return [g(), g(), n]; } f()",
         "function f() { var o = null; var g = function() { o += 1; o++; return o; }; return "
