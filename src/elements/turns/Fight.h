@@ -94,11 +94,15 @@ public:
                            double delay = 0, const dyn::Value& extra = {});
     // Replaces the queue by an empty one.
     static void clearqueue();
-    // The statuses that act every frame, then the head of the queue unless a delay holds it.
+    // The head of the queue unless a delay holds it; the death check while it is empty.
     static void runqueue();
-    static void updatestatuses();
-    // Cards count down and animate, dice follow their slots.
-    static void updateboard();
+    // The player's statuses that act every frame, then both fighters' own updates.
+    static void updatefighters();
+    // A jinx play-out begun mid-turn goes on.
+    static void updatejinxes();
+    // Dice follow the mouse and their slots; cards count down and animate.
+    static void updatedice();
+    static void updatecards();
     // What drawing a counter card's locked slot does each frame: the card opens once
     // counted up, also when nothing draws the fight.
     static void unlockstep(Equipment& card);
@@ -106,11 +110,13 @@ public:
     static bool firingallowed();
     // Whether the player is placing dice.
     static bool playerallocating();
-    // Uses the card when its slots are full, it is ready and the fight allows it now.
+    // Uses the card when it is ready, its slots are full (a countdown card: counted down)
+    // and the head of the queue is a phase in which cards fire.
     static bool useequipmentifready(const std::shared_ptr<Equipment>& card, const FighterPtr& actor,
-                                    const FighterPtr& target, bool countdown = false);
-    // True when the fighter has no die left to place and nothing moving.
-    static bool fighterisdone(const Fighter& f);
+                                    const FighterPtr& target);
+    // True when no free die of the fighter fits a slot of a card that can still take one
+    // (skill cards aside) and, with the check, no card is still animating.
+    static bool fighterisdone(const Fighter& f, bool animationcheck = true);
     static FighterPtr player();
     static FighterPtr monster();
     // A speed-scaled pause and an animation-scaled one.

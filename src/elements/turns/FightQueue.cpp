@@ -34,20 +34,23 @@ void Fight::addcommand(const std::string& cmd, const std::string& contents, doub
 
 void Fight::clearqueue() { state().commandqueue = {}; }
 
-// The statuses that act every frame, and a jinx play-out begun in the middle of a turn.
-void Fight::updatestatuses() {
+// The statuses that act every frame, then both fighters' own frame.
+void Fight::updatefighters() {
     auto p = player();
     auto m = monster();
     if (p) StatusApply::update(*p);
     if (p) p->update();
     if (m) m->update();
+}
+
+// A jinx play-out begun in the middle of a turn goes on, screen or not.
+void Fight::updatejinxes() {
     if (JinxApply::state().midturnjinx) JinxApply::executejinxes();
     JinxApply::drawjinxes();
 }
 
 void Fight::runqueue() {
     State& s = state();
-    updatestatuses();
     if (s.queuedelay > 0) {
         s.queuedelay = std::max(0.0, s.queuedelay - Game::state().deltatime);
         return;
@@ -63,8 +66,20 @@ void Fight::runqueue() {
     if (const auto at = std::find(q.begin(), q.end(), head); at != q.end()) q.erase(at);
 }
 
-// Cards count down and animate, dice follow their slots: every frame, as on the screen.
-void Fight::updateboard() {
+// Each die counts itself in, the one under the mouse and the one dragged by number: the
+// player's first, then the enemy's.
+void Fight::updatedice() {
+    Game::ui().id_dice = Game::ui().hot_dice = 0;
+    for (const auto& f : {player(), monster()}) {
+        if (!f) continue;
+        auto dice = f->dicepool;
+        for (const auto& d : dice) d->update();
+    }
+}
+
+// Cards count down and animate, both sides' also while hidden: a card its side took off the
+// screen mid-animation ends it, as a fight without a screen needs.
+void Fight::updatecards() {
     for (const auto& f : {player(), monster()}) {
         if (!f) continue;
         auto cards = f->updatedcards();
@@ -73,10 +88,6 @@ void Fight::updateboard() {
             c->update();
             if (c->locked >= 1 && !c->unlockedthisturn) unlockstep(*c);
         }
-        auto dice = f->dicepool;
-        // Each die counts itself in, the one under the mouse and the one dragged by number.
-        if (f == player()) Game::ui().id_dice = Game::ui().hot_dice = 0;
-        for (const auto& d : dice) d->update();
     }
 }
 
@@ -100,14 +111,20 @@ bool doubles(const Equipment& card) {
     return values.size() == 2 && values[0] == values[1];
 }
 
-// Slots full, with the total or the doubles the card asks for. A card of skill buttons only
-// fires through them, the inventor's card never here.
-bool filled(const Equipment& card) {
+// Whether a card fires through its slots here: a card of skill buttons only fires through
+// them, the inventor's card never here.
+bool firesbyslots(const Equipment& card) {
     if (card.slots.empty() &&
         (card.skills->empty() ||
          std::count(card.skillsavailable.begin(), card.skillsavailable.end(), true) > 0))
         return false;
-    if (card.skillcard == "inventor") return false;
+    return card.skillcard != "inventor";
+}
+
+// A countdown card is due once counted down; any other has its slots full, with the total
+// or the doubles it asks for.
+bool filled(const Equipment& card) {
+    if (card.countdown >= 1) return card.remainingcountdown < 1;
     bool ready = card.get_slotsfree() < 1;
     if (ready && card.needstotal >= 1) ready = card.getpower() == card.needstotal;
     if (ready && card.needsdoubles) ready = doubles(card);
@@ -142,13 +159,10 @@ bool Fight::playerallocating() { return headis("playerturn", "allocatedice"); }
 
 bool Fight::useequipmentifready(const std::shared_ptr<Equipment>& card,
                                 const std::shared_ptr<Fighter>& actor,
-                                const std::shared_ptr<Fighter>& target, bool countdown) {
-    State& s = state();
-    if (!card || !actor || !target || s.preventfurtheractions || !firingallowed()) return false;
-    if (!card->ready || card->playinganimation) return false;
-    // A countdown card fires when its count ran out; its countdown slot stays open.
-    if (countdown ? card->remainingcountdown > 0 : !filled(*card)) return false;
-    if (card->countdown > 0 && !countdown) return false;
+                                const std::shared_ptr<Fighter>& target) {
+    // Card scripts act on both fighters: without them nothing can fire.
+    if (!card || !actor || !target) return false;
+    if (!firesbyslots(*card) || !card->ready || !filled(*card) || !firingallowed()) return false;
     // Used from now on: a hand laid out again meanwhile leaves the card to its flight.
     card->ready = false;
     actor->lastequipmentused = card;
@@ -157,9 +171,28 @@ bool Fight::useequipmentifready(const std::shared_ptr<Equipment>& card,
     return true;
 }
 
-bool Fight::fighterisdone(const Fighter& f) {
+namespace {
+
+// A die the player can still move: on no card, not locked, frozen or used up.
+bool movable(const Dice& d) { return d.available() && !d.frozen; }
+
+// Whether one of the fighter's free dice fits a slot of the card.
+bool takesadie(const Fighter& f, const std::shared_ptr<Equipment>& card) {
     for (const auto& d : f.dicepool)
-        if (d->playinganimation || (d->available() && d->assigned.expired())) return false;
+        if (d && movable(*d))
+            for (std::size_t i = 0; i < card->slots.size(); ++i)
+                if (card->slotcheck(d, static_cast<std::int32_t>(i))) return true;
+    return false;
+}
+
+} // namespace
+
+bool Fight::fighterisdone(const Fighter& f, bool animationcheck) {
+    for (const auto& card : f.equipment) {
+        if (!card || !card->skillcard.empty()) continue;
+        if (animationcheck && card->playinganimation) return false;
+        if ((card->ready || card->reuseable != 0) && takesadie(f, card)) return false;
+    }
     return true;
 }
 

@@ -42,24 +42,29 @@ void countdownsdue() {
     for (const auto& card : Combat::droptargets())
         if (card && card->countdown > 0 && card->remainingcountdown < 1 &&
             card->reducecountdownby <= 0)
-            Combat::useequipmentifready(card, Combat::player(), Combat::monster(), true);
+            Combat::useequipmentifready(card, Combat::player(), Combat::monster());
 }
 
 } // namespace
 
+// The frame's steps in the fight screen's order: dice first, so that a die let go this
+// frame is dropped before the queue moves on; the queue; then what acts on the new head.
 void Combat::update() {
     const bool onscreen = state().onscreen;
     if (onscreen) Screen::startupdate();
+    updatedice();
+    if (onscreen) dragdice();
     runqueue();
     // The command that left the screen ends the frame: nothing of the old screen runs on.
     if (state().forcescenechange) return;
+    updatefighters();
     limitbreak();
-    updateboard();
-    if (onscreen) dragdice();
+    updatecards();
     if (onscreen) choosespellslot();
     initialstrike();
     countdownsdue();
     lowhealthcheck();
+    updatejinxes();
     if (onscreen) {
         Screen::endupdate();
         Screen::startrender();

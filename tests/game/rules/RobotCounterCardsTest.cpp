@@ -29,7 +29,7 @@ protected:
             clock.advanceFrames(1);
             Game::updatetimer();
             kit::tween::Tweens::shared().update();
-            states::Combat::updateboard();
+            states::Combat::updatecards();
         }
     }
     // Only the named cards ready, each a plain card of the robot.
