@@ -60,9 +60,10 @@ bool parse(int argc, char** argv, Options& o) {
 bool walkall() {
     bool ok = true;
     for (const auto& floor : states::Dungeon::state().floor) {
-        const auto w = elements::EpisodeDungeon::walk(*floor);
+        // Asked first: the host's node is cleared once her fight is won.
         const auto goal = elements::EpisodeDungeon::goal(*floor);
         const bool host = goal && goal->type == elements::DungeonBlockType::ZIZARAVA;
+        const auto w = elements::EpisodeDungeon::walk(*floor);
         const char* reached = !w.arrived ? "STUCK" : host ? "Ziza Rava" : "stairs";
         kit::log::Log::write("walk floor " + std::to_string(floor->depth) + ": " + reached +
                              " after " + std::to_string(w.steps) + " steps, " +
