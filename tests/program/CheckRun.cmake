@@ -1,3 +1,7 @@
+# The --seed numbers whose hash (kit::app::SeedMix) seeds the generator 7 and 5, the seeds
+# these scripted runs were recorded with: their clicks meet the same dice, maps and fights.
+set(SEED7 43472332)
+set(SEED5 968027155)
 # check_run(<exit code> <standard output regex> <standard error regex> <command>...): runs
 # the command and appends what it did otherwise to the variable problems of the caller.
 # A caller whose run is longer sets check_timeout (seconds, 300 by default).

@@ -21,14 +21,14 @@ foreach(who Jester Witch Inventor)
   string(TOLOWER ${who} name)
   set(SHOT "${SHOTS}/${name}.png")
   configure_file("${INPUT}" "${SHOTS}/${name}_input.txt" @ONLY)
-  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
     --frames 770 --quickstart ${who} --testfight Frog --input "${SHOTS}/${name}_input.txt")
   check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" ${${name}_checks})
 endforeach()
 # The enemy alone fights as the Warrior, whose table has no gadget card.
 set(SHOT "${SHOTS}/warrior.png")
 configure_file("${INPUT}" "${SHOTS}/warrior_input.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 770 --testfight Frog --input "${SHOTS}/warrior_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 1190,622,12,4=967938)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOT}" 780,340,20,20=8E4FC8)

@@ -60,7 +60,7 @@ shot(4800 boss.png)
 file(WRITE "${STORAGE}/shops.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4810 --generator "${GENERATOR}"
+execute_process(COMMAND "${PROGRAM}" --headless --seed ${SEED5} --frames 4810 --generator "${GENERATOR}"
   --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 if(NOT code EQUAL 0)
@@ -110,7 +110,7 @@ check_report("${STORAGE}/report.txt" "${REPORT}")
 # without the title, the character choice or the introduction.
 set(steps "1 wait-screen Dungeon 900\n+120 shot ${taken}/quickstart.png\n")
 file(WRITE "${STORAGE}/quickstart.txt" "${steps}")
-check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed 5 --frames 600 --quickstart Warrior
+check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED5} --frames 600 --quickstart Warrior
   --generator "${GENERATOR}" --input "${STORAGE}/quickstart.txt"
   --report "${STORAGE}/quickstart_report.txt")
 fourplaces(quickstart.png)

@@ -3,15 +3,17 @@
 namespace kit::app {
 
 std::int32_t SeedMix::mix(std::int32_t n) {
-    // A bijection of the 32-bit words (the finaliser of a well-known hash), so no two seeds
-    // meet and no seed but 0 becomes 0.
-    auto h = static_cast<std::uint32_t>(n);
+    // The finaliser of a well-known hash, on the low 31 bits: a bijection there, so no two
+    // seeds meet, only 0 becomes 0, and every positive generator seed has a positive --seed.
+    constexpr std::uint32_t low = 0x7FFFFFFFu;
+    const auto u = static_cast<std::uint32_t>(n);
+    std::uint32_t h = u & low;
     h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
+    h = (h * 0x85EBCA6Bu) & low;
     h ^= h >> 13;
-    h *= 0xC2B2AE35u;
+    h = (h * 0xC2B2AE35u) & low;
     h ^= h >> 16;
-    return static_cast<std::int32_t>(h);
+    return static_cast<std::int32_t>(h | (u & ~low));
 }
 
 } // namespace kit::app

@@ -22,12 +22,23 @@ TEST(SeedMix, KeepsSeedsApartAndNeverGivesZero) {
     EXPECT_EQ(SeedMix::mix(0), 0);
 }
 
-// Small seeds land all over the range: their top four bits take nearly every value.
+// Small seeds land all over the range: the top four bits below the sign take nearly every
+// value, and the sign stays.
 TEST(SeedMix, SpreadsSmallSeedsOverTheWholeRange) {
-    std::set<std::uint32_t> tops;
-    for (std::int32_t n = 1; n <= 60; ++n)
-        tops.insert(static_cast<std::uint32_t>(SeedMix::mix(n)) >> 28);
+    std::set<std::int32_t> tops;
+    for (std::int32_t n = 1; n <= 60; ++n) {
+        EXPECT_GT(SeedMix::mix(n), 0) << n;
+        tops.insert(SeedMix::mix(n) >> 27);
+    }
     EXPECT_GE(tops.size(), 14u);
+    EXPECT_LT(SeedMix::mix(-1), 0);
+}
+
+// The scripted program tests were recorded with the generator seeded 7 and 5: these
+// numbers, given to --seed, seed it so.
+TEST(SeedMix, TheRecordedRunsSeedsHaveTheirNumbers) {
+    EXPECT_EQ(SeedMix::mix(43472332), 7);
+    EXPECT_EQ(SeedMix::mix(968027155), 5);
 }
 
 } // namespace
