@@ -94,15 +94,11 @@ public:
                            double delay = 0, const dyn::Value& extra = {});
     // Replaces the queue by an empty one.
     static void clearqueue();
-    // The head of the queue unless a delay holds it; the death check while it is empty.
+    // The statuses that act every frame, then the head of the queue unless a delay holds it.
     static void runqueue();
-    // The player's statuses that act every frame, then both fighters' own updates.
-    static void updatefighters();
-    // A jinx play-out begun mid-turn goes on.
-    static void updatejinxes();
-    // Dice follow the mouse and their slots; cards count down and animate.
-    static void updatedice();
-    static void updatecards();
+    static void updatestatuses();
+    // Cards count down and animate, dice follow their slots.
+    static void updateboard();
     // What drawing a counter card's locked slot does each frame: the card opens once
     // counted up, also when nothing draws the fight.
     static void unlockstep(Equipment& card);

@@ -34,23 +34,20 @@ void Fight::addcommand(const std::string& cmd, const std::string& contents, doub
 
 void Fight::clearqueue() { state().commandqueue = {}; }
 
-// The statuses that act every frame, then both fighters' own frame.
-void Fight::updatefighters() {
+// The statuses that act every frame, and a jinx play-out begun in the middle of a turn.
+void Fight::updatestatuses() {
     auto p = player();
     auto m = monster();
     if (p) StatusApply::update(*p);
     if (p) p->update();
     if (m) m->update();
-}
-
-// A jinx play-out begun in the middle of a turn goes on, screen or not.
-void Fight::updatejinxes() {
     if (JinxApply::state().midturnjinx) JinxApply::executejinxes();
     JinxApply::drawjinxes();
 }
 
 void Fight::runqueue() {
     State& s = state();
+    updatestatuses();
     if (s.queuedelay > 0) {
         s.queuedelay = std::max(0.0, s.queuedelay - Game::state().deltatime);
         return;
@@ -66,20 +63,8 @@ void Fight::runqueue() {
     if (const auto at = std::find(q.begin(), q.end(), head); at != q.end()) q.erase(at);
 }
 
-// Each die counts itself in, the one under the mouse and the one dragged by number: the
-// player's first, then the enemy's.
-void Fight::updatedice() {
-    Game::ui().id_dice = Game::ui().hot_dice = 0;
-    for (const auto& f : {player(), monster()}) {
-        if (!f) continue;
-        auto dice = f->dicepool;
-        for (const auto& d : dice) d->update();
-    }
-}
-
-// Cards count down and animate, both sides' also while hidden: a card its side took off the
-// screen mid-animation ends it, as a fight without a screen needs.
-void Fight::updatecards() {
+// Cards count down and animate, dice follow their slots: every frame, as on the screen.
+void Fight::updateboard() {
     for (const auto& f : {player(), monster()}) {
         if (!f) continue;
         auto cards = f->updatedcards();
@@ -88,6 +73,10 @@ void Fight::updatecards() {
             c->update();
             if (c->locked >= 1 && !c->unlockedthisturn) unlockstep(*c);
         }
+        auto dice = f->dicepool;
+        // Each die counts itself in, the one under the mouse and the one dragged by number.
+        if (f == player()) Game::ui().id_dice = Game::ui().hot_dice = 0;
+        for (const auto& d : dice) d->update();
     }
 }
 

@@ -47,24 +47,22 @@ void countdownsdue() {
 
 } // namespace
 
-// The frame's steps in the fight screen's order: dice first, so that a die let go this
-// frame is dropped before the queue moves on; the queue; then what acts on the new head.
+// The queue runs first, then the cards and dice, then the drop: what a command rolls or
+// deals updates in the frame it appears, and a seeded run's later draws follow from this
+// order, so a recorded run replays only on it.
 void Combat::update() {
     const bool onscreen = state().onscreen;
     if (onscreen) Screen::startupdate();
-    updatedice();
-    if (onscreen) dragdice();
     runqueue();
     // The command that left the screen ends the frame: nothing of the old screen runs on.
     if (state().forcescenechange) return;
-    updatefighters();
     limitbreak();
-    updatecards();
+    updateboard();
+    if (onscreen) dragdice();
     if (onscreen) choosespellslot();
     initialstrike();
     countdownsdue();
     lowhealthcheck();
-    updatejinxes();
     if (onscreen) {
         Screen::endupdate();
         Screen::startrender();

@@ -29,7 +29,7 @@ protected:
             clock.advanceFrames(1);
             Game::updatetimer();
             kit::tween::Tweens::shared().update();
-            states::Combat::updatecards();
+            states::Combat::updateboard();
         }
     }
     // Only the named cards ready, each a plain card of the robot.
