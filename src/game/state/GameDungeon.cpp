@@ -79,7 +79,7 @@ bool runepisodegenerators(const std::vector<std::string>& generators) {
             reportdataerror("Level generator script \"" + path + "\" not found.");
             return false;
         }
-        Script::rungeneratorscript(*text, name);
+        Script::rungeneratorscript(*text, path);
     }
     return true;
 }
