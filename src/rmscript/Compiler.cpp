@@ -488,7 +488,7 @@ void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.
 void Compiler::compound(const Code& c, int d, int target, bool guarded) {
-    if (inCell(c.a) && !c.b->isLeaf()) return cellUpdate(c, d, target, guarded);
+    if (inCell(c.a) && !c.b->isLeaf()) return orderedCompound(c, d, target, guarded);
     if (!held(c.a)) return rootUpdate(c, d, target, guarded);
     int mark = top_;
     const Code& y = *c.b;
@@ -514,7 +514,7 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
 // by the resolved form, its operand read once more (a leaf: nothing runs). Any other operand
 // takes the general order.
 void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
-    if (c.e->kind == K::EBinop && !c.b->isLeaf()) return rootCompound(c, d, target, guarded);
+    if (c.e->kind == K::EBinop && !c.b->isLeaf()) return orderedCompound(c, d, target, guarded);
     int mark = top_;
     int out = reserve(target);
     Instr i{.dropped = target < 0, .a = c.a->slot, .c = out, .depth = d - 1, .code = &c};
@@ -535,9 +535,10 @@ void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
     top_ = mark;
 }
 
-// x op= y on a name in a cell where y may run code: x read first, then y, and written
-// after, as GetName and SetName read and write it; the arithmetic is a local's.
-void Compiler::cellUpdate(const Code& c, int d, int target, bool guarded) {
+// x op= y on a name in a cell or a root local where y may run code: x read first, then y,
+// and written after, as GetName/SetName or GetRoot/SetRoot read and write it; the arithmetic
+// is a local's.
+void Compiler::orderedCompound(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
     int old = temp();
     node(*c.a, d + 1, old, guarded);
@@ -550,26 +551,10 @@ void Compiler::cellUpdate(const Code& c, int d, int target, bool guarded) {
           .also = target,
           .kb = v.k,
           .at = v.at});
-    emit({.op = Opcode::SetName, .a = old, .code = c.a});
-    top_ = mark;
-}
-
-// x op= y on a root local where y may run code: x read first, then y, and written after,
-// as GetRoot and SetRoot read and write it.
-void Compiler::rootCompound(const Code& c, int d, int target, bool guarded) {
-    int mark = top_;
-    int old = temp();
-    node(*c.a, d + 1, old, guarded);
-    Operand v = operand(*c.b, d + 1, guarded);
-    emit({.op = Opcode::Compound,
-          .bop = opOf(c),
-          .a = old,
-          .b = v.reg,
-          .c = old,
-          .also = target,
-          .kb = v.k,
-          .at = v.at});
-    emit({.op = Opcode::SetRoot, .a = old, .b = c.a->slot, .code = c.a});
+    if (inCell(c.a))
+        emit({.op = Opcode::SetName, .a = old, .code = c.a});
+    else
+        emit({.op = Opcode::SetRoot, .a = old, .b = c.a->slot, .code = c.a});
     top_ = mark;
 }
 

@@ -80,8 +80,7 @@ private:
     void elementField(const Code& c, int d, int target, bool guarded);
     void compound(const Code& c, int d, int target, bool guarded);
     void rootUpdate(const Code& c, int d, int target, bool guarded);
-    void rootCompound(const Code& c, int d, int target, bool guarded);
-    void cellUpdate(const Code& c, int d, int target, bool guarded);
+    void orderedCompound(const Code& c, int d, int target, bool guarded);
     void unop(const Code& c, int d, int target, bool guarded);
     void branches(const Code& c, int d, int target, bool guarded);
     void whileLoop(const Code& c, int d, int target);
