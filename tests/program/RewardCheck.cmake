@@ -1,7 +1,7 @@
 # One episode's shelves and trades against the committed dump.
 # Run with -DPROGRAM=<rewardcheck> -DEPISODE=<name> -DSEED=<n> -DEXPECTED=<dump file>, and
-# -DTRADE=<wanted>OFFERED> for a trade of the test's own. With -DRECORD=ON the output becomes
-# the expectation.
+# -DTRADE=<wanted>OFFERED> for a trade of the test's own. With -DRECORD=ON (or ROLLMIRE_RECORD=1)
+# the output becomes the expectation.
 set(extra "")
 if(DEFINED TRADE)
   set(extra --trade "${TRADE}")
@@ -11,7 +11,7 @@ execute_process(COMMAND "${PROGRAM}" --episode "${EPISODE}" --seed "${SEED}" ${e
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "rewardcheck exited with ${code}:\n${out}${err}")
 endif()
-if(RECORD)
+if(RECORD OR "$ENV{ROLLMIRE_RECORD}")
   file(WRITE "${EXPECTED}" "${out}")
   return()
 endif()
