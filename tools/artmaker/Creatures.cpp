@@ -164,7 +164,7 @@ void serpenthead(cairo_t* cr, Rgb c, double x, double y, double r) {
     cairo_stroke(cr);
     P::ellipse(cr, x, y, r * 1.2, r * 0.85);
     P::shaderound(cr, c, 2.4);
-    Creatures::eyes(cr, x + r * 0.2, y - r * 0.2, r * 0.75, 2, true);
+    Creatures::eyes(cr, x + r * 0.2, y - r * 0.2, r * 0.75, 2, r >= 10);
 }
 
 void serpent(cairo_t* cr, const std::string& n) {
@@ -184,13 +184,13 @@ void serpent(cairo_t* cr, const std::string& n) {
         serpenthead(cr, c, 42, 38, sand ? 12 : 10);
         return;
     }
-    const double heads[][2] = {{24, 30}, {50, 18}, {76, 30}};
+    const double heads[][2] = {{22, 30}, {50, 16}, {78, 30}};
     for (const auto& h : heads) {
         cairo_move_to(cr, 50, 60);
         cairo_curve_to(cr, 50, 46, h[0], h[1] + 20, h[0], h[1]);
         tube(cr, c, 8);
     }
-    for (const auto& h : heads) serpenthead(cr, c, h[0], h[1], 8);
+    for (const auto& h : heads) serpenthead(cr, c, h[0], h[1], 10);
 }
 
 void spiderlegs(cairo_t* cr, Rgb c) {
@@ -334,20 +334,25 @@ void steed(cairo_t* cr, const std::string&) {
     tube(cr, P::hex(0x8E4FC8), 5);
     P::ellipse(cr, 56, 58, 30, 15);
     P::shade(cr, c, 2.6);
-    cairo_move_to(cr, 34, 56); // the neck
-    cairo_line_to(cr, 22, 32);
-    cairo_line_to(cr, 36, 28);
-    cairo_line_to(cr, 46, 50);
+    cairo_move_to(cr, 28, 60); // the neck
+    cairo_line_to(cr, 14, 34);
+    cairo_line_to(cr, 30, 26);
+    cairo_line_to(cr, 48, 50);
     cairo_close_path(cr);
     P::shade(cr, c, 2.4);
-    P::ellipse(cr, 20, 32, 12, 8);
+    cairo_move_to(cr, 22, 26); // an ear, then the head
+    cairo_line_to(cr, 26, 14);
+    cairo_line_to(cr, 30, 26);
+    cairo_close_path(cr);
+    P::shade(cr, c, 2);
+    P::ellipse(cr, 18, 32, 12, 8);
     P::shade(cr, c, 2.4);
     for (int i = 0; i < 4; ++i) { // a mane of purple flame
         flame(cr, 34 + i * 4, 16 + i * 6, 34 + i * 6, 4);
         P::set(cr, P::hex(0xB070F0));
         cairo_fill(cr);
     }
-    cairo_arc(cr, 18, 29, 2.6, 0, 2 * M_PI);
+    cairo_arc(cr, 16, 29, 2.6, 0, 2 * M_PI);
     P::set(cr, P::hex(0xF07AB8));
     cairo_fill(cr);
 }
@@ -384,8 +389,16 @@ void scarecrow(cairo_t* cr, const std::string&) {
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
     Creatures::crown(cr, 50, 14, 10);
-    P::ellipse(cr, 18, 38, 6, 4); // a crow on the bar
+    cairo_move_to(cr, 12, 38); // a crow on the bar, its beak and eye
+    cairo_line_to(cr, 6, 40);
+    cairo_line_to(cr, 12, 41);
+    cairo_close_path(cr);
+    P::shade(cr, kGold, 1.2);
+    P::ellipse(cr, 18, 39, 7, 5);
     P::shade(cr, P::hex(0x2A2830), 1.6);
+    cairo_arc(cr, 15, 37.5, 1.4, 0, 2 * M_PI);
+    P::set(cr, P::hex(0xF4F1EA));
+    cairo_fill(cr);
 }
 
 void dragon(cairo_t* cr, const std::string&) {
@@ -454,8 +467,18 @@ void Creatures::teeth(cairo_t* cr, double cx, double cy, double wide) {
 }
 
 void Creatures::crown(cairo_t* cr, double cx, double cy, double r) {
-    P::star(cr, cx, cy, r, 3, 0.5);
+    cairo_move_to(cr, cx - r, cy + r * 0.5); // a band with three points
+    cairo_line_to(cr, cx - r, cy - r * 0.5);
+    cairo_line_to(cr, cx - r * 0.5, cy);
+    cairo_line_to(cr, cx, cy - r * 0.8);
+    cairo_line_to(cr, cx + r * 0.5, cy);
+    cairo_line_to(cr, cx + r, cy - r * 0.5);
+    cairo_line_to(cr, cx + r, cy + r * 0.5);
+    cairo_close_path(cr);
     P::shade(cr, kGold, 2);
+    cairo_arc(cr, cx, cy + r * 0.15, r * 0.18, 0, 2 * M_PI);
+    P::set(cr, P::hex(0xD8453B));
+    cairo_fill(cr);
 }
 
 bool Creatures::draw(cairo_t* cr, const std::string& n) {

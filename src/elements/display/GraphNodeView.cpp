@@ -87,7 +87,8 @@ std::string fightertext(Kind kind, const Fighter& f) {
                level(f.level + 1);
     }
     // Ordinary fighters share level 6 with the bosses; only a boss is marked so.
-    if (f.level == 6 && f.boss) return name + " [yellow](" + MyLocale::translate("BOSS") + ")[]";
+    if (f.level == 6 && f.fightertemplate && f.fightertemplate->boss)
+        return name + " [yellow](" + MyLocale::translate("BOSS") + ")[]";
     return name + level(f.level);
 }
 
