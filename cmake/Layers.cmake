@@ -1,6 +1,7 @@
 # One static library per layer, built from the sources of its folders; the tests of a
 # layer mirror its folders under tests/.
 set(ROLLMIRE_LAYERS "" CACHE INTERNAL "")
+include(${CMAKE_CURRENT_LIST_DIR}/TestLabels.cmake)
 
 # Headers every unit parses again and again; precompiled once per target they cut the
 # parsing, which is a third of a unit's time. Our own headers stay out: they change often.
@@ -118,7 +119,7 @@ function(rollmire_layer_probe lower header)
     COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target layerprobe_${id})
   set_tests_properties(layers_${id} PROPERTIES
     PASS_REGULAR_EXPRESSION "${header}: No such file"
-    RESOURCE_LOCK build_folder)
+    RESOURCE_LOCK build_folder LABELS layers)
 endfunction()
 
 function(rollmire_layer_tests)
@@ -175,13 +176,17 @@ function(rollmire_layer_tests)
     endforeach()
     # Mesa unloads its driver before the leak check runs, so leaks inside it cannot be
     # told apart from ours: leak checking stays on only for layers that never touch GL.
+    # Its software renderer draws the tests' small frames on the test's own thread
+    # (LP_NUM_THREADS=0), not on a thread per core: one core per test, as ctest counts.
     set(leaks 0)
     if(name STREQUAL "dyn" OR name STREQUAL "rmscript")
       set(leaks 1)
     endif()
     set_target_properties(${name}_tests PROPERTIES CROSSCOMPILING_EMULATOR
-      "env;SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ROLLMIRE_HEADLESS=1;ASAN_OPTIONS=detect_leaks=${leaks}")
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST)
+      "env;SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ROLLMIRE_HEADLESS=1;LP_NUM_THREADS=0;ASAN_OPTIONS=detect_leaks=${leaks}")
+    math(EXPR timeout "300 * ${ROLLMIRE_SLOWDOWN}")
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${timeout})
+    rollmire_label_tests(${name}_tests)
   endforeach()
 endfunction()
 

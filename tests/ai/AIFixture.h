@@ -31,8 +31,6 @@ protected:
         freshgamecontexts();
         Rules::reset();
         lumenkit::Random::set_seed(1234);
-        ai::MonteCarloTreeSearchAI::state().settings.mode =
-            ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
         previous =
             kit::log::Log::setCallback([this](std::string_view line) { lines.emplace_back(line); });
     }

@@ -19,6 +19,8 @@
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Screen.h"
+#include "kit/app/ClockGuard.h"
+#include "kit/app/FakeClock.h"
 #include "kit/display/RenderTexture.h"
 #include "kit/display/Stage.h"
 #include "kit/display/TextField.h"
@@ -34,8 +36,9 @@
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 
-// The logical screen on a headless GL context with the built-in font as every font role, and
-// a scratch data folder for the pictures a test draws (our own, made by the test).
+// The logical screen on a headless GL context with the built-in font as every font role, a
+// scratch data folder for the pictures a test draws (our own, made by the test), and a fake
+// clock that a frame advances by 1/60 s: what is drawn never depends on the machine's pace.
 class WidgetFixture : public GlTest {
 protected:
     void SetUp() override {
@@ -122,7 +125,8 @@ protected:
         return out;
     }
     // One frame bracket whose drawing is draw.
-    static void oneframe(const std::function<void()>& draw) {
+    void oneframe(const std::function<void()>& draw) {
+        widgetclock.advanceFrames(1);
         Gui::prepare();
         Screen::startupdate();
         Screen::endupdate();
@@ -177,4 +181,6 @@ protected:
 
     std::filesystem::path folder_;
     std::shared_ptr<kit::display::Stage> stage;
+    kit::app::FakeClock widgetclock;
+    kit::app::ClockGuard widgetclockguard{widgetclock};
 };

@@ -1,12 +1,57 @@
+# What a run waits for is counted in frames: its --frames limit, the input file's steps and
+# wait-screen limits. A limit in seconds only ends a program that stopped making frames: a
+# minute to start and 40 ms a frame, times SLOWDOWN, how many times slower the build plays
+# (passed by the build: the sanitizer build's is larger).
+# hang_limit(<out> <command>...): the seconds for the command, whose frames are its --frames
+# argument, else what its --input file can play, else 6000.
+function(hang_limit out)
+  if(NOT DEFINED SLOWDOWN)
+    set(SLOWDOWN 1)
+  endif()
+  set(frames 6000)
+  list(FIND ARGN "--input" at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET ARGN ${at} input)
+    input_frames(frames "${input}")
+  endif()
+  list(FIND ARGN "--frames" at)
+  if(at GREATER -1)
+    math(EXPR at "${at} + 1")
+    list(GET ARGN ${at} frames)
+  endif()
+  math(EXPR seconds "(60 + ${frames} * 40 / 1000) * ${SLOWDOWN}")
+  set(${out} ${seconds} PARENT_SCOPE)
+endfunction()
+
+# input_frames(<out> <input file>): the frames the file's steps can take: a numbered step's
+# frame, a "+N" step N frames after the one before, and each wait-screen's limit.
+function(input_frames out file)
+  set(frames 0)
+  if(EXISTS "${file}")
+    file(STRINGS "${file}" lines)
+  endif()
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[+]([0-9]+)")
+      math(EXPR frames "${frames} + ${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^([0-9]+)" AND CMAKE_MATCH_1 GREATER frames)
+      set(frames ${CMAKE_MATCH_1})
+    endif()
+    if(line MATCHES "^[+]?[0-9]+ +wait-screen +[^ ]+ +([0-9]+)")
+      math(EXPR frames "${frames} + ${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[+]?[0-9]+ +wait-screen")
+      math(EXPR frames "${frames} + 600")
+    endif()
+  endforeach()
+  set(${out} ${frames} PARENT_SCOPE)
+endfunction()
+
 # check_run(<exit code> <standard output regex> <standard error regex> <command>...): runs
 # the command and appends what it did otherwise to the variable problems of the caller.
-# A caller whose run is longer sets check_timeout (seconds, 300 by default).
 function(check_run code out_regex err_regex)
-  if(NOT DEFINED check_timeout)
-    set(check_timeout 300)
-  endif()
+  hang_limit(limit ${ARGN})
   execute_process(COMMAND ${ARGN}
-    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${check_timeout})
+    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
   set(p "")
   if(NOT got EQUAL code)
     # What it said on standard error tells why, whatever the regex allows.

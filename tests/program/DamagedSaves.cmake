@@ -1,6 +1,7 @@
 # A start on a storage folder with a cut-short run save and a garbled progress file: the
 # game starts, logs both, offers no continue when Play is clicked, and keeps byte-equal
 # copies of both aside. Run with -DPROGRAM=<rollmire> -DSTORAGE=<folder made afresh>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}")
 file(MAKE_DIRECTORY "${STORAGE}")
 set(garbled "{\"tutorialcomplete\":\"tr")
@@ -12,8 +13,10 @@ file(WRITE "${STORAGE}/rollmirelanguage.json"
 # Play on the title of a 1280 x 720 window.
 file(WRITE "${STORAGE}/input.txt" "300 move 1044 500\n302 down 1044 500\n304 up 1044 500\n")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
-execute_process(COMMAND "${PROGRAM}" --headless --frames 400 --input "${STORAGE}/input.txt"
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+set(command "${PROGRAM}" --headless --frames 400 --input "${STORAGE}/input.txt")
+hang_limit(limit ${command})
+execute_process(COMMAND ${command}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
 
 set(problems "")
 if(NOT code EQUAL 0)

@@ -12,9 +12,11 @@ check_run(0 "seed .*seed " "" "${PROGRAM}" --data "${INSTALL}" --character Warri
 foreach(fight "Warrior;Frog" "Backstage;Ziza Rava")
   list(GET fight 0 character)
   list(GET fight 1 fighter)
-  execute_process(COMMAND "${PROGRAM}" --data "${INSTALL}" --character ${character}
-    --fighter ${fighter} --seed 3 --fights 2 --skills --verbose
-    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+  set(command "${PROGRAM}" --data "${INSTALL}" --character ${character}
+    --fighter ${fighter} --seed 3 --fights 2 --skills --verbose)
+  hang_limit(limit ${command})
+  execute_process(COMMAND ${command}
+    RESULT_VARIABLE got OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
   if(NOT out MATCHES "winner " OR "${out}${err}" MATCHES "ERROR")
     string(APPEND problems "${character} vs ${fighter} --verbose (exit ${got}):\n${out}${err}\n")
   endif()

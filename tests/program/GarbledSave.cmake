@@ -1,6 +1,7 @@
 # A start on a storage folder whose progress file is garbled: the game starts and quits
 # cleanly, logs the file and its problem, and keeps a byte-equal copy of it aside.
 # Run with -DPROGRAM=<rollmire> -DSTORAGE=<folder made afresh>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}")
 file(MAKE_DIRECTORY "${STORAGE}")
 set(garbled "{\"tutorialcomplete\":\"tr")
@@ -9,8 +10,10 @@ file(WRITE "${STORAGE}/rollmire.json" "${garbled}")
 file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
-execute_process(COMMAND "${PROGRAM}" --headless --frames 30
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+set(command "${PROGRAM}" --headless --frames 30)
+hang_limit(limit ${command})
+execute_process(COMMAND ${command}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
 
 set(problems "")
 if(NOT code EQUAL 0)

@@ -2,14 +2,17 @@
 # mod-loader error or warning; with broken ones beside a good one the game still starts,
 # alerts name each broken mod and only the good one is loaded.
 # Run with -DPROGRAM=<rollmire> -DSTORAGE=<folder made afresh> -DMODS=<mods folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 set(problems "")
 function(start mods)
   file(REMOVE_RECURSE "${STORAGE}")
   file(MAKE_DIRECTORY "${STORAGE}")
   file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${MODS}\"}")
   set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
-  execute_process(COMMAND "${PROGRAM}" --headless --frames 120 "mod=${mods}"
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  set(command "${PROGRAM}" --headless --frames 120 "mod=${mods}")
+  hang_limit(limit ${command})
+  execute_process(COMMAND ${command}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
   if(NOT code EQUAL 0)
     string(APPEND problems "mod=${mods}: exit code ${code}\n${out}${err}\n")
   endif()

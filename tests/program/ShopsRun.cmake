@@ -60,9 +60,11 @@ shot(4800 boss.png)
 file(WRITE "${STORAGE}/shops.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4810 --generator "${GENERATOR}"
-  --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt"
-  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+set(command "${PROGRAM}" --headless --seed 5 --frames 4810 --generator "${GENERATOR}"
+  --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt")
+hang_limit(limit ${command})
+execute_process(COMMAND ${command}
+  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
 if(NOT code EQUAL 0)
   string(APPEND problems "exit code ${code}:\n${out}\n${err}\n")
 endif()

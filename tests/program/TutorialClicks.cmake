@@ -6,8 +6,6 @@
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
-# The whole tutorial takes minutes in the sanitizer build.
-set(check_timeout 800)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
   --frames 40000 --tutorial --input "${SHOTS}/input.txt")
 file(READ "${STORAGE}/rollmire.log" log)

@@ -46,11 +46,9 @@ endfunction()
 
 # The first start's own steps, then the tutorial's clicks as rollmire_tutorialclicks plays
 # them; the mod stays off until the tutorial is done, or its one hit point would lose the
-# tutorial's fights. The whole tutorial takes minutes in the sanitizer build.
+# tutorial's fights.
 set(then_1_language "${TUTORIAL}")
-set(check_timeout 800)
 play(1_language "No continue save to load")
-set(check_timeout 300)
 file(READ "${STORAGE}/rollmire.json" progress)
 if(NOT progress MATCHES "\"tutorialcomplete\":\"true\"")
   string(APPEND problems "the tutorial's end is not saved:\n${progress}\n")

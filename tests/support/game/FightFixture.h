@@ -63,9 +63,6 @@ protected:
     void SetUp() override {
         elements::Fighter::registerclass();
         GameFixture::SetUp();
-        // The monster thinks by iterations: the same moves on every machine.
-        ai::MonteCarloTreeSearchAI::state().settings.mode =
-            ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
         loadshippedgame(11);
     }
     void TearDown() override {
