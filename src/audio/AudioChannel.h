@@ -3,13 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "dyn/Reflected.h"
+
 namespace audio {
 
 class RollmireSoundChannel;
 
 // One volume channel and the playing sounds registered with it. The volume is not clamped:
 // 0 silences the channel, values above 1 amplify.
-class AudioChannel {
+class AudioChannel : public dyn::Reflected {
 public:
     AudioChannel(int type, double volume);
 

@@ -79,10 +79,31 @@ const dyn::Class& audiocontrolclass() {
     return cls;
 }
 
+const dyn::Class& audiochannelclass() {
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<AudioChannel> b("audio.AudioChannel");
+        b.field("type", &AudioChannel::type)
+            .field(
+                "volume", [](AudioChannel& c) { return c.volume; },
+                [](AudioChannel& c, double v) { c.set_volume(v); })
+            .method("get_volume", &AudioChannel::get_volume)
+            .method("set_volume", &AudioChannel::set_volume);
+        return b.build();
+    }();
+    return cls;
+}
+
 const dyn::Class& audiochannelsclass() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<AudioChannels> b("audio.AudioChannels");
-        b.staticMethod("getvolume", [](int type) { return AudioChannels::getchannel(type).volume; })
+        b.staticMethod("getchannel",
+                       [](int type) {
+                           if (!AudioChannels::haschannel(type))
+                               throw dyn::Error("No channel for " + std::to_string(type));
+                           return AudioChannels::state().channels.at(type);
+                       })
+            .staticMethod("getvolume",
+                          [](int type) { return AudioChannels::getchannel(type).volume; })
             .staticMethod(
                 "setvolume",
                 [](int type, double v) { return AudioChannels::getchannel(type).set_volume(v); })
@@ -142,6 +163,7 @@ const dyn::Class& musicclass() {
 
 void registerClasses() {
     audiocontrolclass();
+    audiochannelclass();
     audiochannelsclass();
     convertoldformatclass();
     musicclass();

@@ -126,10 +126,11 @@ public:
             [f = std::move(f)](std::span<const Value> args) -> InstancePtr { return f(args); });
         return *this;
     }
-    // How to make an instance without running the constructor: f() -> std::shared_ptr<T>.
+    // How to make an instance without running the constructor: f() -> std::shared_ptr<T>;
+    // with zeroed, every storage field then takes its zero value (texts read null).
     template <class F>
-    ClassBuilder& empty(F f) {
-        cls_->setEmptyFactory([f = std::move(f)]() -> InstancePtr { return f(); });
+    ClassBuilder& empty(F f, bool zeroed = false) {
+        cls_->setEmptyFactory([f = std::move(f)]() -> InstancePtr { return f(); }, zeroed);
         return *this;
     }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dyn/EnumNames.h"
 #include "dyn/Reflected.h"
 #include "dyn/Std.h"
 #include "dyn/Value.h"
@@ -73,10 +74,22 @@ struct Convert<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Value to(T f) { return Value(static_cast<double>(f)); }
 };
 
+// An enumeration named in EnumNames reads as its registered values and takes them, their
+// names or numbers; any other crosses as its number.
 template <class T>
 struct Convert<T, std::enable_if_t<std::is_enum_v<T>>> {
-    static T from(const Value& v) { return static_cast<T>(Std::toInt(v)); }
-    static Value to(T e) { return Value(static_cast<std::int32_t>(e)); }
+    static T from(const Value& v) {
+        if constexpr (NamedEnumeration<T>)
+            return static_cast<T>(enumIndex(enumTypeOf<T>(), v));
+        else
+            return static_cast<T>(Std::toInt(v));
+    }
+    static Value to(T e) {
+        if constexpr (NamedEnumeration<T>)
+            return enumValue(enumTypeOf<T>(), static_cast<int>(e));
+        else
+            return Value(static_cast<std::int32_t>(e));
+    }
 };
 
 // Texts: null reads as the empty text; other kinds by their text form.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 #include "dyn/Error.h"
 #include "dyn/Json.h"
 #include "modkit/Modkit.h"
@@ -81,18 +82,55 @@ std::string ModMetadata::toJsonStr() const {
     return doc.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+namespace {
+
+using M = ModMetadata;
+
+// By name a version reads as its text; a text that does not parse leaves it as it was.
+template <util::SemanticVersion M::*V>
+void versionfield(dyn::ClassBuilder<M>& b, const char* name) {
+    b.field(
+        name, [](M& m) { return (m.*V).toString(); },
+        [](M& m, const std::string& text) {
+            try {
+                m.*V = util::SemanticVersion::fromString(text);
+            } catch (const util::SemanticVersion::Error&) {}
+        });
+}
+
+} // namespace
+
+dyn::Value ModMetadata::packValue(const std::optional<ModPack>& pack) {
+    if (!pack) return dyn::Value();
+    dyn::Value out = dyn::Value::object();
+    out.asDict().set("mods", dyn::Convert<std::vector<std::string>>::to(pack->mods));
+    out.asDict().set("versions", dyn::Convert<std::vector<std::string>>::to(pack->versions));
+    return out;
+}
+
 const dyn::Class& ModMetadata::reflection() {
-    static const dyn::Class& cls = dyn::ClassBuilder<ModMetadata>("modkit.ModMetadata")
-                                       .field("id", &ModMetadata::id)
-                                       .field("title", &ModMetadata::title)
-                                       .field("description", &ModMetadata::description)
-                                       .field("author", &ModMetadata::author)
-                                       .field("license", &ModMetadata::license)
-                                       .field("licenseRef", &ModMetadata::licenseRef)
-                                       .field("isModPack", &ModMetadata::isModPack)
-                                       .method("toJsonStr", &ModMetadata::toJsonStr)
-                                       .hiddenClass()
-                                       .build();
+    static const dyn::Class& cls = [&]() -> const dyn::Class& {
+        dyn::ClassBuilder<M> b("modkit.ModMetadata");
+        b.constructor<>()
+            .field("id", &M::id)
+            .field("title", &M::title)
+            .field("description", &M::description)
+            .field("author", &M::author);
+        versionfield<&M::apiVersion>(b, "apiVersion");
+        versionfield<&M::modVersion>(b, "modVersion");
+        b.field("license", &M::license)
+            .field("licenseRef", &M::licenseRef)
+            .field("icon", &M::icon)
+            .field("isModPack", &M::isModPack)
+            .field("modPack", [](M& m) { return packValue(m.modPack); })
+            .field("metaData", [](M& m) { return JsonHelp::mapValue(m.metaData); })
+            .method("toJsonStr", &M::toJsonStr)
+            .staticMethod("fromJsonStr", [](const std::string& text) -> std::shared_ptr<M> {
+                std::optional<M> read = fromJsonStr(text);
+                return read ? std::make_shared<M>(std::move(*read)) : nullptr;
+            });
+        return b.hiddenClass().build();
+    }();
     return cls;
 }
 

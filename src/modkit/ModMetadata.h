@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dyn/Reflected.h"
+#include "dyn/Value.h"
 #include "modkit/ModPack.h"
 #include "modkit/util/SemanticVersion.h"
 
@@ -39,6 +40,8 @@ public:
     // Pretty-printed with four blanks; a wildcard version is written as -1.
     std::string toJsonStr() const;
 
+    // A mod pack by name: a record of mods and versions, or null.
+    static dyn::Value packValue(const std::optional<ModPack>& pack);
     static const dyn::Class& reflection();
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/AudioChannels.h"
 #include "dyn/Class.h"
+#include "dyn/Error.h"
 #include "dyn/Function.h"
 #include "dyn/Registry.h"
 #include "support/game/AudioFixture.h"
@@ -43,6 +45,19 @@ TEST_F(AudioClassesTest, ScriptsPlayEventsAndSetVolumesByName) {
     EXPECT_EQ(converter->findStatic("convert"), nullptr);
     EXPECT_NE(converter->findStatic("convert_event"), nullptr);
     EXPECT_NE(dyn::Registry::global().find("lumenkit.Music"), nullptr);
+}
+
+TEST_F(AudioClassesTest, AChannelIsReachedByNameAndItsVolumeSetThroughIt) {
+    audio::registerClasses();
+    const dyn::Class& channels = *dyn::Registry::global().find("audio.AudioChannels");
+    const V music =
+        channels.callStatic("getchannel", std::vector<V>{V(audio::AudioChannels::MUSIC)});
+    ASSERT_TRUE(music.isInstance());
+    const dyn::Class& channel = *dyn::Registry::global().find("audio.AudioChannel");
+    channel.set(music, "volume", V(0.25));
+    EXPECT_EQ(audio::AudioChannels::getchannel(audio::AudioChannels::MUSIC).volume, 0.25);
+    EXPECT_EQ(channel.get(music, "type").asInt(), audio::AudioChannels::MUSIC);
+    EXPECT_THROW(channels.callStatic("getchannel", std::vector<V>{V(7)}), dyn::Error);
 }
 
 } // namespace

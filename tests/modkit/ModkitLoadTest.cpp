@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "dyn/Class.h"
+#include "dyn/Dict.h"
+#include "dyn/Function.h"
+#include "dyn/Reflect.h"
+#include "dyn/Registry.h"
 #include "lumenkit/Data.h"
 #include "modkit/ModMetadata.h"
 #include "modkit/Modkit.h"
@@ -156,6 +162,30 @@ TEST(ModkitPack, EntriesSplitAtCommasAndOneColon) {
     EXPECT_EQ(pack->versions, (std::vector<std::string>{"1.0.0", "*.*.*", "*.*.*", "*.*.*"}));
     EXPECT_FALSE(Modkit::getModPack(std::nullopt));
     EXPECT_EQ(Modkit::getDefaultIgnoreList().size(), 6u);
+}
+
+// By name the parameters come as a record, and its dirs come back as the paths loaded.
+TEST_F(ModkitLoad, InitByNameTakesTheParameterRecord) {
+    Modkit::registerclasses();
+    const dyn::Class& modkit = *dyn::Registry::global().find("modkit.Modkit", dyn::Access::Host);
+    using V = dyn::Value;
+    std::vector<std::string> heard;
+    V record = V::object();
+    record.asDict().set(
+        "errorCallback", dyn::HostFunction::make("heard", 1, [&](std::span<const V> args) {
+            heard.push_back(dyn::Reflect::get(args[0], "code", dyn::Access::Host).toString());
+            return V();
+        }));
+    record.asDict().set("modRoot", V(MODS));
+    record.asDict().set("dirs", V::array({V("rm_replace"), V("rm_missing")}));
+    record.asDict().set("apiVersion", V("0.11.0"));
+    const V loaded = modkit.callStatic("init", std::vector<V>{record}, dyn::Access::Host);
+    ASSERT_EQ(loaded.asArray().size(), 1u);
+    EXPECT_EQ(dyn::Reflect::get(loaded.asArray()[0], "id", dyn::Access::Host).toString(),
+              "rm_replace");
+    EXPECT_EQ(record.asDict().get("dirs").asArray()[0].toString(), MODS + "/rm_replace");
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "missing_mod"), heard.end());
+    EXPECT_TRUE(modkit.getStatic("library", dyn::Access::Host).isInstance());
 }
 
 } // namespace

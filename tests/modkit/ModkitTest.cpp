@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "dyn/Class.h"
+#include "dyn/Dict.h"
+#include "dyn/EnumType.h"
 #include "dyn/Reflect.h"
 #include "dyn/Registry.h"
 #include "modkit/ModkitError.h"
@@ -95,6 +97,71 @@ TEST(ModkitNames, ReachTheCsvRuleSettingsAsSpelt) {
     EXPECT_FALSE(dyn::Reflect::get(csv, "isSimpleMode", host).asBool());
     dyn::Reflect::set(csv, "quotedCells", dyn::Value(false), host);
     EXPECT_TRUE(dyn::Reflect::get(csv, "isSimpleMode", host).asBool());
+}
+
+// Enumerations cross by name as their values, not their numbers, and come back whole.
+TEST(ModkitNames, EnumerationsReadAsTheirNames) {
+    Modkit::registerclasses();
+    const auto host = dyn::Access::HostProperty;
+    const dyn::Registry& r = dyn::Registry::global();
+    auto rules = modkit::format::ParseRules::getDefault();
+    const dyn::Value format = dyn::Reflect::get(rules->get("csv")->self(), "format", host);
+    ASSERT_TRUE(format.isEnum());
+    EXPECT_EQ(format.toString(), "CSV");
+    const dyn::Value crlf =
+        r.findEnum("modkit.format.EndLineType", dyn::Access::Host)->make("CRLF");
+    const dyn::Class& lines = *r.find("modkit.format.LinesParseFormat", dyn::Access::Host);
+    const dyn::Value made = lines.create(std::vector<dyn::Value>{crlf});
+    EXPECT_EQ(dyn::Reflect::get(made, "endline", host).toString(), "CRLF");
+    EXPECT_EQ(lines.call(made, "getEndl", {}, dyn::Access::Host).toString(), "\r\n");
+    // A constructor's arguments by name are kept.
+    const dyn::Class& xml = *r.find("modkit.format.XMLParseFormat", dyn::Access::Host);
+    const dyn::Value pretty = xml.create(std::vector<dyn::Value>{
+        dyn::Value(true), dyn::Value::array({dyn::Value("<root")}), dyn::Value()});
+    EXPECT_TRUE(dyn::Reflect::get(pretty, "prettyPrint", host).asBool());
+    EXPECT_EQ(dyn::Reflect::get(pretty, "stripHeaders", host).asArray().size(), 1u);
+    EXPECT_TRUE(dyn::Reflect::get(pretty, "stripFooters", host).asArray().empty());
+    auto report = std::make_shared<modkit::ModkitError>(ModkitErrorType::ERROR, "c", "m", "", "");
+    EXPECT_TRUE(dyn::Reflect::get(report->self(), "severity", host).isEnum());
+}
+
+TEST(ModkitNames, TextOperationsAndTheCallbackAnswerByName) {
+    Modkit::registerclasses();
+    const dyn::Class& util = *dyn::Registry::global().find("modkit.util.Util", dyn::Access::Host);
+    using V = dyn::Value;
+    auto call = [&](const char* name, std::vector<V> args) {
+        return util.callStatic(name, args, dyn::Access::Host);
+    };
+    EXPECT_EQ(call("uSubstr", {V("abcdef"), V(2)}).toString(), "cdef");
+    EXPECT_EQ(call("uSubstr", {V("abcdef"), V(2), V(2)}).toString(), "cd");
+    EXPECT_EQ(call("uSubstring", {V("abcdef"), V(1), V(3)}).toString(), "bc");
+    EXPECT_EQ(call("uLastIndexOf", {V("abcabc"), V("b")}).asInt(), 4);
+    EXPECT_EQ(call("uLastIndexOf", {V("abcabc"), V("b"), V(3)}).asInt(), 1);
+    EXPECT_EQ(call("stripXML", {V("<?xml?><data><a/></data>")}).toString(), "<a/>");
+    EXPECT_EQ(call("stripXML", {V("<data><a/></data>"), V(false)}).toString(), "<data><a/>");
+    EXPECT_EQ(call("copyXml", {V("<w id=\"s\">text<s/></w>")}).toString(), "<w id=\"s\"><s/></w>");
+    const dyn::Class& json =
+        *dyn::Registry::global().find("modkit.format.JsonHelp", dyn::Access::Host);
+    V object = V::object();
+    V extra = V::object();
+    extra.asDict().set("n", V(3));
+    object.asDict().set("metadata", extra);
+    const V map =
+        json.callStatic("mapStr", std::vector<V>{object, V("metadata")}, dyn::Access::Host);
+    ASSERT_TRUE(map.isMap());
+    EXPECT_EQ(map.asDict().get("n").toString(), "3");
+
+    const dyn::Class& modkit = *dyn::Registry::global().find("modkit.Modkit", dyn::Access::Host);
+    std::vector<std::string> heard;
+    Modkit::state().onError = [&](const modkit::ModkitError& e) { heard.push_back(e.code); };
+    const V callback = modkit.getStatic("onError", dyn::Access::Host);
+    modkit.setStatic("onError", V(), dyn::Access::Host);
+    EXPECT_FALSE(Modkit::state().onError);
+    modkit.setStatic("onError", callback, dyn::Access::Host);
+    Modkit::warning("by_name", "x");
+    EXPECT_EQ(heard, std::vector<std::string>{"by_name"});
+    EXPECT_TRUE(modkit.getStatic("library", dyn::Access::Host).isNull());
+    Modkit::state().reset();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dyn/EnumNames.h"
 #include "dyn/EnumType.h"
 #include "dyn/Error.h"
 #include "dyn/EnumValue.h"
@@ -50,12 +51,7 @@ public:
 
 private:
     static const dyn::EnumType& registered() {
-        dyn::Registry& r = dyn::Registry::global();
-        if (const dyn::EnumType* found = r.findEnum(Traits::dotted, dyn::Access::Host))
-            return *found;
-        std::vector<dyn::EnumType::Constructor> ctors;
-        for (std::string_view n : Traits::names) ctors.push_back({std::string(n), 0});
-        return r.addEnum(std::make_unique<dyn::EnumType>(std::string(Traits::dotted), ctors));
+        return dyn::registeredEnum(Traits::dotted, Traits::names, false);
     }
 };
 

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace dyn {
+class Class;
+}
+
 namespace displayobjects {
 class LumenkitSprite;
 }
@@ -95,6 +99,8 @@ public:
     static void match2(Fighter& fighter);
     static void match3(Fighter& fighter);
     static void discardhand();
+
+    static const dyn::Class& reflection();
 };
 
 } // namespace elements

@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+namespace dyn {
+class Class;
+}
+
 namespace displayobjects {
 class FillRect;
 class LumenkitSprite;
@@ -82,6 +86,8 @@ public:
     // The random-spell rule keeps the fourth slot for itself: not drawn, not chosen.
     static bool hiddenslot(std::int32_t slot);
     static std::int32_t getselectedslot(double px, double py, double x, double y);
+
+    static const dyn::Class& reflection();
 };
 
 } // namespace elements

@@ -9,6 +9,10 @@
 #include "dyn/Dict.h"
 #include "dyn/DynamicAccess.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/DeckPublic.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/mechanics/SpellbookPublic.h"
 #include "elements/statuses/Innate.h"
 #include "game/art/Art.h"
 #include "dyn/Std.h"
@@ -18,6 +22,11 @@
 #include "game/app/DocumentClass.h"
 #include "game/config/LaunchArguments.h"
 #include "game/data/Gamedata.h"
+#include "game/saves/Achievements.h"
+#include "game/saves/ContinueSave.h"
+#include "game/saves/ProgressTracking.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Inventory.h"
 #include "game/state/Game.h"
 #include "game/ui/Profiler.h"
 #include "states/frontend/Credits.h"
@@ -83,6 +92,19 @@ dyn::Value record(std::initializer_list<std::pair<const char*, dyn::Value>> fiel
 
 bool flag(const dyn::Dict& d, const char* name) { return dyn::Std::truth(d.get(name)); }
 
+// The profile, the run save and the characters' mechanics, reachable by name from the start.
+void registersaveclasses() {
+    Savedata::reflection();
+    ProgressTracking::reflection();
+    Achievements::reflection();
+    utils::ContinueSave::reflection();
+    Inventory::reflection();
+    elements::Deck::reflection();
+    elements::DeckPublic::reflection();
+    elements::Spellbook::reflection();
+    elements::SpellbookPublic::reflection();
+}
+
 } // namespace
 
 void ApplicationMain::State::reset() {
@@ -125,6 +147,7 @@ void ApplicationMain::registerclasses() {
     utils::NatCmp::reflection();
     elements::Innate::reflection();
     elements::Fighter::registerclass();
+    registersaveclasses();
 }
 
 int ApplicationMain::main(int argc, char** argv) {

@@ -4,6 +4,7 @@
 
 #include "dyn/ClassBuilder.h"
 #include "elements/dice/Dice.h"
+#include "elements/dungeon/DungeonBlockType.h"
 #include "elements/equipment/Cost.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
@@ -30,11 +31,14 @@ namespace {
 void registerdataclasses() {
     using namespace elements::templates;
     utils::Point::reflection();
-    if (const auto& animation = ClassRegistrationHooks::current().registerAnimationClasses) animation();
+    if (const auto& animation = ClassRegistrationHooks::current().registerAnimationClasses)
+        animation();
     CharacterFact::reflection();
     elements::DiceSlotTypes::type();
     elements::ItemCategories::type();
     elements::EquipmentLayouts::type();
+    // Scripts name the node kinds before any floor is made.
+    elements::DungeonBlockTypes::type();
     StatusTemplate::reflection();
     ShopkeeperTemplate::reflection();
     CreditTemplate::reflection();

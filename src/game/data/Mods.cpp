@@ -66,8 +66,8 @@ void Mods::scan() {
 }
 
 std::string Mods::getModRoot() {
-    const std::string& custom = state().customModPath;
-    return custom.empty() ? kit::sys::BaseFolder::folder() + "mods" : custom;
+    const std::optional<std::string>& custom = state().customModPath;
+    return custom.value_or("").empty() ? kit::sys::BaseFolder::folder() + "mods" : *custom;
 }
 
 std::vector<modkit::ModMetadata> Mods::loadonce(const std::vector<std::string>& ids) {
@@ -159,6 +159,14 @@ const dyn::Class& Mods::reflection() {
             .staticField("active", &s.active)
             .staticField("usingMods", &s.usingMods)
             .staticField("customModPath", &s.customModPath)
+            .staticField("installed",
+                         [] {
+                             dyn::Array out;
+                             for (const modkit::ModMetadata& m : state().installed)
+                                 out.push_back(dyn::Value::instance(
+                                     std::make_shared<modkit::ModMetadata>(m)));
+                             return dyn::Value::array(std::move(out));
+                         })
             .staticMethod("getModRoot", [] { return getModRoot(); })
             .staticMethod("getPathToChangelog", [] { return getPathToChangelog(); })
             .staticMethod("alert", [](const std::string& t,

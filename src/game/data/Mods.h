@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,8 +26,8 @@ public:
         // The ids of the mods the last load loaded.
         std::vector<std::string> active;
         bool usingMods = false;
-        // The player's mod folder; empty: the one beside the program.
-        std::string customModPath;
+        // The player's mod folder; none (or empty): the one beside the program.
+        std::optional<std::string> customModPath;
         // Every alert shown, in order (tests and the headless program read them).
         std::vector<Alert> alerts;
         // Mods the current load found unusable, and the reports already shown this run.

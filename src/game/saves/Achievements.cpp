@@ -1,6 +1,7 @@
 #include "game/saves/Achievements.h"
 
 #include "dyn/Std.h"
+#include "game/data/Mods.h"
 #include "game/saves/Savedata.h"
 #include "game/saves/SlotFile.h"
 #include "kit/sys/AtomicFile.h"
@@ -19,16 +20,6 @@ constexpr std::uint64_t LIMIT = 4u << 20;
 
 std::string attribute(const pugi::xml_node& e, const char* name) {
     return e.attribute(name).as_string();
-}
-
-bool markof(const pugi::xml_node& e) {
-    const std::string v = Savedata::lower(attribute(e, "achieved"));
-    return v == "true" || v == "1";
-}
-
-std::string nameof(const pugi::xml_node& e) {
-    const std::string name = Savedata::lower(attribute(e, "name"));
-    return name.empty() ? Savedata::lower(attribute(e, "id")) : name;
 }
 
 std::string pathof(const std::string& name) {
@@ -88,7 +79,7 @@ std::optional<std::vector<Achievements::Entry>> Achievements::readlocal(const st
     if (!doc.document_element()) return std::nullopt;
     std::vector<Entry> list;
     for (const pugi::xml_node e : doc.document_element().children("achievement"))
-        list.push_back({nameof(e), markof(e)});
+        list.push_back({xml_name(e), xml_bool(e, "achieved")});
     return list;
 }
 
@@ -152,7 +143,7 @@ void Achievements::syncAchievementsFromXML(const pugi::xml_node& element, bool s
     if (!element) return;
     std::vector<Entry> list;
     for (const pugi::xml_node e : element.children("achievement"))
-        list.push_back({nameof(e), markof(e)});
+        list.push_back({xml_name(e), xml_bool(e, "achieved")});
     syncAchievements(list, save);
 }
 
@@ -174,7 +165,42 @@ void Achievements::unlockAchievement(const std::string& id) {
     if (!before) saveAchievements();
 }
 
-bool Achievements::modActive() { return false; }
+bool Achievements::modActive() { return Mods::state().usingMods; }
+
+bool Achievements::xml_bool(const pugi::xml_node& e, const std::string& name, bool fallback) {
+    const pugi::xml_attribute a = e.attribute(name.c_str());
+    if (!a) return fallback;
+    const std::string v = Savedata::lower(a.as_string());
+    return v == "true" || v == "1";
+}
+
+double Achievements::xml_f(const pugi::xml_node& e, const std::string& name, double fallback) {
+    const pugi::xml_attribute a = e.attribute(name.c_str());
+    return a ? dyn::Std::parseFloat(a.as_string()) : fallback;
+}
+
+std::string Achievements::xml_str(const pugi::xml_node& e, const std::string& name, bool lower,
+                                  const std::string& fallback) {
+    const pugi::xml_attribute a = e.attribute(name.c_str());
+    if (!a) return fallback;
+    return lower ? Savedata::lower(a.as_string()) : a.as_string();
+}
+
+std::string Achievements::xml_name(const pugi::xml_node& e) {
+    const std::string name = xml_str(e, "name", true);
+    return name.empty() ? xml_str(e, "id", true) : name;
+}
+
+bool Achievements::strToXml(const std::optional<std::string>& text, pugi::xml_document& into) {
+    return text && !text->empty() && into.load_string(text->c_str()) && into.document_element();
+}
+
+std::optional<std::string> Achievements::xmltext(std::string id, const std::string& extension,
+                                                 std::string folder) {
+    for (const char* raw : {"raw:", "RAW:"})
+        if (id.starts_with(raw)) id = id.substr(4), folder.clear();
+    return lumenkit::Data::gettextasset(folder + id + "." + extension);
+}
 
 bool Achievements::savePlainText(const std::string& name, const std::string& text) {
     const std::string path = pathof(name);

@@ -60,6 +60,19 @@ public:
     static bool isDebug() { return false; }
     static bool modActive();
 
+    // Reads of an element's attributes as the local file and the definitions use them.
+    static bool xml_bool(const pugi::xml_node& e, const std::string& name, bool fallback = false);
+    static double xml_f(const pugi::xml_node& e, const std::string& name, double fallback = 0);
+    static std::string xml_str(const pugi::xml_node& e, const std::string& name, bool lower = false,
+                               const std::string& fallback = "");
+    // The lower-cased "name", or the lower-cased "id" when that is empty.
+    static std::string xml_name(const pugi::xml_node& e);
+    // Parses the text into the document; false for no or empty text or no element.
+    static bool strToXml(const std::optional<std::string>& text, pugi::xml_document& into);
+    // The text of the XML asset folder + id + "." + extension ("raw:" ids name a path).
+    static std::optional<std::string> xmltext(std::string id, const std::string& extension = "xml",
+                                              std::string folder = "data/text/");
+
     // The entries of a local file's text; none when it holds no element.
     static std::optional<std::vector<Entry>> readlocal(const std::string& text);
     // Storage-folder files by plain name: "/" and ".." are refused.
@@ -67,6 +80,8 @@ public:
     static std::string loadPlainText(const std::string& name);
 
     const std::map<std::string, Record>& achievements() const { return achievements_; }
+    // The definitions file's document; empty when there were none.
+    const pugi::xml_document& data() const { return *data_; }
     static const dyn::Class& reflection();
 
 private:

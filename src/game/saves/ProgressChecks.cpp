@@ -93,10 +93,11 @@ void ProgressTracking::enemydefeatedchecks() {
     endturnchecks();
     const auto player = fighter(Game::get_player());
     const auto enemy = fighter(Game::get_monster());
-    if (!player || !enemy) return;
-    check("challenge_perfectwin", enemy->level >= 6 && player->hp >= player->maxhp);
+    // Each check asks only for the fighters it reads.
+    check("challenge_perfectwin",
+          player && enemy && enemy->level >= 6 && player->hp >= player->maxhp);
     check("challenge_firstturn", playersturn() && elements::Fight::state().turncount == 1);
-    if (enemy->name == "Jester") jesterquest();
+    if (enemy && enemy->name == "Jester") jesterquest();
 }
 
 void ProgressTracking::jesterquest() {

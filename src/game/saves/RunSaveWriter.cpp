@@ -1,6 +1,8 @@
 #include "game/saves/RunSaveWriter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
@@ -8,6 +10,7 @@
 #include "dyn/EnumValue.h"
 #include "dyn/Reflected.h"
 #include "dyn/Std.h"
+#include "game/saves/RecordFields.h"
 
 namespace utils {
 
@@ -112,11 +115,24 @@ void RunSaveWriter::list(const dyn::Array& items) {
     out_ += 'h';
 }
 
+void RunSaveWriter::field(const dyn::Dict::Entry& entry) {
+    text(entry.first);
+    value(entry.second);
+}
+
 void RunSaveWriter::fields(const dyn::Value& record) {
-    for (const auto& entry : record.asDict().entries()) {
-        text(entry.first);
-        value(entry.second);
-    }
+    for (const auto& entry : record.asDict().entries()) field(entry);
+}
+
+// An open record is written in ascending order of its fields' name hash, whatever order
+// they were added in.
+void RunSaveWriter::hashorderedfields(const dyn::Value& record) {
+    std::vector<const dyn::Dict::Entry*> sorted;
+    for (const auto& entry : record.asDict().entries()) sorted.push_back(&entry);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) {
+        return RecordFields::hash(a->first) < RecordFields::hash(b->first);
+    });
+    for (const auto* entry : sorted) field(*entry);
 }
 
 void RunSaveWriter::instance(const dyn::Value& v) {
@@ -165,7 +181,7 @@ void RunSaveWriter::value(const dyn::Value& v) {
     case dyn::Kind::Array: list(v.asArray()); return;
     case dyn::Kind::Object:
         out_ += 'o';
-        fields(v);
+        hashorderedfields(v);
         out_ += 'g';
         return;
     case dyn::Kind::Map:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dyn/Dict.h"
 #include "dyn/Value.h"
 
 namespace utils {
@@ -27,7 +28,10 @@ private:
     void text(const std::string& s);
     bool reference(const dyn::Value& v);
     void list(const dyn::Array& items);
+    void field(const dyn::Dict::Entry& entry);
+    // A map's entries in their own order; a record's in its fields' name-hash order.
     void fields(const dyn::Value& record);
+    void hashorderedfields(const dyn::Value& record);
     void instance(const dyn::Value& v);
     void enumvalue(const dyn::Value& v);
 

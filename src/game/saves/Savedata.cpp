@@ -60,7 +60,15 @@ void Savedata::writesave(const std::string& name, Slot& map) {
     const std::string slot = withoutjson(name);
     if (slot.empty()) return;
     map["timestamp"] = timestamp();
-    if (SlotFile::write(fname(slot), map)) ++state().writes;
+    const std::string path = fname(slot);
+    if (path.empty()) {
+        const bool nofolder = kit::sys::Storage::folder().empty();
+        lumenkit::Debug::log(
+            "ERROR: the slot \"" + slot + "\" was not saved: " +
+            (nofolder ? "no storage folder" : "its name leaves the storage folder"));
+        return;
+    }
+    if (SlotFile::write(path, map)) ++state().writes;
 }
 
 void Savedata::setsavefile(const std::string& name, bool reload) {
@@ -90,8 +98,14 @@ bool Savedata::saveexists(const std::string& key) { return cache().count(key) > 
 
 void Savedata::deletesave(const std::string& name) {
     const std::string path = fname(name);
-    if (!path.empty() && kit::sys::Storage::lock() && !kit::sys::AtomicFile::remove(path))
-        kit::sys::AtomicFile::write(path, "{}");
+    if (!path.empty() && kit::sys::Storage::lock() && !kit::sys::AtomicFile::remove(path) &&
+        !kit::sys::AtomicFile::write(path, "{}")) {
+        // A folder that refuses both the removal and a new file may still let the file
+        // itself be written: an empty record then reads as no save.
+        std::string why;
+        if (!kit::sys::AtomicFile::overwrite(path, "{}", &why))
+            lumenkit::Debug::log("ERROR: " + path + " could not be deleted: " + why);
+    }
     if (state().currfile == name) {
         state().currfile.clear();
         state().currdata.reset();

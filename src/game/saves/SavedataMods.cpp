@@ -9,12 +9,13 @@ constexpr char MODS[] = "rollmire_mods";
 
 void Savedata::loadmodpath() {
     setsavefile(MODS);
-    Mods::state().customModPath = loadvalue("path", "");
+    Mods::state().customModPath =
+        saveexists("path") ? std::optional(loadvalue("path", "")) : std::nullopt;
 }
 
 void Savedata::savemodpath() {
     setsavefile(MODS);
     Slot& slot = cache();
-    slot["path"] = Mods::state().customModPath;
+    slot["path"] = Mods::state().customModPath.value_or("");
     writesave(state().currfile, slot);
 }

@@ -105,7 +105,8 @@ bool SlotFile::write(const std::string& path, const Slot& slot) {
 
 bool SlotFile::writebytes(const std::string& path, const std::string& bytes) {
     auto failed = [&](const std::string& why) {
-        lumenkit::Debug::log("ERROR: " + path + " was not saved: " + why);
+        const std::string what = path.empty() ? "a profile file" : path;
+        lumenkit::Debug::log("ERROR: " + what + " was not saved: " + why);
         return false;
     };
     if (path.empty()) return failed("no storage folder");

@@ -10,7 +10,7 @@
 // One profile file in the storage folder, a flat record of texts, read and written whole.
 // A write keeps the file it replaces as NAME.prev and goes through AtomicFile under the
 // storage lock, so a crash leaves the old file or the new one. A file that is there but
-// cannot be taken in (not JSON, not a record, a form this program does not know) is logged,
+// cannot be taken in (not JSON, not a record, a version this program does not know) is logged,
 // told to the player once, moved aside numbered and never written over; its sound .prev is
 // read instead. One that cannot be moved aside stays, and its writes fail saying why.
 class SlotFile {
@@ -22,7 +22,9 @@ public:
         std::function<void(Slot&)> apply;
     };
     struct State {
-        std::vector<Upgrade> upgrades;
+        // The older versions' slots hold the same keys; reading them by name upgrades them.
+        std::vector<Upgrade> upgrades = {{"v1.0", "v1.1", [](Slot&) {}},
+                                         {"v1.1", "v1.2", [](Slot&) {}}};
         std::set<std::string> told;                 // files the player was told about
         std::map<std::string, std::string> blocked; // file -> why it is not written
         void reset() { *this = State(); }

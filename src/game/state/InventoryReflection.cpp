@@ -1,11 +1,14 @@
 // "Inventory" by name: the slot size and the grid operations.
 #include "dyn/ClassBuilder.h"
+#include "elements/rewards/ItemContainer.h"
 #include "game/state/Inventory.h"
 
 const dyn::Class& Inventory::reflection() {
     auto& s = state();
     static const dyn::Class& cls =
         dyn::ClassBuilder<Inventory>("Inventory")
+            .staticField("backpack", &s.backpack)
+            .staticField("equipmentslots", &s.equipmentslots)
             .staticField("slotwidth", &s.slotwidth)
             .staticField("slotheight", &s.slotheight)
             .staticMethod("prepare", &Inventory::prepare)

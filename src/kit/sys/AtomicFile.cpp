@@ -115,6 +115,15 @@ bool AtomicFile::write(const std::string& path, std::string_view bytes, std::str
     return true;
 }
 
+bool AtomicFile::overwrite(const std::string& path, std::string_view bytes, std::string* error) {
+    if (!replaceable(path, error)) return false;
+    Descriptor file{::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW)};
+    if (file.fd < 0) return fail(error, "cannot open", path, errno);
+    if (!writeAll(file.fd, bytes) || ::fsync(file.fd) != 0)
+        return fail(error, "cannot write", path, errno);
+    return true;
+}
+
 bool AtomicFile::read(const std::string& path, std::string& out, std::string* error,
                       std::uint64_t limit) {
     out.clear();

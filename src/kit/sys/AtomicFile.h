@@ -22,6 +22,11 @@ public:
     // then stays as it was.
     static bool write(const std::string& path, std::string_view bytes,
                       std::string* error = nullptr);
+    // Writes into the existing file itself, not atomically: for a folder that takes no new
+    // file (read-only) while the file in it stays writable. False with error filled when
+    // the file is missing or cannot be written.
+    static bool overwrite(const std::string& path, std::string_view bytes,
+                          std::string* error = nullptr);
     // False when the file cannot be read whole; out is then empty and error (when given)
     // says why, naming the file. error stays empty when the file does not exist.
     static bool read(const std::string& path, std::string& out, std::string* error = nullptr,

@@ -72,6 +72,10 @@ bool Storage::lock(std::string* error) {
     s.unlock();
     const std::string file = dir + LOCKFILE;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    // A folder that takes no new file is locked itself: every copy of the game meets the
+    // same refusal there, so they all lock the same thing.
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return lockFailed(error, "cannot open " + file + ": " + std::strerror(errno));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int code = errno;

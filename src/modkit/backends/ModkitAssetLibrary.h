@@ -8,8 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dyn/Reflected.h"
 #include "modkit/backends/IBackend.h"
 #include "modkit/backends/ModkitAssetType.h"
+
+namespace dyn {
+class Class;
+}
 
 namespace modkit::format {
 class ParseRules;
@@ -20,7 +25,7 @@ namespace modkit::backends {
 // The index of the enabled mods' files: which mod holds an id (any case), which copy wins
 // (the mod latest in the list), and the composing of a text with every mod's merge and
 // append files. Ids that would leave a mod folder are held by none.
-class ModkitAssetLibrary {
+class ModkitAssetLibrary : public dyn::Reflected {
 public:
     struct Params {
         std::shared_ptr<IBackend> backend;
@@ -71,6 +76,9 @@ public:
     const format::ParseRules& parseRules() const { return *parseRules_; }
     // Every indexed file, relative to its folder, in first-seen order.
     const std::vector<std::string>& ids() const { return ids_; }
+
+    // "modkit.backends.ModkitAssetLibrary", out of scripts' reach; a type travels as its name.
+    static const dyn::Class& reflection();
 
 private:
     void initExtensions();

@@ -7,7 +7,7 @@ namespace modkit::backends {
 
 namespace {
 
-constexpr std::array<const char*, 11> NAMES = {
+constexpr std::array<std::string_view, 11> NAMES = {
     "BYTES",       "TEXT",        "IMAGE",    "VIDEO",    "FONT",   "AUDIO_GENERIC",
     "AUDIO_MUSIC", "AUDIO_SOUND", "MANIFEST", "TEMPLATE", "UNKNOWN"};
 
@@ -21,8 +21,16 @@ ModkitAssetType ModkitAssetTypes::fromString(const std::string& text) {
     return ModkitAssetType::UNKNOWN;
 }
 
-std::string ModkitAssetTypes::name(ModkitAssetType type) {
-    return NAMES[static_cast<std::size_t>(type)];
+std::optional<ModkitAssetType>
+ModkitAssetTypes::fromOptional(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    return fromString(*text);
 }
+
+std::string ModkitAssetTypes::name(ModkitAssetType type) {
+    return std::string(NAMES[static_cast<std::size_t>(type)]);
+}
+
+std::span<const std::string_view> ModkitAssetTypes::names() { return NAMES; }
 
 } // namespace modkit::backends

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace modkit::backends {
 
@@ -24,7 +27,11 @@ class ModkitAssetTypes {
 public:
     // Upper-cases the text; UNKNOWN when it names no type.
     static ModkitAssetType fromString(const std::string& text);
+    // No type for no text, as a type argument given by name may be absent.
+    static std::optional<ModkitAssetType> fromOptional(const std::optional<std::string>& text);
     static std::string name(ModkitAssetType type);
+    // Every name, in the types' order.
+    static std::span<const std::string_view> names();
 };
 
 } // namespace modkit::backends

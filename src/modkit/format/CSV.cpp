@@ -45,7 +45,7 @@ void CSV::fill(const std::vector<std::string>& textlines, Cutter header, Cutter 
 
 std::shared_ptr<CSV> CSV::parseSimple(const std::string& text) {
     auto csv = std::make_shared<CSV>();
-    if (!text.empty()) csv->fill(lines(text), commas, commas);
+    csv->fill(lines(text), commas, commas);
     return csv;
 }
 

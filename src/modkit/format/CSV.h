@@ -15,7 +15,8 @@ namespace modkit::format {
 class CSVParseFormat;
 
 // A delimited table as a header and rows of cells. Lines are cut at CR LF when the text
-// holds one anywhere, else at LF. An empty text has no header and no rows.
+// holds one anywhere, else at LF. An empty text has one empty header name for the simple
+// and tab splitters, and no header at all for the pattern splitter; neither has rows.
 class CSV : public dyn::Reflected {
 public:
     // Any delimiter; with quoting, cells lose their outer characters. A delimiter inside

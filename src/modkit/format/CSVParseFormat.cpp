@@ -57,11 +57,6 @@ std::string CSVParseFormat::append(const std::string& base, const std::string& a
     dropending(mod, lineending(appended));
     auto [basegrid, modgrid] = parseboth(base, mod, "append_error", "CSV Append error (" + id);
     if (!basegrid) return base;
-    if (basegrid->fields.empty()) {
-        Modkit::warning("append_error",
-                        "Mod file(" + id + ") has no base table to append to; nothing appended.");
-        return base;
-    }
     return appendByHeader(base, *basegrid, *modgrid, id);
 }
 
@@ -99,7 +94,7 @@ std::string CSVParseFormat::appendByHeader(std::string text, const CSV& basegrid
 std::string CSVParseFormat::merge(const std::string& base, const std::string& merged,
                                   const std::string& id) {
     auto [basegrid, modgrid] = parseboth(base, merged, "merge_error", "CSV Merge error (" + id);
-    if (!basegrid || basegrid->fields.empty()) return base;
+    if (!basegrid) return base;
     mergeRows(basegrid->grid, modgrid->grid);
     return print(*basegrid);
 }

@@ -70,10 +70,19 @@ std::map<std::string, std::string> JsonHelp::mapStr(const dyn::Value& object,
     return out;
 }
 
+dyn::Value JsonHelp::mapValue(const std::map<std::string, std::string>& entries) {
+    dyn::Value out = dyn::Value::map();
+    for (const auto& [key, text] : entries) out.asDict().set(key, dyn::Value(text));
+    return out;
+}
+
 const dyn::Class& JsonHelp::reflection() {
     static const dyn::Class& cls = []() -> const dyn::Class& {
         dyn::ClassBuilder<JsonHelp> builder("modkit.format.JsonHelp");
-        addJsonHelpMethods(builder);
+        addJsonHelpMethods(builder).staticMethod(
+            "mapStr", [](const dyn::Value& object, const std::string& field) {
+                return mapValue(mapStr(object, field));
+            });
         return builder.hiddenClass().build();
     }();
     return cls;

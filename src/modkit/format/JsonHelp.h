@@ -30,6 +30,9 @@ public:
     static std::map<std::string, std::string> mapStr(const dyn::Value& object,
                                                      const std::string& field);
 
+    // Such a map as a dynamic map of texts.
+    static dyn::Value mapValue(const std::map<std::string, std::string>& entries);
+
     // "modkit.format.JsonHelp", out of scripts' reach.
     static const dyn::Class& reflection();
 

@@ -19,7 +19,6 @@ std::vector<std::string> tabsuntrailed(const std::string& line) {
 
 std::shared_ptr<TSV> TSV::parse(const std::string& text) {
     auto tsv = std::make_shared<TSV>();
-    if (text.empty()) return tsv;
     tsv->fill(lines(text), tabs, tabsuntrailed);
     return tsv;
 }

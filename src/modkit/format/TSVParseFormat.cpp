@@ -15,7 +15,6 @@ std::string TSVParseFormat::append(const std::string& base, const std::string& a
 std::string TSVParseFormat::merge(const std::string& base, const std::string& merged,
                                   const std::string&) {
     std::shared_ptr<TSV> basegrid = TSV::parse(base);
-    if (basegrid->fields.empty()) return base;
     CSVParseFormat::mergeRows(basegrid->grid, TSV::parse(merged)->grid);
     return print(*basegrid);
 }

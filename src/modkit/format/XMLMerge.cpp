@@ -17,9 +17,10 @@ bool ismarker(const pugi::xml_node& n) { return std::string(n.name()) == MARKER;
 
 bool istarget(const pugi::xml_node& n) { return static_cast<bool>(n.child(MARKER)); }
 
-// Mod content that is copied whole, without the markers inside it.
+// Mod content that is copied whole, its text included (copyXml would drop it), without
+// the markers inside it.
 void copywithoutmarkers(const pugi::xml_node& mod, pugi::xml_node parent) {
-    pugi::xml_node copy = util::Util::copyXml(mod, parent);
+    pugi::xml_node copy = parent.append_copy(mod);
     std::vector<pugi::xml_node> markers;
     for (const pugi::xpath_node& n : copy.select_nodes(".//merge")) markers.push_back(n.node());
     for (pugi::xml_node n : markers) n.parent().remove_child(n);

@@ -53,7 +53,8 @@ std::string XMLParseFormat::merge(const std::string& base, const std::string& me
 const dyn::Class& XMLParseFormat::reflection() {
     using X = XMLParseFormat;
     static const dyn::Class& cls =
-        formatmembers(dyn::ClassBuilder<X>("modkit.format.XMLParseFormat").constructor<>())
+        formatmembers(dyn::ClassBuilder<X>("modkit.format.XMLParseFormat")
+                          .constructor<bool, std::vector<std::string>, std::vector<std::string>>())
             .field("prettyPrint", &X::prettyPrint)
             .field("stripHeaders", &X::stripHeaders)
             .field("stripFooters", &X::stripFooters)

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+
+#include "modkit/Modkit.h"
 
 namespace modkit::fs {
 
@@ -33,22 +35,29 @@ bool inside(const stdfs::path& resolved, const stdfs::path& root) {
     return true;
 }
 
-// A link is used only when it leads to a file inside root.
-bool usable(const stdfs::directory_entry& entry, const stdfs::path& root) {
+// A link is used only when it leads to a file inside root; the mod's author is told of
+// any other, which would otherwise vanish from the mod without a word.
+bool usable(const stdfs::directory_entry& entry, const stdfs::path& root, const std::string& name) {
     std::error_code ec;
     const stdfs::file_status status = entry.symlink_status(ec);
     if (ec) return false;
     if (!stdfs::is_symlink(status))
         return stdfs::is_regular_file(status) || stdfs::is_directory(status);
     const stdfs::path target = stdfs::canonical(entry.path(), ec);
-    return !ec && stdfs::is_regular_file(target, ec) && inside(target, root);
+    if (!ec && stdfs::is_regular_file(target, ec) && inside(target, root)) return true;
+    Modkit::warning("mod_link",
+                    "Mod file (" + name +
+                        ") is a link that leads out of the mod's folder, to a folder or "
+                        "nowhere; it is left out. Put the file itself in the mod.",
+                    "init");
+    return false;
 }
 
 void walk(const stdfs::path& folder, const stdfs::path& root, const std::string& prefix,
           std::vector<std::string>& out) {
     for (const stdfs::directory_entry& entry : entries(folder)) {
-        if (!usable(entry, root)) continue;
         const std::string name = prefix + entry.path().filename().string();
+        if (!usable(entry, root, name)) continue;
         std::error_code ec;
         if (entry.is_directory(ec) && !entry.is_symlink(ec))
             walk(entry.path(), root, name + "/", out);
@@ -89,11 +98,23 @@ std::vector<std::string> SysFileSystem::readDirectoryRecursive(const std::string
 std::optional<std::string> SysFileSystem::getFileContent(const std::string& path) {
     std::error_code ec;
     if (!stdfs::is_regular_file(path, ec)) return std::nullopt;
+    const std::uintmax_t size = stdfs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    if (size > MAXFILESIZE) {
+        Modkit::error("file_too_large",
+                      "Mod file (" + path + ") holds " + std::to_string(size) +
+                          " bytes, more than the " + std::to_string(MAXFILESIZE >> 20) +
+                          " MB a mod file may; it is not loaded.",
+                      "init");
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // At most the limit, should the file grow while it is read.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
 }
 
 } // namespace modkit::fs

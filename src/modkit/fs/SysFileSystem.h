@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,9 +10,12 @@ namespace modkit::fs {
 
 // The platform's files as the mod loader sees them. Listings follow no link to a folder
 // and leave out links that lead outside the folder listed, so nothing a mod ships can
-// reach past its own folder or make a walk loop.
+// reach past its own folder or make a walk loop; a link left out is reported. No file
+// past MAXFILESIZE is read: it is reported naming it, and reads as missing.
 class SysFileSystem {
 public:
+    static constexpr std::uintmax_t MAXFILESIZE = 16u << 20;
+
     // What a listing throws when a folder cannot be read; what() names the folder.
     class Error : public std::runtime_error {
     public:

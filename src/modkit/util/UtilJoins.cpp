@@ -10,16 +10,55 @@ namespace {
 
 constexpr char DECLARATION[] = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>";
 
-// Cuts up to and including the first '>' when the text begins with the opening.
-void cutopening(std::string& text, const std::string& opening) {
-    if (!text.starts_with(opening)) return;
-    const std::size_t close = text.find('>');
-    text = Util::trimLeadingWhiteSpace(close == std::string::npos ? "" : text.substr(close + 1));
+using Trim = std::string (*)(std::string);
+
+// The list-order trims walk their list once, so "\r\n" at an end or a blank line can stop
+// them short of the tag; the joins trim until nothing is left to trim.
+std::string trimleadingall(std::string text) {
+    std::string out = text, before;
+    while (out != before) before = out, out = Util::trimLeadingWhiteSpace(out);
+    return out;
 }
 
-void cutclosing(std::string& text, const std::string& closing) {
-    text = Util::trimTrailingWhiteSpace(text);
+std::string trimtrailingall(std::string text) {
+    std::string out = text, before;
+    while (out != before) before = out, out = Util::trimTrailingWhiteSpace(out);
+    return out;
+}
+
+// How much whitespace the cuts of one strip trim.
+struct Trims {
+    Trim leading, trailing;
+};
+constexpr Trims LISTORDER = {Util::trimLeadingWhiteSpace, Util::trimTrailingWhiteSpace};
+constexpr Trims WHOLE = {trimleadingall, trimtrailingall};
+
+// Cuts up to and including the first '>' when the text begins with the opening.
+void cutopening(std::string& text, const std::string& opening, Trim trim) {
+    if (!text.starts_with(opening)) return;
+    const std::size_t close = text.find('>');
+    text = trim(close == std::string::npos ? "" : text.substr(close + 1));
+}
+
+void cutclosing(std::string& text, const std::string& closing, Trim trim) {
+    text = trim(text);
     if (text.ends_with(closing)) text.erase(text.size() - closing.size());
+}
+
+std::string strip(std::string text, bool header, bool footer,
+                  const std::vector<std::string>& headers, const std::vector<std::string>& footers,
+                  Trims trims) {
+    text = Util::stripComments(std::move(text));
+    if (header) {
+        cutopening(text, "<?xml", trims.leading);
+        cutopening(text, "<data", trims.leading);
+        for (const std::string& h : headers) cutopening(text, h, trims.leading);
+    }
+    if (footer) {
+        cutclosing(text, "</data>", trims.trailing);
+        for (const std::string& f : footers) cutclosing(text, f, trims.trailing);
+    }
+    return text;
 }
 
 // Every LF of the text not already after a CR becomes CR LF.
@@ -57,28 +96,20 @@ std::string Util::stripComments(std::string text) {
 std::string Util::stripXML(std::string text, bool header, bool footer,
                            const std::vector<std::string>& headers,
                            const std::vector<std::string>& footers) {
-    text = stripComments(std::move(text));
-    if (header) {
-        cutopening(text, "<?xml");
-        cutopening(text, "<data");
-        for (const std::string& h : headers) cutopening(text, h);
-    }
-    if (footer) {
-        cutclosing(text, "</data>");
-        for (const std::string& f : footers) cutclosing(text, f);
-    }
-    return text;
+    return strip(std::move(text), header, footer, headers, footers, LISTORDER);
 }
 
+// The joins cut the tags through any whitespace, so files with CR LF line ends or blank
+// lines still join into one well-formed document.
 std::string Util::appendXML(const std::string& base, const std::string& appended) {
-    return stripXML(base, false, true) + stripXML(appended, true, false);
+    return strip(base, false, true, {}, {}, WHOLE) + strip(appended, true, false, {}, {}, WHOLE);
 }
 
 std::string Util::appendSpecialXML(const std::string& base, const std::string& appended,
                                    const std::vector<std::string>& headers,
                                    const std::vector<std::string>& footers) {
-    return std::string(DECLARATION) + "<data>" + stripXML(base, true, true, headers, footers) +
-           stripXML(appended, true, true, headers, footers) + "</data>";
+    return std::string(DECLARATION) + "<data>" + strip(base, true, true, headers, footers, WHOLE) +
+           strip(appended, true, true, headers, footers, WHOLE) + "</data>";
 }
 
 pugi::xml_node Util::copyXml(const pugi::xml_node& node, pugi::xml_node parent) {

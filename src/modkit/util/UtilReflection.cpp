@@ -1,6 +1,8 @@
 #include "modkit/util/Util.h"
 
 #include <array>
+#include <pugixml.hpp>
+#include <sstream>
 
 #include "dyn/ClassBuilder.h"
 #include "modkit/format/ParseRules.h"
@@ -21,6 +23,23 @@ Util::TextLoader loaderof(const dyn::FunctionPtr& f) {
         if (v.isNull()) return std::nullopt;
         return dyn::Convert<std::string>::from(v);
     };
+}
+
+std::optional<int> optionalint(const dyn::Value& v) {
+    if (v.isNull()) return std::nullopt;
+    return v.toInt();
+}
+
+// By name a node travels as XML text: the copy of the text's first element (or of the
+// whole document when it has none) is written back as text.
+std::string copyxmltext(T text) {
+    pugi::xml_document source, copy;
+    source.load_buffer(text.data(), text.size(), pugi::parse_full | pugi::parse_ws_pcdata);
+    const pugi::xml_node element = source.document_element();
+    Util::copyXml(element ? element : pugi::xml_node(source), copy);
+    std::ostringstream out;
+    copy.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+    return out.str();
 }
 
 const format::ParseRules& rulesof(const std::shared_ptr<format::ParseRules>& r) {
@@ -54,7 +73,11 @@ const dyn::Class& Util::reflection() {
             .staticMethod("appendXML", [](T b, T a) { return appendXML(b, a); })
             .staticMethod("appendSpecialXML",
                           [](T b, T a, Texts h, Texts f) { return appendSpecialXML(b, a, h, f); })
+            .staticMethod("stripXML", [](T t, bool header, bool footer, Texts h,
+                                         Texts f) { return stripXML(t, header, footer, h, f); })
+            .defaults({dyn::Value(), dyn::Value(true), dyn::Value(true)})
             .staticMethod("stripComments", [](T t) { return stripComments(t); })
+            .staticMethod("copyXml", [](T node) { return copyxmltext(node); })
             .staticMethod("trimLeadingWhiteSpace", [](T t) { return trimLeadingWhiteSpace(t); })
             .staticMethod("trimTrailingWhiteSpace", [](T t) { return trimTrailingWhiteSpace(t); })
             .staticMethod("pathJoin", [](T a, T b) { return pathJoin(a, b); })
@@ -68,9 +91,21 @@ const dyn::Class& Util::reflection() {
             .staticMethod("uCombine", [](Texts l) { return uCombine(l); })
             .staticMethod("uIndexOf", [](T t, T s, int from) { return uIndexOf(t, s, from); })
             .staticMethod("uJoin", [](Texts l, T sep) { return uJoin(l, sep); })
+            .staticMethod("uLastIndexOf",
+                          [](T t, T s, const dyn::Value& start) {
+                              return uLastIndexOf(t, s, optionalint(start));
+                          })
             .staticMethod("uLength", [](T t) { return uLength(t); })
             .staticMethod("uSplit", [](T t, T sep) { return uSplit(t, sep); })
             .staticMethod("uSplitReplace", [](T t, T s, T r) { return uSplitReplace(t, s, r); })
+            .staticMethod("uSubstr",
+                          [](T t, int at, const dyn::Value& length) {
+                              return uSubstr(t, at, optionalint(length));
+                          })
+            .staticMethod("uSubstring",
+                          [](T t, int start, const dyn::Value& end) {
+                              return uSubstring(t, start, optionalint(end));
+                          })
             .staticMethod("uTrimFinalCharIf", [](T t, T c) { return uTrimFinalCharIf(t, c); })
             .staticMethod("uTrimFirstCharIf", [](T t, T c) { return uTrimFirstCharIf(t, c); })
             .staticMethod("uTrimFinalEndlines", [](T t) { return uTrimFinalEndlines(t); })

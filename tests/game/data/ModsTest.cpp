@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "dyn/Class.h"
+#include "dyn/Reflect.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/saves/Savedata.h"
@@ -86,7 +87,7 @@ TEST_F(ModsTest, InitReadsTheSavedModFolderAndTheArguments) {
     std::filesystem::create_directories(storage);
     std::ofstream(storage + "rollmire_mods.json") << R"({"path": ")" + MODS + R"("})";
     kit::sys::Storage::setFolder(storage);
-    Mods::state().customModPath.clear();
+    Mods::state().customModPath.reset();
     BuildConfig::state().debug_testmods = {"rm_replace"};
     quietly([] { Mods::init({"mod=rm_appendmerge"}); });
     EXPECT_EQ(Mods::state().customModPath, MODS);
@@ -147,6 +148,14 @@ TEST_F(ModsTest, FieldsAreReachableByName) {
     mods.setStatic("usingMods", dyn::Value(true));
     EXPECT_TRUE(Mods::state().usingMods);
     EXPECT_EQ(mods.getStatic("customModPath").toString(), MODS);
+    quietly([] { Mods::scan(); });
+    const dyn::Value installed = mods.getStatic("installed");
+    ASSERT_EQ(installed.asArray().size(), Mods::state().installed.size());
+    ASSERT_FALSE(installed.asArray().empty());
+    EXPECT_EQ(dyn::Reflect::get(installed.asArray()[0], "id", dyn::Access::Host).toString(),
+              Mods::state().installed[0].id);
+    Mods::state().customModPath.reset();
+    EXPECT_TRUE(mods.getStatic("customModPath").isNull()) << "none, not the empty text";
 }
 
 TEST_F(ModsTest, NoModArgumentLoadsNothing) {

@@ -1,5 +1,8 @@
 #include "game/saves/Achievements.h"
 
+#include "dyn/Class.h"
+#include "dyn/Dict.h"
+#include "game/data/Mods.h"
 #include "kit/sys/Storage.h"
 #include "support/game/SavesFixture.h"
 
@@ -30,6 +33,30 @@ TEST_F(AchievementsTest, DefinitionsBuildTheTableLaterOnesWinning) {
                                              "\t<achievement id=\"a\" achieved=\"false\" />\n"
                                              "\t<achievement id=\"b\" achieved=\"false\" />\n"
                                              "</data>\n");
+}
+
+// By name the table is made from the definitions, its elements read as XML text.
+TEST_F(AchievementsTest, ByNameTheTableAndItsXmlReadsAnswer) {
+    file("data/text/achievements.xml", DEFINITIONS);
+    const dyn::Class& cls = Achievements::reflection();
+    const dyn::Value a = cls.create();
+    EXPECT_EQ(cls.get(a, "achievements").asDict().keys().size(), 3u);
+    EXPECT_TRUE(cls.get(a, "data").toString().starts_with("<list>"));
+    using V = dyn::Value;
+    const V e("<achievement name=\"X\" id=\"y\" achieved=\"1\" sort=\"2.5\"/>");
+    EXPECT_TRUE(cls.callStatic("xml_bool", std::vector<V>{e, V("achieved")}).asBool());
+    EXPECT_TRUE(cls.callStatic("xml_bool", std::vector<V>{e, V("none"), V(true)}).asBool());
+    EXPECT_EQ(cls.callStatic("xml_name", std::vector<V>{e}).toString(), "x");
+    EXPECT_EQ(cls.callStatic("xml_f", std::vector<V>{e, V("sort")}).toFloat(), 2.5);
+    EXPECT_TRUE(cls.callStatic("strToXml", std::vector<V>{V("")}).isNull());
+    EXPECT_EQ(cls.callStatic("strToXml", std::vector<V>{V("<a><b/></a>")}).toString(),
+              "<a><b/></a>");
+    EXPECT_TRUE(
+        cls.callStatic("xml", std::vector<V>{V("achievements")}).toString().starts_with("<list>"));
+    EXPECT_TRUE(cls.callStatic("xml", std::vector<V>{V("missing")}).isNull());
+    Mods::state().usingMods = true;
+    EXPECT_TRUE(cls.callStatic("modActive", {}).asBool());
+    Mods::state().usingMods = false;
 }
 
 TEST_F(AchievementsTest, AMissingOrMalformedDefinitionsFileGivesAnEmptyTable) {

@@ -8,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "dyn/Class.h"
 #include "dyn/Dict.h"
+#include "dyn/EnumValue.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/fighter/Fighter.h"
@@ -165,6 +167,21 @@ TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
     }
     putslot("{\"data\":\"abc");
     EXPECT_EQ(ContinueSave::load().kind, LoadResult::Kind::NoFile);
+}
+
+// By name the load answers "utils.LoadResult", and a record the reader makes has no version
+// until the save gives it one.
+TEST_F(ContinueSaveTest, ByNameTheLoadIsALoadResultAndAnEmptyRecordHasNoVersion) {
+    const dyn::Class& cls = ContinueSave::reflection();
+    const dyn::Value none = cls.callStatic("load", {}, dyn::Access::Host);
+    ASSERT_TRUE(none.isEnum());
+    EXPECT_EQ(none.toString(), "NoFile");
+    putdata("@@@@");
+    const dyn::Value error = cls.callStatic("load", {}, dyn::Access::Host);
+    EXPECT_EQ(error.asEnum().name(), "Error");
+    EXPECT_FALSE(error.asEnum().param(0).toString().empty());
+    EXPECT_TRUE(cls.get(cls.createEmpty(), "version").isNull());
+    EXPECT_EQ(cls.get(cls.createEmpty(), "startingseed").asInt(), 0);
 }
 
 TEST_F(ContinueSaveTest, TheSavedModsMustBeTheActiveOnesAtFittingVersions) {

@@ -1,5 +1,7 @@
 #include "game/saves/ProgressTracking.h"
 
+#include "dyn/Class.h"
+#include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "game/data/Rules.h"
 #include "game/saves/Savedata.h"
@@ -203,6 +205,26 @@ TEST_F(ProgressTrackingTest, BeatingTheJesterAdvancesTheQuest) {
     Savedata::setflagint("jesterquest", 1);
     PT::enemydefeatedchecks();
     EXPECT_EQ(Savedata::getflagint("jesterquest"), 1);
+}
+
+TEST_F(ProgressTrackingTest, TheRunStartSnapshotsAreMapsByName) {
+    PT::resetfornewrun();
+    const dyn::Class& cls = PT::reflection();
+    for (const char* name : {"charunlockedbefore", "challengecompletebefore"}) {
+        const dyn::Value v = cls.getStatic(name);
+        EXPECT_TRUE(v.isMap()) << name;
+    }
+    EXPECT_TRUE(cls.getStatic("charunlockedbefore").asDict().get("Warrior").asBool());
+}
+
+// A check made with no player still stores the quest's stage: only the enemy is read.
+TEST_F(ProgressTrackingTest, TheJesterQuestNeedsNoPlayer) {
+    fight("Jester");
+    Game::set_player(nullptr);
+    PT::state().jesterrun = 4;
+    PT::enemydefeatedchecks();
+    EXPECT_EQ(Savedata::getflagint("jesterquest"), 5);
+    EXPECT_FALSE(Savedata::checkflag("challenge_perfectwin"));
 }
 
 TEST_F(ProgressTrackingTest, AWonEpisodeReportsWhatTheRunOpened) {

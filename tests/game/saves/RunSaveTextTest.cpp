@@ -160,6 +160,19 @@ TEST(RunSaveTextTest, RecordFieldsFollowTheNameHashAndReadByConversion) {
     EXPECT_EQ(R::text(record, "missing"), "");
 }
 
+// A record whose fields were added in another order (by a script, say) is still written
+// in name-hash order; a map keeps its own order.
+TEST(RunSaveTextTest, RecordsAreWrittenInNameHashOrderMapsAsTheyAre) {
+    dyn::Value record = dyn::Value::object();
+    dyn::Value map = dyn::Value::map();
+    for (const char* name : {"level", "upgraded", "name", "weakened"}) {
+        record.asDict().set(name, dyn::Value(1));
+        map.asDict().set(name, dyn::Value(1));
+    }
+    EXPECT_EQ(runsavewritten(record), "oy8:weakenedi1y4:namei1y8:upgradedi1y5:leveli1g");
+    EXPECT_EQ(runsavewritten(map), "by5:leveli1y8:upgradedi1y4:namei1y8:weakenedi1h");
+}
+
 // A save whose state reaches back to its own record reads as a cycle through the record,
 // which the cycle collector lets go of once nothing else holds it.
 TEST(RunSaveTextTest, ARecordItsStateReachesIsLetGo) {

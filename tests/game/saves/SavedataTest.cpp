@@ -1,7 +1,15 @@
 #include "game/saves/Savedata.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include "audio/AudioChannels.h"
+#include "dyn/Class.h"
+#include "dyn/Dict.h"
 #include "game/ui/Screen.h"
+#include "kit/sys/Storage.h"
 #include "support/game/SavesFixture.h"
 
 namespace {
@@ -74,6 +82,42 @@ TEST_F(SavedataTest, TheCacheKeepsItsSlotUntilAskedToReload) {
     EXPECT_EQ(Savedata::state().writes, writes) << "no slot is current after the delete";
 }
 
+// The immutable flag makes a folder refuse new files and removals, for root as well.
+bool freeze(const std::string& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0) ::close(fd);
+    return done;
+}
+
+TEST_F(SavedataTest, ADeleteInAReadOnlyFolderEmptiesAWritableSlot) {
+    put(slotpath("continuesave"), R"({"data":"run"})");
+    const std::string folder = kit::sys::Storage::folder();
+    kit::sys::Storage::reset();
+    kit::sys::Storage::setFolder(folder);
+    std::filesystem::remove(folder + kit::sys::Storage::LOCKFILE);
+    if (!freeze(folder, true)) GTEST_SKIP() << "the folder cannot be made read-only here";
+    Savedata::deletesave("continuesave");
+    freeze(folder, false);
+    EXPECT_EQ(bytes(slotpath("continuesave")), "{}");
+    EXPECT_TRUE(Savedata::readsave("continuesave").empty()) << "the deleted run loads no more";
+}
+
+// By name a fallback of any kind comes back as it was given, a stored text as text.
+TEST_F(SavedataTest, ByNameLoadvalueKeepsTheFallbacksKind) {
+    const dyn::Class& cls = Savedata::reflection();
+    Savedata::setsavefile("byname");
+    Savedata::state().currdata->insert({"n", "3"});
+    using V = dyn::Value;
+    EXPECT_EQ(cls.callStatic("loadvalue", std::vector<V>{V("missing"), V(5)}).asInt(), 5);
+    EXPECT_TRUE(cls.callStatic("loadvalue", std::vector<V>{V("missing"), V()}).isNull());
+    EXPECT_EQ(cls.callStatic("loadvalue", std::vector<V>{V("n"), V(5)}).asString(), "3");
+    EXPECT_TRUE(cls.getStatic("currdata").isMap());
+}
+
 TEST_F(SavedataTest, NamesThatLeaveTheFolderAreRefused) {
     for (const char* name : {"../x", "a/b", "..", "/etc/passwd"}) {
         EXPECT_EQ(Savedata::fname(name), "") << name;
@@ -82,6 +126,8 @@ TEST_F(SavedataTest, NamesThatLeaveTheFolderAreRefused) {
         EXPECT_TRUE(Savedata::readsave(name).empty());
     }
     EXPECT_EQ(Savedata::state().writes, 0);
+    EXPECT_TRUE(logged("ERROR: the slot \"a/b\" was not saved: its name leaves the storage folder"))
+        << "the report names the slot";
     EXPECT_NE(Savedata::fname("rollmire"), "");
 }
 
@@ -245,16 +291,40 @@ TEST_F(SavedataTest, ASoundPreviousCopyIsReadInsteadOfADamagedFile) {
 }
 
 TEST_F(SavedataTest, AnOlderFormIsUpgradedStepByStep) {
-    SlotFile::state().upgrades.push_back({"v1.1", "v1.2", [](Slot& slot) {
-                                              slot["warrior_playedas"] = slot["warrior_played"];
-                                              slot.erase("warrior_played");
-                                          }});
+    auto& upgrades = SlotFile::state().upgrades;
+    upgrades.insert(upgrades.begin(), {"v1.1", "v1.2", [](Slot& slot) {
+                                           slot["warrior_playedas"] = slot["warrior_played"];
+                                           slot.erase("warrior_played");
+                                       }});
     put(slotpath("rollmire"), bytes(std::string(ROLLMIRE_FIXTURES) + "/saves/rollmire_v1_1.json"));
     auto warrior = character("Warrior");
     Savedata::loadprogress();
     EXPECT_TRUE(warrior->playedas);
     EXPECT_TRUE(Savedata::checkflag("tutorialcomplete"));
     EXPECT_FALSE(std::filesystem::exists(slotpath("rollmire") + ".unreadable"));
+    EXPECT_TRUE(alerts.empty());
+}
+
+// Profiles of earlier releases hold the same keys: they are read as they are, not set aside.
+TEST_F(SavedataTest, SlotsOfOlderVersionsAreReadAndKept) {
+    auto warrior = character("Warrior");
+    for (const std::string version : {"v1.0", "v1.1"}) {
+        const std::string stamp = R"({"version":")" + version + R"(",)";
+        put(slotpath("rollmire"),
+            stamp + R"("warrior_playedas":"true","tutorialcomplete":"true"})");
+        put(slotpath("rollmiresettings"), stamp + R"("fullscreen":"1"})");
+        put(slotpath("continuesave"), stamp + R"("data":"run"})");
+        Savedata::reset();
+        warrior->playedas = false;
+        Savedata::loadprogress();
+        EXPECT_TRUE(warrior->playedas) << version;
+        EXPECT_TRUE(Savedata::checkflag("tutorialcomplete")) << version;
+        Savedata::loadsettings();
+        EXPECT_EQ(Savedata::state().fullscreen, 1) << version;
+        EXPECT_EQ(Savedata::readsave("continuesave").at("data"), "run") << version;
+        for (const char* slot : {"rollmire", "rollmiresettings", "continuesave"})
+            EXPECT_FALSE(std::filesystem::exists(slotpath(slot) + ".unreadable")) << slot;
+    }
     EXPECT_TRUE(alerts.empty());
 }
 

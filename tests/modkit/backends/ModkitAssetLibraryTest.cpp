@@ -100,6 +100,12 @@ TEST_F(ModkitAssetLibraryTest, IdsAndLinksLeavingAModAreRefused) {
     EXPECT_EQ(text("data/text/in.csv"), "from b");
     const auto listed = library->listModFiles();
     EXPECT_EQ(std::count(listed.begin(), listed.end(), "data/text/out.txt"), 0);
+    // The links left out are told to the mod's author, the one inside is not.
+    std::vector<std::string> links;
+    for (const auto& r : reports)
+        if (r.code == "mod_link") links.push_back(r.message.substr(0, r.message.find(')') + 1));
+    EXPECT_EQ(links,
+              (std::vector<std::string>{"Mod file (data/loop)", "Mod file (data/text/out.txt)"}));
 }
 
 TEST_F(ModkitAssetLibraryTest, FilesAreTypedByExtension) {
@@ -131,7 +137,8 @@ TEST_F(ModkitAssetLibraryTest, TheFrameworkChoosesTheBackend) {
     using modkit::Framework;
     const auto codes = [this] {
         std::vector<std::string> out;
-        for (const auto& r : reports) out.push_back(r.code + ": " + r.message);
+        for (const auto& r : reports)
+            if (r.code != "mod_link") out.push_back(r.code + ": " + r.message);
         return out;
     };
     EXPECT_EQ(codes(), std::vector<std::string>{"framework_autodetect:  going with OPENFL"});

@@ -76,10 +76,13 @@ TEST_F(CsvAppend, HeaderCheckFailsBelowHalfTheBaseNamesAndGoesOn) {
     EXPECT_EQ(reports.front().origin, "init");
 }
 
-TEST_F(CsvAppend, AnEmptyBaseTakesNothingAndWarns) {
-    EXPECT_EQ(csv.append("", "a,b\n1,2\n", "t.csv"), "");
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].code, "append_error");
+// An empty base is one empty column: each mod row adds a line end and that empty cell.
+TEST_F(CsvAppend, AnEmptyBaseGetsALineEndPerRow) {
+    EXPECT_EQ(csv.append("", "a,b\n1,2\n", "t.csv"), "\n");
+    EXPECT_EQ(csv.append("", "a,b\r\n1,2\r\n3,4", "t.csv"), "\n\n");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].message,
+              "Mod file(t.csv) missing expected field \"\", values will default to empty string.");
 }
 
 TEST_F(CsvAppend, WithoutHeaderLookupJoinsTheTexts) {
@@ -111,7 +114,7 @@ TEST(CsvMerge, ReplacesCellsByPositionInEveryRowOfTheKey) {
         {"empty key", "k,v\n,1", "x\n,9", "k,v\r\n,1"},
         {"header ignored", "k,v\nA,1", "A,7", "k,v\r\nA,1"},
         {"crlf base", "k,v\r\nA,1\r\n", "x\nA,2", "k,v\r\nA,2\r\n"},
-        {"empty base", "", "x\nA,2", ""},
+        {"empty base", "", "x\nA,2", "\r\n"},
         {"empty mod", "k,v\nA,1", "", "k,v\r\nA,1"},
     };
     for (const auto& c : cases) EXPECT_EQ(csv.merge(c.base, c.mod, "t.csv"), c.expected) << c.name;
@@ -127,7 +130,7 @@ TEST(TsvMerge, WorksAsTheCsvMergeWithTabs) {
     modkit::format::TSVParseFormat tsv;
     EXPECT_EQ(tsv.merge("k\tv\nA\t1\t\nB\t2", "x\nA\t9\t\t", "t.tsv"), "k\tv\r\nA\t9\r\nB\t2");
     EXPECT_EQ(tsv.append("k\tv\r\nA\t1", "B\t2\n", "t.tsv"), "k\tv\r\nA\t1\r\nB\t2\r\n");
-    EXPECT_EQ(tsv.merge("", "x\nA\t9", "t.tsv"), "");
+    EXPECT_EQ(tsv.merge("", "x\nA\t9", "t.tsv"), "\r\n");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "modkit/format/XMLMerge.h"
 #include "modkit/format/XMLParseFormat.h"
+#include "modkit/util/Util.h"
 
 namespace {
 
@@ -29,11 +30,14 @@ TEST(XmlMerge, EachTargetMergesOnlyIntoItsOwnMatch) {
              target("axe", "<stats power=\"7\" edge=\"1\"/>") + "</data>",
          decl + "<data><weapon id=\"sword\"><stats power=\"5\"/></weapon><weapon id=\"axe\">"
                 "<stats power=\"7\" edge=\"1\"/></weapon></data>"},
-        {"a missing child is copied once",
+        {"a missing child is copied once, its text with it",
          "<data><weapon id=\"sword\"/><weapon id=\"axe\"/></data>",
          "<data>" + target("sword", "<stats power=\"5\"><note/>text</stats>") + "</data>",
-         "<data><weapon id=\"sword\"><stats power=\"5\"><note/></stats></weapon>"
+         "<data><weapon id=\"sword\"><stats power=\"5\"><note/>text</stats></weapon>"
          "<weapon id=\"axe\"/></data>"},
+        {"a copied element's own text", "<data><weapon id=\"sword\"/></data>",
+         "<data>" + target("sword", "<lore>Forged <b>twice</b>.</lore>") + "</data>",
+         "<data><weapon id=\"sword\"><lore>Forged <b>twice</b>.</lore></weapon></data>"},
         {"target attributes set, others kept",
          "<data><weapon id=\"sword\" a=\"1\" b=\"2\"/></data>",
          "<data><weapon b=\"3\" c=\"4\"><merge key=\"id\" id=\"sword\"/></weapon></data>",
@@ -100,6 +104,26 @@ TEST(XmlAppend, JoinsTheContentInOneDataRoot) {
     XMLParseFormat custom(false, {"<root"}, {"</root>"});
     EXPECT_EQ(custom.append("<root><a/></root>", "<root><b/></root>", "w.xml"),
               "<?xml version=\"1.0\" encoding=\"utf-8\" ?><data><a/><b/></data>");
+}
+
+// Files saved with CR LF line ends, a blank line or a comment before the root: the join
+// still cuts both roots and reads as one document.
+TEST(XmlAppend, CrLfFilesJoinIntoOneWellFormedDocument) {
+    const std::string base = "<?xml version=\"1.0\"?>\r\n<data>\r\n  <a/>\r\n</data>\r\n";
+    const std::string mod =
+        "<?xml version=\"1.0\"?>\r\n<!-- extra -->\r\n<data>\r\n  <b/>\r\n</data>\r\n\r\n";
+    for (XMLParseFormat xml : {XMLParseFormat(), XMLParseFormat(false, {"<x"}, {})}) {
+        const std::string joined = xml.append(base, mod, "w.xml");
+        pugi::xml_document doc;
+        EXPECT_TRUE(doc.load_string(joined.c_str())) << joined;
+        EXPECT_TRUE(doc.child("data").child("a")) << joined;
+        EXPECT_TRUE(doc.child("data").child("b")) << joined;
+        EXPECT_FALSE(doc.child("data").child("data")) << joined;
+    }
+    const std::string plain = modkit::util::Util::appendXML(base, mod);
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(plain.c_str())) << plain;
+    EXPECT_TRUE(doc.child("data").child("b")) << plain;
 }
 
 TEST(XmlMerge, SignaturesAndCounts) {

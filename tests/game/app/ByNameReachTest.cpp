@@ -1,0 +1,201 @@
+// Every member the profile, run save, mechanics and mod loader name is reachable by name
+// once the start-up chain has registered the classes; what writes or deletes a file stays
+// out of scripts' reach.
+#include "support/game/GameFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "dyn/Class.h"
+#include "dyn/EnumType.h"
+#include "dyn/Registry.h"
+#include "game/app/ApplicationMain.h"
+
+namespace {
+
+struct Named {
+    const char* cls;
+    std::vector<const char*> members;
+};
+
+const std::vector<Named> NAMED = {
+    {"Savedata",
+     {"currfile",
+      "currdata",
+      "progress",
+      "language",
+      "languageselected",
+      "languageversion",
+      "fullscreen",
+      "cloudfiles",
+      "requestsaveatnextfade",
+      "requestsaveenemylastwordprogressatnextfade",
+      "fname",
+      "readsave",
+      "writesave",
+      "setsavefile",
+      "loadvalue",
+      "savevalue",
+      "saveexists",
+      "deletesave",
+      "jsonify",
+      "mapify",
+      "loadbool",
+      "loadint",
+      "loadfloat",
+      "savebool",
+      "loadsettings",
+      "savesettings",
+      "loadvolume",
+      "applyloadedsettings",
+      "loadlanguagesettings",
+      "savelanguagesettings",
+      "loadmodpath",
+      "savemodpath",
+      "initcloud",
+      "cloudenabled",
+      "cloudread",
+      "cloudwrite",
+      "getfilesfromcloud",
+      "cloudsync",
+      "checkflag",
+      "checkflagvalue",
+      "setflag",
+      "clearflag",
+      "setflagvalue",
+      "setflagint",
+      "getflagint",
+      "hasplayedas",
+      "getflaglist",
+      "booltostring",
+      "stringtobool",
+      "flipstringbool",
+      "loadprogress",
+      "saveprogress",
+      "reallysaveprogressrightnow",
+      "loadenemylastwordsprogress",
+      "saveenemylastwordsprogress",
+      "reallysaveenemylastwordsprogress",
+      "resetprogress",
+      "unlockallprogress",
+      "resetcutscenes",
+      "viewallcutscenes",
+      "reconcilefiles",
+      "joinmaps",
+      "reconcilekeys"}},
+    {"ProgressTracking",
+     {"jesterrun",
+      "endgamereport",
+      "charunlockedbefore",
+      "challengecompletebefore",
+      "isunlocked",
+      "completedepisodes",
+      "episodecomplete",
+      "numepisodeswon",
+      "unlock",
+      "resetfornewrun",
+      "dicerollchecks",
+      "startturnchecks",
+      "endturnchecks",
+      "equipmentusechecks",
+      "limitbreakchecks",
+      "enemydefeatedchecks",
+      "failedepisodechecks",
+      "episodecompletechecks",
+      "markcharacterasplayed",
+      "selectepisodecompletecutscene",
+      "checkpostgame"}},
+    {"utils.ContinueSave",
+     {"version", "startingseed", "descendseed", "currentseed", "playerstate", "floorstate",
+      "rulesstate", "mods", "save", "load", "delete", "enc", "dec"}},
+    {"Achievements",
+     {"achievements",
+      "destroy",
+      "loadAchievements",
+      "saveAchievements",
+      "clearAchievement",
+      "setAchievement",
+      "getAchievement",
+      "resetAchievements",
+      "API_resetAchievements",
+      "API_clearAchievement",
+      "API_getAchievement",
+      "API_setAchievement",
+      "saveAchievementsToXMLStr",
+      "syncAchievementsFromXML",
+      "syncAchievements",
+      "unlockAchievement",
+      "allowSteam",
+      "xml_bool",
+      "xml_f",
+      "xml_name",
+      "xml_str",
+      "fastAtt",
+      "allowCheevos",
+      "modActive",
+      "isDebug",
+      "xml",
+      "strToXml",
+      "savePlainText",
+      "loadPlainText"}},
+    {"modkit.ModMetadata",
+     {"id", "title", "description", "author", "apiVersion", "modVersion", "license", "licenseRef",
+      "icon", "isModPack", "modPack", "metaData", "fromJsonStr", "toJsonStr"}},
+    {"modkit.Modkit",
+     {"onError", "library", "init", "scan", "getMetadata", "getModPack", "listModFiles", "error",
+      "warning", "notice", "getDefaultIgnoreList"}},
+    {"modkit.util.Util",
+     {"stripXML", "stripComments", "copyXml", "uLastIndexOf", "uSubstr", "uSubstring", "appendXML",
+      "appendSpecialXML", "appendCSVOrTSV"}},
+    {"modkit.format.JsonHelp", {"bool", "float", "int", "str", "arrStr", "mapStr"}},
+    {"modkit.format.XMLParseFormat", {"format", "prettyPrint", "stripHeaders", "stripFooters"}},
+    {"Mods", {"active", "usingMods", "customModPath", "installed"}},
+    {"elements.Deck",
+     {"drawpile", "discardpile", "inplaypile", "skillcard", "createcard", "addtodiscard",
+      "drawcard", "shuffledraw", "nextup", "remainingcards", "createplaypile", "resetfornewturn",
+      "endturn", "discardallcards", "getmatchingcards", "match2", "match3", "discardhand"}},
+    {"elements.DeckPublic", {"advance", "getcard", "gethandsize", "sethandsize"}},
+    {"elements.Spellbook", {"precast", "spells", "equipmentslots", "learnspell", "spellat"}},
+    {"Inventory", {"backpack", "equipmentslots", "slotwidth", "slotheight"}},
+    {"states.Combat", {"turn", "turncount", "limitusedthisturn"}},
+    {"audio.AudioChannels", {"getchannel", "getvolume", "setvolume"}},
+    {"audio.AudioChannel", {"type", "volume", "get_volume", "set_volume"}},
+};
+
+class ByNameReachTest : public GameFixture {};
+
+TEST_F(ByNameReachTest, EveryNamedMemberIsReachable) {
+    ApplicationMain::registerclasses();
+    const dyn::Registry& r = dyn::Registry::global();
+    for (const Named& n : NAMED) {
+        const dyn::Class* cls = r.find(n.cls, dyn::Access::Host);
+        ASSERT_NE(cls, nullptr) << n.cls;
+        for (const char* m : n.members)
+            EXPECT_TRUE(cls->findMember(m, dyn::Access::Host) ||
+                        cls->findStatic(m, dyn::Access::Host))
+                << n.cls << "." << m;
+    }
+    EXPECT_TRUE(r.find("Achievements")->canCreate());
+    for (const char* e : {"elements.DungeonBlockType", "utils.LoadResult"})
+        EXPECT_NE(r.findEnum(e), nullptr) << e;
+    const dyn::EnumType& result = *r.findEnum("utils.LoadResult");
+    EXPECT_EQ(result.indexOf("Error"), 1);
+    EXPECT_EQ(result.constructors()[2].arity, 1);
+}
+
+// The allow-list: scripts read and request, the host alone writes and deletes.
+TEST_F(ByNameReachTest, WhatWritesFilesIsTheHostsAlone) {
+    ApplicationMain::registerclasses();
+    const dyn::Class& savedata = *dyn::Registry::global().find("Savedata");
+    for (const char* m : {"writesave", "savevalue", "deletesave", "savesettings",
+                          "reallysaveprogressrightnow", "loadprogress"})
+        EXPECT_EQ(savedata.findStatic(m), nullptr) << m;
+    for (const char* m : {"checkflag", "setflag", "saveprogress", "readsave", "joinmaps"})
+        EXPECT_NE(savedata.findStatic(m), nullptr) << m;
+    const dyn::Class& achievements = *dyn::Registry::global().find("Achievements");
+    for (const char* m : {"saveAchievements", "unlockAchievement", "savePlainText"})
+        EXPECT_EQ(achievements.findMember(m), nullptr) << m;
+    EXPECT_EQ(dyn::Registry::global().find("modkit.Modkit"), nullptr) << "the mod loader is hidden";
+}
+
+} // namespace
