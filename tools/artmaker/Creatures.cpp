@@ -61,22 +61,24 @@ void slime(cairo_t* cr, const std::string& n) {
     if (mother) Creatures::crown(cr, 50, top - 2, 12);
 }
 
-void mushroom(cairo_t* cr, const std::string&) {
+void mushroom(cairo_t* cr, const std::string& n) {
     P::rounded(cr, 37, 50, 26, 46, 10);
     P::shade(cr, P::hex(0xF0E4C8), 2.6);
     cairo_move_to(cr, 14, 54);
     cairo_curve_to(cr, 14, 22, 86, 22, 86, 54);
     cairo_curve_to(cr, 70, 60, 30, 60, 14, 54);
     cairo_close_path(cr);
-    P::shaderound(cr, P::hex(0xD8453B), 2.6);
+    const bool monarch = P::has(n, "monarch"); // a royal purple cap with gold spots
+    P::shaderound(cr, monarch ? P::hex(0x8E4FC8) : P::hex(0xD8453B), 2.6);
     const double spots[][3] = {{32, 40, 5}, {52, 32, 6}, {70, 44, 4}, {44, 48, 3}};
     for (const auto& s : spots) {
         cairo_arc(cr, s[0], s[1], s[2], 0, 2 * M_PI);
-        P::set(cr, P::hex(0xF4F1EA));
+        P::set(cr, monarch ? kGold : P::hex(0xF4F1EA));
         cairo_fill(cr);
     }
-    Creatures::eyes(cr, 50, 68, 8, 2, false);
+    Creatures::eyes(cr, 50, 68, 8, 2, monarch);
     smile(cr, 50, 76, 4);
+    if (monarch) Creatures::crown(cr, 50, 24, 12);
 }
 
 void skull(cairo_t* cr, double cx, double cy, bool glowing) {

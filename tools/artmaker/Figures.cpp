@@ -659,6 +659,9 @@ void brutegear(cairo_t* cr, const std::string& n) {
             cairo_arc(cr, 50 + i * 9, 0, 8, 0, 2 * M_PI);
             P::shaderound(cr, P::hex(0xF4F1EA), 2);
         }
+    } else if (P::has(n, "warlord")) { // horns under a crown
+        horns(cr, 14, 26, P::hex(0xC8B27A));
+        Creatures::crown(cr, 50, 6, 11);
     } else if (P::has(n, "minotaur")) {
         horns(cr, 14, 28, P::hex(0xF4F1EA));
     } else if (P::has(n, "giant")) { // a horned iron helm

@@ -35,12 +35,12 @@ TEST_F(ShippedData, LoadsWithoutWarningsAndPassesTheSafetyChecks) {
 
 TEST_F(ShippedData, HoldsTheExpectedCounts) {
     const Gamedata::State& s = Gamedata::state();
-    EXPECT_EQ(s.equipmenttemplates.size(), 256u);
+    EXPECT_EQ(s.equipmenttemplates.size(), 258u);
     EXPECT_GE(s.equipmentlist.size(), 45u);
     EXPECT_EQ(s.spelltemplates.size(), 12u);
     EXPECT_EQ(s.spelltemplates_paralleluniverse.size(), 1u);
-    EXPECT_EQ(s.fightertemplates.size(), 65u);
-    EXPECT_EQ(s.fighterlist_enemies.size(), 62u);
+    EXPECT_EQ(s.fightertemplates.size(), 67u);
+    EXPECT_EQ(s.fighterlist_enemies.size(), 64u);
     EXPECT_EQ(s.itemtemplates.size(), 34u);
     EXPECT_EQ(s.remixtemplates.size(), 10u);
     EXPECT_EQ(s.statustemplates.size(), 48u);
@@ -116,7 +116,7 @@ TEST_F(ShippedData, EveryLevelHasItsFightersAndTheLastLevelsTheirBosses) {
         ++(t->boss ? bosses : ordinary)[t->level];
     }
     for (int level = 1; level <= 6; ++level) EXPECT_GE(ordinary[level], 8) << level;
-    EXPECT_GE(bosses[5], 4);
+    EXPECT_GE(bosses[5], 6);
     EXPECT_GE(bosses[6], 6);
     int all = 0;
     for (const auto& [level, n] : bosses) all += n;
