@@ -43,6 +43,7 @@ void Input::init(kit::display::Stage* stage, kit::app::EventPump* pump) {
     s.listener = s.pump->addListener([](const Event& e) {
         if (e.type == EventType::KeyDown) handlekeydown(e);
         if (e.type == EventType::KeyUp) handlekeyup(e);
+        if (e.type == EventType::TextInput) handletextinput(e);
         if (e.type == EventType::FocusLost) handledeactivate();
     });
     s.cut = s.paste = s.selectall = s.undo = s.redo = s.suppress = false;
@@ -277,6 +278,14 @@ void Input::typeinto(int keycode, int charcode) {
         if (!Sound::state().typingsound.empty()) Sound::play(Sound::state().typingsound);
         if (state().ontyped) state().ontyped();
     }
+}
+
+// Text that came with no key (an input method's) types as keys would; after a key-down
+// only what the key did not carry.
+void Input::handletextinput(const Event& e) {
+    const auto points = kit::display::Utf8::decode(e.text);
+    for (std::size_t i = e.afterkey ? 1 : 0; i < points.size(); ++i)
+        typeinto(0, static_cast<int>(points[i]));
 }
 
 void Input::handlekeyup(const Event& e) {

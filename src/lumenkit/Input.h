@@ -81,6 +81,7 @@ public:
 
     static void handlekeydown(const kit::app::Event& e);
     static void handlekeyup(const kit::app::Event& e);
+    static void handletextinput(const kit::app::Event& e);
     static void handledeactivate();
     static void handlecopy();
     static void handlepaste();

@@ -196,6 +196,29 @@ TEST_F(InputTest, TypingFillsTheTextBuffer) {
     EXPECT_EQ(Text::inputbuffer(), "Hii");
 }
 
+// Typed text reaches the buffer once whichever way the platform sends it: with a key-down
+// (which carries its first character) or alone, as an input method sends it.
+TEST_F(InputTest, TextWithoutAKeyTypesAsKeysDo) {
+    struct Case {
+        const char* name;
+        bool key;
+        const char* text;
+        const char* typed;
+    };
+    for (const Case& c : {Case{"a key and its text", true, "a", "a"},
+                          Case{"a key typing two characters", true, "`e", "`e"},
+                          Case{"text alone", false, "hi!", "hi!"},
+                          Case{"text outside the typed range", false, "\xC3\xA9", ""}}) {
+        SCOPED_TRACE(c.name);
+        Text::inputbuffer().clear();
+        if (c.key) testsupport::pushKey(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A);
+        testsupport::pushText(c.text);
+        if (c.key) testsupport::pushKey(SDL_KEYUP, SDLK_a, SDL_SCANCODE_A);
+        pump.pump();
+        EXPECT_EQ(Text::inputbuffer(), c.typed);
+    }
+}
+
 TEST_F(InputTest, ClipboardHandlersReleaseControl) {
     down(17);
     Input::update();

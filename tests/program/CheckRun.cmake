@@ -1,3 +1,8 @@
+# The --seed numbers whose hash (kit::app::SeedMix) seeds the generator 7 and 5, the seeds
+# these scripted runs were recorded with: their clicks meet the same dice, maps and fights.
+set(SEED7 43472332)
+set(SEED5 968027155)
+
 # What a run waits for is counted in frames: its --frames limit, the input file's steps and
 # wait-screen limits. A limit in seconds only ends a program that stopped making frames: a
 # minute to start and 40 ms a frame, times SLOWDOWN, how many times slower the build plays

@@ -3,7 +3,7 @@
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 910 testenemy=Copycat testequipment=Broadsword --input "${SHOTS}/input.txt")
 # Window pixels: the End Turn arrow, dimmed while dice are left, the two dice on the first
 # Broadsword's slots, the Broadsword's red panel; after the hit the card is used up and its
@@ -17,7 +17,7 @@ set(SHOTS "${first}/second")
 file(REMOVE_RECURSE "${STORAGE}")
 file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
 configure_file("${INPUT}" "${SHOTS}/input.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 910 testenemy=Copycat testequipment=Broadsword --input "${SHOTS}/input.txt")
 foreach(shot combat_fight combat_hit)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${first}/${shot}.png"

@@ -37,10 +37,10 @@ file(WRITE "${STORAGE}/continue.txt" "1 wait-screen Title
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 
-check_run(0 "No continue save to load" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "No continue save to load" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --input "${STORAGE}/start.txt" mod=rm_winbutton)
 dump(before)
-check_run(0 "Continue save loaded successfully" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Continue save loaded successfully" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --input "${STORAGE}/continue.txt" mod=rm_winbutton)
 dump(after)
 if(NOT before STREQUAL after)

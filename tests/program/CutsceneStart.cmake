@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY "${STORAGE}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 set(shot "${STORAGE}/cutscene.png")
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 300 --cutscene intro_warrior --screenshot "${shot}")
 # The Jester's yellow name and a white line in the box; the stage behind it at a quarter of
 # its light: a lamp of 989070 and a curtain of 71262F in full light, closer than any other
@@ -21,7 +21,7 @@ endif()
 # The tutorial started alone: the first map, not a black screen, with the chest and above
 # it the first box in two lines.
 set(shot "${STORAGE}/tutorial.png")
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 400 --tutorial --screenshot "${shot}")
 check_run(0 "^$" "^$" "${PROBE}" "${shot}" 100,300=8C262C 859,345=A48334 880,240=344A96
   830,180,100,8=FFFFFF 830,210,100,8=FFFFFF)

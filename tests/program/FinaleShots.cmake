@@ -11,14 +11,14 @@ set(problems "")
 # it, the party line's white text.
 set(SHOT "${SHOTS}/finale.png")
 configure_file("${FIXTURES}/finale_fight.txt" "${SHOTS}/finale_input.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1310 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,588,110,12=FFFFFF)
 # "Switch Fighter" shows the party line: the count's and the Thief's white titles and his
 # full health bar; picking him puts his green coat where the hero's armour stood.
 configure_file("${FIXTURES}/finale_party.txt" "${SHOTS}/finale_party_input.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1500 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_party_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_party.png" 515,147,250,15=FFFFFF
@@ -29,7 +29,7 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,640,40,20=2F6B4F)
 # Thief's green coat in the middle, not the Robot's blue, after one click on the next arrow,
 # and again after a second one and a click on the previous arrow.
 configure_file("${FIXTURES}/finale_arrow.txt" "${SHOTS}/finale_arrow_input.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1500 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_arrow_input.txt")
 foreach(shot next back)
@@ -41,7 +41,7 @@ endforeach()
 # "Don't use 3s or lower!", and the blacked-out card stands where the panel stood, its title
 # and rule gone.
 configure_file("${FIXTURES}/finale_rule.txt" "${SHOTS}/finale_rule_input.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 12000 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_rule_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_t5.png" 200,22,150,10=FFFFFF
@@ -57,7 +57,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_knockedout.png" 515,147,2
 # size-1 card ends, with the wall between them.
 set(SHOT "${SHOTS}/jester3.png")
 configure_file("${FIXTURES}/jester_preview.txt" "${SHOTS}/jester3_input.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 790 --quickstart Warrior --testfight _jester3 --input "${SHOTS}/jester3_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 250,480,10,10=947732 570,480,10,10=863237
   890,480,10,10=947732 470,480,10,10=40445E 790,480,10,10=4A4E68)

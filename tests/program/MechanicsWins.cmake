@@ -19,7 +19,7 @@ set(inventor_absent 780,340,20,20=8E4FC8)
 # backings (each card's white title); before the snap two red Pies and the deck panel's list
 # of cards to come, after it the refilled hand holds the green Juggle and the list is empty.
 configure_file("${INPUTS}/mechanics_jester.txt" "${SHOTS}/jester_input.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 2310 --quickstart Jester --testfight Frog --input "${SHOTS}/jester_input.txt")
 set(titles 135,213,40,12=FFFFFF 455,213,40,12=FFFFFF 775,213,40,12=FFFFFF)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_hand.png" ${titles} 150,300,20,20=C24038
@@ -33,7 +33,7 @@ file(MAKE_DIRECTORY "${STORAGE}")
 foreach(who Witch Inventor)
   string(TOLOWER ${who} name)
   configure_file("${INPUTS}/mechanics_${name}.txt" "${SHOTS}/${name}_input.txt" @ONLY)
-  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
     --frames 2310 --quickstart ${who} --testfight Frog --input "${SHOTS}/${name}_input.txt")
   check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/${name}.png" ${${name}_checks})
   if(DEFINED ${name}_absent)

@@ -15,20 +15,21 @@ set(jester_checks 1190,622,12,4=967938
   1100,265,20,10=56795C 1100,300,20,10=705155)
 # the first spell's yellow card and the spellbook's grey panel
 set(witch_checks 1190,622,12,4=967938 325,290,20,20=947732 910,290,20,20=8A8F99)
-# the red Wrench and the purple gadget card
-set(inventor_checks 1190,622,12,4=967938 460,290,20,20=94353A 780,340,20,20=8E4FC8)
+# the red Wrench and the purple gadget card; End Turn bright: none of the roll's 2, 1 and 6
+# fits the Wrench's 3 to 4 or the cannon's spare slot, which takes only a 3
+set(inventor_checks 1190,622,12,4=CEA533 460,290,20,20=94353A 780,340,20,20=8E4FC8)
 foreach(who Jester Witch Inventor)
   string(TOLOWER ${who} name)
   set(SHOT "${SHOTS}/${name}.png")
   configure_file("${INPUT}" "${SHOTS}/${name}_input.txt" @ONLY)
-  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
     --frames 770 --quickstart ${who} --testfight Frog --input "${SHOTS}/${name}_input.txt")
   check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" ${${name}_checks})
 endforeach()
 # The enemy alone fights as the Warrior, whose table has no gadget card.
 set(SHOT "${SHOTS}/warrior.png")
 configure_file("${INPUT}" "${SHOTS}/warrior_input.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 770 --testfight Frog --input "${SHOTS}/warrior_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 1190,622,12,4=967938)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOT}" 780,340,20,20=8E4FC8)

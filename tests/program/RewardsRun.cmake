@@ -27,7 +27,7 @@ click(1420 643 637)  # Take (add to Backpack)
 file(WRITE "${STORAGE}/rewards.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1600 testequipment=Broadsword mod=rm_winbutton --input "${STORAGE}/rewards.txt"
   --report "${STORAGE}/report.txt")
 # The offered Broadsword's red panel and its "Take"; the same card on the pick-up screen.
@@ -44,7 +44,7 @@ set(steps "${steps}700 down 640 400 right\n712 up 640 400 right\n")
 click(1000 643 603)
 shot(1150 scrap.png)
 file(WRITE "${STORAGE}/scrap.txt" "${steps}")
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1160 --quickstart Inventor --testfight Frog mod=rm_winbutton
   --input "${STORAGE}/scrap.txt")
 probe(scrap.png "the cards to destroy and the offered gadgets" 340,150,240,150=D8453B
@@ -62,7 +62,7 @@ click(1000 643 603)
 shot(1150 steal.png)
 click(1160 636 465)  # Steal
 file(WRITE "${STORAGE}/steal.txt" "${steps}")
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1400 --quickstart Thief:2 --testfight Frog mod=rm_winbutton
   --input "${STORAGE}/steal.txt" --report "${STORAGE}/steal_report.txt")
 probe(steal.png "the Frog's card to steal and its button" 520,340,220,60=D8453B

@@ -6,7 +6,7 @@
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 40000 --tutorial --input "${SHOTS}/input.txt")
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "cannot find")

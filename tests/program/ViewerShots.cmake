@@ -7,7 +7,7 @@
 # viewers_jester.txt beside it).
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 4000 --translatormode --input "${SHOTS}/input.txt")
 # The checker's grid: a grey button at the top of each of its four columns and low in the
 # first and third, black between the columns and below the last one's seven, "Back" lighter.
@@ -20,7 +20,7 @@ get_filename_component(fixtures "${INPUT}" DIRECTORY)
 foreach(who Witch Jester)
   string(TOLOWER ${who} name)
   configure_file("${fixtures}/viewers_${name}.txt" "${SHOTS}/${name}_input.txt" @ONLY)
-  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
     --frames 3000 --quickstart ${who} --input "${SHOTS}/${name}_input.txt")
 endforeach()
 # The first slot held Magic Missile; now Hex: its "MAX" by the die, no long white title.

@@ -21,7 +21,7 @@ foreach(part 1_floor1 2_floor2 3_floor3 4_floor4 5_finale)
   else()
     set(expected "Continue save loaded successfully")
   endif()
-  check_run(0 "${expected}" ".*" "${PROGRAM}" --headless --seed 7
+  check_run(0 "${expected}" ".*" "${PROGRAM}" --headless --seed ${SEED7}
     --input "${SHOTS}/${part}.txt" mod=rm_winbutton)
 endforeach()
 # The gray star of the offered change and the Random card's icon; the chosen card in floor
@@ -59,7 +59,7 @@ file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 configure_file("${INPUT}/6_challenges.txt" "${SHOTS}/6_challenges.txt" @ONLY)
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --input "${SHOTS}/6_challenges.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/challenges.png" 500,580,80,60=C86A9E
   180,280,80,40=5FA83A)

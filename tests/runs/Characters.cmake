@@ -29,7 +29,7 @@ function(play name ICONX)
   string(CONFIGURE "${head}${own}" input @ONLY)
   file(WRITE "${SHOTS}/input.txt" "${input}")
   set(ENV{ROLLMIRE_STORAGE} "${STORAGE}/${name}")
-  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
+  check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
     --input "${SHOTS}/input.txt")
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()

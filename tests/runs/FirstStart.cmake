@@ -34,7 +34,7 @@ function(play part expected)
   endforeach()
   string(CONFIGURE "${steps}" steps @ONLY)
   file(WRITE "${SHOTS}/${part}.txt" "${steps}")
-  check_run(0 "${expected}" ".*" "${PROGRAM}" --headless --seed 7 --input "${SHOTS}/${part}.txt"
+  check_run(0 "${expected}" ".*" "${PROGRAM}" --headless --seed ${SEED7} --input "${SHOTS}/${part}.txt"
     ${ARGN})
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()

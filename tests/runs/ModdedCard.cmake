@@ -10,7 +10,7 @@ file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
 file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
 file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
-check_run(0 "Mods loaded: rm_appendmerge" ".*" "${PROGRAM}" --headless --seed 7
+check_run(0 "Mods loaded: rm_appendmerge" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --input "${SHOTS}/input.txt" mod=rm_appendmerge)
 # The floor: the Wolf Puppy's grey fur, the apple's red; the Rusty Sword's red and the mod's
 # words in white to the right of the shipped text.

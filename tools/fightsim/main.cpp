@@ -7,7 +7,8 @@
 //            [--verbose]
 // "all" characters leave the finale door out; --character Backstage plays the finale against
 // its contestants and Ziza Rava, and --episode finale has each character lead the finale's
-// party as its hero against the other contestants and Ziza Rava.
+// party as its hero against the other contestants and Ziza Rava. The seed is mixed
+// (SeedMix) before each fight's seed is drawn from it.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "game/sim/FightSimulator.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
+#include "kit/app/SeedMix.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 
@@ -150,7 +152,8 @@ int main(int argc, char** argv) {
             for (std::int32_t k = 0; k < o.fights; ++k) {
                 try {
                     const auto r = FightSimulator::play(
-                        clock, c, f, FightSimulator::fightseed(o.seed, k), o.extras);
+                        clock, c, f, FightSimulator::fightseed(kit::app::SeedMix::mix(o.seed), k),
+                        o.extras);
                     kit::log::Log::write(FightSimulator::line(r));
                     printerrors(r.errors);
                     printerrors(r.missingsounds);

@@ -1,20 +1,22 @@
 // floorgen: builds an episode's dungeon headless and prints every floor: its style, theme,
 // template, camera, start and stairs, and each visible node with its content and links.
-// With --walk it also walks every floor from its start to its stairs, beating the enemies
-// in the way, and fails when a walk gets stuck. It fails on a script or data error too.
+// With --walk it also walks every floor from its start to its stairs (on the finale's last
+// floor to Ziza Rava's node), beating the enemies in the way, and fails when a walk gets
+// stuck. It fails on a script or data error too. The seed is mixed (SeedMix) first.
 //
 //   floorgen --episode NAME --seed N [--walk] [--data FOLDER]
 
-#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "../common/ToolOptions.h"
 #include "game/sim/EpisodeDungeon.h"
 #include "elements/dungeon/FloorDump.h"
 #include "game/script/Script.h"
 #include "game/sim/FightSimulator.h"
+#include "kit/app/SeedMix.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 #include "states/dungeon/Dungeon.h"
@@ -46,8 +48,7 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (key == "--data") {
             o.install = value;
         } else if (key == "--seed") {
-            auto [at, ec] = std::from_chars(value.data(), value.data() + value.size(), o.seed);
-            if (ec != std::errc() || at != value.data() + value.size()) return false;
+            if (!ToolOptions::seed(value, o.seed)) return false;
         } else {
             return false;
         }
@@ -55,15 +56,18 @@ bool parse(int argc, char** argv, Options& o) {
     return !o.episode.empty();
 }
 
-// Every floor walked to its stairs; false when one got stuck.
+// Every floor walked to its goal; false when one got stuck.
 bool walkall() {
     bool ok = true;
     for (const auto& floor : states::Dungeon::state().floor) {
+        // Asked first: the host's node is cleared once her fight is won.
+        const auto goal = elements::EpisodeDungeon::goal(*floor);
+        const bool host = goal && goal->type == elements::DungeonBlockType::ZIZARAVA;
         const auto w = elements::EpisodeDungeon::walk(*floor);
-        kit::log::Log::write("walk floor " + std::to_string(floor->depth) + ": " +
-                             (w.arrived ? "stairs" : "STUCK") + " after " +
-                             std::to_string(w.steps) + " steps, " + std::to_string(w.fights) +
-                             " fights");
+        const char* reached = !w.arrived ? "STUCK" : host ? "Ziza Rava" : "stairs";
+        kit::log::Log::write("walk floor " + std::to_string(floor->depth) + ": " + reached +
+                             " after " + std::to_string(w.steps) + " steps, " +
+                             std::to_string(w.fights) + " fights");
         ok = ok && w.arrived;
     }
     return ok;
@@ -85,7 +89,7 @@ int main(int argc, char** argv) {
                              "data/");
         return 1;
     }
-    const bool built = elements::EpisodeDungeon::build(*episode, o.seed);
+    const bool built = elements::EpisodeDungeon::build(*episode, kit::app::SeedMix::mix(o.seed));
     kit::log::Log::write(elements::FloorDump::describe(states::Dungeon::state().floor));
     const auto& errors = states::Errorstate::state();
     bool ok = built && !Script::state().error && errors.reports == 0;

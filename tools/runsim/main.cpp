@@ -1,7 +1,8 @@
 // runsim: plays whole runs of our data on the real screens, headless and on the fake clock,
 // with a simple player (the way to the stairs, the first-fit player in fights, the first of
 // its buttons elsewhere), and prints one line per run. A content maker runs it after editing
-// data/; it fails when a run had a script error or ended neither won nor lost.
+// data/; it fails when a run had a script error or ended neither won nor lost. Each run's
+// seed goes to the program as its --seed would, mixed there (SeedMix).
 //
 //   runsim --character NAME|all --episode N --seed N --runs K
 

@@ -30,6 +30,9 @@ public:
     using Names = std::vector<std::string>;
     using Contents = std::vector<GraphNodeData::Ptr>;
     static constexpr std::int32_t LATTICESIZE = 28;
+    // A floor that spans the lattice is drawn this far left; the start node's map figure,
+    // this wide either side of the node, stays on the screen all the same.
+    static constexpr double FULLSPANSHIFT = -246, STARTROOM = 130;
 
     static Ptr make();
 
@@ -86,6 +89,8 @@ public:
     Floor& addotherstuff(Contents other, Contents goodother);
     Floor& generate(bool removeleaves = true);
     void removeleafnodes();
+    // Centres the map on the screen; a floor spanning the lattice shifts left by the fixed
+    // amount, short of where its start node would leave the screen.
     void centergrid();
 
     // --- standard enemies by floor (FloorEnemies.cpp) ---

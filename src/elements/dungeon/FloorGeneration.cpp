@@ -213,7 +213,8 @@ void Floor::removeleafnodes() {
 }
 
 void Floor::centergrid() {
-    double minx = StageSize::current().width, miny = StageSize::current().height, maxx = 0, maxy = 0;
+    double minx = StageSize::current().width, miny = StageSize::current().height, maxx = 0,
+           maxy = 0;
     for (const NodePtr& node : nodes) {
         if (node->connections.empty()) continue;
         minx = std::min(minx, node->x);
@@ -223,10 +224,10 @@ void Floor::centergrid() {
     }
     camerax = cameray = 0;
     if ((minx <= 720 && maxx >= 3600) || (miny <= 480 && maxy >= 1680)) {
-        // The full-width shift would put a first-column node (and the player standing on it)
-        // half off the left edge: keep half a cell of room there.
-        constexpr double room = 240;
-        camerax = static_cast<std::int32_t>(std::max(-246.0, std::min(0.0, room - minx)));
+        // A start node in the first column would stand half off the left edge.
+        const double start = playerstartposition ? playerstartposition->x : STARTROOM;
+        camerax =
+            static_cast<std::int32_t>(std::max(FULLSPANSHIFT, std::min(0.0, STARTROOM - start)));
         return;
     }
     auto offset = [](double far, double near) {

@@ -46,7 +46,7 @@ bool playercardsdone(const std::shared_ptr<Fighter>& p, const std::shared_ptr<Fi
         if (c->countdown < 1) continue;
         if (c->reducecountdownby > 0) return false;
         if (c->remainingcountdown > 0 || !c->ready) continue;
-        CS::useequipmentifready(c, p, m, true);
+        CS::useequipmentifready(c, p, m);
         return false;
     }
     return true;

@@ -106,11 +106,13 @@ public:
     static bool firingallowed();
     // Whether the player is placing dice.
     static bool playerallocating();
-    // Uses the card when its slots are full, it is ready and the fight allows it now.
+    // Uses the card when it is ready, its slots are full (a countdown card: counted down)
+    // and the head of the queue is a phase in which cards fire.
     static bool useequipmentifready(const std::shared_ptr<Equipment>& card, const FighterPtr& actor,
-                                    const FighterPtr& target, bool countdown = false);
-    // True when the fighter has no die left to place and nothing moving.
-    static bool fighterisdone(const Fighter& f);
+                                    const FighterPtr& target);
+    // True when no free die of the fighter fits a slot of a card that can still take one
+    // (skill cards aside) and, with the check, no card is still animating.
+    static bool fighterisdone(const Fighter& f, bool animationcheck = true);
     static FighterPtr player();
     static FighterPtr monster();
     // A speed-scaled pause and an animation-scaled one.

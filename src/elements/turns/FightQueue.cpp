@@ -100,14 +100,20 @@ bool doubles(const Equipment& card) {
     return values.size() == 2 && values[0] == values[1];
 }
 
-// Slots full, with the total or the doubles the card asks for. A card of skill buttons only
-// fires through them, the inventor's card never here.
-bool filled(const Equipment& card) {
+// Whether a card fires through its slots here: a card of skill buttons only fires through
+// them, the inventor's card never here.
+bool firesbyslots(const Equipment& card) {
     if (card.slots.empty() &&
         (card.skills->empty() ||
          std::count(card.skillsavailable.begin(), card.skillsavailable.end(), true) > 0))
         return false;
-    if (card.skillcard == "inventor") return false;
+    return card.skillcard != "inventor";
+}
+
+// A countdown card is due once counted down; any other has its slots full, with the total
+// or the doubles it asks for.
+bool filled(const Equipment& card) {
+    if (card.countdown >= 1) return card.remainingcountdown < 1;
     bool ready = card.get_slotsfree() < 1;
     if (ready && card.needstotal >= 1) ready = card.getpower() == card.needstotal;
     if (ready && card.needsdoubles) ready = doubles(card);
@@ -142,13 +148,10 @@ bool Fight::playerallocating() { return headis("playerturn", "allocatedice"); }
 
 bool Fight::useequipmentifready(const std::shared_ptr<Equipment>& card,
                                 const std::shared_ptr<Fighter>& actor,
-                                const std::shared_ptr<Fighter>& target, bool countdown) {
-    State& s = state();
-    if (!card || !actor || !target || s.preventfurtheractions || !firingallowed()) return false;
-    if (!card->ready || card->playinganimation) return false;
-    // A countdown card fires when its count ran out; its countdown slot stays open.
-    if (countdown ? card->remainingcountdown > 0 : !filled(*card)) return false;
-    if (card->countdown > 0 && !countdown) return false;
+                                const std::shared_ptr<Fighter>& target) {
+    // Card scripts act on both fighters: without them nothing can fire.
+    if (!card || !actor || !target) return false;
+    if (!firesbyslots(*card) || !card->ready || !filled(*card) || !firingallowed()) return false;
     // Used from now on: a hand laid out again meanwhile leaves the card to its flight.
     card->ready = false;
     actor->lastequipmentused = card;
@@ -157,9 +160,28 @@ bool Fight::useequipmentifready(const std::shared_ptr<Equipment>& card,
     return true;
 }
 
-bool Fight::fighterisdone(const Fighter& f) {
+namespace {
+
+// A die the player can still move: on no card, not locked, frozen or used up.
+bool movable(const Dice& d) { return d.available() && !d.frozen; }
+
+// Whether one of the fighter's free dice fits a slot of the card.
+bool takesadie(const Fighter& f, const std::shared_ptr<Equipment>& card) {
     for (const auto& d : f.dicepool)
-        if (d->playinganimation || (d->available() && d->assigned.expired())) return false;
+        if (d && movable(*d))
+            for (std::size_t i = 0; i < card->slots.size(); ++i)
+                if (card->slotcheck(d, static_cast<std::int32_t>(i))) return true;
+    return false;
+}
+
+} // namespace
+
+bool Fight::fighterisdone(const Fighter& f, bool animationcheck) {
+    for (const auto& card : f.equipment) {
+        if (!card || !card->skillcard.empty()) continue;
+        if (animationcheck && card->playinganimation) return false;
+        if ((card->ready || card->reuseable != 0) && takesadie(f, card)) return false;
+    }
     return true;
 }
 

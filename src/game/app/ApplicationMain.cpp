@@ -54,6 +54,7 @@
 #include "kit/app/FrameDriver.h"
 #include "kit/app/LaunchOptions.h"
 #include "kit/app/RunChecks.h"
+#include "kit/app/SeedMix.h"
 #include "kit/app/Timers.h"
 #include "kit/app/Window.h"
 #include "kit/log/Log.h"
@@ -263,7 +264,8 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
         Bootstrap::stopWithFatalError(Bootstrap::contextmessage(error));
         return 1;
     }
-    if (options.seeded) fixrandomness(options.seed);
+    // Small numbers would all begin alike: the generator gets the number's hash.
+    if (options.seeded) fixrandomness(kit::app::SeedMix::mix(options.seed));
     FrameDriver driver(EventPump::shared(), Timers::shared());
     lumenkit::Scene::state().firstscene = &Main::reflection();
     checks.attach(driver, *window);

@@ -130,8 +130,10 @@ private:
 
     // --- generator scripts (ScriptGenerators.cpp) ---
 public:
-    // Runs one dungeon generator script; a failure shows the error screen naming the file.
-    static void rungeneratorscript(const std::string& script, const std::string& name = "");
+    // Runs one dungeon generator script read from the file (an episode's under
+    // data/text/generators/, or the tester's own as given); a failure shows the error
+    // screen naming that file.
+    static void rungeneratorscript(const std::string& script, const std::string& file = "");
 
 public:
     // --- enemy AI sandbox (ScriptSimulation.cpp) ---

@@ -39,22 +39,22 @@ void bindgenerator(elements::RollmireScript& object) {
     set("getfinalboss", Game::reflection().getStatic("checkfinalboss"));
 }
 
-void showerror(const std::string& name) {
+void showerror(const std::string& file) {
     const auto& report = ErrorHooks::current().report;
     if (!report) return;
     report({"Error! There's a problem with the script in this generator file:",
-            "\"[yellow]data/text/generators/" + name + ".scx[]\"", "",
+            "\"[yellow]" + file + "[]\"", "",
             "The game can't continue, so we're returning to the title screen.",
             "(The game might be unstable now, so you should probably restart.)"});
 }
 
 } // namespace
 
-void Script::rungeneratorscript(const std::string& script, const std::string& name) {
+void Script::rungeneratorscript(const std::string& script, const std::string& file) {
     if (lumenkit::S::trimspaces(script).empty()) return;
     auto object = std::make_shared<elements::RollmireScript>(script);
     if (!state().error) {
-        object->owner = "file data/text/generators/" + name + ".scx";
+        object->owner = "file " + file;
         bindgenerator(*object);
         ScriptFunctions::init(*object);
         state().duringturn = false;
@@ -62,5 +62,5 @@ void Script::rungeneratorscript(const std::string& script, const std::string& na
         // Its globals hold the object's own operations: dropping them ends the cycle.
         object->interp.reset();
     }
-    if (state().error) showerror(name);
+    if (state().error) showerror(file);
 }

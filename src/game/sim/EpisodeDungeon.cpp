@@ -35,10 +35,10 @@ std::vector<GraphNode*> route(Floor& floor, GraphNode& from, GraphNode& to) {
     return path;
 }
 
-// The stairs' path, else the path to the first enemy in node order that can be reached.
-std::vector<GraphNode*> nextwalk(Floor& floor, GraphNode& at, GraphNode& stairs) {
-    auto path = route(floor, at, stairs);
-    if (!path.empty() && path.back() == &stairs) return path;
+// The goal's path, else the path to the first enemy in node order that can be reached.
+std::vector<GraphNode*> nextwalk(Floor& floor, GraphNode& at, GraphNode& goal) {
+    auto path = route(floor, at, goal);
+    if (!path.empty() && path.back() == &goal) return path;
     for (const auto& node : floor.nodes)
         if (node->type == Kind::ENEMY)
             if (auto p = route(floor, at, *node); !p.empty() && p.back() == node.get()) return p;
@@ -138,30 +138,35 @@ bool EpisodeDungeon::build(const templates::EpisodeTemplate& episode, std::int32
     return Game::createdungeon(episode.generator);
 }
 
+Floor::NodePtr EpisodeDungeon::goal(const Floor& floor) {
+    auto stairs = floor.findnode(Kind::STAIRS);
+    return stairs ? stairs : floor.findnode(Kind::ZIZARAVA);
+}
+
 GraphNode* EpisodeDungeon::nexttarget(Floor& floor, GraphNode& at) {
-    const auto stairs = floor.findnode(Kind::STAIRS);
-    if (!stairs) return nullptr;
-    const auto path = nextwalk(floor, at, *stairs);
+    const auto end = goal(floor);
+    if (!end) return nullptr;
+    const auto path = nextwalk(floor, at, *end);
     return path.empty() ? nullptr : path.back();
 }
 
 EpisodeDungeon::Walk EpisodeDungeon::walk(Floor& floor) {
     Walk w;
-    const auto stairs = floor.findnode(Kind::STAIRS);
-    if (!floor.playerstartposition || !stairs) return w;
+    const auto end = goal(floor);
+    if (!floor.playerstartposition || !end) return w;
     Clicker clicker(floor);
     // Each round beats an enemy or arrives: the floor's nodes bound the rounds.
     for (std::size_t round = 0; round <= floor.nodes.size(); ++round) {
         GraphNode* at = elements::DungeonRun::state().playerposition.get();
         if (!at) return w;
-        const auto path = nextwalk(floor, *at, *stairs);
+        const auto path = nextwalk(floor, *at, *end);
         if (path.empty()) return w;
         GraphNode* target = path.back();
         const bool fight = target->type == Kind::ENEMY;
         if (!clicker.click(*target)) return w;
         w.steps += static_cast<std::int32_t>(path.size());
-        if (target == stairs.get()) {
-            w.arrived = stairs->visited;
+        if (target == end.get()) {
+            w.arrived = end->visited;
             return w;
         }
         if (fight) ++w.fights;

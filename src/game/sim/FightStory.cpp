@@ -93,16 +93,21 @@ void FightStory::cardsplayed(const elements::Fighter& f, Played& seen) {
         const auto card =
             std::dynamic_pointer_cast<elements::Equipment>((*used)[seen.told].instancePtr());
         if (!card) continue;
-        const auto held = dice.find(card->name);
+        auto held = dice.find(card.get());
+        if (held != dice.end() && held->second.card.lock() != card) {
+            dice.erase(held);
+            held = dice.end();
+        }
         lines.push_back("  " + f.name + " plays " + card->name +
-                        (held == dice.end() ? "" : " with " + held->second));
+                        (held == dice.end() ? "" : " with " + held->second.faces));
         if (held != dice.end()) dice.erase(held);
     }
 }
 
 void FightStory::dicetaken(const elements::Fighter& f) {
     for (const auto& c : f.equipment)
-        if (const std::string held = faces(c->assigneddice); !held.empty()) dice[c->name] = held;
+        if (std::string held = faces(c->assigneddice); !held.empty())
+            dice[c.get()] = {c, std::move(held)};
 }
 
 void FightStory::changes(const elements::Fighter& f, Look& before) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,9 @@
 #include "dyn/Value.h"
 
 namespace elements {
+class Equipment;
 class Fighter;
-}
+} // namespace elements
 
 // A fight told the way a table writer reads it: whose turn starts, what each side rolls,
 // which card is played with which dice, hit points and statuses as they change, the game's
@@ -52,8 +54,14 @@ private:
     Look playerlook, monsterlook;
     std::size_t tracedone = 0;
     Played playerplayed, monsterplayed;
-    // The dice each card held when last seen, by card name.
-    std::map<std::string, std::string> dice;
+    // The dice each card held when last seen, by the card itself: two cards of one name
+    // played together each tell their own. The weak pointer tells a card gone from a new
+    // one at its address.
+    struct Held {
+        std::weak_ptr<const elements::Equipment> card;
+        std::string faces;
+    };
+    std::map<const elements::Equipment*, Held> dice;
     std::vector<std::pair<std::string, int>> logcounts;
     // Each line's place in logcounts: a fight that logs many lines stays fast.
     std::map<std::string, std::size_t, std::less<>> logindex;

@@ -82,10 +82,8 @@ bool placedice(elements::Fighter& f) {
 // Every full card, and every countdown card whose count ran out; true when one was used.
 bool usefilledcards(const FighterPtr& actor, const FighterPtr& target) {
     bool used = false;
-    for (const auto& card : playable(*actor)) {
-        const bool due = card->countdown > 0 && card->reducecountdownby == 0;
-        used = states::Combat::useequipmentifready(card, actor, target, due) || used;
-    }
+    for (const auto& card : playable(*actor))
+        used = states::Combat::useequipmentifready(card, actor, target) || used;
     return used;
 }
 
@@ -97,7 +95,7 @@ bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
         if (card->skillcard.empty() || card->playinganimation) continue;
         // An ordinary skill card is its one button: pressing it uses the card.
         if (card->skillcard == "normal") {
-            if (states::Combat::useequipmentifready(card, actor, target, false)) return true;
+            if (states::Combat::useequipmentifready(card, actor, target)) return true;
             continue;
         }
         for (std::size_t i = 0; i < card->skills->size() && i < card->skillsavailable.size(); ++i) {

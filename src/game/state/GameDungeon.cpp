@@ -80,7 +80,7 @@ bool runepisodegenerators(const std::vector<std::string>& generators) {
             reportdataerror("Level generator script \"" + path + "\" not found.");
             return false;
         }
-        Script::rungeneratorscript(*text, name);
+        Script::rungeneratorscript(*text, path);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -68,7 +69,8 @@ public:
         CacheMap guimenuitemcache, guimenubarcache, guiradiocache, guitextlabelcache;
         std::map<std::string, std::shared_ptr<guiparts::GuiPrintCache>> guiprintcache;
         std::map<std::string, std::shared_ptr<guiparts::GuiPrintCache>> tempprintcache;
-        std::shared_ptr<guiparts::GuiSettings> guisettings = std::make_shared<guiparts::GuiSettings>();
+        std::shared_ptr<guiparts::GuiSettings> guisettings =
+            std::make_shared<guiparts::GuiSettings>();
         std::shared_ptr<guiparts::GuiStyle> style = std::make_shared<guiparts::GuiStyle>();
         bool debugmode = false;
         void reset() { *this = State(); }
@@ -141,6 +143,11 @@ public:
                          Where where = Where::current());
 
     // The widget just processed is under the pointer / pressed on.
+    // What the text box just drawn (the current id) holds while it has the keyboard: typed,
+    // not yet given back. None when another box or none has it.
+    static std::optional<std::string> typing();
+    // Replaces what the focused box holds, for a page that keeps only some characters.
+    static void retype(const std::string& text);
     // The keyboard focus of the text box just drawn (the current id): TAB, focus requests and
     // clicks move it; the focused box edits the shared buffer and, when editing ends, gives
     // back the committed text. Otherwise the text passed in comes back.

@@ -87,6 +87,18 @@ std::string Gui::textboxfocus(const std::string& text, bool editor) {
     return result;
 }
 
+std::optional<std::string> Gui::typing() {
+    const auto& g = state();
+    if (g.haskeyboardfocus.empty() || g.haskeyboardfocus != g.id) return std::nullopt;
+    return g.inputbuffer;
+}
+
+void Gui::retype(const std::string& text) {
+    auto& g = state();
+    if (g.haskeyboardfocus.empty()) return;
+    Text::inputbuffer() = g.inputbuffer = text;
+}
+
 std::string Gui::input(const std::string& text, double width, Where where) {
     return textbox("inputbox", 0, text, width, where);
 }

@@ -33,7 +33,10 @@ struct Event {
     bool shift = false;
     bool alt = false;
     std::string text{}; // TextInput: UTF-8 (braces: designated initializers may leave it out)
-    double x = 0;       // pointer position, window points
+    // TextInput: it followed a key-down, which carries its first character as charCode. Text
+    // that comes without a key (an input method) has it clear.
+    bool afterkey = false;
+    double x = 0; // pointer position, window points
     double y = 0;
     MouseButton button = MouseButton::Left;
     double wheel = 0; // MouseWheel: positive is away from the user

@@ -47,7 +47,11 @@ bool EventPump::pump() {
     while (SDL_PollEvent(&e) != 0) queued.push_back(e);
     for (std::size_t i = 0; i < queued.size(); ++i) {
         const SDL_Event* next = i + 1 < queued.size() ? &queued[i + 1] : nullptr;
-        if (auto event = translate(queued[i], next)) dispatch(*event);
+        auto event = translate(queued[i], next);
+        if (!event) continue;
+        if (event->type == EventType::TextInput)
+            event->afterkey = i > 0 && queued[i - 1].type == SDL_KEYDOWN;
+        dispatch(*event);
     }
     return !quit_;
 }

@@ -16,7 +16,8 @@ namespace kit::app {
 // Turns SDL's event queue into kit events and hands each one to the listeners, in the
 // order they were added. SDL reports a key and the text it types as two events; the pump
 // joins them, so a key-down carries its character code, and a key-up the same code as its
-// key-down. The text event is still passed on as TextInput after the key-down.
+// key-down. The text event is still passed on as TextInput after the key-down, marked as
+// coming after it; text with no key before it (an input method's) comes unmarked.
 class EventPump {
 public:
     using Listener = std::function<void(const Event&)>;

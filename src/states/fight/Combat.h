@@ -41,6 +41,9 @@ public:
         std::shared_ptr<displayobjects::Print> innatetextfield;
         // The run's rule changes, while the rule-change mode is on.
         std::shared_ptr<displayobjects::RemixBar> remixbar;
+        // A die let go over a card still sliding in: it goes to the card under it once the
+        // cards stand still.
+        std::weak_ptr<elements::Dice> pendingdrop;
         double limitbreakposition = 0;
         // Seconds the centre message has shown: it blinks on them.
         double messagetime = 0;
@@ -63,6 +66,8 @@ public:
                                          const std::shared_ptr<elements::Equipment>& card);
     // Each frame: the dragged die is dropped on release and highlighted while held.
     static void dragdice();
+    // A die let go while its cards slid in goes where it lies once they stand still.
+    static void settlependingdrop();
 
     // --- drawing (CombatDraw.cpp) ---
     // The fight as the screen shows it: background, fighters, cards, buttons, dice, message.

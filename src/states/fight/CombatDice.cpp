@@ -1,5 +1,7 @@
 #include "states/fight/Combat.h"
 
+#include <algorithm>
+
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
@@ -63,17 +65,19 @@ void placeonshockedslots(const DicePtr& die, const CardPtr& card, double px, dou
     Game::sfx("placedice");
 }
 
-} // namespace
+bool sliding(const CardPtr& card) { return kit::tween::Tweens::shared().tweening(card.get()); }
 
-void Combat::dropdiceonequipment(const DicePtr& die, const CardPtr& card) {
-    if (!die || !card || !card->active || !card->availablethisturn) return;
-    if (kit::tween::Tweens::shared().tweening(card.get())) return;
+// Released near where it was picked up: a click, not a drag.
+bool clickedonly(const elements::Dice& die) {
     const auto& screen = Screen::state();
-    // Released near where it was picked up: a click, not a drag.
-    if (die->startdraggingposition &&
-        lumenkit::Geom::distance(screen.mousex, screen.mousey, die->startdraggingposition->x,
-                                 die->startdraggingposition->y) < 50)
-        return;
+    return die.startdraggingposition &&
+           lumenkit::Geom::distance(screen.mousex, screen.mousey, die.startdraggingposition->x,
+                                    die.startdraggingposition->y) < 50;
+}
+
+// The die goes into the slot of the still card under its centre.
+void placedrop(const DicePtr& die, const CardPtr& card) {
+    if (!card->active || !card->availablethisturn) return;
     const double px = die->x + die->dicesize * 0.5, py = die->y + die->dicesize * 0.5;
     if (onskillbutton(card, px, py)) return;
     const double height = card->height - (card->skillcard == "witch" ? 300 : 0);
@@ -83,6 +87,38 @@ void Combat::dropdiceonequipment(const DicePtr& die, const CardPtr& card) {
     else if (card->shockedsetting >= 1 && card->get_shockedslotsfree() > 0)
         placeonshockedslots(die, card, px, py);
     if (!die->assigned.expired()) Game::ui().selected_dice = nullptr;
+}
+
+} // namespace
+
+void Combat::dropdiceonequipment(const DicePtr& die, const CardPtr& card) {
+    if (!die || !card || !card->active || !card->availablethisturn) return;
+    if (clickedonly(*die)) return;
+    // Let go over a card sliding in, the die would look placed and be lost for the turn.
+    if (sliding(card)) {
+        screen().pendingdrop = die;
+        return;
+    }
+    placedrop(die, card);
+}
+
+void Combat::settlependingdrop() {
+    auto& pending = screen().pendingdrop;
+    const auto die = pending.lock();
+    if (!die) return;
+    const auto targets = droptargets();
+    // Placed meanwhile, or taken up again.
+    const Game::UiState& g = Game::ui();
+    if (!die->assigned.expired() || (g.active_dice > 0 && g.active_diceobj == die)) {
+        pending.reset();
+        return;
+    }
+    if (std::any_of(targets.begin(), targets.end(),
+                    [](const CardPtr& c) { return c && sliding(c); }))
+        return;
+    pending.reset();
+    for (const auto& card : targets)
+        if (card && die->assigned.expired()) placedrop(die, card);
 }
 
 void Combat::showhighlightonequipment(const DicePtr& die, const CardPtr& card) {
@@ -104,6 +140,7 @@ void Combat::showhighlightonequipment(const DicePtr& die, const CardPtr& card) {
 
 // A released die goes to the card under it; a held one shows whether the slot takes it.
 void Combat::dragdice() {
+    settlependingdrop();
     Game::UiState& g = Game::ui();
     const auto dragged = std::dynamic_pointer_cast<elements::Dice>(g.active_diceobj);
     if (!lumenkit::Mouse::leftheld()) {

@@ -42,11 +42,14 @@ void countdownsdue() {
     for (const auto& card : Combat::droptargets())
         if (card && card->countdown > 0 && card->remainingcountdown < 1 &&
             card->reducecountdownby <= 0)
-            Combat::useequipmentifready(card, Combat::player(), Combat::monster(), true);
+            Combat::useequipmentifready(card, Combat::player(), Combat::monster());
 }
 
 } // namespace
 
+// The queue runs first, then the cards and dice, then the drop: what a command rolls or
+// deals updates in the frame it appears, and a seeded run's later draws follow from this
+// order, so a recorded run replays only on it.
 void Combat::update() {
     const bool onscreen = state().onscreen;
     if (onscreen) Screen::startupdate();

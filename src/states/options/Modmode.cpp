@@ -9,6 +9,7 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/ScrollField.h"
 #include "displayobjects/ScrollFieldControl.h"
+#include "displayobjects/TooltipManager.h"
 #include "game/art/Art.h"
 #include "game/art/GfxHack.h"
 #include "game/data/Mods.h"
@@ -22,6 +23,7 @@
 #include "kit/log/Log.h"
 #include "kit/sys/FolderPicker.h"
 #include "kit/sys/Restart.h"
+#include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "modkit/ModMetadata.h"
@@ -104,6 +106,8 @@ void Modmode::update() {
         updateBrowse();
     else if (s.currentscreen == "newmod")
         updateNewmod();
+    if (s.currentscreen != "browse") displayobjects::TooltipManager::removetooltip(UNLOADTIP);
+    displayobjects::TooltipManager::draw();
     if (s.popup) s.popup->update();
     Screen::endupdate();
     Screen::startrender();
@@ -142,9 +146,27 @@ void Modmode::topbuttons() {
     s.button[LOAD]->active = any;
     s.button[UNLOAD]->active = any;
     if (showbutton(LOAD, W() - 1.25 * bw, 60, "Load Mod(s)", any ? GREEN : GREY)) loadMods();
-    if (!Mods::state().active.empty() &&
-        showbutton(UNLOAD, W() - 3 * bw, 60, "Unload All", REDBUTTON))
-        unloadMods();
+    if (Mods::state().active.empty()) {
+        displayobjects::TooltipManager::removetooltip(UNLOADTIP);
+        return;
+    }
+    unloadtooltip(W() - 3 * bw, 60);
+    if (showbutton(UNLOAD, W() - 3 * bw, 60, "Unload All", REDBUTTON)) unloadMods();
+}
+
+// "Unload All" takes a click only while the load list holds a mod, as the other restart
+// does: its tooltip says so, since a button lit red that ignores clicks looks broken.
+void Modmode::unloadtooltip(double x, double y) {
+    using Tips = displayobjects::TooltipManager;
+    if (!Tips::hastooltip(UNLOADTIP)) {
+        const auto& l = MyLocale::state();
+        Tips::addtooltip(UNLOADTIP,
+                         {MyLocale::translate("Starts the game again without any mods."),
+                          MyLocale::translate("Works once a mod is in the load list.")},
+                         "lockeddetails", l.gamefontsmall, lumenkit::Col::WHITE,
+                         lumenkit::Text::LEFT);
+    }
+    Tips::updatehotspot(UNLOADTIP, x, y, gui().buttonwidth, gui().buttonheight);
 }
 
 void Modmode::lists(double top) {
@@ -371,6 +393,7 @@ void Modmode::decompose() {
     for (auto& b : s.button) b->remove();
     for (auto* list : {&s.textfield, &s.modpacktext})
         for (auto& p : *list) p->remove();
+    displayobjects::TooltipManager::dispose();
     Screen::forcestageclear();
     if (s.background) s.background->remove();
 }

@@ -163,8 +163,12 @@ public:
     // the download's metadata; then the next is asked.
     static void confirmOverwrite();
 
+    // The tooltip of "Unload All", by id.
+    static constexpr const char* UNLOADTIP = "unloadall";
+
 private:
     static void topbuttons();
+    static void unloadtooltip(double x, double y);
     static void lists(double top);
     static void detailpanel(double top);
     static void showicon(const modkit::ModMetadata& meta);

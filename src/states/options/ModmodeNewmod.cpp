@@ -142,7 +142,9 @@ std::string Modmode::drawInputText(const std::string& label, const std::string& 
     state().textfield[index]->drawno_translate(x, y, label, 0xFFFFFF, 1.0,
                                                MyLocale::state().gamefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
-    return Art::getgui(label).input(text, 4.0 * g.buttonwidth);
+    const std::string given = Art::getgui(label).input(text, 4.0 * g.buttonwidth);
+    // What the box holds as it is typed, so the page checks it key by key.
+    return Gui::typing().value_or(given);
 }
 
 void Modmode::updateNewmod() {
@@ -151,7 +153,11 @@ void Modmode::updateNewmod() {
     Gui::moveto(0.25 * bw, 60);
     if (s.button[8]->showanddraw("Back", 8)) s.currentscreen = "browse";
     const std::string id = drawInputText("Mod ID (folder name)", s.newmodid, 10, bh + 250, 0);
-    if (id != s.newmodid) checkmodid(id);
+    if (id != s.newmodid) {
+        checkmodid(id);
+        // The characters an id cannot hold go as they are typed.
+        if (s.newmodid != id && Gui::typing()) Gui::retype(s.newmodid);
+    }
     // Beside the id input, where the player looks.
     s.textfield[1]->drawno_translate(4 * bw + 10, bh + 250 + 0.75 * bh, s.modidCheck, RED, 1.0,
                                      MyLocale::state().gamefont, lumenkit::Text::LEFT);

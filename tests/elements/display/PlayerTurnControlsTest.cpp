@@ -135,6 +135,28 @@ TEST_F(PlayerTurnControlsGame, TheFlagCountsTheTurnsLeftThenAClickAsksToFlee) {
     EXPECT_TRUE(Combat::playerallocating()) << "the prompt asks before the turn ends";
 }
 
+// A player who fled twice waits three turn starts: the first turn shows 2, the next 1, and
+// the third offers the flag. The count goes down one a turn and the flag comes at 0.
+TEST_F(PlayerTurnControlsGame, TheFleeCountdownGoesDownOneATurnUntilTheFlagShows) {
+    Combat::state().fleedelay = 3 - 1; // set at the fight's start, lowered by the first turn
+    const auto nextturn = [&] {
+        player->endturnnow();
+        for (int i = 0; i < 3000 && Combat::playerallocating(); ++i) frames(1);
+        for (int i = 0; i < 3000 && !Combat::playerallocating(); ++i) frames(1);
+        ASSERT_TRUE(Combat::playerallocating());
+        frames(1);
+    };
+    frames(1);
+    EXPECT_EQ(text("fleetcountdown"), "2");
+    nextturn();
+    EXPECT_EQ(Combat::state().turncount, 2);
+    EXPECT_EQ(text("fleetcountdown"), "1");
+    EXPECT_EQ(text("fleetext"), "FLEE IN");
+    nextturn();
+    EXPECT_EQ(Combat::state().fleedelay, 0);
+    EXPECT_EQ(text("fleetext"), "TURN 3") << "the flag, no countdown";
+}
+
 TEST_F(PlayerTurnControlsGame, InfiniteDealsADieEveryHalfSecond) {
     player->addstatus("infinite", 1);
     Combat::state().infinitecounter = 0.5;

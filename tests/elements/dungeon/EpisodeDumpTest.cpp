@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "game/sim/EpisodeDungeon.h"
+#include "kit/app/SeedMix.h"
 #include "elements/dungeon/FloorDump.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
@@ -72,6 +73,19 @@ TEST_F(EpisodeDump, EpisodesVaryTheirLayoutsAndDifferFromEachOtherAtOneSeed) {
     EXPECT_EQ(byepisode.size(), 37u);
 }
 
+// The generator's first draws after a small seed lie near 0: our seed options mix the
+// number first, and a run's first floor then takes many styles over seeds 1 to 20.
+TEST_F(EpisodeDump, MixedSmallSeedsBeginRunsInManyStyles) {
+    const auto episode = elements::EpisodeDungeon::find("warrior_1");
+    ASSERT_TRUE(episode);
+    std::set<elements::FloorStyle> styles;
+    for (std::int32_t n = 1; n <= 20; ++n) {
+        ASSERT_TRUE(elements::EpisodeDungeon::build(*episode, kit::app::SeedMix::mix(n)));
+        styles.insert(states::Dungeon::state().floor.front()->style.value());
+    }
+    EXPECT_GE(styles.size(), 5u);
+}
+
 // Every episode but the finale ends on a boss floor, whose title card finds its boss.
 TEST_F(EpisodeDump, EachEpisodesLastFloorIsTheBossFloorWithItsBoss) {
     for (const auto& c : Gamedata::state().charactertemplates)
@@ -103,12 +117,13 @@ TEST_F(EpisodeDump, EveryFloorOfEveryEpisodeCanBeWalkedToItsStairs) {
     for (const auto& c : Gamedata::state().charactertemplates)
         for (const auto& e : c->episodes) {
             ASSERT_TRUE(elements::EpisodeDungeon::build(*e, 3));
-            for (const auto& f : states::Dungeon::state().floor)
+            for (const auto& f : states::Dungeon::state().floor) {
                 if (f->style == elements::FloorStyle::FINALE)
                     EXPECT_TRUE(zizaravareachable(*f)) << e->generator.at(0);
-                else
-                    EXPECT_TRUE(elements::EpisodeDungeon::walk(*f).arrived)
-                        << e->generator.at(0) << " floor " << f->depth;
+                // The finale's stage is walked to the host's node.
+                EXPECT_TRUE(elements::EpisodeDungeon::walk(*f).arrived)
+                    << e->generator.at(0) << " floor " << f->depth;
+            }
         }
     // A floor whose stairs sit behind an enemy that cannot be reached gets stuck.
     auto f = elements::Floor::make();

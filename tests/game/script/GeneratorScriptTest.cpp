@@ -165,7 +165,7 @@ TEST_F(GeneratorScript, FailuresShowTheErrorScreenNamingTheFile) {
                    Case{"addfloor(; addfloor();", 0, "Unexpected \";\""}}) {
         SCOPED_TRACE(c.script);
         resetscripting();
-        Script::rungeneratorscript(c.script, "broken");
+        Script::rungeneratorscript(c.script, "data/text/generators/broken.scx");
         EXPECT_EQ(floors().size(), c.floors);
         ASSERT_EQ(reports().size(), 1u);
         const auto lines = reports()[0];
@@ -246,6 +246,24 @@ TEST_F(GeneratorScript, ALaunchGeneratorFileBuildsEveryRunInsteadOfTheEpisodes) 
     ASSERT_EQ(reports().size(), 1u);
     EXPECT_EQ(reports()[0][0], "Level generator script \"" + file.string() + "\" not found.");
     ApplicationMain::state().reset();
+}
+
+// A broken launch generator is named on the error screen as it was given, an absolute path
+// too, not as an episode's file under data/text/generators/.
+TEST_F(GeneratorScript, ABrokenLaunchGeneratorIsNamedByItsOwnPath) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() /
+                          ("rollmire_brokengenerator_" + std::to_string(::getpid()) + ".scx");
+    std::ofstream(file) << "addfloor(;\n";
+    LaunchArguments::current().arguments = {"generator=" + file.string()};
+    resetscripting();
+    Game::createdungeon({"warrior_1"});
+    ASSERT_EQ(reports().size(), 1u);
+    ASSERT_GE(reports()[0].size(), 2u);
+    EXPECT_EQ(reports()[0][0], "Error! There's a problem with the script in this generator file:");
+    EXPECT_EQ(reports()[0][1], "\"[yellow]" + file.string() + "[]\"");
+    fs::remove(file);
+    LaunchArguments::current().reset();
 }
 
 } // namespace

@@ -268,6 +268,18 @@ TEST_F(FightSimulatorTest, TheStoryTellsTurnsCardsAndTheWinner) {
     EXPECT_LT(r.story.size(), r.trace.size());
 }
 
+// Two cards of one name each tell the dice they were played with, also in the same turn.
+TEST_F(FightSimulatorTest, TheStoryTellsTheDiceOfEachOfTwoSameNamedCards) {
+    const auto r = FightSimulator::play(clock, "Warrior", "Frog", 1, extras({"Rusty Sword"}));
+    std::size_t plays = 0;
+    for (const std::string& l : r.story) {
+        if (l.find("Warrior plays Rusty Sword") == l.npos) continue;
+        ++plays;
+        EXPECT_NE(l.find(" with "), l.npos) << l;
+    }
+    EXPECT_GE(plays, 2u);
+}
+
 TEST_F(FightSimulatorTest, TheSameSeedPlaysTheSameFight) {
     const auto a = FightSimulator::play(clock, "Warrior", "Gardener", 5);
     const auto b = FightSimulator::play(clock, "Warrior", "Gardener", 5);

@@ -1,5 +1,6 @@
 #include "elements/equipment/DiceSlotType.h"
 #include "game/ui/Screen.h"
+#include "kit/tween/Tweens.h"
 #include "lumenkit/Mouse.h"
 #include "states/fight/Combat.h"
 #include "support/game/FightFixture.h"
@@ -161,6 +162,86 @@ TEST_F(CombatDice, ACardFiresOnlyWithTheTotalOrTheDoublesItAsksFor) {
             << c.faces[1];
         player->equipment.pop_back();
     }
+}
+
+// The turn is done when no free die fits a slot of a card that can take one: a die that
+// fits nothing is no move left, skill cards aside.
+TEST_F(CombatDice, TheTurnIsDoneWhenNoFreeDieFitsAReadyCard) {
+    struct Case {
+        const char* name;
+        std::int32_t face;
+        bool ready, skillcard, animating, locked, animationcheck, done;
+    };
+    const Case cases[] = {
+        {"a 2 fits the shield", 2, true, false, false, false, true, false},
+        {"a 6 fits no slot of it", 6, true, false, false, false, true, true},
+        {"the shield is used up", 2, false, false, false, false, true, true},
+        {"a skill card is no place for dice", 2, true, true, false, false, true, true},
+        {"a locked die cannot move", 2, true, false, false, true, true, true},
+        {"a card still moving", 6, true, false, true, false, true, false},
+        {"the moving card not asked about", 6, true, false, true, false, false, true},
+    };
+    auto shield = elements::Equipment::make("Iron Shield"); // at most 4
+    player->equipment = {shield};
+    auto d = std::make_shared<elements::Dice>();
+    player->dicepool = {d};
+    for (const Case& c : cases) {
+        d->basevalue = c.face;
+        d->locked = c.locked;
+        shield->ready = c.ready;
+        shield->skillcard = c.skillcard ? "normal" : "";
+        shield->playinganimation = c.animating;
+        EXPECT_EQ(Combat::fighterisdone(*player, c.animationcheck), c.done) << c.name;
+    }
+    d->locked = false;
+    shield->ready = true;
+    shield->skillcard.clear();
+    shield->playinganimation = false;
+    d->basevalue = 2;
+    shield->assigndice(d, 0, 0);
+    EXPECT_TRUE(Combat::fighterisdone(*player)) << "the only die lies on the card";
+}
+
+// The turn's cards slide in while the rolled dice already lie still: a die let go over
+// where a card is landing waits for it and goes into its slot once it is there, and the
+// card fires when the player's placing begins.
+class CombatDiceDealing : public FightFixture {};
+
+TEST_F(CombatDiceDealing, ADieLetGoOnASlidingCardGoesInWhenTheCardLands) {
+    auto player = beginwarriorvsfrog();
+    auto monster = Combat::monster();
+    const auto sliding = [&] {
+        for (const auto& c : player->equipment)
+            if (kit::tween::Tweens::shared().tweening(c.get())) return c;
+        return std::shared_ptr<elements::Equipment>();
+    };
+    for (int i = 0; i < 1200 && !sliding(); ++i) frames(1);
+    const auto card = sliding();
+    ASSERT_TRUE(card) << "the cards never slid in";
+    ASSERT_FALSE(Combat::playerallocating());
+    // Dragged from the pool onto the slot where the card will land, and let go.
+    auto d = player->dicepool.front();
+    const auto& slot = *card->slotpositions.at(0);
+    d->basevalue = 3;
+    d->x = card->finalpos->x + slot.x + Game::ui().dicexoffset;
+    d->y = card->finalpos->y + slot.y + Game::ui().diceyoffset;
+    d->startdraggingposition = utils::Point::make(-1000, -1000);
+    Game::ui().active_dice = 1;
+    Game::ui().active_diceobj = d;
+    Combat::dragdice();
+    EXPECT_TRUE(d->assigned.expired()) << "a sliding card takes no die";
+    const auto hp = monster->hp;
+    for (int i = 0; i < 1200 && !Combat::playerallocating(); ++i) {
+        frames(1);
+        Combat::dragdice();
+    }
+    ASSERT_TRUE(Combat::playerallocating());
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        Combat::dragdice();
+    }
+    EXPECT_EQ(player->lastequipmentused, card);
+    EXPECT_LT(monster->hp, hp) << "the card fired with the die";
 }
 
 } // namespace

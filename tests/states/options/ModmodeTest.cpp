@@ -12,6 +12,9 @@
 #include "dyn/Class.h"
 #include "game/app/ApplicationMain.h"
 #include "game/data/Mods.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
+#include "lumenkit/Text.h"
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/Restart.h"
 #include "kit/sys/Storage.h"
@@ -204,6 +207,43 @@ TEST_F(ModmodeTest, AVersionShowsTheParsersProblemBeforeItsColon) {
         EXPECT_EQ(s.versionColor, colour) << text;
         EXPECT_EQ(s.versionText, text);
     }
+}
+
+// The page checks the id and the version as they are typed: "Create!" never lights for a
+// version still being typed wrong, and letters an id cannot hold go at once.
+TEST_F(ModmodeTest, TheNewModPageChecksWhatIsTypedKeyByKey) {
+    Modmode::screeninit();
+    auto& s = Modmode::state();
+    Modmode::newMod();
+    const double bh = ExtendedGui::state().buttonheight;
+    // A click into the input below the label at that height, on the 1920 x 1080 window.
+    const auto focus = [&](double labely) {
+        pointer(60 / 2.0, (labely + 0.75 * bh + 20) / 2.0);
+        button(2);
+        frame(Modmode::updateNewmod);
+        button(0);
+        ASSERT_TRUE(Gui::state().haskeyboardfocus.size());
+    };
+    const auto type = [&](const std::string& text) {
+        lumenkit::Text::inputbuffer() = text;
+        frame(Modmode::updateNewmod);
+    };
+    frame(Modmode::updateNewmod);
+    focus(bh + 250);
+    type("My Mod!");
+    EXPECT_EQ(s.newmodid, "mymod");
+    EXPECT_EQ(lumenkit::Text::inputbuffer(), "mymod") << "the box holds the id as kept";
+    EXPECT_EQ(s.modidCheck, "Looks good!");
+    focus(7 * bh + 250);
+    const auto& create = *s.button[7];
+    for (const auto& [typed, ok] :
+         {std::pair{"1.x", false}, std::pair{"1.2.3", true}, std::pair{"1.2.", false}}) {
+        type(typed);
+        EXPECT_EQ(s.versionText, typed);
+        EXPECT_EQ(s.versionColor == Modmode::WHITE, ok) << typed;
+        EXPECT_EQ(create.active, ok) << typed << ": Create! lit while the box holds it";
+    }
+    EXPECT_FALSE(fs::exists(fs::path(root) / "mymod"));
 }
 
 TEST_F(ModmodeTest, CreateModWritesTheFolderUnderTheListedRoot) {
