@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "../support/Resident.h"
+
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -121,14 +123,7 @@ void BM_AnimationsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimationsFrame)->Unit(benchmark::kMillisecond);
 
-long residentkb() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return resident * 4;
-}
+using benchsupport::residentkb;
 
 // 10,000 frames: the resident memory after them against after the first 1,000.
 void BM_AnimationsMemoryOver10000Frames(benchmark::State& state) {
@@ -156,6 +151,39 @@ void BM_AnimationsLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnimationsLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A document of n still solid layers.
+std::string layered(int n) {
+    std::string layers;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) layers += ',';
+        layers += solid(2 * i + 1);
+    }
+    return R"({"fr": 30, "ip": 0, "op": 60, "w": 800, "h": 600, "markers": [], "assets": [],
+        "layers": [)" +
+           layers + "]}";
+}
+
+// Loading and building an animation of many layers, warm-up seeks included: the time per
+// layer stays the same as the count grows (loading is linear in the document).
+void BM_AnimationLoadByLayers(benchmark::State& state) {
+    kit::log::Log::setCallback(kit::log::Log::LineCallback([](std::string_view) {}));
+    const std::string doc = layered(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto manager = utils::AEAnimationManager::loadDocument("bench", doc);
+        auto sprite = displayobjects::AnimatedAESprite::fromManager(manager, nullptr);
+        benchmark::DoNotOptimize(sprite.get());
+        sprite->dispose();
+    }
+    state.SetComplexityN(state.range(0));
+    kit::log::Log::setCallback(nullptr);
+}
+BENCHMARK(BM_AnimationLoadByLayers)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

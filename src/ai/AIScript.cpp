@@ -81,8 +81,10 @@ dyn::Value AIScript::execute() {
         if (first(e.what())) Script::reporterror(Script::owned(e, owner()), script_);
     } catch (const rmscript::Abort& e) {
         if (first(e.message().c_str())) Script::reporterror(e, script_);
+    } catch (const dyn::LimitError& e) {
+        exhausted_ = true;
+        if (first(e.what())) Script::reportlimit(e.what(), interp_.get(), script_);
     } catch (const std::exception& e) {
-        exhausted_ = dynamic_cast<const dyn::LimitError*>(&e) != nullptr;
         if (first(e.what())) Script::reportunknown(e.what(), interp_.get());
     }
     return {};

@@ -1,10 +1,12 @@
 #include "audio/AudioEvent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/AudioControl.h"
 #include "game/state/Game.h"
 #include "audio/commands/ChangeParamsCommand.h"
+#include "audio/commands/Fields.h"
 #include "audio/commands/PlayEventsCommand.h"
 #include "audio/commands/PlaySoundsCommand.h"
 #include "audio/commands/ResetSequentialCommand.h"
@@ -28,11 +30,22 @@ void AudioEvent::parse(const Json& data) {
     if (!data.is_object()) return;
     for (const auto& [key, list] : data.items()) {
         if (!list.is_array()) continue;
-        for (const auto& entry : list)
+        for (const auto& entry : list) {
             if (auto command = make(key, entry)) commands.push_back(std::move(command));
+            warnofwordchannel(entry);
+        }
     }
     std::stable_sort(commands.begin(), commands.end(),
                      [](const auto& a, const auto& b) { return a->priority < b->priority; });
+}
+
+// A channel that is no number plays on the default channel: the table's author hears
+// why at start-up.
+void AudioEvent::warnofwordchannel(const Json& entry) const {
+    const Json* channel = commands::Fields::get(entry, "channel");
+    if (channel == nullptr || !std::isnan(commands::Fields::number(*channel, std::nan("")))) return;
+    kit::log::Log::warning("Sound event \"" + name + "\": channel " + channel->dump() +
+                           " is not a number; it counts as 0, the sound effects' channel");
 }
 
 void AudioEvent::play(const std::optional<std::string>& tag) const {

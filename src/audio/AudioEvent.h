@@ -28,6 +28,7 @@ public:
 
 private:
     static std::shared_ptr<commands::AudioCommand> make(const std::string& kind, const Json& data);
+    void warnofwordchannel(const Json& entry) const;
 };
 
 } // namespace audio

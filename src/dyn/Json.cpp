@@ -101,7 +101,11 @@ Value Json::parse(std::string_view text, std::string_view source) {
     } catch (const nlohmann::json::exception& e) {
         throw Error(std::string(source) + ": " + e.what());
     }
-    return toValue(doc);
+    try {
+        return toValue(doc);
+    } catch (const Error& e) { // nested too deeply: named as a parse error is
+        throw Error(std::string(source) + ": " + e.what());
+    }
 }
 
 std::string Json::dump(const Value& value, int indent) {

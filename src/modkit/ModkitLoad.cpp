@@ -110,6 +110,12 @@ std::vector<ModMetadata> Modkit::load(ModkitParams& params) {
                   "init");
             continue;
         }
+        // A mod named twice would apply its appends and merges twice.
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            warning("duplicate_mod", "Mod \"" + name + "\" is named more than once; loaded once",
+                    "init");
+            continue;
+        }
         folders.push_back(Util::pathJoin(params.modRoot, name));
         names.push_back(name);
         std::optional<ModMetadata> meta = getMetadata(folders.back());
@@ -165,6 +171,11 @@ std::optional<ModPack> Modkit::getModPack(const std::optional<std::string>& text
     if (!text) return std::nullopt;
     ModPack pack;
     for (std::string entry : Util::uSplit(*text, ",")) {
+        // Line ends are the file's layout, never part of a folder name: the one an editor
+        // leaves at the end of the file is no entry of its own.
+        const auto first = entry.find_first_not_of("\r\n");
+        if (first == std::string::npos) continue;
+        entry = entry.substr(first, entry.find_last_not_of("\r\n") - first + 1);
         std::string version = "*.*.*";
         const std::vector<std::string> parts = Util::uSplit(entry, ":");
         if (parts.size() == 2) {

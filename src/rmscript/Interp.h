@@ -90,6 +90,8 @@ public:
     // A limit on loop iterations and calls per run (0: none); running out raises ETooDeep
     // "script ran too long". For untrusted scripts and the fuzzer.
     void setBudget(long nodes) { budget_ = nodes; }
+    // The whole budget again, for a host that counts a stepped run's budget per frame.
+    void refillBudget() { budgetLeft_ = budget_; }
     // The classes `new` may make, by registered name; any other raises EInvalidAccess.
     // Empty (the default): every registered class.
     void setMakeable(std::vector<std::string> names) { makeable_ = std::move(names); }

@@ -22,6 +22,10 @@ TEST_F(AudioControlTest, TheTablesAreReadAndBadEntriesReported) {
     EXPECT_EQ(AudioControl::adjustment("sfx/click"), 0.8);
     EXPECT_EQ(AudioControl::state().equipmentjson["equipment"]["sword"]["player_sound"], "bell");
     EXPECT_TRUE(wasLogged("Sound name \"SFX/Click\" in event \"capitalfile\" has capitals"));
+    // A channel in words plays on the default one, said once; one in digits is a number.
+    EXPECT_TRUE(wasLogged("Sound event \"wordchannel\": channel \"one\" is not a number; it "
+                          "counts as 0, the sound effects' channel"));
+    EXPECT_FALSE(wasLogged("channel \"2\""));
 }
 
 TEST_F(AudioControlTest, AVoiceFolderOfFourNeverRepeatsItsLastThree) {

@@ -45,6 +45,16 @@ TEST_F(ModMetadataTest, BadFilesGiveNoRecordAndOneCodedError) {
     reports.clear();
     ModMetadata::fromJsonStr("[", "mods/m/_modkit_meta.json");
     EXPECT_NE(reports[0].message.find("mods/m/_modkit_meta.json"), std::string::npos);
+    // Nested past what is read: named as a file that does not parse is.
+    reports.clear();
+    const std::string deep =
+        R"({"metadata": )" + std::string(300, '[') + std::string(300, ']') + "}";
+    EXPECT_FALSE(ModMetadata::fromJsonStr(deep, "mods/m/_modkit_meta.json"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, "parse_mod_meta");
+    EXPECT_NE(reports[0].message.find("mods/m/_modkit_meta.json: JSON nested too deeply"),
+              std::string::npos)
+        << reports[0].message;
 }
 
 } // namespace

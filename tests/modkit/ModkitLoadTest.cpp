@@ -188,4 +188,31 @@ TEST_F(ModkitLoad, InitByNameTakesTheParameterRecord) {
     EXPECT_TRUE(modkit.getStatic("library", dyn::Access::Host).isInstance());
 }
 
+TEST(ModkitPack, LineEndsAroundEntriesAreNoPartOfTheirNames) {
+    const struct {
+        std::string text;
+        std::vector<std::string> mods;
+    } cases[] = {
+        {"good\n", {"good"}},
+        {"good\r\n", {"good"}},
+        {"a,\nb:1.0.0\n", {"a", "b"}},
+        {"a,\r\n", {"a"}},
+        {"\n", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Modkit::getModPack(c.text)->mods, c.mods) << c.text;
+    EXPECT_EQ(Modkit::getModPack(std::string("a,\nb:1.0.0\n"))->versions,
+              (std::vector<std::string>{"*.*.*", "1.0.0"}));
+}
+
+TEST_F(ModkitLoad, AModNamedTwiceLoadsOnceWithAWarning) {
+    auto p = params({"rm_replace", "rm_appendmerge", "rm_replace"});
+    p.modVersions = std::vector<std::string>{"*.*.*", "1.0.0", "9.0.0"};
+    const auto loaded = Modkit::init(p);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].id, "rm_replace");
+    EXPECT_EQ(loaded[1].id, "rm_appendmerge");
+    EXPECT_EQ(p.dirs, (std::vector<std::string>{MODS + "/rm_replace", MODS + "/rm_appendmerge"}));
+    EXPECT_EQ(problems(), std::vector<std::string>{"duplicate_mod W init rm_replace"});
+}
+
 } // namespace

@@ -12,6 +12,9 @@ set(problems "")
 set(ENV{SDL_VIDEODRIVER} offscreen)
 check_run(2 "^$" "no display found.*start with --headless" "${PROGRAM}")
 check_run(2 "^$" "unknown option \"--xmod=1\"\nUsage: rollmire" "${PROGRAM}" --headless --xmod=1)
+# A generator file that is no script file, named before any window opens.
+check_run(2 "^$" "--generator: /dev/zero is not a regular file" "${PROGRAM}" --headless
+  --generator /dev/zero)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

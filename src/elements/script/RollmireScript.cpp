@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "dyn/Error.h"
+#include "dyn/LimitError.h"
 #include "game/script/Script.h"
 #include "kit/log/Log.h"
 #include "rmscript/Abort.h"
@@ -56,6 +57,9 @@ dyn::Value RollmireScript::execute() {
     } catch (const rmscript::Abort& abort) {
         failed();
         Script::reporterror(abort, script);
+    } catch (const dyn::LimitError& fault) {
+        failed();
+        Script::reportlimit(fault.what(), interp.get(), script);
     } catch (const std::exception& other) {
         failed();
         Script::reportunknown(other.what(), interp.get());

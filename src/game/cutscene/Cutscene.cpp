@@ -7,6 +7,7 @@
 #include "game/cutscene/Introduction.h"
 #include "game/cutscene/TextboxCommand.h"
 #include "game/cutscene/TextboxSpeaker.h"
+#include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "kit/app/Clock.h"
 #include "kit/log/Log.h"
@@ -34,6 +35,9 @@ void Cutscene::begin(const std::string& name, const std::string& where) {
                              ")");
     s.currentscriptname = name;
     s.scriptrunner = std::make_shared<rmscript::ScriptRunner>();
+    // Each frame's step has the game scripts' budget: an endless loop is a script error,
+    // not a stage that stays black.
+    s.scriptrunner->interpreter().setBudget(Script::kStepBudget);
     resetvariables();
 }
 
@@ -83,16 +87,30 @@ void Cutscene::update() {
     if (s.scriptsleeptime > 0) s.scriptsleeptime -= Game::state().deltatime;
 }
 
+// A frame steps the script until something holds it (a box, a wait, the pause) or it ends:
+// a statement a frame would leave an endless loop showing a still stage for ever. The
+// frame's steps share the game scripts' budget, so such a loop is an error at once.
 void Cutscene::step() {
     auto& s = state();
     const auto runner = s.scriptrunner; // a script may start another cutscene
+    runner->interpreter().refillBudget();
     try {
-        runner->update(true);
+        for (;;) {
+            const std::size_t boxes = s.textboxes.size();
+            runner->update(true);
+            if (runner != s.scriptrunner || !runner->isrunning() || held(boxes)) break;
+        }
     } catch (...) {
         reportfailure(std::current_exception());
         return;
     }
     if (runner == s.scriptrunner && !runner->isrunning()) onfinish();
+}
+
+bool Cutscene::held(std::size_t boxesbefore) {
+    const auto& s = state();
+    return s.paused || s.scriptsleeptime > 0 || s.scriptrunner->scriptdelay() > 0 ||
+           s.scriptrunner->isstopping() || s.textboxes.size() != boxesbefore || !s.loadedscript;
 }
 
 void Cutscene::reportfailure(std::exception_ptr error) {

@@ -26,6 +26,8 @@ class TextboxSpeaker;
 class Cutscene {
 public:
     static constexpr const char* FOLDER = "data/text/cutscenes/";
+    // The longest cutscene script, its includes in place: a script, not a data dump.
+    static constexpr std::size_t MAXSCRIPTBYTES = 1u << 20;
 
     // An include that cannot be read, or a cutscene file that is missing.
     class IncludeError : public std::runtime_error {
@@ -86,6 +88,8 @@ public:
 private:
     static void begin(const std::string& name, const std::string& where);
     static void step();
+    // After a step: the script waits for the next frame (a box came or went, a wait, the pause).
+    static bool held(std::size_t boxesbefore);
     static void reportfailure(std::exception_ptr error);
     static void describe(std::exception_ptr error);
     static void disposetextboxes();

@@ -1,6 +1,7 @@
 // Include expansion and the error description of a failed cutscene.
 #include <sstream>
 
+#include "dyn/LimitError.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/script/Script.h"
 #include "lumenkit/Assets.h"
@@ -43,6 +44,8 @@ bool Cutscene::safename(const std::string& name) {
 }
 
 std::string Cutscene::process_script(const std::string& script, const std::string& path) {
+    const std::string limit = std::to_string(MAXSCRIPTBYTES) + " bytes";
+    if (script.size() > MAXSCRIPTBYTES) throw IncludeError(path + " is larger than " + limit);
     std::string out, error;
     for (std::size_t from = 0, end = 0; end != std::string::npos; from = end + 1) {
         end = script.find('\n', from);
@@ -63,6 +66,10 @@ std::string Cutscene::process_script(const std::string& script, const std::strin
             error = "Line <" + line + ">: File not found";
             break;
         }
+        if (out.size() + text.size() > MAXSCRIPTBYTES) {
+            error = "Line <" + line + ">: the cutscene with this file is larger than " + limit;
+            break;
+        }
         out += text;
     }
     if (!error.empty()) throw IncludeError(error);
@@ -79,6 +86,8 @@ void Cutscene::describe(std::exception_ptr error) {
         Script::reporterror(e, s.activescript);
     } catch (const IncludeError& e) {
         Script::state().errordescription = {e.what()};
+    } catch (const dyn::LimitError& e) {
+        Script::reportlimit(e.what(), &s.scriptrunner->interpreter(), s.activescript);
     } catch (const std::exception& e) {
         Script::reportunknown(e.what(), &s.scriptrunner->interpreter());
     }

@@ -72,8 +72,12 @@ std::shared_ptr<TextboxCommand> CutsceneFunctions::speak(const std::string& titl
     box->setvoice(speaker);
     if (speaker && !speaker->voice.empty())
         audio::AudioControl::play(speaker->voice + "_voice", voicearg);
+    bool whole = true;
     for (const std::string& line : Game::splittrimandtranslate(dyn::Std::string(text)))
-        box->contents.push_back(spokenline(line));
+        if (!box->addline(spokenline(line))) whole = false;
+    if (!whole)
+        kit::log::Log::warning("Cutscene " + Cutscene::state().currentscriptname +
+                               ": a speech is " + TextboxCommand::cutnotice());
     if (time > 0) {
         box->type = TextboxCommand::TIMEDBOX;
         box->set_dismiss_in(time);

@@ -11,6 +11,7 @@
 #include "game/art/Art.h"
 #include "game/cutscene/TextboxSpeaker.h"
 #include "kit/app/Clock.h"
+#include "kit/log/Log.h"
 
 namespace {
 
@@ -50,11 +51,30 @@ std::shared_ptr<TextboxCommand> TextboxCommand::plain(double x, double y, int ha
     box->y = y;
     box->halign = halign;
     box->valign = valign;
+    bool whole = true;
     if (text.isArray())
-        for (const dyn::Value& v : text.asArray()) box->contents.push_back(dyn::Std::string(v));
+        for (const dyn::Value& v : text.asArray())
+            whole = box->addline(dyn::Std::string(v)) && whole;
     else
-        box->contents.push_back(dyn::Std::string(text));
+        whole = box->addline(dyn::Std::string(text));
+    if (!whole) kit::log::Log::warning("A text box's text is " + cutnotice());
     return box;
+}
+
+std::string TextboxCommand::cutnotice() {
+    return "cut to " + std::to_string(MAXLINES) + " lines of " + std::to_string(MAXLINECHARS) +
+           " characters";
+}
+
+bool TextboxCommand::addline(const std::string& line) {
+    if (contents.size() >= MAXLINES) return false;
+    std::size_t characters = 0, end = 0;
+    // Cut before the first byte of the character past the limit.
+    for (; end < line.size(); ++end)
+        if ((static_cast<unsigned char>(line[end]) & 0xC0) != 0x80 && ++characters > MAXLINECHARS)
+            break;
+    contents.push_back(line.substr(0, end));
+    return end == line.size();
 }
 
 void TextboxCommand::setvoice(const std::shared_ptr<TextboxSpeaker>& speaker) {

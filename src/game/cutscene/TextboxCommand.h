@@ -33,6 +33,15 @@ public:
     TextboxCommand(const TextboxCommand&) = delete;
     TextboxCommand& operator=(const TextboxCommand&) = delete;
 
+    // A box holds at most MAXLINES lines of at most MAXLINECHARS characters: more would not
+    // fit the screen, and every frame lays out what the box holds.
+    static constexpr std::size_t MAXLINES = 20;
+    static constexpr std::size_t MAXLINECHARS = 300;
+    // Adds a line to contents, cut to fit; false when it was cut or the box was full.
+    bool addline(const std::string& line);
+    // "cut to 20 lines of 300 characters", for the warning of a caller whose text was cut.
+    static std::string cutnotice();
+
     // The speaker's look and place; null gives an untitled white box at (0, 0), top left.
     void setvoice(const std::shared_ptr<TextboxSpeaker>& speaker);
     bool display();

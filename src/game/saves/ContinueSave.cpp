@@ -13,6 +13,7 @@
 #include "modkit/util/SemanticVersion.h"
 #include "utils/Base64.h"
 #include "game/saves/RecordFields.h"
+#include "game/saves/RunSaveBounds.h"
 #include "game/saves/RunSaveReader.h"
 #include "game/saves/RunSaveWriter.h"
 
@@ -108,6 +109,8 @@ LoadResult ContinueSave::decode(const std::string& data) {
     }
     auto record = std::dynamic_pointer_cast<ContinueSave>(top.instancePtr());
     if (!top.isInstance() || !record) return LoadResult::error("the run save holds no run");
+    if (std::string bad = RunSaveBounds::problem(*record); !bad.empty())
+        return LoadResult::error(bad);
     return LoadResult::success(record);
 }
 

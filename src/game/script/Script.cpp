@@ -171,6 +171,18 @@ const std::vector<std::string>& Script::reporterror(const rmscript::Abort& e,
     return s.errordescription;
 }
 
+const std::vector<std::string>& Script::reportlimit(const std::string& what,
+                                                    const rmscript::Interp* interp,
+                                                    const std::string& script) {
+    const rmscript::Expr* at = interp == nullptr ? nullptr : interp->curExpr();
+    const int start = at == nullptr ? -1 : getCharPosition(script, at->pmin);
+    binderror(what, start, at == nullptr ? -1 : getCharPosition(script, at->pmax), script);
+    State& s = state();
+    s.errordescription = {what, s.errorstr.value_or("null")};
+    logdescription();
+    return s.errordescription;
+}
+
 const std::vector<std::string>& Script::reportunknown(const std::string& what,
                                                       const rmscript::Interp* interp) {
     State& s = state();

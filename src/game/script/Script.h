@@ -120,6 +120,10 @@ public:
                                                        const std::string& script);
     static const std::vector<std::string>& reporterror(const rmscript::Abort& e,
                                                        const std::string& script);
+    // A value that would pass its memory cap (dyn::LimitError): the cap's message, at the
+    // expression the interpreter was on.
+    static const std::vector<std::string>&
+    reportlimit(const std::string& what, const rmscript::Interp* interp, const std::string& script);
     // Anything else thrown while a script ran.
     static const std::vector<std::string>& reportunknown(const std::string& what,
                                                          const rmscript::Interp* interp);

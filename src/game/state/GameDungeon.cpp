@@ -1,7 +1,5 @@
 // Building a run's dungeon and the queries scripts, the map and the music ask of it.
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "dyn/Dict.h"
 #include "dyn/Error.h"
@@ -20,6 +18,7 @@
 #include "game/state/ErrorHooks.h"
 #include "game/state/Game.h"
 #include "kit/app/LaunchOptions.h"
+#include "kit/sys/AtomicFile.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Random.h"
@@ -57,14 +56,14 @@ std::optional<std::string> launchgenerator() {
 }
 
 bool runlaunchgenerator(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reportdataerror("Level generator script \"" + file + "\" not found.");
+    std::string text, error;
+    using kit::app::LaunchOptions;
+    if (!kit::sys::AtomicFile::read(file, text, &error, LaunchOptions::kMaxGeneratorBytes)) {
+        reportdataerror(error.empty() ? "Level generator script \"" + file + "\" not found."
+                                      : "Level generator script " + error + ".");
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    Script::rungeneratorscript(text.str(), file);
+    Script::rungeneratorscript(text, file);
     return true;
 }
 

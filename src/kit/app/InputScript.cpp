@@ -35,7 +35,8 @@ std::string excerpt(std::string_view text) {
     if (cut < text.size())
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
     std::string out(1, '"');
-    out += text.substr(0, cut);
+    // A NUL shows as \0, not as the end of the message.
+    for (char c : text.substr(0, cut)) out += c == '\0' ? std::string("\\0") : std::string(1, c);
     out += cut < text.size() ? "...\"" : "\"";
     return out;
 }
@@ -166,6 +167,11 @@ bool InputScript::parseStep(std::istringstream& in, Step& step, std::string& pro
         step.text = restOf(in);
         if (step.text.empty() || step.text.size() >= sizeof(SDL_TextInputEvent::text)) {
             problem = "text needs 1 to 31 bytes";
+            return false;
+        }
+        // The typed text travels as a C string: a NUL would silently cut it short.
+        if (step.text.find('\0') != std::string::npos) {
+            problem = "text may not hold a NUL byte";
             return false;
         }
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct LaunchOptions {
     static constexpr const char* FINALEHERO = "finalehero=";
     // What --generator FILE leaves in rest: the run's dungeon comes from that script.
     static constexpr const char* GENERATOR = "generator=";
+    // The largest --generator file read: a script, not a data dump.
+    static constexpr std::uint64_t kMaxGeneratorBytes = 1u << 20;
     // What --report FILE leaves in rest: the game writes its state there as it ends.
     static constexpr const char* REPORT = "report=";
 

@@ -7,11 +7,32 @@
 #include "kit/gpu/Bitmap.h"
 #include "kit/gpu/RenderTarget.h"
 #include "kit/log/Log.h"
+#include "kit/sys/AtomicFile.h"
 
 namespace kit::app {
 
+namespace {
+
+// The --generator file is read when a run starts; one that cannot be read at all refuses
+// the launch at once, as --input does.
+bool generatorReadable(const LaunchOptions& options, std::string& error) {
+    const std::string key = LaunchOptions::GENERATOR;
+    for (const std::string& a : options.rest) {
+        if (!a.starts_with(key)) continue;
+        const std::string path = a.substr(key.size());
+        std::string text;
+        if (sys::AtomicFile::read(path, text, &error, LaunchOptions::kMaxGeneratorBytes)) continue;
+        error = "--generator: " + (error.empty() ? path + ": no such file" : error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool RunChecks::prepare(const LaunchOptions& options, std::string& error) {
     options_ = options;
+    if (!generatorReadable(options, error)) return false;
     return options.input.empty() || InputScript::load(options.input, script_, error);
 }
 

@@ -5,6 +5,7 @@
 #include "dyn/Std.h"
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
+#include "utils/animation/AnimationLimitError.h"
 #include "utils/animation/AnimationTrace.h"
 #include "utils/animation/BodymovinParser.h"
 
@@ -18,13 +19,15 @@ AEAnimationManager::Ptr AEAnimationManager::loadFromJSON(const nlohmann::json& j
 
 AEAnimationManager::Ptr AEAnimationManager::loadDocument(const std::string& name,
                                                          const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     try {
-        if (json.is_discarded() || !json.is_object()) throw AnimationFormatError("(document)");
+        if (text.size() > MAXDOCUMENTBYTES)
+            throw AnimationLimitError("larger than " + std::to_string(MAXDOCUMENTBYTES) + " bytes");
+        const nlohmann::json json = nlohmann::json::parse(text);
+        if (!json.is_object()) throw AnimationFormatError("(document)");
         return loadFromJSON(json);
-    } catch (const AnimationFormatError& e) {
+    } catch (const std::runtime_error& e) { // a format or limit error
         kit::log::Log::error("Animation " + name + ": " + e.what());
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const nlohmann::json::exception& e) { // the parse error says where and why
         kit::log::Log::error("Animation " + name + ": " + e.what());
     }
     Ptr empty = make();
@@ -60,6 +63,13 @@ void AEAnimationManager::forceLayerHide(const std::string& name, const std::stri
         l->force_show = false;
         l->force_hide = true;
     }
+}
+
+int AEAnimationManager::layercount() const {
+    int n = static_cast<int>(layers.size());
+    for (const AnimationLayer::Ptr& l : layers)
+        if (l->subanimation) n += l->subanimation->layercount();
+    return n;
 }
 
 void AEAnimationManager::precompute() {

@@ -32,8 +32,12 @@ public:
     // A parsed document, read at the art scale and precomputed; not seeked. Throws
     // BodymovinParser::FormatError when the document lacks what the reader needs.
     static Ptr loadFromJSON(const nlohmann::json& json);
-    // A document's text, named for the error: one that is not JSON or lacks what the reader
-    // needs gives one logged error naming the file and key, and an animation with nothing in it.
+    // The largest document read: an exported animation of the most layers the parser takes
+    // is far smaller.
+    static constexpr std::size_t MAXDOCUMENTBYTES = 8u << 20;
+    // A document's text, named for the error: one that is not JSON (the parser's reason),
+    // lacks what the reader needs (the key) or passes a limit (which) gives one logged error
+    // naming the file, and an animation with nothing in it.
     static Ptr loadDocument(const std::string& name, const std::string& text);
 
     Ptr clone() const;
@@ -41,6 +45,8 @@ public:
     void forceLayerHide(const std::string& name, const std::string& = "");
     void pushLayer(AnimationLayer::Ptr layer) { layers.push_back(std::move(layer)); }
     void precompute();
+    // Its layers and those of their nested compositions, all the way down.
+    int layercount() const;
     void reset(bool fromEnd = false);
     void advanceTime(double dt);
     void internalseek(double frame);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "utils/animation/AnimationLimitError.h"
 #include "utils/animation/AnimationTrace.h"
 #include "utils/animation/StringKeyframe.h"
 
@@ -11,9 +12,18 @@ namespace utils {
 using J = JsonRead;
 
 double BodymovinParser::factor = 1;
+int BodymovinParser::builtlayers = 0;
+
+void BodymovinParser::built(int layers) {
+    builtlayers += layers;
+    if (builtlayers > MAXLAYERS)
+        throw AnimationLimitError("more than " + std::to_string(MAXLAYERS) +
+                                  " layers, its nested compositions counted at each use");
+}
 
 BodymovinParser::Manager BodymovinParser::loadFromJSON(const Json& json, double scale) {
     factor = scale;
+    builtlayers = 0;
     Manager manager = AEAnimationManager::make();
     manager->set_framerate(J::number(json, "fr"));
     manager->in_frame = J::number(json, "ip");
@@ -148,6 +158,7 @@ void BodymovinParser::parseLayers(const std::optional<std::string>& name, const 
                                   const ImageMap& images, const std::vector<Remap>* remaps) {
     for (const Json& json : layers) {
         if (!json.is_object()) throw AnimationFormatError("layers");
+        built(1);
         if (const Remap* remap = matchRemap(json, name, remaps)) {
             List::Ptr names = remapKeyframes(json, *remap, *manager);
             Layer layer = parseLayer(json, manager, subanimations, images);
@@ -213,9 +224,10 @@ void BodymovinParser::readSource(const Json& json, AnimationLayer& layer,
         return;
     }
     auto sub = subanimations.find(ref);
-    if (sub != subanimations.end())
+    if (sub != subanimations.end()) {
+        built(sub->second->layercount());
         layer.subanimation = sub->second->clone();
-    else
+    } else
         AnimationTrace::line("Subanimation " + ref + " does not exist");
 }
 

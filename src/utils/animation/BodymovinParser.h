@@ -38,10 +38,14 @@ public:
     };
     // Sequences longer than this are refused rather than built.
     static constexpr double MAXREMAPIMAGES = 10000;
+    // Layers a document may build, each use of a nested composition counted with all of
+    // its layers: every layer is drawn each frame, and a mod can ship the file.
+    static constexpr int MAXLAYERS = 500;
 
     static double factor;
 
-    // Throws AnimationFormatError naming the key the document lacks.
+    // Throws AnimationFormatError naming the key the document lacks, AnimationLimitError
+    // past MAXLAYERS.
     static Manager loadFromJSON(const Json& json, double scale = 1);
     static void parseLayers(const std::optional<std::string>& name, const Json& layers,
                             const Manager& manager, SubMap& subanimations, const ImageMap& images,
@@ -68,6 +72,10 @@ public:
     static std::vector<double> vertexList(const Json& shape);
 
 private:
+    // Counts layers built into the document; throws past MAXLAYERS.
+    static void built(int layers);
+    static int builtlayers;
+
     static void readMarkers(const Json& json, AEAnimationManager& manager,
                             std::vector<Remap>& remaps);
     static Remap readRemap(const Json& command);

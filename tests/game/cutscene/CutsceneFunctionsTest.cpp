@@ -70,6 +70,24 @@ TEST_F(CutsceneFunctionsTest, TextboxShowsValuesAsTheyAre) {
     EXPECT_EQ(lines(), Strings{"{x}y"});
 }
 
+TEST_F(CutsceneFunctionsTest, AnOverlongSpeechOrTextboxIsCutToWhatABoxHolds) {
+    std::string huge;
+    for (int i = 0; i < 30; ++i) huge += (i ? "|" : "") + std::string(400, 'a');
+    std::string accented;
+    for (int i = 0; i < 400; ++i) accented += "\xC3\xA9";
+    Cutscene::state().currentscriptname = "longwinded";
+    CF::speak("Nobody", dyn::Value(huge));
+    ASSERT_EQ(lines().size(), TextboxCommand::MAXLINES);
+    EXPECT_EQ(lines().back(), std::string(TextboxCommand::MAXLINECHARS, 'a'));
+    EXPECT_NE(captured.text().find("Cutscene longwinded: a speech is cut to 20 lines of 300 "
+                                   "characters"),
+              std::string::npos);
+    // Cut by characters, never inside one.
+    CF::textbox(5, 6, dyn::Value::array({dyn::Value(accented), dyn::Value("short")}));
+    EXPECT_EQ(lines(), (Strings{accented.substr(0, 2 * TextboxCommand::MAXLINECHARS), "short"}));
+    EXPECT_NE(captured.text().find("A text box's text is cut to 20 lines"), std::string::npos);
+}
+
 TEST_F(CutsceneFunctionsTest, AMoodMovesZizaRavasBoxes) {
     StageSize::current().widthmid = 1920;
     StageSize::current().heightmid = 1080;

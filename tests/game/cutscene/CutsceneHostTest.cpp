@@ -1,5 +1,7 @@
 #include "CutsceneFixture.h"
 
+#include <algorithm>
+
 #include "displayobjects/Textbox.h"
 #include "rmscript/ScriptRunner.h"
 #include "game/state/StageSize.h"
@@ -43,7 +45,7 @@ TEST_F(CutsceneHost, ASpeechBoxHoldsTheScriptUntilItCloses) {
 }
 
 TEST_F(CutsceneHost, AnIndicatorInTheListHoldsTheScriptForAsLongAsItStays) {
-    const auto v = play("variables.n = 1;\nvariables.n = 2;\n");
+    const auto v = play("variables.n = 1;\nwait(0.01);\nvariables.n = 2;\n");
     step();
     auto arrow = std::make_shared<TextboxCommand>();
     arrow->setvoice(nullptr);
@@ -90,9 +92,52 @@ TEST_F(CutsceneHost, AFailingScriptShowsOneErrorScreenWithoutItsBoxes) {
     EXPECT_EQ(reports(), 1) << "not stepped again";
 }
 
+// The details under the error screen's "Error details:" line.
+std::vector<std::string> details() {
+    const auto& lines = states::Errorstate::state().errortext;
+    const auto at = std::find(lines.begin(), lines.end(), "[gray]Error details:[]");
+    return at == lines.end() ? std::vector<std::string>()
+                             : std::vector<std::string>(at + 1, lines.end());
+}
+
+// The screen shows a line's brackets as parentheses: they would read as colour markup.
+TEST_F(CutsceneHost, AScriptThatNeverEndsOrBlowsUpATextIsAnErrorNamingTheLine) {
+    const struct {
+        const char* name;
+        const char* text;
+        std::vector<std::string> details;
+    } cases[] = {
+        {"endless",
+         "variables.n = 1;\nwhile (true) {}\n",
+         {"script ran too long", "\"while (true) {}\""}},
+        {"joinbomb",
+         "var s = \"ab\";\nfor (i in 0...40) s = [s, s].join(s);\n",
+         {"String too long", "\"for (i in 0...40) s = (s, s).join(s);\""}},
+    };
+    for (const auto& c : cases) {
+        states::Errorstate::state().reset();
+        play(c.text, c.name);
+        EXPECT_EQ(stepsuntil([&] { return reports() > 0; }, 5), 1) << c.name;
+        EXPECT_EQ(reports(), 1) << c.name;
+        EXPECT_EQ(details(), c.details) << c.name;
+        EXPECT_FALSE(Cutscene::state().loadedscript) << c.name;
+    }
+}
+
+TEST_F(CutsceneHost, TheStepBudgetIsEachFramesNotTheWholeScenes) {
+    const long half = Script::kStepBudget * 2 / 3;
+    const auto v = play("var n = 0;\nfor (i in 0..." + std::to_string(half) +
+                        ") n++;\nwait(0.01);\nfor (i in 0..." + std::to_string(half) +
+                        ") n++;\nvariables.n = n;\n");
+    stepsuntil([] { return !Cutscene::state().loadedscript; }, 10);
+    EXPECT_EQ(reports(), 0);
+    EXPECT_EQ(get(v, "n").asNumber(), 2 * half);
+}
+
 TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
     cutscenefile("part.inc", "variables.a = 1;");
     cutscenefile("sub/inner.inc", "variables.b = 2;");
+    cutscenefile("huge.inc", std::string(Cutscene::MAXSCRIPTBYTES + 1, ' '));
     struct Case {
         const char* name;
         const char* text;
@@ -113,6 +158,8 @@ TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
         {"rooted", "#include /etc/passwd.inc", nullptr,
          "Line <#include /etc/passwd.inc>: File not found"},
         {"drive", "#include c:part.inc", nullptr, "Line <#include c:part.inc>: File not found"},
+        {"huge", "x;\n#include huge.inc", nullptr,
+         "Line <#include huge.inc>: the cutscene with this file is larger than 1048576 bytes"},
     };
     for (const Case& c : cases) {
         const std::string path = std::string(Cutscene::FOLDER) + c.name + ".txt";

@@ -134,6 +134,12 @@ TEST_F(ContinueSaveTest, TheSlotHoldsDataAndTimestampAndReadsBackToTheSameBytes)
 TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
     EXPECT_EQ(ContinueSave::load().kind, LoadResult::Kind::NoFile);
     const std::string key(ContinueSave::KEY);
+    // A fresh run's save with one of the player's stats set.
+    auto withstat = [&](const char* field, const dyn::Value& value) {
+        const auto run = std::make_shared<ContinueSave>("Thief", 1);
+        R::add(R::field(run->playerstate, "stats"), field, value);
+        return ContinueSave::enc(run->text(), key);
+    };
     struct Case {
         const char* name;
         std::string data;
@@ -145,6 +151,11 @@ TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
         {"a field the class lacks", ContinueSave::enc("cy18:utils.ContinueSavey4:nopezg", key)},
         {"cut short", ContinueSave::enc("cy18:utils.ContinueSavey7:versiony4:v1", key)},
         {"another key", ContinueSave::enc(std::make_shared<ContinueSave>("Thief", 1)->text(), "k")},
+        // Numbers no table could give.
+        {"two billion dice", withstat("dice", dyn::Value(2000000000))},
+        {"a health past the table's", withstat("maxhp", dyn::Value(10000))},
+        {"negative gold", withstat("gold", dyn::Value(-1))},
+        {"a runaway level", withstat("level", dyn::Value(1e300))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,6 +178,10 @@ TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
     }
     putslot("{\"data\":\"abc");
     EXPECT_EQ(ContinueSave::load().kind, LoadResult::Kind::NoFile);
+    EXPECT_EQ(ContinueSave::decode(withstat("dice", dyn::Value(2000000000))).message,
+              "the run save's dice is 2000000000, outside 0 to 16");
+    EXPECT_EQ(ContinueSave::decode(withstat("dice", dyn::Value(16))).kind,
+              LoadResult::Kind::Success);
 }
 
 // By name the load answers "utils.LoadResult", and a record the reader makes has no version

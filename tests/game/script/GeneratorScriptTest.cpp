@@ -16,6 +16,7 @@
 #include "game/data/Cells.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
+#include "kit/app/LaunchOptions.h"
 #include "elements/dungeon/Floor.h"
 #include "states/frontend/Errorstate.h"
 #include "states/dungeon/Dungeon.h"
@@ -264,6 +265,29 @@ TEST_F(GeneratorScript, ABrokenLaunchGeneratorIsNamedByItsOwnPath) {
     EXPECT_EQ(reports()[0][1], "\"[yellow]" + file.string() + "[]\"");
     fs::remove(file);
     LaunchArguments::current().reset();
+}
+
+TEST_F(GeneratorScript, ALaunchGeneratorThatIsNoScriptFileIsRefusedByName) {
+    namespace fs = std::filesystem;
+    const fs::path big = fs::temp_directory_path() /
+                         ("rollmire_biggenerator_" + std::to_string(::getpid()) + ".scx");
+    std::ofstream(big) << std::string(kit::app::LaunchOptions::kMaxGeneratorBytes + 1, ' ');
+    const struct {
+        std::string file, report;
+    } cases[] = {
+        {"/dev/zero", "Level generator script /dev/zero is not a regular file."},
+        {big.string(), "Level generator script " + big.string() + " is larger than 1048576 bytes."},
+    };
+    for (const auto& c : cases) {
+        LaunchArguments::current().arguments = {"generator=" + c.file};
+        resetscripting();
+        EXPECT_FALSE(Game::createdungeon({"warrior_1"})) << c.file;
+        ASSERT_EQ(reports().size(), 1u) << c.file;
+        EXPECT_EQ(reports()[0][0], c.report);
+        EXPECT_TRUE(floors().empty()) << c.file;
+    }
+    fs::remove(big);
+    ApplicationMain::state().reset();
 }
 
 } // namespace

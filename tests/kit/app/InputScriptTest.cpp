@@ -137,6 +137,8 @@ TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
          "in.txt:1: the button is left, middle or right: \"1 click 5 5 thumb\""},
         {"1 wheel up", "in.txt:1: wheel needs a whole number of steps: \"1 wheel up\""},
         {"1 text", "in.txt:1: text needs 1 to 31 bytes: \"1 text\""},
+        {std::string("1 text a\0b", 10),
+         "in.txt:1: text may not hold a NUL byte: \"1 text a\\0b\""},
         {"1 shot", "in.txt:1: shot needs a file name: \"1 shot\""},
         {"1 jump", "in.txt:1: unknown command \"jump\": \"1 jump\""},
         // Extra words after a step.

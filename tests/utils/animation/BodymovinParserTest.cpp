@@ -194,6 +194,50 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultTable,
                                            FaultCase{"fault_hugefps.json", "fps"},
                                            FaultCase{"fault_wrongkind.json", "ks"}));
 
+// A document of solid layers, each of the main list a use of composition "c" when the
+// composition has layers of its own.
+std::string layered(int main, int nested) {
+    auto solids = [](int n, const char* extra) {
+        std::string out;
+        for (int i = 1; i <= n; ++i)
+            out += std::string(i > 1 ? "," : "") + R"({"ind": )" + std::to_string(i) +
+                   R"(, "ty": )" + extra +
+                   R"(, "ip": 0, "op": 10, "ks": {"a": {"k": [0, 0]}, "p": {"k": [0, 0]},
+                   "s": {"k": [100, 100]}, "r": {"k": 0}, "o": {"k": 100}}})";
+        return out;
+    };
+    const std::string assets =
+        nested ? R"({"id": "c", "layers": [)" + solids(nested, R"(1, "sc": "#ffffff")") + "]}" : "";
+    return R"({"fr": 30, "ip": 0, "op": 10, "w": 10, "h": 10, "markers": [], "assets": [)" +
+           assets + R"(], "layers": [)" +
+           solids(main, nested ? R"(0, "refId": "c")" : R"(1, "sc": "#ffffff")") + "]}";
+}
+
+TEST(BodymovinParserTest, ADocumentPastItsLimitsOrNotJsonSaysWhyNamingTheFile) {
+    const int most = BodymovinParser::MAXLAYERS;
+    EXPECT_EQ(AEAnimationManager::loadDocument("most.json", layered(most, 0))->layers.size(),
+              static_cast<std::size_t>(most));
+    const struct {
+        std::string text, why;
+    } cases[] = {
+        {layered(most + 1, 0), "more than 500 layers"},
+        // 20 uses of a composition of 30 layers build 620.
+        {layered(20, 30), "more than 500 layers"},
+        {std::string(AEAnimationManager::MAXDOCUMENTBYTES + 1, ' '), "larger than 8388608 bytes"},
+        {R"({"fr": 30,)", "parse error at line 1, column 11"},
+        {"[]", R"x(missing or wrong key "(document)")x"},
+    };
+    for (const auto& c : cases) {
+        testsupport::LogCapture log;
+        auto m = AEAnimationManager::loadDocument("mod/big.json", c.text);
+        EXPECT_TRUE(m->layers.empty()) << c.why;
+        const auto errors = log.lines(testsupport::LogCapture::Channel::Error);
+        ASSERT_EQ(errors.size(), 1u) << c.why;
+        EXPECT_NE(errors[0].find("Animation mod/big.json: "), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.why), std::string::npos) << errors[0];
+    }
+}
+
 // A precomposition without an id is built under "null", not looked up past the asset list.
 TEST(BodymovinParserTest, PrecompositionWithoutIdLoads) {
     auto m =
