@@ -515,6 +515,1083 @@ run())",
   return score
 end
 return run())"},
+
+    // The second held-out set, written before any of its shapes was looked at.
+    // An AI's move over a board: every empty cell scored by the runs it extends.
+    {"held_board_score",
+     R"(function run() {
+  var w = 9;
+  var board = [];
+  for (i in 0...w * w) board.push(0);
+  var dxs = [-1, 0, 1, -1, 1, -1, 0, 1];
+  var dys = [-1, -1, -1, 0, 0, 1, 1, 1];
+  var total = 0;
+  var me = 1;
+  for (turn in 0...24) {
+    var best = -1;
+    var bestScore = -1;
+    for (y in 0...w) for (x in 0...w) {
+      if (board[y * w + x] != 0) continue;
+      var s = (x * 7 + y * 3 + turn) % 5;
+      for (d in 0...8) {
+        var nx = x + dxs[d];
+        var ny = y + dys[d];
+        var run = 0;
+        while (nx >= 0 && nx < w && ny >= 0 && ny < w && board[ny * w + nx] == me) {
+          run++;
+          nx += dxs[d];
+          ny += dys[d];
+        }
+        s += run * run * 4;
+        if (nx >= 0 && nx < w && ny >= 0 && ny < w && board[ny * w + nx] == 3 - me) s += 1;
+      }
+      if (s > bestScore) {
+        bestScore = s;
+        best = y * w + x;
+      }
+    }
+    board[best] = me;
+    total += bestScore * (turn + 1) + best;
+    me = 3 - me;
+  }
+  return total;
+}
+run())",
+     R"(function run()
+  local w = 9
+  local board = {}
+  for i = 0, w * w - 1 do board[i] = 0 end
+  local dxs = {-1, 0, 1, -1, 1, -1, 0, 1}
+  local dys = {-1, -1, -1, 0, 0, 1, 1, 1}
+  local total = 0
+  local me = 1
+  for turn = 0, 23 do
+    local best = -1
+    local bestScore = -1
+    for y = 0, w - 1 do for x = 0, w - 1 do
+      if board[y * w + x] == 0 then
+        local s = (x * 7 + y * 3 + turn) % 5
+        for d = 1, 8 do
+          local nx = x + dxs[d]
+          local ny = y + dys[d]
+          local run = 0
+          while nx >= 0 and nx < w and ny >= 0 and ny < w and board[ny * w + nx] == me do
+            run = run + 1
+            nx = nx + dxs[d]
+            ny = ny + dys[d]
+          end
+          s = s + run * run * 4
+          if nx >= 0 and nx < w and ny >= 0 and ny < w and board[ny * w + nx] == 3 - me then s = s + 1 end
+        end
+        if s > bestScore then
+          bestScore = s
+          best = y * w + x
+        end
+      end
+    end end
+    board[best] = me
+    total = total + bestScore * (turn + 1) + best
+    me = 3 - me
+  end
+  return total
+end
+return run())"},
+
+    // Breadth-first distances over a walled grid from a few starts.
+    {"held_bfs_path",
+     R"(function run() {
+  var w = 20;
+  var cells = w * w;
+  var wall = [];
+  var seed = 11;
+  for (i in 0...cells) {
+    seed = (seed * 109 + 89) % 1024;
+    wall.push(seed % 5 == 0 ? 1 : 0);
+  }
+  var total = 0;
+  for (start in 0...4) {
+    var from = start * 5;
+    wall[from] = 0;
+    var dist = [];
+    for (i in 0...cells) dist.push(-1);
+    var queue = [from];
+    var head = 0;
+    dist[from] = 0;
+    while (head < queue.length) {
+      var p = queue[head];
+      head++;
+      var x = p % w;
+      var d = dist[p] + 1;
+      if (x > 0 && wall[p - 1] == 0 && dist[p - 1] < 0) { dist[p - 1] = d; queue.push(p - 1); }
+      if (x < w - 1 && wall[p + 1] == 0 && dist[p + 1] < 0) { dist[p + 1] = d; queue.push(p + 1); }
+      if (p >= w && wall[p - w] == 0 && dist[p - w] < 0) { dist[p - w] = d; queue.push(p - w); }
+      if (p < cells - w && wall[p + w] == 0 && dist[p + w] < 0) { dist[p + w] = d; queue.push(p + w); }
+    }
+    for (i in 0...cells) if (dist[i] > 0) total += dist[i];
+    total += queue.length * 1000;
+  }
+  return total;
+}
+run())",
+     R"(function run()
+  local w = 20
+  local cells = w * w
+  local wall = {}
+  local seed = 11
+  for i = 0, cells - 1 do
+    seed = (seed * 109 + 89) % 1024
+    wall[i] = seed % 5 == 0 and 1 or 0
+  end
+  local total = 0
+  for start = 0, 3 do
+    local from = start * 5
+    wall[from] = 0
+    local dist = {}
+    for i = 0, cells - 1 do dist[i] = -1 end
+    local queue = {from}
+    local head = 1
+    dist[from] = 0
+    while head <= #queue do
+      local p = queue[head]
+      head = head + 1
+      local x = p % w
+      local d = dist[p] + 1
+      if x > 0 and wall[p - 1] == 0 and dist[p - 1] < 0 then dist[p - 1] = d queue[#queue + 1] = p - 1 end
+      if x < w - 1 and wall[p + 1] == 0 and dist[p + 1] < 0 then dist[p + 1] = d queue[#queue + 1] = p + 1 end
+      if p >= w and wall[p - w] == 0 and dist[p - w] < 0 then dist[p - w] = d queue[#queue + 1] = p - w end
+      if p < cells - w and wall[p + w] == 0 and dist[p + w] < 0 then dist[p + w] = d queue[#queue + 1] = p + w end
+    end
+    for i = 0, cells - 1 do if dist[i] > 0 then total = total + dist[i] end end
+    total = total + #queue * 1000
+  end
+  return total
+end
+return run())"},
+
+    // Cheapest paths over a grid of step costs, a binary heap of records.
+    {"held_heap_paths",
+     R"(function heapPush(h, item) {
+  h.push(item);
+  var i = h.length - 1;
+  while (i > 0) {
+    var parent = (i - 1) >> 1;
+    if (h[parent].cost <= item.cost) break;
+    h[i] = h[parent];
+    i = parent;
+  }
+  h[i] = item;
+}
+function heapPop(h) {
+  var top = h[0];
+  var last = h.pop();
+  var n = h.length;
+  if (n > 0) {
+    var i = 0;
+    while (true) {
+      var l = i * 2 + 1;
+      if (l >= n) break;
+      var r = l + 1;
+      var c = r < n && h[r].cost < h[l].cost ? r : l;
+      if (h[c].cost >= last.cost) break;
+      h[i] = h[c];
+      i = c;
+    }
+    h[i] = last;
+  }
+  return top;
+}
+function run() {
+  var w = 12;
+  var cost = [];
+  var best = [];
+  var seed = 3;
+  for (i in 0...w * w) {
+    seed = (seed * 53 + 29) % 499;
+    cost.push(seed % 9 + 1);
+    best.push(1000000);
+  }
+  var heap = [];
+  best[0] = 0;
+  heapPush(heap, {cost: 0, at: 0});
+  var pops = 0;
+  while (heap.length > 0) {
+    var e = heapPop(heap);
+    pops++;
+    if (e.cost > best[e.at]) continue;
+    var at = e.at;
+    var x = at % w;
+    for (k in 0...4) {
+      var to = -1;
+      if (k == 0 && x > 0) to = at - 1;
+      else if (k == 1 && x < w - 1) to = at + 1;
+      else if (k == 2 && at >= w) to = at - w;
+      else if (k == 3 && at < w * w - w) to = at + w;
+      if (to < 0) continue;
+      var c = e.cost + cost[to];
+      if (c < best[to]) {
+        best[to] = c;
+        heapPush(heap, {cost: c, at: to});
+      }
+    }
+  }
+  return best[w * w - 1] * 10000 + pops;
+}
+run())",
+     R"(function heapPush(h, item)
+  local i = #h + 1
+  h[i] = item
+  while i > 1 do
+    local parent = i >> 1
+    if h[parent].cost <= item.cost then break end
+    h[i] = h[parent]
+    i = parent
+  end
+  h[i] = item
+end
+function heapPop(h)
+  local top = h[1]
+  local n = #h
+  local last = h[n]
+  h[n] = nil
+  n = n - 1
+  if n > 0 then
+    local i = 1
+    while true do
+      local l = i * 2
+      if l > n then break end
+      local r = l + 1
+      local c = (r <= n and h[r].cost < h[l].cost) and r or l
+      if h[c].cost >= last.cost then break end
+      h[i] = h[c]
+      i = c
+    end
+    h[i] = last
+  end
+  return top
+end
+function run()
+  local w = 12
+  local cost = {}
+  local best = {}
+  local seed = 3
+  for i = 0, w * w - 1 do
+    seed = (seed * 53 + 29) % 499
+    cost[i] = seed % 9 + 1
+    best[i] = 1000000
+  end
+  local heap = {}
+  best[0] = 0
+  heapPush(heap, {cost = 0, at = 0})
+  local pops = 0
+  while #heap > 0 do
+    local e = heapPop(heap)
+    pops = pops + 1
+    if e.cost <= best[e.at] then
+      local at = e.at
+      local x = at % w
+      for k = 0, 3 do
+        local to = -1
+        if k == 0 and x > 0 then to = at - 1
+        elseif k == 1 and x < w - 1 then to = at + 1
+        elseif k == 2 and at >= w then to = at - w
+        elseif k == 3 and at < w * w - w then to = at + w end
+        if to >= 0 then
+          local c = e.cost + cost[to]
+          if c < best[to] then
+            best[to] = c
+            heapPush(heap, {cost = c, at = to})
+          end
+        end
+      end
+    end
+  end
+  return best[w * w - 1] * 10000 + pops
+end
+return run())"},
+
+    // Loot sorted twice by a merge sort, each order given as a function.
+    {"held_loot_sort",
+     R"(function sortRange(a, tmp, lo, hi, before) {
+  if (hi - lo < 2) return;
+  var mid = (lo + hi) >> 1;
+  sortRange(a, tmp, lo, mid, before);
+  sortRange(a, tmp, mid, hi, before);
+  var i = lo;
+  var j = mid;
+  var k = lo;
+  while (i < mid && j < hi) {
+    if (before(a[j], a[i])) {
+      tmp[k] = a[j];
+      j++;
+    } else {
+      tmp[k] = a[i];
+      i++;
+    }
+    k++;
+  }
+  while (i < mid) { tmp[k] = a[i]; i++; k++; }
+  while (j < hi) { tmp[k] = a[j]; j++; k++; }
+  for (m in lo...hi) a[m] = tmp[m];
+}
+function run() {
+  var names = ['sword', 'shield', 'potion', 'ring', 'amulet', 'boots', 'helm', 'scroll'];
+  var items = [];
+  var tmp = [];
+  var seed = 17;
+  for (i in 0...160) {
+    seed = (seed * 37 + 23) % 797;
+    items.push({name: names[seed % 8], value: seed % 50, weight: seed % 7 + 1, id: i});
+    tmp.push(null);
+  }
+  var byValue = function(x, y) return x.value > y.value || (x.value == y.value && x.weight < y.weight);
+  var byName = function(x, y) return x.name < y.name || (x.name == y.name && x.id < y.id);
+  var check = 0;
+  sortRange(items, tmp, 0, items.length, byValue);
+  for (i in 0...items.length) check = (check * 31 + items[i].id) % 100003;
+  sortRange(items, tmp, 0, items.length, byName);
+  for (i in 0...items.length) check = (check * 31 + items[i].id) % 100003;
+  return check;
+}
+run())",
+     R"(function sortRange(a, tmp, lo, hi, before)
+  if hi - lo < 2 then return end
+  local mid = (lo + hi) >> 1
+  sortRange(a, tmp, lo, mid, before)
+  sortRange(a, tmp, mid, hi, before)
+  local i = lo
+  local j = mid
+  local k = lo
+  while i < mid and j < hi do
+    if before(a[j], a[i]) then
+      tmp[k] = a[j]
+      j = j + 1
+    else
+      tmp[k] = a[i]
+      i = i + 1
+    end
+    k = k + 1
+  end
+  while i < mid do tmp[k] = a[i] i = i + 1 k = k + 1 end
+  while j < hi do tmp[k] = a[j] j = j + 1 k = k + 1 end
+  for m = lo, hi - 1 do a[m] = tmp[m] end
+end
+function run()
+  local names = {'sword', 'shield', 'potion', 'ring', 'amulet', 'boots', 'helm', 'scroll'}
+  local items = {}
+  local tmp = {}
+  local seed = 17
+  for i = 0, 159 do
+    seed = (seed * 37 + 23) % 797
+    items[i] = {name = names[seed % 8 + 1], value = seed % 50, weight = seed % 7 + 1, id = i}
+    tmp[i] = false
+  end
+  local byValue = function(x, y) return x.value > y.value or (x.value == y.value and x.weight < y.weight) end
+  local byName = function(x, y) return x.name < y.name or (x.name == y.name and x.id < y.id) end
+  local check = 0
+  sortRange(items, tmp, 0, 160, byValue)
+  for i = 0, 159 do check = (check * 31 + items[i].id) % 100003 end
+  sortRange(items, tmp, 0, 160, byName)
+  for i = 0, 159 do check = (check * 31 + items[i].id) % 100003 end
+  return check
+end
+return run())"},
+
+    // A shop's price list: names padded with dots to a width, prices in gold and silver.
+    {"held_shop_text",
+     R"(function price(n) {
+  var silver = n % 100;
+  var gold = 0;
+  while (n >= 100) {
+    n -= 100;
+    gold++;
+  }
+  return gold + 'g ' + (silver < 10 ? '0' + silver : '' + silver) + 's';
+}
+function line(name, n) {
+  var right = ' ' + price(n);
+  var s = name + ' ';
+  while (s.length + right.length < 28) s += '.';
+  return s + right;
+}
+function run() {
+  var names = ['Iron Sword', 'Oak Shield', 'Red Potion', 'Silver Ring', 'Old Map', 'Boots of Haste'];
+  var total = 0;
+  var sum = 0;
+  for (round in 0...12) {
+    var text = '';
+    for (i in 0...names.length) text += line(names[i], (i * 137 + round * 53) % 1000 + 5) + '|';
+    total += text.length;
+    for (k in 0...text.length) if (k % 7 == 0) sum = (sum + text.charCodeAt(k)) % 65521;
+  }
+  return total * 100000 + sum;
+}
+run())",
+     R"(function price(n)
+  local silver = n % 100
+  local gold = 0
+  while n >= 100 do
+    n = n - 100
+    gold = gold + 1
+  end
+  return gold .. 'g ' .. (silver < 10 and '0' .. silver or '' .. silver) .. 's'
+end
+function line(name, n)
+  local right = ' ' .. price(n)
+  local s = name .. ' '
+  while #s + #right < 28 do s = s .. '.' end
+  return s .. right
+end
+function run()
+  local names = {'Iron Sword', 'Oak Shield', 'Red Potion', 'Silver Ring', 'Old Map', 'Boots of Haste'}
+  local total = 0
+  local sum = 0
+  for round = 0, 11 do
+    local text = ''
+    for i = 0, #names - 1 do text = text .. line(names[i + 1], (i * 137 + round * 53) % 1000 + 5) .. '|' end
+    total = total + #text
+    for k = 0, #text - 1 do if k % 7 == 0 then sum = (sum + string.byte(text, k + 1)) % 65521 end end
+  end
+  return total * 100000 + sum
+end
+return run())"},
+
+    // A fight's events kept in time order: attacks schedule the next, knock-outs a revival.
+    {"held_event_queue",
+     R"(function schedule(q, ev) {
+  var i = q.length;
+  q.push(ev);
+  while (i > 0 && q[i - 1].time > ev.time) {
+    q[i] = q[i - 1];
+    i--;
+  }
+  q[i] = ev;
+}
+function run() {
+  var q = [];
+  var hp = [40, 40, 40, 40];
+  var log = 0;
+  for (k in 0...4) schedule(q, {time: k * 3, kind: 'attack', who: k});
+  var handled = 0;
+  while (q.length > 0 && handled < 600) {
+    var ev = q.shift();
+    handled++;
+    switch (ev.kind) {
+      case 'attack':
+        var target = (ev.who + 1 + ev.time % 3) % 4;
+        hp[target] -= 3 + ev.time % 4;
+        schedule(q, {time: ev.time + 4 + ev.who, kind: 'attack', who: ev.who});
+        if (hp[target] <= 0) schedule(q, {time: ev.time + 1, kind: 'revive', who: target});
+      case 'revive':
+        hp[ev.who] = 40;
+        log += ev.time;
+    }
+  }
+  return log * 100 + handled + hp[0] + hp[1] * 3;
+}
+run())",
+     R"(function schedule(q, ev)
+  local i = #q + 1
+  q[i] = ev
+  while i > 1 and q[i - 1].time > ev.time do
+    q[i] = q[i - 1]
+    i = i - 1
+  end
+  q[i] = ev
+end
+function run()
+  local q = {}
+  local hp = {40, 40, 40, 40}
+  local log = 0
+  for k = 0, 3 do schedule(q, {time = k * 3, kind = 'attack', who = k}) end
+  local handled = 0
+  while #q > 0 and handled < 600 do
+    local ev = table.remove(q, 1)
+    handled = handled + 1
+    local kind = ev.kind
+    if kind == 'attack' then
+      local target = (ev.who + 1 + ev.time % 3) % 4
+      hp[target + 1] = hp[target + 1] - (3 + ev.time % 4)
+      schedule(q, {time = ev.time + 4 + ev.who, kind = 'attack', who = ev.who})
+      if hp[target + 1] <= 0 then schedule(q, {time = ev.time + 1, kind = 'revive', who = target}) end
+    elseif kind == 'revive' then
+      hp[ev.who + 1] = 40
+      log = log + ev.time
+    end
+  end
+  return log * 100 + handled + hp[1] + hp[2] * 3
+end
+return run())"},
+
+    // Enemies' moods by name: idle, chasing, attacking, fleeing, each tick.
+    {"held_enemy_ai",
+     R"(function run() {
+  var enemies = [];
+  for (i in 0...10) enemies.push({state: 'idle', hp: 20 + i, x: i * 3, timer: 0});
+  var px = 15;
+  var damage = 0;
+  for (tick in 0...200) {
+    px = (px + 7) % 40;
+    for (e in enemies) {
+      var dist = e.x > px ? e.x - px : px - e.x;
+      if (e.state == 'idle') {
+        if (dist < 8) e.state = 'chase';
+      } else if (e.state == 'chase') {
+        if (e.x < px) e.x++; else if (e.x > px) e.x--;
+        if (dist <= 1) {
+          e.state = 'attack';
+          e.timer = 2;
+        } else if (dist > 12) e.state = 'idle';
+      } else if (e.state == 'attack') {
+        e.timer--;
+        if (e.timer <= 0) {
+          damage += 2 + e.hp % 3;
+          e.hp -= 1;
+          e.state = e.hp < 12 ? 'flee' : 'chase';
+        }
+      } else if (e.state == 'flee') {
+        if (e.x < px) e.x--; else e.x++;
+        if (dist > 15) {
+          e.hp += 5;
+          e.state = 'idle';
+        }
+      }
+    }
+  }
+  var sum = 0;
+  for (e in enemies) sum += e.x + e.hp;
+  return damage * 1000 + sum;
+}
+run())",
+     R"(function run()
+  local enemies = {}
+  for i = 0, 9 do enemies[#enemies + 1] = {state = 'idle', hp = 20 + i, x = i * 3, timer = 0} end
+  local px = 15
+  local damage = 0
+  for tick = 0, 199 do
+    px = (px + 7) % 40
+    for _, e in ipairs(enemies) do
+      local dist = e.x > px and e.x - px or px - e.x
+      if e.state == 'idle' then
+        if dist < 8 then e.state = 'chase' end
+      elseif e.state == 'chase' then
+        if e.x < px then e.x = e.x + 1 elseif e.x > px then e.x = e.x - 1 end
+        if dist <= 1 then
+          e.state = 'attack'
+          e.timer = 2
+        elseif dist > 12 then e.state = 'idle' end
+      elseif e.state == 'attack' then
+        e.timer = e.timer - 1
+        if e.timer <= 0 then
+          damage = damage + 2 + e.hp % 3
+          e.hp = e.hp - 1
+          e.state = e.hp < 12 and 'flee' or 'chase'
+        end
+      elseif e.state == 'flee' then
+        if e.x < px then e.x = e.x - 1 else e.x = e.x + 1 end
+        if dist > 15 then
+          e.hp = e.hp + 5
+          e.state = 'idle'
+        end
+      end
+    end
+  end
+  local sum = 0
+  for _, e in ipairs(enemies) do sum = sum + e.x + e.hp end
+  return damage * 1000 + sum
+end
+return run())"},
+
+    // Three dice summed into a table of counts, then a weighted loot table, by masks and shifts.
+    {"held_dice_table",
+     R"(function run() {
+  var seed = 4321;
+  var hist = [];
+  for (i in 0...19) hist.push(0);
+  var loot = [{w: 50, id: 1}, {w: 25, id: 2}, {w: 15, id: 3}, {w: 8, id: 4}, {w: 2, id: 5}];
+  var totalW = 0;
+  for (l in loot) totalW += l.w;
+  var got = 0;
+  for (n in 0...400) {
+    var sum = 0;
+    for (d in 0...3) {
+      seed = (seed * 75 + 74) & 65535;
+      sum += ((seed >> 4) & 7) % 6 + 1;
+    }
+    hist[sum]++;
+    seed = (seed * 75 + 74) & 65535;
+    var pick = (seed ^ (seed >> 7)) % totalW;
+    var k = 0;
+    while (pick >= loot[k].w) {
+      pick -= loot[k].w;
+      k++;
+    }
+    got += loot[k].id;
+  }
+  var check = 0;
+  for (i in 3...19) check = (check * 7 + hist[i]) & 1048575;
+  return (check & 65535) * 10000 + got;
+}
+run())",
+     R"(function run()
+  local seed = 4321
+  local hist = {}
+  for i = 0, 18 do hist[i] = 0 end
+  local loot = {{w = 50, id = 1}, {w = 25, id = 2}, {w = 15, id = 3}, {w = 8, id = 4}, {w = 2, id = 5}}
+  local totalW = 0
+  for _, l in ipairs(loot) do totalW = totalW + l.w end
+  local got = 0
+  for n = 0, 399 do
+    local sum = 0
+    for d = 0, 2 do
+      seed = (seed * 75 + 74) & 65535
+      sum = sum + ((seed >> 4) & 7) % 6 + 1
+    end
+    hist[sum] = hist[sum] + 1
+    seed = (seed * 75 + 74) & 65535
+    local pick = (seed ~ (seed >> 7)) % totalW
+    local k = 1
+    while pick >= loot[k].w do
+      pick = pick - loot[k].w
+      k = k + 1
+    end
+    got = got + loot[k].id
+  end
+  local check = 0
+  for i = 3, 18 do check = (check * 7 + hist[i]) & 1048575 end
+  return (check & 65535) * 10000 + got
+end
+return run())"},
+
+    // A game tree searched to its end from a board three moves in.
+    {"held_minimax",
+     R"(function winner(b, lines) {
+  var k = 0;
+  while (k < 24) {
+    var p = b[lines[k]];
+    if (p != 0 && p == b[lines[k + 1]] && p == b[lines[k + 2]]) return p;
+    k += 3;
+  }
+  return 0;
+}
+function search(b, lines, me, depth) {
+  var w = winner(b, lines);
+  if (w != 0) return w == 1 ? 10 - depth : depth - 10;
+  var best = me == 1 ? -100 : 100;
+  var moved = false;
+  for (i in 0...9) {
+    if (b[i] != 0) continue;
+    moved = true;
+    b[i] = me;
+    var s = search(b, lines, 3 - me, depth + 1);
+    b[i] = 0;
+    if (me == 1 ? s > best : s < best) best = s;
+  }
+  return moved ? best : 0;
+}
+function run() {
+  var lines = [0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 3, 6, 1, 4, 7, 2, 5, 8, 0, 4, 8, 2, 4, 6];
+  var b = [1, 0, 0, 0, 2, 0, 0, 0, 1];
+  var t = 0;
+  for (i in 0...9) {
+    if (b[i] != 0) continue;
+    b[i] = 2;
+    t = t * 3 + search(b, lines, 1, 4) + 10;
+    b[i] = 0;
+  }
+  return t;
+}
+run())",
+     R"(function winner(b, lines)
+  local k = 1
+  while k <= 24 do
+    local p = b[lines[k]]
+    if p ~= 0 and p == b[lines[k + 1]] and p == b[lines[k + 2]] then return p end
+    k = k + 3
+  end
+  return 0
+end
+function search(b, lines, me, depth)
+  local w = winner(b, lines)
+  if w ~= 0 then if w == 1 then return 10 - depth else return depth - 10 end end
+  local best = me == 1 and -100 or 100
+  local moved = false
+  for i = 0, 8 do
+    if b[i] == 0 then
+      moved = true
+      b[i] = me
+      local s = search(b, lines, 3 - me, depth + 1)
+      b[i] = 0
+      if (me == 1 and s > best) or (me ~= 1 and s < best) then best = s end
+    end
+  end
+  if moved then return best else return 0 end
+end
+function run()
+  local lines = {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 3, 6, 1, 4, 7, 2, 5, 8, 0, 4, 8, 2, 4, 6}
+  local start = {1, 0, 0, 0, 2, 0, 0, 0, 1}
+  local b = {}
+  for i = 0, 8 do b[i] = start[i + 1] end
+  local t = 0
+  for i = 0, 8 do
+    if b[i] == 0 then
+      b[i] = 2
+      t = t * 3 + search(b, lines, 1, 4) + 10
+      b[i] = 0
+    end
+  end
+  return t
+end
+return run())"},
+
+    // Event handlers as closures over counters of their own, called each turn.
+    {"held_handlers",
+     R"(function makeCounter(step) {
+  var n = 0;
+  return function(x) {
+    n += step;
+    return n + x % 3;
+  };
+}
+function run() {
+  var handlers = [];
+  for (i in 0...6) handlers.push(makeCounter(i + 1));
+  var total = 0;
+  var bonus = 0;
+  var onHit = function(d) {
+    bonus += d > 4 ? 2 : 1;
+    return d + bonus % 5;
+  };
+  for (t in 0...300) {
+    var h = handlers[t % 6];
+    total += h(t) % 97;
+    total += onHit(t % 9);
+  }
+  return total * 10 + bonus;
+}
+run())",
+     R"(function makeCounter(step)
+  local n = 0
+  return function(x)
+    n = n + step
+    return n + x % 3
+  end
+end
+function run()
+  local handlers = {}
+  for i = 0, 5 do handlers[#handlers + 1] = makeCounter(i + 1) end
+  local total = 0
+  local bonus = 0
+  local onHit = function(d)
+    bonus = bonus + (d > 4 and 2 or 1)
+    return d + bonus % 5
+  end
+  for t = 0, 299 do
+    local h = handlers[t % 6 + 1]
+    total = total + h(t) % 97
+    total = total + onHit(t % 9)
+  end
+  return total * 10 + bonus
+end
+return run())"},
+
+    // Records linked into a list: built, reversed, every third dropped, folded.
+    {"held_linked_list",
+     R"(function run() {
+  var result = 0;
+  for (round in 0...3) {
+    var head = null;
+    for (i in 0...200) head = {value: (i * 37 + round) % 101, next: head};
+    var prev = null;
+    while (head != null) {
+      var nx = head.next;
+      head.next = prev;
+      prev = head;
+      head = nx;
+    }
+    head = prev;
+    var n = head;
+    var k = 0;
+    while (n != null && n.next != null) {
+      k++;
+      if (k % 3 == 0) n.next = n.next.next; else n = n.next;
+    }
+    var sum = 0;
+    var count = 0;
+    n = head;
+    while (n != null) {
+      sum = (sum * 3 + n.value) % 65521;
+      count++;
+      n = n.next;
+    }
+    result += sum * 1000 + count;
+  }
+  return result;
+}
+run())",
+     R"(function run()
+  local result = 0
+  for round = 0, 2 do
+    local head = nil
+    for i = 0, 199 do head = {value = (i * 37 + round) % 101, next = head} end
+    local prev = nil
+    while head ~= nil do
+      local nx = head.next
+      head.next = prev
+      prev = head
+      head = nx
+    end
+    head = prev
+    local n = head
+    local k = 0
+    while n ~= nil and n.next ~= nil do
+      k = k + 1
+      if k % 3 == 0 then n.next = n.next.next else n = n.next end
+    end
+    local sum = 0
+    local count = 0
+    n = head
+    while n ~= nil do
+      sum = (sum * 3 + n.value) % 65521
+      count = count + 1
+      n = n.next
+    end
+    result = result + sum * 1000 + count
+  end
+  return result
+end
+return run())"},
+
+    // Status flags as bit sets: toggled by a masked generator, counted bit by bit.
+    {"held_status_flags",
+     R"(function bits(m) {
+  var c = 0;
+  while (m != 0) {
+    c += m & 1;
+    m = m >> 1;
+  }
+  return c;
+}
+function run() {
+  var masks = [];
+  for (i in 0...16) masks.push(0);
+  var seed = 99;
+  var score = 0;
+  for (turn in 0...300) {
+    seed = (seed * 69 + 1) & 4095;
+    var who = seed & 15;
+    var flag = (seed >> 4) & 15;
+    if ((masks[who] & (1 << flag)) != 0) masks[who] = masks[who] ^ (1 << flag);
+    else masks[who] = masks[who] | (1 << flag);
+    if (turn % 10 == 0) for (k in 0...16) score += bits(masks[k]);
+  }
+  var x = 0;
+  for (m in masks) x = x ^ m;
+  return score * 65536 + x;
+}
+run())",
+     R"(function bits(m)
+  local c = 0
+  while m ~= 0 do
+    c = c + (m & 1)
+    m = m >> 1
+  end
+  return c
+end
+function run()
+  local masks = {}
+  for i = 0, 15 do masks[i] = 0 end
+  local seed = 99
+  local score = 0
+  for turn = 0, 299 do
+    seed = (seed * 69 + 1) & 4095
+    local who = seed & 15
+    local flag = (seed >> 4) & 15
+    if (masks[who] & (1 << flag)) ~= 0 then masks[who] = masks[who] ~ (1 << flag)
+    else masks[who] = masks[who] | (1 << flag) end
+    if turn % 10 == 0 then for k = 0, 15 do score = score + bits(masks[k]) end end
+  end
+  local x = 0
+  for i = 0, 15 do x = x ~ masks[i] end
+  return score * 65536 + x
+end
+return run())"},
+
+    // Every attacker against every defender until one falls, rolls from the turn.
+    {"held_damage_grid",
+     R"(function run() {
+  var atk = [];
+  var def = [];
+  for (i in 0...24) {
+    atk.push(5 + (i * 7) % 11);
+    def.push(2 + (i * 5) % 9);
+  }
+  var total = 0;
+  var kills = 0;
+  for (a in 0...24) for (d in 0...24) {
+    var hp = 30 + (a + d) % 10;
+    var turns = 0;
+    while (hp > 0 && turns < 20) {
+      var roll = (a * 31 + d * 17 + turns * 13) % 20;
+      var dmg = atk[a] - def[d];
+      if (roll >= 18) dmg = dmg * 2; else if (roll < 2) dmg = 0;
+      if (dmg < 1 && roll >= 2) dmg = 1;
+      hp -= dmg;
+      turns++;
+    }
+    if (hp <= 0) kills++;
+    total += turns;
+  }
+  return total * 1000 + kills;
+}
+run())",
+     R"(function run()
+  local atk = {}
+  local def = {}
+  for i = 0, 23 do
+    atk[i] = 5 + (i * 7) % 11
+    def[i] = 2 + (i * 5) % 9
+  end
+  local total = 0
+  local kills = 0
+  for a = 0, 23 do for d = 0, 23 do
+    local hp = 30 + (a + d) % 10
+    local turns = 0
+    while hp > 0 and turns < 20 do
+      local roll = (a * 31 + d * 17 + turns * 13) % 20
+      local dmg = atk[a] - def[d]
+      if roll >= 18 then dmg = dmg * 2 elseif roll < 2 then dmg = 0 end
+      if dmg < 1 and roll >= 2 then dmg = 1 end
+      hp = hp - dmg
+      turns = turns + 1
+    end
+    if hp <= 0 then kills = kills + 1 end
+    total = total + turns
+  end end
+  return total * 1000 + kills
+end
+return run())"},
+
+    // A paragraph of a dialogue box wrapped at every width from 12 to 39.
+    {"held_word_wrap",
+     R"(function wrap(text, width) {
+  var words = text.split(' ');
+  var lines = [];
+  var cur = '';
+  for (w in words) {
+    if (cur.length == 0) cur = w;
+    else if (cur.length + 1 + w.length <= width) cur += ' ' + w;
+    else {
+      lines.push(cur);
+      cur = w;
+    }
+  }
+  if (cur.length > 0) lines.push(cur);
+  return lines;
+}
+function run() {
+  var text = 'The old gate creaks as the party steps into the crypt where bones rattle and torches gutter in a cold wind that smells of rust and rain';
+  var sum = 0;
+  for (width in 12...40) {
+    var lines = wrap(text, width);
+    sum += lines.length * 100;
+    for (l in lines) sum += l.length % 7;
+  }
+  return sum;
+}
+run())",
+     R"(function wrap(text, width)
+  local lines = {}
+  local cur = ''
+  for w in string.gmatch(text, '[^ ]+') do
+    if #cur == 0 then cur = w
+    elseif #cur + 1 + #w <= width then cur = cur .. ' ' .. w
+    else
+      lines[#lines + 1] = cur
+      cur = w
+    end
+  end
+  if #cur > 0 then lines[#lines + 1] = cur end
+  return lines
+end
+function run()
+  local text = 'The old gate creaks as the party steps into the crypt where bones rattle and torches gutter in a cold wind that smells of rust and rain'
+  local sum = 0
+  for width = 12, 39 do
+    local lines = wrap(text, width)
+    sum = sum + #lines * 100
+    for _, l in ipairs(lines) do sum = sum + #l % 7 end
+  end
+  return sum
+end
+return run())"},
+
+    // A wrapping grid of cells living and dying by their neighbours, twelve generations.
+    {"held_life",
+     R"(function run() {
+  var w = 16;
+  var cells = [];
+  var next = [];
+  var seed = 7;
+  for (i in 0...w * w) {
+    seed = (seed * 57 + 13) % 256;
+    cells.push(seed < 90 ? 1 : 0);
+    next.push(0);
+  }
+  for (gen in 0...12) {
+    for (y in 0...w) for (x in 0...w) {
+      var n = 0;
+      for (dy in 0...3) for (dx in 0...3) {
+        if (dx == 1 && dy == 1) continue;
+        n += cells[((y + dy + w - 1) % w) * w + (x + dx + w - 1) % w];
+      }
+      var alive = cells[y * w + x];
+      next[y * w + x] = (n == 3 || (alive == 1 && n == 2)) ? 1 : 0;
+    }
+    var t = cells;
+    cells = next;
+    next = t;
+  }
+  var count = 0;
+  var check = 0;
+  for (i in 0...w * w) {
+    count += cells[i];
+    check = (check * 3 + cells[i]) % 10007;
+  }
+  return count * 100000 + check;
+}
+run())",
+     R"(function run()
+  local w = 16
+  local cells = {}
+  local next = {}
+  local seed = 7
+  for i = 0, w * w - 1 do
+    seed = (seed * 57 + 13) % 256
+    cells[i] = seed < 90 and 1 or 0
+    next[i] = 0
+  end
+  for gen = 0, 11 do
+    for y = 0, w - 1 do for x = 0, w - 1 do
+      local n = 0
+      for dy = 0, 2 do for dx = 0, 2 do
+        if not (dx == 1 and dy == 1) then
+          n = n + cells[((y + dy + w - 1) % w) * w + (x + dx + w - 1) % w]
+        end
+      end end
+      local alive = cells[y * w + x]
+      next[y * w + x] = (n == 3 or (alive == 1 and n == 2)) and 1 or 0
+    end end
+    cells, next = next, cells
+  end
+  local count = 0
+  local check = 0
+  for i = 0, w * w - 1 do
+    count = count + cells[i]
+    check = (check * 3 + cells[i]) % 10007
+  end
+  return count * 100000 + check
+end
+return run())"},
 };
 
 } // namespace

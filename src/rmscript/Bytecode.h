@@ -40,14 +40,31 @@ enum class Opcode : uint8_t {
     ModRR,
     ModRK,
     ModKR,
+    AndRR, // the bitwise operators
+    AndRK,
+    AndKR,
+    OrRR,
+    OrRK,
+    OrKR,
+    XorRR,
+    XorRK,
+    XorKR,
+    ShlRR,
+    ShlRK,
+    ShlKR,
+    ShrRR,
+    ShrRK,
+    ShrKR,
     Binary,       // R[c] = a op b, any operator that takes both operands as they are
     Compound,     // R[c] = R[a] op= b, also into R[also]
     Step,         // ++ and -- on R[a], its value to R[c]
     RootCompound, // a program's root local a op= b on numbers in its cell, into R[c]; else
                   // runs code as Fallback does
     RootStep,     // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
-    Unary,        // R[c] = op a
-    LtRR,         // comparisons that jump when their truth is sense
+    CellCompound, // the same on the cell of code's name, a boxed or a captured one
+    CellStep,
+    Unary, // R[c] = op a
+    LtRR,  // comparisons that jump when their truth is sense
     LtRK,
     LtKR,
     LeRR,
@@ -88,6 +105,9 @@ enum class Opcode : uint8_t {
     Declare,      // a program's loop variable a declared (none: -1), R[c] the count of
                   // declarations before
     Bind,         // its pass's value R[c] in root local b's cell (slot a)
+    NewCell,      // a function's boxed local a declared: a new cell holding R[b]
+    PassCell,     // a function's boxed loop variable a takes its pass's value R[c]: in its
+                  // cell, or in a new one while a closure of an earlier pass keeps that
     Restore,      // the declarations after the count R[a] taken back
     Hold,         // the root locals of row a into their registers; to, when one has no cell
     Release,      // those registers back into their cells, then to
@@ -117,14 +137,14 @@ struct Instr {
     bool dropped = false;    // Fallback, calls: the value is not used, so not kept; Add: the left
                              // operand's register is a temporary, not read after
     int32_t a = 0, b = 0, c = 0;
-    int32_t also = -1;               // Compound: the statement's register, if it is kept
-    int32_t to = -1;                 // jumps: the target
+    int32_t also = -1;                     // Compound: the statement's register, if it is kept
+    int32_t to = -1;                       // jumps: the target
     int32_t onBreak = -1, onContinue = -1; // Fallback and calls: the enclosing loop's, if any
     // Operations that may run script or host code, in a body compiled twice: the same
     // operation of the copy that checks for an operator table before each operator node,
     // which the run goes on in once one appears.
     int32_t twin = -1;
-    int32_t depth = 0;               // Fallback: the nesting of the node's parent; calls: its own
+    int32_t depth = 0; // Fallback: the nesting of the node's parent; calls: its own
     const dyn::Value* ka = nullptr;
     const dyn::Value* kb = nullptr;
     const dyn::Value* kc = nullptr; // SetIndex: a constant value

@@ -31,6 +31,11 @@ Opcode shaped(BinOp op, int shape) {
     case BinOp::Mul: return at(Opcode::MulRR);
     case BinOp::Div: return at(Opcode::DivRR);
     case BinOp::Mod: return at(Opcode::ModRR);
+    case BinOp::And: return at(Opcode::AndRR);
+    case BinOp::Or: return at(Opcode::OrRR);
+    case BinOp::Xor: return at(Opcode::XorRR);
+    case BinOp::Shl: return at(Opcode::ShlRR);
+    case BinOp::Shr: return at(Opcode::ShrRR);
     case BinOp::Lt: return at(Opcode::LtRR);
     case BinOp::Le: return at(Opcode::LeRR);
     case BinOp::Gt: return at(Opcode::GtRR);
@@ -80,7 +85,8 @@ bool Compiler::rootBlock(const Code& c) { return c.run == Resolved::runRootBlock
 // program's own block is compiled though it declares: its run takes them back.
 void Compiler::body() {
     const Code& b = *fn_.body_;
-    bool returns = b.e->kind == K::EBlock && !b.list.empty() && b.list.back()->e->kind == K::EReturn;
+    bool returns =
+        b.e->kind == K::EBlock && !b.list.empty() && b.list.back()->e->kind == K::EReturn;
     int value = returns ? -1 : temp();
     if (!rootBlock(b)) {
         node(b, 1, value, false);
@@ -108,7 +114,7 @@ bool Compiler::native(const Code& c) {
     case K::EReturn: return true;
     case K::EIdent: return isName(&c);
     case K::EParent: return c.a;
-    case K::EVar: return !c.boxed && c.run != Resolved::runRootVar;
+    case K::EVar: return c.run == Resolved::runVar;
     case K::EBinop: {
         BinOp op = opOf(c);
         if (!c.a || !c.b) return false;
@@ -117,13 +123,14 @@ bool Compiler::native(const Code& c) {
         if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
         // A field's or an element's update names its object in c.a.
         if (updating(op))
-            return (c.slot >= 0 && isLocal(c.a)) || (c.e->a->kind == K::EIdent && isRoot(c.a));
+            return (c.slot >= 0 && isLocal(c.a)) ||
+                   (c.e->a->kind == K::EIdent && (isRoot(c.a) || inCell(c.a)));
         return combining(op) || op == BinOp::LOr || op == BinOp::LAnd;
     }
     case K::EUnop: {
         UnOp op = unopOf(c);
         if (op == UnOp::Inc || op == UnOp::Dec)
-            return c.e->a->kind == K::EIdent && (isLocal(c.a) || isRoot(c.a));
+            return c.e->a->kind == K::EIdent && (isLocal(c.a) || isRoot(c.a) || inCell(c.a));
         return c.a && op != UnOp::None;
     }
     case K::EIf:
@@ -132,8 +139,11 @@ bool Compiler::native(const Code& c) {
     case K::EField: return c.a;
     case K::ETernary: return c.a && c.b && c.c;
     case K::ESwitch: return c.a;
-    case K::ECall: return c.a && std::all_of(c.list.begin(), c.list.end(), [](const Code* x) { return x; });
-    case K::EFor: return !c.boxed && c.b && c.a && (!ranged(*c.a) || (c.a->a && c.a->b));
+    case K::ECall:
+        return c.a && std::all_of(c.list.begin(), c.list.end(), [](const Code* x) { return x; });
+    case K::EFor:
+        return (!c.boxed || c.run == Resolved::runFor) && c.b && c.a &&
+               (!ranged(*c.a) || (c.a->a && c.a->b));
     default: return false;
     }
 }
@@ -174,7 +184,8 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
     const Expr* e = c.e;
     switch (e->kind) {
     case K::EConst:
-        if (target >= 0) return void(emit({.op = Opcode::Load, .c = target, .ka = &e->value, .at = e}));
+        if (target >= 0)
+            return void(emit({.op = Opcode::Load, .c = target, .ka = &e->value, .at = e}));
         return void(emit({.op = Opcode::Name, .at = e}));
     case K::EIdent:
         if (!held(&c)) {
@@ -243,11 +254,17 @@ Compiler::Label& Compiler::exitTo(Label& to, int mark) {
 }
 
 // As the resolved form makes it: the value straight into the local's slot.
+// A boxed local's value is made in a register, then takes a new cell: closures made before
+// keep the old one.
 void Compiler::declaration(const Code& c, int d, int target) {
+    int mark = top_;
+    int into = c.boxed ? temp() : c.slot;
     if (c.a)
-        node(*c.a, d + 1, c.slot, false);
+        node(*c.a, d + 1, into, false);
     else
-        emit({.op = Opcode::Clear, .c = c.slot, .at = c.e});
+        emit({.op = Opcode::Clear, .c = into, .at = c.e});
+    if (c.boxed) emit({.op = Opcode::NewCell, .a = c.slot, .b = into});
+    top_ = mark;
     if (target >= 0) emit({.op = Opcode::Clear, .c = target});
 }
 
@@ -297,7 +314,7 @@ std::pair<Compiler::Operand, Compiler::Operand> Compiler::operands(const Code& c
                                                                    bool guarded, int into) {
     const Code& b = *c.b;
     Operand x = into >= locals_ && !c.a->isLeaf() ? in(*c.a, d + 1, guarded, into)
-                                                   : operand(*c.a, d + 1, guarded);
+                                                  : operand(*c.a, d + 1, guarded);
     bool param = c.a->slot < params();
     if (held(c.a) && !b.isLeaf() && (writes(b, *c.a) || (param && !pure(&b)))) x = copied(x);
     Operand y = operand(b, d + 1, guarded);
@@ -384,8 +401,14 @@ void Compiler::assignField(const Code& c, int d, int target, bool guarded) {
     }
     if (held(c.b) && !c.a->isLeaf()) v = copied(v);
     Operand o = operand(*c.a, d + 1, guarded);
-    impure({.op = Opcode::SetField, .a = o.reg, .b = v.reg, .c = target, .ka = o.k, .kb = v.k,
-          .at = o.at, .code = &c});
+    impure({.op = Opcode::SetField,
+            .a = o.reg,
+            .b = v.reg,
+            .c = target,
+            .ka = o.k,
+            .kb = v.k,
+            .at = o.at,
+            .code = &c});
     top_ = mark;
 }
 
@@ -397,8 +420,15 @@ void Compiler::assignIndex(const Code& c, int d, int target, bool guarded) {
     Operand a = operand(*c.a, d + 1, guarded);
     if (held(c.a) && !c.c->isLeaf()) a = copied(a);
     Operand i = operand(*c.c, d + 1, guarded);
-    emit({.op = Opcode::SetIndex, .a = a.reg, .b = i.reg, .c = v.reg, .also = target, .ka = a.k,
-          .kb = i.k, .kc = v.k, .at = i.at});
+    emit({.op = Opcode::SetIndex,
+          .a = a.reg,
+          .b = i.reg,
+          .c = v.reg,
+          .also = target,
+          .ka = a.k,
+          .kb = i.k,
+          .kc = v.k,
+          .at = i.at});
     top_ = mark;
 }
 
@@ -413,7 +443,8 @@ void Compiler::index(const Code& c, int d, int target, bool guarded) {
     int out = reserve(target);
     auto [x, y] = operands(c, d, guarded);
     int into = out == x.reg || out == y.reg ? temp() : out;
-    emit({.op = Opcode::Index, .a = x.reg, .b = y.reg, .c = into, .ka = x.k, .kb = y.k, .at = y.at});
+    emit(
+        {.op = Opcode::Index, .a = x.reg, .b = y.reg, .c = into, .ka = x.k, .kb = y.k, .at = y.at});
     if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
     top_ = mark;
 }
@@ -443,14 +474,21 @@ void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
     depth_ = std::max(depth_, d + 1);
     auto [x, y] = operands(*c.a, d + 1, guarded);
     int into = out == x.reg || out == y.reg ? temp() : out;
-    impure({.op = Opcode::ElementField, .a = x.reg, .b = y.reg, .c = into, .ka = x.k, .kb = y.k,
-            .at = y.at, .code = &c});
+    impure({.op = Opcode::ElementField,
+            .a = x.reg,
+            .b = y.reg,
+            .c = into,
+            .ka = x.k,
+            .kb = y.k,
+            .at = y.at,
+            .code = &c});
     if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
     top_ = mark;
 }
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.
 void Compiler::compound(const Code& c, int d, int target, bool guarded) {
+    if (inCell(c.a) && !c.b->isLeaf()) return cellUpdate(c, d, target, guarded);
     if (!held(c.a)) return rootUpdate(c, d, target, guarded);
     int mark = top_;
     const Code& y = *c.b;
@@ -471,7 +509,8 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
     top_ = mark;
 }
 
-// A root local updated in its cell; where it has none, or holds no number, the node runs
+// A root local, or a name in a cell, updated in its cell; where it has none, or holds no
+// number, the node runs
 // by the resolved form, its operand read once more (a leaf: nothing runs). Any other operand
 // takes the general order.
 void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
@@ -480,19 +519,38 @@ void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
     int out = reserve(target);
     Instr i{.dropped = target < 0, .a = c.a->slot, .c = out, .depth = d - 1, .code = &c};
     if (c.e->kind == K::EUnop) {
-        i.op = Opcode::RootStep;
+        i.op = inCell(c.a) ? Opcode::CellStep : Opcode::RootStep;
         i.sense = c.e->prefix;
         i.b = unopOf(c) == UnOp::Inc ? 1 : -1;
         i.at = c.a->e;
     } else {
         Operand v = operand(*c.b, d + 1, guarded);
-        i.op = Opcode::RootCompound;
+        i.op = inCell(c.a) ? Opcode::CellCompound : Opcode::RootCompound;
         i.bop = opOf(c);
         i.b = v.reg;
         i.kb = v.k;
         i.at = v.at;
     }
     impure(i);
+    top_ = mark;
+}
+
+// x op= y on a name in a cell where y may run code: x read first, then y, and written
+// after, as GetName and SetName read and write it; the arithmetic is a local's.
+void Compiler::cellUpdate(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    int old = temp();
+    node(*c.a, d + 1, old, guarded);
+    Operand v = operand(*c.b, d + 1, guarded);
+    emit({.op = Opcode::Compound,
+          .bop = opOf(c),
+          .a = old,
+          .b = v.reg,
+          .c = old,
+          .also = target,
+          .kb = v.k,
+          .at = v.at});
+    emit({.op = Opcode::SetName, .a = old, .code = c.a});
     top_ = mark;
 }
 
@@ -520,8 +578,12 @@ void Compiler::unop(const Code& c, int d, int target, bool guarded) {
     if ((op == UnOp::Inc || op == UnOp::Dec) && !held(c.a))
         return rootUpdate(c, d, target, guarded);
     if (op == UnOp::Inc || op == UnOp::Dec) {
-        emit({.op = Opcode::Step, .sense = c.e->prefix, .a = c.a->slot, .b = op == UnOp::Inc ? 1 : -1,
-              .c = target, .at = c.a->e});
+        emit({.op = Opcode::Step,
+              .sense = c.e->prefix,
+              .a = c.a->slot,
+              .b = op == UnOp::Inc ? 1 : -1,
+              .c = target,
+              .at = c.a->e});
         return;
     }
     if (op == UnOp::Not)
@@ -529,7 +591,11 @@ void Compiler::unop(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
     int out = reserve(target);
     Operand x = operand(*c.a, d + 1, guarded);
-    emit({.op = Opcode::Unary, .a = x.reg, .b = static_cast<int32_t>(op), .c = out, .ka = x.k,
+    emit({.op = Opcode::Unary,
+          .a = x.reg,
+          .b = static_cast<int32_t>(op),
+          .c = out,
+          .ka = x.k,
           .at = x.at});
     top_ = mark;
 }
@@ -609,8 +675,12 @@ void Compiler::select(const Code& c, int d, int target) {
     Label& end = label();
     if (constant && !c.jumps.empty()) {
         size_t table = cases_.size();
-        jump(other, emit({.op = Opcode::Switch, .a = s.reg, .b = static_cast<int32_t>(table),
-                          .c = static_cast<int32_t>(c.jumps.size()), .also = c.jumpFrom, .at = c.last}));
+        jump(other, emit({.op = Opcode::Switch,
+                          .a = s.reg,
+                          .b = static_cast<int32_t>(table),
+                          .c = static_cast<int32_t>(c.jumps.size()),
+                          .also = c.jumpFrom,
+                          .at = c.last}));
         cases_.resize(table + c.jumps.size());
         for (size_t j = 0; j < c.jumps.size(); ++j) {
             cases_[table + j].at = c.jumps[j].at;
@@ -623,8 +693,8 @@ void Compiler::select(const Code& c, int d, int target) {
         for (const Code* x : c.list[i]->list) {
             int m = top_;
             Operand v = operand(*x, d + 1, false);
-            jump(*bodies[i], emit({.op = Opcode::Case, .a = s.reg, .b = v.reg, .kb = v.k,
-                                  .at = v.at}));
+            jump(*bodies[i],
+                 emit({.op = Opcode::Case, .a = s.reg, .b = v.reg, .kb = v.k, .at = v.at}));
             top_ = m;
         }
     place(other);
@@ -646,8 +716,11 @@ void Compiler::select(const Code& c, int d, int target) {
 // (or in a register dropped after it). Break and continue signals reach the loops here.
 void Compiler::fallback(const Code& c, int d, int target) {
     int mark = top_;
-    size_t at = impure({.op = Opcode::Fallback, .dropped = target < 0, .c = reserve(target),
-                      .depth = d - 1, .code = &c});
+    size_t at = impure({.op = Opcode::Fallback,
+                        .dropped = target < 0,
+                        .c = reserve(target),
+                        .depth = d - 1,
+                        .code = &c});
     top_ = mark;
     loopExits(at);
 }
@@ -694,7 +767,12 @@ void Compiler::comparison(const Code& c, int d, bool sense, Label& to, bool guar
     int mark = top_;
     auto [x, y] = operands(c, d, (checked || guarded) && pure(&c));
     Opcode code = shaped(opOf(c), x.k ? 2 : y.k ? 1 : 0);
-    jump(to, emit({.op = code, .sense = sense, .a = x.reg, .b = y.reg, .ka = x.k, .kb = y.k,
+    jump(to, emit({.op = code,
+                   .sense = sense,
+                   .a = x.reg,
+                   .b = y.reg,
+                   .ka = x.k,
+                   .kb = y.k,
                    .at = y.at}));
     top_ = mark;
     if (checked) later(c, d, -1, slow, &to, sense);

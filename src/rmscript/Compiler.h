@@ -81,6 +81,7 @@ private:
     void compound(const Code& c, int d, int target, bool guarded);
     void rootUpdate(const Code& c, int d, int target, bool guarded);
     void rootCompound(const Code& c, int d, int target, bool guarded);
+    void cellUpdate(const Code& c, int d, int target, bool guarded);
     void unop(const Code& c, int d, int target, bool guarded);
     void branches(const Code& c, int d, int target, bool guarded);
     void whileLoop(const Code& c, int d, int target);
@@ -132,26 +133,26 @@ private:
     int params() const;
 
     Resolved& fn_;
-    bool guards_;             // something may set an operator table while the body runs
-    bool fellBack_ = false;   // some operation may run script or host code
-    bool twins_ = false;      // the copy that finds its twins in the guarded one
-    int taken_ = -1;          // the local whose text an assignment's first addition may take
-    bool cached_ = false;     // a program's root locals are in their registers (heldLoop)
-    Label* bail_ = nullptr;   // where a held loop leaves to the resolved form's run
+    bool guards_;                 // something may set an operator table while the body runs
+    bool fellBack_ = false;       // some operation may run script or host code
+    bool twins_ = false;          // the copy that finds its twins in the guarded one
+    int taken_ = -1;              // the local whose text an assignment's first addition may take
+    bool cached_ = false;         // a program's root locals are in their registers (heldLoop)
+    Label* bail_ = nullptr;       // where a held loop leaves to the resolved form's run
     std::vector<size_t> runners_; // the guarded copy's operations that may run code, in order
     size_t next_ = 0;
     std::vector<Instr> code_;
     std::vector<ArgRef> args_;
     std::vector<CaseRef> cases_;
     std::vector<int32_t> held_; // the root locals each held loop loads, the written ones first
-    std::vector<Loop> loops_; // the loops around the node compiled now, innermost last
+    std::vector<Loop> loops_;   // the loops around the node compiled now, innermost last
     std::deque<Label> labels_;
     std::vector<Cold> cold_;
     std::vector<Restorer> restorers_;
-    int locals_;              // the slots the resolved form numbered
-    int top_;                 // the next free temporary
-    int most_;                // the registers used
-    int depth_ = 0;           // the deepest node's nesting
+    int locals_;    // the slots the resolved form numbered
+    int top_;       // the next free temporary
+    int most_;      // the registers used
+    int depth_ = 0; // the deepest node's nesting
 };
 
 } // namespace rmscript

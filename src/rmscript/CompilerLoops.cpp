@@ -52,7 +52,7 @@ void Compiler::forLoop(const Code& c, int d, int target) {
     Label& body = label();
     Label& end = label();
     Label& next = label();
-    int var = declared < 0 ? c.slot : temp();
+    int var = declared < 0 && !c.boxed ? c.slot : temp();
     jump(end, emit({.op = Opcode::ForPrep, .a = lo, .b = hi, .c = var}));
     place(body);
     bind(c, var);
@@ -83,7 +83,7 @@ void Compiler::eachLoop(const Code& c, int d, int target) {
     else
         impure({.op = Opcode::Iterate, .a = it});
     place(top);
-    int var = declared < 0 ? c.slot : temp();
+    int var = declared < 0 && !c.boxed ? c.slot : temp();
     Instr nextOf{.op = Opcode::NextOf, .a = it, .c = var};
     jump(end, cached_ ? emit(nextOf) : impure(nextOf));
     bind(c, var);
@@ -104,9 +104,14 @@ int Compiler::declare(const Code& c) {
     return mark;
 }
 
-// Each pass of such a loop binds its value, in register var, to the variable's cell.
+// Each pass of such a loop binds its value, in register var, to the variable's cell; so
+// does a function's loop whose variable closures share.
 void Compiler::bind(const Code& c, int var) {
-    if (var != c.slot) emit({.op = Opcode::Bind, .a = c.slot, .b = c.e->sym, .c = var});
+    if (var == c.slot) return;
+    if (c.run == Resolved::runFor)
+        emit({.op = Opcode::PassCell, .a = c.slot, .c = var});
+    else
+        emit({.op = Opcode::Bind, .a = c.slot, .b = c.e->sym, .c = var});
 }
 
 // A program's loop that nothing in it can watch runs on its root locals in registers (their

@@ -13,6 +13,11 @@ inline BinOp opOf(const Code& c) { return static_cast<BinOp>(c.e->op); }
 inline UnOp unopOf(const Code& c) { return static_cast<UnOp>(c.e->op); }
 inline bool isLocal(const Code* c) { return c && c->leaf == Code::Leaf::Local; }
 inline bool isRoot(const Code* c) { return c && c->leaf == Code::Leaf::Root; }
+// A function's local that closures share, or a closure's captured name: read and written in
+// its cell.
+inline bool inCell(const Code* c) {
+    return c && (c->leaf == Code::Leaf::Boxed || c->leaf == Code::Leaf::Free);
+}
 // Names that are not plain locals (a function's captured and global ones, a program's
 // root locals): read and written where they live.
 inline bool isName(const Code* c) {

@@ -51,6 +51,11 @@ RM_WORK void combine(const Value& x, const Value& y, Value& out) {
 }
 
 template <BinOp op>
+[[gnu::noinline]] void bits(const Value& x, const Value& y, Value& out) {
+    combine<op>(x, y, out);
+}
+
+template <BinOp op>
 RM_WORK bool compare(const Value& x, const Value& y) {
     bool yes;
     if (x.isInt() && y.isInt()) {
@@ -61,7 +66,10 @@ RM_WORK bool compare(const Value& x, const Value& y) {
         Operators::compare(op, x.asNumber(), y.asNumber(), yes);
         return yes;
     }
-    // Equality of other kinds is the operator's own rule, without its value.
+    // Equality of other kinds is the operator's own rule, without its value; null equals
+    // only null.
+    if constexpr (op == BinOp::Eq || op == BinOp::Ne)
+        if (x.isNull() || y.isNull()) return (x.isNull() && y.isNull()) == (op == BinOp::Eq);
     if constexpr (op == BinOp::Eq) return Std::equals(x, y);
     if constexpr (op == BinOp::Ne) return !Std::equals(x, y);
     return truthApart(op, x, y);
@@ -165,7 +173,8 @@ RM_WORK bool sameCase(const Value& s, const Value& v) {
 static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
 
 // A field of anything but a script object: its length, or through the interpreter.
-[[gnu::noinline]] Status Machine::fieldApart(Interp& in, const Code& c, const Value& o, Value& out) {
+[[gnu::noinline]] Status Machine::fieldApart(Interp& in, const Code& c, const Value& o,
+                                             Value& out) {
     if (in.plainFields_ && c.length && (o.isArray() || o.isString())) {
         size_t n = o.isArray() ? o.asArray().size() : o.asString().size();
         out = Value(static_cast<int32_t>(n));
@@ -174,7 +183,8 @@ static_assert(Machine::kMaxNesting == Interp::kMaxNesting);
     return in.readOther(o, c.e, out);
 }
 
-[[gnu::noinline]] Status Machine::writeApart(Interp& in, const Expr* field, const Value& o, const Value& v) {
+[[gnu::noinline]] Status Machine::writeApart(Interp& in, const Expr* field, const Value& o,
+                                             const Value& v) {
     Value ignored;
     return in.writeOther(o, field, v, ignored);
 }
@@ -301,6 +311,16 @@ void Machine::release(CodeRun& r, const int32_t* row) {
     }
 }
 
+// The value in the cell of a boxed or a captured name; null while it has none.
+RM_WORK Value* Machine::cellOf(CodeRun& r, const Code& name) {
+    Cell* cell =
+        name.leaf == Code::Leaf::Boxed ? r.cells->boxes[name.slot].get() : r.cells->free[name.slot];
+    return cell ? &cell->r : nullptr;
+}
+
+// Out of the dispatch loop: the cell it replaces is let go of here.
+void Machine::newCell(Ref<Cell>& cell, Value& v) { cell = Cell::make(std::move(v)); }
+
 void Machine::jumpsInBytes() {
     auto bytes = [](int32_t& to) {
         if (to >= 0) to *= static_cast<int32_t>(sizeof(Instr));
@@ -316,8 +336,8 @@ void Machine::jumpsInBytes() {
 // Where an Int subject's case starts, the value naming it current; the default's otherwise.
 RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
     auto k = static_cast<uint64_t>(int64_t(s) - i.also);
-    const CaseRef* to = k < static_cast<uint64_t>(i.c) ? &cases_[static_cast<size_t>(i.b + k)]
-                                                       : nullptr;
+    const CaseRef* to =
+        k < static_cast<uint64_t>(i.c) ? &cases_[static_cast<size_t>(i.b + k)] : nullptr;
     if (to && to->to >= 0) {
         in.curExpr_ = to->at;
         return to->to;
@@ -419,19 +439,22 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback,     &&Guard,        &&Jump,      &&Move,     &&Load,         &&Clear,
-        &&Name,         &&GetName,      &&GetGlobal, &&SetName,  &&GetRoot,      &&SetRoot,
-        &&AddRR,        &&AddRK,        &&AddKR,     &&SubRR,    &&SubRK,        &&SubKR,
-        &&MulRR,        &&MulRK,        &&MulKR,     &&DivRR,    &&DivRK,        &&DivKR,
-        &&ModRR,        &&ModRK,        &&ModKR,     &&Binary,   &&Compound,     &&Step,
-        &&RootCompound, &&RootStep,     &&Unary,     &&LtRR,     &&LtRK,         &&LtKR,
-        &&LeRR,         &&LeRK,         &&LeKR,      &&GtRR,     &&GtRK,         &&GtKR,
-        &&GeRR,         &&GeRK,         &&GeKR,      &&EqRR,     &&EqRK,         &&EqKR,
-        &&NeRR,         &&NeRK,         &&NeKR,      &&Test,     &&Spend,        &&Again,
-        &&ForPrep,      &&ForLoop,      &&Iterate,   &&NextOf,   &&Index,        &&NameIndex,
-        &&Field,        &&ElementField, &&NameField, &&SetField, &&SetNameField, &&SetIndex,
-        &&Switch,       &&Case,         &&Call,      &&Method,   &&Declare,      &&Bind,
-        &&Restore,      &&Hold,         &&Release,   &&Return,   &&End};
+        &&Fallback,     &&Guard,     &&Jump,      &&Move,         &&Load,      &&Clear,
+        &&Name,         &&GetName,   &&GetGlobal, &&SetName,      &&GetRoot,   &&SetRoot,
+        &&AddRR,        &&AddRK,     &&AddKR,     &&SubRR,        &&SubRK,     &&SubKR,
+        &&MulRR,        &&MulRK,     &&MulKR,     &&DivRR,        &&DivRK,     &&DivKR,
+        &&ModRR,        &&ModRK,     &&ModKR,     &&AndRR,        &&AndRK,     &&AndKR,
+        &&OrRR,         &&OrRK,      &&OrKR,      &&XorRR,        &&XorRK,     &&XorKR,
+        &&ShlRR,        &&ShlRK,     &&ShlKR,     &&ShrRR,        &&ShrRK,     &&ShrKR,
+        &&Binary,       &&Compound,  &&Step,      &&RootCompound, &&RootStep,  &&CellCompound,
+        &&CellStep,     &&Unary,     &&LtRR,      &&LtRK,         &&LtKR,      &&LeRR,
+        &&LeRK,         &&LeKR,      &&GtRR,      &&GtRK,         &&GtKR,      &&GeRR,
+        &&GeRK,         &&GeKR,      &&EqRR,      &&EqRK,         &&EqKR,      &&NeRR,
+        &&NeRK,         &&NeKR,      &&Test,      &&Spend,        &&Again,     &&ForPrep,
+        &&ForLoop,      &&Iterate,   &&NextOf,    &&Index,        &&NameIndex, &&Field,
+        &&ElementField, &&NameField, &&SetField,  &&SetNameField, &&SetIndex,  &&Switch,
+        &&Case,         &&Call,      &&Method,    &&Declare,      &&Bind,      &&NewCell,
+        &&PassCell,     &&Restore,   &&Hold,      &&Release,      &&Return,    &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -461,6 +484,17 @@ Status Machine::run(CodeRun& r, Value& out) const {
     RM_NEXT();                                                                                     \
     name##KR : RM_NAME();                                                                          \
     combine<op>(*ip->ka, R[ip->b], R[ip->c]);                                                      \
+    RM_NEXT();
+// The bitwise operators out of line: the dispatch loop stays short for the common ones.
+#define RM_BITS(name, op)                                                                          \
+    name##RR : RM_NAME();                                                                          \
+    bits<op>(R[ip->a], R[ip->b], R[ip->c]);                                                        \
+    RM_NEXT();                                                                                     \
+    name##RK : RM_NAME();                                                                          \
+    bits<op>(R[ip->a], *ip->kb, R[ip->c]);                                                         \
+    RM_NEXT();                                                                                     \
+    name##KR : RM_NAME();                                                                          \
+    bits<op>(*ip->ka, R[ip->b], R[ip->c]);                                                         \
     RM_NEXT();
 #define RM_COMPARE(name, op)                                                                       \
     name##RR : RM_NAME();                                                                          \
@@ -548,6 +582,11 @@ AddKR:
     RM_ARITH(Mul, BinOp::Mul)
     RM_ARITH(Div, BinOp::Div)
     RM_ARITH(Mod, BinOp::Mod)
+    RM_BITS(And, BinOp::And)
+    RM_BITS(Or, BinOp::Or)
+    RM_BITS(Xor, BinOp::Xor)
+    RM_BITS(Shl, BinOp::Shl)
+    RM_BITS(Shr, BinOp::Shr)
 Binary:
     RM_NAME();
     binary(ip->bop, RM_A, RM_B, R[ip->c]);
@@ -581,6 +620,21 @@ RootStep : {
     step(cell->r, ip->b, ip->sense, ip->dropped ? nullptr : &R[ip->c]);
     RM_NEXT();
 }
+CellCompound : {
+    RM_NAME();
+    Value* v = cellOf(r, *ip->code->a);
+    if (!v || !compoundInPlace(ip->bop, *v, RM_B, ip->dropped ? nullptr : &R[ip->c])) [[unlikely]]
+        goto Fallback;
+    RM_NEXT();
+}
+CellStep : {
+    Value* v = cellOf(r, *ip->code->a);
+    if (!v || !v->isNumber()) [[unlikely]]
+        goto Fallback;
+    in.curExpr_ = ip->at;
+    step(*v, ip->b, ip->sense, ip->dropped ? nullptr : &R[ip->c]);
+    RM_NEXT();
+}
 Unary:
     RM_NAME();
     R[ip->c] = Rules::unary(static_cast<UnOp>(ip->b), RM_A);
@@ -607,7 +661,7 @@ ForPrep : {
     R[ip->a].setInt(from);
     R[ip->b].setInt(to);
     if (from >= to) RM_JUMP(ip->to);
-    R[ip->c].setInt(from);
+    Scalar(from).store(R[ip->c]);
     in.spend();
     RM_NEXT();
 }
@@ -616,7 +670,7 @@ ForLoop : {
     int32_t k = R[ip->a].asInt() + 1;
     if (k >= R[ip->b].asInt()) RM_NEXT();
     R[ip->a].setIntOverNumber(k); // the loop's own count
-    R[ip->c].setInt(k);
+    Scalar(k).store(R[ip->c]);
     in.spend();
     RM_JUMP(ip->to);
 }
@@ -707,6 +761,12 @@ Declare:
 Bind:
     Resolved::bindRoot(in, boxes[ip->a], ip->b, R[ip->c]);
     RM_NEXT();
+NewCell:
+    newCell(boxes[ip->a], R[ip->b]);
+    RM_NEXT();
+PassCell:
+    if (!Resolved::renew(boxes[ip->a], 1, R[ip->c])) newCell(boxes[ip->a], R[ip->c]);
+    RM_NEXT();
 Restore:
     in.restore(static_cast<size_t>(R[ip->a].asInt()));
     RM_NEXT();
@@ -740,6 +800,7 @@ End:
 #undef RM_B
 #undef RM_ARITH
 #undef RM_COMPARE
+#undef RM_BITS
 }
 
 } // namespace rmscript

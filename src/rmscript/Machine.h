@@ -5,6 +5,7 @@
 #include "dyn/MethodTable.h"
 #include "dyn/Value.h"
 #include "rmscript/Bytecode.h"
+#include "rmscript/Cell.h"
 #include "rmscript/Signals.h"
 
 namespace rmscript {
@@ -32,7 +33,9 @@ public:
     }
     // Whether the body runs here now: the stock operators serve, and its nesting stays
     // within the limit from the caller's.
-    bool fits(int nesting, bool inPlace) const { return inPlace && nesting + depth_ <= kMaxNesting; }
+    bool fits(int nesting, bool inPlace) const {
+        return inPlace && nesting + depth_ <= kMaxNesting;
+    }
     // The body on r's slots, its value (when it returns none) into out.
     Status run(CodeRun& r, dyn::Value& out) const;
     const std::vector<Instr>& code() const { return code_; }
@@ -41,14 +44,15 @@ private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
     static bool hold(CodeRun& r, const int32_t* row);
+    static void newCell(Ref<Cell>& cell, dyn::Value& v);
+    static dyn::Value* cellOf(CodeRun& r, const Code& name);
     static void release(CodeRun& r, const int32_t* row);
     // Jump targets as byte offsets into the code: the dispatch adds them as they are.
     void jumpsInBytes();
     static constexpr int kFewArgs = 3;
     static const dyn::MethodTable::Entry* builtinAt(CodeRun& r, const Instr& i);
     static const dyn::MethodTable::Entry* builtinOf(const Code& c, const dyn::Value& o);
-    Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
-                   int nesting) const;
+    Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e, int nesting) const;
     static Status hostMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                              int nesting, const dyn::Value& obj, std::span<const dyn::Value> args);
     static Status objectField(const Code& c, const dyn::Value& o, dyn::Value& out);
@@ -56,8 +60,8 @@ private:
     static Status nameField(CodeRun& r, const Code& c, dyn::Value& out);
     static void nameIndex(CodeRun& r, const Code& c, dyn::Value& out);
     static const dyn::Value* leafAt(CodeRun& r, const Code& c, dyn::Value& held);
-    static Status elementField(Interp& in, const Code& c, const dyn::Value& a,
-                               const dyn::Value& k, dyn::Value& out);
+    static Status elementField(Interp& in, const Code& c, const dyn::Value& a, const dyn::Value& k,
+                               dyn::Value& out);
     static Status writeField(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,
                              dyn::Value* R);
     static Status writeNameField(CodeRun& r, const Instr& i, const dyn::Value& v);
@@ -73,10 +77,10 @@ private:
                              const dyn::Value& v);
 
     std::vector<Instr> code_;
-    std::vector<ArgRef> args_; // the calls' arguments, each call's in a row
+    std::vector<ArgRef> args_;   // the calls' arguments, each call's in a row
     std::vector<CaseRef> cases_; // the switches' tables, each one's in a row
     std::vector<int32_t> held_;  // the root locals of the held loops, each loop's in a row
-    int depth_; // the deepest node's nesting below the body's caller
+    int depth_;                  // the deepest node's nesting below the body's caller
     int entry_;
 };
 

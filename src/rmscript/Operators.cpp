@@ -15,17 +15,9 @@ using dyn::Value;
 namespace {
 
 Value intOp(BinOp op, int32_t a, int32_t b) {
-    uint32_t ua = static_cast<uint32_t>(a);
-    uint32_t shift = static_cast<uint32_t>(b) & 31;
-    switch (op) {
-    case BinOp::And: return Value(a & b);
-    case BinOp::Or: return Value(a | b);
-    case BinOp::Xor: return Value(a ^ b);
-    case BinOp::Shl: return Value(static_cast<int32_t>(ua << shift));
-    case BinOp::Shr: return Value(a >> shift);
-    case BinOp::UShr: return Value(static_cast<int32_t>(ua >> shift));
-    default: return Value();
-    }
+    Value r;
+    Operators::bitwise(op, a, b, r);
+    return r;
 }
 
 Value floatOp(BinOp op, double a, double b) {

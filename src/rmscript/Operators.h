@@ -43,7 +43,22 @@ public:
             if (b == 0) return false;
             out = intResult<Out>(int64_t(a) % b);
             return true;
-        default: return compared(op, a, b, out);
+        default: return bitwise(op, a, b, out) || compared(op, a, b, out);
+        }
+    }
+    // The bitwise operators on two Ints, always an Int; false for the others.
+    template <class Out>
+    [[gnu::always_inline]] static bool bitwise(BinOp op, int32_t a, int32_t b, Out& out) {
+        auto ua = static_cast<uint32_t>(a);
+        uint32_t shift = static_cast<uint32_t>(b) & 31;
+        switch (op) {
+        case BinOp::And: out = Out(a & b); return true;
+        case BinOp::Or: out = Out(a | b); return true;
+        case BinOp::Xor: out = Out(a ^ b); return true;
+        case BinOp::Shl: out = Out(static_cast<int32_t>(ua << shift)); return true;
+        case BinOp::Shr: out = Out(a >> shift); return true;
+        case BinOp::UShr: out = Out(static_cast<int32_t>(ua >> shift)); return true;
+        default: return false;
         }
     }
     // The comparisons of two Ints or two doubles; false for the other operators.

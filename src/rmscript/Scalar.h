@@ -67,7 +67,9 @@ struct Scalar {
     }
     // Written over v as value() would be, without a value of its own in between.
     [[gnu::always_inline]] void store(dyn::Value& v) const {
-        if (kind == dyn::Kind::Int)
+        if (kind == dyn::Kind::Int && v.kind() <= dyn::Kind::Float)
+            v.setIntOverNumber(i); // nothing to let go of
+        else if (kind == dyn::Kind::Int)
             v.setInt(i);
         else if (kind == dyn::Kind::Float)
             v.setFloat(f);

@@ -488,6 +488,25 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "var t = 0; for (i in 0...5) { t += i; if (i == 2) break(i); } var k = 0; while (k < 3) "
         "{ k++; continue(k); t++; } t",
         "function f() { var o = null; var g = function() { return o.n; }; return g(); } f()",
+        // Locals that closures share, declared, looped over and updated in their cells;
+        // captured names updated from a closure, by numbers and by anything else.
+        "function f(n) { var fs = []; for (i in 0...n) fs.push(function() return i * 10); var k = "
+        "0; for (x in [5, 6]) { fs.push(function() return x + k); k++; } var t = []; for (g in "
+        "fs) t.push(g()); return t; } f(3)",
+        "function f() { var late = 4; var g = function() return late; var s = 'a'; var h = "
+        "function(v) { late += v; late -= 1; late *= 2; s += v; s++; late++; return --late; }; "
+        "return [h(3), h(0.5), h('x'), late, s, g()]; } f()",
+        "function f() { var g = function() return late; var a = g(); var late = 4; return a; } f()",
+        "function f() { var n = 1; var bump = function() { n += 10; return 2; }; var g = "
+        "function() { n += bump(); n -= n > 12 ? 1 : 0; return n; }; return [g(), g(), n]; } f()",
+        "function f() { var o = null; var g = function() { o += 1; o++; return o; }; return "
+        "g(); } f()",
+        "function f() { var g = function() { nowhere += 1; return nowhere; }; return g(); } f()",
+        "function f() { var g = function() { nowhere++; return 1; }; return g(); } f()",
+        // Bitwise operators on Ints, on numbers that are not, and on anything else.
+        "function f(x, y) { var k = 3; return [x & y, x | y, x ^ y, x << y, x >> y, x >>> y, "
+        "x & 7 | 1, 1 << x, k ^ x, 255 >> k, (x << 30) << 2, (x & y) + 300]; } var r = [f(5, 3), "
+        "f(-8, 33), f(2.5, 1), f('6', 1), f(null, true), f(300, -1), f(10000000000.0, 2)]; r",
     };
     expectEachAgrees(programs);
 }

@@ -79,5 +79,30 @@ TEST(Operators, FloatRemainderIsFmods) {
         }
 }
 
+// Bitwise operators work on 32 bits: shifts count modulo 32, >> keeps the sign, >>> does not,
+// and the answer is an Int whatever its size; a Float operand is taken as its Int.
+TEST(Operators, BitwiseOperatorsWorkOnThirtyTwoBits) {
+    struct Case {
+        BinOp op;
+        Value a, b;
+        int32_t want;
+    } cases[] = {
+        {BinOp::And, Value(12), Value(10), 8},        {BinOp::Or, Value(12), Value(3), 15},
+        {BinOp::Xor, Value(-1), Value(5), -6},        {BinOp::Shl, Value(1), Value(31), INT_MIN},
+        {BinOp::Shl, Value(3), Value(33), 6},         {BinOp::Shl, Value(1), Value(-1), INT_MIN},
+        {BinOp::Shr, Value(-8), Value(1), -4},        {BinOp::Shr, Value(256), Value(36), 16},
+        {BinOp::UShr, Value(-8), Value(28), 15},      {BinOp::And, Value(7.9), Value(3), 3},
+        {BinOp::Shr, Value(1000.5), Value(2.0), 250},
+    };
+    for (const Case& c : cases) {
+        Value fast;
+        Operators::combine(c.op, c.a, c.b, fast);
+        for (const Value& v : {fast, Operators::binary(c.op, c.a, c.b)}) {
+            ASSERT_TRUE(v.isInt()) << int(c.op);
+            EXPECT_EQ(v.asInt(), c.want) << dyn::Std::string(c.a) << " op" << int(c.op);
+        }
+    }
+}
+
 } // namespace
 } // namespace rmscript
