@@ -5,8 +5,10 @@
 # moves the copy into the equipped grid, and the stairs lead
 # to the rule change and, once one is chosen, to the boss's title card; the run save written
 # on quitting holds the cards.
+# The script's floors are templates of the test mod rm_pinnedruns, on in both runs.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DGENERATOR=<script>
-# -DSTORAGE=<folder> -DSHOTS=<folder for the shots> -DREPORT=<the expected --report text>.
+# -DSTORAGE=<folder> -DSHOTS=<folder for the shots> -DREPORT=<the expected --report text>
+# -DMODS=<tests/fixtures/mods>.
 file(REMOVE_RECURSE "${STORAGE}")
 # The shots land in the storage folder and are copied out at the end: another program test
 # clears the shared shots folder when it starts.
@@ -17,6 +19,7 @@ file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
 # On a 1280 x 720 window, each click a press and a release.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
+pinned_storage("${STORAGE}" "${MODS}")
 include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
 # The copy shop (cyan, in the first column), the anvil (grey), the shop (orange) and the
 # trading post (green) on the floor of the shot.
@@ -61,7 +64,7 @@ file(WRITE "${STORAGE}/shops.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 execute_process(COMMAND "${PROGRAM}" --headless --seed 5 --frames 4810 --generator "${GENERATOR}"
-  --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt"
+  --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt" mod=rm_pinnedruns
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 if(NOT code EQUAL 0)
   string(APPEND problems "exit code ${code}:\n${out}\n${err}\n")
@@ -112,7 +115,7 @@ set(steps "1 wait-screen Dungeon 900\n+120 shot ${taken}/quickstart.png\n")
 file(WRITE "${STORAGE}/quickstart.txt" "${steps}")
 check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed 5 --frames 600 --quickstart Warrior
   --generator "${GENERATOR}" --input "${STORAGE}/quickstart.txt"
-  --report "${STORAGE}/quickstart_report.txt")
+  --report "${STORAGE}/quickstart_report.txt" mod=rm_pinnedruns)
 fourplaces(quickstart.png)
 set(first "")
 if(EXISTS "${STORAGE}/quickstart_report.txt")

@@ -5,7 +5,7 @@
 # Witch casts a spell from the spellbook, the Jester's deck snaps a pair. Every screen it
 # passes is shot into SHOTS/<character>/ and read back.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
-# -DINPUTS=<tests/runs>.
+# -DINPUTS=<tests/runs> -DMODS=<tests/fixtures/mods>.
 cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../program/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
@@ -18,7 +18,7 @@ function(probe shot code)
 endfunction()
 
 # play(<name> <icon x>): the title to the character's first fight on its own storage folder
-# (its progress file written), shots into SHOTS/<name>/.
+# (its progress file written) and the pinned dungeons, shots into SHOTS/<name>/.
 function(play name ICONX)
   set(SHOTS "${SHOTS}/${name}")
   file(MAKE_DIRECTORY "${SHOTS}")
@@ -28,9 +28,10 @@ function(play name ICONX)
   file(READ "${INPUTS}/characters_${name}.txt" own)
   string(CONFIGURE "${head}${own}" input @ONLY)
   file(WRITE "${SHOTS}/input.txt" "${input}")
+  pinned_storage("${STORAGE}/${name}" "${MODS}")
   set(ENV{ROLLMIRE_STORAGE} "${STORAGE}/${name}")
   check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
-    --input "${SHOTS}/input.txt")
+    --input "${SHOTS}/input.txt" mod=rm_pinnedruns)
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
