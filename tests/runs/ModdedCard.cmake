@@ -15,7 +15,7 @@ check_run(0 "Mods loaded: rm_pinnedruns, rm_appendmerge" ".*" "${PROGRAM}" --hea
 # The floor: the Wolf Puppy's grey fur, the apple's red; the Rusty Sword's red and the mod's
 # words in white to the right of the shipped text.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedfloor.png" 872,140,20,20=7A8290
-  392,525,20,20=D8453B)
+  1030,50,20,20=D8453B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedcard.png" 380,230,40,20=D8453B
   360,298,20,12=FFFFFF)
 if(NOT problems STREQUAL "")
