@@ -3,13 +3,15 @@
 # fight won and the exit, to the next floor's shop; its shots are read back, no picture it
 # draws is missing and the progress file holds the tutorial done.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
-# -DINPUT=<input file with @SHOTS@ in its shot steps>.
+# -DINPUT=<input file with @SHOTS@ in its shot steps> -DMODS=<tests/fixtures/mods>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
+# The tutorial's run is a Warrior run: the pinned dungeons hold its next floor.
+pinned_storage("${STORAGE}" "${MODS}")
 # The whole tutorial takes minutes in the sanitizer build.
 set(check_timeout 800)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
-  --frames 40000 --tutorial --input "${SHOTS}/input.txt")
+  --frames 40000 --tutorial --input "${SHOTS}/input.txt" mod=rm_pinnedruns)
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "cannot find")
   string(APPEND problems "the log reports a missing picture:\n${log}\n")
