@@ -23,11 +23,14 @@ function(check_run code out_regex err_regex)
   endif()
 endfunction()
 
-# pinned_storage(<storage> <mods>): the saved mods folder of the storage folder holds
+# The mod of pinned dungeons, apart from the test mods whose folder the mod tests scan.
+set(PINNED_MOD "${CMAKE_CURRENT_LIST_DIR}/../fixtures/pinned/rm_pinnedruns")
+
+# pinned_storage(<storage>): the saved mods folder of the storage folder holds
 # rm_pinnedruns, whose generators give every character's first episode the same dungeon
 # node for node whatever the seed or the shipped layouts; runs pass mod=rm_pinnedruns.
-function(pinned_storage storage mods)
-  file(COPY "${mods}/rm_pinnedruns" DESTINATION "${storage}/mods")
+function(pinned_storage storage)
+  file(COPY "${PINNED_MOD}" DESTINATION "${storage}/mods")
   file(WRITE "${storage}/rollmire_mods.json" "{\"path\":\"${storage}/mods\"}")
 endfunction()
 
@@ -36,7 +39,7 @@ endfunction()
 # pinned dungeons (run with mod=rm_pinnedruns,rm_winbutton), the language chosen and the
 # tutorial done.
 function(winbutton_storage storage mods)
-  pinned_storage("${storage}" "${mods}")
+  pinned_storage("${storage}")
   file(MAKE_DIRECTORY "${storage}/mods/rm_winbutton/data/text")
   file(COPY "${mods}/rm_replace/_modkit_meta.json" "${mods}/rm_replace/_modkit_icon.png"
     DESTINATION "${storage}/mods/rm_winbutton")

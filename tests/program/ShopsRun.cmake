@@ -7,8 +7,7 @@
 # on quitting holds the cards.
 # The script's floors are templates of the test mod rm_pinnedruns, on in both runs.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DGENERATOR=<script>
-# -DSTORAGE=<folder> -DSHOTS=<folder for the shots> -DREPORT=<the expected --report text>
-# -DMODS=<tests/fixtures/mods>.
+# -DSTORAGE=<folder> -DSHOTS=<folder for the shots> -DREPORT=<the expected --report text>.
 file(REMOVE_RECURSE "${STORAGE}")
 # The shots land in the storage folder and are copied out at the end: another program test
 # clears the shared shots folder when it starts.
@@ -19,7 +18,7 @@ file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
 # On a 1280 x 720 window, each click a press and a release.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
-pinned_storage("${STORAGE}" "${MODS}")
+pinned_storage("${STORAGE}")
 include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
 # The copy shop (cyan, in the first column), the anvil (grey), the shop (orange) and the
 # trading post (green) on the floor of the shot.

@@ -3,11 +3,11 @@
 # fight won and the exit, to the next floor's shop; its shots are read back, no picture it
 # draws is missing and the progress file holds the tutorial done.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
-# -DINPUT=<input file with @SHOTS@ in its shot steps> -DMODS=<tests/fixtures/mods>.
+# -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
 # The tutorial's run is a Warrior run: the pinned dungeons hold its next floor.
-pinned_storage("${STORAGE}" "${MODS}")
+pinned_storage("${STORAGE}")
 # The whole tutorial takes minutes in the sanitizer build.
 set(check_timeout 800)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7

@@ -5,7 +5,7 @@
 # Witch casts a spell from the spellbook, the Jester's deck snaps a pair. Every screen it
 # passes is shot into SHOTS/<character>/ and read back.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
-# -DINPUTS=<tests/runs> -DMODS=<tests/fixtures/mods>.
+# -DINPUTS=<tests/runs>.
 cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../program/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
@@ -28,7 +28,7 @@ function(play name ICONX)
   file(READ "${INPUTS}/characters_${name}.txt" own)
   string(CONFIGURE "${head}${own}" input @ONLY)
   file(WRITE "${SHOTS}/input.txt" "${input}")
-  pinned_storage("${STORAGE}/${name}" "${MODS}")
+  pinned_storage("${STORAGE}/${name}")
   set(ENV{ROLLMIRE_STORAGE} "${STORAGE}/${name}")
   check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed 7
     --input "${SHOTS}/input.txt" mod=rm_pinnedruns)

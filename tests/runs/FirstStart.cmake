@@ -20,7 +20,7 @@ file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_ico
 file(WRITE "${STORAGE}/mods/rm_runcheats/data/text/modsettings.json"
   "{\"enable right click to instanty win\": true, \"starting gold\": 25,
   \"extra starting health\": -23}")
-pinned_storage("${STORAGE}" "${MODS}")
+pinned_storage("${STORAGE}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 

@@ -5,7 +5,7 @@
 # -DINPUT=<tests/runs/moddedcard.txt> -DMODS=<tests/fixtures/mods>.
 include(${CMAKE_CURRENT_LIST_DIR}/../program/CheckRun.cmake)
 fresh_run()
-pinned_storage("${STORAGE}" "${MODS}")
+pinned_storage("${STORAGE}")
 file(COPY "${MODS}/rm_appendmerge" DESTINATION "${STORAGE}/mods")
 file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
 file(WRITE "${STORAGE}/rollmirelanguage.json"
