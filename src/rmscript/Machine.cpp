@@ -51,11 +51,6 @@ RM_WORK void combine(const Value& x, const Value& y, Value& out) {
 }
 
 template <BinOp op>
-[[gnu::noinline]] void bits(const Value& x, const Value& y, Value& out) {
-    combine<op>(x, y, out);
-}
-
-template <BinOp op>
 RM_WORK bool compare(const Value& x, const Value& y) {
     bool yes;
     if (x.isInt() && y.isInt()) {
@@ -321,6 +316,41 @@ RM_WORK Value* Machine::cellOf(CodeRun& r, const Code& name) {
 // Out of the dispatch loop: the cell it replaces is let go of here.
 void Machine::newCell(Ref<Cell>& cell, Value& v) { cell = Cell::make(std::move(v)); }
 
+// A loop variable's cell takes its pass's value, or a new one does while a closure keeps it.
+void Machine::passCell(Ref<Cell>& cell, Value& v) {
+    if (!Resolved::renew(cell, 1, v)) newCell(cell, v);
+}
+
+// The bitwise operators on their operands, out of the dispatch loop: its frame, which deep
+// recursion stacks, stays as it was.
+[[gnu::noinline]] void Machine::bitwiseAt(const Instr& i, Value* R) {
+    const Value& x = i.ka ? *i.ka : R[i.a];
+    const Value& y = i.kb ? *i.kb : R[i.b];
+    switch (i.bop) {
+    case BinOp::And: return combine<BinOp::And>(x, y, R[i.c]);
+    case BinOp::Or: return combine<BinOp::Or>(x, y, R[i.c]);
+    case BinOp::Xor: return combine<BinOp::Xor>(x, y, R[i.c]);
+    case BinOp::Shl: return combine<BinOp::Shl>(x, y, R[i.c]);
+    default: return combine<BinOp::Shr>(x, y, R[i.c]);
+    }
+}
+
+// x op= y on a number in a name's cell, where it stands; false, nothing written, otherwise.
+RM_WORK bool Machine::cellCompound(CodeRun& r, const Instr& i) {
+    Value* v = cellOf(r, *i.code->a);
+    return v && compoundInPlace(i.bop, *v, i.kb ? *i.kb : r.slots[i.b],
+                                i.dropped ? nullptr : &r.slots[i.c]);
+}
+
+// ++ or -- on a number in a name's cell; false, nothing written, otherwise.
+RM_WORK bool Machine::cellStep(CodeRun& r, const Instr& i) {
+    Value* v = cellOf(r, *i.code->a);
+    if (!v || !v->isNumber()) return false;
+    r.in.curExpr_ = i.at;
+    step(*v, i.b, i.sense, i.dropped ? nullptr : &r.slots[i.c]);
+    return true;
+}
+
 void Machine::jumpsInBytes() {
     auto bytes = [](int32_t& to) {
         if (to >= 0) to *= static_cast<int32_t>(sizeof(Instr));
@@ -485,17 +515,6 @@ Status Machine::run(CodeRun& r, Value& out) const {
     name##KR : RM_NAME();                                                                          \
     combine<op>(*ip->ka, R[ip->b], R[ip->c]);                                                      \
     RM_NEXT();
-// The bitwise operators out of line: the dispatch loop stays short for the common ones.
-#define RM_BITS(name, op)                                                                          \
-    name##RR : RM_NAME();                                                                          \
-    bits<op>(R[ip->a], R[ip->b], R[ip->c]);                                                        \
-    RM_NEXT();                                                                                     \
-    name##RK : RM_NAME();                                                                          \
-    bits<op>(R[ip->a], *ip->kb, R[ip->c]);                                                         \
-    RM_NEXT();                                                                                     \
-    name##KR : RM_NAME();                                                                          \
-    bits<op>(*ip->ka, R[ip->b], R[ip->c]);                                                         \
-    RM_NEXT();
 #define RM_COMPARE(name, op)                                                                       \
     name##RR : RM_NAME();                                                                          \
     if (compare<op>(R[ip->a], R[ip->b]) == ip->sense) RM_JUMP(ip->to);                             \
@@ -582,11 +601,24 @@ AddKR:
     RM_ARITH(Mul, BinOp::Mul)
     RM_ARITH(Div, BinOp::Div)
     RM_ARITH(Mod, BinOp::Mod)
-    RM_BITS(And, BinOp::And)
-    RM_BITS(Or, BinOp::Or)
-    RM_BITS(Xor, BinOp::Xor)
-    RM_BITS(Shl, BinOp::Shl)
-    RM_BITS(Shr, BinOp::Shr)
+AndRR:
+AndRK:
+AndKR:
+OrRR:
+OrRK:
+OrKR:
+XorRR:
+XorRK:
+XorKR:
+ShlRR:
+ShlRK:
+ShlKR:
+ShrRR:
+ShrRK:
+ShrKR:
+    RM_NAME();
+    bitwiseAt(*ip, R);
+    RM_NEXT();
 Binary:
     RM_NAME();
     binary(ip->bop, RM_A, RM_B, R[ip->c]);
@@ -620,21 +652,15 @@ RootStep : {
     step(cell->r, ip->b, ip->sense, ip->dropped ? nullptr : &R[ip->c]);
     RM_NEXT();
 }
-CellCompound : {
+CellCompound:
     RM_NAME();
-    Value* v = cellOf(r, *ip->code->a);
-    if (!v || !compoundInPlace(ip->bop, *v, RM_B, ip->dropped ? nullptr : &R[ip->c])) [[unlikely]]
+    if (!cellCompound(r, *ip)) [[unlikely]]
         goto Fallback;
     RM_NEXT();
-}
-CellStep : {
-    Value* v = cellOf(r, *ip->code->a);
-    if (!v || !v->isNumber()) [[unlikely]]
+CellStep:
+    if (!cellStep(r, *ip)) [[unlikely]]
         goto Fallback;
-    in.curExpr_ = ip->at;
-    step(*v, ip->b, ip->sense, ip->dropped ? nullptr : &R[ip->c]);
     RM_NEXT();
-}
 Unary:
     RM_NAME();
     R[ip->c] = Rules::unary(static_cast<UnOp>(ip->b), RM_A);
@@ -765,7 +791,7 @@ NewCell:
     newCell(boxes[ip->a], R[ip->b]);
     RM_NEXT();
 PassCell:
-    if (!Resolved::renew(boxes[ip->a], 1, R[ip->c])) newCell(boxes[ip->a], R[ip->c]);
+    passCell(boxes[ip->a], R[ip->c]);
     RM_NEXT();
 Restore:
     in.restore(static_cast<size_t>(R[ip->a].asInt()));
@@ -800,7 +826,6 @@ End:
 #undef RM_B
 #undef RM_ARITH
 #undef RM_COMPARE
-#undef RM_BITS
 }
 
 } // namespace rmscript

@@ -45,6 +45,10 @@ private:
     Status call(CodeRun& r, const Instr& i, int nesting) const;
     static bool hold(CodeRun& r, const int32_t* row);
     static void newCell(Ref<Cell>& cell, dyn::Value& v);
+    static void passCell(Ref<Cell>& cell, dyn::Value& v);
+    static void bitwiseAt(const Instr& i, dyn::Value* R);
+    static bool cellCompound(CodeRun& r, const Instr& i);
+    static bool cellStep(CodeRun& r, const Instr& i);
     static dyn::Value* cellOf(CodeRun& r, const Code& name);
     static void release(CodeRun& r, const int32_t* row);
     // Jump targets as byte offsets into the code: the dispatch adds them as they are.

@@ -8,6 +8,12 @@
 #include "rmscript/Ops.h"
 #include "rmscript/Scalar.h"
 
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+#define RM_INLINE_OPTIMISED [[gnu::always_inline]]
+#else
+#define RM_INLINE_OPTIMISED
+#endif
+
 namespace rmscript {
 
 // The value rules of the binary and unary operators (conversions, truth, addition and
@@ -46,9 +52,11 @@ public:
         default: return bitwise(op, a, b, out) || compared(op, a, b, out);
         }
     }
-    // The bitwise operators on two Ints, always an Int; false for the others.
+    // The bitwise operators on two Ints, always an Int; false for the others. Forced inline
+    // only where the build optimises: an unoptimised or address-checked one would give every
+    // caller of intFast a frame as large, which deep recursion stacks.
     template <class Out>
-    [[gnu::always_inline]] static bool bitwise(BinOp op, int32_t a, int32_t b, Out& out) {
+    RM_INLINE_OPTIMISED static bool bitwise(BinOp op, int32_t a, int32_t b, Out& out) {
         auto ua = static_cast<uint32_t>(a);
         uint32_t shift = static_cast<uint32_t>(b) & 31;
         switch (op) {
