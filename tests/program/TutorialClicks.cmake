@@ -6,8 +6,10 @@
 # -DINPUT=<input file with @SHOTS@ in its shot steps>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 fresh_run()
+# The tutorial's run is a Warrior run: the pinned dungeons hold its next floor.
+pinned_storage("${STORAGE}")
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --frames 40000 --tutorial --input "${SHOTS}/input.txt")
+  --frames 40000 --tutorial --input "${SHOTS}/input.txt" mod=rm_pinnedruns)
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "cannot find")
   string(APPEND problems "the log reports a missing picture:\n${log}\n")
