@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -177,6 +179,28 @@ TEST(SoundDataTest, EquipmentSoundsNameExistingEvents) {
     const Json volumes = table("soundvolumes.json");
     for (const auto& [name, value] : volumes.items())
         EXPECT_TRUE(fs::exists(SOUNDS / (name + ".ogg"))) << name;
+}
+
+// Every event the source plays by a whole name (a call of play, sfx or playsound on a text
+// in quotes) is in the table; names the code builds from parts are checked above.
+TEST(SoundDataTest, EveryEventTheSourcePlaysByNameExists) {
+    const Json events = table("new_soundevents.json");
+    const std::regex played(R"re(\b(?:play|sfx|playsound)\("([a-z_0-9]+[a-z0-9])"\))re");
+    const fs::path src = fs::path(ROLLMIRE_FIXTURES) / ".." / ".." / "src";
+    int names = 0;
+    for (const auto& e : fs::recursive_directory_iterator(src)) {
+        if (e.path().extension() != ".cpp") continue;
+        std::ifstream in(e.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (std::sregex_iterator m(text.begin(), text.end(), played), end; m != end; ++m) {
+            const std::string name = (*m)[1];
+            // The fight's low-health warning steps through a function of its own.
+            if (name == "start" || name == "end") continue;
+            ++names;
+            EXPECT_TRUE(events.contains(name)) << name << " in " << e.path().filename();
+        }
+    }
+    EXPECT_GT(names, 50);
 }
 
 } // namespace

@@ -73,16 +73,28 @@ function(check_run code out_regex err_regex)
   endif()
 endfunction()
 
+# The mod of pinned dungeons, apart from the test mods whose folder the mod tests scan.
+set(PINNED_MOD "${CMAKE_CURRENT_LIST_DIR}/../fixtures/pinned/rm_pinnedruns")
+
+# pinned_storage(<storage>): the saved mods folder of the storage folder holds
+# rm_pinnedruns, whose generators give every character's first episode the same dungeon
+# node for node whatever the seed or the shipped layouts; runs pass mod=rm_pinnedruns.
+function(pinned_storage storage)
+  file(COPY "${PINNED_MOD}" DESTINATION "${storage}/mods")
+  file(WRITE "${storage}/rollmire_mods.json" "{\"path\":\"${storage}/mods\"}")
+endfunction()
+
 # winbutton_storage(<storage> <mods>): a storage folder whose saved mods folder holds a mod
-# switching on the developer's win button (a held right button wins the fight), the
-# language chosen and the tutorial done.
+# switching on the developer's win button (a held right button wins the fight) and the
+# pinned dungeons (run with mod=rm_pinnedruns,rm_winbutton), the language chosen and the
+# tutorial done.
 function(winbutton_storage storage mods)
+  pinned_storage("${storage}")
   file(MAKE_DIRECTORY "${storage}/mods/rm_winbutton/data/text")
   file(COPY "${mods}/rm_replace/_modkit_meta.json" "${mods}/rm_replace/_modkit_icon.png"
     DESTINATION "${storage}/mods/rm_winbutton")
   file(WRITE "${storage}/mods/rm_winbutton/data/text/modsettings.json"
     "{\"enable right click to instanty win\": true}")
-  file(WRITE "${storage}/rollmire_mods.json" "{\"path\":\"${storage}/mods\"}")
   file(WRITE "${storage}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
   file(WRITE "${storage}/rollmirelanguage.json"
     "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")

@@ -38,10 +38,10 @@ set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 
 check_run(0 "No continue save to load" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --input "${STORAGE}/start.txt" mod=rm_winbutton)
+  --input "${STORAGE}/start.txt" mod=rm_pinnedruns,rm_winbutton)
 dump(before)
 check_run(0 "Continue save loaded successfully" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --input "${STORAGE}/continue.txt" mod=rm_winbutton)
+  --input "${STORAGE}/continue.txt" mod=rm_pinnedruns,rm_winbutton)
 dump(after)
 if(NOT before STREQUAL after)
   string(APPEND problems "the run save changed on continuing:\n${before}\n---\n${after}\n")

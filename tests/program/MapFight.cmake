@@ -22,9 +22,9 @@ file(WRITE "${STORAGE}/fight.txt" "${play}430 move 644 362\n432 down 644 362\n43
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 check_run(0 "No continue save to load" ".*" "${PROGRAM}" --headless --seed ${SEED7} --frames 660
-  --input "${STORAGE}/start.txt" mod=rm_winbutton)
+  --input "${STORAGE}/start.txt" mod=rm_pinnedruns,rm_winbutton)
 check_run(0 "Continue save loaded successfully" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --frames 1720 --input "${STORAGE}/fight.txt" mod=rm_winbutton)
+  --frames 1720 --input "${STORAGE}/fight.txt" mod=rm_pinnedruns,rm_winbutton)
 # The fight's End Turn arrow; the bar's earned section; back on the floor, no bar.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_fight.png" 1190,622,12,4=967938)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 380,490,200,40=FDF532)

@@ -5,6 +5,7 @@
 # moves the copy into the equipped grid, and the stairs lead
 # to the rule change and, once one is chosen, to the boss's title card; the run save written
 # on quitting holds the cards.
+# The script's floors are templates of the test mod rm_pinnedruns, on in both runs.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DGENERATOR=<script>
 # -DSTORAGE=<folder> -DSHOTS=<folder for the shots> -DREPORT=<the expected --report text>.
 file(REMOVE_RECURSE "${STORAGE}")
@@ -17,6 +18,7 @@ file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
 # On a 1280 x 720 window, each click a press and a release.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
+pinned_storage("${STORAGE}")
 include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
 # The copy shop (cyan, in the first column, half off the left edge: the floor spans the
 # lattice and its start in the second column lets the map shift 246 left), the anvil
@@ -62,7 +64,7 @@ file(WRITE "${STORAGE}/shops.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 set(command "${PROGRAM}" --headless --seed ${SEED5} --frames 4810 --generator "${GENERATOR}"
-  --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt")
+  --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt" mod=rm_pinnedruns)
 hang_limit(limit ${command})
 execute_process(COMMAND ${command}
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
@@ -115,7 +117,7 @@ set(steps "1 wait-screen Dungeon 900\n+120 shot ${taken}/quickstart.png\n")
 file(WRITE "${STORAGE}/quickstart.txt" "${steps}")
 check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED5} --frames 600 --quickstart Warrior
   --generator "${GENERATOR}" --input "${STORAGE}/quickstart.txt"
-  --report "${STORAGE}/quickstart_report.txt")
+  --report "${STORAGE}/quickstart_report.txt" mod=rm_pinnedruns)
 fourplaces(quickstart.png)
 set(first "")
 if(EXISTS "${STORAGE}/quickstart_report.txt")

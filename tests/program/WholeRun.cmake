@@ -22,7 +22,7 @@ foreach(part 1_floor1 2_floor2 3_floor3 4_floor4 5_finale)
     set(expected "Continue save loaded successfully")
   endif()
   check_run(0 "${expected}" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-    --input "${SHOTS}/${part}.txt" mod=rm_winbutton)
+    --input "${SHOTS}/${part}.txt" mod=rm_pinnedruns,rm_winbutton)
 endforeach()
 # The gray star of the offered change and the Random card's icon; the chosen card in floor
 # 2's slot.

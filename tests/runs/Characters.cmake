@@ -18,7 +18,7 @@ function(probe shot code)
 endfunction()
 
 # play(<name> <icon x>): the title to the character's first fight on its own storage folder
-# (its progress file written), shots into SHOTS/<name>/.
+# (its progress file written) and the pinned dungeons, shots into SHOTS/<name>/.
 function(play name ICONX)
   set(SHOTS "${SHOTS}/${name}")
   file(MAKE_DIRECTORY "${SHOTS}")
@@ -28,9 +28,10 @@ function(play name ICONX)
   file(READ "${INPUTS}/characters_${name}.txt" own)
   string(CONFIGURE "${head}${own}" input @ONLY)
   file(WRITE "${SHOTS}/input.txt" "${input}")
+  pinned_storage("${STORAGE}/${name}")
   set(ENV{ROLLMIRE_STORAGE} "${STORAGE}/${name}")
   check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-    --input "${SHOTS}/input.txt")
+    --input "${SHOTS}/input.txt" mod=rm_pinnedruns)
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 
@@ -43,16 +44,17 @@ set(Witch_colour 6E3FA8)
 set(Jester_colour C24038)
 # Before and after the mechanism (a check of one side holds on its shot, and not on the other
 # one's unless both sides name it): the stolen Claw's red and the Wolf Puppy's full bar, both
-# gone; the jackpot's gold card; the gadget's purple button greyed; the Jester's red Pie
-# replaced by the green Juggle and the deck panel's list emptied; the summoned card's yellow.
+# gone; the jackpot's gold card; the gadget's purple button greyed; the Jester's first red Pie
+# snapped with its pair, the green Confetti sliding into its place, and the deck panel's list
+# (the Juggle's green row first) emptied; the summoned card's yellow.
 set(Thief_before 1010,320,20,20=CD4339 955,82,10,10=E0413B)
 set(Thief_after "")
 set(Robot_before "")
 set(Robot_after 710,410,20,20=947732)
 set(Inventor_before 780,340,20,20=8E4FC8)
 set(Inventor_after 780,340,20,20=9EA1A7)
-set(Jester_before 470,300,20,20=C24038 1100,265,20,10=56795C)
-set(Jester_after 470,300,20,20=469D4B 1100,265,20,10=898E98)
+set(Jester_before 150,300,20,20=C24038 1100,265,20,10=56795C)
+set(Jester_after 150,300,20,20=469D4B 1100,265,20,10=898E98)
 set(Witch_before "")
 set(Witch_after 640,240,20,10=F2C230)
 

@@ -20,7 +20,7 @@ file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_ico
 file(WRITE "${STORAGE}/mods/rm_runcheats/data/text/modsettings.json"
   "{\"enable right click to instanty win\": true, \"starting gold\": 25,
   \"extra starting health\": -23}")
-file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
+pinned_storage("${STORAGE}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 
@@ -46,16 +46,16 @@ endfunction()
 
 # The first start's own steps, then the tutorial's clicks as rollmire_tutorialclicks plays
 # them; the mod stays off until the tutorial is done, or its one hit point would lose the
-# tutorial's fights.
+# tutorial's fights; the pinned dungeons (rm_pinnedruns) are on from the start.
 set(then_1_language "${TUTORIAL}")
-play(1_language "No continue save to load")
+play(1_language "No continue save to load" mod=rm_pinnedruns)
 file(READ "${STORAGE}/rollmire.json" progress)
 if(NOT progress MATCHES "\"tutorialcomplete\":\"true\"")
   string(APPEND problems "the tutorial's end is not saved:\n${progress}\n")
 endif()
-play(2_shop "Loading continuesave error: Mods are different" mod=rm_runcheats)
+play(2_shop "Loading continuesave error: Mods are different" mod=rm_pinnedruns,rm_runcheats)
 dump(before)
-play(3_continue "Continue save loaded successfully" mod=rm_runcheats)
+play(3_continue "Continue save loaded successfully" mod=rm_pinnedruns,rm_runcheats)
 dump(after)
 if(NOT before STREQUAL after)
   string(APPEND problems "the run save changed on continuing:\n${before}\n---\n${after}\n")
@@ -66,7 +66,7 @@ foreach(saved "\"character\": \"Warrior\"" "\"gold\": 23," "\"hp\": 1," "Spiked 
     string(APPEND problems "the run save lacks ${saved}:\n${before}\n")
   endif()
 endforeach()
-play(4_lost "Continue save loaded successfully" mod=rm_runcheats)
+play(4_lost "Continue save loaded successfully" mod=rm_pinnedruns,rm_runcheats)
 
 # The language choice's red "Play"; the title's yellow logo and blue "Play"; the Jester's
 # name over the tutorial's first line.

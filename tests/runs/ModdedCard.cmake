@@ -5,17 +5,17 @@
 # -DINPUT=<tests/runs/moddedcard.txt> -DMODS=<tests/fixtures/mods>.
 include(${CMAKE_CURRENT_LIST_DIR}/../program/CheckRun.cmake)
 fresh_run()
+pinned_storage("${STORAGE}")
 file(COPY "${MODS}/rm_appendmerge" DESTINATION "${STORAGE}/mods")
-file(WRITE "${STORAGE}/rollmire_mods.json" "{\"path\":\"${STORAGE}/mods\"}")
 file(WRITE "${STORAGE}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
 file(WRITE "${STORAGE}/rollmirelanguage.json"
   "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
-check_run(0 "Mods loaded: rm_appendmerge" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --input "${SHOTS}/input.txt" mod=rm_appendmerge)
+check_run(0 "Mods loaded: rm_pinnedruns, rm_appendmerge" ".*" "${PROGRAM}" --headless --seed ${SEED7}
+  --input "${SHOTS}/input.txt" mod=rm_pinnedruns,rm_appendmerge)
 # The floor: the Wolf Puppy's grey fur, the apple's red; the Rusty Sword's red and the mod's
 # words in white to the right of the shipped text.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedfloor.png" 872,140,20,20=7A8290
-  392,525,20,20=D8453B)
+  1030,50,20,20=D8453B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedcard.png" 380,230,40,20=D8453B
   360,298,20,12=FFFFFF)
 if(NOT problems STREQUAL "")

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "Creatures.h"
 #include "Paint.h"
 
 namespace art {
@@ -368,13 +369,14 @@ void portraitBack(cairo_t* cr, const Look& k, int w, int h) {
 enum class Kind { Beast, Flyer, Tentacles, Caster, Snow, Plant, Boss, Brute };
 
 Kind kindOf(const std::string& n) {
-    for (const char* w : {"wolf", "frog", "copycat", "rat", "bear", "puppy"})
+    for (const char* w : {"wolf", "frog", "copycat", "rat", "bear", "puppy", "bunny"})
         if (P::has(n, w)) return Kind::Beast;
-    for (const char* w : {"bird", "bee", "drake", "gargoyle", "banshee"})
+    for (const char* w : {"bird", "bee", "drake", "gargoyle", "banshee", "owl", "harpy"})
         if (P::has(n, w)) return Kind::Flyer;
-    for (const char* w : {"squid", "kraken", "sticky", "sneezy"})
+    for (const char* w : {"squid", "kraken", "sticky", "sneezy", "angler"})
         if (P::has(n, w)) return Kind::Tentacles;
-    for (const char* w : {"wizard", "warlock", "sorceress", "morwenna", "keymaster"})
+    for (const char* w :
+         {"wizard", "warlock", "sorceress", "morwenna", "keymaster", "hag", "shaman"})
         if (P::has(n, w)) return Kind::Caster;
     if (P::has(n, "snowman") || P::has(n, "yeti")) return Kind::Snow;
     if (P::has(n, "cactus") || P::has(n, "gardener")) return Kind::Plant;
@@ -390,35 +392,28 @@ Rgb monsterColour(const std::string& n, Kind kind) {
     if (kind == Kind::Snow) return P::hex(0xEEF4FA);
     if (kind == Kind::Boss) return P::hex(0x8E4FC8);
     if (P::has(n, "bee")) return P::hex(0xF2C230);
+    static const std::pair<const char*, std::uint32_t> named[] = {
+        {"bunny", 0xC8C0B8},    {"owl", 0xC89A3A},    {"harpy", 0x3B6FD8}, {"angler", 0x2A4A6A},
+        {"hag", 0x4C7A3A},      {"shaman", 0x8A5A2C}, {"ogre", 0x7BA04A},  {"duelist", 0x3A3450},
+        {"minotaur", 0x6A7080}, {"giant", 0x8FB8D8}};
+    for (const auto& [word, tone] : named)
+        if (P::has(n, word)) return P::hex(tone);
     return P::hex(tones[P::hashOf(n) % 8]);
 }
 
-void monsterEyes(cairo_t* cr, double cx, double cy, double r, int count, bool angry) {
-    for (int i = 0; i < count; ++i) {
-        const double ex = cx + (i - (count - 1) / 2.0) * r * 0.9;
-        P::ellipse(cr, ex, cy, r * 0.32, r * 0.38);
-        P::set(cr, P::hex(0xFFF3B0));
-        cairo_fill_preserve(cr);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        cairo_arc(cr, ex, cy + r * 0.06, r * 0.15, 0, 2 * M_PI);
-        cairo_fill(cr);
-        if (!angry) continue;
-        cairo_move_to(cr, ex - r * 0.35, cy - r * 0.5 + (ex < cx ? -r * 0.1 : r * 0.1));
-        cairo_line_to(cr, ex + r * 0.35, cy - r * 0.5 + (ex < cx ? r * 0.1 : -r * 0.1));
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+// Pointed ears, or a rabbit's long ones.
+void beastears(cairo_t* cr, Rgb c, bool tall) {
+    for (int side : {-1, 1}) {
+        if (tall) {
+            P::ellipse(cr, 26 + side * 7, 24, 5, 15);
+        } else {
+            cairo_move_to(cr, 26 + side * 11, 38);
+            cairo_line_to(cr, 26 + side * 14, 22);
+            cairo_line_to(cr, 26 + side * 3, 34);
+            cairo_close_path(cr);
+        }
+        P::shade(cr, c, 2);
     }
-}
-
-void teeth(cairo_t* cr, double cx, double cy, double wide) {
-    cairo_move_to(cr, cx - wide, cy);
-    for (int i = 0; i <= 6; ++i) cairo_line_to(cr, cx - wide + i * wide / 3, cy + (i % 2 ? 8 : 0));
-    cairo_curve_to(cr, cx + wide * 0.6, cy + 16, cx - wide * 0.6, cy + 16, cx - wide, cy);
-    cairo_close_path(cr);
-    P::set(cr, P::ink());
-    cairo_fill(cr);
 }
 
 // Monster box: 100 x 100, ground at y 96.
@@ -433,13 +428,7 @@ void beast(cairo_t* cr, const std::string& n, Rgb c) {
     P::ellipse(cr, 26, 48, frog ? 22 : 17, frog ? 14 : 16);
     P::shade(cr, c, 2.6);
     if (!frog) {
-        for (int side : {-1, 1}) { // pointed ears
-            cairo_move_to(cr, 26 + side * 11, 38);
-            cairo_line_to(cr, 26 + side * 14, 22);
-            cairo_line_to(cr, 26 + side * 3, 34);
-            cairo_close_path(cr);
-            P::shade(cr, c, 2);
-        }
+        beastears(cr, c, P::has(n, "bunny"));
         P::ellipse(cr, 14, 54, 9, 6);
         P::shade(cr, P::mix(c, P::hex(0xFFFFFF), 0.4), 2);
         cairo_move_to(cr, 84, 60); // tail
@@ -448,7 +437,7 @@ void beast(cairo_t* cr, const std::string& n, Rgb c) {
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
-    monsterEyes(cr, 28, frog ? 36 : 44, 12, 2, !frog && !P::has(n, "puppy"));
+    Creatures::eyes(cr, 28, frog ? 36 : 44, 12, 2, !frog && !P::has(n, "puppy"));
     if (P::has(n, "king")) {
         P::star(cr, 26, 26, 10, 3, 0.5);
         P::shade(cr, P::hex(0xF2C230), 2);
@@ -464,6 +453,17 @@ void wings(cairo_t* cr, Rgb c, double cx, double cy, double span) {
                        cy + 6);
         cairo_close_path(cr);
         P::shade(cr, P::mix(c, P::hex(0xFFFFFF), 0.25), 2.2);
+    }
+}
+
+// An owl's ear tufts or a harpy's crest of feathers.
+void flyertufts(cairo_t* cr, bool owl) {
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, 50 + side * 6, 34);
+        cairo_line_to(cr, 50 + side * (owl ? 16 : 4), owl ? 18 : 12);
+        cairo_line_to(cr, 50 + side * 14, 36);
+        cairo_close_path(cr);
+        P::shade(cr, owl ? P::hex(0x8A6A2A) : P::hex(0xF2C230), 1.8);
     }
 }
 
@@ -492,7 +492,8 @@ void flyer(cairo_t* cr, const std::string& n, Rgb c) {
             cairo_close_path(cr);
             P::shade(cr, P::hex(0xF4F1EA), 1.8);
         }
-    monsterEyes(cr, 50, 40, 12, 2, !P::has(n, "bee"));
+    if (P::has(n, "owl") || P::has(n, "harpy")) flyertufts(cr, P::has(n, "owl"));
+    Creatures::eyes(cr, 50, 40, 12, 2, !P::has(n, "bee"));
     if (P::has(n, "queen")) {
         P::star(cr, 50, 22, 10, 3, 0.5);
         P::shade(cr, P::hex(0xF2C230), 2);
@@ -519,7 +520,16 @@ void tentacles(cairo_t* cr, const std::string& n, Rgb c) {
         P::set(cr, P::mix(c, P::hex(0xFFFFFF), 0.45));
         cairo_fill(cr);
     }
-    monsterEyes(cr, 50, 44, 12 * big, 2, P::has(n, "kraken"));
+    if (P::has(n, "angler")) { // the lure on its stalk
+        cairo_move_to(cr, 50, 10);
+        cairo_curve_to(cr, 56, -4, 74, 0, 76, 12);
+        P::set(cr, P::ink());
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        cairo_arc(cr, 76, 16, 5, 0, 2 * M_PI);
+        P::shaderound(cr, P::hex(0xFFF3B0), 1.8);
+    }
+    Creatures::eyes(cr, 50, 44, 12 * big, 2, P::has(n, "kraken"));
 }
 
 void caster(cairo_t* cr, const std::string& n, Rgb c) {
@@ -534,9 +544,10 @@ void caster(cairo_t* cr, const std::string& n, Rgb c) {
     cairo_curve_to(cr, 40, 62, 60, 62, 60, 40);
     cairo_close_path(cr);
     P::shade(cr,
-             P::has(n, "sorceress") || P::has(n, "morwenna") ? P::hex(0x2A2046) : P::hex(0xE8E4DC),
+             P::has(n, "sorceress") || P::has(n, "morwenna") || P::has(n, "hag") ? P::hex(0x2A2046)
+                                                                                 : P::hex(0xE8E4DC),
              2);
-    monsterEyes(cr, 50, 32, 10, 2, P::has(n, "warlock"));
+    Creatures::eyes(cr, 50, 32, 10, 2, P::has(n, "warlock"));
     cairo_move_to(cr, 30, 24);
     cairo_line_to(cr, 70, 24);
     cairo_line_to(cr, 56, 0);
@@ -561,15 +572,15 @@ void snow(cairo_t* cr, const std::string& n, Rgb c) {
         }
         P::ellipse(cr, 50, 50, 18, 14);
         P::shade(cr, P::hex(0x7FB8D8), 2);
-        monsterEyes(cr, 50, 48, 12, 2, true);
-        teeth(cr, 50, 58, 10);
+        Creatures::eyes(cr, 50, 48, 12, 2, true);
+        Creatures::teeth(cr, 50, 58, 10);
         return;
     }
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, 50, 80 - i * 24, 18 - i * 3, 0, 2 * M_PI);
         P::shaderound(cr, c, 2.6);
     }
-    monsterEyes(cr, 50, 30, 8, 2, false);
+    Creatures::eyes(cr, 50, 30, 8, 2, false);
     cairo_move_to(cr, 50, 34); // carrot
     cairo_line_to(cr, 64, 37);
     cairo_line_to(cr, 50, 39);
@@ -594,7 +605,7 @@ void plant(cairo_t* cr, const std::string& n, Rgb c) {
     P::set(cr, P::hex(0xF4F1EA));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    monsterEyes(cr, 50, 40, 10, 2, !P::has(n, "gardener"));
+    Creatures::eyes(cr, 50, 40, 10, 2, !P::has(n, "gardener"));
     P::star(cr, 50, 18, 8, 5);
     P::shade(cr, P::hex(0xF07AB8), 2);
 }
@@ -610,10 +621,55 @@ void boss(cairo_t* cr, Rgb c) {
     cairo_stroke(cr);
     P::ellipse(cr, 50, 62, 34, 32);
     P::shaderound(cr, c, 2.8);
-    monsterEyes(cr, 50, 52, 12, 3, true);
-    teeth(cr, 50, 70, 14);
+    Creatures::eyes(cr, 50, 52, 12, 3, true);
+    Creatures::teeth(cr, 50, 70, 14);
     P::star(cr, 50, 22, 14, 5, 0.5);
     P::shade(cr, P::hex(0xF2C230), 2.2);
+}
+
+void horns(cairo_t* cr, double y, double spread, Rgb c) {
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, 50 + side * 10, y + 4);
+        cairo_curve_to(cr, 50 + side * spread, y + 2, 50 + side * spread, y - 10,
+                       50 + side * (spread - 4), y - 16);
+        cairo_line_to(cr, 50 + side * 14, y - 2);
+        cairo_close_path(cr);
+        P::shade(cr, c, 1.8);
+    }
+}
+
+// What a brute wears on its head, named by the words of its name.
+void brutegear(cairo_t* cr, const std::string& n) {
+    if (P::has(n, "cowboy") || P::has(n, "duelist")) { // a brimmed hat
+        const Rgb hat = P::has(n, "cowboy") ? P::hex(0x8A4A1C) : P::hex(0x2A2830);
+        P::ellipse(cr, 50, 12, 26, 5);
+        P::shade(cr, hat, 2);
+        P::rounded(cr, 38, 0, 24, 12, 5);
+        P::shade(cr, hat, 2);
+    } else if (P::has(n, "handyman")) {
+        cairo_arc(cr, 50, 16, 15, M_PI, 2 * M_PI);
+        P::shade(cr, P::hex(0xE0413B), 2);
+    } else if (P::has(n, "jester")) {
+        P::star(cr, 50, 6, 12, 3, 0.4);
+        P::shade(cr, P::hex(0xF2C230), 2);
+    } else if (P::has(n, "cook")) { // a puffed chef's hat
+        P::rounded(cr, 38, 2, 24, 12, 4);
+        P::shade(cr, P::hex(0xF4F1EA), 2);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_arc(cr, 50 + i * 9, 0, 8, 0, 2 * M_PI);
+            P::shaderound(cr, P::hex(0xF4F1EA), 2);
+        }
+    } else if (P::has(n, "warlord")) { // horns under a crown
+        horns(cr, 14, 26, P::hex(0xC8B27A));
+        Creatures::crown(cr, 50, 6, 11);
+    } else if (P::has(n, "minotaur")) {
+        horns(cr, 14, 28, P::hex(0xF4F1EA));
+    } else if (P::has(n, "giant")) { // a horned iron helm
+        cairo_arc(cr, 50, 18, 16, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(0x6B7A8F), 2.2);
+        horns(cr, 12, 26, P::hex(0xC8B27A));
+    }
 }
 
 void brute(cairo_t* cr, const std::string& n, Rgb c) {
@@ -633,21 +689,21 @@ void brute(cairo_t* cr, const std::string& n, Rgb c) {
         cairo_fill(cr);
         return;
     }
+    if (P::has(n, "giant")) { // the frost beard
+        cairo_move_to(cr, 36, 28);
+        cairo_curve_to(cr, 36, 56, 64, 56, 64, 28);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(0xF4F1EA), 2);
+    }
     cairo_arc(cr, 50, 24, 16, 0, 2 * M_PI);
     P::shade(cr, P::mix(c, P::hex(0xF0C8A0), 0.5), 2.4);
-    if (P::has(n, "cowboy")) {
-        P::ellipse(cr, 50, 12, 26, 5);
-        P::shade(cr, P::hex(0x8A4A1C), 2);
-        P::rounded(cr, 38, 0, 24, 12, 5);
-        P::shade(cr, P::hex(0x8A4A1C), 2);
-    } else if (P::has(n, "handyman")) {
-        cairo_arc(cr, 50, 16, 15, M_PI, 2 * M_PI);
-        P::shade(cr, P::hex(0xE0413B), 2);
-    } else if (P::has(n, "jester")) {
-        P::star(cr, 50, 6, 12, 3, 0.4);
-        P::shade(cr, P::hex(0xF2C230), 2);
+    brutegear(cr, n);
+    Creatures::eyes(cr, 50, 24, 10, 2, true);
+    if (P::has(n, "duelist")) { // the mask over the eyes
+        cairo_rectangle(cr, 36, 20, 28, 5);
+        P::set(cr, P::hex(0x2A2830), 0.85);
+        cairo_fill(cr);
     }
-    monsterEyes(cr, 50, 24, 10, 2, true);
 }
 
 } // namespace
@@ -674,6 +730,10 @@ void Figures::monster(cairo_t* cr, const std::string& n, int w, int h) {
     P::ellipse(cr, 50, 96, 36, 5); // the shadow it stands on
     P::set(cr, P::ink(), 0.3);
     cairo_fill(cr);
+    if (Creatures::draw(cr, n)) {
+        cairo_restore(cr);
+        return;
+    }
     switch (kind) {
     case Kind::Beast: beast(cr, n, c); break;
     case Kind::Flyer: flyer(cr, n, c); break;

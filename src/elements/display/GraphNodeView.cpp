@@ -86,7 +86,9 @@ std::string fightertext(Kind kind, const Fighter& f) {
                                         dyn::Value::object(vars)) +
                level(f.level + 1);
     }
-    if (f.level == 6) return name + " [yellow](" + MyLocale::translate("BOSS") + ")[]";
+    // Ordinary fighters share level 6 with the bosses; only a boss is marked so.
+    if (f.level == 6 && f.fightertemplate && f.fightertemplate->boss)
+        return name + " [yellow](" + MyLocale::translate("BOSS") + ")[]";
     return name + level(f.level);
 }
 

@@ -2,7 +2,9 @@
 
 #include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/config/BuildConfig.h"
+#include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
@@ -24,6 +26,22 @@ void pop(std::int32_t level, Names& into) {
     }
     into.push_back(list->back().toString());
     list->pop_back();
+}
+
+// The boss floor takes the last boss off its level's list, since ordinary fighters share that
+// level; a list without bosses gives its last name.
+void popboss(std::int32_t level, Names& into) {
+    const dyn::ArrayPtr list = elements::DungeonRun::levelenemies(level);
+    auto boss = std::find_if(list->rbegin(), list->rend(), [](const dyn::Value& v) {
+        const auto t = Gamedata::getfightertemplate(v.toString());
+        return t && t->boss;
+    });
+    if (boss == list->rend()) {
+        pop(level, into);
+        return;
+    }
+    into.push_back(boss->toString());
+    list->erase(std::next(boss).base());
 }
 
 std::int32_t& superrule(std::int32_t level) {
@@ -134,7 +152,7 @@ void Floor::autoaddenemies() {
         if (jester)
             hard = {jestername};
         else if (BuildConfig::state().debug_forceboss.empty())
-            pop(6, hard);
+            popboss(6, hard);
         else
             hard = {BuildConfig::state().debug_forceboss};
         break;

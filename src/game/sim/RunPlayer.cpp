@@ -38,8 +38,10 @@ namespace {
 
 // The buttons the player presses on the screens between fights, the first one shown wins:
 // rewards before the way on, the way on before the way back.
-constexpr const char* BUTTONS[] = {"Take",  "Ok",   "Continue",      "Next",         "Exit",
-                                   "Leave", "Skip", "Back to Title", "Title Screen", "Back"};
+// The finale's choice of hero starts with the hero shown first.
+constexpr const char* BUTTONS[] = {"Take",         "Ok",    "Continue", "Next",
+                                   "Exit",         "Leave", "Skip",     "Back to Title",
+                                   "Title Screen", "Start", "Back"};
 
 bool avoided(const std::string& label) {
     for (const char* a : {"Title", "Mods", "Credits", "Quit", "Flee", "Options"})
@@ -163,10 +165,16 @@ void RunPlayer::startrun() {
     es.character = c;
     RunEpisode::state().activeepisode = e;
     winsbefore_ = episodewins(e);
-    if (!states::Episodestate::startorreport(e)) return end("the run did not start");
+    // The finale opens on its own cutscene, which leads to the choice of its hero.
+    const bool finale = e->character == "Backstage";
+    if (!states::Episodestate::startorreport(e, !finale)) return end("the run did not start");
     started_ = true;
     states::Title::changescene(*states::SceneSwitch::find("states.ViewCutscene"));
-    states::SceneSwitch::call("states.ViewCutscene", "playintroduction");
+    if (finale)
+        states::SceneSwitch::call("states.ViewCutscene", "playcutscene",
+                                  {dyn::Value("endingintro")});
+    else
+        states::SceneSwitch::call("states.ViewCutscene", "playintroduction");
     next_ = frame_ + 60;
 }
 

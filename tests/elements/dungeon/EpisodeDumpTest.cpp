@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -47,7 +48,29 @@ TEST_F(EpisodeDump, EachEpisodeBuildsTheCommittedDungeonForItsSeed) {
                 EXPECT_EQ(committed.str(), dump);
                 ++compared;
             }
-    EXPECT_EQ(compared, 26);
+    EXPECT_EQ(compared, 74);
+}
+
+// Episodes are not one layout with other names: over some seeds each draws its regular floors
+// from twelve layouts or more, and no two episodes build the same dungeon at one seed.
+TEST_F(EpisodeDump, EpisodesVaryTheirLayoutsAndDifferFromEachOtherAtOneSeed) {
+    std::map<std::string, std::string> byepisode;
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes) {
+            const std::string& name = e->generator.at(0);
+            std::set<std::string> layouts;
+            for (int seed = 1; seed <= 12; ++seed) {
+                ASSERT_TRUE(elements::EpisodeDungeon::build(*e, seed));
+                for (const auto& f : states::Dungeon::state().floor)
+                    if (f->templatename.rfind("normal_", 0) == 0) layouts.insert(f->templatename);
+            }
+            if (name != "backstage") EXPECT_GE(layouts.size(), 12u) << name;
+            const std::string dump = built(*e, 5);
+            for (const auto& [other, seen] : byepisode)
+                EXPECT_NE(seen, dump) << name << " " << other;
+            byepisode[name] = dump;
+        }
+    EXPECT_EQ(byepisode.size(), 37u);
 }
 
 // The generator's first draws after a small seed lie near 0: our seed options mix the

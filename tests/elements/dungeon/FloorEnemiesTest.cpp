@@ -135,6 +135,23 @@ TEST_F(StandardEnemies, EachFloorTakesItsNamesOffTheEndsOfTheLevelLists) {
     }
 }
 
+// Ordinary fighters share level 6 with the bosses: the boss floor passes over them.
+TEST_F(StandardEnemies, TheBossFloorTakesTheLastBossOfLevelSix) {
+    struct Case {
+        Names level6, placed, remaining;
+    };
+    const Case cases[] = {
+        {{"Wizard", "Barnaby", "Frog", "Gardener"}, {"Barnaby"}, {"Wizard", "Frog", "Gardener"}},
+        {{"Frog", "Gardener"}, {"Gardener"}, {"Frog"}}};
+    for (const Case& c : cases) {
+        lists({{}, {}, {}, {}, {}, c.level6});
+        GeneratorFunctions::state()._usestandardenemies = true;
+        auto f = load("t_slots", 6);
+        EXPECT_EQ(placed(*f), c.placed);
+        EXPECT_EQ(left(6), c.remaining);
+    }
+}
+
 TEST_F(StandardEnemies, NoSuperCandidateFallsBackOnNormalEnemiesWithAWarning) {
     lists({{"Wolf Puppy", "Baby Squid"}, {"Snowman", "Cactus", "Copycat"}});
     Rules::state().superenemieslevel2 = 1;

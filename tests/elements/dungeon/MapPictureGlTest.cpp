@@ -138,7 +138,9 @@ TEST_F(MapPictureGlTest, WarriorsFirstFloorShowsSpotsConnectorsAndTheFigure) {
     int links = 0;
     for (const GraphNode* n : empty)
         for (const GraphNode* m : n->connections) {
-            if (m->type != Kind::EMPTY) continue;
+            // A link to the start node runs under the figure standing there.
+            if (m->type != Kind::EMPTY || m == states::Dungeon::state().playerposition.get())
+                continue;
             const double mx = (n->x + m->x) / 2, my = (n->y + m->y) / 2;
             EXPECT_NE(at(shot, mx, my), CLEAR) << n->x << "," << n->y << " to " << m->x;
             EXPECT_EQ(at(bare, mx, my), CLEAR) << n->x << "," << n->y << " to " << m->x;

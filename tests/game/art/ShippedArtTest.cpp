@@ -13,6 +13,7 @@
 #include "displayobjects/PlayerOverworld.h"
 #include "elements/display/BattleVFX.h"
 #include "elements/special/JesterEnemy.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Cells.h"
@@ -359,13 +360,19 @@ TEST_F(ShippedArt, EveryRuleChangeHasItsIcon) {
 }
 
 // A monster's map figure: a two-frame animation in the map's atlas, or a picture of its own.
-TEST_F(ShippedArt, EveryMonsterOfTheTableAndTheJesterHasItsMapFigure) {
+TEST_F(ShippedArt, EveryMonsterOfTheTableTheJesterAndEachContestantHasItsFigures) {
     quietly(Gamedata::loadall);
     elements::JesterEnemy::init();
     const auto map = Art::getspritesoverworldatlas();
     ASSERT_TRUE(map);
     auto monsters = Gamedata::state().fightertemplates;
     monsters.push_back(elements::JesterEnemy::gettemplate(1));
+    // The finale's contestants, each fought in its hero's figure.
+    for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"}) {
+        monsters.push_back(elements::Monstermode::createfightertemplate(hero));
+        const std::string& fight = monsters.back()->combatAnimation;
+        EXPECT_TRUE(lumenkit::Assets::exists("data/animations/" + fight + "/data.json")) << fight;
+    }
     ASSERT_GT(monsters.size(), 1u);
     for (const auto& t : monsters) {
         const std::string& a = t->overworldAnimation;

@@ -85,7 +85,7 @@ TEST_F(ModdedFighters, LoadTheAppendedFighterAndTheMergedCellsWithoutWarnings) {
     // Beyond the merged cells the row is kept.
     EXPECT_EQ(wolf->equipment, (std::vector<std::string>{"Maul", "Claw"}));
     EXPECT_EQ(wolf->description, "The puppy grew up.");
-    EXPECT_EQ(Gamedata::state().fightertemplates.size(), 34u);
+    EXPECT_EQ(Gamedata::state().fightertemplates.size(), 68u);
 }
 
 } // namespace

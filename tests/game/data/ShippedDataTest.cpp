@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <set>
 
 #include "elements/equipment/DiceSlotType.h"
@@ -34,12 +35,12 @@ TEST_F(ShippedData, LoadsWithoutWarningsAndPassesTheSafetyChecks) {
 
 TEST_F(ShippedData, HoldsTheExpectedCounts) {
     const Gamedata::State& s = Gamedata::state();
-    EXPECT_EQ(s.equipmenttemplates.size(), 162u);
+    EXPECT_EQ(s.equipmenttemplates.size(), 258u);
     EXPECT_GE(s.equipmentlist.size(), 45u);
-    EXPECT_EQ(s.spelltemplates.size(), 5u);
+    EXPECT_EQ(s.spelltemplates.size(), 12u);
     EXPECT_EQ(s.spelltemplates_paralleluniverse.size(), 1u);
-    EXPECT_EQ(s.fightertemplates.size(), 33u);
-    EXPECT_EQ(s.fighterlist_enemies.size(), 30u);
+    EXPECT_EQ(s.fightertemplates.size(), 67u);
+    EXPECT_EQ(s.fighterlist_enemies.size(), 64u);
     EXPECT_EQ(s.itemtemplates.size(), 34u);
     EXPECT_EQ(s.remixtemplates.size(), 10u);
     EXPECT_EQ(s.statustemplates.size(), 48u);
@@ -106,12 +107,20 @@ TEST_F(ShippedData, CoversTheVocabularies) {
         EXPECT_NE(Gamedata::getequipmenttemplate(name), nullptr) << name;
 }
 
-TEST_F(ShippedData, EveryLevelOfAFloorPlanHasEnemiesAndTheLastHasBosses) {
-    for (int level = 1; level <= 6; ++level)
-        EXPECT_GE(Gamedata::completeenemylist(level).size(), 3u) << level;
-    int bosses = 0;
-    for (const auto& t : Gamedata::state().fightertemplates) bosses += t->boss && t->level == 6;
-    EXPECT_GE(bosses, 2);
+// Eight ordinary fighters a level, and bosses enough to end every episode of the last two
+// levels.
+TEST_F(ShippedData, EveryLevelHasItsFightersAndTheLastLevelsTheirBosses) {
+    std::map<int, int> ordinary, bosses;
+    for (const std::string& name : Gamedata::completeenemylist(-1)) {
+        const auto t = Gamedata::getfightertemplate(name);
+        ++(t->boss ? bosses : ordinary)[t->level];
+    }
+    for (int level = 1; level <= 6; ++level) EXPECT_GE(ordinary[level], 8) << level;
+    EXPECT_GE(bosses[5], 6);
+    EXPECT_GE(bosses[6], 6);
+    int all = 0;
+    for (const auto& [level, n] : bosses) all += n;
+    EXPECT_GE(all, 12);
 }
 
 TEST_F(ShippedData, EveryScriptCellParses) {

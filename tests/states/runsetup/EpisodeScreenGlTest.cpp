@@ -1,5 +1,7 @@
 #include "states/runsetup/RunSetupShots.h"
 
+#include <algorithm>
+
 #include "elements/templates/CharacterTemplate.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/state/Game.h"
@@ -81,6 +83,11 @@ TEST_F(EpisodeScreenGlTest, AFreshCharacterHasThreeOpenDoorsAndTheHoveredOneOpen
 }
 
 TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsItsRun) {
+    // Every shipped door holds an episode: a mod's character may bring fewer.
+    auto& episodes = Episodestate::state().character->episodes;
+    episodes.erase(std::remove_if(episodes.begin(), episodes.end(),
+                                  [](const auto& e) { return e->level == 3; }),
+                   episodes.end());
     ASSERT_FALSE(Episodestate::getepisodebehinddoor(2));
     run(1, doorx(2), 900, 2);
     EXPECT_EQ(Episodestate::state().opendoor, -1);

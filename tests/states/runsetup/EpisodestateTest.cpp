@@ -117,7 +117,9 @@ TEST_F(EpisodestateTest, EpisodesAreFoundByNameInAnyCaseAndByNumber) {
         if (c->name == "Warrior") Episodestate::state().character = c;
     ASSERT_TRUE(Episodestate::getepisodebehinddoor(1));
     EXPECT_EQ(Episodestate::getepisodebehinddoor(1)->level, 2);
-    EXPECT_FALSE(Episodestate::getepisodebehinddoor(5));
+    ASSERT_TRUE(Episodestate::getepisodebehinddoor(5));
+    EXPECT_EQ(Episodestate::getepisodebehinddoor(5)->level, 6);
+    EXPECT_FALSE(Episodestate::getepisodebehinddoor(6));
 }
 
 TEST_F(EpisodestateTest, AFailingGeneratorLeavesTheRunWithoutAFloor) {

@@ -69,7 +69,7 @@ TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCha
     EXPECT_TRUE(pinkish(at(shot, x, y0 + 120))) << std::hex << at(shot, x, y0 + 120);
     EXPECT_FALSE(pinkish(at(shot, x, y0 + 230 + 120)));
     ASSERT_EQ(s.scorecard_episode.size(), 36u);
-    EXPECT_FALSE(s.scorecard_episode[5]) << "our characters have fewer than six episodes";
+    EXPECT_TRUE(s.scorecard_episode[5]) << "every character has its six episodes";
     next(1080 + 850);
     EXPECT_EQ(s.state, "unlockedchallenges");
     EXPECT_EQ(s.challengelist, (std::vector<std::string>{"challenge_nightmare", "challenge_b"}));
