@@ -28,6 +28,7 @@ namespace {
 #endif
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(RM_CHECKED_STACK)
 #define RM_WORK [[gnu::always_inline]] inline
+#define RM_INLINE_WORK
 #else
 #define RM_WORK [[gnu::noinline]]
 #endif
@@ -48,6 +49,30 @@ RM_WORK void combine(const Value& x, const Value& y, Value& out) {
         s.store(out);
     else
         combineApart(op, x, y, out);
+}
+
+// A bitwise operator's operand as its rule converts a number; false for anything else.
+[[gnu::always_inline]] inline bool bitsOf(const Value& v, int32_t& n) {
+    if (v.isInt()) [[likely]] {
+        n = v.asInt();
+        return true;
+    }
+    if (!v.isFloat()) return false;
+    n = Rules::indexOf(v.asFloat());
+    return true;
+}
+
+// A bitwise operator on two numbers, whole or not: always an Int.
+template <BinOp op>
+RM_WORK void bits(const Value& x, const Value& y, Value& out) {
+    int32_t a, b;
+    Scalar s;
+    if (bitsOf(x, a) && bitsOf(y, b)) [[likely]] {
+        Operators::bitwise(op, a, b, s);
+        s.store(out);
+    } else {
+        combineApart(op, x, y, out);
+    }
 }
 
 template <BinOp op>
@@ -327,11 +352,11 @@ void Machine::passCell(Ref<Cell>& cell, Value& v) {
     const Value& x = i.ka ? *i.ka : R[i.a];
     const Value& y = i.kb ? *i.kb : R[i.b];
     switch (i.bop) {
-    case BinOp::And: return combine<BinOp::And>(x, y, R[i.c]);
-    case BinOp::Or: return combine<BinOp::Or>(x, y, R[i.c]);
-    case BinOp::Xor: return combine<BinOp::Xor>(x, y, R[i.c]);
-    case BinOp::Shl: return combine<BinOp::Shl>(x, y, R[i.c]);
-    default: return combine<BinOp::Shr>(x, y, R[i.c]);
+    case BinOp::And: return bits<BinOp::And>(x, y, R[i.c]);
+    case BinOp::Or: return bits<BinOp::Or>(x, y, R[i.c]);
+    case BinOp::Xor: return bits<BinOp::Xor>(x, y, R[i.c]);
+    case BinOp::Shl: return bits<BinOp::Shl>(x, y, R[i.c]);
+    default: return bits<BinOp::Shr>(x, y, R[i.c]);
     }
 }
 
@@ -601,6 +626,26 @@ AddKR:
     RM_ARITH(Mul, BinOp::Mul)
     RM_ARITH(Div, BinOp::Div)
     RM_ARITH(Mod, BinOp::Mod)
+#ifdef RM_INLINE_WORK
+#define RM_BITS(name, op)                                                                          \
+    name##RR : RM_NAME();                                                                          \
+    bits<op>(R[ip->a], R[ip->b], R[ip->c]);                                                        \
+    RM_NEXT();                                                                                     \
+    name##RK : RM_NAME();                                                                          \
+    bits<op>(R[ip->a], *ip->kb, R[ip->c]);                                                         \
+    RM_NEXT();                                                                                     \
+    name##KR : RM_NAME();                                                                          \
+    bits<op>(*ip->ka, R[ip->b], R[ip->c]);                                                         \
+    RM_NEXT();
+    RM_BITS(And, BinOp::And)
+    RM_BITS(Or, BinOp::Or)
+    RM_BITS(Xor, BinOp::Xor)
+    RM_BITS(Shl, BinOp::Shl)
+    RM_BITS(Shr, BinOp::Shr)
+#undef RM_BITS
+#else
+    // Out of the loop where the build does not optimise: its frame, which deep recursion
+    // stacks, stays small.
 AndRR:
 AndRK:
 AndKR:
@@ -619,6 +664,7 @@ ShrKR:
     RM_NAME();
     bitwiseAt(*ip, R);
     RM_NEXT();
+#endif
 Binary:
     RM_NAME();
     binary(ip->bop, RM_A, RM_B, R[ip->c]);
