@@ -243,16 +243,16 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
 Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     const Code& c = *i.code;
     Value* R = r.slots;
-    ArgList args(Resolved::argRoom(c));
     const ArgRef* x = args_.data() + i.a;
-    for (int k = 0; k < i.b; ++k, ++x) {
-        Value& to = args[static_cast<size_t>(k)];
+    ArgList args(Resolved::argRoom(c), static_cast<size_t>(i.b));
+    Value* to = args.data();
+    for (int k = 0; k < i.b; ++k, ++x, ++to) {
         if (x->k)
-            to = *x->k;
+            new (to) Value(*x->k);
         else if (x->take)
-            to = std::move(R[x->reg]);
+            new (to) Value(std::move(R[x->reg]));
         else
-            to = R[x->reg];
+            new (to) Value(R[x->reg]);
     }
     r.in.nesting_ = nesting;
     Status st = i.op == Opcode::Call ? Resolved::callArgs(r, c, args, R[i.c])

@@ -204,7 +204,11 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::ETrySteps: return e->a ? with(R::runTrySteps, e->a.get()) : refuse();
     case ExprKind::EObject: {
         Code& c = make(e, R::runObject);
-        for (auto& f : e->fields) c.list.push_back(node(f.e.get()));
+        c.distinct = true;
+        for (size_t i = 0; i < e->fields.size(); ++i) {
+            c.list.push_back(node(e->fields[i].e.get()));
+            for (size_t j = 0; j < i; ++j) c.distinct &= e->fields[j].name != e->fields[i].name;
+        }
         return &c;
     }
     default: return refuse();
