@@ -95,6 +95,31 @@ RM_WORK bool compare(const Value& x, const Value& y) {
     return truthApart(op, x, y);
 }
 
+// x op k for an Int constant k (its value n): no kind of k to ask.
+template <BinOp op>
+RM_WORK void withInt(const Value& x, int32_t n, const Value& k, Value& out) {
+    Scalar s;
+    if (x.isInt()) [[likely]]
+        Operators::intFast(op, x.asInt(), n, s);
+    else if (x.isFloat())
+        Operators::floatFast(op, x.asFloat(), double(n), s);
+    else
+        return combineApart(op, x, k, out);
+    s.store(out);
+}
+
+template <BinOp op>
+RM_WORK bool comparedWithInt(const Value& x, int32_t n, const Value& k) {
+    bool yes;
+    if (x.isInt()) [[likely]]
+        Operators::compare(op, x.asInt(), n, yes);
+    else if (x.isFloat())
+        Operators::compare(op, x.asFloat(), double(n), yes);
+    else
+        return compare<op>(x, k);
+    return yes;
+}
+
 // The old value is not needed after: a text it holds alone grows where it stands.
 [[gnu::noinline]] void compoundApart(BinOp op, Value& old, const Value& y, Value& out) {
     out = op == BinOp::AddAssign ? Operators::addTaking(old, y) : Operators::compound(op, old, y);
@@ -494,22 +519,24 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback,     &&Guard,     &&Jump,      &&Move,         &&Load,      &&Clear,
-        &&Name,         &&GetName,   &&GetGlobal, &&SetName,      &&GetRoot,   &&SetRoot,
-        &&AddRR,        &&AddRK,     &&AddKR,     &&SubRR,        &&SubRK,     &&SubKR,
-        &&MulRR,        &&MulRK,     &&MulKR,     &&DivRR,        &&DivRK,     &&DivKR,
-        &&ModRR,        &&ModRK,     &&ModKR,     &&AndRR,        &&AndRK,     &&AndKR,
-        &&OrRR,         &&OrRK,      &&OrKR,      &&XorRR,        &&XorRK,     &&XorKR,
-        &&ShlRR,        &&ShlRK,     &&ShlKR,     &&ShrRR,        &&ShrRK,     &&ShrKR,
-        &&Binary,       &&Compound,  &&Step,      &&RootCompound, &&RootStep,  &&CellCompound,
-        &&CellStep,     &&Unary,     &&LtRR,      &&LtRK,         &&LtKR,      &&LeRR,
-        &&LeRK,         &&LeKR,      &&GtRR,      &&GtRK,         &&GtKR,      &&GeRR,
-        &&GeRK,         &&GeKR,      &&EqRR,      &&EqRK,         &&EqKR,      &&NeRR,
-        &&NeRK,         &&NeKR,      &&Test,      &&Spend,        &&Again,     &&ForPrep,
-        &&ForLoop,      &&Iterate,   &&NextOf,    &&Index,        &&NameIndex, &&Field,
-        &&ElementField, &&NameField, &&SetField,  &&SetNameField, &&SetIndex,  &&Switch,
-        &&Case,         &&Call,      &&Method,    &&Declare,      &&Bind,      &&NewCell,
-        &&PassCell,     &&Restore,   &&Hold,      &&Release,      &&Return,    &&End};
+        &&Fallback, &&Guard,        &&Jump,      &&Move,         &&Load,         &&Clear,
+        &&Name,     &&GetName,      &&GetGlobal, &&SetName,      &&GetRoot,      &&SetRoot,
+        &&AddRR,    &&AddRK,        &&AddKR,     &&SubRR,        &&SubRK,        &&SubKR,
+        &&MulRR,    &&MulRK,        &&MulKR,     &&DivRR,        &&DivRK,        &&DivKR,
+        &&ModRR,    &&ModRK,        &&ModKR,     &&AndRR,        &&AndRK,        &&AndKR,
+        &&OrRR,     &&OrRK,         &&OrKR,      &&XorRR,        &&XorRK,        &&XorKR,
+        &&ShlRR,    &&ShlRK,        &&ShlKR,     &&ShrRR,        &&ShrRK,        &&ShrKR,
+        &&Binary,   &&Compound,     &&Step,      &&RootCompound, &&RootStep,     &&CellCompound,
+        &&CellStep, &&Unary,        &&LtRR,      &&LtRK,         &&LtKR,         &&LeRR,
+        &&LeRK,     &&LeKR,         &&GtRR,      &&GtRK,         &&GtKR,         &&GeRR,
+        &&GeRK,     &&GeKR,         &&EqRR,      &&EqRK,         &&EqKR,         &&NeRR,
+        &&NeRK,     &&NeKR,         &&AddIK,     &&SubIK,        &&MulIK,        &&ModIK,
+        &&LtIK,     &&LeIK,         &&GtIK,      &&GeIK,         &&EqIK,         &&NeIK,
+        &&Test,     &&Spend,        &&Again,     &&ForPrep,      &&ForLoop,      &&Iterate,
+        &&NextOf,   &&Index,        &&NameIndex, &&Field,        &&ElementField, &&NameField,
+        &&SetField, &&SetNameField, &&SetIndex,  &&Switch,       &&Case,         &&Call,
+        &&Method,   &&Declare,      &&Bind,      &&NewCell,      &&PassCell,     &&Restore,
+        &&Hold,     &&Release,      &&Return,    &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -549,6 +576,16 @@ Status Machine::run(CodeRun& r, Value& out) const {
     RM_NEXT();                                                                                     \
     name##KR : RM_NAME();                                                                          \
     if (compare<op>(*ip->ka, R[ip->b]) == ip->sense) RM_JUMP(ip->to);                              \
+    RM_NEXT();
+// The Int rule on a register and an Int constant (b) while the register holds an Int, the
+// Float rule while it holds a Float, the general one otherwise.
+#define RM_INT_ARITH(name, op)                                                                     \
+    name##IK : RM_NAME();                                                                          \
+    withInt<op>(R[ip->a], ip->b, *ip->kb, R[ip->c]);                                               \
+    RM_NEXT();
+#define RM_INT_COMPARE(name, op)                                                                   \
+    name##IK : RM_NAME();                                                                          \
+    if (comparedWithInt<op>(R[ip->a], ip->b, *ip->kb) == ip->sense) RM_JUMP(ip->to);               \
     RM_NEXT();
 
     Status st = Status::Ok; // of the call operations
@@ -717,6 +754,22 @@ Unary:
     RM_COMPARE(Ge, BinOp::Ge)
     RM_COMPARE(Eq, BinOp::Eq)
     RM_COMPARE(Ne, BinOp::Ne)
+AddIK:
+    RM_NAME();
+    if (R[ip->a].isInt()) [[likely]]
+        Operators::intResult<Scalar>(int64_t(R[ip->a].asInt()) + ip->b).store(R[ip->c]);
+    else
+        add(R[ip->a], *ip->kb, R[ip->c], ip->dropped);
+    RM_NEXT();
+    RM_INT_ARITH(Sub, BinOp::Sub)
+    RM_INT_ARITH(Mul, BinOp::Mul)
+    RM_INT_ARITH(Mod, BinOp::Mod)
+    RM_INT_COMPARE(Lt, BinOp::Lt)
+    RM_INT_COMPARE(Le, BinOp::Le)
+    RM_INT_COMPARE(Gt, BinOp::Gt)
+    RM_INT_COMPARE(Ge, BinOp::Ge)
+    RM_INT_COMPARE(Eq, BinOp::Eq)
+    RM_INT_COMPARE(Ne, BinOp::Ne)
 Test:
     RM_NAME();
     if (truthOf(R[ip->a]) == ip->sense) RM_JUMP(ip->to);
@@ -872,6 +925,8 @@ End:
 #undef RM_B
 #undef RM_ARITH
 #undef RM_COMPARE
+#undef RM_INT_ARITH
+#undef RM_INT_COMPARE
 }
 
 } // namespace rmscript
