@@ -94,6 +94,10 @@ enum class Opcode : uint8_t {
     GeIK,
     EqIK,
     NeIK,
+    AddKI, // an Int constant, its value in a, and a register: the same rules
+    SubKI,
+    MulKI,
+    ModKI,
     Test,         // jumps when the truth of a is sense
     Spend,        // a loop's pass takes one step of the budget
     Again,        // a loop's pass ends: call markers reset, back to the test

@@ -64,11 +64,27 @@ Opcode withInt(BinOp op, const Value& k) {
     }
 }
 
+// The arithmetic of an Int constant and a register; KR for the other operators.
+Opcode intFirst(BinOp op) {
+    switch (op) {
+    case BinOp::Add: return Opcode::AddKI;
+    case BinOp::Sub: return Opcode::SubKI;
+    case BinOp::Mul: return Opcode::MulKI;
+    case BinOp::Mod: return Opcode::ModKI;
+    default: return shaped(op, 2);
+    }
+}
+
 } // namespace
 
-// An operator's operation by its operands; an Int constant on the right takes the Int form.
+// An operator's operation by its operands; an Int constant on either side takes the Int form.
 Instr Compiler::shapedFor(BinOp op, const Operand& x, const Operand& y) {
     Instr i{.op = shaped(op, x.k ? 2 : y.k ? 1 : 0), .a = x.reg, .b = y.reg, .ka = x.k, .kb = y.k};
+    if (x.k && !y.k && x.k->isInt()) {
+        i.op = intFirst(op);
+        if (i.op != shaped(op, 2)) i.a = x.k->asInt();
+        return i;
+    }
     if (x.k || !y.k || !y.k->isInt()) return i;
     i.op = withInt(op, *y.k);
     if (i.op != shaped(op, 1)) i.b = y.k->asInt();

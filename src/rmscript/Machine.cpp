@@ -108,6 +108,19 @@ RM_WORK void withInt(const Value& x, int32_t n, const Value& k, Value& out) {
     s.store(out);
 }
 
+// k op y for an Int constant k (its value n); a remainder by 0 takes the general rule.
+template <BinOp op>
+RM_WORK void intWith(int32_t n, const Value& k, const Value& y, Value& out) {
+    Scalar s;
+    bool fast = y.isInt()     ? Operators::intFast(op, n, y.asInt(), s)
+                : y.isFloat() ? Operators::floatFast(op, double(n), y.asFloat(), s)
+                              : false;
+    if (fast) [[likely]]
+        s.store(out);
+    else
+        combineApart(op, k, y, out);
+}
+
 template <BinOp op>
 RM_WORK bool comparedWithInt(const Value& x, int32_t n, const Value& k) {
     bool yes;
@@ -519,24 +532,25 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback, &&Guard,        &&Jump,      &&Move,         &&Load,         &&Clear,
-        &&Name,     &&GetName,      &&GetGlobal, &&SetName,      &&GetRoot,      &&SetRoot,
-        &&AddRR,    &&AddRK,        &&AddKR,     &&SubRR,        &&SubRK,        &&SubKR,
-        &&MulRR,    &&MulRK,        &&MulKR,     &&DivRR,        &&DivRK,        &&DivKR,
-        &&ModRR,    &&ModRK,        &&ModKR,     &&AndRR,        &&AndRK,        &&AndKR,
-        &&OrRR,     &&OrRK,         &&OrKR,      &&XorRR,        &&XorRK,        &&XorKR,
-        &&ShlRR,    &&ShlRK,        &&ShlKR,     &&ShrRR,        &&ShrRK,        &&ShrKR,
-        &&Binary,   &&Compound,     &&Step,      &&RootCompound, &&RootStep,     &&CellCompound,
-        &&CellStep, &&Unary,        &&LtRR,      &&LtRK,         &&LtKR,         &&LeRR,
-        &&LeRK,     &&LeKR,         &&GtRR,      &&GtRK,         &&GtKR,         &&GeRR,
-        &&GeRK,     &&GeKR,         &&EqRR,      &&EqRK,         &&EqKR,         &&NeRR,
-        &&NeRK,     &&NeKR,         &&AddIK,     &&SubIK,        &&MulIK,        &&ModIK,
-        &&LtIK,     &&LeIK,         &&GtIK,      &&GeIK,         &&EqIK,         &&NeIK,
-        &&Test,     &&Spend,        &&Again,     &&ForPrep,      &&ForLoop,      &&Iterate,
-        &&NextOf,   &&Index,        &&NameIndex, &&Field,        &&ElementField, &&NameField,
-        &&SetField, &&SetNameField, &&SetIndex,  &&Switch,       &&Case,         &&Call,
-        &&Method,   &&Declare,      &&Bind,      &&NewCell,      &&PassCell,     &&Restore,
-        &&Hold,     &&Release,      &&Return,    &&End};
+        &&Fallback,  &&Guard,    &&Jump,         &&Move,         &&Load,     &&Clear,
+        &&Name,      &&GetName,  &&GetGlobal,    &&SetName,      &&GetRoot,  &&SetRoot,
+        &&AddRR,     &&AddRK,    &&AddKR,        &&SubRR,        &&SubRK,    &&SubKR,
+        &&MulRR,     &&MulRK,    &&MulKR,        &&DivRR,        &&DivRK,    &&DivKR,
+        &&ModRR,     &&ModRK,    &&ModKR,        &&AndRR,        &&AndRK,    &&AndKR,
+        &&OrRR,      &&OrRK,     &&OrKR,         &&XorRR,        &&XorRK,    &&XorKR,
+        &&ShlRR,     &&ShlRK,    &&ShlKR,        &&ShrRR,        &&ShrRK,    &&ShrKR,
+        &&Binary,    &&Compound, &&Step,         &&RootCompound, &&RootStep, &&CellCompound,
+        &&CellStep,  &&Unary,    &&LtRR,         &&LtRK,         &&LtKR,     &&LeRR,
+        &&LeRK,      &&LeKR,     &&GtRR,         &&GtRK,         &&GtKR,     &&GeRR,
+        &&GeRK,      &&GeKR,     &&EqRR,         &&EqRK,         &&EqKR,     &&NeRR,
+        &&NeRK,      &&NeKR,     &&AddIK,        &&SubIK,        &&MulIK,    &&ModIK,
+        &&LtIK,      &&LeIK,     &&GtIK,         &&GeIK,         &&EqIK,     &&NeIK,
+        &&AddKI,     &&SubKI,    &&MulKI,        &&ModKI,        &&Test,     &&Spend,
+        &&Again,     &&ForPrep,  &&ForLoop,      &&Iterate,      &&NextOf,   &&Index,
+        &&NameIndex, &&Field,    &&ElementField, &&NameField,    &&SetField, &&SetNameField,
+        &&SetIndex,  &&Switch,   &&Case,         &&Call,         &&Method,   &&Declare,
+        &&Bind,      &&NewCell,  &&PassCell,     &&Restore,      &&Hold,     &&Release,
+        &&Return,    &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -582,6 +596,10 @@ Status Machine::run(CodeRun& r, Value& out) const {
 #define RM_INT_ARITH(name, op)                                                                     \
     name##IK : RM_NAME();                                                                          \
     withInt<op>(R[ip->a], ip->b, *ip->kb, R[ip->c]);                                               \
+    RM_NEXT();
+#define RM_INT_FIRST(name, op)                                                                     \
+    name##KI : RM_NAME();                                                                          \
+    intWith<op>(ip->a, *ip->ka, R[ip->b], R[ip->c]);                                               \
     RM_NEXT();
 #define RM_INT_COMPARE(name, op)                                                                   \
     name##IK : RM_NAME();                                                                          \
@@ -770,6 +788,10 @@ AddIK:
     RM_INT_COMPARE(Ge, BinOp::Ge)
     RM_INT_COMPARE(Eq, BinOp::Eq)
     RM_INT_COMPARE(Ne, BinOp::Ne)
+    RM_INT_FIRST(Add, BinOp::Add)
+    RM_INT_FIRST(Sub, BinOp::Sub)
+    RM_INT_FIRST(Mul, BinOp::Mul)
+    RM_INT_FIRST(Mod, BinOp::Mod)
 Test:
     RM_NAME();
     if (truthOf(R[ip->a]) == ip->sense) RM_JUMP(ip->to);
@@ -927,6 +949,7 @@ End:
 #undef RM_COMPARE
 #undef RM_INT_ARITH
 #undef RM_INT_COMPARE
+#undef RM_INT_FIRST
 }
 
 } // namespace rmscript
