@@ -47,6 +47,12 @@ public:
             setMoved(key, name, value, hint);
     }
     bool has(std::string_view key) const { return find(key) != nullptr; }
+    // Room for n entries: a record whose fields are known is made without growing.
+    void reserve(std::size_t n) { entries_.reserve(n); }
+    // A key the table does not hold yet, with its interned number.
+    void appendNew(std::string_view key, std::uint32_t name, Value value) {
+        append(key, std::move(value), name);
+    }
     // Replaces the value of an existing key in place, else appends the key.
     void set(std::string_view key, Value value);
     // True when the key was there.

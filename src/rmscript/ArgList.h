@@ -22,6 +22,18 @@ public:
             std::uninitialized_value_construct_n(data_, n);
         }
     }
+    // The first given left raw for the caller to construct in place (raw() tells where),
+    // before anything can throw; the rest value-initialised. A call's arguments go straight
+    // into its locals so.
+    InlineList(size_t n, size_t given) : n_(n) {
+        if (n > kInline) [[unlikely]] {
+            data_ = ListArena<T>::take(n);
+            std::destroy_n(data_, given);
+            return;
+        }
+        data_ = local();
+        std::uninitialized_value_construct_n(data_ + given, n - given);
+    }
     ~InlineList() {
         if (n_ > kInline) [[unlikely]]
             ListArena<T>::give(data_, n_);

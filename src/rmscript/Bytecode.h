@@ -82,6 +82,22 @@ enum class Opcode : uint8_t {
     NeRR,
     NeRK,
     NeKR,
+    // A register and an Int constant, its value in b: the Int rule at once while the register
+    // holds an Int, the general one otherwise. Mod only by a constant other than 0.
+    AddIK,
+    SubIK,
+    MulIK,
+    ModIK,
+    LtIK, // comparisons that jump, as LtRK
+    LeIK,
+    GtIK,
+    GeIK,
+    EqIK,
+    NeIK,
+    AddKI, // an Int constant, its value in a, and a register: the same rules
+    SubKI,
+    MulKI,
+    ModKI,
     Test,         // jumps when the truth of a is sense
     Spend,        // a loop's pass takes one step of the budget
     Again,        // a loop's pass ends: call markers reset, back to the test

@@ -92,6 +92,8 @@ struct Code {
     bool numeric = false;
     // Fields: named length, which an array or a text answers with its size.
     bool length = false;
+    // Objects: no two fields have the same name.
+    bool distinct = false;
     // Comparisons: how many more tests take the value's way, after one that did not find
     // two numbers in place.
     mutable uint8_t valueTests = 0;

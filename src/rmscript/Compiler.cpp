@@ -46,7 +46,50 @@ Opcode shaped(BinOp op, int shape) {
     }
 }
 
+// The same on a register and an Int constant, where one has such a form: the constant's
+// value goes in b.
+Opcode withInt(BinOp op, const Value& k) {
+    switch (op) {
+    case BinOp::Add: return Opcode::AddIK;
+    case BinOp::Sub: return Opcode::SubIK;
+    case BinOp::Mul: return Opcode::MulIK;
+    case BinOp::Mod: return k.asInt() != 0 ? Opcode::ModIK : Opcode::ModRK;
+    case BinOp::Lt: return Opcode::LtIK;
+    case BinOp::Le: return Opcode::LeIK;
+    case BinOp::Gt: return Opcode::GtIK;
+    case BinOp::Ge: return Opcode::GeIK;
+    case BinOp::Eq: return Opcode::EqIK;
+    case BinOp::Ne: return Opcode::NeIK;
+    default: return shaped(op, 1);
+    }
+}
+
+// The arithmetic of an Int constant and a register; KR for the other operators.
+Opcode intFirst(BinOp op) {
+    switch (op) {
+    case BinOp::Add: return Opcode::AddKI;
+    case BinOp::Sub: return Opcode::SubKI;
+    case BinOp::Mul: return Opcode::MulKI;
+    case BinOp::Mod: return Opcode::ModKI;
+    default: return shaped(op, 2);
+    }
+}
+
 } // namespace
+
+// An operator's operation by its operands; an Int constant on either side takes the Int form.
+Instr Compiler::shapedFor(BinOp op, const Operand& x, const Operand& y) {
+    Instr i{.op = shaped(op, x.k ? 2 : y.k ? 1 : 0), .a = x.reg, .b = y.reg, .ka = x.k, .kb = y.k};
+    if (x.k && !y.k && x.k->isInt()) {
+        i.op = intFirst(op);
+        if (i.op != shaped(op, 2)) i.a = x.k->asInt();
+        return i;
+    }
+    if (x.k || !y.k || !y.k->isInt()) return i;
+    i.op = withInt(op, *y.k);
+    if (i.op != shaped(op, 1)) i.b = y.k->asInt();
+    return i;
+}
 
 std::unique_ptr<const Machine> Compiler::compile(Resolved& fn) {
     if (fn.fn_ ? !native(*fn.body_) : !worthIt(*fn.body_)) return nullptr;
@@ -289,21 +332,17 @@ void Compiler::operation(const Code& c, int d, int target, bool guarded) {
     int out = reserve(target);
     auto [x, y] = operands(c, d, guarded, out);
     BinOp op = opOf(c);
-    Opcode code = shaped(op, x.k ? 2 : y.k ? 1 : 0);
-    if (comparing(op)) code = Opcode::Binary; // as values; conditions jump on them
+    Instr i = shapedFor(op, x, y);
+    if (comparing(op)) i = {.op = Opcode::Binary, .a = x.reg, .b = y.reg, .ka = x.k, .kb = y.k};
     // A temporary left operand is not read again, nor the local an assignment replaces:
     // adding may take its text.
     bool taking = !x.k && (x.reg >= locals_ || x.reg == taken_);
     if (x.reg == taken_) taken_ = -1;
-    emit({.op = code,
-          .bop = op,
-          .dropped = taking,
-          .a = x.reg,
-          .b = y.reg,
-          .c = out,
-          .ka = x.k,
-          .kb = y.k,
-          .at = y.at});
+    i.bop = op;
+    i.dropped = taking;
+    i.c = out;
+    i.at = y.at;
+    emit(i);
     top_ = mark;
 }
 
@@ -751,14 +790,10 @@ void Compiler::comparison(const Code& c, int d, bool sense, Label& to, bool guar
     bool checked = guard(c, guarded, slow);
     int mark = top_;
     auto [x, y] = operands(c, d, (checked || guarded) && pure(&c));
-    Opcode code = shaped(opOf(c), x.k ? 2 : y.k ? 1 : 0);
-    jump(to, emit({.op = code,
-                   .sense = sense,
-                   .a = x.reg,
-                   .b = y.reg,
-                   .ka = x.k,
-                   .kb = y.k,
-                   .at = y.at}));
+    Instr i = shapedFor(opOf(c), x, y);
+    i.sense = sense;
+    i.at = y.at;
+    jump(to, emit(i));
     top_ = mark;
     if (checked) later(c, d, -1, slow, &to, sense);
 }

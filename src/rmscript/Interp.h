@@ -310,7 +310,11 @@ private:
         const dyn::Function& f = bound->asFunction();
         if (typeid(f) != typeid(ScriptFunction)) return nullptr;
         auto& sf = static_cast<const ScriptFunction&>(f);
-        return sf.interp() == this && sf.tree() == *tree_ ? &sf : nullptr;
+        return ofThisRun(sf) ? &sf : nullptr;
+    }
+    // A script function of this interpreter and of the tree that runs now.
+    bool ofThisRun(const ScriptFunction& sf) const {
+        return tree_ && sf.interp() == this && sf.tree() == *tree_;
     }
     Status callOn(const dyn::Value& obj, const Expr* field, std::span<const dyn::Value> args,
                   dyn::Value& out);

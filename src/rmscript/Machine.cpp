@@ -28,6 +28,7 @@ namespace {
 #endif
 #if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__) && !defined(RM_CHECKED_STACK)
 #define RM_WORK [[gnu::always_inline]] inline
+#define RM_INLINE_WORK
 #else
 #define RM_WORK [[gnu::noinline]]
 #endif
@@ -50,6 +51,30 @@ RM_WORK void combine(const Value& x, const Value& y, Value& out) {
         combineApart(op, x, y, out);
 }
 
+// A bitwise operator's operand as its rule converts a number; false for anything else.
+[[gnu::always_inline]] inline bool bitsOf(const Value& v, int32_t& n) {
+    if (v.isInt()) [[likely]] {
+        n = v.asInt();
+        return true;
+    }
+    if (!v.isFloat()) return false;
+    n = Rules::indexOf(v.asFloat());
+    return true;
+}
+
+// A bitwise operator on two numbers, whole or not: always an Int.
+template <BinOp op>
+RM_WORK void bits(const Value& x, const Value& y, Value& out) {
+    int32_t a, b;
+    Scalar s;
+    if (bitsOf(x, a) && bitsOf(y, b)) [[likely]] {
+        Operators::bitwise(op, a, b, s);
+        s.store(out);
+    } else {
+        combineApart(op, x, y, out);
+    }
+}
+
 template <BinOp op>
 RM_WORK bool compare(const Value& x, const Value& y) {
     bool yes;
@@ -68,6 +93,44 @@ RM_WORK bool compare(const Value& x, const Value& y) {
     if constexpr (op == BinOp::Eq) return Std::equals(x, y);
     if constexpr (op == BinOp::Ne) return !Std::equals(x, y);
     return truthApart(op, x, y);
+}
+
+// x op k for an Int constant k (its value n): no kind of k to ask.
+template <BinOp op>
+RM_WORK void withInt(const Value& x, int32_t n, const Value& k, Value& out) {
+    Scalar s;
+    if (x.isInt()) [[likely]]
+        Operators::intFast(op, x.asInt(), n, s);
+    else if (x.isFloat())
+        Operators::floatFast(op, x.asFloat(), double(n), s);
+    else
+        return combineApart(op, x, k, out);
+    s.store(out);
+}
+
+// k op y for an Int constant k (its value n); a remainder by 0 takes the general rule.
+template <BinOp op>
+RM_WORK void intWith(int32_t n, const Value& k, const Value& y, Value& out) {
+    Scalar s;
+    bool fast = y.isInt()     ? Operators::intFast(op, n, y.asInt(), s)
+                : y.isFloat() ? Operators::floatFast(op, double(n), y.asFloat(), s)
+                              : false;
+    if (fast) [[likely]]
+        s.store(out);
+    else
+        combineApart(op, k, y, out);
+}
+
+template <BinOp op>
+RM_WORK bool comparedWithInt(const Value& x, int32_t n, const Value& k) {
+    bool yes;
+    if (x.isInt()) [[likely]]
+        Operators::compare(op, x.asInt(), n, yes);
+    else if (x.isFloat())
+        Operators::compare(op, x.asFloat(), double(n), yes);
+    else
+        return compare<op>(x, k);
+    return yes;
 }
 
 // The old value is not needed after: a text it holds alone grows where it stands.
@@ -327,11 +390,11 @@ void Machine::passCell(Ref<Cell>& cell, Value& v) {
     const Value& x = i.ka ? *i.ka : R[i.a];
     const Value& y = i.kb ? *i.kb : R[i.b];
     switch (i.bop) {
-    case BinOp::And: return combine<BinOp::And>(x, y, R[i.c]);
-    case BinOp::Or: return combine<BinOp::Or>(x, y, R[i.c]);
-    case BinOp::Xor: return combine<BinOp::Xor>(x, y, R[i.c]);
-    case BinOp::Shl: return combine<BinOp::Shl>(x, y, R[i.c]);
-    default: return combine<BinOp::Shr>(x, y, R[i.c]);
+    case BinOp::And: return bits<BinOp::And>(x, y, R[i.c]);
+    case BinOp::Or: return bits<BinOp::Or>(x, y, R[i.c]);
+    case BinOp::Xor: return bits<BinOp::Xor>(x, y, R[i.c]);
+    case BinOp::Shl: return bits<BinOp::Shl>(x, y, R[i.c]);
+    default: return bits<BinOp::Shr>(x, y, R[i.c]);
     }
 }
 
@@ -469,22 +532,25 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback,     &&Guard,     &&Jump,      &&Move,         &&Load,      &&Clear,
-        &&Name,         &&GetName,   &&GetGlobal, &&SetName,      &&GetRoot,   &&SetRoot,
-        &&AddRR,        &&AddRK,     &&AddKR,     &&SubRR,        &&SubRK,     &&SubKR,
-        &&MulRR,        &&MulRK,     &&MulKR,     &&DivRR,        &&DivRK,     &&DivKR,
-        &&ModRR,        &&ModRK,     &&ModKR,     &&AndRR,        &&AndRK,     &&AndKR,
-        &&OrRR,         &&OrRK,      &&OrKR,      &&XorRR,        &&XorRK,     &&XorKR,
-        &&ShlRR,        &&ShlRK,     &&ShlKR,     &&ShrRR,        &&ShrRK,     &&ShrKR,
-        &&Binary,       &&Compound,  &&Step,      &&RootCompound, &&RootStep,  &&CellCompound,
-        &&CellStep,     &&Unary,     &&LtRR,      &&LtRK,         &&LtKR,      &&LeRR,
-        &&LeRK,         &&LeKR,      &&GtRR,      &&GtRK,         &&GtKR,      &&GeRR,
-        &&GeRK,         &&GeKR,      &&EqRR,      &&EqRK,         &&EqKR,      &&NeRR,
-        &&NeRK,         &&NeKR,      &&Test,      &&Spend,        &&Again,     &&ForPrep,
-        &&ForLoop,      &&Iterate,   &&NextOf,    &&Index,        &&NameIndex, &&Field,
-        &&ElementField, &&NameField, &&SetField,  &&SetNameField, &&SetIndex,  &&Switch,
-        &&Case,         &&Call,      &&Method,    &&Declare,      &&Bind,      &&NewCell,
-        &&PassCell,     &&Restore,   &&Hold,      &&Release,      &&Return,    &&End};
+        &&Fallback,  &&Guard,    &&Jump,         &&Move,         &&Load,     &&Clear,
+        &&Name,      &&GetName,  &&GetGlobal,    &&SetName,      &&GetRoot,  &&SetRoot,
+        &&AddRR,     &&AddRK,    &&AddKR,        &&SubRR,        &&SubRK,    &&SubKR,
+        &&MulRR,     &&MulRK,    &&MulKR,        &&DivRR,        &&DivRK,    &&DivKR,
+        &&ModRR,     &&ModRK,    &&ModKR,        &&AndRR,        &&AndRK,    &&AndKR,
+        &&OrRR,      &&OrRK,     &&OrKR,         &&XorRR,        &&XorRK,    &&XorKR,
+        &&ShlRR,     &&ShlRK,    &&ShlKR,        &&ShrRR,        &&ShrRK,    &&ShrKR,
+        &&Binary,    &&Compound, &&Step,         &&RootCompound, &&RootStep, &&CellCompound,
+        &&CellStep,  &&Unary,    &&LtRR,         &&LtRK,         &&LtKR,     &&LeRR,
+        &&LeRK,      &&LeKR,     &&GtRR,         &&GtRK,         &&GtKR,     &&GeRR,
+        &&GeRK,      &&GeKR,     &&EqRR,         &&EqRK,         &&EqKR,     &&NeRR,
+        &&NeRK,      &&NeKR,     &&AddIK,        &&SubIK,        &&MulIK,    &&ModIK,
+        &&LtIK,      &&LeIK,     &&GtIK,         &&GeIK,         &&EqIK,     &&NeIK,
+        &&AddKI,     &&SubKI,    &&MulKI,        &&ModKI,        &&Test,     &&Spend,
+        &&Again,     &&ForPrep,  &&ForLoop,      &&Iterate,      &&NextOf,   &&Index,
+        &&NameIndex, &&Field,    &&ElementField, &&NameField,    &&SetField, &&SetNameField,
+        &&SetIndex,  &&Switch,   &&Case,         &&Call,         &&Method,   &&Declare,
+        &&Bind,      &&NewCell,  &&PassCell,     &&Restore,      &&Hold,     &&Release,
+        &&Return,    &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -524,6 +590,20 @@ Status Machine::run(CodeRun& r, Value& out) const {
     RM_NEXT();                                                                                     \
     name##KR : RM_NAME();                                                                          \
     if (compare<op>(*ip->ka, R[ip->b]) == ip->sense) RM_JUMP(ip->to);                              \
+    RM_NEXT();
+// The Int rule on a register and an Int constant (b) while the register holds an Int, the
+// Float rule while it holds a Float, the general one otherwise.
+#define RM_INT_ARITH(name, op)                                                                     \
+    name##IK : RM_NAME();                                                                          \
+    withInt<op>(R[ip->a], ip->b, *ip->kb, R[ip->c]);                                               \
+    RM_NEXT();
+#define RM_INT_FIRST(name, op)                                                                     \
+    name##KI : RM_NAME();                                                                          \
+    intWith<op>(ip->a, *ip->ka, R[ip->b], R[ip->c]);                                               \
+    RM_NEXT();
+#define RM_INT_COMPARE(name, op)                                                                   \
+    name##IK : RM_NAME();                                                                          \
+    if (comparedWithInt<op>(R[ip->a], ip->b, *ip->kb) == ip->sense) RM_JUMP(ip->to);               \
     RM_NEXT();
 
     Status st = Status::Ok; // of the call operations
@@ -601,6 +681,26 @@ AddKR:
     RM_ARITH(Mul, BinOp::Mul)
     RM_ARITH(Div, BinOp::Div)
     RM_ARITH(Mod, BinOp::Mod)
+#ifdef RM_INLINE_WORK
+#define RM_BITS(name, op)                                                                          \
+    name##RR : RM_NAME();                                                                          \
+    bits<op>(R[ip->a], R[ip->b], R[ip->c]);                                                        \
+    RM_NEXT();                                                                                     \
+    name##RK : RM_NAME();                                                                          \
+    bits<op>(R[ip->a], *ip->kb, R[ip->c]);                                                         \
+    RM_NEXT();                                                                                     \
+    name##KR : RM_NAME();                                                                          \
+    bits<op>(*ip->ka, R[ip->b], R[ip->c]);                                                         \
+    RM_NEXT();
+    RM_BITS(And, BinOp::And)
+    RM_BITS(Or, BinOp::Or)
+    RM_BITS(Xor, BinOp::Xor)
+    RM_BITS(Shl, BinOp::Shl)
+    RM_BITS(Shr, BinOp::Shr)
+#undef RM_BITS
+#else
+    // Out of the loop where the build does not optimise: its frame, which deep recursion
+    // stacks, stays small.
 AndRR:
 AndRK:
 AndKR:
@@ -619,6 +719,7 @@ ShrKR:
     RM_NAME();
     bitwiseAt(*ip, R);
     RM_NEXT();
+#endif
 Binary:
     RM_NAME();
     binary(ip->bop, RM_A, RM_B, R[ip->c]);
@@ -671,6 +772,26 @@ Unary:
     RM_COMPARE(Ge, BinOp::Ge)
     RM_COMPARE(Eq, BinOp::Eq)
     RM_COMPARE(Ne, BinOp::Ne)
+AddIK:
+    RM_NAME();
+    if (R[ip->a].isInt()) [[likely]]
+        Operators::intResult<Scalar>(int64_t(R[ip->a].asInt()) + ip->b).store(R[ip->c]);
+    else
+        add(R[ip->a], *ip->kb, R[ip->c], ip->dropped);
+    RM_NEXT();
+    RM_INT_ARITH(Sub, BinOp::Sub)
+    RM_INT_ARITH(Mul, BinOp::Mul)
+    RM_INT_ARITH(Mod, BinOp::Mod)
+    RM_INT_COMPARE(Lt, BinOp::Lt)
+    RM_INT_COMPARE(Le, BinOp::Le)
+    RM_INT_COMPARE(Gt, BinOp::Gt)
+    RM_INT_COMPARE(Ge, BinOp::Ge)
+    RM_INT_COMPARE(Eq, BinOp::Eq)
+    RM_INT_COMPARE(Ne, BinOp::Ne)
+    RM_INT_FIRST(Add, BinOp::Add)
+    RM_INT_FIRST(Sub, BinOp::Sub)
+    RM_INT_FIRST(Mul, BinOp::Mul)
+    RM_INT_FIRST(Mod, BinOp::Mod)
 Test:
     RM_NAME();
     if (truthOf(R[ip->a]) == ip->sense) RM_JUMP(ip->to);
@@ -826,6 +947,9 @@ End:
 #undef RM_B
 #undef RM_ARITH
 #undef RM_COMPARE
+#undef RM_INT_ARITH
+#undef RM_INT_COMPARE
+#undef RM_INT_FIRST
 }
 
 } // namespace rmscript

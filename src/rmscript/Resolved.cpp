@@ -276,7 +276,7 @@ Status Resolved::runRootFunction(CodeRun& r, const Code& c, Value& out) {
 
 Status Resolved::runObject(CodeRun& r, const Code& c, Value& out) {
     return Rules::object(
-        r.in, c.e, [&](size_t i, Value& v) { return eval(r, *c.list[i], v); }, out);
+        r.in, c.e, [&](size_t i, Value& v) { return eval(r, *c.list[i], v); }, out, c.distinct);
 }
 
 Status Resolved::runSwitch(CodeRun& r, const Code& c, Value& out) {

@@ -87,6 +87,7 @@ private:
     Status enterAt(Interp& in, const Expr* site, V* slots, V& out, const ScriptFunction& fn) const;
     Status enterAny(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
     static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
+    static const ScriptFunction* sameForm(const Interp& in, const Code& c, const dyn::Function& f);
     static V* place(CodeRun& r, const Code& c);
     static void writeName(CodeRun& r, const Code& c, const V& v);
     template <bool lean = false>

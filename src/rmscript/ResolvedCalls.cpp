@@ -56,9 +56,22 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     if (!bound || !bound->isFunction()) return nullptr;
     const dyn::Function& f = bound->asFunction();
     // Only script functions carry tags, their serials.
-    if (f.tag() != c.calleeSerial) return nullptr;
+    if (f.tag() != c.calleeSerial) [[unlikely]]
+        return sameForm(in, c, f);
     auto& sf = static_cast<const ScriptFunction&>(f);
     return sf.interp() == &in && in.inPlace_ ? &sf : nullptr;
+}
+
+// Another function whose resolved form is the one the site called in place last time: a
+// closure of the same node, made anew, or one of its siblings. Called in place the same way,
+// once it is of this run's tree; the site remembers it from now on.
+[[gnu::noinline]] const ScriptFunction* Resolved::sameForm(const Interp& in, const Code& c,
+                                                           const dyn::Function& f) {
+    if (!c.callee || f.tag() == 0) return nullptr;
+    auto& sf = static_cast<const ScriptFunction&>(f);
+    if (!in.ofThisRun(sf) || in.resolvedFor(sf) != c.callee) return nullptr;
+    c.calleeSerial = sf.serial();
+    return &sf;
 }
 
 // A call in place counts as a call: it spends budget and ends the call marker.
@@ -230,16 +243,16 @@ Status Resolved::runMethodCall(CodeRun& r, const Code& c, Value& out) {
 Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     const Code& c = *i.code;
     Value* R = r.slots;
-    ArgList args(Resolved::argRoom(c));
     const ArgRef* x = args_.data() + i.a;
-    for (int k = 0; k < i.b; ++k, ++x) {
-        Value& to = args[static_cast<size_t>(k)];
+    ArgList args(Resolved::argRoom(c), static_cast<size_t>(i.b));
+    Value* to = args.data();
+    for (int k = 0; k < i.b; ++k, ++x, ++to) {
         if (x->k)
-            to = *x->k;
+            new (to) Value(*x->k);
         else if (x->take)
-            to = std::move(R[x->reg]);
+            new (to) Value(std::move(R[x->reg]));
         else
-            to = R[x->reg];
+            new (to) Value(R[x->reg]);
     }
     r.in.nesting_ = nesting;
     Status st = i.op == Opcode::Call ? Resolved::callArgs(r, c, args, R[i.c])

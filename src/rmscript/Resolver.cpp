@@ -10,10 +10,11 @@ namespace rmscript {
 
 bool Resolver::function(const Expr* fn) {
     // A function made inside captures every local in scope, as the walk's copy of the
-    // locals does, so all of them live in cells.
+    // locals does, so those live in cells; a local in whose scope no function is made
+    // needs none.
     boxAll_ = makesFunctions(fn->a.get());
     for (auto& a : fn->args) {
-        int slot = declare(a.sym);
+        int slot = declare(a.sym, boxAll_);
         if (scope_.back().boxed) out_.boxedParams_.push_back(slot);
     }
     params_ = static_cast<int>(fn->args.size());
@@ -92,9 +93,8 @@ const Resolver::Local* Resolver::find(int sym) const {
 }
 
 // Slots are reused once a scope ends: nothing but a cell can hold on to a local.
-int Resolver::declare(int sym) {
+int Resolver::declare(int sym, bool boxed) {
     int slot = static_cast<int>(scope_.size());
-    bool boxed = boxAll_;
     scope_.push_back({sym, slot, boxed});
     out_.slots_ = std::max(out_.slots_, slot + 1);
     out_.boxedLocals_ = out_.boxedLocals_ || boxed;
@@ -137,7 +137,7 @@ const Code* Resolver::name(const Expr* ident) {
 
 // A function made here captures the boxed locals in scope; a named one in a block's
 // statement list declares its name as a local from the next statement on.
-const Code* Resolver::function(const Expr* e, bool declares) {
+const Code* Resolver::function(const Expr* e, bool declares, bool boxed) {
     // A program's functions capture nothing; a named one becomes a global.
     if (mode_ == Mode::Program) return &make(e, Resolved::runRootFunction);
     if (e->hasName && !declares) return refuse();
@@ -145,7 +145,7 @@ const Code* Resolver::function(const Expr* e, bool declares) {
     for (auto& l : scope_)
         if (l.boxed) c.captures.emplace_back(l.sym, l.slot);
     if (e->hasName) {
-        c.slot = declare(e->sym);
+        c.slot = declare(e->sym, boxed);
         c.boxed = scope_.back().boxed;
     }
     return &c;
@@ -204,7 +204,11 @@ const Code* Resolver::node(const Expr* e) {
     case ExprKind::ETrySteps: return e->a ? with(R::runTrySteps, e->a.get()) : refuse();
     case ExprKind::EObject: {
         Code& c = make(e, R::runObject);
-        for (auto& f : e->fields) c.list.push_back(node(f.e.get()));
+        c.distinct = true;
+        for (size_t i = 0; i < e->fields.size(); ++i) {
+            c.list.push_back(node(e->fields[i].e.get()));
+            for (size_t j = 0; j < i; ++j) c.distinct &= e->fields[j].name != e->fields[i].name;
+        }
         return &c;
     }
     default: return refuse();
@@ -279,9 +283,14 @@ const Code* Resolver::block(const Expr* e) {
     bool root = mode_ == Mode::Program;
     Code& c = make(e, root ? Resolved::runRootBlock : Resolved::runBlock);
     size_t mark = scope_.size();
-    for (auto& s : e->list) {
+    // Whether a function is made after each statement: there its declaration is captured.
+    std::vector<bool> madeAfter(e->list.size(), false);
+    for (size_t i = e->list.size(); boxAll_ && i-- > 1;)
+        madeAfter[i - 1] = madeAfter[i] || makesFunctions(e->list[i].get());
+    for (size_t i = 0; i < e->list.size(); ++i) {
+        const ExprPtr& s = e->list[i];
         if (s->kind == ExprKind::EFunction) {
-            const Code* f = function(s.get(), true);
+            const Code* f = function(s.get(), true, madeAfter[i]);
             c.list.push_back(f);
             if (f && s->hasName) shown(*f, s.get(), e);
             continue;
@@ -292,7 +301,7 @@ const Code* Resolver::block(const Expr* e) {
         }
         Code& v = make(s.get(), root ? Resolved::runRootVar : Resolved::runVar);
         v.a = node(s->a.get());
-        v.slot = declare(s->sym);
+        v.slot = declare(s->sym, madeAfter[i]);
         v.boxed = scope_.back().boxed;
         shown(v, s.get(), e);
         c.list.push_back(&v);
@@ -306,7 +315,7 @@ const Code* Resolver::loop(const Expr* e) {
     Code& c = make(e, mode_ == Mode::Program ? Resolved::runRootFor : Resolved::runFor);
     c.a = node(e->a.get());
     size_t mark = scope_.size();
-    c.slot = declare(e->sym);
+    c.slot = declare(e->sym, boxAll_ && makesFunctions(e->b.get()));
     c.boxed = scope_.back().boxed;
     if (e->b) shown(c, nullptr, e->b.get());
     c.b = node(e->b.get());

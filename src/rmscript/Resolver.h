@@ -40,7 +40,8 @@ private:
     const Code* loop(const Expr* e);
     const Code* select(const Expr* e);
     const Code* binop(const Expr* e);
-    const Code* function(const Expr* e, bool declares);
+    // declares: a named one declares its name, boxed when a function made later captures it.
+    const Code* function(const Expr* e, bool declares, bool boxed = false);
     static Code* field(Code* c);
     static Code* element(Code* c);
     static void arith(Code& c);
@@ -59,7 +60,8 @@ private:
     const Code* call(const Expr* e);
     Code& make(const Expr* e, Fn run);
     const Local* find(int sym) const;
-    int declare(int sym);
+    // boxed: a function is made while the local is in scope, which captures it.
+    int declare(int sym, bool boxed);
     int freeIndex(int sym);
     void shown(const Code& declaration, const Expr* after, const Expr* within);
     static bool makesFunctions(const Expr* e);
@@ -70,7 +72,7 @@ private:
 
     Resolved& out_;
     Mode mode_;
-    bool boxAll_ = false;      // locals live in cells: functions made inside capture them
+    bool boxAll_ = false;      // functions are made inside: the locals in their scope live in cells
     int params_ = 0;           // the first slots: what host code may write by name
     std::vector<Local> scope_; // visible names and their slots, newest last
     bool ok_ = true;

@@ -103,16 +103,21 @@ public:
     // !v, -v, ~v.
     static V unary(UnOp op, const V& v);
 
-    // {name: value, ...}: each value, then its field is set, in order.
+    // {name: value, ...}: each value, then its field is set, in order. distinct: no two
+    // fields have the same name, so each is new to the record.
     template <class Field>
-    static Status object(Interp& in, const Expr* e, const Field& field, V& out) {
+    static Status object(Interp& in, const Expr* e, const Field& field, V& out,
+                         bool distinct = false) {
         V rec = V::object();
+        rec.asDict().reserve(e->fields.size());
         for (size_t i = 0; i < e->fields.size(); ++i) {
             V v, ignored;
             Status st = field(i, v);
             if (st != Status::Ok) return st;
             const std::string& name = e->fields[i].name;
-            if (in.plainFields_)
+            if (in.plainFields_ && distinct)
+                rec.asDict().appendNew(name, e->fields[i].key(), std::move(v));
+            else if (in.plainFields_)
                 rec.asDict().setHinted(name, e->fields[i].key(), std::move(v), e->fieldHint);
             else if ((st = in.hostCall(nullptr, ignored, [&] { return in.set(rec, name, v); })) !=
                      Status::Ok)

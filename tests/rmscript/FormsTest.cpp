@@ -511,6 +511,51 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
     expectEachAgrees(programs);
 }
 
+// An operand against an Int constant, at the edges of the Int rule and across kinds: the
+// largest and least Ints, remainders by negatives, shifts past the word; a local whose kind
+// changes in the middle of a loop.
+TEST(Forms, OperandsAgainstIntConstantsRunAlikeInBothForms) {
+    const char* programs[] = {
+        "function f(x) { return [x + 1, x - 1, x * -1, x / -1, x % -1, x % 7, x % -7, x < 0, x >= "
+        "-1, x == 255, x != 256, x << 64, x >> 65, x >>> 33, x & -1]; } var r = [f(2147483647), "
+        "f(-2147483648), f(255), f(-1), f(-300), f(2.5), f(-7.0), f(0.0 / 0), f('12'), f(null), "
+        "f(true), f([1])]; r",
+        "function f(n) { var x = 250; var t = []; for (i in 0...n) { t.push([x + 3, x % 4 == 2, x "
+        "< 253, x * 2]); x = i % 3 == 0 ? x + 1 : i % 3 == 1 ? x / 2 : 'k' + i; } return t; } "
+        "f(9)",
+        "function f() { var k = 0; var t = 0; while (k < 300) { t = (t + k * 7) % 1000; k = k + "
+        "(k > 250 ? 0.5 : 1); } return [k, t]; } f()",
+        "function f(a) { var t = 0; for (i in 0...a.length) { var v = a[i]; while (v > 1) { v = v "
+        "% 2 == 0 ? v / 2 : 3 * v + 1; t++; } } return t; } f([7, 27, 255, 256, 1000.5, -3])",
+        "function f(x) { var y = x; y -= 1; y++; return [y % 0, y + 0, y - -2147483648, y * "
+        "65536]; } var r = [f(-2147483648), f(2147483647), f(0)]; r",
+    };
+    expectEachAgrees(programs);
+}
+
+// Locals declared before and after the functions made in their scope; closures of one node
+// called from one site in turn; records whose literal names a field twice.
+TEST(Forms, ClosuresAndTheLocalsAroundThemRunAlikeInBothForms) {
+    const char* programs[] = {
+        "function f() { var a = 1; var g = function() { a += 1; return a; }; var b = 10; for (i "
+        "in 0...3) { var c = i * b; b += g() + c; } return [a, b, g()]; } f()",
+        "function f() { var t = 0; for (i in 0...3) { var k = i + 1; t += k; } var h = function() "
+        "{ return t; }; var late = 5; return [h(), t, late]; } f()",
+        "function f() { var hs = []; for (i in 0...4) { var n = i; hs.push(function(x) { n += x; "
+        "return n; }); } var t = 0; for (k in 0...12) t = t * 3 + hs[k % 4](k) % 101; return t; } "
+        "f()",
+        "function mk(s) { return function(x) { return x * s; }; } function f() { var fs = [mk(2), "
+        "mk(3), function(x) { return x - 1; }, mk(4)]; var t = 0; for (k in 0...9) t += "
+        "fs[k % 4](k); return t; } f()",
+        "function f() { for (i in 0...2) { var g = function() { return i; }; } var j = 3; return "
+        "[j, g()]; } f()",
+        "function f(x) { var o = {a: x, b: 2, a: x + 1}; var p = {a: 1, b: o.a, c: o}; return "
+        "[o.a, "
+        "o.b, p.b, p.c.a]; } f(5)",
+    };
+    expectEachAgrees(programs);
+}
+
 // Programs compiled: root locals read, updated and stepped in their cells, blocks that declare
 // taken back where they end, names unknown or declared only on some paths, updates of
 // anything but numbers, elements and fields of names read where they stand.
