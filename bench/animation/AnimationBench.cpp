@@ -189,19 +189,18 @@ BENCHMARK(BM_AnimationLoadByLayers)
 // folder (the working folder of a bench run): the finale's stage, the title's figures, both
 // fighters and two cutscene figures; none when the data is not there.
 std::vector<std::string> busyscreen() {
-    const char* names[] = {
-        "data/graphics/backgrounds/combat/finale/background.json",
-        "data/graphics/backgrounds/combat/finale/arc.json",
-        "data/graphics/backgrounds/combat/finale/zizarava_back.json",
-        "data/graphics/backgrounds/combat/finale/zizarava.json",
-        "data/graphics/backgrounds/combat/finale/scaffolding.json",
-        "data/graphics/backgrounds/combat/finale/lights.json",
-        "data/graphics/titlescreen/new/dice.json",
-        "data/graphics/titlescreen/new/ziza_rava.json",
-        "data/graphics/characters/warrior/data.json",
-        "data/animations/frog/data.json",
-        "data/graphics/cutscenes/warrior/warrior_talking.json",
-        "data/graphics/cutscenes/jester/jester_idle.json"};
+    const char* names[] = {"data/graphics/backgrounds/combat/finale/background.json",
+                           "data/graphics/backgrounds/combat/finale/arc.json",
+                           "data/graphics/backgrounds/combat/finale/zizarava_back.json",
+                           "data/graphics/backgrounds/combat/finale/zizarava.json",
+                           "data/graphics/backgrounds/combat/finale/scaffolding.json",
+                           "data/graphics/backgrounds/combat/finale/lights.json",
+                           "data/graphics/titlescreen/new/dice.json",
+                           "data/graphics/titlescreen/new/ziza_rava.json",
+                           "data/graphics/characters/warrior/data.json",
+                           "data/animations/frog/data.json",
+                           "data/graphics/cutscenes/warrior/warrior_talking.json",
+                           "data/graphics/cutscenes/jester/jester_idle.json"};
     std::vector<std::string> out;
     for (const char* n : names) {
         std::FILE* f = std::fopen(n, "rb");

@@ -281,7 +281,8 @@ TEST_F(AnimatedAESpriteTest, AHugeLastFrameDoesNotHoldUpLoading) {
     auto manager = utils::AEAnimationManager::loadDocument(
         "long.json", R"({"fr": 30, "ip": 0, "op": 2e7, "w": 60, "h": 40, "assets": [],
             "markers": [{"tm": 10, "cm": "early"}, {"tm": 1201, "cm": "late"}],
-            "layers": [)" + layer(1, "body", R"("ty": 3)") + "]}");
+            "layers": [)" +
+                         layer(1, "body", R"("ty": 3)") + "]}");
     std::vector<std::string> fired;
     manager->onMarker = [&](const dyn::Value& v) { fired.push_back(dyn::Std::string(v)); };
     auto sprite = AnimatedAESprite::fromManager(manager, nullptr);

@@ -248,12 +248,11 @@ std::string chained(int n) {
     };
     std::string assets;
     for (int i = 0; i < n; ++i)
-        assets += std::string(i ? "," : "") + R"({"id": "c)" + std::to_string(i) +
-                  R"(", "layers": [)" +
-                  (i + 1 < n ? use(i + 1)
-                             : R"({"ind": 1, "ty": 1, "sc": "#ffffff", "ip": 0, "op": 10, )" + ks +
-                                   "}") +
-                  "]}";
+        assets +=
+            std::string(i ? "," : "") + R"({"id": "c)" + std::to_string(i) + R"(", "layers": [)" +
+            (i + 1 < n ? use(i + 1)
+                       : R"({"ind": 1, "ty": 1, "sc": "#ffffff", "ip": 0, "op": 10, )" + ks + "}") +
+            "]}";
     return R"({"fr": 30, "ip": 0, "op": 10, "w": 10, "h": 10, "markers": [], "assets": [)" +
            assets + R"(], "layers": [)" + use(0) + "]}";
 }
