@@ -185,6 +185,74 @@ BENCHMARK(BM_AnimationLoadByLayers)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
+// The documents a busy screen of the shipped game moves at once, from the build's data
+// folder (the working folder of a bench run): the finale's stage, the title's figures, both
+// fighters and two cutscene figures; none when the data is not there.
+std::vector<std::string> busyscreen() {
+    const char* names[] = {"data/graphics/backgrounds/combat/finale/background.json",
+                           "data/graphics/backgrounds/combat/finale/arc.json",
+                           "data/graphics/backgrounds/combat/finale/zizarava_back.json",
+                           "data/graphics/backgrounds/combat/finale/zizarava.json",
+                           "data/graphics/backgrounds/combat/finale/scaffolding.json",
+                           "data/graphics/backgrounds/combat/finale/lights.json",
+                           "data/graphics/titlescreen/new/dice.json",
+                           "data/graphics/titlescreen/new/ziza_rava.json",
+                           "data/graphics/characters/warrior/data.json",
+                           "data/animations/frog/data.json",
+                           "data/graphics/cutscenes/warrior/warrior_talking.json",
+                           "data/graphics/cutscenes/jester/jester_idle.json"};
+    std::vector<std::string> out;
+    for (const char* n : names) {
+        std::FILE* f = std::fopen(n, "rb");
+        if (!f) return {};
+        std::string text;
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+            text.append(buffer, got);
+        std::fclose(f);
+        out.push_back(std::move(text));
+    }
+    return out;
+}
+
+// The busy screen's animations advanced and drawn each frame (their images left out: no
+// atlas is loaded): CPU time per frame.
+void BM_ShippedBusyScreenFrame(benchmark::State& state) {
+    kit::log::Log::setCallback(kit::log::Log::LineCallback([](std::string_view) {}));
+    const auto documents = busyscreen();
+    if (documents.empty()) {
+        state.SkipWithError("run from the build folder: its data/ holds the documents");
+        return;
+    }
+    kit::display::Stage stage{3840, 2160};
+    Screen::state().stage = &stage;
+    Game::state().deltatime = 1.0 / 60;
+    std::vector<displayobjects::AnimatedAESprite::Ptr> sprites;
+    for (const auto& doc : documents)
+        sprites.push_back(displayobjects::AnimatedAESprite::fromManager(
+            utils::AEAnimationManager::loadDocument("bench", doc), nullptr));
+    kit::display::RecordingBackend recording;
+    kit::display::Painter painter(recording);
+    for (auto _ : state) {
+        for (auto& s : sprites) {
+            s->update();
+            s->draw();
+        }
+        recording.reset();
+        stage.renderFrame(painter);
+    }
+    int layers = 0;
+    for (auto& s : sprites) {
+        layers += s->manager->layercount();
+        s->remove();
+        s->dispose();
+    }
+    state.counters["layers"] = layers;
+    Screen::state().reset();
+    kit::log::Log::setCallback(nullptr);
+}
+BENCHMARK(BM_ShippedBusyScreenFrame)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

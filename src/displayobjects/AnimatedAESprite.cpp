@@ -124,7 +124,8 @@ AnimatedAESprite::~AnimatedAESprite() { remove(); }
 
 // Every whole frame of twice the length once, then back to the start.
 void AnimatedAESprite::warmUp() {
-    const int n = static_cast<int>(manager->out_frame * 2);
+    const double twice = manager->out_frame * 2;
+    const int n = twice > 0 ? static_cast<int>(std::min<double>(twice, MAXWARMUPFRAMES)) : 0;
     for (int f = 0; f < n; ++f) manager->seek(f);
     manager->reset();
 }

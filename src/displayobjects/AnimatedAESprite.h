@@ -112,7 +112,10 @@ private:
                      kit::display::Sprite& boneParent, kit::display::Sprite& drawParent);
     void makeGraphic(utils::AnimationLayer& layer);
     void makeImage(utils::AnimationLayer& layer);
+    // Seeks over twice the length before the first frame, at most MAXWARMUPFRAMES of them:
+    // a document's last frame is outside input and must not hold up loading.
     void warmUp();
+    static constexpr int MAXWARMUPFRAMES = 1200;
     // Moves an image by the atlas's offset of its region, in the art set's units.
     void addOffset(kit::display::DisplayObject& image, const std::string& region) const;
     bool disposed = false;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "displayobjects/AnimatedAESprite.h"
+#include "dyn/Std.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
@@ -268,6 +269,25 @@ TEST_F(AnimatedAESpriteTest, AWarpedLayerWithoutItsImageIsSkippedAndToldOnce) {
         return l.find("Bezier warp mesh is null for bent") != std::string::npos;
     });
     EXPECT_EQ(told, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A document's last frame is outside input: loading seeks ahead at most MAXWARMUPFRAMES,
+// however long the document says it is.
+TEST_F(AnimatedAESpriteTest, AHugeLastFrameDoesNotHoldUpLoading) {
+    auto manager = utils::AEAnimationManager::loadDocument(
+        "long.json", R"({"fr": 30, "ip": 0, "op": 2e7, "w": 60, "h": 40, "assets": [],
+            "markers": [{"tm": 10, "cm": "early"}, {"tm": 1201, "cm": "late"}],
+            "layers": [)" +
+                         layer(1, "body", R"("ty": 3)") + "]}");
+    std::vector<std::string> fired;
+    manager->onMarker = [&](const dyn::Value& v) { fired.push_back(dyn::Std::string(v)); };
+    auto sprite = AnimatedAESprite::fromManager(manager, nullptr);
+    EXPECT_EQ(fired, std::vector<std::string>{"early"});
+    EXPECT_DOUBLE_EQ(manager->frame, 0);
 }
 
 } // namespace

@@ -92,52 +92,203 @@ std::string wipe(int w, int h, int frames) {
            std::to_string(open) + ", \"s\": " + full + "}]}, \"o\": {\"a\": 0, \"k\": 100}}]";
 }
 
-// A position that bobs dy down (up when negative) and back over the frames, eased at both
-// turns, so a looping layer moves without a jump and a full-width band never bares its ends.
-std::string bob(int dy, int frames) {
+// A value eased from a to b and back over the frames: a loop with no jump.
+std::string there(int frames, const std::string& a, const std::string& b) {
     const int half = frames / 2 > 0 ? frames / 2 : 1;
-    return "{\"a\": 1, \"k\": [" + leg(0, "[0, 0, 0]", "[0, " + std::to_string(dy) + ", 0]") +
-           ", " + leg(half, "[0, " + std::to_string(dy) + ", 0]", "[0, 0, 0]") +
+    return "{\"a\": 1, \"k\": [" + leg(0, a, b) + ", " + leg(half, b, a) +
            ", {\"t\": " + std::to_string(frames) + "}]}";
 }
 
-// The layer standing still at "X,Y" of the screen it is drawn on, in 4K units.
-std::string placed(const std::string& xy) {
-    const auto comma = xy.find(',');
-    const int x = std::atoi(xy.c_str());
-    const int y = comma == std::string::npos ? 0 : std::atoi(xy.c_str() + comma + 1);
-    return still("[" + std::to_string(x) + ", " + std::to_string(y) + ", 0]");
+std::string point(int x, int y) {
+    return "[" + std::to_string(x) + ", " + std::to_string(y) + ", 0]";
+}
+
+// A value eased from a to b once over the frames.
+std::string fade(int frames, const std::string& a, const std::string& b) {
+    return "{\"a\": 1, \"k\": [" + leg(0, a, b) + ", {\"t\": " + std::to_string(frames) + "}]}";
+}
+
+// The motion words of one document, read once.
+struct Motion {
+    int x = 0, y = 0; // where the layer stands ("at:X,Y"), in 4K units
+    int bob = 0;      // how far it bobs down and back ("bob:D", up when negative)
+    // "from:DX" comes in from DX units aside, "to:DX" goes out that far: once, eased.
+    int from = 0, to = 0;
+    std::string rotation = still("0"), scale = still("[100, 100, 100]"), opacity = still("100"),
+                markers, mask, effects;
+    bool pivoted = false;  // turns and grows about its bottom middle
+    bool parented = false; // moved by a null parent, turning on it
+    bool looped = false;   // a nested cycle of half the length played twice by time remap
+    int frames = 1;
+
+    // The place of a point dx, dy from the layer's own corner, bobbing with it: eased at
+    // both turns, so a loop moves without a jump and a full-width band never bares its ends.
+    std::string position(int dx, int dy) const {
+        const std::string rest = point(x + dx, y + dy);
+        if (from || to) {
+            const std::string aside = point(x + dx + (from ? from : to), y + dy);
+            return from ? fade(frames, aside, rest) : fade(frames, rest, aside);
+        }
+        if (!bob) return still(rest);
+        return there(frames, point(x + dx, y + dy), point(x + dx, y + dy + bob));
+    }
+};
+
+// Corner vertices of a mesh over w x h whose right edge waves by a: a flag on its pole.
+std::string warp(int w, int h, int a, int frames) {
+    auto prop = [&](int n, int x0, int y0, int dy) {
+        const std::string at = pair(x0, y0), moved = pair(x0, y0 + dy);
+        const char* num[] = {"01", "02", "03", "04", "05", "06",
+                             "07", "08", "09", "10", "11", "12"};
+        return std::string("{\"ty\": 3, \"mn\": \"ADBE BEZMESH-00") + num[n - 1] +
+               "\", \"v\": " + (dy ? there(frames, at, moved) : still(at)) + "}";
+    };
+    const int t = w / 3, v = h / 3;
+    std::string list = prop(1, 0, 0, 0) + ", " + prop(2, t, a / 2, 0) + ", " +
+                       prop(3, w - t, -a, a) + ", " + prop(4, w, 0, a) + ", " + prop(5, w, v, a) +
+                       ", " + prop(6, w, h - v, -a) + ", " + prop(7, w, h, a) + ", " +
+                       prop(8, w - t, h + a, -a) + ", " + prop(9, t, h, 0) + ", " +
+                       prop(10, 0, h, 0) + ", " + prop(11, 0, h - v, 0) + ", " + prop(12, 0, v, 0);
+    return "{\"ty\": 5, \"nm\": \"mesh\", \"mn\": \"ADBE BEZMESH\", \"en\": 1, \"ef\": [" + list +
+           "]}";
+}
+
+// A skew that leans the layer d degrees and back: the second transform.
+std::string lean(int d, int w, int h, int frames) {
+    return "{\"ty\": 5, \"nm\": \"lean\", \"mn\": \"ADBE Geometry2\", \"en\": 1, \"ef\": ["
+           "{\"mn\": \"ADBE Geometry2-0001\", \"v\": " +
+           still(pair(w / 2, h)) +
+           "}, {\"mn\": \"ADBE Geometry2-0002\", \"v\": " + still(pair(w / 2, h)) +
+           "}, {\"mn\": \"ADBE Geometry2-0003\", \"v\": " + still("[100, 100]") +
+           "}, {\"mn\": \"ADBE Geometry2-0006\", \"v\": " + still("90") +
+           "}, {\"mn\": \"ADBE Geometry2-0005\", \"v\": " +
+           there(frames, "[0]", "[" + std::to_string(d) + "]") +
+           "}, {\"mn\": \"ADBE Geometry2-0007\", \"v\": " + still("0") +
+           "}, {\"mn\": \"ADBE Geometry2-0008\", \"v\": " + still("100") + "}]}";
+}
+
+Motion readMotion(int w, int h, int frames, const std::string& region,
+                  const std::vector<std::string>& words) {
+    Motion m;
+    m.frames = frames;
+    auto add = [](std::string& list, const std::string& record) {
+        list += (list.empty() ? "" : ", ") + record;
+    };
+    for (const auto& word : words) {
+        const int n = std::atoi(word.c_str() + word.find(':') + 1);
+        if (word.rfind("bob:", 0) == 0) {
+            m.bob = n;
+        } else if (word.rfind("from:", 0) == 0) {
+            m.from = n;
+            m.opacity = fade(frames, "[0]", "[100]");
+        } else if (word.rfind("to:", 0) == 0) {
+            m.to = n;
+            m.opacity = fade(frames, "[100]", "[0]");
+        } else if (word.rfind("at:", 0) == 0) {
+            m.x = n;
+            const auto comma = word.find(',');
+            m.y = comma == std::string::npos ? 0 : std::atoi(word.c_str() + comma + 1);
+        } else if (word.rfind("frames:", 0) == 0)
+            add(m.markers, remap(region, n, frames));
+        else if (word == "wipe")
+            m.mask = wipe(w, h, frames);
+        else if (word.rfind("sway:", 0) == 0)
+            m.rotation =
+                there(frames, "[" + std::to_string(-n) + "]", "[" + std::to_string(n) + "]"),
+            m.pivoted = true;
+        else if (word.rfind("breathe:", 0) == 0)
+            m.scale = there(frames, "[100, 100, 100]",
+                            "[" + std::to_string(100 - n / 2) + ", " + std::to_string(100 + n) +
+                                ", 100]"),
+            m.pivoted = true;
+        else if (word.rfind("flag:", 0) == 0)
+            add(m.effects, warp(w, h, n, frames));
+        else if (word.rfind("lean:", 0) == 0)
+            add(m.effects, lean(n, w, h, frames));
+        else if (word == "parented")
+            m.parented = true;
+        else if (word == "loop")
+            m.looped = true;
+        else
+            add(m.markers, marker(word, frames));
+    }
+    return m;
+}
+
+// The drawn layer: its image, mask, effects and own transform. A pivoted layer turns about
+// its bottom middle, so its anchor and place are there; a parented one is placed by its
+// parent, which stands at that pivot.
+std::string bodyLayer(int w, int h, int frames, const Motion& m, int parent) {
+    const int px = m.pivoted ? w / 2 : 0, py = m.pivoted ? h : 0;
+    const std::string position = m.parented ? still(point(0, 0)) : m.position(px, py);
+    return "{\"ddd\": 0, \"ind\": 1, \"ty\": 2, \"nm\": \"body\", \"refId\": \"image_0\", " +
+           (parent ? "\"parent\": " + std::to_string(parent) + ", " : std::string()) +
+           "\"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " + std::to_string(frames) +
+           ", \"st\": 0, \"bm\": 0" + m.mask +
+           (m.effects.empty() ? "" : ", \"ef\": [" + m.effects + "]") +
+           ",\n  \"ks\": {\"o\": " + m.opacity + ", \"r\": " + m.rotation + ", \"p\": " + position +
+           ", \"a\": " + still(point(px, py)) + ", \"s\": " + m.scale + "}}";
+}
+
+// The null that carries a parented body: the document's motion of place, at the pivot.
+std::string parentLayer(int w, int h, int frames, const Motion& m) {
+    return "{\"ddd\": 0, \"ind\": 2, \"ty\": 3, \"nm\": \"root\", \"sr\": 1, \"ao\": 0, "
+           "\"ip\": 0, \"op\": " +
+           std::to_string(frames) + ", \"st\": 0, \"bm\": 0, " +
+           transform(m.position(m.pivoted ? w / 2 : 0, m.pivoted ? h : 0)) + "}";
+}
+
+// The layers of one cycle of the motion, frames long.
+std::string cycleLayers(int w, int h, int frames, const Motion& m) {
+    if (!m.parented) return bodyLayer(w, h, frames, m, 0);
+    return bodyLayer(w, h, frames, m, 2) + ",\n  " + parentLayer(w, h, frames, m);
+}
+
+std::string imageAsset(const std::string& W, const std::string& H, const std::string& region) {
+    return "{\"id\": \"image_0\", \"w\": " + W + ", \"h\": " + H + ", \"u\": \"\", \"p\": \"" +
+           region + ".png\", \"e\": 0}";
+}
+
+// The cycle nested once and played twice over the frames: its time runs 0 to half the
+// length and starts over.
+std::string loopedLayer(int frames, int half) {
+    const std::string end = "[" + std::to_string(half / 30.0) + "]";
+    auto linear = [&](int t) {
+        return "{\"t\": " + std::to_string(t) + ", \"s\": [0], \"e\": " + end +
+               ", \"o\": {\"x\": [0], \"y\": [0]}, \"i\": {\"x\": [1], \"y\": [1]}}";
+    };
+    return "{\"ddd\": 0, \"ind\": 1, \"ty\": 0, \"nm\": \"cycle\", \"refId\": \"cycle\", "
+           "\"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " +
+           std::to_string(frames) + ", \"st\": 0, \"bm\": 0, \"tm\": {\"a\": 1, \"k\": [" +
+           linear(0) + ", " + linear(half) + ", {\"t\": " + std::to_string(frames) + "}]}, " +
+           transform(still("[0, 0, 0]")) + "}";
 }
 
 } // namespace
 
+bool motionword(const std::string& word) {
+    for (const char* prefix :
+         {"sway:", "breathe:", "flag:", "lean:", "bob:", "at:", "frames:", "from:", "to:"})
+        if (word.rfind(prefix, 0) == 0) return true;
+    return word == "parented" || word == "loop" || word == "wipe";
+}
+
 std::string animation(int w, int h, int frames, const std::string& region,
                       const std::vector<std::string>& words) {
     const std::string W = std::to_string(w), H = std::to_string(h), F = std::to_string(frames);
-    std::string list, mask, position = still("[0, 0, 0]");
-    for (const auto& word : words) {
-        std::string record;
-        if (word.rfind("bob:", 0) == 0)
-            position = bob(std::atoi(word.c_str() + 4), frames);
-        else if (word.rfind("at:", 0) == 0)
-            position = placed(word.substr(3));
-        else if (word.rfind("frames:", 0) == 0)
-            record = remap(region, std::atoi(word.c_str() + 7), frames);
-        else if (word == "wipe")
-            mask = wipe(w, h, frames);
-        else
-            record = marker(word, frames);
-        if (!record.empty()) list += (list.empty() ? "" : ", ") + record;
+    const Motion m = readMotion(w, h, frames, region, words);
+    const int half = frames / 2 > 0 ? frames / 2 : 1;
+    std::string assets = imageAsset(W, H, region), layers;
+    if (m.looped) {
+        const Motion cycle = readMotion(w, h, half, region, words);
+        assets += ",\n  {\"id\": \"cycle\", \"layers\": [" + cycleLayers(w, h, half, cycle) + "]}";
+        layers = loopedLayer(frames, half);
+    } else {
+        layers = cycleLayers(w, h, frames, m);
     }
     return "{\"v\": \"5.5.2\", \"fr\": 30, \"ip\": 0, \"op\": " + F + ", \"w\": " + W +
-           ", \"h\": " + H + ", \"nm\": \"" + region + "\", \"ddd\": 0, \"markers\": [" + list +
-           "],\n" + " \"assets\": [{\"id\": \"image_0\", \"w\": " + W + ", \"h\": " + H +
-           ", \"u\": \"\", \"p\": \"" + region + ".png\", \"e\": 0}],\n" +
-           " \"layers\": [{\"ddd\": 0, \"ind\": 1, \"ty\": 2, \"nm\": \"body\", "
-           "\"refId\": \"image_0\", \"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " +
-           F + ", \"st\": 0, \"bm\": 0" + mask + ",\n  \"ks\": {\"o\": " + still("100") +
-           ", \"r\": " + still("0") + ", \"p\": " + position + ", \"a\": " + still("[0, 0, 0]") +
-           ", \"s\": " + still("[100, 100, 100]") + "}}]}\n";
+           ", \"h\": " + H + ", \"nm\": \"" + region + "\", \"ddd\": 0, \"markers\": [" +
+           m.markers + "],\n \"assets\": [" + assets + "],\n \"layers\": [" + layers + "]}\n";
 }
 
 } // namespace art

@@ -11,8 +11,17 @@ namespace art {
 // number, then 0000, 0001...) evenly over the frames through a time remap; "wipe" masks the
 // layer with a rectangle that opens from the middle over the first third; "bob:D" moves
 // the layer D units down (up when negative) and back over the frames.
+// Motion words: "sway:D" turns it D degrees either way about its bottom middle, "breathe:P"
+// stretches it P percent taller (and half that narrower) and back, "flag:A" waves its right
+// edge A units through a warp mesh, "lean:D" skews it D degrees and back through a second
+// transform, "parented" hangs it on a null layer that carries its place and bob, "loop"
+// nests one cycle of half the length and plays it twice by time remap; "from:DX" slides it
+// in from DX units aside once, eased, and "to:DX" out as far.
 std::string animation(int w, int h, int frames, const std::string& region,
                       const std::vector<std::string>& words = {});
+
+// Whether the word is one of the motion words above (or bob:, at:, frames:, wipe).
+bool motionword(const std::string& word);
 
 // A screen cover of w x h (4K units): a black solid "cover" with region "edge" of the pack
 // at its leading side slides in from the left, eased, covers the screen at frame marker,

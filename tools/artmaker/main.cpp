@@ -290,6 +290,11 @@ void Reader::animation(int lineno, const std::string& line, std::istringstream& 
     int w = 0, h = 0, frames = 0;
     words >> name >> w >> h >> frames >> kind >> look;
     std::vector<std::string> markers;
+    // A drawn figure may go without its look: its motion words follow at once.
+    if (kind != "-" && art::motionword(look)) {
+        markers.push_back(look);
+        look.clear();
+    }
     for (std::string m; words >> m;) markers.push_back(m);
     if (w <= 0 || h <= 0 || frames <= 0 || kind.empty()) {
         add(lineno, line, [] { return false; });

@@ -44,6 +44,8 @@ public:
     static bool tidy(const std::string& cmd);
     // Whether the monster speaks before the first roll; when it does, its words are chosen.
     static bool preparefirstwords(const std::shared_ptr<Fighter>& monster);
+    // Whether the monster speaks first words at this roll.
+    static bool speaksfirstwords(const Fighter& monster);
     static bool known(const std::string& cmd);
 };
 

@@ -113,9 +113,14 @@ std::pair<std::string, std::string> split(const std::string& contents, const cha
 
 } // namespace
 
+bool CombatCommand::speaksfirstwords(const Fighter& m) {
+    const bool party = Rules::state().monstermode && m.name != "Ziza Rava";
+    return party ? speaksfirst(m) : m.canspeakfirstwords;
+}
+
 bool CombatCommand::preparefirstwords(const std::shared_ptr<Fighter>& m) {
     const bool party = Rules::state().monstermode && m->name != "Ziza Rava";
-    if (!(party ? speaksfirst(*m) : m->canspeakfirstwords)) return false;
+    if (!speaksfirstwords(*m)) return false;
     if (party) {
         Monstermode::state().firstwordspokenlist.push_back(m->name);
         m->firstwords = Game::getfinalewords(m->name, 1);

@@ -4,6 +4,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaCommands.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/statuses/JinxApply.h"
 #include "elements/statuses/StatusApply.h"
 #include "elements/statuses/StatusEffect.h"
@@ -152,6 +153,21 @@ bool monsterphase(const std::string& phase, const FighterPtr& m, const FighterPt
     return true;
 }
 
+// Her stage rises to her for the words she is about to say and comes down to the board
+// after them; the roll runs again once the camera stands still.
+bool finalecamera(bool speaking) {
+    const auto& zr = ZizaRavaEnemy::state();
+    if (!zr.active) return false;
+    if (Game::get_combatcamera() == (speaking ? zr.camera_top : zr.camera_bottom)) return false;
+    if (speaking)
+        ZizaRavaEnemy::scrollup_intro();
+    else
+        ZizaRavaEnemy::scrolldown_intro();
+    queue("wait", "", CS::scaled(speaking ? 6.55 : 2.05));
+    queue("playerturn", "rolldice");
+    return true;
+}
+
 // The interactive phase: the mouse places dice through the screen's frame, the phase's
 // buttons end it.
 bool allocatedice(const FighterPtr& p) { return PlayerTurnHooks::allocatedice(*p); }
@@ -194,6 +210,7 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
     } else if (phase == "animatejinx") {
         return animatejinx("playerturn", *p);
     } else if (phase == "rolldice") {
+        if (finalecamera(CombatCommand::speaksfirstwords(*m))) return true;
         if (CombatCommand::preparefirstwords(m)) {
             queue("monsterspeakfirstwords");
             queue("wait", "", CS::scaled(0.8));
@@ -231,6 +248,8 @@ bool playerphase(const std::string& phase, const FighterPtr& p, const FighterPtr
         reservedicecheck(*p);
     } else if (phase == "allocatedice") {
         return allocatedice(p);
+    } else if (phase == "zizaravascrollup") {
+        ZizaRavaEnemy::scrollup_endturn();
     } else if (phase == "endturn") {
         playerendturn(p, m);
     } else {
@@ -271,9 +290,10 @@ bool CombatCommand::playerturn(const std::string& phase) {
     auto m = CS::monster();
     auto p = CS::player();
     if (!m || !p) return true;
-    if (!knownphase(phase, {"startturn", "activatejinx", "animatejinx", "rolldice",
-                            "rolldiceanimation", "fetchequipment", "runonstartturnscripts",
-                            "applyequipmentcurses", "reservedicecheck", "allocatedice", "endturn"}))
+    if (!knownphase(phase,
+                    {"startturn", "activatejinx", "animatejinx", "rolldice", "rolldiceanimation",
+                     "fetchequipment", "runonstartturnscripts", "applyequipmentcurses",
+                     "reservedicecheck", "allocatedice", "zizaravascrollup", "endturn"}))
         return unknownphase("playerturn", phase);
     return playerphase(phase, p, m);
 }
@@ -291,8 +311,13 @@ bool CombatCommand::monstertidyup() {
 
 bool CombatCommand::playertidyup() {
     CS::state().endcombatfreeze = 0;
+    if (ZizaRavaCommands::state().active) ZizaRavaCommands::animate_out(true);
     for (const char* c : {"tidydice", "tidyequipment"}) queue(c);
     queue("wait", "cleanupfinished");
+    if (ZizaRavaEnemy::state().active) {
+        queue("playerturn", "zizaravascrollup");
+        queue("wait", "", CS::scaled(1.05));
+    }
     queue("playerturn", "endturn");
     queue("monsterturn", "startturn");
     return true;

@@ -35,6 +35,7 @@
 #include "game/ui/Screen.h"
 #include "states/dungeon/BackpackSlots.h"
 #include "states/dungeon/Dungeon.h"
+#include "states/fight/Combat.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ void installSpecialScenery() {
     };
     special.cleartextboxes = [] { Art::cleartextboxes(); };
     special.preloadfinalebackdrop = [] {
-        Art::getanimatedcombatbackground(elements::FloorStyle::FINALE);
+        states::Combat::screen().background =
+            Art::getanimatedcombatbackground(elements::FloorStyle::FINALE);
     };
     special.reflectswitchcardface = elements::MonstermodeView::reflectswitchcardface;
     using Panel = elements::ZizaRavaPanelView;

@@ -118,6 +118,8 @@ void CutsceneFunctions::addbackground(const std::string& name, const dyn::Value&
 std::shared_ptr<displayobjects::CutsceneSprite>
 CutsceneFunctions::addsprite(const std::string& name, int layer, const dyn::Value& description) {
     View::checklayer(layer, name);
+    // The script that asked for it sets its place and state by name.
+    displayobjects::CutsceneSprite::reflection();
     auto sprite = std::make_shared<displayobjects::CutsceneSprite>();
     sprite->layer = layer;
     const std::vector<std::string> states =

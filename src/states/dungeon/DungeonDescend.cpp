@@ -3,6 +3,7 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/OverworldGrid.h"
 #include "dyn/Error.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Rules.h"
@@ -98,6 +99,12 @@ void onceloaded(std::function<void(const elements::Floor&, const std::string&)> 
     });
 }
 
+// Her fight's stage is loaded on the way down, before the floor starts.
+void startfloorof(Last last) {
+    if (last == Last::FINALE) elements::ZizaRavaEnemy::preloadassets();
+    Dungeon::startfloor(last == Last::BOSS);
+}
+
 } // namespace
 
 Dungeon::TemplatePtr Dungeon::bosstemplate() {
@@ -139,7 +146,7 @@ void Dungeon::descend(bool start, std::optional<std::int32_t> seed) {
         Remixstate::run();
         return;
     }
-    if (start) startfloor(last == Last::BOSS);
+    if (start) startfloorof(last);
 }
 
 void Dungeon::startfloor(bool bosscard) {
@@ -183,11 +190,11 @@ void Dungeon::descend_dramaticbossfloor() {
 // on screen; the boss floor still opens on its title card.
 void Dungeon::continueafterremix() {
     const FloorPtr floor = currentfloor();
-    const bool boss =
-        floor && lastkind(*floor, Game::state().currentfloor, state().floor.size()) == Last::BOSS;
-    if (!boss && lumenkit::Scene::getcurrentsceneclass() != &reflection())
+    const Last last =
+        floor ? lastkind(*floor, Game::state().currentfloor, state().floor.size()) : Last::ORDINARY;
+    if (last != Last::BOSS && lumenkit::Scene::getcurrentsceneclass() != &reflection())
         SceneSwitch::to(reflection());
-    startfloor(boss);
+    startfloorof(last);
 }
 
 } // namespace states

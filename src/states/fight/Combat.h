@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dyn/Value.h"
+#include "elements/dungeon/FloorStyle.h"
 #include "elements/turns/Fight.h"
 #include "states/frontend/GameScreen.h"
 
@@ -12,6 +13,7 @@ class Class;
 }
 namespace displayobjects {
 class AnimatedAESprite;
+class AnimatedBackground;
 class LumenkitSprite;
 class Print;
 class RemixBar;
@@ -33,6 +35,8 @@ public:
 
     // The screen's own objects: prompts, panels and the flourish, made as they first show.
     struct ScreenState {
+        // The area's moving scenery, or the finale's stage prepared on the way down.
+        std::shared_ptr<displayobjects::AnimatedBackground> background;
         std::shared_ptr<displayobjects::LumenkitSprite> flee_backing;
         // The flourish over the gauge as the limit break becomes ready.
         std::shared_ptr<displayobjects::AnimatedAESprite> limitbreakanimation;
@@ -73,6 +77,8 @@ public:
     // The fight as the screen shows it: background, fighters, cards, buttons, dice, message.
     static void draw();
     static void drawoverlays();
+    // The area of the floor being walked; the test fight, with no dungeon, is in the first.
+    static elements::FloorStyle area();
 
     // --- fleeing (CombatFlee.cpp) ---
     // Slide the prompt asking whether to run away in or out.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/RemixBar.h"
@@ -24,6 +25,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "states/dungeon/Dungeon.h"
@@ -36,13 +38,6 @@ namespace {
 using lumenkit::Gfx;
 
 constexpr double INNATEHEIGHT = 72;
-
-// The area of the floor being walked; a fight with no dungeon, the test fight, is fought in
-// the first.
-elements::FloorStyle area() {
-    const auto floor = Dungeon::currentfloor();
-    return floor && floor->style ? *floor->style : elements::FloorStyle::DUNGEON;
-}
 
 void drawcards(const elements::Fighter& f) {
     for (const auto& c : f.equipment) c->draw();
@@ -71,8 +66,8 @@ void drawmessage() {
     }
     shown += Game::state().deltatime;
     const bool bright = std::fmod(shown, 0.8) <= 0.4;
-    field.drawtranslate(StageSize::current().widthmid, StageSize::current().heightmid - 48, s.message,
-                        bright ? 0xEEEEEE : 0xFFFFFF, 1.0, MyLocale::state().gamefont,
+    field.drawtranslate(StageSize::current().widthmid, StageSize::current().heightmid - 48,
+                        s.message, bright ? 0xEEEEEE : 0xFFFFFF, 1.0, MyLocale::state().gamefont,
                         lumenkit::Text::CENTER);
 }
 
@@ -92,17 +87,24 @@ void drawinnate(elements::Fighter& m) {
 
 } // namespace
 
+elements::FloorStyle Combat::area() {
+    const auto floor = Dungeon::currentfloor();
+    return floor && floor->style ? *floor->style : elements::FloorStyle::DUNGEON;
+}
+
 void Combat::draw() {
     const State& s = state();
     ScreenState& own = screen();
     const auto p = player();
     const auto m = monster();
-    Art::getcombatbackground(area())->draw();
+    const bool scenery = own.background && Screen::state().enabledisplay_backgrounds;
+    if (scenery) own.background->drawBottom();
     if (m) {
         elements::FighterView::show(*m, 0, 0, 0);
         elements::FighterHud::showcombatstats(*m, Gfx::RIGHT, m->combatstatoffset, 0, 1);
         drawinnate(*m);
     }
+    if (scenery) own.background->drawTop();
     // The finale party's selector lays out the dealt party cards before they are drawn.
     if (p && elements::Monstermode::selecting()) elements::Monstermode::selectioncontrols(*p);
     if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "displayobjects/AnimatedBackground.h"
 #include "elements/equipment/DiceSlotType.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/display/FighterWords.h"
@@ -53,6 +54,7 @@ void countdownsdue() {
 void Combat::update() {
     const bool onscreen = state().onscreen;
     if (onscreen) Screen::startupdate();
+    if (onscreen && screen().background) screen().background->update();
     runqueue();
     // The command that left the screen ends the frame: nothing of the old screen runs on.
     if (state().forcescenechange) return;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "displayobjects/AnimatedAESprite.h"
+#include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
 #include "displayobjects/RemixBar.h"
@@ -98,9 +99,11 @@ void Combat::startcombat(const FighterPtr& enemy) {
     State& s = state();
     // Another screen's prepared background outlives the reset.
     const bool preloaded = s.assetspreloaded;
+    const auto background = screen().background;
     s.reset();
     screen().reset();
     s.assetspreloaded = preloaded;
+    screen().background = background;
     const FighterPtr p = player();
     if (!p || !enemy) return;
     if (Game::get_monster() != enemy) Game::set_monster(enemy);
@@ -164,6 +167,7 @@ void Combat::reset() {
 
 void Combat::screeninit() {
     State& s = state();
+    if (!s.assetspreloaded) screen().background = Art::getanimatedcombatbackground(area());
     s.assetspreloaded = false;
     s.forcescenechange = false;
     // Each screen start parks the flee prompt.
@@ -177,6 +181,7 @@ void Combat::screeninit() {
 
 void Combat::decompose() {
     ScreenState& s = screen();
+    if (s.background) s.background->remove();
     for (auto* sprite : {&s.flee_backing, &s.innatebackground})
         if (*sprite) {
             (*sprite)->dispose();

@@ -6,6 +6,7 @@
 #include "elements/rewards/LevelProgress.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/SpecialEnemies.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
@@ -167,9 +168,13 @@ bool LoadStuff::starttestfight(const TestFight& request) {
     Game::setleveluprewards(episode);
     if (!request.equipment.empty()) givetestcards(p, request.equipment);
     Game::set_monster(m);
+    // Her stage is prepared as her floor's descent prepares it, the camera down on the board.
+    const auto& finale = elements::ZizaRavaEnemy::state();
+    if (finale.active) elements::ZizaRavaEnemy::preloadassets();
     Combat::startcombat(m);
     lumenkit::Scene::change(Combat::reflection());
     FadeControl::fadein();
+    if (finale.active) Game::set_combatcamera(finale.camera_bottom);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "utils/animation/AnimationLimitError.h"
 #include "utils/animation/AnimationTrace.h"
@@ -34,16 +35,15 @@ BodymovinParser::Manager BodymovinParser::loadFromJSON(const Json& json, double 
     readMarkers(json, *manager, remaps);
     Json assets = J::requireArray(json, "assets");
     std::reverse(assets.begin(), assets.end());
+    const AssetIndex index = indexAssets(assets);
+    checkDepth(assets, index);
     std::vector<Json> order;
     ImageMap images;
-    buildOrder(assets, order, images);
+    buildOrder(assets, index, order, images);
     // An asset without "id" is ordered under a null id, so it is found by one too.
-    for (const Json& id : order) {
-        auto asset = std::find_if(assets.begin(), assets.end(), [&](const Json& a) {
-            return (J::has(a, "id") ? a["id"] : Json()) == id;
-        });
-        if (asset != assets.end()) buildSubanimation(*asset, manager, images, remaps);
-    }
+    for (const Json& id : order)
+        if (const auto asset = index.find(id.dump()); asset != index.end())
+            buildSubanimation(*asset->second, manager, images, remaps);
     parseLayers(std::nullopt, J::requireArray(json, "layers"), manager, manager->subanimations,
                 images, &remaps);
     return manager;
@@ -78,17 +78,50 @@ BodymovinParser::Remap BodymovinParser::readRemap(const Json& command) {
     return r;
 }
 
-void BodymovinParser::buildOrder(const Json& assets, std::vector<Json>& order, ImageMap& images) {
-    auto listed = [&](const Json& id) {
-        return std::find(order.begin(), order.end(), id) != order.end();
-    };
-    auto assetWithId = [&](const Json& id) -> const Json* {
-        for (const Json& a : assets)
-            if (J::has(a, "id") && a["id"] == id) return &a;
-        return nullptr;
-    };
+BodymovinParser::AssetIndex BodymovinParser::indexAssets(const Json& assets) {
+    AssetIndex index;
     for (const Json& asset : assets) {
         if (!asset.is_object()) throw AnimationFormatError("assets");
+        index.emplace(J::has(asset, "id") ? asset["id"].dump() : "null", &asset);
+    }
+    return index;
+}
+
+// The compositions a composition uses, each level at most once down any path: a document
+// that nests deeper is refused while walking MAXDEPTH levels, however long its chain.
+int BodymovinParser::nestedDepth(const Json& asset, const AssetIndex& index, int level,
+                                 std::unordered_map<const Json*, int>& known) {
+    const auto k = known.find(&asset);
+    if (level + (k == known.end() ? 0 : k->second - 1) > MAXDEPTH)
+        throw AnimationLimitError("compositions nested more than " + std::to_string(MAXDEPTH) +
+                                  " deep");
+    if (k != known.end()) return k->second;
+    known[&asset] = 1; // a composition that uses itself goes no deeper
+    int depth = 1;
+    for (const Json& layer : J::requireArray(asset, "layers")) {
+        const Json* ref = J::find(layer, "refId");
+        if (!ref || ref->is_null()) continue;
+        const auto used = index.find(ref->dump());
+        if (used == index.end() || !J::has(*used->second, "layers")) continue;
+        depth = std::max(depth, 1 + nestedDepth(*used->second, index, level + 1, known));
+    }
+    known[&asset] = depth;
+    return depth;
+}
+
+void BodymovinParser::checkDepth(const Json& assets, const AssetIndex& index) {
+    std::unordered_map<const Json*, int> known;
+    for (const Json& asset : assets)
+        if (J::has(asset, "layers")) nestedDepth(asset, index, 1, known);
+}
+
+void BodymovinParser::buildOrder(const Json& assets, const AssetIndex& index,
+                                 std::vector<Json>& order, ImageMap& images) {
+    std::unordered_set<std::string> listed;
+    auto list = [&](const Json& id) {
+        if (listed.insert(id.dump()).second) order.push_back(id);
+    };
+    for (const Json& asset : assets) {
         const Json id = J::has(asset, "id") ? asset["id"] : Json();
         if (!J::has(asset, "layers")) {
             images[J::text(&id).value_or("null")] = {
@@ -97,11 +130,13 @@ void BodymovinParser::buildOrder(const Json& assets, std::vector<Json>& order, I
         }
         for (const Json& layer : J::requireArray(asset, "layers")) {
             const Json* ref = J::find(layer, "refId");
-            if (!ref || ref->is_null() || listed(*ref)) continue;
-            const Json* used = assetWithId(*ref);
-            if (used && J::has(*used, "layers")) order.push_back(*ref);
+            if (!ref || ref->is_null()) continue;
+            const auto used = index.find(ref->dump());
+            if (used != index.end() && J::has(*used->second, "id") &&
+                J::has(*used->second, "layers"))
+                list(*ref);
         }
-        if (!listed(id)) order.push_back(id);
+        list(id);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,14 @@ public:
     // Layers a document may build, each use of a nested composition counted with all of
     // its layers: every layer is drawn each frame, and a mod can ship the file.
     static constexpr int MAXLAYERS = 500;
+    // Compositions nested deeper than this are refused before any is built: each level is
+    // copied into every use above it.
+    static constexpr int MAXDEPTH = 16;
 
     static double factor;
 
     // Throws AnimationFormatError naming the key the document lacks, AnimationLimitError
-    // past MAXLAYERS.
+    // past MAXLAYERS or MAXDEPTH.
     static Manager loadFromJSON(const Json& json, double scale = 1);
     static void parseLayers(const std::optional<std::string>& name, const Json& layers,
                             const Manager& manager, SubMap& subanimations, const ImageMap& images,
@@ -79,7 +83,15 @@ private:
     static void readMarkers(const Json& json, AEAnimationManager& manager,
                             std::vector<Remap>& remaps);
     static Remap readRemap(const Json& command);
-    static void buildOrder(const Json& assets, std::vector<Json>& order, ImageMap& images);
+    // The assets by their id's text, the first of each id; one without an id is under "null".
+    using AssetIndex = std::unordered_map<std::string, const Json*>;
+    static AssetIndex indexAssets(const Json& assets);
+    // Throws AnimationLimitError when compositions nest past MAXDEPTH.
+    static void checkDepth(const Json& assets, const AssetIndex& index);
+    static int nestedDepth(const Json& asset, const AssetIndex& index, int level,
+                           std::unordered_map<const Json*, int>& known);
+    static void buildOrder(const Json& assets, const AssetIndex& index, std::vector<Json>& order,
+                           ImageMap& images);
     static void buildSubanimation(const Json& asset, const Manager& main, const ImageMap& images,
                                   const std::vector<Remap>& remaps);
     static const Remap* matchRemap(const Json& layer, const std::optional<std::string>& name,

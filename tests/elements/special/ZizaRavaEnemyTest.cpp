@@ -1,5 +1,6 @@
 #include "elements/special/ZizaRavaEnemy.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,39 @@ TEST_F(ZizaRavaEnemyTest, TheIntroRaisesTheCameraThenStartsHerMusic) {
     ZR::scrolldown_previewmoves();
     wait(0.6);
     EXPECT_DOUBLE_EQ(player->y, home);
+}
+
+// Her fight as the queue plays it: the stage rises to her while she speaks and her music
+// starts its second phase, comes down to the board for the roll, and rises again at the end
+// of the player's turn; her next words move the music on.
+TEST_F(ZizaRavaEnemyTest, HerFightMovesTheStageAndHerMusicThroughTheQueue) {
+    ZR::state().active = true;
+    Game::set_combatcamera(ZR::state().camera_bottom);
+    begin(player, her);
+    std::vector<std::string> seen;
+    std::vector<double> stops; // where the camera stood still, in order
+    double last = Game::get_combatcamera();
+    int still = 0;
+    for (int i = 0; i < 60 * 60 && seen.size() < 12; ++i) {
+        frames(1);
+        const std::string& at = states::Combat::state().state;
+        if (seen.empty() || seen.back() != at) seen.push_back(at);
+        const double camera = Game::get_combatcamera();
+        still = camera == last ? still + 1 : 0;
+        if (still == 30 && (stops.empty() || stops.back() != camera)) stops.push_back(camera);
+        last = camera;
+        if (at == "playerturn:zizaravascrollup") break;
+    }
+    frames(90);
+    stops.push_back(Game::get_combatcamera());
+    EXPECT_EQ(stops, (std::vector<double>{1200, 0, 1200, 0}));
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "playerturn:zizaravascrollup"), seen.end());
+    const auto events = soundlog.events();
+    const auto phase2 = std::find(events.begin(), events.end(), "entercombat_zizarava_phase2");
+    ASSERT_NE(phase2, events.end());
+    EXPECT_NE(std::find(phase2, events.end(), "entercombat_zizarava_phase3"), events.end())
+        << "her first words, said after the rise, move the music on";
+    EXPECT_EQ(ZR::state().combatphase, "entercombat_zizarava_phase3");
 }
 
 } // namespace

@@ -3,18 +3,45 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <string>
 
+#include "displayobjects/CutsceneSprite.h"
 #include "game/cutscene/CutsceneLaunch.h"
+#include "game/cutscene/TextboxCommand.h"
+#include "states/viewers/ViewCutscene.h"
 #include "game/ui/FadeControl.h"
 
 namespace {
 
 using ShippedCutscenes = CutsceneFixture;
 
-// Every cutscene of the game plays to its way out without a script error: each box is
-// clicked away once its text shows, and the viewer is in test mode, so the way out is the
-// title screen (or the credits' own screen change).
+// The cutscene sprite a speaker stands on the stage as: the host's figure has her moods, a
+// character's own figure stands for the player.
+std::string spritenameof(const std::string& speaker) {
+    if (speaker == "Ziza Rava") return "zizarava_big";
+    std::string name = speaker;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Whether a sprite of that name, or the player's, is shown talking on some layer.
+bool talking(const std::string& sprite) {
+    for (const auto& layer : states::ViewCutscene::state().sprites) {
+        if (!layer) continue;
+        for (const char* name : {sprite.c_str(), "player"})
+            if (const auto it = layer->find(name);
+                it != layer->end() && it->second && it->second->visible &&
+                it->second->currentstate.rfind("talking", 0) == 0)
+                return true;
+    }
+    return false;
+}
+
+// Every cutscene of the game plays to its way out without a script error, each speaker shown
+// talking on the stage while its box is open: each box is clicked away once its text shows,
+// and the viewer is in test mode, so the way out is the title screen (or the credits' own
+// screen change).
 TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
     const std::filesystem::path folder =
         std::filesystem::path(ROLLMIRE_DATA) / "text" / "cutscenes";
@@ -30,7 +57,11 @@ TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
         states::ViewCutscene::state().cutscenetestmode = true;
         Cutscene::run(name, CutsceneLaunch::testvariables(name));
         int n = 0;
+        std::set<std::string> offstage; // speakers seen with no sprite talking
         for (; n < 3000 && states::ViewCutscene::state().scenechanges.empty(); ++n) {
+            for (const auto& box : Cutscene::state().textboxes)
+                if (!box->completed && !box->title.empty())
+                    if (!talking(spritenameof(box->title))) offstage.insert(box->title);
             for (const auto& box : Cutscene::state().textboxes)
                 if (!box->completed && box->actualtextbox->cursorline >= 0) box->dismiss();
             step();
@@ -39,6 +70,8 @@ TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
         EXPECT_EQ(reports(), 0) << name << ": "
                                 << (errorlines().empty() ? "" : errorlines().back());
         EXPECT_LT(n, 3000) << name << " never left";
+        for (const auto& speaker : offstage)
+            ADD_FAILURE() << name << ": " << speaker << " speaks off the stage";
         Cutscene::cancel();
         disposeboxes();
         resetcutscenes();

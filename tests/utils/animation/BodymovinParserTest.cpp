@@ -238,6 +238,43 @@ TEST(BodymovinParserTest, ADocumentPastItsLimitsOrNotJsonSaysWhyNamingTheFile) {
     }
 }
 
+// A chain of n compositions, each using the next once; the last holds a solid.
+std::string chained(int n) {
+    const std::string ks = R"("ks": {"a": {"k": [0, 0]}, "p": {"k": [0, 0]},
+        "s": {"k": [100, 100]}, "r": {"k": 0}, "o": {"k": 100}})";
+    auto use = [&](int i) {
+        return R"({"ind": 1, "ty": 0, "refId": "c)" + std::to_string(i) +
+               R"(", "ip": 0, "op": 10, )" + ks + "}";
+    };
+    std::string assets;
+    for (int i = 0; i < n; ++i)
+        assets +=
+            std::string(i ? "," : "") + R"({"id": "c)" + std::to_string(i) + R"(", "layers": [)" +
+            (i + 1 < n ? use(i + 1)
+                       : R"({"ind": 1, "ty": 1, "sc": "#ffffff", "ip": 0, "op": 10, )" + ks + "}") +
+            "]}";
+    return R"({"fr": 30, "ip": 0, "op": 10, "w": 10, "h": 10, "markers": [], "assets": [)" +
+           assets + R"(], "layers": [)" + use(0) + "]}";
+}
+
+// Each level of a nesting is copied into the one above: past MAXDEPTH levels the document is
+// refused before any is built, at the cost of walking that many, however long the chain.
+TEST(BodymovinParserTest, NestingPastItsDepthIsRefusedNamingTheFile) {
+    const int most = BodymovinParser::MAXDEPTH;
+    auto deepest = AEAnimationManager::loadDocument("deep.json", chained(most));
+    ASSERT_EQ(deepest->layers.size(), 1u);
+    EXPECT_EQ(deepest->layercount(), most + 1);
+    for (const int levels : {most + 1, 20000}) {
+        testsupport::LogCapture log;
+        auto m = AEAnimationManager::loadDocument("mod/deep.json", chained(levels));
+        EXPECT_TRUE(m->layers.empty()) << levels;
+        const auto errors = log.lines(testsupport::LogCapture::Channel::Error);
+        ASSERT_EQ(errors.size(), 1u) << levels;
+        EXPECT_EQ(errors[0], "Animation mod/deep.json: compositions nested more than " +
+                                 std::to_string(most) + " deep");
+    }
+}
+
 // A precomposition without an id is built under "null", not looked up past the asset list.
 TEST(BodymovinParserTest, PrecompositionWithoutIdLoads) {
     auto m =
