@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace elements {
+class Equipment;
 class Fighter;
-}
+} // namespace elements
 
 // The simplest player: each die into the first card slot that takes it, in order; every
 // full card used; the turn ended when nothing is left to do; words clicked away as they
@@ -22,6 +26,21 @@ public:
     virtual void playerturn(elements::Fighter& player, elements::Fighter& monster);
     // Speaking is true while a speech box waits to be clicked away.
     void listen(bool speaking);
+
+protected:
+    using FighterPtr = std::shared_ptr<elements::Fighter>;
+    using CardPtr = std::shared_ptr<elements::Equipment>;
+    // This frame's dice and cards: true when something was placed or used (the turn goes
+    // on), false when nothing is left to do.
+    virtual bool playdice(const FighterPtr& me, const FighterPtr& foe);
+    // The cards on the fighter's board, the card it stole this turn and the spellbook last.
+    static std::vector<CardPtr> playable(const elements::Fighter& f);
+    // Every spare die taken out of its card, which fires; true when one was.
+    static bool releasespares(const FighterPtr& f);
+    // Every full card, and every countdown card whose count ran out; true when one was used.
+    static bool usefilledcards(const FighterPtr& actor, const FighterPtr& target);
+    // Each die, in pool order, into the first card slot that takes it; true when one was.
+    static bool placedice(elements::Fighter& f);
 
 private:
     bool useskills;

@@ -1,0 +1,12 @@
+#include "game/sim/PlayerChoice.h"
+
+bool PlayerChoice::choose(std::string_view name) {
+    if (name != "firstfit" && name != "search") return false;
+    search = name == "search";
+    return true;
+}
+
+std::unique_ptr<FirstFitController> PlayerChoice::make() const {
+    if (search) return std::make_unique<SearchController>(iterations);
+    return std::make_unique<FirstFitController>(useskills);
+}
