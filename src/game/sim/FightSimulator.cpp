@@ -310,6 +310,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     PlayerChoice choice = extras.player;
     choice.useskills = extras.useskills;
     const auto controller = choice.make();
+    controller->tell = [&story](const std::string& line) { story.told(line); };
     std::int32_t lasthp = player->hp;
     states::Combat::startcombat(monster);
     if (layout == elements::EquipmentLayout::SPELLBOOK) giveextras(*player, extras.cards);

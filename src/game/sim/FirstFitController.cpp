@@ -120,10 +120,21 @@ void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter
     auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
     auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
     if (choosespellslot(player)) return;
-    if (useskills && (states::Combat::firelimitbreak() || requestdie(player) ||
-                      pressskill(me, foe) || presssnap(player)))
-        return;
+    if (useskills && pressbuttons(player, me, foe)) return;
     if (!playdice(me, foe)) player.endturnnow();
+}
+
+bool FirstFitController::pressbuttons(elements::Fighter& player, const FighterPtr& me,
+                                      const FighterPtr& foe) {
+    if (states::Combat::firelimitbreak()) return true;
+    if (requestdie(player)) {
+        say("asks the request card for a die");
+        return true;
+    }
+    if (pressskill(me, foe)) return true;
+    if (!presssnap(player)) return false;
+    say("presses snap");
+    return true;
 }
 
 bool FirstFitController::playdice(const FighterPtr& me, const FighterPtr& foe) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace elements {
@@ -26,6 +28,8 @@ public:
     virtual void playerturn(elements::Fighter& player, elements::Fighter& monster);
     // Speaking is true while a speech box waits to be clicked away.
     void listen(bool speaking);
+    // Told each action that leaves nothing on the board to watch (a snap, a request).
+    std::function<void(const std::string&)> tell;
 
 protected:
     using FighterPtr = std::shared_ptr<elements::Fighter>;
@@ -43,6 +47,11 @@ protected:
     static bool placedice(elements::Fighter& f);
 
 private:
+    // The limit break, the robot's request, a skill or the deck's snap; true when one was.
+    bool pressbuttons(elements::Fighter& player, const FighterPtr& me, const FighterPtr& foe);
+    void say(const std::string& line) const {
+        if (tell) tell(line);
+    }
     bool useskills;
     bool clicking_ = false;
 };
