@@ -87,7 +87,7 @@ std::shared_ptr<elements::templates::CharacterTemplate> charactertemplate(const 
 
 RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t seed,
                      const PlayerChoice& choice)
-    : fighter_(choice.make()) {
+    : fighter_(choice.make()), detours_(choice.search) {
     result_.character = std::move(character);
     result_.episode = episode;
     result_.seed = seed;
@@ -189,7 +189,16 @@ void RunPlayer::walk() {
     if (!floor || !at || u.playermoving || (u.playerstepqueue && !u.playerstepqueue->empty()) ||
         states::Dungeon::state().disableinput)
         return;
-    elements::GraphNode* target = elements::EpisodeDungeon::nexttarget(*floor, *at);
+    const auto me = player();
+    const bool hurt = me && me->hp * 4 < me->maxhp * 3;
+    const auto wanted = [&](const elements::GraphNode& n) {
+        using K = elements::DungeonBlockType;
+        const bool good =
+            n.type == K::ITEM || n.type == K::UPGRADE || (hurt && n.type == K::HEALTH);
+        return detours_ && good && !n.visited && !aimedat_.count(&n);
+    };
+    elements::GraphNode* target = elements::EpisodeDungeon::nexttarget(*floor, *at, wanted);
+    if (target) aimedat_.insert(target);
     if (!target)
         return end("no way to the stairs on floor " +
                    std::to_string(Game::state().currentfloor + 1));

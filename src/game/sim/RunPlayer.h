@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ private:
     int releaseat_ = -1;
     double releasex_ = 0, releasey_ = 0;
     std::unique_ptr<FirstFitController> fighter_;
+    // The careful walk of the search player: chests, upgrades and, when hurt, healing
+    // taken on the way, each node aimed at once.
+    bool detours_ = false;
+    std::set<const void*> aimedat_;
     // The fight under way: whom, and the player's hit points last seen in it.
     bool infight_ = false;
     Result::Fight current_;
