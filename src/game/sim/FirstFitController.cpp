@@ -25,17 +25,6 @@ bool opening(const elements::Equipment& c) {
     return c.locked >= 1 && !c.unlockedthisturn && c.unlocked >= c.locked && c.unlockflash > 0;
 }
 
-bool animating(const elements::Fighter& f) {
-    const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
-    const auto cards = f.updatedcards();
-    return stolen ||
-           std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
-           std::any_of(cards.begin(), cards.end(),
-                       [](const auto& c) { return c->playinganimation; }) ||
-           std::any_of(f.dicepool.begin(), f.dicepool.end(),
-                       [](const auto& d) { return d->playinganimation; });
-}
-
 // The first skill button that can be pressed now, an ordinary skill card's included; true
 // when one was.
 bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
@@ -135,6 +124,17 @@ bool FirstFitController::pressbuttons(elements::Fighter& player, const FighterPt
     if (!presssnap(player)) return false;
     say("presses snap");
     return true;
+}
+
+bool FirstFitController::animating(const elements::Fighter& f) {
+    const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
+    const auto cards = f.updatedcards();
+    return stolen ||
+           std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
+           std::any_of(cards.begin(), cards.end(),
+                       [](const auto& c) { return c->playinganimation; }) ||
+           std::any_of(f.dicepool.begin(), f.dicepool.end(),
+                       [](const auto& d) { return d->playinganimation; });
 }
 
 bool FirstFitController::playdice(const FighterPtr& me, const FighterPtr& foe) {

@@ -37,6 +37,8 @@ protected:
     // This frame's dice and cards: true when something was placed or used (the turn goes
     // on), false when nothing is left to do.
     virtual bool playdice(const FighterPtr& me, const FighterPtr& foe);
+    // A card, counter or die of the fighter still moving: its dice wait for it.
+    static bool animating(const elements::Fighter& f);
     // The cards on the fighter's board, the card it stole this turn and the spellbook last.
     static std::vector<CardPtr> playable(const elements::Fighter& f);
     // Every spare die taken out of its card, which fires; true when one was.

@@ -107,7 +107,22 @@ bool SearchController::searchandplay(const FighterPtr& me, const FighterPtr& foe
     return play(c, me, foe) || placedice(*me);
 }
 
+void SearchController::playerturn(elements::Fighter& player, elements::Fighter& monster) {
+    stillframes = animating(player) && !player.doendturnnow ? stillframes + 1 : 0;
+    if (stillframes > STILLFRAMES) {
+        stillframes = 0;
+        player.endturnnow();
+        return;
+    }
+    FirstFitController::playerturn(player, monster);
+}
+
 bool SearchController::playdice(const FighterPtr& me, const FighterPtr& foe) {
+    if (const std::int32_t now = states::Combat::state().turncount; now != turn) {
+        turn = now;
+        moves = 0;
+    }
+    if (++moves > TURNMOVES) return false;
     if (releasespares(me)) {
         usefilledcards(me, foe);
         return true;

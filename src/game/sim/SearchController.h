@@ -13,11 +13,17 @@
 class SearchController : public FirstFitController {
 public:
     static constexpr std::int32_t ITERATIONS = 3000;
+    // Moves a turn may take before it is ended: a card that gives its die back (a reroll)
+    // would otherwise be chosen for ever.
+    static constexpr std::int32_t TURNMOVES = 64;
     explicit SearchController(std::int32_t iterations = ITERATIONS);
 
     // One search of the player's turn from where the fight stands; true when it found a
     // move the fight took. Benchmarks call it alone.
     bool searchandplay(const FighterPtr& me, const FighterPtr& foe);
+    // The first fit's turn, ended when a card of the player's has been moving for ten
+    // seconds: a card that never finishes must not hold the run.
+    void playerturn(elements::Fighter& player, elements::Fighter& monster) override;
 
 protected:
     bool playdice(const FighterPtr& me, const FighterPtr& foe) override;
@@ -26,4 +32,9 @@ private:
     std::int32_t iterations;
     // Searches made, mixed into each search's own seed.
     std::int32_t searches = 0;
+    // The turn last played and the moves taken in it.
+    std::int32_t turn = -1;
+    std::int32_t moves = 0;
+    std::int32_t stillframes = 0;
+    static constexpr std::int32_t STILLFRAMES = 600;
 };
