@@ -322,22 +322,22 @@ TEST_F(FightSimulatorTest, WithSkillsTheJesterSnapsThePairsInItsHand) {
     EXPECT_NE(plain.story, snapping.story);
 }
 
-// The search player plays every character to an end without a script error, the same seed
-// to the same story, and beats more fighters than the first-fit player over the same seeds.
-TEST_F(FightSimulatorTest, TheSearchPlayerPlaysTheSameFightAndBeatsTheFirstFit) {
+// The search player plays every character to an end without a script error, and beats
+// more fighters than the first-fit player over the same seeds. (That a seed replays the same
+// game is checked across processes by the runsim_search program tests.)
+TEST_F(FightSimulatorTest, TheSearchPlayerFightsToAnEndAndBeatsTheFirstFit) {
     FightSimulator::Extras search;
     search.player.search = true;
     for (const std::string& c : FightSimulator::characters()) {
         const auto a = FightSimulator::play(clock, c, "Paper Knight", 4, search);
-        const auto b = FightSimulator::play(clock, c, "Paper Knight", 4, search);
         expectclean(a);
         EXPECT_NE(a.winner, "none") << report(a);
-        EXPECT_EQ(a.story, b.story) << c;
     }
     int searchwins = 0, firstfitwins = 0;
     for (const char* f : {"Copycat", "Loud Bird", "Paper Knight", "Cactus", "Bear", "Buster"})
         for (std::int32_t seed = 1; seed <= 3; ++seed) {
-            searchwins += FightSimulator::play(clock, "Warrior", f, seed, search).winner == "player";
+            searchwins +=
+                FightSimulator::play(clock, "Warrior", f, seed, search).winner == "player";
             firstfitwins += FightSimulator::play(clock, "Warrior", f, seed).winner == "player";
         }
     EXPECT_GT(searchwins, firstfitwins);
