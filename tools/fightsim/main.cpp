@@ -56,17 +56,6 @@ constexpr std::string_view usage =
     "[--data INSTALLFOLDER] [--verbose] [--player firstfit|search|both] [--iterations N] "
     "[--report FILE]";
 
-bool chooseplayers(const std::string& value, Options& o) {
-    if (value == "both") {
-        o.players.resize(2);
-        o.players[0].search = false;
-        o.players[1].search = true;
-        return true;
-    }
-    o.players.resize(1);
-    return o.players[0].choose(value);
-}
-
 std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> out;
     for (std::size_t start = 0; start <= text.size();) {
@@ -106,7 +95,7 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (key == "--fights") {
             if (!ToolOptions::number(value, o.fights) || o.fights < 1) return false;
         } else if (key == "--player") {
-            if (!chooseplayers(value, o)) return false;
+            if (!PlayerChoice::chooseall(value, o.players)) return false;
         } else if (key == "--iterations") {
             if (!ToolOptions::number(value, o.iterations) || o.iterations < 1) return false;
         } else if (key == "--report")

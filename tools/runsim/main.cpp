@@ -51,17 +51,6 @@ constexpr std::string_view usage =
 
 constexpr std::int32_t LEVELS = 7;
 
-bool chooseplayers(std::string_view value, Options& o) {
-    if (value == "both") {
-        o.players.resize(2);
-        o.players[0].search = false;
-        o.players[1].search = true;
-        return true;
-    }
-    o.players.resize(1);
-    return o.players[0].choose(value);
-}
-
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view key = argv[i], value = argv[i + 1];
@@ -72,7 +61,7 @@ bool parse(int argc, char** argv, Options& o) {
         else if (key == "--episode") {
             if (!ToolOptions::number(value, o.episode) || o.episode < 1) return false;
         } else if (key == "--player") {
-            if (!chooseplayers(value, o)) return false;
+            if (!PlayerChoice::chooseall(value, o.players)) return false;
         } else if (key == "--iterations") {
             if (!ToolOptions::number(value, o.iterations) || o.iterations < 1) return false;
         } else if (key == "--report") {

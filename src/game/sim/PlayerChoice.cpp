@@ -10,3 +10,13 @@ std::unique_ptr<FirstFitController> PlayerChoice::make() const {
     if (search) return std::make_unique<SearchController>(iterations);
     return std::make_unique<FirstFitController>(useskills);
 }
+
+bool PlayerChoice::chooseall(std::string_view name, std::vector<PlayerChoice>& players) {
+    if (name == "both") {
+        players.assign(2, PlayerChoice());
+        players[1].search = true;
+        return true;
+    }
+    players.resize(1);
+    return players[0].choose(name);
+}

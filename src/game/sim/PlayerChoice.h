@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "game/sim/FirstFitController.h"
 #include "game/sim/SearchController.h"
@@ -16,6 +17,9 @@ struct PlayerChoice {
 
     // "firstfit" or "search"; false for any other name.
     bool choose(std::string_view name);
+    // The players a simulator's --player names: one, or "both" (first-fit, then search);
+    // false for any other name.
+    static bool chooseall(std::string_view name, std::vector<PlayerChoice>& players);
     std::unique_ptr<FirstFitController> make() const;
     const char* name() const { return search ? "search" : "firstfit"; }
 };
