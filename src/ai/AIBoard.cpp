@@ -1,14 +1,21 @@
 #include "ai/AIBoard.h"
 
 #include "ai/AIArena.h"
+#include "elements/fighter/Fighter.h"
 #include "kit/sys/StringFalsePositive.h"
 
 namespace ai {
 
 void AIBoard::takesnapshot(AIArena& a, const elements::Fighter& selffighter,
                            const elements::Fighter& targetfighter) {
+    takesnapshot(a, selffighter, selffighter.equipment, targetfighter);
+}
+
+void AIBoard::takesnapshot(AIArena& a, const elements::Fighter& selffighter,
+                           const std::vector<std::shared_ptr<elements::Equipment>>& selfcards,
+                           const elements::Fighter& targetfighter) {
     arena = &a;
-    self = AIFighter::fromfighter(a, selffighter);
+    self = AIFighter::fromfighter(a, selffighter, selfcards);
     target = AIFighter::fromfighter(a, targetfighter);
     shockdicedebt = 0;
     playphase = 0;

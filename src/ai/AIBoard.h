@@ -1,14 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ai/AIFighter.h"
 
 namespace elements {
+class Equipment;
 class Fighter;
-}
+} // namespace elements
 
 namespace ai {
 
@@ -29,6 +31,10 @@ struct AIBoard {
     std::int32_t nummoves = 0;
 
     void takesnapshot(AIArena& a, const elements::Fighter& selffighter,
+                      const elements::Fighter& targetfighter);
+    // With the acting fighter's cards given (AIFighter::fromfighter).
+    void takesnapshot(AIArena& a, const elements::Fighter& selffighter,
+                      const std::vector<std::shared_ptr<elements::Equipment>>& selfcards,
                       const elements::Fighter& targetfighter);
     AIBoard copy() const { return *this; }
 

@@ -12,6 +12,11 @@
 namespace ai {
 
 AIFighter AIFighter::fromfighter(AIArena& arena, const elements::Fighter& f) {
+    return fromfighter(arena, f, f.equipment);
+}
+
+AIFighter AIFighter::fromfighter(AIArena& arena, const elements::Fighter& f,
+                                 const std::vector<std::shared_ptr<elements::Equipment>>& cards) {
     AIFighter a;
     a.info = arena.addfighter(f);
     a.hp = f.hp;
@@ -30,7 +35,7 @@ AIFighter AIFighter::fromfighter(AIArena& arena, const elements::Fighter& f) {
         a.dicepool[a.ndice++] =
             AIDice::make(arena.adddice(die), die->basevalue, die->burn, die->alternateburn, false);
     }
-    for (const auto& card : f.equipment) {
+    for (const auto& card : cards) {
         if (!card || !card->ready) continue;
         if (a.ncards >= kMaxCards) {
             left = true;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <vector>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,8 +11,9 @@
 #include "ai/AIEquipment.h"
 
 namespace elements {
+class Equipment;
 class Fighter;
-}
+} // namespace elements
 
 namespace ai {
 
@@ -48,6 +51,10 @@ struct AIFighter {
     // Copies what the simulation needs of a real fighter, registering its real dice and
     // cards in the arena.
     static AIFighter fromfighter(AIArena& arena, const elements::Fighter& f);
+    // The same with the cards to foresee given: a player's hand, stolen card and spellbook
+    // are not all in its equipment.
+    static AIFighter fromfighter(AIArena& arena, const elements::Fighter& f,
+                                 const std::vector<std::shared_ptr<elements::Equipment>>& cards);
 
     // By status number, with the run's alternate rule applied through the arena.
     void addstatus(const AIArena& arena, int id, std::int32_t value);

@@ -26,6 +26,12 @@ S::State& S::State::operator=(State&&) noexcept = default;
 void S::State::reset() { *this = State(); }
 
 void S::restart(const elements::Fighter& self, const elements::Fighter& target) {
+    restart(self, self.equipment, target);
+}
+
+void S::restart(const elements::Fighter& self,
+                const std::vector<std::shared_ptr<elements::Equipment>>& selfcards,
+                const elements::Fighter& target) {
     State& s = state();
     s.endturn = false;
     s.nextmove.reset();
@@ -33,7 +39,7 @@ void S::restart(const elements::Fighter& self, const elements::Fighter& target) 
     ++s.movesthisturn;
     s.arena = std::make_unique<AIArena>();
     AIBoard snapshot;
-    snapshot.takesnapshot(*s.arena, self, target);
+    snapshot.takesnapshot(*s.arena, self, selfcards, target);
     findnextmove_createtree(snapshot);
     initthinking();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ai/AIMove.h"
 
@@ -70,6 +71,10 @@ public:
 
     static void init() { state().movesthisturn = 0; }
     static void restart(const elements::Fighter& self, const elements::Fighter& target);
+    // With the acting fighter's cards given: the search on a player's side.
+    static void restart(const elements::Fighter& self,
+                        const std::vector<std::shared_ptr<elements::Equipment>>& selfcards,
+                        const elements::Fighter& target);
     static bool think();
     // Plays nextmove out, one call a frame; true once it is done
     // (MonteCarloTreeSearchAIPlayback.cpp).

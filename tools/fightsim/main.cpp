@@ -4,23 +4,28 @@
 //
 //   fightsim --character NAME|all --fighter NAME|all --seed N --fights K [--data FOLDER]
 //            [--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N|finale] [--skills]
-//            [--verbose]
+//            [--verbose] [--player firstfit|search|both] [--iterations N] [--report FILE]
 // "all" characters leave the finale door out; --character Backstage plays the finale against
 // its contestants and Ziza Rava, and --episode finale has each character lead the finale's
 // party as its hero against the other contestants and Ziza Rava. The seed is mixed
-// (SeedMix) before each fight's seed is drawn from it.
+// (SeedMix) before each fight's seed is drawn from it. --player search plays the player's
+// side with the searching player (its skills always pressed), "both" plays every fight with
+// each player; --report writes the fights' Markdown tables (SimReport).
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "../common/ToolOptions.h"
 #include "game/sim/FightSimulator.h"
+#include "game/sim/PlayerChoice.h"
+#include "game/sim/SimReport.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/app/SeedMix.h"
@@ -40,12 +45,16 @@ struct Options {
     // Cards the player holds besides the character's own, to try a new card; remixes for
     // the rules, the character's episode, and whether the player presses its skills.
     FightSimulator::Extras extras;
+    std::vector<PlayerChoice> players{PlayerChoice()};
+    std::int32_t iterations = SearchController::ITERATIONS;
+    std::string report;
 };
 
 constexpr std::string_view usage =
     "usage: fightsim --character NAME|all --fighter NAME|all --seed N --fights K "
     "[--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N|finale] [--skills] "
-    "[--data INSTALLFOLDER] [--verbose]";
+    "[--data INSTALLFOLDER] [--verbose] [--player firstfit|search|both] [--iterations N] "
+    "[--report FILE]";
 
 std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> out;
@@ -85,10 +94,23 @@ bool parse(int argc, char** argv, Options& o) {
             if (!ToolOptions::seed(value, o.seed)) return false;
         } else if (key == "--fights") {
             if (!ToolOptions::number(value, o.fights) || o.fights < 1) return false;
-        } else
+        } else if (key == "--player") {
+            if (!PlayerChoice::chooseall(value, o.players)) return false;
+        } else if (key == "--iterations") {
+            if (!ToolOptions::number(value, o.iterations) || o.iterations < 1) return false;
+        } else if (key == "--report")
+            o.report = value;
+        else
             return false;
     }
+    for (auto& p : o.players) p.iterations = o.iterations;
     return true;
+}
+
+std::string commandline(int argc, char** argv) {
+    std::string command = "fightsim";
+    for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
+    return command;
 }
 
 // Each error once, in order of first appearance, with how often it happened.
@@ -115,6 +137,33 @@ std::vector<std::string> opponents(const std::string& character, const Options& 
 std::vector<std::string> choose(const std::string& asked, std::vector<std::string> all) {
     if (asked == "all") return all;
     return {asked};
+}
+
+// The fights of one character against one fighter; how many failed.
+int playfights(kit::app::FakeClock& clock, const std::string& c, const std::string& f,
+               const PlayerChoice& player, const Options& o, std::int32_t level,
+               SimReport& report) {
+    int failed = 0;
+    FightSimulator::Extras extras = o.extras;
+    extras.player = player;
+    for (std::int32_t k = 0; k < o.fights; ++k) {
+        try {
+            const auto r = FightSimulator::play(
+                clock, c, f, FightSimulator::fightseed(kit::app::SeedMix::mix(o.seed), k), extras);
+            kit::log::Log::write(FightSimulator::line(r));
+            printerrors(r.errors);
+            printerrors(r.missingsounds);
+            if (o.verbose)
+                for (const std::string& l : r.story) kit::log::Log::write("    " + l);
+            failed += r.scripterrors > 0 || !r.fightersfreed || !r.missingsounds.empty();
+            report.add(SimReport::Fight{player.name(), c, level, f, r.winner == "player", r.turns,
+                                        r.damagetaken});
+        } catch (const std::exception& e) {
+            kit::log::Log::error(c + " vs " + f + ": " + e.what());
+            ++failed;
+        }
+    }
+    return failed;
 }
 
 } // namespace
@@ -147,23 +196,20 @@ int main(int argc, char** argv) {
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard(clock);
     int failed = 0;
-    for (const std::string& c : characters)
-        for (const std::string& f : choose(o.fighter, opponents(c, o)))
-            for (std::int32_t k = 0; k < o.fights; ++k) {
-                try {
-                    const auto r = FightSimulator::play(
-                        clock, c, f, FightSimulator::fightseed(kit::app::SeedMix::mix(o.seed), k),
-                        o.extras);
-                    kit::log::Log::write(FightSimulator::line(r));
-                    printerrors(r.errors);
-                    printerrors(r.missingsounds);
-                    if (o.verbose)
-                        for (const std::string& l : r.story) kit::log::Log::write("    " + l);
-                    failed += r.scripterrors > 0 || !r.fightersfreed || !r.missingsounds.empty();
-                } catch (const std::exception& e) {
-                    kit::log::Log::error(c + " vs " + f + ": " + e.what());
-                    ++failed;
-                }
-            }
+    SimReport report;
+    // The finale's hero plays at the seventh level, after the six episodes.
+    const std::int32_t level = o.extras.finale ? 7 : o.extras.episode;
+    for (const PlayerChoice& player : o.players)
+        for (const std::string& c : characters)
+            for (const std::string& f : choose(o.fighter, opponents(c, o)))
+                failed += playfights(clock, c, f, player, o, level, report);
+    if (!o.report.empty()) {
+        std::ofstream out(o.report);
+        out << report.markdown("Fights", commandline(argc, argv));
+        if (!out) {
+            kit::log::Log::error("fightsim: cannot write the report " + o.report);
+            return 1;
+        }
+    }
     return failed > 0 ? 1 : 0;
 }

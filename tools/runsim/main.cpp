@@ -4,7 +4,10 @@
 // data/; it fails when a run had a script error or ended neither won nor lost. Each run's
 // seed goes to the program as its --seed would, mixed there (SeedMix).
 //
-//   runsim --character NAME|all --episode N --seed N --runs K
+//   runsim --character NAME|all --episode N|all --seed N --runs K
+//          [--player firstfit|search|both] [--iterations N] [--report FILE]
+// --player search plays the fights with the searching player (SearchController), "both"
+// plays every run with each; --report writes the runs' Markdown tables (SimReport).
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +25,9 @@
 #include "../common/ToolOptions.h"
 #include "game/app/ApplicationMain.h"
 #include "game/sim/FightSimulator.h"
+#include "game/sim/PlayerChoice.h"
 #include "game/sim/RunPlayer.h"
+#include "game/sim/SimReport.h"
 #include "kit/app/LaunchOptions.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
@@ -31,21 +36,36 @@ namespace {
 
 struct Options {
     std::string character = "all";
+    // 0: every level, 1 to 7.
     std::int32_t episode = 1;
     std::int32_t seed = 1;
     std::int32_t runs = 1;
+    std::vector<PlayerChoice> players{PlayerChoice()};
+    std::int32_t iterations = SearchController::ITERATIONS;
+    std::string report;
 };
 
 constexpr std::string_view usage =
-    "usage: runsim --character NAME|all --episode N --seed N --runs K";
+    "usage: runsim --character NAME|all --episode N|all --seed N --runs K "
+    "[--player firstfit|search|both] [--iterations N] [--report FILE]";
+
+constexpr std::int32_t LEVELS = 7;
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view key = argv[i], value = argv[i + 1];
         if (key == "--character")
             o.character = value;
+        else if (key == "--episode" && value == "all")
+            o.episode = 0;
         else if (key == "--episode") {
             if (!ToolOptions::number(value, o.episode) || o.episode < 1) return false;
+        } else if (key == "--player") {
+            if (!PlayerChoice::chooseall(value, o.players)) return false;
+        } else if (key == "--iterations") {
+            if (!ToolOptions::number(value, o.iterations) || o.iterations < 1) return false;
+        } else if (key == "--report") {
+            o.report = value;
         } else if (key == "--seed") {
             if (!ToolOptions::seed(value, o.seed)) return false;
         } else if (key == "--runs") {
@@ -53,6 +73,7 @@ bool parse(int argc, char** argv, Options& o) {
         } else
             return false;
     }
+    for (auto& p : o.players) p.iterations = o.iterations;
     return argc % 2 == 1;
 }
 
@@ -84,9 +105,22 @@ std::filesystem::path freshstorage() {
     return folder;
 }
 
+// The run's own records for the report, appended to the parent's file.
+void writerecords(const RunPlayer::Result& r, const PlayerChoice& choice, const std::string& file) {
+    std::ofstream out(file, std::ios::app);
+    for (const auto& f : r.fights)
+        out << SimReport::line(SimReport::Fight{choice.name(), r.character, r.episode, f.fighter,
+                                                f.won, f.turns, f.damage})
+            << "\n";
+    out << SimReport::line(
+               SimReport::Run{choice.name(), r.character, r.episode, r.result == "won", r.floors})
+        << "\n";
+}
+
 // In a child process, so that every run starts from a program of its own: 0 for a run won
 // or lost without a script error.
-int playone(const std::string& character, std::int32_t episode, std::int32_t seed) {
+int playone(const std::string& character, std::int32_t episode, std::int32_t seed,
+            const PlayerChoice& choice, const std::string& records) {
     const std::filesystem::path storage = freshstorage();
     if (storage.empty()) {
         kit::log::Log::error("runsim: no storage folder for the run");
@@ -99,7 +133,7 @@ int playone(const std::string& character, std::int32_t episode, std::int32_t see
     options.seed = seed;
     RunPlayer::Result result;
     {
-        RunPlayer player(character, episode, seed);
+        RunPlayer player(character, episode, seed, choice);
         ApplicationMain::state().autoplay = [&player] { player.frame(); };
         ApplicationMain::start(options);
         result = player.result();
@@ -109,7 +143,41 @@ int playone(const std::string& character, std::int32_t episode, std::int32_t see
     for (const std::string& e : result.errors) kit::log::Log::write("    " + e);
     std::filesystem::remove_all(storage);
     const bool over = result.result == "won" || result.result == "lost";
+    if (!records.empty()) writerecords(result, choice, records);
     return over && result.scripterrors == 0 ? 0 : 1;
+}
+
+// The runs of one character's episode, each in a child process; how many failed.
+int playruns(const std::string& name, std::int32_t episode, const PlayerChoice& choice,
+             const Options& o, const std::string& records) {
+    int failed = 0;
+    for (std::int32_t k = 0; k < o.runs; ++k) {
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(playone(name, episode, FightSimulator::fightseed(o.seed, k), choice, records));
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+            kit::log::Log::error("runsim: the run of " + name + " ended abnormally");
+            ++failed;
+            continue;
+        }
+        failed += WEXITSTATUS(status) != 0;
+    }
+    return failed;
+}
+
+// The records every run left, as Markdown at the report's path; false when it cannot be
+// written.
+bool writereport(const std::string& records, const std::string& path, int argc, char** argv) {
+    SimReport report;
+    std::ifstream in(records);
+    for (std::string line; std::getline(in, line);) report.addline(line);
+    std::string command = "runsim";
+    for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
+    std::ofstream out(path);
+    out << report.markdown("Runs", command);
+    return static_cast<bool>(out);
 }
 
 } // namespace
@@ -120,25 +188,28 @@ int main(int argc, char** argv) {
         kit::log::Log::error(std::string(usage));
         return 2;
     }
-    const std::vector<std::string> names =
-        o.character == "all" ? characters(o.episode) : std::vector<std::string>{o.character};
-    if (names.empty()) {
-        kit::log::Log::error("runsim: no character has an episode " + std::to_string(o.episode));
-        return 1;
-    }
+    const std::string records = o.report.empty() ? std::string() : o.report + ".records";
+    if (!records.empty()) std::ofstream(records, std::ios::trunc);
     int failed = 0;
-    for (const std::string& name : names)
-        for (std::int32_t k = 0; k < o.runs; ++k) {
-            std::fflush(stdout);
-            const pid_t child = fork();
-            if (child == 0) _exit(playone(name, o.episode, FightSimulator::fightseed(o.seed, k)));
-            int status = 0;
-            if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-                kit::log::Log::error("runsim: the run of " + name + " ended abnormally");
-                ++failed;
-                continue;
-            }
-            failed += WEXITSTATUS(status) != 0;
+    const std::int32_t first = o.episode == 0 ? 1 : o.episode;
+    const std::int32_t last = o.episode == 0 ? LEVELS : o.episode;
+    for (std::int32_t episode = first; episode <= last; ++episode) {
+        const std::vector<std::string> names =
+            o.character == "all" ? characters(episode) : std::vector<std::string>{o.character};
+        if (names.empty()) {
+            kit::log::Log::error("runsim: no character has an episode " + std::to_string(episode));
+            return 1;
         }
+        for (const PlayerChoice& choice : o.players)
+            for (const std::string& name : names)
+                failed += playruns(name, episode, choice, o, records);
+    }
+    if (!o.report.empty()) {
+        if (!writereport(records, o.report, argc, argv)) {
+            kit::log::Log::error("runsim: cannot write the report " + o.report);
+            return 1;
+        }
+        std::filesystem::remove(records);
+    }
     return failed > 0 ? 1 : 0;
 }

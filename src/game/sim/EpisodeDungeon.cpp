@@ -150,6 +150,19 @@ GraphNode* EpisodeDungeon::nexttarget(Floor& floor, GraphNode& at) {
     return path.empty() ? nullptr : path.back();
 }
 
+GraphNode* EpisodeDungeon::nexttarget(Floor& floor, GraphNode& at,
+                                      const std::function<bool(const GraphNode&)>& wanted) {
+    for (const auto& node : floor.nodes) {
+        if (node.get() == &at || !wanted(*node)) continue;
+        const auto path = route(floor, at, *node);
+        if (path.empty() || path.back() != node.get()) continue;
+        if (std::none_of(path.begin(), path.end() - 1,
+                         [](const GraphNode* n) { return n->type == Kind::ENEMY; }))
+            return node.get();
+    }
+    return nexttarget(floor, at);
+}
+
 EpisodeDungeon::Walk EpisodeDungeon::walk(Floor& floor) {
     Walk w;
     const auto end = goal(floor);

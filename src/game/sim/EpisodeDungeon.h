@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,10 @@ public:
     // Where a walk from the node goes next: the goal when a path leads there, else the
     // first enemy in node order a path reaches; null when neither can be reached.
     static GraphNode* nexttarget(Floor& floor, GraphNode& at);
+    // A careful walk's next node: the first node in node order that the path reaches with
+    // no fight on the way and that wanted accepts, else nexttarget.
+    static GraphNode* nexttarget(Floor& floor, GraphNode& at,
+                                 const std::function<bool(const GraphNode&)>& wanted);
 };
 
 } // namespace elements

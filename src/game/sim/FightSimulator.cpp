@@ -26,7 +26,6 @@
 #include "states/fight/Combat.h"
 #include "game/art/Particles.h"
 #include "game/sim/FightStory.h"
-#include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
 #include "game/data/Gamedata.h"
 #include "states/frontend/LoadStuff.h"
@@ -308,7 +307,11 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     // spellbook's board, so there they join after it.
     const auto layout = player->layout;
     if (layout != elements::EquipmentLayout::SPELLBOOK) giveextras(*player, extras.cards);
-    FirstFitController controller(extras.useskills);
+    PlayerChoice choice = extras.player;
+    choice.useskills = extras.useskills;
+    const auto controller = choice.make();
+    controller->tell = [&story](const std::string& line) { story.told(line); };
+    std::int32_t lasthp = player->hp;
     states::Combat::startcombat(monster);
     if (layout == elements::EquipmentLayout::SPELLBOOK) giveextras(*player, extras.cards);
     const auto frames = static_cast<std::int64_t>(maxseconds * 60);
@@ -317,7 +320,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
         Game::updatetimer();
         kit::tween::Tweens::shared().update();
         kit::app::Timers::shared().runDue();
-        controller.frame();
+        controller->frame();
         states::Combat::update();
         // The fade a fight leaves by, as the screen's frame runs it.
         FadeControl::update();
@@ -329,6 +332,10 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
         story.frame();
         notice(*player);
         notice(*monster);
+        const auto hero = states::Combat::player();
+        const std::int32_t hp = hero ? hero->hp : lasthp;
+        if (hp < lasthp) r.damagetaken += lasthp - hp;
+        lasthp = hp;
     }
     noticescripts();
     // Where a fight that never ended stood.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/sim/PlayerChoice.h"
+
 namespace kit::app {
 class FakeClock;
 }
@@ -22,6 +24,8 @@ public:
         // "player", "monster", "fled" (either side left), or "none" when time ran out.
         std::string winner{};
         std::int32_t turns = 0;
+        // Hit points the player lost over the fight (healing not counted back).
+        std::int32_t damagetaken = 0;
         std::int32_t scripterrors = 0;
         // The first line of each script error, in order.
         std::vector<std::string> errors{};
@@ -62,6 +66,8 @@ public:
         bool useskills = false;
         bool finale = false;
         std::int32_t health = 0;
+        // Who plays the player's side; its useskills is the field above.
+        PlayerChoice player{};
     };
     // One fight of a character's episode; the clock must be the installed one. Throws
     // dyn::Error when the character, its episode, the fighter or a remix is unknown.

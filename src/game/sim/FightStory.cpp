@@ -4,7 +4,11 @@
 
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/special/Monstermode.h"
 #include "elements/statuses/StatusEffect.h"
 #include "states/fight/Combat.h"
 
@@ -36,6 +40,16 @@ void FightStory::cast(const elements::Fighter& p, const elements::Fighter& m) {
     tracedone = states::Combat::state().trace.size();
     playerplayed = {p.equipmenthistory, p.equipmenthistory ? p.equipmenthistory->size() : 0};
     monsterplayed = {m.equipmenthistory, m.equipmenthistory ? m.equipmenthistory->size() : 0};
+    for (const auto* f : {player, monster})
+        for (const auto& c : f->equipment) cards[f].push_back(c.get());
+    drawpile = elements::Deck::state().drawpile.size();
+    discardpile = elements::Deck::state().discardpile.size();
+    member = elements::Monstermode::state().currentmonster;
+    limitsused = states::Combat::state().limitusedthisturn;
+}
+
+void FightStory::told(const std::string& line) {
+    if (player) lines.push_back("  " + player->name + " " + line);
 }
 
 void FightStory::logged(std::string_view line) {
@@ -54,6 +68,14 @@ void FightStory::frame() {
     for (const auto* f : {player, monster}) dicetaken(*f);
     cardsplayed(*player, playerplayed);
     cardsplayed(*monster, monsterplayed);
+    limit();
+    party();
+    for (const auto* f : {player, monster}) {
+        skills(*f);
+        newcards(*f);
+    }
+    deck();
+    spellbook();
     changes(*player, playerlook);
     changes(*monster, monsterlook);
 }
@@ -133,4 +155,71 @@ FightStory::Look FightStory::look(const elements::Fighter& f) {
     l.hp = f.hp;
     for (const auto& s : f.status) l.statuses[s->type] = s->value;
     return l;
+}
+
+void FightStory::skills(const elements::Fighter& f) {
+    for (const auto& c : f.equipment) {
+        if (!c->skills) continue;
+        auto& was = open[c.get()];
+        const auto& now = c->skillsavailable;
+        for (std::size_t i = 0; i < now.size() && i < was.size() && i < c->skills->size(); ++i) {
+            if (!was[i] || now[i]) continue;
+            const auto skill =
+                std::dynamic_pointer_cast<elements::Skill>((*c->skills)[i].instancePtr());
+            lines.push_back("  " + f.name + " presses " + (skill ? skill->name : "a skill") +
+                            " on " + c->name);
+        }
+        was.assign(now.begin(), now.end());
+    }
+}
+
+void FightStory::newcards(const elements::Fighter& f) {
+    auto& before = cards[&f];
+    std::vector<const elements::Equipment*> now;
+    std::string joined;
+    for (const auto& c : f.equipment) {
+        now.push_back(c.get());
+        if (std::find(before.begin(), before.end(), c.get()) == before.end())
+            joined += (joined.empty() ? "" : ", ") + c->name;
+    }
+    if (!joined.empty()) lines.push_back("  " + f.name + " gets " + joined);
+    before = std::move(now);
+}
+
+void FightStory::deck() {
+    const auto& d = elements::Deck::state();
+    const std::size_t draw = d.drawpile.size(), discard = d.discardpile.size();
+    if (draw > drawpile && discard < discardpile)
+        lines.push_back("  deck: the discard pile is shuffled into the draw pile (" +
+                        std::to_string(draw) + " cards)");
+    else if (draw < drawpile)
+        lines.push_back("  deck: " + std::to_string(drawpile - draw) + " drawn, " +
+                        std::to_string(draw) + " left to draw");
+    drawpile = draw;
+    discardpile = discard;
+}
+
+void FightStory::spellbook() {
+    std::vector<std::string> now;
+    for (const auto& c : elements::Spellbook::state().equipmentslots)
+        now.push_back(c ? c->name : std::string());
+    for (std::size_t i = 0; i < now.size() && i < spellslots.size(); ++i)
+        if (now[i] != spellslots[i] && !now[i].empty())
+            lines.push_back("  " + player->name + " casts " + now[i] + " into slot " +
+                            std::to_string(i + 1));
+    spellslots = std::move(now);
+}
+
+void FightStory::party() {
+    const std::string& now = elements::Monstermode::state().currentmonster;
+    if (now != member && !now.empty()) lines.push_back("  party: switches to " + now);
+    member = now;
+}
+
+void FightStory::limit() {
+    const std::int32_t used = states::Combat::state().limitusedthisturn;
+    if (used > limitsused)
+        lines.push_back("  " + player->name + " fires the limit break" +
+                        (player->limitbreak ? " " + player->limitbreak->name : std::string()));
+    limitsused = used;
 }

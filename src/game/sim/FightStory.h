@@ -27,6 +27,8 @@ public:
     void logged(std::string_view line);
     // What changed since the previous frame.
     void frame();
+    // An action the simulated player took that leaves no trace to watch (a snap, a request).
+    void told(const std::string& line);
     // The winner, and the log lines that came more than once.
     void end(const std::string& winner, std::int32_t turns);
 
@@ -47,6 +49,14 @@ private:
     void dicetaken(const elements::Fighter& f);
     void changes(const elements::Fighter& f, Look& before);
     static Look look(const elements::Fighter& f);
+    // Skill buttons pressed, cards that joined a fighter (summons, gadgets, the deck's hand),
+    // the deck's piles, the spellbook's slots, party switches and limit breaks.
+    void skills(const elements::Fighter& f);
+    void newcards(const elements::Fighter& f);
+    void deck();
+    void spellbook();
+    void party();
+    void limit();
 
     const elements::Fighter* player = nullptr;
     const elements::Fighter* monster = nullptr;
@@ -62,6 +72,13 @@ private:
         std::string faces;
     };
     std::map<const elements::Equipment*, Held> dice;
+    // Per card, the skill buttons still open when last seen.
+    std::map<const elements::Equipment*, std::vector<bool>> open;
+    std::map<const elements::Fighter*, std::vector<const elements::Equipment*>> cards;
+    std::size_t drawpile = 0, discardpile = 0;
+    std::vector<std::string> spellslots;
+    std::string member;
+    std::int32_t limitsused = 0;
     std::vector<std::pair<std::string, int>> logcounts;
     // Each line's place in logcounts: a fight that logs many lines stays fast.
     std::map<std::string, std::size_t, std::less<>> logindex;

@@ -20,71 +20,9 @@ namespace {
 
 using FighterPtr = std::shared_ptr<elements::Fighter>;
 
-// The cards on the fighter's board, the card it stole this turn and the spellbook last.
-std::vector<std::shared_ptr<elements::Equipment>> playable(const elements::Fighter& f) {
-    auto cards = f.boardcards();
-    if (f.hasstolencard && f.stolencard) cards.push_back(f.stolencard);
-    if (auto book = f.getskillcard(); book && book->skillcard == "witch") cards.push_back(book);
-    return cards;
-}
-
 // A counter card counted up flashes before it opens: its dice wait for it.
 bool opening(const elements::Equipment& c) {
     return c.locked >= 1 && !c.unlockedthisturn && c.unlocked >= c.locked && c.unlockflash > 0;
-}
-
-bool animating(const elements::Fighter& f) {
-    const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
-    const auto cards = f.updatedcards();
-    return stolen ||
-           std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
-           std::any_of(cards.begin(), cards.end(),
-                       [](const auto& c) { return c->playinganimation; }) ||
-           std::any_of(f.dicepool.begin(), f.dicepool.end(),
-                       [](const auto& d) { return d->playinganimation; });
-}
-
-// Every spare die taken out of its card, which fires; true when one was.
-bool releasespares(const FighterPtr& f) {
-    bool released = false;
-    for (const auto& die : std::vector(f->dicepool)) {
-        const auto card = die->assigned.lock();
-        const auto i = static_cast<std::size_t>(die->assignedposition);
-        if (!card || die->playinganimation || i >= card->slots.size() ||
-            !Game::diceslotissparedice(card->slots[i]))
-            continue;
-        // As the mouse takes it: the card it leaves is ready to fire.
-        card->ready = true;
-        card->removedice(die);
-        states::Combat::useequipmentifready(card, f, states::Combat::monster());
-        released = true;
-    }
-    return released;
-}
-
-// Each die, in pool order, into the first card slot that takes it; true when one was placed.
-bool placedice(elements::Fighter& f) {
-    bool placed = false;
-    for (const auto& die : f.dicepool) {
-        if (die->playinganimation || !die->available() || !die->assigned.expired()) continue;
-        for (const auto& card : playable(f)) {
-            if (!card->ready || card->playinganimation || card->get_slotsfree() == 0) continue;
-            card->assigndice(die);
-            if (!die->assigned.expired()) {
-                placed = true;
-                break;
-            }
-        }
-    }
-    return placed;
-}
-
-// Every full card, and every countdown card whose count ran out; true when one was used.
-bool usefilledcards(const FighterPtr& actor, const FighterPtr& target) {
-    bool used = false;
-    for (const auto& card : playable(*actor))
-        used = states::Combat::useequipmentifready(card, actor, target) || used;
-    return used;
 }
 
 // The first skill button that can be pressed now, an ordinary skill card's included; true
@@ -171,11 +109,84 @@ void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter
     auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
     auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
     if (choosespellslot(player)) return;
-    if (useskills && (states::Combat::firelimitbreak() || requestdie(player) ||
-                      pressskill(me, foe) || presssnap(player)))
-        return;
-    const bool placed = releasespares(me) || placedice(player);
-    if (!usefilledcards(me, foe) && !placed) player.endturnnow();
+    if (useskills && pressbuttons(player, me, foe)) return;
+    if (!playdice(me, foe)) player.endturnnow();
+}
+
+bool FirstFitController::pressbuttons(elements::Fighter& player, const FighterPtr& me,
+                                      const FighterPtr& foe) {
+    if (states::Combat::firelimitbreak()) return true;
+    if (requestdie(player)) {
+        say("asks the request card for a die");
+        return true;
+    }
+    if (pressskill(me, foe)) return true;
+    if (!presssnap(player)) return false;
+    say("presses snap");
+    return true;
+}
+
+bool FirstFitController::animating(const elements::Fighter& f) {
+    const bool stolen = f.hasstolencard && f.stolencard && f.stolencard->playinganimation;
+    const auto cards = f.updatedcards();
+    return stolen ||
+           std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
+           std::any_of(cards.begin(), cards.end(),
+                       [](const auto& c) { return c->playinganimation; }) ||
+           std::any_of(f.dicepool.begin(), f.dicepool.end(),
+                       [](const auto& d) { return d->playinganimation; });
+}
+
+bool FirstFitController::playdice(const FighterPtr& me, const FighterPtr& foe) {
+    const bool placed = releasespares(me) || placedice(*me);
+    return usefilledcards(me, foe) || placed;
+}
+
+std::vector<FirstFitController::CardPtr> FirstFitController::playable(const elements::Fighter& f) {
+    auto cards = f.boardcards();
+    if (f.hasstolencard && f.stolencard) cards.push_back(f.stolencard);
+    if (auto book = f.getskillcard(); book && book->skillcard == "witch") cards.push_back(book);
+    return cards;
+}
+
+bool FirstFitController::releasespares(const FighterPtr& f) {
+    bool released = false;
+    for (const auto& die : std::vector(f->dicepool)) {
+        const auto card = die->assigned.lock();
+        const auto i = static_cast<std::size_t>(die->assignedposition);
+        if (!card || die->playinganimation || i >= card->slots.size() ||
+            !Game::diceslotissparedice(card->slots[i]))
+            continue;
+        // As the mouse takes it: the card it leaves is ready to fire.
+        card->ready = true;
+        card->removedice(die);
+        states::Combat::useequipmentifready(card, f, states::Combat::monster());
+        released = true;
+    }
+    return released;
+}
+
+bool FirstFitController::placedice(elements::Fighter& f) {
+    bool placed = false;
+    for (const auto& die : f.dicepool) {
+        if (die->playinganimation || !die->available() || !die->assigned.expired()) continue;
+        for (const auto& card : playable(f)) {
+            if (!card->ready || card->playinganimation || card->get_slotsfree() == 0) continue;
+            card->assigndice(die);
+            if (!die->assigned.expired()) {
+                placed = true;
+                break;
+            }
+        }
+    }
+    return placed;
+}
+
+bool FirstFitController::usefilledcards(const FighterPtr& actor, const FighterPtr& target) {
+    bool used = false;
+    for (const auto& card : playable(*actor))
+        used = states::Combat::useequipmentifready(card, actor, target) || used;
+    return used;
 }
 
 // The phase runs only on frames the queue's delay lets it, and so does the player.

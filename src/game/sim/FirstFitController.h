@@ -1,8 +1,14 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace elements {
+class Equipment;
 class Fighter;
-}
+} // namespace elements
 
 // The simplest player: each die into the first card slot that takes it, in order; every
 // full card used; the turn ended when nothing is left to do; words clicked away as they
@@ -22,8 +28,32 @@ public:
     virtual void playerturn(elements::Fighter& player, elements::Fighter& monster);
     // Speaking is true while a speech box waits to be clicked away.
     void listen(bool speaking);
+    // Told each action that leaves nothing on the board to watch (a snap, a request).
+    std::function<void(const std::string&)> tell;
+
+protected:
+    using FighterPtr = std::shared_ptr<elements::Fighter>;
+    using CardPtr = std::shared_ptr<elements::Equipment>;
+    // This frame's dice and cards: true when something was placed or used (the turn goes
+    // on), false when nothing is left to do.
+    virtual bool playdice(const FighterPtr& me, const FighterPtr& foe);
+    // A card, counter or die of the fighter still moving: its dice wait for it.
+    static bool animating(const elements::Fighter& f);
+    // The cards on the fighter's board, the card it stole this turn and the spellbook last.
+    static std::vector<CardPtr> playable(const elements::Fighter& f);
+    // Every spare die taken out of its card, which fires; true when one was.
+    static bool releasespares(const FighterPtr& f);
+    // Every full card, and every countdown card whose count ran out; true when one was used.
+    static bool usefilledcards(const FighterPtr& actor, const FighterPtr& target);
+    // Each die, in pool order, into the first card slot that takes it; true when one was.
+    static bool placedice(elements::Fighter& f);
 
 private:
+    // The limit break, the robot's request, a skill or the deck's snap; true when one was.
+    bool pressbuttons(elements::Fighter& player, const FighterPtr& me, const FighterPtr& foe);
+    void say(const std::string& line) const {
+        if (tell) tell(line);
+    }
     bool useskills;
     bool clicking_ = false;
 };

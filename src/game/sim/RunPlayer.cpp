@@ -85,7 +85,9 @@ std::shared_ptr<elements::templates::CharacterTemplate> charactertemplate(const 
 
 } // namespace
 
-RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t seed) {
+RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t seed,
+                     const PlayerChoice& choice)
+    : fighter_(choice.make()), detours_(choice.search) {
     result_.character = std::move(character);
     result_.episode = episode;
     result_.seed = seed;
@@ -120,6 +122,7 @@ void RunPlayer::frame() {
         error.reset();
     }
     const std::string scene = scenename();
+    if (scene != scene_ && infight_) closefight();
     if (scene != scene_) scene_ = scene, moved_ = frame_;
     notice();
     if (scene == states::Errorstate::reflection().name()) {
@@ -186,7 +189,16 @@ void RunPlayer::walk() {
     if (!floor || !at || u.playermoving || (u.playerstepqueue && !u.playerstepqueue->empty()) ||
         states::Dungeon::state().disableinput)
         return;
-    elements::GraphNode* target = elements::EpisodeDungeon::nexttarget(*floor, *at);
+    const auto me = player();
+    const bool hurt = me && me->hp * 4 < me->maxhp * 3;
+    const auto wanted = [&](const elements::GraphNode& n) {
+        using K = elements::DungeonBlockType;
+        const bool good =
+            n.type == K::ITEM || n.type == K::UPGRADE || (hurt && n.type == K::HEALTH);
+        return detours_ && good && !n.visited && !aimedat_.count(&n);
+    };
+    elements::GraphNode* target = elements::EpisodeDungeon::nexttarget(*floor, *at, wanted);
+    if (target) aimedat_.insert(target);
     if (!target)
         return end("no way to the stairs on floor " +
                    std::to_string(Game::state().currentfloor + 1));
@@ -195,8 +207,30 @@ void RunPlayer::walk() {
     next_ = frame_ + 60;
 }
 
-// The first-fit player plays the player's side of a fight, before each of its frames.
-void RunPlayer::fight() { fighter_.frame(); }
+// The simulated player plays the player's side of a fight, before each of its frames.
+void RunPlayer::fight() {
+    const auto p = states::Combat::player();
+    const auto m = states::Combat::monster();
+    if (!infight_ && p && m) {
+        infight_ = true;
+        current_ = {m->name};
+        fighthp_ = p->hp;
+    }
+    if (infight_ && p) {
+        current_.damage += std::max(0, fighthp_ - p->hp);
+        fighthp_ = p->hp;
+        current_.turns = states::Combat::state().turncount;
+    }
+    fighter_->frame();
+}
+
+// The fight is over once its screen is left: won when the player still stands.
+void RunPlayer::closefight() {
+    infight_ = false;
+    const auto p = player();
+    current_.won = p && p->hp > 0;
+    result_.fights.push_back(std::move(current_));
+}
 
 // The first rule change offered, clicked as the player clicks its card.
 bool RunPlayer::choose() {
@@ -257,6 +291,7 @@ void RunPlayer::notice() {
 }
 
 void RunPlayer::end(std::string how) {
+    if (infight_) closefight();
     result_.result = std::move(how);
     lumenkit::Core::quit(0);
 }

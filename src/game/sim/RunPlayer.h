@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/sim/FirstFitController.h"
+#include "game/sim/PlayerChoice.h"
 #include "kit/log/Log.h"
 
 // A player in code for whole runs on the real screens (tools/runsim): it starts the run of a
@@ -25,9 +28,18 @@ public:
         std::int32_t scripterrors = 0;
         // The first line of each script error, in order.
         std::vector<std::string> errors;
+        // Every fight of the run, in order.
+        struct Fight {
+            std::string fighter;
+            bool won = false;
+            std::int32_t turns = 0;
+            std::int32_t damage = 0;
+        };
+        std::vector<Fight> fights;
     };
 
-    RunPlayer(std::string character, std::int32_t episode, std::int32_t seed);
+    RunPlayer(std::string character, std::int32_t episode, std::int32_t seed,
+              const PlayerChoice& choice = PlayerChoice());
     ~RunPlayer();
     RunPlayer(const RunPlayer&) = delete;
     RunPlayer& operator=(const RunPlayer&) = delete;
@@ -67,7 +79,16 @@ private:
     // A press waiting for its release, in window points.
     int releaseat_ = -1;
     double releasex_ = 0, releasey_ = 0;
-    FirstFitController fighter_;
+    std::unique_ptr<FirstFitController> fighter_;
+    // The careful walk of the search player: chests, upgrades and, when hurt, healing
+    // taken on the way, each node aimed at once.
+    bool detours_ = false;
+    std::set<const void*> aimedat_;
+    // The fight under way: whom, and the player's hit points last seen in it.
+    bool infight_ = false;
+    Result::Fight current_;
+    std::int32_t fighthp_ = 0;
+    void closefight();
     bool started_ = false;
     std::int32_t winsbefore_ = 0;
     // The player's hit points and node last seen.

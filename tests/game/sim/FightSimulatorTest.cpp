@@ -322,6 +322,51 @@ TEST_F(FightSimulatorTest, WithSkillsTheJesterSnapsThePairsInItsHand) {
     EXPECT_NE(plain.story, snapping.story);
 }
 
+// The search player plays every character to an end without a script error, and beats
+// more fighters than the first-fit player over the same seeds. (That a seed replays the same
+// game is checked across processes by the runsim_search program tests.)
+TEST_F(FightSimulatorTest, TheSearchPlayerFightsToAnEndAndBeatsTheFirstFit) {
+    FightSimulator::Extras search;
+    search.player.search = true;
+    for (const std::string& c : FightSimulator::characters()) {
+        const auto a = FightSimulator::play(clock, c, "Paper Knight", 4, search);
+        expectclean(a);
+        EXPECT_NE(a.winner, "none") << report(a);
+    }
+    int searchwins = 0, firstfitwins = 0;
+    for (const char* f : {"Copycat", "Loud Bird", "Paper Knight", "Cactus", "Bear", "Buster"})
+        for (std::int32_t seed = 1; seed <= 3; ++seed) {
+            searchwins +=
+                FightSimulator::play(clock, "Warrior", f, seed, search).winner == "player";
+            firstfitwins += FightSimulator::play(clock, "Warrior", f, seed).winner == "player";
+        }
+    EXPECT_GT(searchwins, firstfitwins);
+}
+
+// The story tells the actions a screen would show: gadget presses, spell casts, deck draws,
+// the finale's party switch.
+TEST_F(FightSimulatorTest, TheStoryTellsSkillsSpellsDeckPlaysAndPartySwitches) {
+    FightSimulator::Extras search;
+    search.player.search = true;
+    const struct {
+        const char* character;
+        const char* fighter;
+        const char* told;
+    } cases[] = {
+        {"Inventor", "Frog", "Inventor presses "},
+        {"Witch", "Frog", "Witch casts "},
+        {"Jester", "Frog", "deck: "},
+        {"Backstage", "Ziza Rava", "party: switches to "},
+    };
+    for (const auto& c : cases) {
+        const auto r = FightSimulator::play(clock, c.character, c.fighter, 3, search);
+        expectclean(r);
+        EXPECT_TRUE(std::any_of(r.story.begin(), r.story.end(),
+                                [&](const std::string& l) { return l.find(c.told) != l.npos; }))
+            << c.character << " never told \"" << c.told << "\"";
+    }
+}
+
 // Every remix's rule script runs before the fight, and the fight still ends.
 TEST_F(FightSimulatorTest, EveryRemixOfOurDataFightsToAnEnd) {
     for (const auto& remix : Gamedata::state().remixtemplates.vector()) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/sim/FirstFitController.h"
+
+// A careful player for the simulators: before each placement it searches the turn's dice
+// placements and card uses with the enemy's own search, from the player's side, and plays
+// the first move of the best line; skills, snaps, requests and limit breaks it presses as
+// the first-fit player with skills does. The search counts iterations, never time, and
+// rolls its imagined dice from a generator of its own, so a seed plays the same game on
+// any machine and the look-ahead never sees the fight's coming rolls.
+class SearchController : public FirstFitController {
+public:
+    static constexpr std::int32_t ITERATIONS = 3000;
+    // Moves a turn may take before it is ended: a card that gives its die back (a reroll)
+    // would otherwise be chosen for ever.
+    static constexpr std::int32_t TURNMOVES = 64;
+    explicit SearchController(std::int32_t iterations = ITERATIONS);
+
+    // One search of the player's turn from where the fight stands; true when it found a
+    // move the fight took. Benchmarks call it alone.
+    bool searchandplay(const FighterPtr& me, const FighterPtr& foe);
+    // The first fit's turn, ended when a card of the player's has been moving for ten
+    // seconds: a card that never finishes must not hold the run.
+    void playerturn(elements::Fighter& player, elements::Fighter& monster) override;
+
+protected:
+    bool playdice(const FighterPtr& me, const FighterPtr& foe) override;
+
+private:
+    std::int32_t iterations;
+    // Searches made, mixed into each search's own seed.
+    std::int32_t searches = 0;
+    // The turn last played and the moves taken in it.
+    std::int32_t turn = -1;
+    std::int32_t moves = 0;
+    std::int32_t stillframes = 0;
+    static constexpr std::int32_t STILLFRAMES = 600;
+};
