@@ -325,11 +325,14 @@ void Settings::showvolumemixer(double x, double y, int /*col*/, int channel) {
     const double volume = s.musicslidercontrols[channel]->slider(900, 0.0, 1.0, ch.get_volume());
     ch.set_volume(volume);
     const auto font = MyLocale::state().gamefont;
-    s.text[2 * channel]->drawtranslate(x, y + 60, LABELS[channel], 0xFFFFFF, 1.0, font,
+    // The label below the knob's reach and the value beyond the bar's end: the knob, as tall
+    // as a line, covers neither wherever it stands.
+    const double knob = Gui::state().guisettings->scrollbarwidth;
+    s.text[2 * channel]->drawtranslate(x, y + knob + 6, LABELS[channel], 0xFFFFFF, 1.0, font,
                                        lumenkit::Text::LEFT);
-    s.text[2 * channel + 1]->drawno_translate(x + 900, y + 60,
+    s.text[2 * channel + 1]->drawno_translate(x + 900 + 40, y,
                                               std::to_string(static_cast<int>(volume * 100)),
-                                              0xFFFFFF, 1.0, font, lumenkit::Text::RIGHT);
+                                              0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 
 std::string Settings::renderername(const std::string& contexttype, const std::string& glversion) {
@@ -361,10 +364,10 @@ void Settings::showversioninfo() {
         MyLocale::translate(std::string("{versionnumber}[;] ") + BuildConfig::versiondate),
         dyn::Value::object(fill));
     const int bits = static_cast<int>(sizeof(void*) * 8);
-    const std::string line =
-        "[80%]" + version + ", " + buildpart(bits, renderer, Mods::state().active);
+    const std::string line = version + ", " + buildpart(bits, renderer, Mods::state().active);
+    // At 80% of the double face, not the small one: read on a 720p window.
     state().versioninfotext[0]->drawno_translate(StageSize::current().width - 90, 10, line,
-                                                 0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
+                                                 0xFFFFFF, 1.0, MyLocale::state().gamefontdouble,
                                                  lumenkit::Text::RIGHT);
 }
 
