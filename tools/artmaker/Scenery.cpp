@@ -316,6 +316,20 @@ const Area kAreas[] = {
     {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage},
 };
 
+// A cream board hung at the top middle, for a screen's title drawn on it.
+void signboard(cairo_t* cr, int w, int h) {
+    const double line = std::max(3.0, w * 0.004);
+    for (double x : {w * 0.36, w * 0.64}) { // its ropes
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x, h * 0.06);
+    }
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    P::rounded(cr, w * 0.3, h * 0.035, w * 0.4, h * 0.125, h * 0.03);
+    P::shade(cr, P::hex(0xFFF3D6), line * 1.5);
+}
+
 const Area& areaOf(const std::string& n) {
     for (const Area& a : kAreas)
         if (*a.word && P::has(n, a.word)) return a;
@@ -337,6 +351,7 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     sky(cr, a, w, h);
     a.motif(cr, a, w, h, P::hashOf(a.word));
     ground(cr, a, w, h);
+    if (P::has(n, "signboard")) signboard(cr, w, h);
     // The equipment screen dims its area; the map lays a soft vignette.
     if (P::has(n, "equipment")) {
         P::set(cr, P::ink(), 0.45);
