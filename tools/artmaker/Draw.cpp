@@ -124,15 +124,19 @@ void word(cairo_t* cr, const std::string&, int w, int h) {
     fillInk(cr, P::hex(0xD8453B), line);
     const char* const letters[] = {"R", "O", "L", "L", "M", "I", "R", "E"};
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    const double size = h * 0.62;
-    cairo_set_font_size(cr, size);
-    double total = 0;
+    // As tall as the picture allows, as narrow as its width needs.
+    double size = h * 0.62, total = 0;
     double widths[8];
-    for (int i = 0; i < 8; ++i) {
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, letters[i], &e);
-        widths[i] = i == 1 ? size * 0.78 : e.x_advance;
-        total += widths[i];
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_set_font_size(cr, size);
+        total = 0;
+        for (int i = 0; i < 8; ++i) {
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, letters[i], &e);
+            widths[i] = i == 1 ? size * 0.78 : e.x_advance * 1.04;
+            total += widths[i];
+        }
+        if (pass == 0) size *= std::min(1.0, w * 0.82 / total);
     }
     double x = (w - total) / 2;
     for (int i = 0; i < 8; ++i) {

@@ -316,17 +316,11 @@ const Area kAreas[] = {
     {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage},
 };
 
-// A cream board hung at the top middle, for a screen's title drawn on it.
+// A cream board at the top middle, for a screen's title drawn on it: high enough that the
+// tooltips above the doors below stay clear of the title.
 void signboard(cairo_t* cr, int w, int h) {
     const double line = std::max(3.0, w * 0.004);
-    for (double x : {w * 0.36, w * 0.64}) { // its ropes
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, h * 0.06);
-    }
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, line);
-    cairo_stroke(cr);
-    P::rounded(cr, w * 0.3, h * 0.035, w * 0.4, h * 0.125, h * 0.03);
+    P::rounded(cr, w * 0.33, -h * 0.03, w * 0.34, h * 0.115, h * 0.03);
     P::shade(cr, P::hex(0xFFF3D6), line * 1.5);
 }
 

@@ -311,7 +311,9 @@ void Settings::animationslider(double yoffset) {
     Gui::moveto(cx - 450, cy - 402 + 960 + yoffset);
     double& speed = AnimationPace::current().animationspeed;
     speed = s.animationspeedslider->slider(900, 0.5, 1.0, speed);
-    s.animationspeedlabel->drawtranslate(cx, cy - 402 + 1020 + yoffset,
+    // Below the knob's reach, as the volumes' labels.
+    const double knob = Gui::state().guisettings->scrollbarwidth;
+    s.animationspeedlabel->drawtranslate(cx, cy - 402 + 960 + yoffset + knob + 6,
                                          "Combat Animation: " + animationspeedname(speed), 0xFFFFFF,
                                          1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
 }
@@ -364,7 +366,8 @@ void Settings::showversioninfo() {
         MyLocale::translate(std::string("{versionnumber}[;] ") + BuildConfig::versiondate),
         dyn::Value::object(fill));
     const int bits = static_cast<int>(sizeof(void*) * 8);
-    const std::string line = version + ", " + buildpart(bits, renderer, Mods::state().active);
+    const std::string line =
+        "[80%]" + version + ", " + buildpart(bits, renderer, Mods::state().active);
     // At 80% of the double face, not the small one: read on a 720p window.
     state().versioninfotext[0]->drawno_translate(StageSize::current().width - 90, 10, line,
                                                  0xFFFFFF, 1.0, MyLocale::state().gamefontdouble,

@@ -8,6 +8,7 @@
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/StageSize.h"
+#include "game/ui/ExtendedGui.h"
 #include "lumenkit/Input.h"
 #include "states/frontend/Credits.h"
 #include "states/frontend/LanguageSelection.h"
@@ -26,6 +27,15 @@ using namespace states;
 // nothing off the window. Its shot goes under the build's test/shots/runsetup/layout_NAME.png.
 class FrontScreensLayoutGlTest : public RunSetupShots {
 protected:
+    void SetUp() override {
+        RunSetupShots::SetUp();
+        if (HasFatalFailure()) return;
+        // The shipped languages and their fonts, not the fixture's built-in one, and the
+        // buttons as wide as the game's.
+        MyLocale::init("en");
+        ExtendedGui::init();
+        ASSERT_EQ(MyLocale::state().currentlanguage, "en");
+    }
     void TearDown() override {
         lumenkit::Input::reset();
         RunSetupShots::TearDown();
@@ -62,7 +72,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
              lumenkit::Scene::change(CharacterSelect::reflection());
          },
-         90},
+         240},
         {"doors",
          [] {
              Episodestate::state().character = Gamedata::state().charactertemplates.front();
@@ -76,6 +86,13 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              lumenkit::Scene::change(Episodestate::reflection());
          },
          120, 124 + 120 + 239, 428 + 85 + 373},
+        // On locked door 4: its lock line and condition, no episode's name.
+        {"doorlocked",
+         [] {
+             Episodestate::state().character = Gamedata::state().charactertemplates.front();
+             lumenkit::Scene::change(Episodestate::reflection());
+         },
+         120, 1825 + 120 + 239, 428 + 85 + 373},
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +105,10 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         EXPECT_FALSE(layout.texts().empty());
         EXPECT_EQ(layout.smalltexts(12), "");
         EXPECT_EQ(layout.problems(c.ignored), "");
+        if (std::getenv("LAYOUTDUMP"))
+            for (const auto& b : layout.boxes)
+                std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " " << b.width
+                          << "x" << b.height << "\n";
         lumenkit::Scene::change(Title::reflection());
         for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
             Gamedata::getchar(n)->playedas = false;

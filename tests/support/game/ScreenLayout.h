@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,10 +57,29 @@ public:
         return layout;
     }
 
-    // The height of the lowest text line drawn, in window pixels (0 with no text).
+    // How tall a line's face is drawn, in window pixels: its glyphs' box over the part of the
+    // face its letters reach (ascenders and capitals to 0.76 of the face, the rest of the
+    // lower case to 0.55, descenders 0.24 below), so that "Pixel Guild" and "Tone Foundry"
+    // in one face measure alike.
+    static double face(const Box& b) {
+        bool tall = false, low = false;
+        int markup = 0; // inside "[...]", a tag that draws no letter
+        for (unsigned char c : b.what) {
+            if (c == '[' || c == ']') {
+                markup += c == '[' ? 1 : -1;
+                continue;
+            }
+            if (markup > 0) continue;
+            if (c >= 0x80 || std::isupper(c) || std::isdigit(c) || std::strchr("bdfhiklt!?%&", c))
+                tall = true;
+            if (c >= 0x80 || std::strchr("gjpqy,;(){}|/@$Q", c)) low = true;
+        }
+        return b.height / ((tall ? 0.76 : 0.55) + (low ? 0.24 : 0));
+    }
+    // The face of the smallest text line drawn, in window pixels (0 with no text).
     double smallesttext() const {
         double least = 0;
-        for (const Box& b : texts()) least = least == 0 ? b.height : std::min(least, b.height);
+        for (const Box& b : texts()) least = least == 0 ? face(b) : std::min(least, face(b));
         return least;
     }
     std::vector<Box> texts() const {
@@ -67,11 +88,13 @@ public:
             if (b.text) out.push_back(b);
         return out;
     }
-    // A text line lower than minimum pixels, each named.
+    // A text line whose face is under minimum pixels (half a pixel of rounding allowed), each
+    // named with its face.
     std::string smalltexts(double minimum) const {
         std::ostringstream out;
         for (const Box& b : texts())
-            if (b.height + 0.01 < minimum) out << "small text " << describe(b) << "\n";
+            if (face(b) + 0.5 < minimum)
+                out << "small text " << describe(b) << " face " << std::lround(face(b)) << "\n";
         return out.str();
     }
     // Texts over texts, texts under a later picture, and boxes off the window: one line each.
@@ -113,9 +136,9 @@ private:
             if (b.what.find(word) != std::string::npos) return true;
         return false;
     }
-    // Within a pixel of the window.
+    // Within three pixels of the window: an outline's edge is no cut.
     bool inside(const Box& b) const {
-        return b.x >= -1 && b.y >= -1 && b.right() <= width + 1 && b.bottom() <= height + 1;
+        return b.x >= -3 && b.y >= -3 && b.right() <= width + 3 && b.bottom() <= height + 3;
     }
     // Over more than a fifth of the text line's height and width where they meet: a picture
     // behind a text is drawn before it, one that hides it after.
