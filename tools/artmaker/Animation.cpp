@@ -115,9 +115,14 @@ std::string animation(int w, int h, int frames, const std::string& region,
                       const std::vector<std::string>& words) {
     const std::string W = std::to_string(w), H = std::to_string(h), F = std::to_string(frames);
     std::string list, mask, position = still("[0, 0, 0]");
+    // The layer's last frame: one past the document's with "hold", so that an animation
+    // paused at its end still shows its last picture.
+    std::string layerend = F;
     for (const auto& word : words) {
         std::string record;
-        if (word.rfind("bob:", 0) == 0)
+        if (word == "hold")
+            layerend = std::to_string(frames + 1);
+        else if (word.rfind("bob:", 0) == 0)
             position = bob(std::atoi(word.c_str() + 4), frames);
         else if (word.rfind("at:", 0) == 0)
             position = placed(word.substr(3));
@@ -135,7 +140,7 @@ std::string animation(int w, int h, int frames, const std::string& region,
            ", \"u\": \"\", \"p\": \"" + region + ".png\", \"e\": 0}],\n" +
            " \"layers\": [{\"ddd\": 0, \"ind\": 1, \"ty\": 2, \"nm\": \"body\", "
            "\"refId\": \"image_0\", \"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " +
-           F + ", \"st\": 0, \"bm\": 0" + mask + ",\n  \"ks\": {\"o\": " + still("100") +
+           layerend + ", \"st\": 0, \"bm\": 0" + mask + ",\n  \"ks\": {\"o\": " + still("100") +
            ", \"r\": " + still("0") + ", \"p\": " + position + ", \"a\": " + still("[0, 0, 0]") +
            ", \"s\": " + still("[100, 100, 100]") + "}}]}\n";
 }
