@@ -222,8 +222,8 @@ void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     }
 }
 
-// The stage's spotlights and bulbs; lit, the beams are stronger and every other bulb brighter,
-// so that its two frames are one stage whose lights change.
+// The stage's spotlights and bulbs; lit, the beams are stronger and the bulbs between the
+// always-lit ones come on, so that its two frames are one stage whose lights change.
 void spotlitstage(cairo_t* cr, const Area& a, int w, int h, bool lit) {
     for (int i = 0; i < 3; ++i) { // spotlights
         const double x = w * (0.25 + 0.25 * i);
@@ -246,7 +246,7 @@ void spotlitstage(cairo_t* cr, const Area& a, int w, int h, bool lit) {
     P::shade(cr, P::hex(a.mid), 5);
     for (int i = 0; i < 24; ++i) { // bulbs
         cairo_arc(cr, w * (i + 0.5) / 24, h * 0.06, 10, 0, 2 * M_PI);
-        const bool bright = lit == (i % 2 == 0);
+        const bool bright = lit || i % 2 == 0;
         P::set(cr, bright ? P::hex(a.light) : P::mix(P::hex(a.light), P::ink(), 0.45));
         cairo_fill(cr);
     }
