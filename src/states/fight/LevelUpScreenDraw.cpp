@@ -227,14 +227,15 @@ void LevelUpScreen::drawbarframe(double b) {
               0x1A1420, 1.0);
 }
 
-// The points earned of the level's total, over the bar's middle.
+// The points earned of the level's total, beside the bar's frame: over the bar white would
+// be lost on the earned yellow and ink on the rest.
 void LevelUpScreen::drawbarfigures(double b) {
     const auto& p = elements::LevelProgress::state();
     const std::string figures = "[bigish]" + std::to_string(p.lastlevelexp - p.nextlevelexp) +
                                 " / " + std::to_string(p.lastlevelexp);
     Art::gettextfield("levelupbarfigures")
-        .drawno_translate(BARX + (BARWIDTH - GAP) / 2, b + BARY + BARHEIGHT / 2 - 40, figures,
-                          0xFFFFFF, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+        .drawno_translate(BARX + BARWIDTH + 40, b + BARY + BARHEIGHT / 2 - 40, figures, 0xFFFFFF,
+                          1.0, MyLocale::state().headerfont, lumenkit::Text::LEFT);
 }
 
 void LevelUpScreen::removeexperience() {
