@@ -187,16 +187,18 @@ void Modmode::unloadtooltip(double x, double y) {
 
 void Modmode::lists(double top) {
     auto& s = state();
-    const auto caption = MyLocale::state().captionfont;
+    // The captions in capitals as the caption face writes them, in a face read at 720p.
+    const auto caption = MyLocale::state().headerfontsmall;
     print(0, 480, top - 20, MyLocale::translate("Installed Mods"));
-    print(1, 480, top + 70, MyLocale::translate("Click to add/remove"), caption);
+    print(1, 480, top + 70, MyLocale::uppercase(MyLocale::translate("Click to add/remove")),
+          caption);
     displayobjects::ScrollField::update(*s.modscroll, "installed", 0, 400, 960);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
     print(2, 1446, top - 20, MyLocale::translate("Mods to load"));
-    print(3, 1446, top + 70, MyLocale::translate("Click to inspect"), caption);
+    print(3, 1446, top + 70, MyLocale::uppercase(MyLocale::translate("Click to inspect")), caption);
     displayobjects::ScrollField::update(*s.loadscroll, "toload", 966, 400, 960);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;
@@ -223,7 +225,8 @@ bool Modmode::addable(const std::string& id) {
 
 void Modmode::detailpanel(double top) {
     const double H = StageSize::current().height;
-    Art::getfillrect("currmod").show(1932, 400, W() - 1932, H - top, 0x000000, 0.5);
+    // To the screen's bottom edge from 400 down, not past it.
+    Art::getfillrect("currmod").show(1932, 400, W() - 1932, H - 400, 0x000000, 0.5);
     print(4, 2892 + static_cast<int>(W() / 1932 * 0.5), top + 20,
           MyLocale::translate("Selected Mod"));
 }

@@ -9,10 +9,12 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/StageSize.h"
 #include "game/ui/ExtendedGui.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Input.h"
 #include "states/frontend/Credits.h"
 #include "states/frontend/LanguageSelection.h"
 #include "states/frontend/Title.h"
+#include "states/options/Modmode.h"
 #include "states/runsetup/CharacterSelect.h"
 #include "states/runsetup/Episodestate.h"
 #include "states/viewers/ViewCutscene.h"
@@ -67,6 +69,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          },
          90},
         {"credits", [] { lumenkit::Scene::change(Credits::reflection()); }, 60},
+        {"mods", [] { lumenkit::Scene::change(Modmode::reflection()); }, 30},
         {"select",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
@@ -109,7 +112,10 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
             for (const auto& b : layout.boxes)
                 std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " " << b.width
                           << "x" << b.height << "\n";
+        // The next screen starts on an empty stage, whatever this one leaves.
         lumenkit::Scene::change(Title::reflection());
+        Screen::forcestageclear();
+        Art::clearupdisplayobjects();
         for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
             Gamedata::getchar(n)->playedas = false;
     }

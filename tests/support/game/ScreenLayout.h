@@ -72,7 +72,7 @@ public:
             if (markup > 0) continue;
             if (c >= 0x80 || std::isupper(c) || std::isdigit(c) || std::strchr("bdfhiklt!?%&", c))
                 tall = true;
-            if (c >= 0x80 || std::strchr("gjpqy,;(){}|/@$Q", c)) low = true;
+            if (c >= 0x80 || std::strchr("gjpqy,;(){}|@$Q", c)) low = true;
         }
         return b.height / ((tall ? 0.76 : 0.55) + (low ? 0.24 : 0));
     }
