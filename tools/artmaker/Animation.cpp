@@ -119,6 +119,9 @@ struct Motion {
     bool pivoted = false;  // turns and grows about its bottom middle
     bool parented = false; // moved by a null parent, turning on it
     bool looped = false;   // a nested cycle of half the length played twice by time remap
+    // "hold": the layer lasts one frame past the document, so that an animation paused at
+    // its end still shows its last picture.
+    bool held = false;
     int frames = 1;
 
     // The place of a point dx, dy from the layer's own corner, bobbing with it: eased at
@@ -209,6 +212,8 @@ Motion readMotion(int w, int h, int frames, const std::string& region,
             m.parented = true;
         else if (word == "loop")
             m.looped = true;
+        else if (word == "hold")
+            m.held = true;
         else
             add(m.markers, marker(word, frames));
     }
@@ -223,7 +228,7 @@ std::string bodyLayer(int w, int h, int frames, const Motion& m, int parent) {
     const std::string position = m.parented ? still(point(0, 0)) : m.position(px, py);
     return "{\"ddd\": 0, \"ind\": 1, \"ty\": 2, \"nm\": \"body\", \"refId\": \"image_0\", " +
            (parent ? "\"parent\": " + std::to_string(parent) + ", " : std::string()) +
-           "\"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " + std::to_string(frames) +
+           "\"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " + std::to_string(frames + m.held) +
            ", \"st\": 0, \"bm\": 0" + m.mask +
            (m.effects.empty() ? "" : ", \"ef\": [" + m.effects + "]") +
            ",\n  \"ks\": {\"o\": " + m.opacity + ", \"r\": " + m.rotation + ", \"p\": " + position +
@@ -270,7 +275,7 @@ bool motionword(const std::string& word) {
     for (const char* prefix :
          {"sway:", "breathe:", "flag:", "lean:", "bob:", "at:", "frames:", "from:", "to:"})
         if (word.rfind(prefix, 0) == 0) return true;
-    return word == "parented" || word == "loop" || word == "wipe";
+    return word == "parented" || word == "loop" || word == "wipe" || word == "hold";
 }
 
 std::string animation(int w, int h, int frames, const std::string& region,

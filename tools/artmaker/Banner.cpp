@@ -55,12 +55,12 @@ void crown(cairo_t* cr, double cx, double cy, double s, double line) {
 
 } // namespace
 
-void Banner::draw(cairo_t* cr, const std::string& n, int w, int h) {
-    const Rgb c = P::colourOf(n);
-    const double line = std::max(3.0, h * 0.03);
+namespace {
+
+// The ribbon, bowed a little upward, with its gold edges, over a w x h area.
+void ribbon(cairo_t* cr, Rgb c, int w, int h, double line) {
     tail(cr, c, w, h, -1, line);
     tail(cr, c, w, h, 1, line);
-    // The ribbon, bowed a little upward.
     cairo_move_to(cr, w * 0.12, h * 0.24);
     cairo_curve_to(cr, w * 0.4, h * 0.14, w * 0.6, h * 0.14, w * 0.88, h * 0.24);
     cairo_line_to(cr, w * 0.88, h * 0.74);
@@ -74,21 +74,70 @@ void Banner::draw(cairo_t* cr, const std::string& n, int w, int h) {
     P::set(cr, kGold);
     cairo_set_line_width(cr, line);
     cairo_stroke(cr);
-    // The emblem: a shield with crossed swords, or the episode's crown.
-    const double s = h * 0.62;
-    if (P::has(n, "episode")) {
-        crown(cr, w / 2.0, h * 0.44, s, line);
+}
+
+// A word centred at (cx, cy), white with a thick ink outline.
+void banner_word(cairo_t* cr, const char* word, double cx, double cy, double size, double line) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, word, &e);
+    cairo_move_to(cr, cx - e.x_advance / 2, cy + size * 0.36);
+    cairo_text_path(cr, word);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, line * 2);
+    cairo_stroke_preserve(cr);
+    P::set(cr, P::hex(0xFFF6D8));
+    cairo_fill(cr);
+}
+
+// The coin and the star hung below the ribbon's ends, beside which the fight's gold and
+// experience are counted.
+void medallions(cairo_t* cr, int w, int h, double line) {
+    const double r = h * 0.11, y = h * 0.74;
+    cairo_arc(cr, w * 0.136, y, r, 0, 2 * M_PI);
+    P::shaderound(cr, kGold, line);
+    cairo_arc(cr, w * 0.136, y, r * 0.6, 0, 2 * M_PI);
+    P::set(cr, P::mix(kGold, P::ink(), 0.3));
+    cairo_set_line_width(cr, line * 0.6);
+    cairo_stroke(cr);
+    P::star(cr, w * 0.911, y, r * 1.2, 5, 0.5);
+    P::shade(cr, P::hex(0x6FC3F2), line);
+}
+
+} // namespace
+
+void Banner::draw(cairo_t* cr, const std::string& n, int w, int h) {
+    const Rgb c = P::colourOf(n);
+    // The fight's banner spans the screen: the ribbon with its word above, the coin and the
+    // star below its ends.
+    const bool wide = P::has(n, "win_combat");
+    const int rh = wide ? h * 2 / 3 : h;
+    const double line = std::max(3.0, rh * 0.03);
+    ribbon(cr, c, w, rh, line);
+    const double s = rh * 0.62;
+    if (wide) {
+        banner_word(cr, "VICTORY!", w / 2.0, rh * 0.45, rh * 0.34, line);
+        for (double x : {w * 0.3, w * 0.7}) {
+            swords(cr, x, rh * 0.44, s, line);
+            P::star(cr, x, rh * 0.44, s * 0.16, 5);
+            P::shade(cr, kGold, line * 0.5);
+        }
+        medallions(cr, w, h, line);
+    } else if (P::has(n, "episode")) {
+        crown(cr, w / 2.0, rh * 0.44, s, line);
     } else {
-        swords(cr, w / 2.0, h * 0.44, s, line);
-        P::star(cr, w / 2.0, h * 0.44, s * 0.16, 5);
+        swords(cr, w / 2.0, rh * 0.44, s, line);
+        P::star(cr, w / 2.0, rh * 0.44, s * 0.16, 5);
         P::shade(cr, kGold, line * 0.5);
     }
     // The glint moves along the ribbon frame by frame.
     const double gx = w * (0.2 + 0.2 * (framenumber(n) % 4));
-    cairo_move_to(cr, gx, h * 0.22);
-    cairo_line_to(cr, gx + w * 0.04, h * 0.22);
-    cairo_line_to(cr, gx - w * 0.02, h * 0.7);
-    cairo_line_to(cr, gx - w * 0.06, h * 0.7);
+    cairo_move_to(cr, gx, rh * 0.22);
+    cairo_line_to(cr, gx + rh * 0.12, rh * 0.22);
+    cairo_line_to(cr, gx - rh * 0.06, rh * 0.7);
+    cairo_line_to(cr, gx - rh * 0.18, rh * 0.7);
     cairo_close_path(cr);
     P::set(cr, P::hex(0xFFFFFF), 0.3);
     cairo_fill(cr);

@@ -1,9 +1,11 @@
 #include "Draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "Banner.h"
 #include "Figures.h"
@@ -103,17 +105,90 @@ void flat(cairo_t* cr, const std::string& n, int, int) {
 }
 
 // The game's name on a gold plate: the title logo.
-void word(cairo_t* cr, const std::string& n, int w, int h) {
-    P::rounded(cr, 0, h * 0.1, w, h * 0.8, h * 0.2);
-    P::shade(cr, P::colourOf(n + "gold"), 6);
-    cairo_surface_t* text = label("ROLLMIRE", static_cast<int>(w * 0.9), static_cast<int>(h * 0.6));
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.05, h * 0.2);
-    cairo_scale(cr, 1.0 / gResolution, 1.0 / gResolution);
-    cairo_set_source_surface(cr, text, 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    cairo_surface_destroy(text);
+// The game's logo: the name in fat bouncing letters, outlined in ink over a red ribbon with
+// folded ends, its "O" a die.
+void word(cairo_t* cr, const std::string&, int w, int h) {
+    const double line = std::max(3.0, h * 0.035);
+    // The ribbon behind the letters, its ends folded back.
+    for (int side : {-1, 1}) {
+        const double x = side < 0 ? w * 0.02 : w * 0.98, in = side < 0 ? w * 0.12 : w * 0.88;
+        cairo_move_to(cr, x, h * 0.38);
+        cairo_line_to(cr, in, h * 0.38);
+        cairo_line_to(cr, in, h * 0.82);
+        cairo_line_to(cr, x, h * 0.82);
+        cairo_line_to(cr, x + side * -w * 0.035, h * 0.6);
+        cairo_close_path(cr);
+        fillInk(cr, P::hex(0x8E1E2C), line);
+    }
+    P::rounded(cr, w * 0.08, h * 0.3, w * 0.84, h * 0.44, h * 0.06);
+    fillInk(cr, P::hex(0xD8453B), line);
+    const char* const letters[] = {"R", "O", "L", "L", "M", "I", "R", "E"};
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    // As tall as the picture allows, as narrow as its width needs.
+    double size = h * 0.62, total = 0;
+    double widths[8];
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_set_font_size(cr, size);
+        total = 0;
+        for (int i = 0; i < 8; ++i) {
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, letters[i], &e);
+            widths[i] = i == 1 ? size * 0.78 : e.x_advance * 1.04;
+            total += widths[i];
+        }
+        if (pass == 0) size *= std::min(1.0, w * 0.82 / total);
+    }
+    double x = (w - total) / 2;
+    for (int i = 0; i < 8; ++i) {
+        const double bob = (i % 2 ? -1 : 1) * h * 0.035, turn = (i % 2 ? 1 : -1) * 0.06;
+        cairo_save(cr);
+        cairo_translate(cr, x + widths[i] / 2, h * 0.56 + bob);
+        cairo_rotate(cr, turn);
+        if (i == 1) { // the die
+            const double d = size * 0.66;
+            P::rounded(cr, -d / 2, -d * 0.62, d, d, d * 0.2);
+            fillInk(cr, P::hex(0xFFFFFF), line);
+            for (const auto& [px, py] : {std::pair{-0.22, -0.34}, {0.0, -0.12}, {0.22, 0.1}}) {
+                cairo_arc(cr, px * d, py * d, d * 0.09, 0, 2 * M_PI);
+                P::set(cr, P::ink());
+                cairo_fill(cr);
+            }
+        } else {
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, letters[i], &e);
+            cairo_move_to(cr, -e.x_advance / 2, size * 0.32);
+            cairo_text_path(cr, letters[i]);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            P::set(cr, P::ink());
+            cairo_set_line_width(cr, line * 2.4);
+            cairo_stroke_preserve(cr);
+            cairo_pattern_t* g = cairo_pattern_create_linear(0, -size * 0.4, 0, size * 0.32);
+            cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.93, 0.45);
+            cairo_pattern_add_color_stop_rgb(g, 1, 0.95, 0.62, 0.12);
+            cairo_set_source(cr, g);
+            cairo_fill(cr);
+            cairo_pattern_destroy(g);
+        }
+        cairo_restore(cr);
+        x += widths[i];
+    }
+}
+
+// A contestant not met yet: a figure's shape in shadow with a gold question mark on it.
+void silhouette(cairo_t* cr, const std::string& n, int w, int h) {
+    cairo_push_group(cr);
+    Figures::character(cr, n, w, h);
+    cairo_pattern_t* shape = cairo_pop_group(cr);
+    P::set(cr, P::hex(0x1E1630), 0.95);
+    cairo_mask(cr, shape);
+    cairo_pattern_destroy(shape);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, h * 0.42);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "?", &e);
+    cairo_move_to(cr, (w - e.x_advance) / 2, h * 0.56);
+    cairo_text_path(cr, "?");
+    fillInk(cr, P::hex(0xF2C230), std::max(2.0, h * 0.03));
 }
 
 // A map figure's frame: the game centres the frame on the figure's node, so the character
@@ -155,6 +230,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"glow", glow},
         {"flat", flat},
         {"word", word},
+        {"silhouette", silhouette},
         {"banner", Banner::draw},
         {"sign", Marks::sign},
         {"arrow", Marks::arrow},

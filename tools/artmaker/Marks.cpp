@@ -42,9 +42,12 @@ void Marks::sign(cairo_t* cr, const std::string& n, int w, int h) {
 void Marks::arrow(cairo_t* cr, const std::string& n, int w, int h) {
     const double line = std::max(2.0, std::min(w, h) * 0.05);
     const bool up = P::has(n, "uparrow"), down = P::has(n, "downarrow");
+    // The flee arrow leads back: the viewers' "previous", pointing left.
+    const bool back = P::has(n, "fleearrow") || P::has(n, "leftarrow");
     const bool turned = up || down;
     cairo_translate(cr, w / 2.0, h / 2.0);
     if (turned) cairo_rotate(cr, up ? -M_PI / 2 : M_PI / 2);
+    if (back) cairo_scale(cr, -1, 1);
     // Pointing along x in the turned frame: half its length, half its height.
     const double half = (turned ? h : w) / 2.0 - line * 2;
     const double tall = (turned ? w : h) / 2.0 - line * 2, shaft = tall * 0.34;

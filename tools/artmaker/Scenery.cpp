@@ -222,7 +222,9 @@ void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     }
 }
 
-void stage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
+// The stage's spotlights and bulbs; lit, the beams are stronger and the bulbs between the
+// always-lit ones come on, so that its two frames are one stage whose lights change.
+void spotlitstage(cairo_t* cr, const Area& a, int w, int h, bool lit) {
     for (int i = 0; i < 3; ++i) { // spotlights
         const double x = w * (0.25 + 0.25 * i);
         cairo_move_to(cr, x - 40, 0);
@@ -230,7 +232,7 @@ void stage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
         cairo_line_to(cr, x + 220, h * 0.8);
         cairo_line_to(cr, x - 220, h * 0.8);
         cairo_close_path(cr);
-        P::set(cr, P::hex(a.light), 0.18);
+        P::set(cr, P::hex(a.light), lit ? 0.26 : 0.18);
         cairo_fill(cr);
     }
     for (int side : {0, 1}) { // curtains with folds
@@ -244,9 +246,18 @@ void stage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
     P::shade(cr, P::hex(a.mid), 5);
     for (int i = 0; i < 24; ++i) { // bulbs
         cairo_arc(cr, w * (i + 0.5) / 24, h * 0.06, 10, 0, 2 * M_PI);
-        P::set(cr, P::hex(a.light));
+        const bool bright = lit || i % 2 == 0;
+        P::set(cr, bright ? P::hex(a.light) : P::mix(P::hex(a.light), P::ink(), 0.45));
         cairo_fill(cr);
     }
+}
+
+void stage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
+    spotlitstage(cr, a, w, h, false);
+}
+
+void litstage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
+    spotlitstage(cr, a, w, h, true);
 }
 
 void lava(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
@@ -295,6 +306,7 @@ const Area kAreas[] = {
     {"jungle", 0x6AC8A8, 0xD8F0A8, 0x3A8A4A, 0x2E7A3A, 0x5A4A2A, 0xFFE066, leaves},
     {"mountain", 0x6A9AD8, 0xD8ECF8, 0x7A8AA8, 0x2E5A4A, 0xDCE8F0, 0xFFFFFF, peaks},
     {"library", 0x4A2E22, 0x6A4432, 0x5A3A2A, 0x7A5030, 0x4A3224, 0xFFD080, shelves},
+    {"lightsup", 0x2A1048, 0x6A2A8A, 0x4A2070, 0xB8323A, 0x2A1A3A, 0xFFF3B0, litstage},
     {"gameshow", 0x2A1048, 0x6A2A8A, 0x4A2070, 0xB8323A, 0x2A1A3A, 0xFFF3B0, stage},
     {"boss", 0x1A0808, 0x6A1A10, 0x3A1414, 0x2A1010, 0x201010, 0xFF7A20, lava},
     {"finale", 0x1A0830, 0x4A1A6A, 0x2A1048, 0x8E4FC8, 0x2A1A3A, 0xF07AB8, vortex},
@@ -304,10 +316,18 @@ const Area kAreas[] = {
     {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage},
 };
 
+// A cream board at the top middle, for a screen's title drawn on it: high enough that the
+// tooltips above the doors below stay clear of the title.
+void signboard(cairo_t* cr, int w, int h) {
+    const double line = std::max(3.0, w * 0.004);
+    P::rounded(cr, w * 0.33, -h * 0.03, w * 0.34, h * 0.115, h * 0.03);
+    P::shade(cr, P::hex(0xFFF3D6), line * 1.5);
+}
+
 const Area& areaOf(const std::string& n) {
     for (const Area& a : kAreas)
         if (*a.word && P::has(n, a.word)) return a;
-    if (P::has(n, "zizarava")) return kAreas[9];
+    if (P::has(n, "zizarava")) return areaOf("finale");
     return kAreas[sizeof kAreas / sizeof kAreas[0] - 1];
 }
 
@@ -325,6 +345,7 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     sky(cr, a, w, h);
     a.motif(cr, a, w, h, P::hashOf(a.word));
     ground(cr, a, w, h);
+    if (P::has(n, "signboard")) signboard(cr, w, h);
     // The equipment screen dims its area; the map lays a soft vignette.
     if (P::has(n, "equipment")) {
         P::set(cr, P::ink(), 0.45);

@@ -212,6 +212,73 @@ void zizarava(cairo_t* cr, int w, int h) {
     }
 }
 
+// The episode door's frame and opening within its picture: the screen's mouse area over it.
+struct DoorFrame {
+    double x0, y0, x1, y1, inset;
+};
+
+DoorFrame doorframe(int w, int h) { return {w * 0.2, h * 0.1, w * 0.995, h * 0.99, w * 0.07}; }
+
+// A door in a wooden frame with a star on its lintel; the name's number (0 to 3) says how far
+// it has swung open, the opening left clear so that what lies behind it shows.
+void episodedoor(cairo_t* cr, const std::string& n, int w, int h) {
+    const double line = std::max(3.0, w * 0.022);
+    const DoorFrame f = doorframe(w, h);
+    const int open = std::clamp(n.empty() ? 0 : n.back() - '0', 0, 3);
+    // The frame: an arch of dark wood around the opening.
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    P::rounded(cr, f.x0, f.y0, f.x1 - f.x0, f.y1 - f.y0, f.inset * 1.4);
+    cairo_rectangle(cr, f.x0 + f.inset, f.y0 + f.inset * 1.6, f.x1 - f.x0 - 2 * f.inset,
+                    f.y1 - f.y0 - f.inset * 1.6);
+    P::shade(cr, kDarkWood, line);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    P::star(cr, (f.x0 + f.x1) / 2, f.y0 + f.inset * 0.8, f.inset * 0.6, 5, 0.5);
+    P::shade(cr, kGold, line * 0.5);
+    // The leaf, hinged on the left, narrower as it swings into the room.
+    const double ox = f.x0 + f.inset, oy = f.y0 + f.inset * 1.6;
+    const double ow = f.x1 - f.x0 - 2 * f.inset, oh = f.y1 - oy;
+    const double leaf = ow * (1.0 - 0.28 * open);
+    cairo_move_to(cr, ox, oy);
+    cairo_line_to(cr, ox + leaf, oy + oh * 0.04 * open);
+    cairo_line_to(cr, ox + leaf, oy + oh * (1 - 0.04 * open));
+    cairo_line_to(cr, ox, oy + oh);
+    cairo_close_path(cr);
+    P::shade(cr, P::mix(kWood, P::hex(0xB8323A), 0.35), line);
+    for (int i = 1; i < 3; ++i) { // the leaf's panels
+        const double px = ox + leaf * 0.14, pw = leaf * 0.72;
+        P::rounded(cr, px, oy + oh * (0.08 + 0.45 * (i - 1)), pw, oh * 0.38, line);
+        P::set(cr, kDarkWood, 0.35);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, ox + leaf * 0.86, oy + oh * 0.55, line * 1.3, 0, 2 * M_PI); // the knob
+    P::shaderound(cr, kGold, line * 0.6);
+}
+
+// The starry night seen through an open episode door, drawn 20 units right of the door.
+void spacedoor(cairo_t* cr, int w, int h) {
+    const DoorFrame f = doorframe(w, h);
+    const double shift = w * 20.0 / 300;
+    const double ox = f.x0 + f.inset - shift, oy = f.y0 + f.inset * 1.6;
+    const double ow = f.x1 - f.x0 - 2 * f.inset, oh = f.y1 - oy;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, oy, 0, oy + oh);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.10, 0.05, 0.22);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.36, 0.16, 0.50);
+    cairo_rectangle(cr, ox, oy, ow, oh);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    std::uint32_t seed = 11;
+    for (int i = 0; i < 26; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double x = ox + ow * ((seed >> 8) % 1000) / 1000.0;
+        seed = seed * 1664525u + 1013904223u;
+        const double y = oy + oh * ((seed >> 8) % 1000) / 1000.0;
+        cairo_arc(cr, x, y, w * (i % 5 == 0 ? 0.012 : 0.006), 0, 2 * M_PI);
+        P::set(cr, P::hex(0xFFF3B0), 0.9);
+        cairo_fill(cr);
+    }
+}
+
 } // namespace
 
 void Things::draw(cairo_t* cr, const std::string& n, int w, int h) {
@@ -231,6 +298,10 @@ void Things::draw(cairo_t* cr, const std::string& n, int w, int h) {
         stall(cr, P::hex(0x4CAF50), w, h, true);
     else if (P::has(n, "shop"))
         stall(cr, P::hex(0xF08A24), w, h, false);
+    else if (P::has(n, "episodedoor"))
+        episodedoor(cr, n, w, h);
+    else if (P::has(n, "spacedoor"))
+        spacedoor(cr, w, h);
     else if (P::has(n, "trapdoor"))
         trapdoor(cr, n, w, h);
     else if (P::has(n, "zizarava"))

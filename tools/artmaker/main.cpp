@@ -21,8 +21,9 @@
 //                                        kind "-" the layer shows region look of the folder's
 //                                        own atlas and no pack is written; markers (name@frame),
 //                                        a remap over numbered regions (frames:N), a
-//                                        mask (wipe), a bob (bob:D) and a still place of
-//                                        the layer (at:X,Y in 4K units) follow look
+//                                        mask (wipe), a bob (bob:D), a still place of the
+//                                        layer (at:X,Y in 4K units) and a last picture held
+//                                        at the end (hold) follow look
 //   transition <path> <w> <h> <frames> <marker-frame> <marker>
 //                                        a screen cover's document at <path>.json (w x h in
 //                                        4K units) whose layer "edge" shows that region of

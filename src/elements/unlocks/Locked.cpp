@@ -203,6 +203,11 @@ void Locked::showcondition(double x, double y, const std::string& key, kit::Sour
     draw(conditionpieces(x, y, key, static_cast<std::int32_t>(site.line())));
 }
 
+void Locked::showconditionat(double x, double y, const std::string& key, std::int32_t place) {
+    // Below every source line, so that no calling site shares its frame.
+    draw(conditionpieces(x, y, key, -1 - place));
+}
+
 const dyn::Class& Locked::reflection() {
     using S = std::string;
     static const dyn::Class& cls =

@@ -41,6 +41,9 @@ public:
                                        kit::SourceLocation site = kit::SourceLocation::current());
     static void showcondition(double x, double y, const std::string& key,
                               kit::SourceLocation site = kit::SourceLocation::current());
+    // As showcondition, for one of several boxes drawn from one place in a frame: each place
+    // (0 and up) owns its own frame and text.
+    static void showconditionat(double x, double y, const std::string& key, std::int32_t place);
 
     // The pieces the three drawing operations show.
     static std::vector<Piece> quickboxpieces(double x, double y, double width, double height,

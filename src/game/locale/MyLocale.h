@@ -67,6 +67,10 @@ public:
     // False (and nothing changed) when lang has no record or its tables cannot be read.
     static bool changeto(const std::string& lang, bool save = true);
     static bool haslanguage(const std::string& lang);
+    // The pseudo-language made from English to find texts left untranslated: the translator's
+    // tool, not a language for players.
+    static constexpr const char* PSEUDOLANGUAGE = "qps";
+    static bool ispseudolanguage(const std::string& lang) { return lang == PSEUDOLANGUAGE; }
     static std::string languagename(const std::string& language, const std::string& inlanguage);
     static void reloadalltext();
     static std::string getSystemLocaleLanguage();

@@ -153,6 +153,9 @@ private:
     static void drawbackdrop();
     static void drawstate();
     static void drawexperience();
+    static void drawbarframe(double bannery);
+    static void drawbarfigures(double bannery);
+    static void removebar();
     // The panel is shown only while the banner loops: its widgets leave the stage with it.
     static void removeexperience();
     static void drawstars(double b);

@@ -193,8 +193,10 @@ void LevelUpScreen::drawexperience() {
     if (!title.empty()) {
         print(*s.textfield[0], top + HEADLINEY, title, MyLocale::state().gamefont);
         if (maxlevel()) drawstars(top + STARY);
+        removebar();
     } else {
         const auto sections = experiencebar(b);
+        if (!sections.empty()) drawbarframe(b);
         for (std::size_t i = 0; i < s.expsections.size(); ++i) {
             auto& quad = *s.expsections[i];
             if (i >= sections.size()) {
@@ -207,10 +209,33 @@ void LevelUpScreen::drawexperience() {
             quad.compose();
             quad.draw();
         }
+        if (sections.empty())
+            removebar();
+        else
+            drawbarfigures(b);
     }
     const auto lines = experiencetexts();
     for (std::size_t i = 0; i < lines.size(); ++i)
         print(*s.textfield[i + 1], top + lines[i].y, lines[i].text, MyLocale::state().gamefont);
+}
+
+// An ink frame around the bar's sections, so that the bar reads as one gauge.
+void LevelUpScreen::drawbarframe(double b) {
+    constexpr double border = 18;
+    Art::getfillrect("levelupbarframe")
+        .show(BARX - border, b + BARY - border, BARWIDTH - GAP + 2 * border, BARHEIGHT + 2 * border,
+              0x1A1420, 1.0);
+}
+
+// The points earned of the level's total, beside the bar's frame: over the bar white would
+// be lost on the earned yellow and ink on the rest.
+void LevelUpScreen::drawbarfigures(double b) {
+    const auto& p = elements::LevelProgress::state();
+    const std::string figures = "[bigish]" + std::to_string(p.lastlevelexp - p.nextlevelexp) +
+                                " / " + std::to_string(p.lastlevelexp);
+    Art::gettextfield("levelupbarfigures")
+        .drawno_translate(BARX + BARWIDTH + 40, b + BARY + BARHEIGHT / 2 - 40, figures, 0xFFFFFF,
+                          1.0, MyLocale::state().headerfont, lumenkit::Text::LEFT);
 }
 
 void LevelUpScreen::removeexperience() {
@@ -219,6 +244,12 @@ void LevelUpScreen::removeexperience() {
     for (auto* pool : {&s.redstars, &s.whitestars})
         for (const auto& star : *pool) star->remove();
     for (const auto& t : s.textfield) t->remove();
+    removebar();
+}
+
+void LevelUpScreen::removebar() {
+    Art::getfillrect("levelupbarframe").remove();
+    Art::gettextfield("levelupbarfigures").remove();
 }
 
 // Red and white take turns, so the two stars blink.

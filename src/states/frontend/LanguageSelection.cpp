@@ -7,6 +7,7 @@
 #include "displayobjects/GuiComponent.h"
 #include "dyn/ClassBuilder.h"
 #include "game/art/Art.h"
+#include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -51,10 +52,7 @@ void LanguageSelection::update() {
     if (Art::getbutton().showanddraw("Play", 2, "", true))
         FadeControl::fadeout(FadeControl::completion(confirm));
     windowoptions();
-    if (l.currentlanguage != "en")
-        Art::gettextfield().drawtranslate(StageSize::current().widthmid, 60,
-                                          "_language_ translation by _translator_", 0xFFFFFF, 1.0,
-                                          l.gamefontsmall, lumenkit::Text::CENTER);
+    translatorcredit();
     lumenkit::Text::align() = lumenkit::Text::LEFT;
     if (!chosen.empty()) {
         MyLocale::changeto(chosen, true);
@@ -65,10 +63,13 @@ void LanguageSelection::update() {
 
 std::string LanguageSelection::languagegrid() {
     const auto& l = MyLocale::state();
-    // A blank line of the language list is no language.
+    // A blank line of the language list is no language; the pseudo-language is offered only
+    // to translators.
+    const bool translators = BuildConfig::state().debug_showtranslatormode;
     std::vector<std::string> languages;
     for (const std::string& lang : l.supportedlanguages)
-        if (MyLocale::haslanguage(lang)) languages.push_back(lang);
+        if (MyLocale::haslanguage(lang) && (translators || !MyLocale::ispseudolanguage(lang)))
+            languages.push_back(lang);
     const int n = static_cast<int>(languages.size());
     const int cols = calcColumns(n);
     const int rows = (n + cols - 1) / cols;
@@ -98,19 +99,27 @@ std::string LanguageSelection::languagegrid() {
     return chosen;
 }
 
+void LanguageSelection::translatorcredit() {
+    // Each table credits its own translators; a table without that line shows none.
+    const auto& l = MyLocale::state();
+    if (l.currentlanguage == "en" || !MyLocale::translatationexists(TRANSLATORCREDIT)) return;
+    Art::gettextfield().drawtranslate(StageSize::current().widthmid, 60, TRANSLATORCREDIT, 0xFFFFFF,
+                                      1.0, l.gamefont, lumenkit::Text::CENTER);
+}
+
 void LanguageSelection::windowoptions() {
     const auto& l = MyLocale::state();
     const double x = StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth + 30;
     const double h = StageSize::current().height;
     const int fullscreen = Savedata::state().fullscreen;
     Gui::moveto(x, h - 720);
-    Art::getgui().radio("Start Windowed", fullscreen == 0, l.gamefontsmall);
+    Art::getgui().radio("Start Windowed", fullscreen == 0, l.gamefont);
     if (Gui::changed()) {
         Screen::set_fullscreen(false);
         Savedata::savesettings();
     }
     Gui::moveto(x, h - 600);
-    Art::getgui().radio("Start Fullscreen", fullscreen == 1, l.gamefontsmall);
+    Art::getgui().radio("Start Fullscreen", fullscreen == 1, l.gamefont);
     if (Gui::changed()) {
         Screen::set_fullscreen(true);
         Savedata::savesettings();

@@ -41,6 +41,8 @@ private:
     // The language clicked this frame, or empty.
     static std::string languagegrid();
     static void windowoptions();
+    static void translatorcredit();
+    static constexpr const char* TRANSLATORCREDIT = "_language_ translation by _translator_";
 };
 
 } // namespace states

@@ -185,8 +185,8 @@ void Editormode::introscreen() {
         printcentred(*s.textfield[i], wm, 720 + 96.0 * i, s.intromessage[i]);
     const double y = 720 + 96 * (n + 1);
     Gui::moveto(wm - bw() / 2, y);
-    s.accepteditorwarning = Art::getgui().radio("I understand!", s.accepteditorwarning,
-                                                MyLocale::state().gamefontsmall);
+    s.accepteditorwarning =
+        Art::getgui().radio("I understand!", s.accepteditorwarning, MyLocale::state().gamefont);
     Gui::moveto(wm - bw() / 2, y + 288);
     if (!s.accepteditorwarning) {
         Art::getbutton("iunderstand").unavailableshow("Start");

@@ -102,6 +102,7 @@ void Modmode::update() {
     Screen::startupdate();
     Screen::align(0, 0);
     if (s.background) s.background->draw();
+    if (s.currentscreen != s.shownscreen) clearpage();
     if (s.currentscreen == "browse")
         updateBrowse();
     else if (s.currentscreen == "newmod")
@@ -118,6 +119,18 @@ void Modmode::update() {
         changescene(reflection());
     }
     fitwindow();
+}
+
+void Modmode::clearpage() {
+    auto& s = state();
+    for (auto* pool : {&s.textfield, &s.modpacktext})
+        for (auto& p : *pool) p->remove();
+    for (auto& b : s.button) b->remove();
+    if (s.icon) s.icon->remove();
+    // The inputs, radios and list rows live in the art's pools.
+    Art::clearupdisplayobjects();
+    displayobjects::TooltipManager::dispose();
+    s.shownscreen = s.currentscreen;
 }
 
 void Modmode::updateBrowse() {
@@ -150,8 +163,11 @@ void Modmode::topbuttons() {
         displayobjects::TooltipManager::removetooltip(UNLOADTIP);
         return;
     }
-    unloadtooltip(W() - 3 * bw, 60);
-    if (showbutton(UNLOAD, W() - 3 * bw, 60, "Unload All", REDBUTTON)) unloadMods();
+    // Below "Move Up" in the detail panel: the top row has no room beside "Mod path" for a
+    // fifth button as wide as the game's.
+    const double y = 1760 + gui().buttonheight;
+    unloadtooltip(W() - 1.25 * bw, y);
+    if (showbutton(UNLOAD, W() - 1.25 * bw, y, "Unload All", REDBUTTON)) unloadMods();
 }
 
 // "Unload All" takes a click only while the load list holds a mod, as the other restart
@@ -171,16 +187,18 @@ void Modmode::unloadtooltip(double x, double y) {
 
 void Modmode::lists(double top) {
     auto& s = state();
-    const auto caption = MyLocale::state().captionfont;
+    // The captions in capitals as the caption face writes them, in a face read at 720p.
+    const auto caption = MyLocale::state().headerfontsmall;
     print(0, 480, top - 20, MyLocale::translate("Installed Mods"));
-    print(1, 480, top + 70, MyLocale::translate("Click to add/remove"), caption);
+    print(1, 480, top + 70, MyLocale::uppercase(MyLocale::translate("Click to add/remove")),
+          caption);
     displayobjects::ScrollField::update(*s.modscroll, "installed", 0, 400, 960);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
     print(2, 1446, top - 20, MyLocale::translate("Mods to load"));
-    print(3, 1446, top + 70, MyLocale::translate("Click to inspect"), caption);
+    print(3, 1446, top + 70, MyLocale::uppercase(MyLocale::translate("Click to inspect")), caption);
     displayobjects::ScrollField::update(*s.loadscroll, "toload", 966, 400, 960);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;
@@ -207,7 +225,8 @@ bool Modmode::addable(const std::string& id) {
 
 void Modmode::detailpanel(double top) {
     const double H = StageSize::current().height;
-    Art::getfillrect("currmod").show(1932, 400, W() - 1932, H - top, 0x000000, 0.5);
+    // To the screen's bottom edge from 400 down, not past it.
+    Art::getfillrect("currmod").show(1932, 400, W() - 1932, H - 400, 0x000000, 0.5);
     print(4, 2892 + static_cast<int>(W() / 1932 * 0.5), top + 20,
           MyLocale::translate("Selected Mod"));
 }
@@ -269,8 +288,9 @@ void Modmode::showicon(const modkit::ModMetadata& meta) {
     }
     if (!GfxHack::loadbitmap(name, nullptr)) return;
     changeIcon(name);
-    s.icon->x = 1937;
-    s.icon->y = 380;
+    // At the panel's right edge, clear of the title and the lines below it.
+    s.icon->x = W() - 60 - lumenkit::Gfx::imagewidth(name) * Screen::state().assetscale;
+    s.icon->y = 480;
 }
 
 void Modmode::changeIcon(const std::string& name) {

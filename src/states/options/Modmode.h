@@ -46,6 +46,8 @@ public:
 
     struct State {
         std::string currentscreen;
+        // The page drawn last frame: a change of page takes the old page's widgets off.
+        std::string shownscreen;
         std::shared_ptr<displayobjects::LumenkitSprite> background;
         std::vector<std::shared_ptr<displayobjects::Button>> button;
         std::vector<std::shared_ptr<displayobjects::Print>> textfield;
@@ -81,6 +83,7 @@ public:
 
     static void updateBrowse();
     static void updateNewmod();
+    static void clearpage();
     static void newMod() { state().currentscreen = "newmod"; }
     static void inspectMod(const std::string& id);
     static const modkit::ModMetadata* getMod(const std::string& id);

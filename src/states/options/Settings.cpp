@@ -311,7 +311,9 @@ void Settings::animationslider(double yoffset) {
     Gui::moveto(cx - 450, cy - 402 + 960 + yoffset);
     double& speed = AnimationPace::current().animationspeed;
     speed = s.animationspeedslider->slider(900, 0.5, 1.0, speed);
-    s.animationspeedlabel->drawtranslate(cx, cy - 402 + 1020 + yoffset,
+    // Below the knob's reach, as the volumes' labels.
+    const double knob = Gui::state().guisettings->scrollbarwidth;
+    s.animationspeedlabel->drawtranslate(cx, cy - 402 + 960 + yoffset + knob + 6,
                                          "Combat Animation: " + animationspeedname(speed), 0xFFFFFF,
                                          1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
 }
@@ -325,11 +327,14 @@ void Settings::showvolumemixer(double x, double y, int /*col*/, int channel) {
     const double volume = s.musicslidercontrols[channel]->slider(900, 0.0, 1.0, ch.get_volume());
     ch.set_volume(volume);
     const auto font = MyLocale::state().gamefont;
-    s.text[2 * channel]->drawtranslate(x, y + 60, LABELS[channel], 0xFFFFFF, 1.0, font,
+    // The label below the knob's reach and the value beyond the bar's end: the knob, as tall
+    // as a line, covers neither wherever it stands.
+    const double knob = Gui::state().guisettings->scrollbarwidth;
+    s.text[2 * channel]->drawtranslate(x, y + knob + 6, LABELS[channel], 0xFFFFFF, 1.0, font,
                                        lumenkit::Text::LEFT);
-    s.text[2 * channel + 1]->drawno_translate(x + 900, y + 60,
+    s.text[2 * channel + 1]->drawno_translate(x + 900 + 40, y,
                                               std::to_string(static_cast<int>(volume * 100)),
-                                              0xFFFFFF, 1.0, font, lumenkit::Text::RIGHT);
+                                              0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 
 std::string Settings::renderername(const std::string& contexttype, const std::string& glversion) {
@@ -363,8 +368,9 @@ void Settings::showversioninfo() {
     const int bits = static_cast<int>(sizeof(void*) * 8);
     const std::string line =
         "[80%]" + version + ", " + buildpart(bits, renderer, Mods::state().active);
+    // At 80% of the double face, not the small one: read on a 720p window.
     state().versioninfotext[0]->drawno_translate(StageSize::current().width - 90, 10, line,
-                                                 0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
+                                                 0xFFFFFF, 1.0, MyLocale::state().gamefontdouble,
                                                  lumenkit::Text::RIGHT);
 }
 

@@ -248,7 +248,7 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
             MyLocale::translate(card.challenge->unlocked ? "Complete!" : "Challenge")};
         for (const auto& l : elements::Locked::getchallengetext(card.challenge->challenge))
             lines.push_back(l);
-        Tooltips::addtooltip(id, lines, "challengedetails", MyLocale::state().gamefontsmall,
+        Tooltips::addtooltip(id, lines, "challengedetails", MyLocale::state().gamefont,
                              lumenkit::Col::WHITE, lumenkit::Text::CENTER);
         const auto& r = card.hotspot;
         Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
@@ -304,8 +304,8 @@ void ChallengeScreen::drawfacts(double x, double y) {
     const double h = r + 48, top = y - h / 2;
     panel(*s.factsbacking, x - 72, top - 36, 1464, h, 0.7);
     for (const auto& line : lines)
-        print(line.id, x, top + line.y, line.text,
-              line.header ? l.headerfontsmall : l.gamefontsmall, lumenkit::Text::LEFT);
+        print(line.id, x, top + line.y, line.text, line.header ? l.headerfontsmall : l.gamefont,
+              lumenkit::Text::LEFT);
     const double tx = x - 72 + 1464 - 840;
     panel(*s.titlebacking, tx, top - 90, 960, 180, 0.9);
     print("facttitle", tx + 480, top - 90,

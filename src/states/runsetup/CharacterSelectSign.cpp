@@ -42,7 +42,7 @@ std::int32_t count(const Episode& e, const char* key) {
 void addtip(const std::string& id, const std::vector<std::string>& lines, const std::string& style,
             double x, double y, bool titled) {
     const MyLocale::State& l = MyLocale::state();
-    Tooltips::addtooltip(id, lines, style, l.gamefontsmall, lumenkit::Col::WHITE,
+    Tooltips::addtooltip(id, lines, style, l.gamefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, x, y, SLOT, SLOT);
     if (titled)
@@ -54,7 +54,7 @@ void addtip(const std::string& id, const std::vector<std::string>& lines, const 
 void drawslot(const Episode& ep, std::int32_t k, double x, double y, std::int32_t won, bool tips) {
     const std::string id = "episodedesc" + std::to_string(k);
     if (CharacterSelect::episodelocked(ep.level, won)) {
-        elements::Locked::showcondition(x, y, "lockedepisode");
+        elements::Locked::showconditionat(x, y, "lockedepisode", k);
         if (!tips) return;
         auto lines = elements::Locked::getconditiontext(LOCKKINDS[ep.level - 4]);
         lines.insert(lines.begin(), MyLocale::translate("[lock] Locked"));

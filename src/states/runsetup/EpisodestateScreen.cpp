@@ -35,8 +35,9 @@ using Tooltips = displayobjects::TooltipManager;
 
 constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960};
 constexpr double DOORY = 428;
-// Where the backdrop's sign sits; its title is drawn this far down the screen.
-constexpr double SIGNY = 120;
+// Where the backdrop's sign sits (its board reaches past the top edge); the title is drawn
+// 75 below it.
+constexpr double SIGNY = -50;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 constexpr std::uint32_t SIGNRED = 0xA9283B;
 
@@ -111,7 +112,7 @@ displayobjects::LumenkitSprite& undersprite(std::int32_t i) {
 void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
              const std::string& style, bool titled) {
     const MyLocale::State& l = MyLocale::state();
-    Tooltips::addtooltip("episodedesc", lines, style, l.gamefontsmall, lumenkit::Col::WHITE,
+    Tooltips::addtooltip("episodedesc", lines, style, l.gamefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
     Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - 60, lumenkit::Text::CENTER,
@@ -134,7 +135,7 @@ void drawdescription(const Episodestate::EpisodePtr& e) {
     print("episoderules", rx, y0 - 30, "[120%]" + MyLocale::translate("Rules"), l.headerfont, left);
     for (std::size_t k = 0; k < e->rulesdescription.size(); ++k)
         print("episoderulesdesc" + std::to_string(k), rx, y0 + 92 + 100.0 * k,
-              MyLocale::translate(e->rulesdescription[k]), l.gamefontsmall, left);
+              MyLocale::translate(e->rulesdescription[k]), l.gamefont, left);
 }
 
 } // namespace
@@ -186,7 +187,8 @@ void Episodestate::updatedoor(std::int32_t i, bool hovered) {
     const auto& door = s.doors[k];
     if (hovered) {
         if (s.episodeavailable[k] && door) {
-            undersprite(i).set_visible(false);
+            // A won episode keeps its die in sight while its door stands open.
+            s.diceslot[k]->set_visible(false);
             door->speedFactor = 1;
             door->paused = false;
             door->manager->onComplete = [d = door.get()] { d->paused = true; };

@@ -82,6 +82,8 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
             0xFF;
         EXPECT_EQ(levelupat(shot, c.x + c.width * 0.5, c.y + c.height * 0.5), want);
     }
+    // An ink frame holds the sections, so that the bar reads as one gauge.
+    EXPECT_EQ(levelupat(shot, bar[0].x - 9, bar[0].y + bar[0].height * 0.5), 0x1A1420FFu);
     // Between two sections the gap shows what lies under the bar.
     EXPECT_NE(levelupat(shot, bar[1].x - 6, bar[1].y + bar[1].height * 0.5),
               (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);

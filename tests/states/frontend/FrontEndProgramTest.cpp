@@ -101,8 +101,8 @@ TEST_F(FrontEndProgramTest, AFirstStartAsksTheLanguageThenOpensTheTitle) {
             << y << std::hex << " " << at(title, BUTTONMID, y);
     // Left of the column the button's edge: the column starts at 2829.
     EXPECT_FALSE(blueish(at(title, MENUX - 30, PLAYY)));
-    // The logo of the scene's top layer, yellow over the stage.
-    const std::uint32_t logo = at(title, 1500, 270);
+    // The logo of the scene's top layer: its first "L", yellow over the stage.
+    const std::uint32_t logo = at(title, 720, 420);
     EXPECT_TRUE(channel(logo, 16) > 180 && channel(logo, 8) > 150 && channel(logo, 0) < 120)
         << std::hex << logo;
     // The scene, not black: the stage, Ziza Rava, the Warrior and five plain dice.
@@ -175,7 +175,8 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     EXPECT_GT(white, 20) << "the white title";
     EXPECT_GT(channel(at(options, 2325, 420), 8), 150) << "the master slider's knob, full";
     EXPECT_LT(lit(options, 2500, 1500, 2700, 1700), 100) << "the title is dimmed";
-    const std::uint32_t icon = at(shot("manager.png"), 1937 + 2, 380 + 2);
+    // The mod's icon (2 x 2, drawn twice as large) at the detail panel's right edge, 480 down.
+    const std::uint32_t icon = at(shot("manager.png"), 3840 - 60 - 2, 480 + 2);
     EXPECT_TRUE(reddish(icon)) << std::hex << icon;
     EXPECT_NE(log().find("Restart: mod=rm_appendmerge"), std::string::npos) << log();
 }

@@ -13,7 +13,10 @@
 #include "game/app/ApplicationMain.h"
 #include "game/data/Mods.h"
 #include "game/ui/ExtendedGui.h"
+#include "game/state/StageSize.h"
 #include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/Restart.h"
@@ -461,8 +464,13 @@ TEST_F(ModmodeTest, AModsIconIsDecodedOnceAndABadOneToldOnce) {
     for (int i = 0; i < 3; ++i) frame([] { Modmode::inspectMod("good"); });
     ASSERT_TRUE(s.icon);
     EXPECT_EQ(s.currenticonname, "_modkit_icon_good");
-    EXPECT_DOUBLE_EQ(s.icon->x, 1937);
-    EXPECT_DOUBLE_EQ(s.icon->y, 380);
+    // At the detail panel's right edge, clear of the mod's title and lines at x 1937.
+    const double width =
+        lumenkit::Gfx::imagewidth("_modkit_icon_good") * Screen::state().assetscale;
+    ASSERT_GT(width, 0);
+    EXPECT_DOUBLE_EQ(s.icon->x + width, StageSize::current().width - 60);
+    EXPECT_GT(s.icon->x, 1937 + 600);
+    EXPECT_DOUBLE_EQ(s.icon->y, 480);
     EXPECT_EQ(warnings(), 1);
 }
 

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/display/Painter.h"
+#include "kit/display/RecordingBackend.h"
+#include "kit/display/Stage.h"
+
+// What a player sees of one screen, measured from the boxes its draws record: the drawn
+// texts, the pictures (sprites, buttons, panels) and where they lie on a window of
+// windowwidth x windowheight showing the logical screen.
+class ScreenLayout {
+public:
+    struct Box {
+        double x = 0, y = 0, width = 0, height = 0;
+        std::string what; // the text, or the picture's texture
+        int order = 0;    // its place in the drawing order
+        bool text = false;
+        double right() const { return x + width; }
+        double bottom() const { return y + height; }
+    };
+
+    // The stage drawn once through a recording backend; the painter current before stays so.
+    static ScreenLayout of(kit::display::Stage& stage, double logicalwidth, double logicalheight,
+                           double windowwidth = 1280, double windowheight = 720) {
+        kit::display::Painter* before = kit::display::Painter::current();
+        kit::display::RecordingBackend backend;
+        ScreenLayout layout;
+        {
+            kit::display::Painter recording(backend);
+            recording.makeCurrent();
+            stage.renderFrame(recording);
+        }
+        if (before) before->makeCurrent();
+        layout.width = windowwidth;
+        layout.height = windowheight;
+        const double kx = windowwidth / logicalwidth, ky = windowheight / logicalheight;
+        int order = 0;
+        for (const auto& r : backend.records()) {
+            ++order;
+            if (r.target != "screen" || r.alpha < 0.5f || r.width <= 0 || r.height <= 0) continue;
+            const bool text = r.kind == kit::display::DrawKind::Text;
+            if (text && r.text.find_first_not_of(" \t\n") == std::string::npos) continue;
+            if (!text && r.kind != kit::display::DrawKind::Image &&
+                r.kind != kit::display::DrawKind::Mesh && r.kind != kit::display::DrawKind::Quad)
+                continue;
+            Box b{r.x * kx, r.y * ky, r.width * kx, r.height * ky, text ? r.text : r.texture,
+                  order,    text};
+            layout.boxes.push_back(b);
+        }
+        return layout;
+    }
+
+    // How tall a line's face is drawn, in window pixels: its glyphs' box over the part of the
+    // face its letters reach (ascenders and capitals to 0.76 of the face, the rest of the
+    // lower case to 0.55, descenders 0.24 below), so that "Pixel Guild" and "Tone Foundry"
+    // in one face measure alike.
+    static double face(const Box& b) {
+        bool tall = false, low = false;
+        int markup = 0; // inside "[...]", a tag that draws no letter
+        for (unsigned char c : b.what) {
+            if (c == '[' || c == ']') {
+                markup += c == '[' ? 1 : -1;
+                continue;
+            }
+            if (markup > 0) continue;
+            if (c >= 0x80 || std::isupper(c) || std::isdigit(c) || std::strchr("bdfhiklt!?%&", c))
+                tall = true;
+            if (c >= 0x80 || std::strchr("gjpqy,;(){}|@$Q", c)) low = true;
+        }
+        return b.height / ((tall ? 0.76 : 0.55) + (low ? 0.24 : 0));
+    }
+    // The face of the smallest text line drawn, in window pixels (0 with no text).
+    double smallesttext() const {
+        double least = 0;
+        for (const Box& b : texts()) least = least == 0 ? face(b) : std::min(least, face(b));
+        return least;
+    }
+    std::vector<Box> texts() const {
+        std::vector<Box> out;
+        for (const Box& b : boxes)
+            if (b.text) out.push_back(b);
+        return out;
+    }
+    // A text line whose face is under minimum pixels (half a pixel of rounding allowed), each
+    // named with its face.
+    std::string smalltexts(double minimum) const {
+        std::ostringstream out;
+        for (const Box& b : texts())
+            if (face(b) + 0.5 < minimum)
+                out << "small text " << describe(b) << " face " << std::lround(face(b)) << "\n";
+        return out.str();
+    }
+    // Texts over texts, texts under a later picture, and boxes off the window: one line each.
+    // Pictures wider or taller than the window (backdrops, dimming) and those whose texture
+    // names one of the ignored words are left out.
+    std::string problems(const std::vector<std::string>& ignored = {}) const {
+        std::ostringstream out;
+        std::vector<Box> shown;
+        for (const Box& b : boxes)
+            if (!ignoredbox(b, ignored)) shown.push_back(b);
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Box& a = shown[i];
+            if (!inside(a)) out << "off the window " << describe(a) << "\n";
+            if (!a.text) continue;
+            for (std::size_t j = 0; j < shown.size(); ++j) {
+                const Box& b = shown[j];
+                if (j == i || b.order < a.order || !covers(b, a)) continue;
+                if (b.text && b.what == a.what) continue; // a shadow or outline copy
+                out << (b.text ? "text over text " : "picture over text ") << describe(b)
+                    << " covers " << describe(a) << "\n";
+            }
+        }
+        return out.str();
+    }
+
+    std::vector<Box> boxes;
+    double width = 0, height = 0;
+
+private:
+    static std::string describe(const Box& b) {
+        std::ostringstream out;
+        out << "\"" << b.what.substr(0, 40) << "\" at (" << std::lround(b.x) << ", "
+            << std::lround(b.y) << ") " << std::lround(b.width) << "x" << std::lround(b.height);
+        return out.str();
+    }
+    bool ignoredbox(const Box& b, const std::vector<std::string>& ignored) const {
+        if (!b.text && (b.width >= width * 0.95 || b.height >= height * 0.95)) return true;
+        for (const auto& word : ignored)
+            if (b.what.find(word) != std::string::npos) return true;
+        return false;
+    }
+    // Within three pixels of the window: an outline's edge is no cut.
+    bool inside(const Box& b) const {
+        return b.x >= -3 && b.y >= -3 && b.right() <= width + 3 && b.bottom() <= height + 3;
+    }
+    // Over more than a fifth of the text line's height and width where they meet: a picture
+    // behind a text is drawn before it, one that hides it after.
+    static bool covers(const Box& over, const Box& text) {
+        const double w = std::min(over.right(), text.right()) - std::max(over.x, text.x);
+        const double h = std::min(over.bottom(), text.bottom()) - std::max(over.y, text.y);
+        return w > std::min(text.width, over.width) * 0.2 && h > text.height * 0.2;
+    }
+};

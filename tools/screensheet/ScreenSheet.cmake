@@ -1,0 +1,84 @@
+# Shoots every screen of LIST (screens.txt beside this file) with the real program headless
+# on a 1280 x 720 window, each from its own fresh storage folder, into SHOTS/NAME.png, and
+# tiles them in the list's order into SHOTS/screens.png by the contact sheet tool.
+#   cmake -DPROGRAM=<rollmire> -DSHEET=<contactsheet> -DSHOTS=<folder> -DSTORAGE=<folder>
+#         [-DLIST=<screens.txt>] [-DONLY=<name>] -P ScreenSheet.cmake
+# A screen that cannot be reached is named in the error and left off the sheet; the others
+# are still shot and tiled.
+include(${CMAKE_CURRENT_LIST_DIR}/../../tests/program/CheckRun.cmake)
+if(NOT DEFINED LIST)
+  set(LIST "${CMAKE_CURRENT_LIST_DIR}/screens.txt")
+endif()
+foreach(need PROGRAM SHEET SHOTS STORAGE)
+  if(NOT DEFINED ${need})
+    message(FATAL_ERROR "ScreenSheet.cmake: -D${need}=... is missing")
+  endif()
+endforeach()
+# Steps are split by ";", CMake's list separator: hold them as "@@" while the file is split
+# into lines.
+file(READ "${LIST}" content)
+string(REPLACE ";" "@@" content "${content}")
+string(REPLACE "\n" ";" lines "${content}")
+file(MAKE_DIRECTORY "${SHOTS}")
+set(problems "")
+set(shots "")
+
+# shoot(<name> <progress members> <arguments> <steps>): one screen's shot.
+function(shoot name progress arguments steps)
+  set(storage "${STORAGE}/${name}")
+  file(REMOVE_RECURSE "${storage}")
+  file(MAKE_DIRECTORY "${storage}")
+  if(NOT progress STREQUAL "")
+    # A player with progress has chosen a language: the title comes first.
+    file(WRITE "${storage}/rollmire.json" "{${progress}}")
+    file(WRITE "${storage}/rollmirelanguage.json"
+      "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+  endif()
+  set(ENV{ROLLMIRE_STORAGE} "${storage}")
+  string(REPLACE ";" "\n" steps "${steps}")
+  string(REGEX REPLACE "(^|\n)( *[+]?[0-9]+ +shot) *(\n|$)" "\\1\\2 ${SHOTS}/${name}.png\\3"
+    steps "${steps}")
+  file(WRITE "${storage}/input.txt" "${steps}\n+1 quit\n")
+  file(REMOVE "${SHOTS}/${name}.png")
+  separate_arguments(args UNIX_COMMAND "${arguments}")
+  check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED7} --input "${storage}/input.txt"
+    ${args})
+  if(NOT EXISTS "${SHOTS}/${name}.png")
+    string(APPEND problems "${name}: no shot\n")
+  endif()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+
+foreach(line IN LISTS lines)
+  if(line MATCHES "^progress +([a-z0-9]+) *= *(.*)$")
+    set(preset_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^([a-z0-9_]+) *[|] *([a-z0-9-]+) *[|]([^|]*)[|](.*)$")
+    set(name ${CMAKE_MATCH_1})
+    set(preset ${CMAKE_MATCH_2})
+    string(STRIP "${CMAKE_MATCH_3}" arguments)
+    string(REGEX REPLACE " *@@ *" ";" steps "${CMAKE_MATCH_4}")
+    string(STRIP "${steps}" steps)
+    if(DEFINED ONLY AND NOT ONLY STREQUAL name)
+      continue()
+    endif()
+    set(progress "")
+    if(NOT preset STREQUAL "-")
+      if(NOT DEFINED preset_${preset})
+        message(FATAL_ERROR "${LIST}: ${name} names the unknown progress preset \"${preset}\"")
+      endif()
+      set(progress "${preset_${preset}}")
+    endif()
+    shoot(${name} "${progress}" "${arguments}" "${steps}")
+    if(EXISTS "${SHOTS}/${name}.png")
+      list(APPEND shots "${SHOTS}/${name}.png")
+    endif()
+  elseif(NOT line MATCHES "^ *(#.*)?$")
+    message(FATAL_ERROR "${LIST}: a line that is no screen or preset: ${line}")
+  endif()
+endforeach()
+if(shots)
+  check_run(0 ".*" ".*" "${SHEET}" --screens "${SHOTS}/screens.png" ${shots})
+endif()
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${problems}")
+endif()
