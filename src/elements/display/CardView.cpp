@@ -80,7 +80,7 @@ void CardView::draw() {
         if (card.blackedout) {
             panel.blackout(card, card.x, card.y, card.equipalpha);
         } else {
-            MyLocale::state().currentfont = MyLocale::state().gamefontsmall;
+            MyLocale::state().currentfont = MyLocale::state().cardfont;
             render(-1000, -1000, true, card.equipalpha);
             MyLocale::state().currentfont = MyLocale::state().gamefont;
         }
@@ -218,7 +218,7 @@ void CardView::renderdescription(double alpha) {
         const double py = card.ty + card.descriptiontextoffset + card.height - sp.offset +
                           i * sp.line - (static_cast<double>(L) - 1) * sp.line - 168;
         printers[i]->internalprint(px, py, Game::equipmentstring(self_of(card), owner, lines[i]),
-                                   0xFFFFFF, alpha, MyLocale::state().gamefontsmall,
+                                   0xFFFFFF, alpha, MyLocale::state().cardfont,
                                    lumenkit::Text::CENTER);
         printers[i]->draw();
     }

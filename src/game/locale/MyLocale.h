@@ -22,6 +22,8 @@ class LocaleFont;
 class MyLocale {
 public:
     using CaseMap = std::unordered_map<char32_t, char32_t>;
+    // The card font's size on the 3840 x 2160 stage: 14 pixels at 1280 x 720.
+    static constexpr double CARDFONTSIZE = 42;
 
     struct State {
         // Every loaded language's record by folder name.
@@ -35,6 +37,8 @@ public:
         // Copies of the current language's six font roles.
         std::shared_ptr<LocaleFont> gamefont, gamefontdouble, gamefontsmall, headerfontsmall,
             headerfont, captionfont;
+        // The small game font grown until a card's lines read on a 1280 x 720 window.
+        std::shared_ptr<LocaleFont> cardfont;
         // The font made current last, and its kerning.
         std::shared_ptr<LocaleFont> currentfont;
         double currentkerning = 0;
