@@ -175,7 +175,7 @@ void EquipmentPanel::drawtotal(Card& e, double px, int yoffset) {
     line.internalprint(middle(e, px), 0,
                        MyLocale::variablestring(MyLocale::translate("MUST EQUAL {totalvalue}"),
                                                 dyn::Value::object(values)),
-                       lumenkit::Col::WHITE, 1.0, MyLocale::state().captionfont,
+                       lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
                        lumenkit::Text::CENTER);
     line.draw();
     line.set_y(first.slotimage->y + yoffset);

@@ -137,6 +137,15 @@ void fightmonster(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_restore(cr);
 }
 
+// The hero's frame in a fight stands in the bottom left corner, its legs under the screen's
+// edge: the hero stands lower in it, so that the cards of a full board end above its head.
+void fightfigure(cairo_t* cr, const std::string& n, int w, int h) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, h * 0.14);
+    Figures::character(cr, n, w, h);
+    cairo_restore(cr);
+}
+
 } // namespace
 
 void setResolution(int pixelsPerUnit) { gResolution = pixelsPerUnit; }
@@ -160,6 +169,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"mapfigure", mapfigure},
         {"monster", Figures::monster},
         {"fightmonster", fightmonster},
+        {"fightfigure", fightfigure},
         {"line", connector},
         {"tile", tile},
         {"spot", spot},
