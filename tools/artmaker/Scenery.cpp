@@ -129,16 +129,29 @@ void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
         }
 }
 
+// Spikes hanging from the top edge across the width: how many, their half width, their
+// least length and its random extra (shares of the height), their tone and outline.
+struct Spikes {
+    int count;
+    double half, least, extra;
+    Rgb tone;
+    double line;
+};
+
+void hanging(cairo_t* cr, int w, int h, const Spikes& k, std::uint32_t& s) {
+    for (int i = 0; i < k.count; ++i) {
+        const double x = w * i / (k.count - 1.0), len = h * (k.least + k.extra * unit(s));
+        cairo_move_to(cr, x - k.half, -5);
+        cairo_line_to(cr, x, len);
+        cairo_line_to(cr, x + k.half, -5);
+        cairo_close_path(cr);
+        P::shade(cr, k.tone, k.line);
+    }
+}
+
 void crystals(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    for (int i = 0; i < 14; ++i) { // stalactites
-        const double x = w * i / 13.0, len = h * (0.12 + 0.2 * unit(s));
-        cairo_move_to(cr, x - 50, -5);
-        cairo_line_to(cr, x, len);
-        cairo_line_to(cr, x + 50, -5);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(a.far), 5);
-    }
+    hanging(cr, w, h, {14, 50, 0.12, 0.2, P::hex(a.far), 5}, s); // stalactites
     ridge(cr, w, h, h * 0.7, h * 0.1, 12, P::hex(a.mid), s, true);
     for (int i = 0; i < 7; ++i) { // glowing crystals
         const double x = w * (0.08 + 0.14 * i), y = h * (0.74 + 0.04 * (i % 2));
@@ -295,14 +308,7 @@ void counter(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 // A frozen cave: icicles along the top, a glacier's sharp edge and blocks of ice before it.
 void glacier(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    for (int i = 0; i < 22; ++i) { // icicles
-        const double x = w * i / 21.0, len = h * (0.06 + 0.12 * unit(s));
-        cairo_move_to(cr, x - 28, -5);
-        cairo_line_to(cr, x, len);
-        cairo_line_to(cr, x + 28, -5);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(a.light), 4);
-    }
+    hanging(cr, w, h, {22, 28, 0.06, 0.12, P::hex(a.light), 4}, s); // icicles
     ridge(cr, w, h, h * 0.55, h * 0.14, 7, P::hex(a.far), s, true);
     for (int i = 0; i < 6; ++i) { // ice blocks
         const double bw = w * (0.08 + 0.04 * unit(s)), x = w * (0.03 + 0.165 * i);
