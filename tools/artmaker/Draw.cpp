@@ -158,6 +158,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"borderless",
          [](cairo_t* c, const std::string& n, int w, int h) { Ui::panel(c, n, w, h, false); }},
         {"button", Ui::button},
+        {"cells", Ui::cells},
         {"die", Ui::die},
         {"slot", Ui::slot},
         {"icon", Ui::icon},

@@ -279,6 +279,25 @@ void Ui::panel(cairo_t* cr, const std::string& n, int w, int h, bool border) {
     }
 }
 
+void Ui::cells(cairo_t* cr, const std::string& n, int w, int h) {
+    // A card's cell at this picture's scale: half the screen's 402 x 294.
+    constexpr double cw = 201, ch = 147, gap = 8;
+    const Rgb c = P::colourOf(n);
+    P::rounded(cr, 2, 2, w - 4, h - 4, std::min(w, h) * 0.06);
+    P::shadeflat(cr, c, false);
+    cairo_new_path(cr);
+    const Rgb hollow = P::mix(c, P::ink(), 0.45);
+    for (int r = 0; r * ch + ch <= h; ++r)
+        for (int k = 0; k * cw + cw <= w; ++k) {
+            P::rounded(cr, 2 + k * cw + gap, 2 + r * ch + gap, cw - 2 * gap, ch - 2 * gap, 10);
+            P::set(cr, hollow, 0.55);
+            cairo_fill_preserve(cr);
+            P::set(cr, P::ink(), 0.6);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
+}
+
 void Ui::button(cairo_t* cr, const std::string& n, int w, int h) {
     const bool hot = P::has(n, "_hot"), down = P::has(n, "_active");
     const bool off = P::has(n, "outline");
