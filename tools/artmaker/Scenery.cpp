@@ -379,8 +379,7 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     const Area& a = areaOf(n);
     sky(cr, a, w, h);
     a.motif(cr, a, w, h, P::hashOf(a.word));
-    if (a.motif == bricks && !P::has(n, "overworld") && !P::has(n, "equipment"))
-        torches(cr, a, w, h);
+    if (a.motif == bricks && P::has(n, "combat")) torches(cr, a, w, h);
     ground(cr, a, w, h);
     // The equipment screen dims its area; the map lays a soft vignette.
     if (P::has(n, "equipment")) {
