@@ -106,35 +106,36 @@ for (i in 0...8) {
     addsprite("s" + i, i % 3, {normal: {sprites: ["ui/panels/small_blue"]}});
 }
 var n = 0;
-while (true) { n = n + 1; }
+while (true) { n = n + 1; wait(0.001); }
 )";
 
 // A stage frame: two backgrounds (one shown), 8 sprites on 3 layers, 3 open boxes (which
-// hold the host) and one step of the script's runner, drawn on the recording back end.
+// hold the host) and the frame's step of the script, drawn on the recording back end. The
+// script waits a moment each pass, as a cutscene's idle loop does: a loop that never waits
+// is stopped by the step budget.
 // Target: under 1.5 ms.
 void BM_CutsceneStageFrame(benchmark::State& state) {
     Setup setup(ROLLMIRE_BUILD_ROOT);
     states::ViewCutscene::reset();
     Cutscene::runstring(kStage);
-    auto frame = [&](bool step) {
+    auto frame = [&] {
         setup.clock.advanceFrames(1);
         kit::tween::Tweens::shared().update();
-        Cutscene::update();
-        if (step) Cutscene::state().scriptrunner->update(true);
+        Cutscene::update(); // steps the script
         states::ViewCutscene::drawstage();
         setup.recording.reset();
         setup.stage.renderFrame(setup.painter);
     };
-    for (int i = 0; i < 60; ++i) frame(false); // the script builds the stage
+    for (int i = 0; i < 60; ++i) frame(); // the script builds the stage
     for (int i = 0; i < 3; ++i)
         Cutscene::state().textboxes.push_back(TextboxCommand::plain(
             600 + i * 1200, 1500, 0, 0, dyn::Value("Welcome back to the show, folks!")));
-    for (int i = 0; i < 30; ++i) frame(true);
+    for (int i = 0; i < 30; ++i) frame();
     if (states::ViewCutscene::state().backgrounds.size() != 2 || !Cutscene::state().loadedscript) {
         state.SkipWithError("the stage script did not build its stage");
         return;
     }
-    for (auto _ : state) frame(true);
+    for (auto _ : state) frame();
     state.counters["meshes"] = static_cast<double>(setup.recording.records().size());
 }
 BENCHMARK(BM_CutsceneStageFrame)->Unit(benchmark::kMicrosecond);

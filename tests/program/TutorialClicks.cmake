@@ -51,11 +51,12 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_rerolled.png" 560,400,1,1=86
 # The plasma blaster's hit charged the limit break: the arrow over Fury and its box.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fury.png" 337,500,1,1=BC8E4C~20
   265,447,1,1=4769C8~12)
-# Fury's two cuts won the fight: the level-up ribbon and its words; the reward's apple.
+# Fury's two cuts won the fight: the level-up ribbon and its words; the reward's apple, left
+# of the Dagger+ card.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_levelup.png" 700,270,1,1=D8453B
   640,494,1,1=FFFFFF)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reward.png" 860,360,1,1=D8453B
-  420,300,1,1=EF8A24)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reward.png" 420,360,1,1=D8453B
+  860,300,1,1=D8453B 420,300,1,1=5B321A)
 # Back on the map: two apples where the path was empty, the arrow and box over the first.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,340,1,1=D8453B
   720,260,1,1=D8453B 560,262,1,1=BC8E4C~12 480,215,1,1=3C67CC~12)
