@@ -67,10 +67,13 @@ function(rollmire_layer_headers name out)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
-# rollmire_layer(NAME [HEADERS_ONLY_OF_DIRS] DIRS ... DEPS ... [TESTS GROUP]): TESTS names the
-# test program the layer's tests join (the game's layers share one).
+# rollmire_layer(NAME [HEADERS_ONLY_OF_DIRS] DIRS ... DEPS ... [TESTS GROUP] [TESTS_LINK TARGET]
+# [TESTS_SUPPORT FOLDER]): TESTS names the test program the layer's tests join (its own by
+# default), TESTS_LINK what that program links (the layer by default), TESTS_SUPPORT the folder
+# of tests/support/ whose sources it adds (the layer's name by default).
 function(rollmire_layer name)
-  cmake_parse_arguments(A "HEADERS_ONLY_OF_DIRS" "TESTS" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "HEADERS_ONLY_OF_DIRS" "TESTS;TESTS_LINK;TESTS_SUPPORT" "DIRS;DEPS"
+    ${ARGN})
   set(srcs "")
   set(tsrcs "")
   foreach(d ${A_DIRS})
@@ -103,6 +106,16 @@ function(rollmire_layer name)
   if(NOT group IN_LIST ROLLMIRE_LAYERS)
     set(ROLLMIRE_LAYERS ${ROLLMIRE_LAYERS} ${group} CACHE INTERNAL "")
     set(ROLLMIRE_TESTS_${group} "" CACHE INTERNAL "")
+    set(link ${group})
+    if(A_TESTS_LINK)
+      set(link ${A_TESTS_LINK})
+    endif()
+    set(support ${group})
+    if(A_TESTS_SUPPORT)
+      set(support ${A_TESTS_SUPPORT})
+    endif()
+    set(ROLLMIRE_TESTS_LINK_${group} ${link} CACHE INTERNAL "")
+    set(ROLLMIRE_TESTS_SUPPORT_${group} ${support} CACHE INTERNAL "")
   endif()
   set(ROLLMIRE_TESTS_${group} ${ROLLMIRE_TESTS_${group}} ${tsrcs} CACHE INTERNAL "")
 endfunction()
@@ -153,10 +166,12 @@ function(rollmire_layer_tests)
     if(NOT tsrcs)
       continue()
     endif()
-    file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/${name}/*.cpp)
+    file(GLOB support CONFIGURE_DEPENDS
+      ${CMAKE_SOURCE_DIR}/tests/support/${ROLLMIRE_TESTS_SUPPORT_${name}}/*.cpp)
     add_executable(${name}_tests ${tsrcs} ${support})
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name}_tests PRIVATE ${ROLLMIRE_TESTS_LINK_${name}} GTest::gtest_main
+      GTest::gmock)
     rollmire_pch(${name}_tests ${ROLLMIRE_PCH_TESTS})
     set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${ROLLMIRE_UNITY_TESTS}
       UNITY_BUILD_BATCH_SIZE 8)

@@ -1,7 +1,9 @@
 # Labels of the unit tests: "unit-release" for those whose code the release build compiles
 # differently (drawing on GL, and the script layer, whose dispatch loop, stack use at the
 # nesting limit and node pool change with the optimiser and the sanitizers), "unit" for the
-# others. The sanitizer build runs every test; the release build leaves out "unit".
+# others. The sanitizer build runs every test; the release build leaves out "unit". Each
+# also carries its program's layer (kit, dyn, ..., model, view, screens): `ctest -L '^view$'`
+# runs the tests a change of the view layer touches.
 
 # The fixtures that draw on GL: GlTest and every class made from one, in any test file.
 function(rollmire_gl_fixtures out)
@@ -65,15 +67,16 @@ function(rollmire_label_tests program)
     # Always true, with no boolean constant, which ctest without policies reads as a name.
     set(gl_test "rollmire_at GREATER -2")
   endif()
+  string(REGEX REPLACE "_tests$" "" layer ${program})
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${program}_labels.cmake)
   file(WRITE ${file} "set(rollmire_gl ${gl})
 foreach(rollmire_t IN LISTS ${program}_TESTS)
   string(REGEX REPLACE \"^([^/.]*/)?([^/.]+)[.].*\" \"\\\\2\" rollmire_suite \"\${rollmire_t}\")
   list(FIND rollmire_gl \"\${rollmire_suite}\" rollmire_at)
   if(${gl_test})
-    set_tests_properties(\"\${rollmire_t}\" PROPERTIES LABELS unit-release)
+    set_tests_properties(\"\${rollmire_t}\" PROPERTIES LABELS \"unit-release;${layer}\")
   else()
-    set_tests_properties(\"\${rollmire_t}\" PROPERTIES LABELS unit)
+    set_tests_properties(\"\${rollmire_t}\" PROPERTIES LABELS \"unit;${layer}\")
   endif()
 endforeach()
 ")

@@ -1,22 +1,34 @@
 # The warrior tutorial played by clicks on the real program through both rigged fights (the
 # reroll skill, Fury, the Battle Axe and the fireball), the third map's chests, the Jester's
 # fight won and the exit, to the next floor's shop; its shots are read back, no picture it
-# draws is missing and the progress file holds the tutorial done.
+# draws is missing and the progress file holds the tutorial done. It is played once, as the
+# first part of a first start (the language choice, the title, the Warrior's cutscene), on the
+# storage folder that rollmire_run_firststart plays on afterwards; a --tutorial start plays the
+# same clicks, and is played to the first map's shot.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
-# -DINPUT=<input file with @SHOTS@ in its shot steps>.
-include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
-fresh_run()
-# The tutorial's run is a Warrior run: the pinned dungeons hold its next floor.
-pinned_storage("${STORAGE}")
-check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --frames 40000 --tutorial --input "${SHOTS}/input.txt" mod=rm_pinnedruns)
+# -DINPUTS=<tests/runs> -DMODS=<tests/fixtures/mods>
+# -DTUTORIAL=<input file with @SHOTS@ in its shot steps> -DSTARTSTORAGE=<folder>
+# -DSTARTSHOTS=<folder> (the --tutorial start's).
+include(${CMAKE_CURRENT_LIST_DIR}/../runs/FirstStartParts.cmake)
+first_start_storage("${MODS}")
+# The first start's own steps, then the tutorial's clicks; the run's mod stays off until the
+# tutorial is done, or its one hit point would lose the tutorial's fights; the pinned dungeons
+# (rm_pinnedruns, whose next floor the tutorial's Warrior run reaches) are on from the start.
+set(then_1_language "${TUTORIAL}")
+play(1_language "No continue save to load" mod=rm_pinnedruns)
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "cannot find")
   string(APPEND problems "the log reports a missing picture:\n${log}\n")
 endif()
-# The first box's two white lines over the chest, and the arrow pointing down at it.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_start.png" 830,180,100,8=FFFFFF
-  830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)
+# The language choice's red "Play"; the title's yellow logo and blue "Play"; the Jester's
+# name over the tutorial's first line.
+probe(language 560,615,40,20=D8453B)
+probe(title 100,90,40,20=F2C230 960,500,40,10=3B6FD8)
+probe(tutorial 535,470,40,12=F7E26B)
+# The tutorial's first map after the cutscene: the first box's two white lines over the chest,
+# and the arrow pointing down at it.
+set(firstmap 830,180,100,8=FFFFFF 830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)
+probe(tutorial_start ${firstmap})
 # The Space Marine, red, on the start node under its blue box.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_enemy.png" 230,205,20,20=3B66CA
   230,335,20,20=D4443B)
@@ -70,22 +82,39 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 950,120,1,1=663B
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=4165C1~16
   890,90,1,1=E0413B~16)
 # Four turns of his fight: his bar nearly empty under the burning dice, then his last words.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 800,90,8,4=D8453B~40)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 796,90,4,4=D8453B~40)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 880,90,1,1=D8453B~40)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 630,40,120,20=F7E26B~40)
 # Won: the Warrior stands on the Jester's node, no Jester left there.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_won.png" 230,330,20,20=6D7288~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_won.png" 222,315,1,1=8E4FC8~16)
 # Down the exit the tutorial is done, and the next floor's shop greets a first visit.
-file(READ "${STORAGE}/rollmire.json" progress)
-if(NOT progress MATCHES "\"tutorialcomplete\":\"true\"")
-  string(APPEND problems "the tutorial's end is not saved:\n${progress}\n")
-endif()
+tutorial_done()
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_shop.png" 300,104,330,14=FFFFFF
   280,70,80,14=7FD3D3~40)
 if(log MATCHES "No symbol")
   string(APPEND problems "the log reports a missing symbol:\n${log}\n")
 endif()
+
+# A --tutorial start meets the same first map, the tutorial's clicks timed from its showing.
+file(REMOVE_RECURSE "${STARTSTORAGE}" "${STARTSHOTS}")
+file(MAKE_DIRECTORY "${STARTSTORAGE}" "${STARTSHOTS}")
+set(ENV{ROLLMIRE_STORAGE} "${STARTSTORAGE}")
+pinned_storage("${STARTSTORAGE}")
+set(SHOTS "${STARTSHOTS}")
+configure_file("${TUTORIAL}" "${SHOTS}/input.txt" @ONLY)
+file(STRINGS "${SHOTS}/input.txt" clicks)
+set(start "")
+foreach(line IN LISTS clicks)
+  string(APPEND start "${line}\n")
+  if(line MATCHES "tutorial_start[.]png")
+    break()
+  endif()
+endforeach()
+file(WRITE "${SHOTS}/start.txt" "${start}+30 quit\n")
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
+  --tutorial --input "${SHOTS}/start.txt" mod=rm_pinnedruns)
+probe(tutorial_start ${firstmap})
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

@@ -9,49 +9,15 @@
 # the saved mods folder, on from the first run after the tutorial, switches on the developer's
 # win button and starts the run with 25 gold and one hit point. Every screen is shot and read
 # back.
+# The first part, to the tutorial's end, is rollmire_tutorialclicks's, on the same storage
+# folder (FirstStartParts.cmake); this run plays the later three parts.
 # Run with -DPROGRAM=<rollmire> -DDUMP=<savedump> -DPROBE=<pngprobe> -DSTORAGE=<folder>
-# -DSHOTS=<folder> -DINPUTS=<tests/runs> -DMODS=<tests/fixtures/mods>
-# -DTUTORIAL=<tests/fixtures/program/tutorial_clicks.txt>.
-include(${CMAKE_CURRENT_LIST_DIR}/../program/CheckRun.cmake)
-file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
-file(MAKE_DIRECTORY "${SHOTS}" "${STORAGE}/mods/rm_runcheats/data/text")
-file(COPY "${MODS}/rm_replace/_modkit_meta.json" "${MODS}/rm_replace/_modkit_icon.png"
-  DESTINATION "${STORAGE}/mods/rm_runcheats")
-file(WRITE "${STORAGE}/mods/rm_runcheats/data/text/modsettings.json"
-  "{\"enable right click to instanty win\": true, \"starting gold\": 25,
-  \"extra starting health\": -23}")
-pinned_storage("${STORAGE}")
-set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
-set(problems "")
-
-# play(<part> <expected> <argument>...): the part's input file, followed by the files listed
-# in then_<part>, played with the arguments.
-function(play part expected)
-  set(steps "")
-  foreach(input "${INPUTS}/firststart_${part}.txt" ${then_${part}})
-    file(READ "${input}" more)
-    string(APPEND steps "${more}")
-  endforeach()
-  string(CONFIGURE "${steps}" steps @ONLY)
-  file(WRITE "${SHOTS}/${part}.txt" "${steps}")
-  check_run(0 "${expected}" ".*" "${PROGRAM}" --headless --seed ${SEED7} --input "${SHOTS}/${part}.txt"
-    ${ARGN})
-  set(problems "${problems}" PARENT_SCOPE)
-endfunction()
-# probe(<shot> <check>...): each check holds on the shot.
-function(probe shot)
-  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/${shot}.png" ${ARGN})
-  set(problems "${problems}" PARENT_SCOPE)
-endfunction()
-
-# The first start's own steps, then the tutorial's clicks as rollmire_tutorialclicks plays
-# them; the mod stays off until the tutorial is done, or its one hit point would lose the
-# tutorial's fights; the pinned dungeons (rm_pinnedruns) are on from the start.
-set(then_1_language "${TUTORIAL}")
-play(1_language "No continue save to load" mod=rm_pinnedruns)
-file(READ "${STORAGE}/rollmire.json" progress)
-if(NOT progress MATCHES "\"tutorialcomplete\":\"true\"")
-  string(APPEND problems "the tutorial's end is not saved:\n${progress}\n")
+# -DSHOTS=<folder> -DINPUTS=<tests/runs>, after rollmire_tutorialclicks on the same STORAGE and
+# SHOTS.
+include(${CMAKE_CURRENT_LIST_DIR}/FirstStartParts.cmake)
+tutorial_done()
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${problems}rollmire_tutorialclicks plays the first part on this folder")
 endif()
 play(2_shop "Loading continuesave error: Mods are different" mod=rm_pinnedruns,rm_runcheats)
 dump(before)
@@ -68,15 +34,6 @@ foreach(saved "\"character\": \"Warrior\"" "\"gold\": 23," "\"hp\": 1," "Spiked 
 endforeach()
 play(4_lost "Continue save loaded successfully" mod=rm_pinnedruns,rm_runcheats)
 
-# The language choice's red "Play"; the title's yellow logo and blue "Play"; the Jester's
-# name over the tutorial's first line.
-probe(language 560,615,40,20=D8453B)
-probe(title 100,90,40,20=F2C230 960,500,40,10=3B6FD8)
-probe(tutorial 535,470,40,12=F7E26B)
-# The tutorial's first map after the cutscene: its first box's two lines over the chest and
-# the arrow pointing down at it; its end: the next floor's shopkeeper greeting a first visit.
-probe(tutorial_start 830,180,100,8=FFFFFF 830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)
-probe(tutorial_shop 300,104,330,14=FFFFFF 280,70,80,14=7FD3D3~40)
 # The saved run named on the prompt; the Warrior on character select, its red
 # "Start"; the Warrior's line of the introduction.
 probe(continueprompt 510,245,100,12=FFFFFF)

@@ -1,5 +1,6 @@
 #include "kit/sys/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,10 @@
 namespace kit::sys {
 
 namespace {
+
+std::atomic<bool> flushToDisk{true};
+
+bool flush(int fd) { return !flushToDisk.load(std::memory_order_relaxed) || ::fsync(fd) == 0; }
 
 bool fail(std::string* error, const std::string& what, const std::string& path, int code) {
     if (error != nullptr) *error = what + " " + path + ": " + std::strerror(code);
@@ -33,7 +38,7 @@ bool writeAll(int fd, std::string_view bytes) {
         if (n <= 0) return false;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return ::fsync(fd) == 0;
+    return flush(fd);
 }
 
 // Creates a temporary file no other writer can be using: the name carries the process
@@ -55,7 +60,7 @@ void syncFolder(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
     Descriptor dir{
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd >= 0) ::fsync(dir.fd);
+    if (dir.fd >= 0) flush(dir.fd);
 }
 
 // Refuses to replace anything but a regular file (or nothing).
@@ -91,6 +96,8 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
 
 } // namespace
 
+void AtomicFile::setFlushToDisk(bool on) { flushToDisk.store(on, std::memory_order_relaxed); }
+
 std::string AtomicFile::temporaryPrefix(const std::string& path) { return path + ".tmp-"; }
 
 bool AtomicFile::write(const std::string& path, std::string_view bytes, std::string* error) {
@@ -119,8 +126,7 @@ bool AtomicFile::overwrite(const std::string& path, std::string_view bytes, std:
     if (!replaceable(path, error)) return false;
     Descriptor file{::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW)};
     if (file.fd < 0) return fail(error, "cannot open", path, errno);
-    if (!writeAll(file.fd, bytes) || ::fsync(file.fd) != 0)
-        return fail(error, "cannot write", path, errno);
+    if (!writeAll(file.fd, bytes)) return fail(error, "cannot write", path, errno);
     return true;
 }
 

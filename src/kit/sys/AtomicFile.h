@@ -43,6 +43,11 @@ public:
     static int clearTemporaries(const std::string& folder);
     // True when the file is gone afterwards (also when it never existed).
     static bool remove(const std::string& path);
+    // Whether a write waits for the disk (the file and its folder flushed) before it counts
+    // as done; on by default. Off, a write is still whole or absent for any process that
+    // reads it, even after the writer was killed, but not across a power cut: for tests,
+    // which write hundreds of files and would otherwise wait on a busy machine's disk.
+    static void setFlushToDisk(bool on);
 };
 
 } // namespace kit::sys

@@ -1,10 +1,14 @@
 // Every test of the game writes its saves below a folder of the run's own, never into the
-// player's storage folder: tests that pick no folder fall back to this one.
+// player's storage folder: tests that pick no folder fall back to this one. Their writes do
+// not wait for the disk: a test writing a dozen pictures would otherwise wait seconds for
+// each on a machine whose disk other builds keep busy.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "kit/sys/AtomicFile.h"
 
 namespace {
 
@@ -16,6 +20,7 @@ public:
         if (::mkdtemp(pattern.data()) == nullptr) FAIL() << "cannot make " << pattern;
         folder_ = pattern;
         ::setenv("ROLLMIRE_STORAGE", folder_.c_str(), 1);
+        kit::sys::AtomicFile::setFlushToDisk(false);
     }
     void TearDown() override {
         std::error_code ignored;
