@@ -29,7 +29,6 @@
 #include "states/frontend/Title.h"
 #include "game/saves/ContinueSave.h"
 #include "game/state/StageSize.h"
-#include "elements/display/FloorView.h"
 #include "elements/display/MapPictures.h"
 
 namespace states {
@@ -135,7 +134,6 @@ void draw(elements::Floor& floor) {
     }
     floor.compose();
     drawfigure(floor);
-    elements::FloorView::labels(floor);
     drawarrow(floor);
 }
 
