@@ -71,10 +71,10 @@ foreach(who ${order})
     math(EXPR ICONX "490 + 60 * ${index}")
     play(${name} ${ICONX})
     set(c ${${who}_colour})
-    # The title's yellow logo and blue "Play"; the character on its stage and the red
+    # The title's red logo banner and blue "Play"; the character on its stage and the red
     # "Start"; the opening cutscene's first line in white; the figure on the
     # floor's first node, the shop's awning and the portrait; the player's health bar.
-    probe(${name}/title 0 100,90,40,20=F2C230 960,500,40,10=3B6FD8)
+    probe(${name}/title 0 250,95,100,4=D8453B~8 960,500,40,10=3B6FD8)
     probe(${name}/select 0 570,300,50,200=${c} 560,640,40,10=D8453B)
     probe(${name}/introduction 0 555,470,180,45=FFFFFF)
     probe(${name}/floor 0 50,0,60,90=${c} 692,500,20,10=F1973C 10,645,70,70=${c})

@@ -53,7 +53,7 @@ probe(continued 692,460,60,60=9AA6B8)
 probe(defeat 560,280,60,150=2F6B4F 500,520,280,30=FFFFFF)
 probe(selectagain 538,128,4,4=E8B890 550,110,1,1=2F6B4F)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/select.png" 538,128,4,4=E8B890 550,110,1,1=2F6B4F)
-probe(titleagain 100,90,40,20=F2C230)
+probe(titleagain 250,95,100,4=D8453B~8)
 # The shipped Rusty Sword in the lost fight: its red, no words where the mod's run has them.
 probe(lostfight 380,230,40,20=D8453B)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/lostfight.png" 360,298,20,12=FFFFFF)

@@ -83,8 +83,9 @@ TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCha
     const auto figure = run(5);
     save(figure, "unlocked");
     ASSERT_TRUE(s.playersprite && s.playersprite->visible);
-    // Drawn at three quarters: its middle stands 150 left of the screen's.
-    EXPECT_DOUBLE_EQ(s.playersprite->x + s.playersprite->getwidth("idle") / 2 + 150, 1920);
+    // Drawn at three quarters: its middle stands 150 left of the screen's (within the few
+    // units its breathing figure's width moves since it was placed).
+    EXPECT_NEAR(s.playersprite->x + s.playersprite->getwidth("idle") / 2 + 150, 1920, 24);
     s.playersprite->hide();
     EXPECT_GT(differing(figure, run(1), 1200, 500, 2600, 1700), 2000);
     next(1080 + 850);
