@@ -54,8 +54,9 @@ TEST_F(TranslationReport, QuotedPiecesOfAText) {
 }
 
 TEST_F(TranslationReport, TextsThatNeedNoTranslation) {
-    EXPECT_EQ(MissingTranslations::fixedexceptions().size(), 134u);
-    for (const char* text : {"", "3 damage", "idle-scary", "ui/panel.png", "a/b", "chat_x", "\n"})
+    EXPECT_EQ(MissingTranslations::fixedexceptions().size(), 138u);
+    for (const char* text :
+         {"", "3 damage", "idle-scary", "enter", "ui/panel.png", "a/b", "chat_x", "\n"})
         EXPECT_TRUE(MissingTranslations::excluded(text)) << text;
     for (const char* text : {"Hello there", " ", "strnat"})
         EXPECT_FALSE(MissingTranslations::excluded(text)) << text;
