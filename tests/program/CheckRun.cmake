@@ -8,7 +8,9 @@ set(SEED5 968027155)
 # minute to start and 40 ms a frame, times SLOWDOWN, how many times slower the build plays
 # (passed by the build: the sanitizer build's is larger).
 # hang_limit(<out> <command>...): the seconds for the command, whose frames are its --frames
-# argument, else what its --input file can play, else 6000.
+# argument, else what its --input file can play, else 6000. A tenth of a second a frame: the
+# limit only ends a program that stopped, and a busy machine's software renderer may draw a
+# frame in fifty milliseconds.
 function(hang_limit out)
   if(NOT DEFINED SLOWDOWN)
     set(SLOWDOWN 1)
@@ -25,7 +27,7 @@ function(hang_limit out)
     math(EXPR at "${at} + 1")
     list(GET ARGN ${at} frames)
   endif()
-  math(EXPR seconds "(60 + ${frames} * 40 / 1000) * ${SLOWDOWN}")
+  math(EXPR seconds "(60 + ${frames} * 100 / 1000) * ${SLOWDOWN}")
   set(${out} ${seconds} PARENT_SCOPE)
 endfunction()
 
