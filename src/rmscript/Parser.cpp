@@ -134,7 +134,7 @@ ExprPtr Parser::parseExpr() {
     }
     case Token::TConst: {
         Node c = mk(ExprKind::EConst);
-        c->c = std::move(t.c);
+        c->c = t.takeConstant();
         c->value = EnumReader::constValue(c->c);
         return parseExprNext(std::move(c));
     }
@@ -157,7 +157,8 @@ ExprPtr Parser::parseExpr() {
 ExprPtr Parser::parseBraces(int p1) {
     Token t = token();
     if (t.is(Token::TBrClose)) return parseExprNext(mk(ExprKind::EObject, p1));
-    bool key = t.is(Token::TId) || (allowJSON && t.is(Token::TConst) && t.c.kind == Const::CString);
+    bool key =
+        t.is(Token::TId) || (allowJSON && t.is(Token::TConst) && t.constKind() == Const::CString);
     if (key) {
         Token t2 = token();
         push(t2);
@@ -190,8 +191,8 @@ ExprPtr Parser::parseObject(int p1) {
         if (t.is(Token::TBrClose)) break;
         if (t.is(Token::TId)) {
             name = t.takeText();
-        } else if (t.is(Token::TConst) && allowJSON && t.c.kind == Const::CString) {
-            name = std::move(t.c.s);
+        } else if (t.is(Token::TConst) && allowJSON && t.constKind() == Const::CString) {
+            name = t.takeText();
         } else {
             unexpected(t);
         }
