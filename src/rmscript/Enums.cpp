@@ -222,7 +222,7 @@ Value Enums::create(std::string_view enumName, std::string_view kind, std::span<
 
 Value Enums::of(const Token& t) {
     switch (t.kind) {
-    case Token::TConst: return make("rmscript.Token", t.kind, {of(t.c)});
+    case Token::TConst: return make("rmscript.Token", t.kind, {of(t.constant())});
     case Token::TId:
     case Token::TOp: return make("rmscript.Token", t.kind, {text(std::string(t.text()))});
     default: return make("rmscript.Token", t.kind);

@@ -24,11 +24,6 @@ void Lexer::error(ErrorDef e, int pmin, int pmax) { throw Error(std::move(e), pm
 
 void Lexer::invalidChar(int c) { error(ErrorDef::invalidChar(c), readPos, readPos); }
 
-int Lexer::readChar() {
-    int c = 0;
-    return next(c) ? c : 0;
-}
-
 bool Lexer::byteAt(int64_t pos, int& c) const {
     if (pos < 0 || static_cast<uint64_t>(pos) >= text_.size()) return false;
     c = static_cast<unsigned char>(text_[static_cast<size_t>(pos)]);
@@ -131,7 +126,8 @@ Token Lexer::number(int first) {
                 if (c2 == '.') {
                     // "1...5": the number ends before the dots, which are the range operator.
                     int numEnd = readPos - 4;
-                    tokens.push_back({Token::op("..."), readPos - 3, readPos - 1});
+                    tokens.push_back(
+                        {Token::borrowed(Token::TOp, "..."), readPos - 3, readPos - 1});
                     rangeEnd_ = numEnd;
                     return wholeNumber(n);
                 }
@@ -188,7 +184,7 @@ Token Lexer::dot() {
     if (c == '.') {
         c = readChar();
         if (c != '.') invalidChar(c);
-        return Token::op("...");
+        return Token::borrowed(Token::TOp, "...");
     }
     ch = c;
     return Token::of(Token::TDot);

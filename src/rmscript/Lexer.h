@@ -66,7 +66,10 @@ public:
     // may refer to the lexer's, as read() gives it.
     Token scan();
     // The byte at readPos, then readPos moves on by one; 0 past either end of the text.
-    int readChar();
+    int readChar() {
+        auto at = static_cast<size_t>(static_cast<int64_t>(readPos++));
+        return at < text_.size() ? static_cast<unsigned char>(text_[at]) : 0;
+    }
     void incPos() { ++readPos; }
     // The body of a string literal up to the quote until; the opening quote is read.
     std::string readString(int until);

@@ -127,14 +127,14 @@ ExprPtr Parser::parseExpr() {
         if (!e) {
             Node id = mk(ExprKind::EIdent);
             id->sym = Symbols::intern(t.text());
-            id->name = t.takeText();
+            id->name.assign(t.text());
             e = std::move(id);
         }
         return parseExprNext(std::move(e));
     }
     case Token::TConst: {
         Node c = mk(ExprKind::EConst);
-        c->c = std::move(t.c);
+        c->c = t.takeConstant();
         c->value = EnumReader::constValue(c->c);
         return parseExprNext(std::move(c));
     }
@@ -157,7 +157,8 @@ ExprPtr Parser::parseExpr() {
 ExprPtr Parser::parseBraces(int p1) {
     Token t = token();
     if (t.is(Token::TBrClose)) return parseExprNext(mk(ExprKind::EObject, p1));
-    bool key = t.is(Token::TId) || (allowJSON && t.is(Token::TConst) && t.c.kind == Const::CString);
+    bool key =
+        t.is(Token::TId) || (allowJSON && t.is(Token::TConst) && t.constKind() == Const::CString);
     if (key) {
         Token t2 = token();
         push(t2);
@@ -190,8 +191,8 @@ ExprPtr Parser::parseObject(int p1) {
         if (t.is(Token::TBrClose)) break;
         if (t.is(Token::TId)) {
             name = t.takeText();
-        } else if (t.is(Token::TConst) && allowJSON && t.c.kind == Const::CString) {
-            name = std::move(t.c.s);
+        } else if (t.is(Token::TConst) && allowJSON && t.constKind() == Const::CString) {
+            name = t.takeText();
         } else {
             unexpected(t);
         }
@@ -302,7 +303,8 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
     Token t = token();
     switch (t.kind) {
     case Token::TOp: {
-        if (ParserOperators::Info u = ops_.of(t.text()); u.unop && u.postfix) {
+        ParserOperators::Info u = ops_.of(t.text());
+        if (u.unop && u.postfix) {
             if (isBlock(e1.get()) || e1->kind == ExprKind::EParent) {
                 push(std::move(t));
                 return e1;
@@ -314,7 +316,7 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
             return parseExprNext(std::move(n));
         }
         ExprPtr rhs = parseExpr();
-        return makeBinop(t.text(), std::move(e1), std::move(rhs));
+        return makeBinop(t.text(), u, std::move(e1), std::move(rhs));
     }
     case Token::TDot: {
         std::string f = readName();
@@ -353,38 +355,42 @@ ExprPtr Parser::parseExprNext(ExprPtr e1) {
     }
 }
 
-bool Parser::priorityLE(std::string_view a, std::string_view b) const {
-    ParserOperators::Info pa = ops_.of(a), pb = ops_.of(b);
-    if (pa.hasPriority && pb.hasPriority) return pa.priority <= pb.priority;
-    return !pa.hasPriority && !pb.hasPriority;
+bool Parser::priorityLE(const ParserOperators::Info& a, const ParserOperators::Info& b) {
+    if (a.hasPriority && b.hasPriority) return a.priority <= b.priority;
+    return !a.hasPriority && !b.hasPriority;
 }
 
-bool Parser::rightAssoc(std::string_view op) const { return ops_.of(op).rightAssoc; }
-
 ExprPtr Parser::makeBinop(std::string_view op, ExprPtr e1, ExprPtr e) {
+    return makeBinop(op, ops_.of(op), std::move(e1), std::move(e));
+}
+
+// info is what the tables say of op, looked up once for the whole rotation.
+ExprPtr Parser::makeBinop(std::string_view op, const ParserOperators::Info& info, ExprPtr e1,
+                          ExprPtr e) {
     DepthGuard guard(*this);
-    auto binop = [&](std::string_view o, ExprPtr l, ExprPtr r) {
+    auto binop = [&](std::string_view o, BinOp code, ExprPtr l, ExprPtr r) {
         Node n = mk(ExprKind::EBinop, l->pmin, r->pmax);
-        n->name = o;
-        n->op = static_cast<uint8_t>(ops_.of(o).code);
+        n->name.assign(o.data(), o.size());
+        n->op = static_cast<uint8_t>(code);
         n->a = std::move(l);
         n->b = std::move(r);
         return n;
     };
     if (e->kind == ExprKind::EBinop) {
-        if (priorityLE(op, e->name) && !rightAssoc(op))
-            return binop(e->name, makeBinop(op, std::move(e1), e->a), e->b);
-        return binop(op, std::move(e1), std::move(e));
+        ParserOperators::Info right = ops_.of(e->name);
+        if (priorityLE(info, right) && !info.rightAssoc)
+            return binop(e->name, right.code, makeBinop(op, info, std::move(e1), e->a), e->b);
+        return binop(op, info.code, std::move(e1), std::move(e));
     }
-    if (e->kind == ExprKind::ETernary && !rightAssoc(op)) {
-        ExprPtr cond = makeBinop(op, e1, e->a);
+    if (e->kind == ExprKind::ETernary && !info.rightAssoc) {
+        ExprPtr cond = makeBinop(op, info, e1, e->a);
         Node n = mk(ExprKind::ETernary, e1->pmin, e->pmax);
         n->a = cond;
         n->b = e->b;
         n->c3 = e->c3;
         return n;
     }
-    return binop(op, std::move(e1), std::move(e));
+    return binop(op, info.code, std::move(e1), std::move(e));
 }
 
 ExprPtr Parser::makeUnop(std::string_view op, ExprPtr e) {

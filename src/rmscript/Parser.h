@@ -69,10 +69,11 @@ private:
     ExprPtr comprehension(int p1, const ExprPtr& loop);
     std::vector<ExprPtr> parseExprList(const Token& close);
     ExprPtr makeBinop(std::string_view op, ExprPtr e1, ExprPtr e);
+    ExprPtr makeBinop(std::string_view op, const ParserOperators::Info& info, ExprPtr e1,
+                      ExprPtr e);
     ExprPtr makeUnop(std::string_view op, ExprPtr e);
     ExprPtr mapCompr(const std::string& tmp, const ExprPtr& e);
-    bool priorityLE(std::string_view a, std::string_view b) const;
-    bool rightAssoc(std::string_view op) const;
+    static bool priorityLE(const ParserOperators::Info& a, const ParserOperators::Info& b);
 
     ExprPtr parseStructure(std::string_view word);
     ExprPtr parseIf(int p1);

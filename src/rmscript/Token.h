@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 namespace rmscript {
 
 // A lexer token; the kind order is fixed (the index is part of the interface).
+// Tokens move on at nearly every step of a parse: a token is a few words, and text of its
+// own (a string constant's, or a name kept past its script) lives on the heap, so moving
+// one copies no string.
 struct Token {
     enum Kind : uint8_t {
         TEof,
@@ -27,18 +31,13 @@ struct Token {
         TDoubleDot,
     };
     Kind kind = TEof;
-    Const c; // TConst
 
     static Token of(Kind k) { return Token(k); }
     static Token id(std::string t) { return owning(TId, std::move(t)); }
     static Token op(std::string t) { return owning(TOp, std::move(t)); }
-    static Token constant(Const c) {
-        Token t(TConst);
-        t.c = std::move(c);
-        return t;
-    }
-    // A TId or TOp whose text stays where it is (the lexer's copy of the script): moving it
-    // on copies no text.
+    static Token constant(Const c);
+    // A TId or TOp whose text stays where it is (the lexer's copy of the script, a literal):
+    // moving it on copies no text.
     static Token borrowed(Kind k, std::string_view text) {
         Token t(k);
         t.data_ = text.data();
@@ -46,15 +45,16 @@ struct Token {
         return t;
     }
 
-    // TId, TOp
-    std::string_view text() const { return owned_ ? std::string_view(own_) : view(); }
-    std::string takeText() { return owned_ ? std::move(own_) : std::string(view()); }
+    // TConst: the constant, and the one taken away with its string.
+    Const::Kind constKind() const { return constKind_; }
+    Const constant() const;
+    Const takeConstant();
+    // TId, TOp; a string constant's text for TConst.
+    std::string_view text() const { return own_ ? std::string_view(*own_) : view(); }
+    std::string takeText() { return own_ ? std::move(*own_) : std::string(view()); }
     // The same token holding its own text.
     Token& own() {
-        if (!owned_ && size_) {
-            own_.assign(data_, size_);
-            owned_ = true;
-        }
+        if (!own_ && size_) own_ = std::make_unique<std::string>(data_, size_);
         return *this;
     }
 
@@ -66,45 +66,27 @@ struct Token {
     std::string toString() const;
 
     Token() = default;
-    Token(const Token&) = default;
-    Token& operator=(const Token&) = default;
-    // Tokens move on at nearly every step of a parse; most hold no string of their own, and
-    // an empty string is left where it is.
-    Token(Token&& o) noexcept : kind(o.kind), data_(o.data_), size_(o.size_), owned_(o.owned_) {
-        c.kind = o.c.kind;
-        c.i = o.c.i;
-        c.f = o.c.f;
-        if (!o.c.s.empty()) c.s = std::move(o.c.s);
-        if (!o.own_.empty()) own_ = std::move(o.own_);
-    }
-    Token& operator=(Token&& o) noexcept {
-        kind = o.kind;
-        c.kind = o.c.kind;
-        c.i = o.c.i;
-        c.f = o.c.f;
-        if (!o.c.s.empty() || !c.s.empty()) c.s = std::move(o.c.s);
-        data_ = o.data_;
-        size_ = o.size_;
-        owned_ = o.owned_;
-        if (!o.own_.empty() || !own_.empty()) own_ = std::move(o.own_);
-        return *this;
-    }
+    Token(const Token& o);
+    Token& operator=(const Token& o);
+    Token(Token&&) noexcept = default;
+    Token& operator=(Token&&) noexcept = default;
     ~Token() = default;
 
 private:
     explicit Token(Kind k) : kind(k) {}
     static Token owning(Kind k, std::string text) {
         Token t(k);
-        t.own_ = std::move(text);
-        t.owned_ = true;
+        t.own_ = std::make_unique<std::string>(std::move(text));
         return t;
     }
     std::string_view view() const { return {data_, size_}; }
 
+    Const::Kind constKind_ = Const::CInt;
+    int32_t i_ = 0;
+    double f_ = 0;
     const char* data_ = nullptr;
     size_t size_ = 0;
-    bool owned_ = false;
-    std::string own_;
+    std::unique_ptr<std::string> own_;
 };
 
 } // namespace rmscript

@@ -17,7 +17,7 @@ std::string lex(const std::string& text, bool json = false) {
         if (t.is(Token::TEof)) return out + "<eof>";
         if (t.is(Token::TConst)) {
             const char* k[] = {"int:", "float:", "str:"};
-            out += k[t.c.kind] + t.c.toString();
+            out += k[t.constKind()] + t.constant().toString();
         } else if (t.is(Token::TId)) {
             out += "id:" + std::string(t.text());
         } else if (t.is(Token::TOp)) {
