@@ -108,7 +108,10 @@ const dyn::Class& audiochannelsclass() {
                 "setvolume",
                 [](int type, double v) { return AudioChannels::getchannel(type).set_volume(v); })
             .staticMethod("getchannelname",
-                          [](int type) { return AudioChannels::channelname(type); });
+                          [](int type) { return AudioChannels::channelname(type); })
+            .staticMethod("addchannel",
+                          [](int type, double volume) { AudioChannels::addchannel(type, volume); })
+            .defaults({V(), V(1.0)});
         return b.build();
     }();
     return cls;

@@ -58,6 +58,8 @@ TEST_F(AudioClassesTest, AChannelIsReachedByNameAndItsVolumeSetThroughIt) {
     EXPECT_EQ(audio::AudioChannels::getchannel(audio::AudioChannels::MUSIC).volume, 0.25);
     EXPECT_EQ(channel.get(music, "type").asInt(), audio::AudioChannels::MUSIC);
     EXPECT_THROW(channels.callStatic("getchannel", std::vector<V>{V(7)}), dyn::Error);
+    channels.callStatic("addchannel", std::vector<V>{V(7)});
+    EXPECT_EQ(audio::AudioChannels::getchannel(7).volume, 1.0) << "added at full volume";
 }
 
 } // namespace

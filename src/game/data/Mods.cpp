@@ -12,6 +12,7 @@
 #include "lumenkit/Debug.h"
 #include "lumenkit/S.h"
 #include "modkit/Modkit.h"
+#include "modkit/ModkitError.h"
 #include "modkit/ModkitParams.h"
 #include "modkit/backends/ModkitAssets.h"
 #include "modkit/format/CSVParseFormat.h"
@@ -35,6 +36,12 @@ std::shared_ptr<modkit::format::ParseRules> gamerules() {
     }
     rules->addType("scx", modkit::format::TextFileFormat::PLAINTEXT);
     return rules;
+}
+
+// A report given by name reaches the operation; none does nothing.
+template <void (*Op)(const modkit::ModkitError&)>
+void reported(const std::shared_ptr<modkit::ModkitError>& report) {
+    if (report) Op(*report);
 }
 
 } // namespace
@@ -171,6 +178,17 @@ const dyn::Class& Mods::reflection() {
             .staticMethod("getPathToChangelog", [] { return getPathToChangelog(); })
             .staticMethod("alert", [](const std::string& t,
                                       const std::vector<std::string>& l) { alert(t, l); })
+            // The start-up and its reports load mods or end the program: the host's alone.
+            .staticMethod("init", [](const std::vector<std::string>& args) { init(args); })
+            .hidden()
+            .staticMethod("scan", &scan)
+            .hidden()
+            .staticMethod("loadMods", [](const std::vector<std::string>& ids) { loadMods(ids); })
+            .hidden()
+            .staticMethod("onError", &reported<&onError>)
+            .hidden()
+            .staticMethod("popError", &reported<&popError>)
+            .hidden()
             .build();
     return cls;
 }

@@ -100,6 +100,7 @@ const dyn::Class& Savedata::reflection() {
             .hidden()
             .staticMethod("savemodpath", &savemodpath)
             .hidden()
+            .staticMethod("flagsafetycheck", &flagsafetycheck)
             .staticMethod("checkflag", &checkflag)
             .staticMethod("checkflagvalue", &checkflagvalue)
             .staticMethod("setflag", &setflag)

@@ -1,5 +1,6 @@
 // "Inventory" by name: the slot size and the grid operations.
 #include "dyn/ClassBuilder.h"
+#include "elements/rewards/Collectible.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/state/Inventory.h"
 
@@ -16,6 +17,11 @@ const dyn::Class& Inventory::reflection() {
             .staticMethod("reequipplayer", &Inventory::reequipplayer)
             .staticMethod("drawequipmentslot", &Inventory::drawequipmentslot)
             .staticMethod("dispose", &Inventory::dispose)
+            .staticMethod("spacein",
+                          [](const std::shared_ptr<elements::ItemContainer>& grid,
+                             const std::shared_ptr<elements::Collectible>& item) {
+                              return grid && item && spacein(*grid, *item);
+                          })
             .build();
     return cls;
 }

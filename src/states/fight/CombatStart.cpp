@@ -202,17 +202,4 @@ void Combat::rebuildscreen() {
     screeninit();
 }
 
-const dyn::Class& Combat::reflection() {
-    static const dyn::Class& cls =
-        lifecycle(dyn::ClassBuilder<Combat>("states.Combat"))
-            .staticField("turn", &elements::Fight::state().turn)
-            .staticField("turncount", &elements::Fight::state().turncount)
-            .staticField("limitusedthisturn", &elements::Fight::state().limitusedthisturn)
-            .staticMethod("checktargetdeath", [] { checktargetdeath(); })
-            .staticMethod("addcommand", [](const std::string& cmd, const std::string& contents,
-                                           double delay) { addcommand(cmd, contents, delay); })
-            .build();
-    return cls;
-}
-
 } // namespace states

@@ -11,6 +11,7 @@
 #include "kit/sys/MessageBox.h"
 #include "kit/sys/Storage.h"
 #include "modkit/Modkit.h"
+#include "modkit/ModkitError.h"
 #include "modkit/backends/LimeBackend.h"
 #include "modkit/backends/ModkitAssets.h"
 #include "support/game/DataFixture.h"
@@ -156,6 +157,14 @@ TEST_F(ModsTest, FieldsAreReachableByName) {
               Mods::state().installed[0].id);
     Mods::state().customModPath.reset();
     EXPECT_TRUE(mods.getStatic("customModPath").isNull()) << "none, not the empty text";
+    // The loader's reports by name reach the host's handler; scripts cannot raise them.
+    auto report = std::make_shared<modkit::ModkitError>(modkit::ModkitErrorType::NOTICE, "note",
+                                                        "by name", "init");
+    mods.callStatic("onError", std::vector<dyn::Value>{dyn::Value::instance(report)},
+                    dyn::Access::Host);
+    EXPECT_TRUE(logged("MODKIT NOTICE (note): by name"));
+    for (const char* hidden : {"init", "scan", "loadMods", "onError", "popError"})
+        EXPECT_EQ(mods.findStatic(hidden), nullptr) << hidden;
 }
 
 TEST_F(ModsTest, NoModArgumentLoadsNothing) {

@@ -129,6 +129,13 @@ TEST_F(SavedataTest, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_TRUE(logged("ERROR: the slot \"a/b\" was not saved: its name leaves the storage folder"))
         << "the report names the slot";
     EXPECT_NE(Savedata::fname("rollmire"), "");
+    const std::string file = slotpath("notafolder");
+    put(file, "x");
+    kit::sys::Storage::setFolder(file);
+    Slot slot = {{"k", "v"}};
+    Savedata::writesave("rollmire", slot);
+    EXPECT_TRUE(logged("ERROR: the slot \"rollmire\" was not saved: no storage folder"))
+        << "with no folder the report still names the slot";
 }
 
 TEST_F(SavedataTest, TheProgressSlotHoldsLowerCasedKeysAndComesBack) {

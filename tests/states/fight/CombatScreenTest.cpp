@@ -1,3 +1,6 @@
+#include "dyn/Class.h"
+#include "dyn/Dict.h"
+#include "elements/turns/CombatCommand.h"
 #include "elements/equipment/Skill.h"
 #include "game/data/Rules.h"
 #include "game/ui/Screen.h"
@@ -369,6 +372,30 @@ TEST_F(CombatScreen, TheScreensAreReachedByName) {
         for (const char* op : {"init", "reset", "update"})
             EXPECT_NE(cls->findStatic(op, dyn::Access::Host), nullptr) << name << "." << op;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The fight's state by name is the fight's own: a write reaches it, a read sees it, and a
+// command queued by name keeps its extra value.
+TEST_F(CombatScreen, TheFightsStateIsReadAndWrittenByName) {
+    const dyn::Class& cls = Combat::reflection();
+    cls.setStatic("queuedelay", dyn::Value(2.5));
+    cls.setStatic("fleedelay", dyn::Value(3));
+    cls.setStatic("canflee", dyn::Value(true));
+    EXPECT_EQ(Combat::state().queuedelay, 2.5);
+    EXPECT_EQ(Combat::state().fleedelay, 3);
+    EXPECT_TRUE(Combat::state().canflee);
+    Combat::state().countdownmemory["Clock"] = 2;
+    EXPECT_EQ(cls.getStatic("countdownmemory").asDict().get("Clock").asInt(), 2);
+    Combat::state().commandqueue.clear();
+    cls.callStatic("addcommand", std::vector<dyn::Value>{dyn::Value("wait"), dyn::Value(),
+                                                         dyn::Value(), dyn::Value(7)});
+    ASSERT_EQ(queue(), std::vector<std::string>{"wait:"});
+    EXPECT_EQ(Combat::state().commandqueue[0]->extra.asInt(), 7);
+    EXPECT_EQ(cls.getStatic("commandqueue").asArray().size(), 1u);
 }
 
 } // namespace

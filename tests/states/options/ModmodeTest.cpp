@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "displayobjects/Button.h"
+#include "displayobjects/TooltipManager.h"
 #include "dyn/Class.h"
 #include "game/app/ApplicationMain.h"
 #include "game/data/Mods.h"
@@ -157,6 +158,8 @@ TEST_F(ModmodeTest, EnteringListsTheInstalledModsAndKeepsTheLoadedOnes) {
     frame(Modmode::updateBrowse);
     EXPECT_TRUE(s.button[4]->created) << "Unload All shows while mods are loaded";
     EXPECT_FALSE(s.button[4]->active) << "but waits for a load list";
+    EXPECT_TRUE(displayobjects::TooltipManager::hastooltip(Modmode::UNLOADTIP))
+        << "and its tooltip says so";
 }
 
 TEST_F(ModmodeTest, PackLinesStopAtTheRoomThePanelHas) {
