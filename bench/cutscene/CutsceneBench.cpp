@@ -7,6 +7,7 @@
 
 #include "dyn/Value.h"
 #include "game/cutscene/Cutscene.h"
+#include "game/cutscene/CutsceneFunctions.h"
 #include "game/cutscene/TextboxCommand.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
@@ -139,6 +140,29 @@ void BM_CutsceneStageFrame(benchmark::State& state) {
     state.counters["meshes"] = static_cast<double>(setup.recording.records().size());
 }
 BENCHMARK(BM_CutsceneStageFrame)->Unit(benchmark::kMicrosecond);
+
+// A speech of N characters in lines of 40, its box laid out and drawn once: the box keeps 20
+// lines of 300 characters, so the time grows with N only as the splitting of the text does.
+// Target: linear in N (the complexity line reads O(N)).
+void BM_SpeakLongText(benchmark::State& state) {
+    Setup setup(ROLLMIRE_BUILD_ROOT);
+    std::string text;
+    while (text.size() < static_cast<std::size_t>(state.range(0)))
+        text += std::string(39, 'a') + "|";
+    const dyn::Value speech(text);
+    for (auto _ : state) {
+        CutsceneFunctions::speak("Nobody", speech);
+        Cutscene::state().textboxes.back()->display();
+        CutsceneFunctions::cleanuptextboxes();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SpeakLongText)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Arg(320000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

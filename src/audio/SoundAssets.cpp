@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "audio/AudioControl.h"
 #include "audio/SoundFilesPool.h"
 #include "kit/app/Clock.h"
 #include "kit/log/Log.h"
+#include "kit/sys/AtomicFile.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Sound.h"
 
@@ -113,10 +112,13 @@ void SoundAssets::readtable(const std::string& path) {
         kit::log::Log::warning("unrecognised json file \"" + file + "\" in soundstuff/ is skipped");
         return;
     }
-    std::ifstream in(AudioControl::filepath(path), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = AudioControl::Json::parse(text.str(), nullptr, false);
+    std::string text, error;
+    if (!kit::sys::AtomicFile::read(AudioControl::filepath(path), text, &error, MAXTABLEBYTES)) {
+        tablefault("Sound table \"" + path + "\" cannot be read (" +
+                   (error.empty() ? "it is gone" : error) + ")");
+        return;
+    }
+    auto parsed = AudioControl::Json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         tablefault("Sound table \"" + path + "\" is not a JSON object");
         return;

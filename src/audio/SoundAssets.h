@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ public:
     static constexpr int NOTLOADED = 0;
     static constexpr int LOADING = 1;
     static constexpr int LOADED = 2;
+    // The largest sound table read; a larger one is named and skipped.
+    static constexpr std::uint64_t MAXTABLEBYTES = 4u << 20;
 
     struct State {
         // The install folder, a prefix of every file the loader reads.

@@ -1,5 +1,6 @@
 #include "lumenkit/FolderSource.h"
 
+#include "kit/log/Log.h"
 #include "kit/sys/AtomicFile.h"
 
 #include <algorithm>
@@ -53,8 +54,12 @@ std::vector<std::string> FolderSource::list() const {
 
 std::optional<std::string> FolderSource::read(const std::string& id) const {
     const std::string path = filepath(id);
-    std::string bytes;
-    if (path.empty() || !kit::sys::AtomicFile::read(path, bytes)) return std::nullopt;
+    std::string bytes, error;
+    if (path.empty()) return std::nullopt;
+    if (!kit::sys::AtomicFile::read(path, bytes, &error, MAXBYTES)) {
+        if (!error.empty()) kit::log::Log::error("Data file " + error + "; it is not loaded.");
+        return std::nullopt;
+    }
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "lumenkit/AssetSource.h"
 
 namespace lumenkit {
@@ -9,6 +11,9 @@ namespace lumenkit {
 // of every file it lists, reads or names stays inside that folder.
 class FolderSource : public AssetSource {
 public:
+    // A file past this is logged naming it and reads as missing, as a mod's does.
+    static constexpr std::uint64_t MAXBYTES = 16u << 20;
+
     explicit FolderSource(std::string root);
     std::vector<std::string> list() const override;
     std::optional<std::string> read(const std::string& id) const override;

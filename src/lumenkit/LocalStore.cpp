@@ -80,7 +80,7 @@ void LocalStore::load() {
     const std::string path = filepath(name_);
     std::string text, problem;
     if (path.empty()) return;
-    if (!AtomicFile::read(path, text, &problem)) {
+    if (!AtomicFile::read(path, text, &problem, MAXBYTES)) {
         if (problem.empty()) return; // nothing saved yet
         blocked_ = problem;
         Debug::log("ERROR: The store \"" + name_ + "\" could not be read (" + problem +

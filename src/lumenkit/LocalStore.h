@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,9 +16,12 @@ namespace lumenkit {
 // records (maps and objects are stored as records). A file that is there but cannot be
 // read is never written over or removed: a damaged one is moved aside (numbered, never
 // replacing an earlier copy) and one that cannot be opened or moved is left alone, and
-// every flush of that store then fails saying why.
+// every flush of that store then fails saying why, as for one past MAXBYTES.
 class LocalStore {
 public:
+    // The largest store file read: a record of values, not a data dump.
+    static constexpr std::uint64_t MAXBYTES = 16u << 20;
+
     struct State {
         std::map<std::string, std::shared_ptr<LocalStore>, std::less<>> open;
         void reset() { *this = State(); }

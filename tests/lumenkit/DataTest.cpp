@@ -329,6 +329,21 @@ TEST_F(DataTest, LinksOutOfTheFolderAreNotFollowed) {
     EXPECT_EQ(mod.filepath("data/texts/own.txt"), (root / "mod").string() + "/data/texts/own.txt");
 }
 
+// A file past the cap is named in the log and reads as missing, without being read.
+TEST_F(DataTest, AnOversizedFileIsNamedAndNotRead) {
+    testsupport::TempFolder folder("rollmire-oversized");
+    const std::filesystem::path file = folder.path() / "data" / "huge.txt";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(kit::sys::AtomicFile::write(file.string(), "x"));
+    std::filesystem::resize_file(file, FolderSource::MAXBYTES + 1); // sparse
+    testsupport::LogCapture log;
+    EXPECT_FALSE(FolderSource(folder.path().string()).read("data/huge.txt"));
+    EXPECT_EQ(log.lines(kit::log::Log::Channel::Error),
+              std::vector<std::string>{"Data file " + file.string() + " is larger than " +
+                                       std::to_string(FolderSource::MAXBYTES) +
+                                       " bytes; it is not loaded."});
+}
+
 TEST_F(DataTest, SoundsComeThroughTheChainAndTheCache) {
     auto tone = Data::getsoundasset("Data/Sounds/TONE.ogg");
     ASSERT_NE(tone, nullptr);

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -193,33 +194,39 @@ TEST_F(SaveTest, DamagedStoresAreKeptAsideNumbered) {
     EXPECT_EQ(Save::loadvalue("a", dyn::Value()).toInt(), 1);
 }
 
-// A store that cannot even be opened (a folder or a FIFO in its place; no permission)
-// is reported, left alone and never written over or removed.
+// A store that cannot even be opened (a folder or a FIFO in its place; no permission) or
+// is too large to read is reported, left alone and never written over or removed.
 TEST_F(SaveTest, StoreThatCannotBeOpenedIsNeverReplaced) {
     const std::string file = storeFile();
-    for (bool fifo : {false, true}) {
-        if (fifo) {
-            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
-        } else {
-            fs::create_directories(file + "/inside");
+    const std::string large = " is larger than " + std::to_string(LocalStore::MAXBYTES) + " bytes";
+    enum Kind { Folder, Fifo, Large };
+    for (const auto& [kind, why] : {std::pair{Folder, std::string(" is not a regular file")},
+                                    {Fifo, std::string(" is not a regular file")},
+                                    {Large, large}}) {
+        if (kind == Fifo) ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        if (kind == Folder) fs::create_directories(file + "/inside");
+        if (kind == Large) { // sparse: no disk space taken
+            std::ofstream(file) << "{}";
+            fs::resize_file(file, LocalStore::MAXBYTES + 1);
         }
         std::string out = logOf([] { EXPECT_FALSE(Save::exists("a")); });
-        EXPECT_NE(out.find("ERROR: The store \"lumenkitgame\" could not be read (" + file +
-                           " is not a regular file); it is left as it is"),
+        EXPECT_NE(out.find("ERROR: The store \"lumenkitgame\" could not be read (" + file + why +
+                           "); it is left as it is"),
                   std::string::npos)
             << out;
         out = logOf([] { Save::savevalue("a", dyn::Value(1)); });
         EXPECT_NE(out.find("Error: Unable to save \"a\" in " + file +
-                           ": the file could not be read (" + file +
-                           " is not a regular file), so it is not written over."),
+                           ": the file could not be read (" + file + why +
+                           "), so it is not written over."),
                   std::string::npos)
             << out;
         EXPECT_EQ(Save::loadvalue("a", dyn::Value()).toInt(), 1) << "kept in memory";
         Save::delete_();
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        EXPECT_EQ(S_ISFIFO(st.st_mode), fifo);
-        EXPECT_TRUE(fifo || fs::is_directory(file + "/inside"));
+        EXPECT_EQ(S_ISFIFO(st.st_mode), kind == Fifo);
+        EXPECT_EQ(fs::is_directory(file + "/inside"), kind == Folder);
+        if (kind == Large) EXPECT_EQ(fs::file_size(file), LocalStore::MAXBYTES + 1);
         restart();
         fs::remove_all(file);
     }

@@ -11,7 +11,6 @@
 #include "game/state/Game.h"
 #include "kit/app/Clock.h"
 #include "kit/log/Log.h"
-#include "lumenkit/Assets.h"
 #include "rmscript/ScriptRunner.h"
 #include "states/frontend/Errorstate.h"
 #include "states/viewers/ViewCutscene.h"
@@ -48,8 +47,9 @@ void Cutscene::run(const std::string& name, const dyn::Value& variables) {
     const std::string path = std::string(FOLDER) + name + ".txt";
     try {
         std::string text;
-        if (!safename(name) || !lumenkit::Assets::text(path, text))
-            throw IncludeError("File not found: " + path);
+        const std::string problem = safename(name) ? readscript(path, text) : NOTFOUND;
+        if (problem == NOTFOUND) throw IncludeError(problem + ": " + path);
+        if (!problem.empty()) throw IncludeError(problem);
         s.activescript = process_script(text, path);
         s.scriptrunner->runscript(s.activescript);
     } catch (...) {

@@ -28,6 +28,7 @@ public:
     static constexpr const char* FOLDER = "data/text/cutscenes/";
     // The longest cutscene script, its includes in place: a script, not a data dump.
     static constexpr std::size_t MAXSCRIPTBYTES = 1u << 20;
+    static constexpr const char* NOTFOUND = "File not found";
 
     // An include that cannot be read, or a cutscene file that is missing.
     class IncludeError : public std::runtime_error {
@@ -72,6 +73,9 @@ public:
     // throws IncludeError for a missing file, a name without extension or one that leaves
     // the folder.
     static std::string process_script(const std::string& script, const std::string& path);
+    // Reads a cutscene or include file into text; else what is wrong: NOTFOUND, or its size
+    // past MAXSCRIPTBYTES, naming it.
+    static std::string readscript(const std::string& id, std::string& text);
     static void resetvariables();
     // A name that stays inside its folder: no "..", no root, no drive.
     static bool safename(const std::string& name);

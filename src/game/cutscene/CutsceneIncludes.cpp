@@ -1,10 +1,12 @@
 // Include expansion and the error description of a failed cutscene.
+#include <filesystem>
 #include <sstream>
 
 #include "dyn/LimitError.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/script/Script.h"
 #include "lumenkit/Assets.h"
+#include "lumenkit/Data.h"
 #include "rmscript/Abort.h"
 #include "rmscript/Error.h"
 #include "rmscript/ScriptRunner.h"
@@ -31,7 +33,20 @@ std::string folderof(const std::string& path) {
     return slash == std::string::npos ? "" : path.substr(0, slash);
 }
 
+std::string limittext() { return std::to_string(Cutscene::MAXSCRIPTBYTES) + " bytes"; }
+
 } // namespace
+
+std::string Cutscene::readscript(const std::string& id, std::string& text) {
+    const auto file = lumenkit::Data::getassetpath(id);
+    if (!file) return NOTFOUND;
+    // Sized before it is read: a file of gigabytes is named, not loaded.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(*file, ec);
+    if (!ec && size > MAXSCRIPTBYTES)
+        return id + " holds " + std::to_string(size) + " bytes, more than " + limittext();
+    return lumenkit::Assets::text(id, text) ? "" : NOTFOUND;
+}
 
 bool Cutscene::safename(const std::string& name) {
     if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find(':') != std::string::npos)
@@ -44,7 +59,7 @@ bool Cutscene::safename(const std::string& name) {
 }
 
 std::string Cutscene::process_script(const std::string& script, const std::string& path) {
-    const std::string limit = std::to_string(MAXSCRIPTBYTES) + " bytes";
+    const std::string limit = limittext();
     if (script.size() > MAXSCRIPTBYTES) throw IncludeError(path + " is larger than " + limit);
     std::string out, error;
     for (std::size_t from = 0, end = 0; end != std::string::npos; from = end + 1) {
@@ -62,8 +77,9 @@ std::string Cutscene::process_script(const std::string& script, const std::strin
         }
         std::string text;
         const std::string file = folderof(path) + "/" + name;
-        if (!safename(name) || !lumenkit::Assets::text(file, text)) {
-            error = "Line <" + line + ">: File not found";
+        const std::string problem = safename(name) ? readscript(file, text) : NOTFOUND;
+        if (!problem.empty()) {
+            error = "Line <" + line + ">: " + problem;
             break;
         }
         if (out.size() + text.size() > MAXSCRIPTBYTES) {

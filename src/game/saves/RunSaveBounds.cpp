@@ -34,6 +34,13 @@ constexpr Bound kStats[] = {
     {"gold", 0, RunSaveBounds::kMaxGold},
 };
 
+// A saved card's own numbers: its size in pixels (the widest card is 1584) and its uses.
+constexpr Bound kCard[] = {
+    {"width", 0, B::kMaxNumber},
+    {"height", 0, B::kMaxNumber},
+    {"rustvalue", -B::kMaxNumber, B::kMaxNumber},
+};
+
 // A number outside its bound, described; empty when it fits or is no number (a field that
 // is not a number restores as 0).
 std::string outside(const dyn::Value& record, const Bound& b, const std::string& where) {
@@ -51,6 +58,11 @@ std::string RunSaveBounds::problem(const ContinueSave& save) {
     const dyn::Value stats = RecordFields::field(save.playerstate, "stats");
     for (const Bound& b : kStats)
         if (std::string p = outside(stats, b, ""); !p.empty()) return p;
+    for (const char* grid : {"equipped", "backpack"})
+        for (const dyn::Value& card : RecordFields::list(save.playerstate, grid))
+            for (const Bound& b : kCard)
+                if (std::string p = outside(card, b, std::string(grid) + " card's "); !p.empty())
+                    return p;
     for (const dyn::Value& s : RecordFields::list(save.playerstate, "statuseffects"))
         if (std::string p = outside(s, {"value", -B::kMaxNumber, B::kMaxNumber}, "status ");
             !p.empty())

@@ -138,6 +138,7 @@ TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
     cutscenefile("part.inc", "variables.a = 1;");
     cutscenefile("sub/inner.inc", "variables.b = 2;");
     cutscenefile("huge.inc", std::string(Cutscene::MAXSCRIPTBYTES + 1, ' '));
+    cutscenefile("half.inc", std::string(Cutscene::MAXSCRIPTBYTES / 2 + 1, ' '));
     struct Case {
         const char* name;
         const char* text;
@@ -158,8 +159,12 @@ TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
         {"rooted", "#include /etc/passwd.inc", nullptr,
          "Line <#include /etc/passwd.inc>: File not found"},
         {"drive", "#include c:part.inc", nullptr, "Line <#include c:part.inc>: File not found"},
+        // Too large a file is named by its size, not read.
         {"huge", "x;\n#include huge.inc", nullptr,
-         "Line <#include huge.inc>: the cutscene with this file is larger than 1048576 bytes"},
+         "Line <#include huge.inc>: data/text/cutscenes/huge.inc holds 1048577 bytes, more "
+         "than 1048576 bytes"},
+        {"halves", "#include half.inc\n#include half.inc", nullptr,
+         "Line <#include half.inc>: the cutscene with this file is larger than 1048576 bytes"},
     };
     for (const Case& c : cases) {
         const std::string path = std::string(Cutscene::FOLDER) + c.name + ".txt";
@@ -177,12 +182,23 @@ TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
 }
 
 TEST_F(CutsceneHost, AnIncludeErrorOrAMissingFileIsReportedAndLeavesTheHostIdle) {
-    for (const std::string name : {"broken", "absent", "../escape"}) {
+    cutscenefile("broken.txt", "#include gone.inc\n");
+    cutscenefile("oversized.txt", std::string(Cutscene::MAXSCRIPTBYTES + 1, ' '));
+    const struct {
+        std::string name, detail;
+    } cases[] = {
+        {"broken", "Line <#include gone.inc>: File not found"},
+        {"absent", "File not found: data/text/cutscenes/absent.txt"},
+        {"../escape", "File not found: data/text/cutscenes/../escape.txt"},
+        {"oversized", "data/text/cutscenes/oversized.txt holds 1048577 bytes, more than "
+                      "1048576 bytes"},
+    };
+    for (const auto& [name, detail] : cases) {
         states::Errorstate::state().reset();
-        if (name == "broken") cutscenefile("broken.txt", "#include gone.inc\n");
         Cutscene::run(name, dyn::Value());
         ASSERT_EQ(reports(), 1) << name;
         EXPECT_EQ(errorlines()[1], "\"[yellow]data/text/cutscenes/" + name + ".txt[]\"");
+        EXPECT_EQ(details(), std::vector<std::string>{detail}) << name;
         EXPECT_FALSE(Cutscene::state().loadedscript) << name;
         step();
     }

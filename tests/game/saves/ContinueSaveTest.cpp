@@ -140,6 +140,13 @@ TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
         R::add(R::field(run->playerstate, "stats"), field, value);
         return ContinueSave::enc(run->text(), key);
     };
+    // And one with a backpack card of that number.
+    auto withcard = [&](const char* field, const dyn::Value& value) {
+        const auto run = std::make_shared<ContinueSave>("Thief", 1);
+        R::add(run->playerstate, "backpack",
+               dyn::Value::array({R::make({{"name", "Sword"}, {field, value}})}));
+        return ContinueSave::enc(run->text(), key);
+    };
     struct Case {
         const char* name;
         std::string data;
@@ -156,6 +163,8 @@ TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
         {"a health past the table's", withstat("maxhp", dyn::Value(10000))},
         {"negative gold", withstat("gold", dyn::Value(-1))},
         {"a runaway level", withstat("level", dyn::Value(1e300))},
+        {"a card two billion pixels wide", withcard("width", dyn::Value(2000000000))},
+        {"a card's runaway uses", withcard("rustvalue", dyn::Value(-1e12))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +190,10 @@ TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
     EXPECT_EQ(ContinueSave::decode(withstat("dice", dyn::Value(2000000000))).message,
               "the run save's dice is 2000000000, outside 0 to 16");
     EXPECT_EQ(ContinueSave::decode(withstat("dice", dyn::Value(16))).kind,
+              LoadResult::Kind::Success);
+    EXPECT_EQ(ContinueSave::decode(withcard("height", dyn::Value(10000))).message,
+              "the run save's backpack card's height is 10000, outside 0 to 9999");
+    EXPECT_EQ(ContinueSave::decode(withcard("height", dyn::Value(900))).kind,
               LoadResult::Kind::Success);
 }
 

@@ -104,6 +104,17 @@ TEST_F(FrontEndScreensTest, TheSoundFolderIsListedSortedAndAMissingTableIsNamed)
     EXPECT_EQ(s.jsonbug, "Sound table \"soundstuff/equipmentsounds.json\" is missing");
 }
 
+TEST_F(FrontEndScreensTest, AnOversizedSoundTableIsNamedAndNotRead) {
+    for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
+        file(std::string("data/soundstuff/") + table, "{}");
+    const auto big = install / "data/soundstuff/soundvolumes.json";
+    std::filesystem::resize_file(big, audio::SoundAssets::MAXTABLEBYTES + 1); // sparse
+    audio::SoundAssets::loadsounds((install / "data").string());
+    EXPECT_EQ(audio::SoundAssets::state().jsonbug,
+              "Sound table \"soundstuff/soundvolumes.json\" cannot be read (" + big.string() +
+                  " is larger than 4194304 bytes)");
+}
+
 TEST_F(FrontEndScreensTest, TheLanguageGridHasOneColumnToNineTwoToTwentyThenThree) {
     for (auto [n, cols] : {std::pair{1, 1}, {9, 1}, {10, 2}, {20, 2}, {21, 3}, {40, 3}})
         EXPECT_EQ(states::LanguageSelection::calcColumns(n), cols) << n;
