@@ -147,6 +147,19 @@ TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
                dyn::Value::array({R::make({{"name", "Sword"}, {field, value}})}));
         return ContinueSave::enc(run->text(), key);
     };
+    // And one with a field of the player's (the deck, the spellbook) or of the floor.
+    auto withplayer = [&](const char* field, const dyn::Value& value) {
+        const auto run = std::make_shared<ContinueSave>("Thief", 1);
+        R::add(run->playerstate, field, value);
+        return ContinueSave::enc(run->text(), key);
+    };
+    auto withfloor = [&](const char* field, const dyn::Value& value) {
+        const auto run = std::make_shared<ContinueSave>("Thief", 1);
+        R::add(run->floorstate, field, value);
+        return ContinueSave::enc(run->text(), key);
+    };
+    auto one = [](const dyn::Value& record) { return dyn::Value::array({record}); };
+    const dyn::Value farplace = R::make({{"x", 2000000000}, {"y", 0}});
     struct Case {
         const char* name;
         std::string data;
@@ -165,6 +178,15 @@ TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
         {"a runaway level", withstat("level", dyn::Value(1e300))},
         {"a card two billion pixels wide", withcard("width", dyn::Value(2000000000))},
         {"a card's runaway uses", withcard("rustvalue", dyn::Value(-1e12))},
+        {"a hand of two billion", withplayer("deck", R::make({{"handsize", 2000000000}}))},
+        {"a deck card two billion pixels tall",
+         withplayer("deck", R::make({{"drawpile", one(R::make({{"height", 2000000000}}))}}))},
+        {"a runaway precast die",
+         withplayer("spellbook", R::make({{"precast", dyn::Value::array({dyn::Value(1e12)})}}))},
+        {"a node far off the lattice", withfloor("nodes", one(R::make({{"id", farplace}})))},
+        {"a shop good of a runaway level",
+         withfloor("shops", one(R::make({{"contents", one(R::make({{"level", -5}}))}})))},
+        {"a trade's runaway price", withfloor("trades", one(R::make({{"price", 2000000000}})))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +216,11 @@ TEST_F(ContinueSaveTest, DamagedSavesAreErrorsKeptAsideAndAMissingOneIsNoFile) {
     EXPECT_EQ(ContinueSave::decode(withcard("height", dyn::Value(10000))).message,
               "the run save's backpack card's height is 10000, outside 0 to 9999");
     EXPECT_EQ(ContinueSave::decode(withcard("height", dyn::Value(900))).kind,
+              LoadResult::Kind::Success);
+    EXPECT_EQ(
+        ContinueSave::decode(withfloor("trades", one(R::make({{"price", 2000000000}})))).message,
+        "the run save's trade's price is 2000000000, outside 0 to 999999");
+    EXPECT_EQ(ContinueSave::decode(withplayer("deck", R::make({{"handsize", 5}}))).kind,
               LoadResult::Kind::Success);
 }
 
