@@ -1,6 +1,7 @@
 #include "Animation.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace art {
@@ -116,6 +117,9 @@ struct Motion {
     int from = 0, to = 0;
     int lunge = 0;      // how far it lunges aside and back once ("lunge:DX")
     bool flash = false; // a red copy over it flares and fades ("flash")
+    // "keeper:W,H,X,Y": the pack's region "keeper" (W x H) stands at X, Y over the still
+    // picture and takes the motion instead.
+    int keeper[4] = {0, 0, 0, 0};
     std::string rotation = still("0"), scale = still("[100, 100, 100]"), opacity = still("100"),
                 markers, mask, effects;
     bool pivoted = false;  // turns and grows about its bottom middle
@@ -221,6 +225,9 @@ Motion readMotion(int w, int h, int frames, const std::string& region,
             m.lunge = n;
         else if (word == "flash")
             m.flash = true;
+        else if (word.rfind("keeper:", 0) == 0)
+            std::sscanf(word.c_str(), "keeper:%d,%d,%d,%d", &m.keeper[0], &m.keeper[1],
+                        &m.keeper[2], &m.keeper[3]);
         else
             add(m.markers, marker(word, frames));
     }
@@ -301,6 +308,18 @@ std::string loopedLayer(int frames, int half) {
            transform(still("[0, 0, 0]")) + "}";
 }
 
+// A keeper's scene: the still picture below, the keeper over it moving as the words say.
+std::string keeperLayers(int w, int h, int frames, const Motion& m) {
+    Motion keeper = m, still;
+    keeper.x = m.keeper[2];
+    keeper.y = m.keeper[3];
+    keeper.parented = false;
+    still.frames = frames;
+    return imageLayer(m.keeper[0], m.keeper[1], frames, keeper, 0,
+                      {0, "keeper", "image_2", keeper.opacity}) +
+           "},\n  " + bodyLayer(w, h, frames, still, 0);
+}
+
 } // namespace
 
 bool motionword(const std::string& word) {
@@ -318,7 +337,11 @@ std::string animation(int w, int h, int frames, const std::string& region,
     const int half = frames / 2 > 0 ? frames / 2 : 1;
     std::string assets = imageAsset(W, H, region), layers;
     if (m.flash) assets += ", " + imageAsset(W, H, "flash", "image_1");
-    if (m.looped) {
+    if (m.keeper[0] > 0) {
+        layers = keeperLayers(w, h, frames, m);
+        assets += ", " + imageAsset(std::to_string(m.keeper[0]), std::to_string(m.keeper[1]),
+                                    "keeper", "image_2");
+    } else if (m.looped) {
         const Motion cycle = readMotion(w, h, half, region, words);
         assets += ",\n  {\"id\": \"cycle\", \"layers\": [" + cycleLayers(w, h, half, cycle) + "]}";
         layers = loopedLayer(frames, half);
