@@ -8,6 +8,9 @@
 #include "displayobjects/AnimatedShopBackground.h"
 #include "displayobjects/CutsceneSprite.h"
 #include "elements/display/ExtendedTextureAtlas.h"
+#include "elements/display/FighterMotions.h"
+#include "elements/display/FighterView.h"
+#include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
 #include "kit/display/RenderTexture.h"
 #include "kit/gpu/Matrix.h"
@@ -98,6 +101,26 @@ protected:
             for (int x = 0; x < b.width; x += 4)
                 if (rgba(b, x, y)[3] > 0) ++n;
         return n;
+    }
+    // The covered pixels' middle across, and how many of them are red.
+    struct Coverage {
+        double middle = 0;
+        int red = 0;
+    };
+
+    static Coverage coverage(const kit::gpu::Bitmap& b) {
+        long sum = 0, n = 0;
+        Coverage c;
+        for (int y = 0; y < b.height; y += 2)
+            for (int x = 0; x < b.width; x += 2) {
+                const auto p = rgba(b, x, y);
+                if (p[3] == 0) continue;
+                sum += x;
+                ++n;
+                if (p[0] > 170 && p[1] < 90 && p[2] < 90) ++c.red;
+            }
+        c.middle = n ? static_cast<double>(sum) / n : 0;
+        return c;
     }
     std::filesystem::path shots;
 };
@@ -232,6 +255,67 @@ TEST_F(ShippedAnimationGlTest, TheFightFinaleWarpsItsCapesAndKeepsHiddenFacesOff
     EXPECT_TRUE(face->attached);
     b.remove();
     b.dispose();
+}
+
+// Every fighter's body document (the enemies', the heroes' and the finale's contestants').
+std::vector<std::string> fighterbodies() {
+    std::vector<std::string> out;
+    for (const auto& id : lumenkit::Assets::list()) {
+        const std::filesystem::path p(id), folder = p.parent_path();
+        if (p.filename() != "data.json" || folder.filename() == "fight_transition") continue;
+        if (folder.parent_path() == "data/animations" ||
+            folder.parent_path() == "data/graphics/characters")
+            out.push_back(id);
+    }
+    return out;
+}
+
+TEST_F(ShippedAnimationGlTest, EveryFighterHasAnAttackAndAHurtMotionThatTheFightShows) {
+    const auto bodies = fighterbodies();
+    EXPECT_GT(bodies.size(), 70u);
+    for (const auto& json : bodies) {
+        SCOPED_TRACE(json);
+        std::shared_ptr<displayobjects::ISprite> body = load(json);
+        ASSERT_TRUE(body);
+        auto motions = elements::FighterMotions::load(body, json);
+        ASSERT_TRUE(motions);
+        elements::Fighter f;
+        f.hurttime = 0.4;
+        EXPECT_NE(motions->pick(f), body) << "a hurt motion";
+        f.hurttime = 0;
+        f.attacktime = 0.4;
+        EXPECT_NE(motions->pick(f), body) << "an attack motion";
+        f.attacktime = 0;
+        EXPECT_EQ(motions->pick(f), body) << "at rest, the body";
+        motions->dispose();
+        body->dispose();
+    }
+    // The Frog on the enemy's side: its lunge goes left, toward the hero, its hurt shows red.
+    elements::Fighter frog;
+    frog.graphic = load("data/animations/frog/data.json");
+    frog.motions = elements::FighterMotions::load(frog.graphic, "data/animations/frog/data.json");
+    frog.graphicanimated = true;
+    frog.x = 1200;
+    frog.y = 200;
+    auto at = [&](double attack, double hurt, const std::string& name) {
+        frog.attacktime = attack;
+        frog.hurttime = hurt;
+        elements::FighterView::show(frog, 0, 0, 0);
+        for (int i = 0; i < 12; ++i) {
+            Game::state().deltatime = 1.0 / 60;
+            elements::FighterView::animate(frog);
+        }
+        const auto c = coverage(shoot([&] { elements::FighterView::show(frog, 0, 0, 0); }, name));
+        elements::FighterView::hidebody(frog);
+        return c;
+    };
+    const Coverage rest = at(0, 0, "frog_rest"), attack = at(0.4, 0, "frog_attack"),
+                   hurt = at(0, 0.4, "frog_hurt");
+    EXPECT_LT(attack.middle, rest.middle - 10) << "lunged toward the hero";
+    EXPECT_GT(hurt.middle, rest.middle + 5) << "recoiled away from the hero";
+    EXPECT_GT(hurt.red, rest.red + 200) << "flashed red";
+    frog.motions->dispose();
+    frog.graphic->dispose();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-# The title and a fight as a player watches them on a 1280 x 720 window: two shots a second
-# apart differ, for their scenery and figures move.
-# Run with -DPROGRAM=<rollmire> -DSTORAGE=<folder made afresh> -DSHOTS=<folder>.
+# The title, a fight and a shop as a player watches them on a 1280 x 720 window: two shots a
+# second apart differ, for their scenery and figures move.
+# Run with -DPROGRAM=<rollmire> -DSTORAGE=<folder made afresh> -DSHOTS=<folder>
+# -DGENERATOR=<the every-shop dungeon's script>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
 file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
@@ -25,6 +26,27 @@ file(WRITE "${SHOTS}/fight.txt" "240 shot ${SHOTS}/fight_a.png\n300 shot ${SHOTS
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 320 --quickstart Warrior --testfight Frog --input "${SHOTS}/fight.txt")
 differ(fight)
+# The trading post next to the start of the pinned every-shop floor, reached from the title as
+# the shops' run reaches it, in a storage folder of its own: its keeper stands idle.
+set(shop "${STORAGE}/shop")
+file(MAKE_DIRECTORY "${shop}")
+file(WRITE "${shop}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
+file(WRITE "${shop}/rollmirelanguage.json"
+  "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+pinned_storage("${shop}")
+include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
+set(steps "")
+click(300 1044 500)  # Play on the title
+click(430 644 652)   # Start: the Warrior's first episode
+click(700 640 511)   # the two lines of the introduction
+click(900 640 511)
+click(1100 640 511)  # the trading post
+set(steps "${steps}1400 shot ${SHOTS}/shop_a.png\n1460 shot ${SHOTS}/shop_b.png\n")
+file(WRITE "${SHOTS}/shop.txt" "${steps}")
+set(ENV{ROLLMIRE_STORAGE} "${shop}")
+check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED5} --frames 1470
+  --generator "${GENERATOR}" --input "${SHOTS}/shop.txt" mod=rm_pinnedruns)
+differ(shop)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

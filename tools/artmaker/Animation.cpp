@@ -1,6 +1,7 @@
 #include "Animation.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 namespace art {
@@ -114,6 +115,11 @@ struct Motion {
     int bob = 0;      // how far it bobs down and back ("bob:D", up when negative)
     // "from:DX" comes in from DX units aside, "to:DX" goes out that far: once, eased.
     int from = 0, to = 0;
+    int lunge = 0;      // how far it lunges aside and back once ("lunge:DX")
+    bool flash = false; // a red copy over it flares and fades ("flash")
+    // "keeper:W,H,X,Y": the pack's region "keeper" (W x H) stands at X, Y over the still
+    // picture and takes the motion instead.
+    int keeper[4] = {0, 0, 0, 0};
     std::string rotation = still("0"), scale = still("[100, 100, 100]"), opacity = still("100"),
                 markers, mask, effects;
     bool pivoted = false;  // turns and grows about its bottom middle
@@ -132,6 +138,7 @@ struct Motion {
             const std::string aside = point(x + dx + (from ? from : to), y + dy);
             return from ? fade(frames, aside, rest) : fade(frames, rest, aside);
         }
+        if (lunge) return there(frames, rest, point(x + dx + lunge, y + dy));
         if (!bob) return still(rest);
         return there(frames, point(x + dx, y + dy), point(x + dx, y + dy + bob));
     }
@@ -214,25 +221,53 @@ Motion readMotion(int w, int h, int frames, const std::string& region,
             m.looped = true;
         else if (word == "hold")
             m.held = true;
+        else if (word.rfind("lunge:", 0) == 0)
+            m.lunge = n;
+        else if (word == "flash")
+            m.flash = true;
+        else if (word.rfind("keeper:", 0) == 0)
+            std::sscanf(word.c_str(), "keeper:%d,%d,%d,%d", &m.keeper[0], &m.keeper[1],
+                        &m.keeper[2], &m.keeper[3]);
         else
             add(m.markers, marker(word, frames));
     }
     return m;
 }
 
+// One image layer's record but for its closing brace: its name, picture and opacity.
+struct ImageLayer {
+    int ind;
+    const char* name;
+    const char* ref;
+    std::string opacity;
+};
+
+std::string imageLayer(int w, int h, int frames, const Motion& m, int parent, const ImageLayer& l) {
+    const int px = m.pivoted ? w / 2 : 0, py = m.pivoted ? h : 0;
+    const std::string position = m.parented ? still(point(0, 0)) : m.position(px, py);
+    return "{\"ddd\": 0, \"ind\": " + std::to_string(l.ind) + ", \"ty\": 2, \"nm\": \"" + l.name +
+           "\", \"refId\": \"" + l.ref + "\", " +
+           (parent ? "\"parent\": " + std::to_string(parent) + ", " : std::string()) +
+           "\"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " + std::to_string(frames + m.held) +
+           ", \"st\": 0, \"bm\": 0,\n  \"ks\": {\"o\": " + l.opacity + ", \"r\": " + m.rotation +
+           ", \"p\": " + position + ", \"a\": " + still(point(px, py)) + ", \"s\": " + m.scale +
+           "}";
+}
+
 // The drawn layer: its image, mask, effects and own transform. A pivoted layer turns about
 // its bottom middle, so its anchor and place are there; a parented one is placed by its
 // parent, which stands at that pivot.
 std::string bodyLayer(int w, int h, int frames, const Motion& m, int parent) {
-    const int px = m.pivoted ? w / 2 : 0, py = m.pivoted ? h : 0;
-    const std::string position = m.parented ? still(point(0, 0)) : m.position(px, py);
-    return "{\"ddd\": 0, \"ind\": 1, \"ty\": 2, \"nm\": \"body\", \"refId\": \"image_0\", " +
-           (parent ? "\"parent\": " + std::to_string(parent) + ", " : std::string()) +
-           "\"sr\": 1, \"ao\": 0, \"ip\": 0, \"op\": " + std::to_string(frames + m.held) +
-           ", \"st\": 0, \"bm\": 0" + m.mask +
-           (m.effects.empty() ? "" : ", \"ef\": [" + m.effects + "]") +
-           ",\n  \"ks\": {\"o\": " + m.opacity + ", \"r\": " + m.rotation + ", \"p\": " + position +
-           ", \"a\": " + still(point(px, py)) + ", \"s\": " + m.scale + "}}";
+    return imageLayer(w, h, frames, m, parent, {1, "body", "image_0", m.opacity}) + m.mask +
+           (m.effects.empty() ? "" : ", \"ef\": [" + m.effects + "]") + "}";
+}
+
+// The red copy of a flashing body, moved as the body is: it flares up and fades once. Its
+// index is the lowest, so it is drawn on top.
+std::string flashLayer(int w, int h, int frames, const Motion& m, int parent) {
+    return imageLayer(w, h, frames, m, parent,
+                      {0, "flash", "image_1", there(frames, "[0]", "[80]")}) +
+           "}";
 }
 
 // The null that carries a parented body: the document's motion of place, at the pivot.
@@ -244,14 +279,18 @@ std::string parentLayer(int w, int h, int frames, const Motion& m) {
 }
 
 // The layers of one cycle of the motion, frames long.
+// A flash goes first in the list, as it lies over the body.
 std::string cycleLayers(int w, int h, int frames, const Motion& m) {
-    if (!m.parented) return bodyLayer(w, h, frames, m, 0);
-    return bodyLayer(w, h, frames, m, 2) + ",\n  " + parentLayer(w, h, frames, m);
+    const int parent = m.parented ? 2 : 0;
+    std::string layers = m.flash ? flashLayer(w, h, frames, m, parent) + ",\n  " : "";
+    layers += bodyLayer(w, h, frames, m, parent);
+    return m.parented ? layers + ",\n  " + parentLayer(w, h, frames, m) : layers;
 }
 
-std::string imageAsset(const std::string& W, const std::string& H, const std::string& region) {
-    return "{\"id\": \"image_0\", \"w\": " + W + ", \"h\": " + H + ", \"u\": \"\", \"p\": \"" +
-           region + ".png\", \"e\": 0}";
+std::string imageAsset(const std::string& W, const std::string& H, const std::string& region,
+                       const char* id = "image_0") {
+    return std::string("{\"id\": \"") + id + "\", \"w\": " + W + ", \"h\": " + H +
+           ", \"u\": \"\", \"p\": \"" + region + ".png\", \"e\": 0}";
 }
 
 // The cycle nested once and played twice over the frames: its time runs 0 to half the
@@ -269,13 +308,26 @@ std::string loopedLayer(int frames, int half) {
            transform(still("[0, 0, 0]")) + "}";
 }
 
+// A keeper's scene: the still picture below, the keeper over it moving as the words say.
+std::string keeperLayers(int w, int h, int frames, const Motion& m) {
+    Motion keeper = m, still;
+    keeper.x = m.keeper[2];
+    keeper.y = m.keeper[3];
+    keeper.parented = false;
+    still.frames = frames;
+    return imageLayer(m.keeper[0], m.keeper[1], frames, keeper, 0,
+                      {0, "keeper", "image_2", keeper.opacity}) +
+           "},\n  " + bodyLayer(w, h, frames, still, 0);
+}
+
 } // namespace
 
 bool motionword(const std::string& word) {
-    for (const char* prefix :
-         {"sway:", "breathe:", "flag:", "lean:", "bob:", "at:", "frames:", "from:", "to:"})
+    for (const char* prefix : {"sway:", "breathe:", "flag:", "lean:", "bob:", "at:", "frames:",
+                               "from:", "to:", "lunge:", "fights:"})
         if (word.rfind(prefix, 0) == 0) return true;
-    return word == "parented" || word == "loop" || word == "wipe" || word == "hold";
+    return word == "parented" || word == "loop" || word == "wipe" || word == "hold" ||
+           word == "flash";
 }
 
 std::string animation(int w, int h, int frames, const std::string& region,
@@ -284,7 +336,12 @@ std::string animation(int w, int h, int frames, const std::string& region,
     const Motion m = readMotion(w, h, frames, region, words);
     const int half = frames / 2 > 0 ? frames / 2 : 1;
     std::string assets = imageAsset(W, H, region), layers;
-    if (m.looped) {
+    if (m.flash) assets += ", " + imageAsset(W, H, "flash", "image_1");
+    if (m.keeper[0] > 0) {
+        layers = keeperLayers(w, h, frames, m);
+        assets += ", " + imageAsset(std::to_string(m.keeper[0]), std::to_string(m.keeper[1]),
+                                    "keeper", "image_2");
+    } else if (m.looped) {
         const Motion cycle = readMotion(w, h, half, region, words);
         assets += ",\n  {\"id\": \"cycle\", \"layers\": [" + cycleLayers(w, h, half, cycle) + "]}";
         layers = loopedLayer(frames, half);

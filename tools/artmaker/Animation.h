@@ -16,7 +16,12 @@ namespace art {
 // edge A units through a warp mesh, "lean:D" skews it D degrees and back through a second
 // transform, "parented" hangs it on a null layer that carries its place and bob, "loop"
 // nests one cycle of half the length and plays it twice by time remap; "from:DX" slides it
-// in from DX units aside once, eased, and "to:DX" out as far.
+// in from DX units aside once, eased, and "to:DX" out as far; "lunge:DX" moves it DX units
+// aside and back once; "flash" lays the pack's region "flash" (the body in red) over it,
+// moved as it is, flaring up and fading. "fights:DX" (a drawn fighter's line, read by main)
+// writes beside the document the fight's motions: "attack" lunging DX units toward the foe
+// and "hurt" recoiling half as far with a red flash. "keeper:W,H,X,Y" keeps the picture still
+// and puts the pack's region "keeper" (W x H) at X, Y over it, moving by the other words.
 std::string animation(int w, int h, int frames, const std::string& region,
                       const std::vector<std::string>& words = {});
 

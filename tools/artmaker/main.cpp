@@ -23,7 +23,9 @@
 //                                        a remap over numbered regions (frames:N), a
 //                                        mask (wipe), a bob (bob:D), a still place of the
 //                                        layer (at:X,Y in 4K units) and a last picture held
-//                                        at the end (hold) follow look
+//                                        at the end (hold) follow look; a drawn
+//                                        fighter's fights:DX adds its attack.json and
+//                                        hurt.json (Animation.h)
 //   transition <path> <w> <h> <frames> <marker-frame> <marker>
 //                                        a screen cover's document at <path>.json (w x h in
 //                                        4K units) whose layer "edge" shows that region of
@@ -157,23 +159,64 @@ std::string packOf(const std::string& document, const std::string& suffix) {
     return (fs::path(document).parent_path() / ("pack" + suffix)).string();
 }
 
-// A one-region atlas whose region "body" is drawn as kind.
+// The picture in red where it is drawn: a fighter's flash when hit. The caller frees it.
+cairo_surface_t* reddened(cairo_surface_t* body) {
+    cairo_surface_t* out =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(body),
+                                   cairo_image_surface_get_height(body));
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_surface(cr, body, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0.92, 0.12, 0.1, 0.9);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return out;
+}
+
+// The distance a fighter's "fights:DX" word lunges it, 0 without one.
+int fightsWord(const std::vector<std::string>& words) {
+    for (const auto& w : words)
+        if (w.rfind("fights:", 0) == 0) return std::atoi(w.c_str() + 7);
+    return 0;
+}
+
+// The pack of an animation line whose region "body" is drawn as kind; a fighter's pack also
+// holds the body in red for its hurt motion.
 bool writePack(const fs::path& root, const std::string& pack, const std::string& kind,
-               const std::string& name, int w, int h) {
-    Atlas atlas{pack, {{"body", art::draw(kind, name, w, h)}}, {}, {}, {}};
+               const std::string& name, int w, int h, bool fighter) {
+    cairo_surface_t* body = art::draw(kind, name, w, h);
+    Atlas atlas{pack, {{"body", body}}, {}, {}, {}};
+    if (fighter) atlas.pieces.push_back({"flash", reddened(body)});
     return writeAtlas(root, atlas);
 }
 
-// One document, and the one-region pack beside it unless kind is "-".
+// A fighter's attack and hurt motions beside its idle document: 0.4 s each, the attack
+// lunging toward the foe, the hurt recoiling half as far under a red flash.
+void writeFightMotions(const fs::path& folder, int w, int h, int lunge) {
+    const std::string toward = "lunge:" + std::to_string(lunge);
+    const std::string back = "lunge:" + std::to_string(-lunge / 2);
+    std::ofstream(folder / "attack.json") << art::animation(w, h, 12, "body", {"parented", toward});
+    std::ofstream(folder / "hurt.json")
+        << art::animation(w, h, 12, "body", {"parented", back, "flash"});
+}
+
+// One document, and the one-region pack beside it unless kind is "-"; a drawn fighter's
+// line ("fights:DX") writes its fight motions too.
 bool writeAnimation(const fs::path& root, const std::string& path, int w, int h, int frames,
                     const std::string& kind, const std::string& look,
-                    const std::vector<std::string>& markers) {
+                    const std::vector<std::string>& words) {
     const fs::path json = root / (path + ".json");
     fs::create_directories(json.parent_path());
     const bool own = kind != "-";
-    std::ofstream(json) << art::animation(w * 2, h * 2, frames, own ? "body" : look, markers);
+    const int lunge = own ? fightsWord(words) : 0;
+    std::vector<std::string> idle;
+    for (const auto& word : words)
+        if (word.rfind("fights:", 0) != 0) idle.push_back(word);
+    std::ofstream(json) << art::animation(w * 2, h * 2, frames, own ? "body" : look, idle);
     if (!own) return !look.empty();
-    return writePack(root, packOf(path, ""), kind, drawnAs(look, path), w, h);
+    if (lunge) writeFightMotions(json.parent_path(), w * 2, h * 2, lunge);
+    return writePack(root, packOf(path, ""), kind, drawnAs(look, path), w, h, lunge != 0);
 }
 
 // One recipe line's work, run on a pool thread once the whole recipe is read.
@@ -317,7 +360,8 @@ void Reader::animation(int lineno, const std::string& line, std::istringstream& 
     addCached(lineno, line, key, files(root, packs, ".pck"), [=, r = root] {
         bool made = true;
         for (const auto& n : art::expand(name))
-            made = made && writePack(r, packOf(n, "_4k"), kind, drawnAs(look, n), w, h);
+            made = made && writePack(r, packOf(n, "_4k"), kind, drawnAs(look, n), w, h,
+                                     fightsWord(markers) != 0);
         return made;
     });
 }

@@ -8,6 +8,7 @@
 #include "displayobjects/Print.h"
 #include "elements/display/BattleVFX.h"
 #include "elements/display/FighterLimitGauge.h"
+#include "elements/display/FighterMotions.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
@@ -79,6 +80,7 @@ void FighterView::disposedisplay(Fighter& f) {
 
 void FighterView::animate(Fighter& f) {
     if (f.graphic && f.graphicanimated) f.graphic->update();
+    if (f.motions) f.motions->update();
     if (f.shadow) f.shadow->update();
     if (f.battlevfx) f.battlevfx->update();
     if (f.supersparkles) f.supersparkles->update();
@@ -91,15 +93,17 @@ void FighterView::show(Fighter& f, std::int32_t, double xoff, double yoff) {
         gx += lumenkit::Random::int_(-3, 3);
         gy += lumenkit::Random::int_(-3, 3);
     }
-    place(*f.graphic, gx, gy);
-    auto* animated = dynamic_cast<displayobjects::AnimatedAESprite*>(f.graphic.get());
+    // An attack's or a hit's motion stands in for the body while it plays.
+    const auto body = f.motions && f.motions->belongsto(f.graphic) ? f.motions->pick(f) : f.graphic;
+    place(*body, gx, gy);
+    auto* animated = dynamic_cast<displayobjects::AnimatedAESprite*>(body.get());
     if (f.shadow && animated && animated->manager) {
         const auto& m = *animated->manager;
         place(*f.shadow, gx + m.width * 0.5 - f.shadow->get_width() * 0.5 - f.shadowxoff,
               gy + m.height - f.shadowyoff);
         f.shadow->draw();
     }
-    f.graphic->draw();
+    body->draw();
     if (f.battlevfx) f.battlevfx->draw();
     if (f.supersparkles) {
         place(*f.supersparkles, gx, gy);
@@ -110,6 +114,7 @@ void FighterView::show(Fighter& f, std::int32_t, double xoff, double yoff) {
 void FighterView::hidebody(Fighter& f) {
     for (const auto& s : {f.graphic, f.shadow, f.supersparkles})
         if (s) s->remove();
+    if (f.motions) f.motions->remove();
     if (f.battlevfx) f.battlevfx->remove();
 }
 

@@ -38,6 +38,7 @@ class CharacterTemplate;
 }
 class BattleVFX;
 class Dice;
+class FighterMotions;
 class Equipment;
 class Skill;
 class StatusEffect;
@@ -135,6 +136,10 @@ public:
     std::shared_ptr<displayobjects::ISprite> shadow;
     std::int32_t shadowxoff = 0, shadowyoff = 0;
     std::shared_ptr<templates::CharacterTemplate> charactertemplate;
+    // The body's attack and hurt motions (from Art, with the body they belong to), shown while
+    // attacktime or hurttime runs.
+    std::shared_ptr<FighterMotions> motions;
+    double attacktime = 0, hurttime = 0;
     // The display's sprite number: 0, or the bear's (90 the player's, 55 an enemy's).
     std::int32_t sprite = 0;
 
@@ -163,6 +168,9 @@ public:
     // Timers, the alternate lock and the robot's counter, then the body's animations.
     void update();
     void tint(std::int32_t col, bool shake = true);
+    // The body's motion for a blow it strikes, and for one it takes.
+    void lunge();
+    void recoil();
     void textparticle(const std::string& text);
     void hplossparticle(std::int32_t amount);
     void symbolparticle(const std::string& symbol);

@@ -35,7 +35,7 @@ void movecounter(Fighter& f) {
 } // namespace
 
 void Fighter::update() {
-    for (double* t : {&showhploss, &tinttime, &shaketime})
+    for (double* t : {&showhploss, &tinttime, &shaketime, &attacktime, &hurttime})
         if (*t > 0) *t -= frametime();
     StatusApply::applyalternatelock(*this);
     if (name == "Robot") movecounter(*this);
@@ -51,6 +51,11 @@ void Fighter::tint(std::int32_t col, bool shake) {
     tinttime = 0.4;
     if (shake) shaketime = 0.4;
 }
+
+// As long as the motions' documents play: 12 frames at 30 a second.
+void Fighter::lunge() { attacktime = 0.4; }
+
+void Fighter::recoil() { hurttime = 0.4; }
 
 void Fighter::textparticle(const std::string& text) {
     FighterHooks::call(FighterHooks::current().textparticle, *this, text);

@@ -61,6 +61,7 @@ void gainhp(Fighter& f, std::int64_t amount) {
 void wound(Fighter& f, std::int32_t damage) {
     f.reducehp(damage);
     f.tint(lumenkit::Col::RED, true);
+    f.recoil();
     f.hplossparticle(-damage);
 }
 
@@ -139,6 +140,7 @@ dyn::Value RollmireScript::drain(const dyn::Value& damage) {
     const FighterPtr me = required(self.lock(), "drain", "self");
     const FighterPtr foe = required(target.lock(), "drain", "target");
     const std::int32_t drained = Fight::applyphysicalblock(me.get(), *foe, amountof(damage));
+    me->lunge();
     if (drained > 0) {
         wound(*foe, drained);
         gainhp(*me, drained);
@@ -184,6 +186,7 @@ dyn::Value RollmireScript::internalattack(const dyn::Value& attacker, const dyn:
     Fighter& hit = *held;
     const bool pierces = dyn::Std::truth(pierce);
     const std::string kind = kindof(type);
+    if (from && from != held) from->lunge();
     const double amount = dyn::Std::toFloat(damage);
     if (kind == "none") {
         const std::int32_t lost = afterblocks(from.get(), hit, amount, pierces);

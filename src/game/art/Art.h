@@ -28,6 +28,7 @@ class AnimatedShopBackground;
 }
 namespace elements {
 class Fighter;
+class FighterMotions;
 }
 namespace utils {
 class SuperGlowFilter;
@@ -68,8 +69,9 @@ public:
         std::string shoptype;
         SpritePtr editorbackground, twoframebackground;
         SpritePtr playeroverworld;
-        // The two fighters' combat graphics; fighters borrow them.
+        // The two fighters' combat graphics and their motions; fighters borrow them.
         GraphicPtr playercombat, monster;
+        std::shared_ptr<elements::FighterMotions> playermotions, monstermotions;
         void reset();
     };
     static State& state();

@@ -4,6 +4,7 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/PlayerOverworld.h"
+#include "elements/display/FighterMotions.h"
 #include "elements/dungeon/DungeonRun.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/templates/CharacterTemplate.h"
@@ -57,6 +58,8 @@ void Art::init() {
         sprite->reset();
     s.playercombat.reset();
     s.monster.reset();
+    s.playermotions.reset();
+    s.monstermotions.reset();
     for (Area* area : {&s.currentcombatbackground, &s.currentdungeonbackground,
                        &s.currentoverworldbackground, &s.currentanimatedcombatbackground,
                        &s.currentanimateddungeonbackground, &s.currentanimatedoverworldbackground})
@@ -117,19 +120,22 @@ Art::AtlasPtr Art::getplayeroverworldatlas_byname(const std::string& name) {
 
 void Art::changeplayer(elements::Fighter& fighter) {
     State& s = state();
-    ArtGraphics::release(s.playercombat);
-    s.playercombat = ArtGraphics::animation("data/graphics/characters/" +
-                                            Cells::lower(fighter.name) + "/data.json");
-    fighter.graphic = s.playercombat;
+    ArtGraphics::release(s.playercombat, s.playermotions);
+    const std::string body =
+        "data/graphics/characters/" + Cells::lower(fighter.name) + "/data.json";
+    s.playercombat = ArtGraphics::animation(body);
+    ArtGraphics::givebody(fighter, s.playercombat, body, s.playermotions);
     fighter.graphicanimated = true;
     ArtGraphics::setplayersprite(getplayeroverworldatlas(fighter), "bear");
 }
 
 void Art::changemonster(elements::Fighter& fighter) {
     State& s = state();
-    ArtGraphics::release(s.monster);
+    ArtGraphics::release(s.monster, s.monstermotions);
+    std::string body;
     if (fighter.name == "Bear") {
-        s.monster = ArtGraphics::animation("data/animations/bear/data.json");
+        body = "data/animations/bear/data.json";
+        s.monster = ArtGraphics::animation(body);
         fighter.graphicxoff = ArtGraphics::monsterxoff(s.monster) + 80;
         fighter.graphicyoff = -40;
     } else if (fighter.fightertemplate && !fighter.fightertemplate->combatAnimation.empty()) {
@@ -140,7 +146,8 @@ void Art::changemonster(elements::Fighter& fighter) {
             fighter.graphicanimated = false;
             s.monster = still;
         } else if (animated) {
-            s.monster = ArtGraphics::animation(folder + "/data.json");
+            body = folder + "/data.json";
+            s.monster = ArtGraphics::animation(body);
             if (s.monster) fighter.graphicanimated = true;
         }
         if (s.monster) {
@@ -151,8 +158,9 @@ void Art::changemonster(elements::Fighter& fighter) {
     }
     if (!s.monster && fighter.name != "Ziza Rava")
         lumenkit::Debug::log("Could not find a graphic for monster " + fighter.name);
-    fighter.graphic = s.monster;
+    ArtGraphics::givebody(fighter, s.monster, body, s.monstermotions);
     if (s.monster) s.monster->set_glowfilter(fighter.hassuper);
+    if (s.monstermotions) s.monstermotions->set_glowfilter(fighter.hassuper);
 }
 
 std::shared_ptr<utils::SuperGlowFilter> Art::getsuperfilter() {

@@ -5,6 +5,8 @@
 #include "displayobjects/AnimatedAESprite.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/PlayerOverworld.h"
+#include "elements/display/FighterMotions.h"
+#include "elements/fighter/Fighter.h"
 #include "elements/dungeon/DungeonRun.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
@@ -16,6 +18,19 @@ void ArtGraphics::release(GraphicPtr& graphic) {
     graphic->remove();
     graphic->dispose();
     graphic.reset();
+}
+
+void ArtGraphics::release(GraphicPtr& graphic, MotionsPtr& motions) {
+    if (motions) motions->dispose();
+    motions.reset();
+    release(graphic);
+}
+
+void ArtGraphics::givebody(elements::Fighter& fighter, const GraphicPtr& body,
+                           const std::string& document, MotionsPtr& motions) {
+    fighter.graphic = body;
+    motions = body ? elements::FighterMotions::load(body, document) : nullptr;
+    fighter.motions = motions;
 }
 
 ArtGraphics::GraphicPtr ArtGraphics::animation(const std::string& path, AtlasPtr atlas,

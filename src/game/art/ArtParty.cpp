@@ -45,7 +45,7 @@ std::shared_ptr<elements::templates::FighterTemplate> membertemplate(const std::
 
 void Art::monstermode_changeplayermonster(elements::Fighter& fighter) {
     State& s = state();
-    ArtGraphics::release(s.monster);
+    ArtGraphics::release(s.monster, s.monstermotions);
     const std::string key = Cells::lower(fighter.name);
     const std::string folder = "data/graphics/cutscenes/" + key + "/";
     // The member's atlas is made for this animation alone, so it goes with it.
@@ -84,7 +84,7 @@ void Art::monstermode_changeoverworldplayerto(const std::string& name) {
 
 void Art::monstermode_changeplayerto(elements::Fighter& player, const std::string& name) {
     State& s = state();
-    ArtGraphics::release(s.playercombat);
+    ArtGraphics::release(s.playercombat, s.playermotions);
     std::string key = Cells::lower(name);
     if (key.rfind("the ", 0) == 0) key.erase(0, 4);
     if (ischaracter(key)) {

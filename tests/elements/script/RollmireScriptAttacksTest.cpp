@@ -6,6 +6,7 @@
 #include "game/art/Particles.h"
 #include "game/ui/Screen.h"
 #include "game/script/Script.h"
+#include "game/state/Game.h"
 #include "support/game/FightFixture.h"
 
 namespace {
@@ -185,6 +186,38 @@ TEST_F(RollmireScriptAttacks, WhatAHitShowsAndInWhatOrder) {
     run("internalheal(self, 5);");
     EXPECT_EQ(me->hp, 10);
     EXPECT_EQ(shown(), (std::vector<std::string>{"Frog tint shake", "[heal] x10"}));
+}
+
+// The body's motions a blow starts: the striker lunges, a fighter that loses health recoils;
+// a blow the shield stops still lunges, a heal moves no one.
+TEST_F(RollmireScriptAttacks, TheStrikerLungesAndTheFighterHurtRecoils) {
+    struct Case {
+        const char* script;
+        int foeshield;
+        bool melunges, foelunges, merecoils, foerecoils;
+    };
+    for (const Case& c : {Case{"attack(3);", 0, true, false, false, true},
+                          Case{"attack(3, \"fire\");", 0, true, false, false, true},
+                          Case{"attack(2);", 5, true, false, false, false},
+                          Case{"attackself(2);", 0, false, true, true, false},
+                          Case{"drain(2);", 0, true, false, false, true},
+                          Case{"internalheal(target, 2);", 0, false, false, false, false}}) {
+        SCOPED_TRACE(c.script);
+        fresh();
+        foe->hp = 5;
+        if (c.foeshield) foe->addstatus("shield", c.foeshield);
+        run(c.script);
+        EXPECT_EQ(me->attacktime > 0, c.melunges);
+        EXPECT_EQ(foe->attacktime > 0, c.foelunges);
+        EXPECT_EQ(me->hurttime > 0, c.merecoils);
+        EXPECT_EQ(foe->hurttime > 0, c.foerecoils);
+    }
+    me->lunge();
+    me->recoil();
+    Game::state().deltatime = 0.5;
+    me->update();
+    EXPECT_LE(me->attacktime, 0) << "both run out on game time";
+    EXPECT_LE(me->hurttime, 0);
 }
 
 TEST_F(RollmireScriptAttacks, TheCardIsCreditedWithWhatPassedItsBlocks) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -7,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "game/data/Cells.h"
+#include "game/data/TableReader.h"
 #include "utils/animation/BodymovinParser.h"
 
 using utils::AEAnimationManager;
@@ -35,11 +38,34 @@ void collectfeatures(const AEAnimationManager& m, PlayerFeatures& out) {
     }
 }
 
+// The glow is no part of a document: the fight lays it over a super variant's body and
+// motions. The documents of every fighter the table gives a super variant, by their paths.
+std::set<std::string> glowingdocuments(const std::filesystem::path& data) {
+    std::ifstream in(data / "text" / "fighters.csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto table = TableReader::parse(text.str(), "fighters.csv");
+    std::size_t super = table.headers.size(), folder = super;
+    for (std::size_t i = 0; i < table.headers.size(); ++i) {
+        if (table.headers[i] == "super?") super = i;
+        if (table.headers[i] == "combatanimation") folder = i;
+    }
+    std::set<std::string> out;
+    for (const auto& row : table.rows) {
+        const auto& cells = row.cells;
+        if (std::max(super, folder) >= cells.size() || !Cells::flag(cells[super])) continue;
+        for (const char* doc : {"data.json", "attack.json", "hurt.json"})
+            out.insert("animations/" + Cells::trimmed(cells[folder]) + "/" + doc);
+    }
+    return out;
+}
+
 // Every animation document the build ships, by its path below the data folder.
 std::map<std::string, PlayerFeatures> shippeddocuments() {
     namespace fs = std::filesystem;
     std::map<std::string, PlayerFeatures> out;
     const fs::path data(ROLLMIRE_DATA);
+    const auto glowing = glowingdocuments(data);
     for (const char* folder : {"graphics", "animations"}) {
         if (!fs::exists(data / folder)) continue;
         for (const auto& e : fs::recursive_directory_iterator(data / folder)) {
@@ -51,7 +77,9 @@ std::map<std::string, PlayerFeatures> shippeddocuments() {
             if (!json.is_object() || !json.contains("layers")) continue;
             PlayerFeatures f;
             collectfeatures(*BodymovinParser::loadFromJSON(json), f);
-            out[fs::relative(e.path(), data).string()] = f;
+            const std::string path = fs::relative(e.path(), data).string();
+            if (glowing.count(path)) f.insert("glow");
+            out[path] = f;
         }
     }
     return out;
@@ -70,7 +98,7 @@ TEST(ShippedAnimationFeatures, TheShippedDocumentsUseEveryFeatureOfThePlayer) {
         all.insert(features.begin(), features.end());
     }
     for (const char* feature : {"parenting", "rotation", "scale", "position", "time remap",
-                                "nested precomp", "mask", "warp mesh", "second transform"})
+                                "nested precomp", "mask", "warp mesh", "second transform", "glow"})
         EXPECT_TRUE(all.count(feature)) << "no shipped document uses " << feature;
     // What a player watches at rest: the title's figures, a fighter, a cutscene figure idle
     // and talking, the finale's stage.
