@@ -23,8 +23,8 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${SHOTS}/finale_party_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_party.png" 515,147,250,15=FFFFFF
   925,214,75,13=FFFFFF 866,455,194,20=E0413B)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,640,40,20=2F6B4F)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,640,40,20=2F6B4F~20)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,680,40,20=2F6B4F)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,680,40,20=2F6B4F~20)
 # A click of a tenth of a second on an arrow of the party line moves it by one card: the
 # Thief's green coat in the middle, not the Robot's blue, after one click on the next arrow,
 # and again after a second one and a click on the previous arrow.
