@@ -7,14 +7,14 @@ file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
 file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-# The Warrior leads the party against the host: his switch card's white title and, under
-# it, the party line's white text.
+# The Warrior leads the party against the host: his switch card's white title and, in the
+# card's foot above his name and dice, the party line's white text.
 set(SHOT "${SHOTS}/finale.png")
 configure_file("${FIXTURES}/finale_fight.txt" "${SHOTS}/finale_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1310 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_input.txt")
-check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,588,110,12=FFFFFF)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,514,110,12=FFFFFF)
 # "Switch Fighter" shows the party line: the count's and the Thief's white titles and his
 # full health bar; picking him puts his green coat where the hero's armour stood.
 configure_file("${FIXTURES}/finale_party.txt" "${SHOTS}/finale_party_input.txt" @ONLY)
