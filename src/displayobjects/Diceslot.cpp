@@ -58,20 +58,20 @@ void Diceslot::decoration(const std::string& image, int dx, int dy) {
     showdecoration = true;
 }
 
-void Diceslot::label(std::size_t i, const std::string& text, bool caption) {
+void Diceslot::label(std::size_t i, const std::string& text) {
     const auto& l = MyLocale::state();
-    restrictiontext[i]->internalprint(0, 0, text, lumenkit::Col::WHITE, 1.0,
-                                      caption ? l.captionfont : l.gamefont, lumenkit::Text::CENTER);
+    restrictiontext[i]->internalprint(0, 0, text, lumenkit::Col::WHITE, 1.0, l.readablefont,
+                                      lumenkit::Text::CENTER);
 }
 
 // A shaded slot with a word over it and, for limits and ranges, the figures under it.
 void Diceslot::shaded(const std::string& word, int y0, const std::string& value, int y1) {
     frame("ui/diceslots/diceslot");
     decoration(Pal::getdiceslotshading(col), 30, 28);
-    label(0, MyLocale::translate(word), true);
+    label(0, MyLocale::translate(word));
     restrictionyoffset1 = y0;
     if (value.empty()) return;
-    label(1, value, false);
+    label(1, value);
     restrictionyoffset2 = y1;
 }
 
@@ -85,7 +85,7 @@ void Diceslot::look() {
         decoration("ui/diceslots/greydice_" + std::to_string(r), 20, 20);
         static const char* needs[] = {"NEEDS 1", "NEEDS 2", "NEEDS 3",
                                       "NEEDS 4", "NEEDS 5", "NEEDS 6"};
-        label(2, MyLocale::translate(needs[r - 1]), true);
+        label(2, MyLocale::translate(needs[r - 1]));
     } else if (int m = within(type, DiceSlotType::MAX1, DiceSlotType::MAX5)) {
         shaded("MAX", 60, std::to_string(m), 100);
     } else if (int lo = within(type, DiceSlotType::MIN2, DiceSlotType::MIN5)) {
@@ -101,7 +101,7 @@ void Diceslot::look() {
         restrictionyoffset1 = -6;
     } else if (type == DiceSlotType::DOUBLES) {
         frame("ui/diceslots/doubles", 10, 6);
-        label(2, MyLocale::translate("NEEDS DOUBLES"), true);
+        label(2, MyLocale::translate("NEEDS DOUBLES"));
     } else {
         frame("ui/diceslots/diceslot");
         if (type == DiceSlotType::SKILL) {

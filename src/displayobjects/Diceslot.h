@@ -51,7 +51,7 @@ private:
     void look();
     void frame(const std::string& image, int dx = 0, int dy = 0);
     void decoration(const std::string& image, int dx, int dy);
-    void label(std::size_t i, const std::string& text, bool caption);
+    void label(std::size_t i, const std::string& text);
     void shaded(const std::string& word, int y0, const std::string& value = "", int y1 = 0);
     bool cachecleared() const;
 };

@@ -7,6 +7,7 @@
 #include "displayobjects/DeckPanel.h"
 #include "displayobjects/Diceslot.h"
 #include "displayobjects/DrawBox.h"
+#include "displayobjects/DrawImage.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
@@ -21,6 +22,7 @@
 #include "game/ui/Pal.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 
 namespace displayobjects {
@@ -173,7 +175,7 @@ void EquipmentPanel::drawtotal(Card& e, double px, int yoffset) {
     line.internalprint(middle(e, px), 0,
                        MyLocale::variablestring(MyLocale::translate("MUST EQUAL {totalvalue}"),
                                                 dyn::Value::object(values)),
-                       lumenkit::Col::WHITE, 1.0, MyLocale::state().captionfont,
+                       lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
                        lumenkit::Text::CENTER);
     line.draw();
     line.set_y(first.slotimage->y + yoffset);
@@ -220,7 +222,22 @@ void EquipmentPanel::remove() {
     hideunavailable();
     // The lock ends with the face: its strip and dice outlive nothing.
     hidelocked();
+    hideemblem();
     created = false;
+}
+
+void EquipmentPanel::drawemblem(const std::string& image, double x, double y, double height,
+                                double alpha) {
+    const double source = lumenkit::Gfx::imageheight(image);
+    if (source <= 0) return;
+    if (!emblem) emblem = std::make_unique<DrawImage>();
+    const double scale = height / source;
+    emblem->show(x - 0.5 * scale * lumenkit::Gfx::imagewidth(image), y, image, nullptr, alpha,
+                 scale);
+}
+
+void EquipmentPanel::hideemblem() {
+    if (emblem) emblem->remove();
 }
 
 } // namespace displayobjects

@@ -16,6 +16,7 @@ namespace displayobjects {
 
 class Diceslot;
 class DrawBox;
+class DrawImage;
 class LumenkitSprite;
 class LumenkitTextField;
 class Print;
@@ -67,6 +68,9 @@ public:
     void cursedimage(Card& e, double x, double y, bool useglitch,
                      const std::function<void()>& oncomplete);
     void hidecurse();
+    // A picture filling the empty face of a card with no die to place, its height given.
+    void drawemblem(const std::string& image, double x, double y, double height, double alpha);
+    void hideemblem();
     // The title line centred at x; the face must be built.
     void drawtitle(double x, double y, const std::string& text, double alpha);
     // The x of the card's middle for a card at x.
@@ -102,6 +106,7 @@ public:
     Sprite noninteractiveimg;
     bool showcursed = false;
     std::shared_ptr<LumenkitSprite> cursedimg;
+    std::unique_ptr<DrawImage> emblem;
     // The card's description lines, one print a line, filled by the card.
     std::vector<std::shared_ptr<Print>> description;
     bool created = false;

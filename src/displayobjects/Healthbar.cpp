@@ -6,6 +6,7 @@
 
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "game/locale/MyLocale.h"
 #include "kit/app/Clock.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
@@ -63,7 +64,7 @@ void Healthbar::drawnumber(double x, double y, std::int32_t hp, std::int32_t max
         col = palepink;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
     textfield->internalprint(at, y + 18, std::to_string(hp) + "/" + std::to_string(maxhp), col, 1.0,
-                             nullptr, lumenkit::Text::align());
+                             MyLocale::state().readablefont, lumenkit::Text::align());
     textfield->draw();
     lumenkit::Text::align() = lumenkit::Text::LEFT;
 }

@@ -29,7 +29,8 @@ constexpr int FLOORTILE = 17;
 } // namespace
 
 Statusbar::Statusbar(double slide) : offset(slide) {
-    alphabox = std::make_unique<LumenkitPrimative>(0.5, 1, -StageSize::current().widthmid, -HEIGHT, StageSize::current().width, HEIGHT,
+    alphabox = std::make_unique<LumenkitPrimative>(0.5, 1, -StageSize::current().widthmid, -HEIGHT,
+                                                   StageSize::current().width, HEIGHT,
                                                    lumenkit::Col::BLACK, 0.5);
     floorlabel = std::make_unique<Print>();
 }
@@ -71,8 +72,9 @@ void Statusbar::drawfloors(double shift) {
     // Lit on top of the dim pass; a floor index past the run lights them all.
     for (int i = 0; i <= std::min(current, n - 1); ++i)
         levelimages[i]->showtile(symbolx(i, n), y, "ui/symbols", FLOORTILE, 1.0);
-    floorlabel->internalprint(StageSize::current().width - 408, StageSize::current().height - shift + 90, label(current, n),
-                              lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefontsmall,
+    floorlabel->internalprint(StageSize::current().width - 408,
+                              StageSize::current().height - shift + 90, label(current, n),
+                              lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
                               lumenkit::Text::CENTER);
     floorlabel->draw();
 }

@@ -89,11 +89,11 @@ void Textbox::create(const std::string& icon, const std::string& t,
     const double titlewidth =
         t.empty() ? 0 : Symbol::bounds(MyLocale::translate(t), l.headerfont).width;
     width = static_cast<int>(std::ceil(titlewidth + iconwidth + 10));
-    if (l.gamefont) l.gamefont->change();
+    if (l.readablefont) l.readablefont->change();
     for (const auto& line : lines) {
         const std::string shown =
             t.empty() ? MyLocale::translate(line) : MyLocale::translate_minwidth(line, l.minwidth);
-        width = std::max(width, static_cast<int>(Symbol::bounds(shown, l.gamefont).width));
+        width = std::max(width, static_cast<int>(Symbol::bounds(shown, l.readablefont).width));
     }
     const int n = static_cast<int>(lines.size());
     width += t.empty() ? 150 : 210;
@@ -114,8 +114,10 @@ void Textbox::internaldisplay(double x, double y, const std::string& icon, const
     if (valign == lumenkit::Gfx::CENTER) y -= std::trunc(height * 0.5);
     x = std::max(x, MARGIN);
     y = std::max(y, MARGIN);
-    if (x + width > StageSize::current().width - MARGIN) x = StageSize::current().width - width - MARGIN;
-    if (y + height > StageSize::current().height - MARGIN) y = StageSize::current().height - height - MARGIN;
+    if (x + width > StageSize::current().width - MARGIN)
+        x = StageSize::current().width - width - MARGIN;
+    if (y + height > StageSize::current().height - MARGIN)
+        y = StageSize::current().height - height - MARGIN;
     if (showbacking && backing) {
         backing->x = x + std::trunc(width * 0.5) - std::trunc(backing->get_width() * 0.5);
         backing->y = y + std::trunc(height * 0.5) - std::trunc(backing->get_height() * 0.5);
@@ -168,9 +170,9 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
         const std::string text = MyLocale::translate(lineof(lines, o));
         if (symbols) {
             line.drawno_translate_supportsymbols(lx, ly, text, fraction, lumenkit::Col::WHITE, 1.0,
-                                                 l.gamefont, lumenkit::Text::LEFT);
+                                                 l.readablefont, lumenkit::Text::LEFT);
         } else {
-            line.internalprint(lx, ly, text, fraction, lumenkit::Col::WHITE, 1.0, l.gamefont,
+            line.internalprint(lx, ly, text, fraction, lumenkit::Col::WHITE, 1.0, l.readablefont,
                                lumenkit::Text::LEFT);
             line.draw();
         }

@@ -7,14 +7,14 @@ file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
 file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-# The Warrior leads the party against the host: his switch card's white title and, under
-# it, the party line's white text.
+# The Warrior leads the party against the host: his switch card's white title and, in the
+# card's foot above his name and dice, the party line's white text.
 set(SHOT "${SHOTS}/finale.png")
 configure_file("${FIXTURES}/finale_fight.txt" "${SHOTS}/finale_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1310 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_input.txt")
-check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,588,110,12=FFFFFF)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,514,110,12=FFFFFF)
 # "Switch Fighter" shows the party line: the count's and the Thief's white titles and his
 # full health bar; picking him puts his green coat where the hero's armour stood.
 configure_file("${FIXTURES}/finale_party.txt" "${SHOTS}/finale_party_input.txt" @ONLY)
@@ -23,8 +23,8 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${SHOTS}/finale_party_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_party.png" 515,147,250,15=FFFFFF
   925,214,75,13=FFFFFF 866,455,194,20=E0413B)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,640,40,20=2F6B4F)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,640,40,20=2F6B4F~20)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,680,40,20=2F6B4F)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,680,40,20=2F6B4F~20)
 # A click of a tenth of a second on an arrow of the party line moves it by one card: the
 # Thief's green coat in the middle, not the Robot's blue, after one click on the next arrow,
 # and again after a second one and a click on the previous arrow.

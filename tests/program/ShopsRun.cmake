@@ -20,12 +20,12 @@ file(WRITE "${STORAGE}/rollmirelanguage.json"
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 pinned_storage("${STORAGE}")
 include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
-# The copy shop (cyan, in the first column, half off the left edge: the floor spans the
-# lattice and its start in the second column lets the map shift 246 left), the anvil
-# (grey), the shop (orange) and the trading post (green) on the floor of the shot.
+# The copy shop (cyan, in the first column: the floor spans the lattice and is centred
+# across, whole on the screen), the anvil (grey), the shop (orange) and the trading post
+# (green) on the floor of the shot.
 function(fourplaces shot)
-  probe(${shot} "the four places" 0,380,20,40=30C0D8 600,230,60,30=9D9D9D
-    920,340,80,80=F0902A 600,480,80,80=4CAF50)
+  probe(${shot} "the four places" 162,380,20,40=30C0D8 762,230,60,30=9D9D9D
+    1082,340,80,80=F0902A 762,480,80,80=4CAF50)
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 set(steps "")
@@ -34,20 +34,20 @@ click(430 644 652)   # Start: the Warrior's first episode
 click(700 640 511)   # the two lines of the introduction
 click(900 640 511)
 shot(1000 floor.png)
-click(1100 640 511)  # the trading post, next to the start
+click(1100 802 511)  # the trading post, next to the start
 shot(1400 trade.png)
 click(1420 665 590)  # Deal!
-click(1700 627 246)  # the anvil, two nodes away
+click(1700 789 246)  # the anvil, two nodes away
 click(2100 773 394)  # the Iron Shield
 click(2140 780 582)  # Upgrade
 shot(2300 anvil.png)
 click(2300 920 479)  # Ok
-click(2550 10 400)   # the copy shop in the first column
+click(2550 172 400)  # the copy shop in the first column
 click(2860 910 394)  # the Broadsword
 click(2900 442 651)  # Copy
 shot(3000 copyshop.png)
 click(3020 643 651)  # Ok
-click(3250 960 380)  # the shop
+click(3250 1122 380) # the shop
 shot(3600 shop.png)
 click(3620 888 671)  # Exit
 click(3700 888 671)  # Equipment: the backpack screen
@@ -56,7 +56,7 @@ set(steps "${steps}3850 move 172 210\n3852 down 172 210\n3860 move 400 300\n3870
 3880 move 1105 500\n3890 up 1105 500\n")
 shot(3950 backpack.png)
 click(3960 888 671)  # Back
-click(4150 955 205)  # the stairs: the rule change before the boss floor
+click(4150 1117 205) # the stairs: the rule change before the boss floor
 shot(4390 remix.png)
 click(4400 900 298)  # Sharp Edges: the choice flies into its slot, then the boss's card
 shot(4800 boss.png)

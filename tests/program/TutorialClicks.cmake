@@ -63,11 +63,11 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,340,1,1=D845
 # The Hothead's fireball, yellow, between its two boxes; the Warrior's hand given again is one
 # card of each (no second Sword where the grids kept one).
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fireball.png" 560,200,1,1=D9AE2E~12
-  280,230,1,1=3F6ACD~12 805,230,1,1=395EBA~12)
+  280,230,1,1=3C61BB~12 805,230,1,1=395EBA~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_burning.png" 220,470,1,1=94353A~12)
 # The third map: two chests where the items wait, the box and arrow over the level figures.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D4231~12
-  880,370,1,1=6D4231~12 270,530,1,1=3D61BC~12 362,620,1,1=A07D31~16)
+  880,370,1,1=6D4231~12 270,530,1,1=416BCE~12 362,620,1,1=A07D31~16)
 # The smoke over the Jester's node and the exit as they change, grey puffs where the map
 # shows the Jester and the chest a second later.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_smoke.png" 215,150,1,1=E1E0DE~16
@@ -77,14 +77,14 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_smokelater.png" 215,310,1,1=
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=8E4FC8~16
   240,60,1,1=3965C8~12)
 # The Jester on his stage.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 950,120,1,1=663B92~16)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 975,150,1,1=663B92~16)
 # His fight: the box beside the enemy's moves and the arrow pointing at them.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=4165C1~16
   890,90,1,1=E0413B~16)
 # Four turns of his fight: his bar nearly empty under the burning dice, then his last words.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 796,90,4,4=D8453B~40)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 880,90,1,1=D8453B~40)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 630,40,120,20=F7E26B~40)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 555,42,60,16=F7E26B~40)
 # Won: the Warrior stands on the Jester's node, no Jester left there.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_won.png" 230,330,20,20=6D7288~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_won.png" 222,315,1,1=8E4FC8~16)

@@ -17,7 +17,7 @@ check_run(0 "Mods loaded: rm_pinnedruns, rm_appendmerge" ".*" "${PROGRAM}" --hea
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedfloor.png" 872,140,20,20=7A8290
   1030,50,20,20=D8453B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedcard.png" 380,230,40,20=D8453B
-  360,298,20,12=FFFFFF)
+  395,302,20,12=FFFFFF)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

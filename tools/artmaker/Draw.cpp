@@ -192,11 +192,32 @@ void silhouette(cairo_t* cr, const std::string& n, int w, int h) {
 }
 
 // A map figure's frame: the game centres the frame on the figure's node, so the character
-// stands in its middle half with its feet a little below the centre, where the node's spot is.
+// stands in its middle with its feet a little below the centre, where the node's spot is, and
+// its head low enough to stay on the screen on a node of the top row.
 void mapfigure(cairo_t* cr, const std::string& n, int w, int h) {
+    constexpr double share = 0.42;
     cairo_save(cr);
-    cairo_translate(cr, w / 4.0, h * 0.05);
-    Figures::character(cr, n, w / 2, h / 2);
+    cairo_translate(cr, w * (1 - share) / 2, h * 0.13);
+    Figures::character(cr, n, static_cast<int>(w * share), static_cast<int>(h * share));
+    cairo_restore(cr);
+}
+
+// A fighter's frame in a fight: the frame's top left is where the fight prints the fighter's
+// name, health bar and first words, so the fighter stands smaller in its lower right corner.
+void fightmonster(cairo_t* cr, const std::string& n, int w, int h) {
+    constexpr double share = 0.62;
+    cairo_save(cr);
+    cairo_translate(cr, w * (1 - share), h * (1 - share));
+    Figures::monster(cr, n, static_cast<int>(w * share), static_cast<int>(h * share));
+    cairo_restore(cr);
+}
+
+// The hero's frame in a fight stands in the bottom left corner, its legs under the screen's
+// edge: the hero stands lower in it, so that the cards of a full board end above its head.
+void fightfigure(cairo_t* cr, const std::string& n, int w, int h) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, h * 0.14);
+    Figures::character(cr, n, w, h);
     cairo_restore(cr);
 }
 
@@ -212,6 +233,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"borderless",
          [](cairo_t* c, const std::string& n, int w, int h) { Ui::panel(c, n, w, h, false); }},
         {"button", Ui::button},
+        {"cells", Ui::cells},
         {"die", Ui::die},
         {"slot", Ui::slot},
         {"icon", Ui::icon},
@@ -222,6 +244,8 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"figure", Figures::character},
         {"mapfigure", mapfigure},
         {"monster", Figures::monster},
+        {"fightmonster", fightmonster},
+        {"fightfigure", fightfigure},
         {"line", connector},
         {"tile", tile},
         {"spot", spot},

@@ -72,7 +72,7 @@ void Paint::ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-void Paint::shadeflat(cairo_t* cr, Rgb base) {
+void Paint::shadeflat(cairo_t* cr, Rgb base, bool shine) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
     const double w = x1 - x0, h = y1 - y0;
@@ -94,7 +94,7 @@ void Paint::shadeflat(cairo_t* cr, Rgb base) {
     // A small mark even on a large shape; grounds and ridges go without, their pattern
     // carries them.
     const double rx = std::min({w * 0.2, h * 0.35, 60.0});
-    if (w <= 800) {
+    if (shine && w <= 800) {
         ellipse(cr, x0 + w * 0.1 + rx, y0 + h * 0.22, rx, std::min(h * 0.09, rx * 0.45));
         set(cr, mix(base, hex(0xFFFFFF), 0.55), 0.85);
         cairo_fill(cr);

@@ -31,7 +31,7 @@ public:
     // the highlight inside its top-left and strokes it with the ink at line width.
     static void shade(cairo_t* cr, Rgb base, double line);
     // The same without the outline, for shapes inside an outlined one.
-    static void shadeflat(cairo_t* cr, Rgb base);
+    static void shadeflat(cairo_t* cr, Rgb base, bool shine = true);
     // Shading for round shapes (heads, bellies): the shadow a crescent along the lower right.
     static void shaderound(cairo_t* cr, Rgb base, double line);
 };

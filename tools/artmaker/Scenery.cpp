@@ -73,7 +73,12 @@ void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
             P::set(cr, P::mix(P::hex(a.mid), P::hex(a.far), ((r * 7 + c * 3) % 5) / 5.0));
             cairo_fill(cr);
         }
-    for (int side : {-1, 1}) { // torches
+}
+
+// The dungeon's two wall torches, in fights only: the map's nodes and links and the backpack's
+// labels stand anywhere on the wall, and a torch half behind them reads as a fault.
+void torches(cairo_t* cr, const Area& a, int w, int h) {
+    for (int side : {-1, 1}) {
         const double x = w / 2.0 + side * w * 0.3;
         cairo_arc(cr, x, h * 0.36, h * 0.16, 0, 2 * M_PI);
         P::set(cr, P::hex(a.light), 0.18);
@@ -124,16 +129,29 @@ void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
         }
 }
 
+// Spikes hanging from the top edge across the width: how many, their half width, their
+// least length and its random extra (shares of the height), their tone and outline.
+struct Spikes {
+    int count;
+    double half, least, extra;
+    Rgb tone;
+    double line;
+};
+
+void hanging(cairo_t* cr, int w, int h, const Spikes& k, std::uint32_t& s) {
+    for (int i = 0; i < k.count; ++i) {
+        const double x = w * i / (k.count - 1.0), len = h * (k.least + k.extra * unit(s));
+        cairo_move_to(cr, x - k.half, -5);
+        cairo_line_to(cr, x, len);
+        cairo_line_to(cr, x + k.half, -5);
+        cairo_close_path(cr);
+        P::shade(cr, k.tone, k.line);
+    }
+}
+
 void crystals(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    for (int i = 0; i < 14; ++i) { // stalactites
-        const double x = w * i / 13.0, len = h * (0.12 + 0.2 * unit(s));
-        cairo_move_to(cr, x - 50, -5);
-        cairo_line_to(cr, x, len);
-        cairo_line_to(cr, x + 50, -5);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(a.far), 5);
-    }
+    hanging(cr, w, h, {14, 50, 0.12, 0.2, P::hex(a.far), 5}, s); // stalactites
     ridge(cr, w, h, h * 0.7, h * 0.1, 12, P::hex(a.mid), s, true);
     for (int i = 0; i < 7; ++i) { // glowing crystals
         const double x = w * (0.08 + 0.14 * i), y = h * (0.74 + 0.04 * (i % 2));
@@ -298,6 +316,43 @@ void counter(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     }
 }
 
+// A frozen cave: icicles along the top, a glacier's sharp edge and blocks of ice before it.
+void glacier(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    hanging(cr, w, h, {22, 28, 0.06, 0.12, P::hex(a.light), 4}, s); // icicles
+    ridge(cr, w, h, h * 0.55, h * 0.14, 7, P::hex(a.far), s, true);
+    for (int i = 0; i < 6; ++i) { // ice blocks
+        const double bw = w * (0.08 + 0.04 * unit(s)), x = w * (0.03 + 0.165 * i);
+        const double bh = h * (0.1 + 0.08 * unit(s)), y = h * 0.78 - bh;
+        P::rounded(cr, x, y, bw, bh, 14);
+        P::shade(cr, P::hex(a.mid), 5);
+    }
+}
+
+// A volcano's cone in the middle distance with its glowing crater and the smoke above it.
+void volcano(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    ridge(cr, w, h, h * 0.66, h * 0.08, 10, P::hex(a.far), s, true);
+    const double cx = w * 0.62, top = h * 0.22, base = h * 0.78;
+    for (int i = 0; i < 3; ++i) { // smoke
+        cairo_arc(cr, cx - 60 + 80 * i, top - 70 - 50 * (i % 2), 70 + 20 * i, 0, 2 * M_PI);
+        P::shade(cr, P::mix(P::hex(a.far), P::hex(0x8A8098), 0.5), 4);
+    }
+    cairo_move_to(cr, cx - w * 0.3, base);
+    cairo_line_to(cr, cx - w * 0.05, top);
+    cairo_line_to(cr, cx + w * 0.05, top);
+    cairo_line_to(cr, cx + w * 0.3, base);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(a.mid), 6);
+    cairo_move_to(cr, cx - w * 0.05, top); // the crater's lava and its run down the side
+    cairo_line_to(cr, cx + w * 0.05, top);
+    cairo_curve_to(cr, cx + 20, top + 140, cx + 70, top + 260, cx + 30, base);
+    cairo_line_to(cr, cx - 10, base);
+    cairo_curve_to(cr, cx + 20, top + 260, cx - 40, top + 140, cx - w * 0.05, top);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(a.light), 4);
+}
+
 const Area kAreas[] = {
     {"dungeon", 0x1E2030, 0x2E3248, 0x3A3E58, 0x4A4E68, 0x3A3040, 0xF5A53A, bricks},
     {"castle", 0x3A3470, 0xE89870, 0x6A5A8A, 0x8A8098, 0x6A6070, 0xFFE08A, towers},
@@ -311,8 +366,8 @@ const Area kAreas[] = {
     {"boss", 0x1A0808, 0x6A1A10, 0x3A1414, 0x2A1010, 0x201010, 0xFF7A20, lava},
     {"finale", 0x1A0830, 0x4A1A6A, 0x2A1048, 0x8E4FC8, 0x2A1A3A, 0xF07AB8, vortex},
     {"shop", 0x3A2A22, 0x5A4032, 0x5A3A2A, 0x7A5030, 0x4A3224, 0xFFD080, counter},
-    {"ice", 0x8AB8E8, 0xE8F4FF, 0x9AB8D8, 0x4A8AB8, 0xE0EEF8, 0xFFFFFF, peaks},
-    {"volcano", 0x2A0E0A, 0x7A2A14, 0x4A1E16, 0x6A2A1A, 0x2A1410, 0xFF9A30, lava},
+    {"ice", 0x8AB8E8, 0xE8F4FF, 0x9AB8D8, 0x6AA8D0, 0xE0EEF8, 0xF4FBFF, glacier},
+    {"volcano", 0x2A0E0A, 0x7A2A14, 0x4A1E16, 0x5A2418, 0x2A1410, 0xFF9A30, volcano},
     {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage},
 };
 
@@ -344,6 +399,7 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     const Area& a = areaOf(n);
     sky(cr, a, w, h);
     a.motif(cr, a, w, h, P::hashOf(a.word));
+    if (a.motif == bricks && P::has(n, "combat")) torches(cr, a, w, h);
     ground(cr, a, w, h);
     if (P::has(n, "signboard")) signboard(cr, w, h);
     // The equipment screen dims its area; the map lays a soft vignette.

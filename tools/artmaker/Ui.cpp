@@ -23,7 +23,8 @@ int trailing(const std::string& n) {
 
 // The frame language: ink outline, a band of the colour's dark tone and the face inside with a
 // top highlight and a bottom shadow line.
-void frame(cairo_t* cr, Rgb c, double x, double y, double w, double h, double band, double r) {
+void frame(cairo_t* cr, Rgb c, double x, double y, double w, double h, double band, double r,
+           bool shine) {
     const double line = std::max(3.0, band * 0.35);
     P::rounded(cr, x, y, w, h, r);
     P::set(cr, P::mix(c, P::ink(), 0.45));
@@ -33,7 +34,7 @@ void frame(cairo_t* cr, Rgb c, double x, double y, double w, double h, double ba
     cairo_stroke(cr);
     const double i = band;
     P::rounded(cr, x + i, y + i, w - 2 * i, h - 2 * i, std::max(2.0, r - i * 0.6));
-    P::shadeflat(cr, c);
+    P::shadeflat(cr, c, shine);
     cairo_new_path(cr);
     // Rivets in the band's corners.
     for (int k = 0; k < 4; ++k) {
@@ -262,18 +263,40 @@ void Ui::panel(cairo_t* cr, const std::string& n, int w, int h, bool border) {
     const double m = std::min(w, h);
     const double band = border ? std::max(8.0, m * (P::has(n, "usmall") ? 0.035 : 0.055)) : 0;
     const double r = std::min(m * 0.12, 60.0);
+    // Text boxes print their first words where a shine would sit, and a stretched empty slot
+    // draws it as a long streak: theirs go without.
+    const bool shine = border && !P::has(n, "silence") && !P::has(n, "emptyslot");
     if (!border) {
         P::rounded(cr, 2, 2, w - 4, h - 4, r);
-        P::shadeflat(cr, c);
+        P::shadeflat(cr, c, shine);
         cairo_new_path(cr);
     } else {
-        frame(cr, c, 3, 3, w - 6, h - 6, band, r);
+        frame(cr, c, 3, 3, w - 6, h - 6, band, r, shine);
     }
     hatch(cr, band + 4, band + 4, w - 2 * band - 8, h - 2 * band - 8, P::ink(), m * 0.06);
     if (P::has(n, "upgraded")) {
         P::star(cr, w / 2.0, h / 2.0, m * 0.2, 5);
         P::shade(cr, P::hex(0xFFF3B0), m * 0.02);
     }
+}
+
+void Ui::cells(cairo_t* cr, const std::string& n, int w, int h) {
+    // A card's cell at this picture's scale: half the screen's 402 x 294.
+    constexpr double cw = 201, ch = 147, gap = 8;
+    const Rgb c = P::colourOf(n);
+    P::rounded(cr, 2, 2, w - 4, h - 4, std::min(w, h) * 0.06);
+    P::shadeflat(cr, c, false);
+    cairo_new_path(cr);
+    const Rgb hollow = P::mix(c, P::ink(), 0.45);
+    for (int r = 0; r * ch + ch <= h; ++r)
+        for (int k = 0; k * cw + cw <= w; ++k) {
+            P::rounded(cr, 2 + k * cw + gap, 2 + r * ch + gap, cw - 2 * gap, ch - 2 * gap, 10);
+            P::set(cr, hollow, 0.55);
+            cairo_fill_preserve(cr);
+            P::set(cr, P::ink(), 0.6);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
 }
 
 void Ui::button(cairo_t* cr, const std::string& n, int w, int h) {

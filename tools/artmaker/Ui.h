@@ -10,6 +10,8 @@ namespace art {
 // sparks, in the look STYLE.md sets out. The name picks colour, state and details.
 class Ui {
 public:
+    // A backpack grid's frame: a borderless panel with a recessed cell for each card's place.
+    static void cells(cairo_t* cr, const std::string& n, int w, int h);
     static void panel(cairo_t* cr, const std::string& n, int w, int h, bool border);
     static void button(cairo_t* cr, const std::string& n, int w, int h);
     static void bar(cairo_t* cr, const std::string& n, int w, int h);

@@ -1,5 +1,6 @@
 #include "elements/display/CardView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "displayobjects/EquipmentPanel.h"
@@ -20,6 +21,7 @@
 #include "game/ui/Screen.h"
 #include "kit/app/Clock.h"
 #include "lumenkit/Random.h"
+#include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "elements/turns/Fight.h"
 
@@ -80,7 +82,7 @@ void CardView::draw() {
         if (card.blackedout) {
             panel.blackout(card, card.x, card.y, card.equipalpha);
         } else {
-            MyLocale::state().currentfont = MyLocale::state().gamefontsmall;
+            MyLocale::state().currentfont = MyLocale::state().readablefont;
             render(-1000, -1000, true, card.equipalpha);
             MyLocale::state().currentfont = MyLocale::state().gamefont;
         }
@@ -131,6 +133,7 @@ void CardView::hideoverlays(bool colours) {
     if (card.availablethisturn) panel.hideunavailable();
     if (colours) panel.hidenoninteractive();
     if (!card.blackedout) panel.hideblackout();
+    panel.hideemblem();
 }
 
 void CardView::rendershocked(double alpha) {
@@ -218,12 +221,29 @@ void CardView::renderdescription(double alpha) {
         const double py = card.ty + card.descriptiontextoffset + card.height - sp.offset +
                           i * sp.line - (static_cast<double>(L) - 1) * sp.line - 168;
         printers[i]->internalprint(px, py, Game::equipmentstring(self_of(card), owner, lines[i]),
-                                   0xFFFFFF, alpha, MyLocale::state().gamefontsmall,
+                                   0xFFFFFF, alpha, MyLocale::state().readablefont,
                                    lumenkit::Text::CENTER);
         printers[i]->draw();
     }
     // Lines a longer description printed earlier leave the screen.
     for (std::size_t i = L; i < printers.size(); ++i) printers[i]->remove();
+}
+
+// A plain skill card with no slot for a die would show a bare face above its one line: its
+// owner's portrait fills it.
+void CardView::renderemblem(double alpha) {
+    Panel& panel = Panel::of(card);
+    const auto owner = std::dynamic_pointer_cast<Fighter>(card.equippedby.lock());
+    const bool bare = std::all_of(card.slots.begin(), card.slots.end(),
+                                  [](DiceSlotType t) { return t == DiceSlotType::SKILL; });
+    if (card.skillcard != "normal" || !bare || !owner || !owner->isplayer ||
+        Fight::state().isconfused)
+        return;
+    const std::string who = lumenkit::S::lowercase(owner->name);
+    const double height = std::min(card.height * 0.5, card.width * 0.6);
+    panel.drawemblem("characters/" + who + "/charicon_" + who + "_1080",
+                     card.tx + 20 + static_cast<int>(0.5 * (card.width - 24)),
+                     card.ty + card.height * 0.16, height, alpha);
 }
 
 void CardView::renderuses() {
@@ -277,6 +297,7 @@ void CardView::render(double rx, double ry, bool colours, double alpha) {
         return;
     }
     if (!renderface(colours, alpha)) return;
+    renderemblem(alpha);
     renderdescription(alpha);
     renderuses();
     renderhealthbar();

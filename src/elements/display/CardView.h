@@ -32,6 +32,7 @@ private:
     void hideoverlays(bool colours);
     void rendershocked(double alpha);
     bool renderface(bool colours, double alpha);
+    void renderemblem(double alpha);
     void renderdescription(double alpha);
     void renderuses();
     void renderhealthbar();

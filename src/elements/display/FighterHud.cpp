@@ -45,7 +45,7 @@ void usefont(const std::shared_ptr<LocaleFont>& font) {
 void print(displayobjects::Print& p, double x, double y, const std::string& text, int align,
            const std::shared_ptr<LocaleFont>& font = nullptr) {
     Text::align() = align;
-    p.internalprint(x, y, text, WHITE, 1.0, font ? font : MyLocale::state().gamefont, align);
+    p.internalprint(x, y, text, WHITE, 1.0, font ? font : MyLocale::state().readablefont, align);
     p.draw();
 }
 
@@ -81,7 +81,7 @@ void hidestatusline(Fighter& f) {
 
 void statusline(Fighter& f, double X, double L) {
     const auto& l = MyLocale::state();
-    usefont(l.gamefontsmall);
+    usefont(l.readablefont);
     int visible = 0;
     for (const auto& s : f.status)
         if (!s->invisible) ++visible;
@@ -93,20 +93,20 @@ void statusline(Fighter& f, double X, double L) {
         if (s.invisible) continue;
         const std::string piece = visible == 1 ? s.toshortString() : s.totinyString();
         line += piece;
-        const auto size = Symbol::bounds(piece, l.gamefontsmall);
+        const auto size = Symbol::bounds(piece, l.readablefont);
         displayobjects::TooltipManager::updatehotspot((f.isplayer ? "player_" : "enemy_") + s.type,
                                                       sx, L + 42 + oy, size.width, size.height);
         sx += size.width;
         if (i + 1 < f.status.size()) {
             line += "  ";
-            sx += (l.gamefontsmall ? l.gamefontsmall->pixelsize : 0) * 0.5;
+            sx += (l.readablefont ? l.readablefont->pixelsize : 0) * 0.5;
         }
     }
     if (line.empty()) {
         hidestatusline(f);
     } else {
         f.statusbarback->draw();
-        f.textfield[4]->internalprint(X, L + 24 + oy, line, WHITE, 1.0, l.gamefontsmall,
+        f.textfield[4]->internalprint(X, L + 24 + oy, line, WHITE, 1.0, l.readablefont,
                                       Text::align());
         f.textfield[4]->draw();
     }

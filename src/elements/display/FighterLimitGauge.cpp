@@ -52,7 +52,7 @@ void readinessline(const std::string& text) {
     const auto& label = it->second->label;
     if (label.size() > 2 && label[2]->textfield && label[2]->textfield->get_text() == text) return;
     TooltipManager::updatetooltipline(Fighter::LIMITTOOLTIP, 2, text, WHITE,
-                                      MyLocale::state().gamefontsmall, Text::CENTER);
+                                      MyLocale::state().readablefont, Text::CENTER);
 }
 
 std::string readiness(const Fighter& f, bool full) {
@@ -97,7 +97,7 @@ void FighterLimitGauge::addlimittooltip(Fighter& f) {
     const auto& l = MyLocale::state();
     if (!f.limitbreak) return;
     TooltipManager::addtooltip(Fighter::LIMITTOOLTIP, {"", skilldescription(*f.limitbreak), ""},
-                               "limitbreak", l.gamefontsmall, WHITE, Text::CENTER);
+                               "limitbreak", l.readablefont, WHITE, Text::CENTER);
     TooltipManager::updatetooltipline(Fighter::LIMITTOOLTIP, 0,
                                       "[yellow]" + MyLocale::translate(f.limitbreak->name) + "[]",
                                       WHITE, l.headerfont, Text::CENTER);

@@ -88,7 +88,7 @@ void FighterStatusbar::showstatusbaricon(Fighter& f, double, double x, double y,
     if (showlevel) {
         print(*f.textfield[0], x + 505, y + 75 - halfsize(l.headerfont), leveltext(f), Text::CENTER,
               l.headerfont);
-        print(*f.textfield[5], x + 505, y + 110, levelup(), Text::CENTER, l.gamefont);
+        print(*f.textfield[5], x + 505, y + 110, levelup(), Text::CENTER, l.readablefont);
     } else {
         print(*f.textfield[0], x + 315, y + 130 - halfsize(l.headerfont), FighterName::shown(f),
               Text::CENTER, l.headerfont);
@@ -103,16 +103,16 @@ void FighterStatusbar::showstatusbarstats(Fighter& f, double position, double x,
     const double c = x + 725 + (showlevel ? 160 : 0);
     f.healthbar->draw(c, y, f.hp, f.maxhp);
     print(*f.textfield[1], c, y + 120, "[gold]" + std::to_string(f.gold), Text::LEFT,
-          l.gamefontsmall);
+          l.readablefont);
     const std::string dicefield = f.name == "Robot" ? "[gray]" + MyLocale::translate("CPU") +
                                                           "[] " + std::to_string(f.roll_target)
                                                     : f.dicecount();
-    print(*f.textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.gamefontsmall);
+    print(*f.textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.readablefont);
     if (TutorialSwitches::state().show_levelupinfo && !showlevel) {
         print(*f.textfield[4], c + 1090, y + 36,
               MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(f.level)),
               Text::CENTER, l.headerfont);
-        print(*f.textfield[5], c + 1090, y + 100, levelup(), Text::CENTER, l.gamefont);
+        print(*f.textfield[5], c + 1090, y + 100, levelup(), Text::CENTER, l.readablefont);
     }
 }
 

@@ -17,7 +17,12 @@ void FloorView::compose(Floor& floor) {
     for (const auto& n : floor.nodes)
         GraphNodeView::drawellipse(*n, floor.style, n.get() == hover, cx, cy);
     for (const auto& n : floor.nodes) GraphNodeView::drawfeaturegraphic(*n, cx, cy);
-    for (const auto& n : floor.nodes) GraphNodeView::drawdetailstext(*n, n.get() == hover, cx, cy);
+}
+
+void FloorView::labels(Floor& floor) {
+    const auto* hover = Game::ui().hovernode.get();
+    for (const auto& n : floor.nodes)
+        GraphNodeView::drawdetailstext(*n, n.get() == hover, floor.camerax, floor.cameray);
 }
 
 void FloorView::decompose(Floor& floor) {

@@ -11,6 +11,9 @@ class FloorView {
 public:
     static void precompose(Floor& floor);
     static void compose(Floor& floor);
+    // The hovered node's words, after the hero so that a figure on the node above never hides
+    // them.
+    static void labels(Floor& floor);
     static void decompose(Floor& floor);
 };
 

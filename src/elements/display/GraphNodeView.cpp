@@ -168,7 +168,7 @@ void GraphNodeView::drawdetailstext(GraphNode& node, bool hovered, double xoffse
     auto& text = *display(node).nodedetails;
     const Kind type = node.type;
     auto print = [&](const std::string& line) {
-        text.internalprint(tx, ty, line, lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefontsmall,
+        text.internalprint(tx, ty, line, lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
                            lumenkit::Text::CENTER);
         text.draw();
     };

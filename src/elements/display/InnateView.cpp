@@ -7,6 +7,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/statuses/Innate.h"
 #include "game/config/BuildConfig.h"
+#include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/StageSize.h"
 #include "lumenkit/Text.h"
@@ -14,7 +15,7 @@
 namespace elements {
 
 void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
-                       displayobjects::Print& printer) {
+                      displayobjects::Print& printer) {
     if (fighter.innate.empty()) return;
     box.x = -888;
     box.y = fighter.innateypos + 36;
@@ -26,7 +27,7 @@ void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
     }
     box.draw();
     printer.no_translate(StageSize::current().widthmid, fighter.innateypos + 18,
-                         Innate::innatetext(fighter), 0xFFFFFF, 1.0, nullptr,
+                         Innate::innatetext(fighter), 0xFFFFFF, 1.0, MyLocale::state().readablefont,
                          lumenkit::Text::CENTER);
     printer.draw();
 }

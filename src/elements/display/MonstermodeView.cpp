@@ -105,14 +105,16 @@ void MonstermodeView::drawskillcard(Equipment& card, double x, double y) {
     auto& s = Monstermode::state();
     // Made at every change of member; a card drawn before any change makes its own.
     if (!s.switchfightersbacking || !s.switchfighterstext) Monstermode::prepareswitchfighterscard();
+    // The count sits in the face's empty foot: under the card it would reach the hero's
+    // name, bar and dice whenever the card stands in the lower row.
     auto& back = *s.switchfightersbacking;
-    back.x = x;
-    back.y = y + card.height + 24;
-    back.set_width(card.width);
-    back.set_height(168);
+    back.x = x + SWITCHCOUNTMARGIN;
+    back.y = y + card.height - SWITCHCOUNTHEIGHT - SWITCHCOUNTMARGIN;
+    back.set_width(card.width - 2 * SWITCHCOUNTMARGIN);
+    back.set_height(SWITCHCOUNTHEIGHT);
     back.draw();
-    s.switchfighterstext->internalprint(card.x + 12 + static_cast<int>(card.width * 0.5),
-                                        back.y + 30, partysizeline(), lumenkit::Col::WHITE, 1.0,
+    s.switchfighterstext->internalprint(x + static_cast<int>(card.width * 0.5), back.y + 30,
+                                        partysizeline(), lumenkit::Col::WHITE, 1.0,
                                         MyLocale::state().headerfont, lumenkit::Text::CENTER);
     s.switchfighterstext->draw();
 }

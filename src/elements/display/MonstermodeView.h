@@ -17,6 +17,8 @@ class MonstermodeView {
 public:
     static void selectioncontrols(Fighter& fighter);
     static void drawskillcard(Equipment& card, double x, double y);
+    // The party-size line's backing inside the card's foot, and its inset from the edges.
+    static constexpr double SWITCHCOUNTHEIGHT = 168, SWITCHCOUNTMARGIN = 30;
     // A new backing and party-size line, the old ones disposed.
     static void makeswitchcardface();
     // The face's backing and line as fields of "elements.Monstermode", which scripts read.

@@ -55,7 +55,7 @@ void image(const char* id, const char* frame, double alpha) {
 }
 
 void text(const char* id, double x, double y, const std::string& line, double alpha,
-          const std::shared_ptr<LocaleFont>& font = MyLocale::state().gamefont) {
+          const std::shared_ptr<LocaleFont>& font = MyLocale::state().readablefont) {
     Art::gettextfield(id).internalprint(x, y, line, WHITE, alpha, font, lumenkit::Text::CENTER);
 }
 
@@ -131,9 +131,9 @@ void PlayerTurnControls::flee() {
     const bool over = hovered();
     const double alpha = over ? 0.95 : 0.8;
     image("fleebutton", "combat/fleeflag", alpha);
-    if (!Rules::state().remix)
-        text("fleetext", x + 192, 108,
-             MyLocale::translate("TURN") + " " + std::to_string(s.turncount), alpha);
+    // The rule changes' bar takes the label's place above the flag: it goes under the flag.
+    text("fleetext", x + 192, Rules::state().remix ? 400 : 108,
+         MyLocale::translate("TURN") + " " + std::to_string(s.turncount), alpha);
     if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();
 }
 

@@ -30,9 +30,6 @@ public:
     using Names = std::vector<std::string>;
     using Contents = std::vector<GraphNodeData::Ptr>;
     static constexpr std::int32_t LATTICESIZE = 28;
-    // A floor that spans the lattice is drawn this far left; the start node's map figure,
-    // this wide either side of the node, stays on the screen all the same.
-    static constexpr double FULLSPANSHIFT = -246, STARTROOM = 130;
 
     static Ptr make();
 

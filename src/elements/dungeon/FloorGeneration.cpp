@@ -222,19 +222,14 @@ void Floor::centergrid() {
         maxx = std::max(maxx, node->x);
         maxy = std::max(maxy, node->y);
     }
-    camerax = cameray = 0;
-    if ((minx <= 720 && maxx >= 3600) || (miny <= 480 && maxy >= 1680)) {
-        // A start node in the first column would stand half off the left edge.
-        const double start = playerstartposition ? playerstartposition->x : STARTROOM;
-        camerax =
-            static_cast<std::int32_t>(std::max(FULLSPANSHIFT, std::min(0.0, STARTROOM - start)));
-        return;
-    }
     auto offset = [](double far, double near) {
         return static_cast<std::int32_t>(std::trunc((near - far) * 0.5));
     };
+    // Centred across, so a node in the first or the last column stays whole on the screen.
     const double c = StageSize::current().widthmid;
     camerax = offset(maxx - c, c - minx);
+    cameray = 0;
+    if ((minx <= 720 && maxx >= 3600) || (miny <= 480 && maxy >= 1680)) return;
     const double m = std::trunc((StageSize::current().height - 240) * 0.5);
     cameray = offset(maxy - m, m - miny);
 }

@@ -51,9 +51,9 @@ std::string picture(FloorStyle area, DungeonPlace place) {
         if (place == DungeonPlace::COMBAT) return "backgrounds/combat/finale/zizarava_finale";
         return sharedpicture("gameshow", place);
     case FloorStyle::BOSS: return sharedpicture("boss", place);
+    case FloorStyle::ICE: return ownpicture("ice", place);
+    case FloorStyle::VOLCANO: return ownpicture("volcano", place);
     case FloorStyle::GAMESHOW:
-    case FloorStyle::ICE:
-    case FloorStyle::VOLCANO:
     case FloorStyle::EMPTY: return sharedpicture("gameshow", place);
     default: return "";
     }
@@ -76,8 +76,8 @@ void release(Art::SpritePtr& sprite) {
 
 // A full-screen sprite at the top-left corner of the logical screen.
 Art::SpritePtr fullscreen(const std::string& image) {
-    return std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, image, -StageSize::current().widthmid,
-                                                            -StageSize::current().heightmid);
+    return std::make_shared<displayobjects::LumenkitSprite>(
+        0.5, 0.5, image, -StageSize::current().widthmid, -StageSize::current().heightmid);
 }
 
 // A sprite left over after clearatlases forgot its area is released too, so the

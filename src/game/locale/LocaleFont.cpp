@@ -47,6 +47,18 @@ std::shared_ptr<LocaleFont> LocaleFont::copy() const {
     return c;
 }
 
+std::shared_ptr<LocaleFont> LocaleFont::atleast(double minsize) const {
+    auto c = copy();
+    if (size <= 0 || size >= minsize) return c;
+    const double factor = minsize / size;
+    c->size = minsize;
+    c->pixelsize = truncated(pixelsize * factor);
+    c->heightoffset = truncated(heightoffset * factor);
+    c->yoffset = truncated(yoffset * factor);
+    c->cachename = cachename + "_" + std::to_string(truncated(minsize));
+    return c;
+}
+
 void LocaleFont::change() {
     lumenkit::Text::setfont(font, fallback, size, highres, kerning);
     MyLocale::state().currentkerning = kerning;

@@ -24,6 +24,8 @@ public:
                                                 double kerning, const std::string& cachename);
 
     std::shared_ptr<LocaleFont> copy() const;
+    // A copy at least this size, its inline symbols grown alike, cached under its own name.
+    std::shared_ptr<LocaleFont> atleast(double minsize) const;
     // Makes this font the current text font of the framework and of MyLocale.
     void change();
     // Makes parentfont current again; without one the current font stays.

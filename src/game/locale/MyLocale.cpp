@@ -189,6 +189,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.gamefont = record.gamefont->copy();
     s.gamefontdouble = record.gamefontdouble->copy();
     s.gamefontsmall = record.gamefontsmall->copy();
+    s.readablefont = record.gamefontsmall->atleast(READABLESIZE);
     s.headerfontsmall = record.headerfontsmall->copy();
     s.headerfont = record.headerfont->copy();
     s.captionfont = record.captionfont->copy();

@@ -22,6 +22,9 @@ class LocaleFont;
 class MyLocale {
 public:
     using CaseMap = std::unordered_map<char32_t, char32_t>;
+    // The least size of a line a player reads during a run, on the 3840 x 2160 stage: 14
+    // pixels at 1280 x 720, 21 at 1920 x 1080.
+    static constexpr double READABLESIZE = 42;
 
     struct State {
         // Every loaded language's record by folder name.
@@ -35,6 +38,8 @@ public:
         // Copies of the current language's six font roles.
         std::shared_ptr<LocaleFont> gamefont, gamefontdouble, gamefontsmall, headerfontsmall,
             headerfont, captionfont;
+        // The small game font grown to the readable size: cards, the fight's and the map's labels.
+        std::shared_ptr<LocaleFont> readablefont;
         // The font made current last, and its kerning.
         std::shared_ptr<LocaleFont> currentfont;
         double currentkerning = 0;

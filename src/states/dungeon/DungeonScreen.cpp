@@ -29,6 +29,7 @@
 #include "states/frontend/Title.h"
 #include "game/saves/ContinueSave.h"
 #include "game/state/StageSize.h"
+#include "elements/display/FloorView.h"
 #include "elements/display/MapPictures.h"
 
 namespace states {
@@ -134,6 +135,7 @@ void draw(elements::Floor& floor) {
     }
     floor.compose();
     drawfigure(floor);
+    elements::FloorView::labels(floor);
     drawarrow(floor);
 }
 

@@ -97,7 +97,7 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
         title.drawtranslate(x + 390, y + 36, remix.name, lumenkit::Col::WHITE, 1.0,
                             fonts.headerfont, left);
         line(1).drawtranslate(x + 390, y + 108, remix.fulldescription, lumenkit::Col::WHITE, 1.0,
-                              fonts.gamefontsmall, left);
+                              fonts.readablefont, left);
         return;
     }
     title.drawtranslate(x + 390, y + 12, remix.name, lumenkit::Col::WHITE, 1.0, fonts.headerfont,
@@ -106,7 +106,7 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
     for (std::size_t i = 0; i < remix.description.size(); ++i)
         line(i + 1).drawno_translate(x + 390, y + 12 + 72.0 * static_cast<double>(i + 1),
                                      remix.description[i], lumenkit::Col::WHITE, 1.0,
-                                     fonts.gamefontsmall, left);
+                                     fonts.readablefont, left);
 }
 
 void RemixPanel::remove() {

@@ -76,8 +76,8 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     const std::string id = "emptyslot" + std::to_string(static_cast<int>(x)) + "|" +
                            std::to_string(static_cast<int>(y));
     Art::gettextfield(id).drawno_translate(
-        x + std::floor(sprite.get_width() / 2), y + 108, "[60%]" + Remixstate::emptyslotlabel(slot),
-        lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfontsmall, lumenkit::Text::CENTER);
+        x + std::floor(sprite.get_width() / 2), y + 108, Remixstate::emptyslotlabel(slot),
+        lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
 void makepanels() {
@@ -304,10 +304,7 @@ void Remixstate::update() {
             returntodungeon();
         }
     } else {
-        auto& left = Art::getfillrect("remixleft");
-        left.show(0, 0, StageSize::current().widthmid, StageSize::current().height,
-                  lumenkit::Col::BLACK, 0.25);
-        left.draw();
+        // The whole stage keeps one shade: a darker left half drew a seam down the middle.
         title("remixtitle", StageSize::current().widthmid * 0.5 - 60, 72, "Current rule changes");
         drawslots();
     }

@@ -157,16 +157,15 @@ TEST_F(FloorGeneration, CentringFollowsTheLinkedNodes) {
         std::int32_t camerax, cameray;
     };
     const Case cases[] = {
-        // The full width shifts left by 246, short of where a start node in the first
-        // column would take the map figure off the screen: 130 of room there.
-        {"0,EDITOR_PLAYER,1|1,EMPTY,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EMPTY",
-         -110, 0},
-        {"1,EDITOR_PLAYER,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EMPTY", -246, 0},
-        // Another node in the first column may go half off: only the start must stay.
-        {"0,EMPTY,1|1,EMPTY,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EDITOR_PLAYER",
-         -246, 0},
-        // Full height from the first column: the same room on the left.
-        {"0,EDITOR_PLAYER,8|8,EMPTY,16|16,EMPTY,24|24,EMPTY", -110, 0},
+        // A map that spans the lattice is centred across and not moved down: every node of
+        // its first and last columns stays whole on the screen.
+        {"0,EDITOR_PLAYER,1|1,EMPTY,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EMPTY", 0,
+         0},
+        {"1,EDITOR_PLAYER,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EMPTY", -240, 0},
+        {"0,EMPTY,1|1,EMPTY,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EDITOR_PLAYER", 0,
+         0},
+        // Full height in the first column: centred across all the same.
+        {"0,EDITOR_PLAYER,8|8,EMPTY,16|16,EMPTY,24|24,EMPTY", 1680, 0},
         // x from 1200 to 2640, y from 240 to 1200.
         {"2,EDITOR_PLAYER,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,13|13,EMPTY,20|20,EMPTY", 0, 240},
         {"0,EDITOR_PLAYER", 0, -120},

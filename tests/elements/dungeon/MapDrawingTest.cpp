@@ -5,6 +5,7 @@
 #include "displayobjects/OverworldGrid.h"
 #include "displayobjects/Print.h"
 #include "dyn/Error.h"
+#include "elements/display/FloorView.h"
 #include "elements/fighter/Fighter.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
@@ -44,6 +45,7 @@ protected:
 TEST_F(MapDrawing, TheHoveredNodeShowsTheHighlightedSpotAndItsText) {
     Game::ui().hovernode = floor->nodes[1];
     floor->compose();
+    elements::FloorView::labels(*floor);
     EXPECT_TRUE(parts(1).highlightellipse->get_visible());
     EXPECT_FALSE(parts(1).ellipse->get_visible());
     EXPECT_EQ(parts(1).highlightellipse->imgname, "grid/dungeon/dungeonspothighlight");
@@ -57,6 +59,7 @@ TEST_F(MapDrawing, TheHoveredNodeShowsTheHighlightedSpotAndItsText) {
     // Moving on swaps the spots back; a health node names a fifth of the maximum.
     Game::ui().hovernode = floor->nodes[2];
     floor->compose();
+    elements::FloorView::labels(*floor);
     EXPECT_FALSE(parts(1).highlightellipse->get_visible());
     EXPECT_TRUE(parts(1).ellipse->get_visible());
     EXPECT_NE(details(2).find(std::to_string(player->maxhp / 5)), std::string::npos) << details(2);
@@ -76,6 +79,7 @@ TEST_F(MapDrawing, ContentGraphicsByKindAndUnderTheMimicCurse) {
     Rules::state().mimiccurse = true;
     Game::ui().hovernode = floor->nodes[2];
     floor->compose();
+    elements::FloorView::labels(*floor);
     EXPECT_EQ(parts(1).featuregraphic->imgname, "treasure");
     EXPECT_EQ(parts(2).featuregraphic->imgname, "treasure");
     EXPECT_TRUE(animated(3)) << "the stairs show";

@@ -196,6 +196,25 @@ TEST_F(SkillCardsTest, TheSwitchCardStandsForTheMemberAndSwitchesOnceATurn) {
     EXPECT_TRUE(said("Last fighter"));
 }
 
+// In the lower row of a full board a count drawn under the card covered the hero's name, bar
+// and dice: it stays in the card's foot, under the button.
+TEST_F(SkillCardsTest, TheSwitchCardsPartyCountStaysInsideTheCardUnderItsButton) {
+    auto& party = elements::Monstermode::state();
+    party.currentmonster = "Warrior";
+    for (const char* member : {"Warrior", "Thief"})
+        party.cardlist.push_back(elements::Monstermodecard::make(member));
+    auto c = special("Switch Fighter", "switchfighter");
+    c->y = StageSize::current().heightmid + 2; // the lower row's place
+    frame([&] { c->draw(); });
+    ASSERT_TRUE(party.switchfightersbacking);
+    auto& back = *party.switchfightersbacking;
+    EXPECT_GE(back.x, c->x);
+    EXPECT_LE(back.x + back.get_width(), c->x + c->width);
+    EXPECT_GT(back.y, c->y + c->getskill(0)->ypos) << "under the button";
+    EXPECT_LE(back.y + back.get_height(), c->y + c->height) << "not below the card";
+    EXPECT_TRUE(said("2 fighters remaining"));
+}
+
 TEST_F(SkillCardsTest, ABackupCardsButtonFiresTheCardAndOnlyReportsOutsideAFight) {
     auto c = Equipment::make("Spare Parts");
     c->x = 1000;

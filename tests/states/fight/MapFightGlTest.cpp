@@ -5,9 +5,11 @@
 #include "ai/MonteCarloTreeSearchAI.h"
 #include "dyn/Class.h"
 #include "audio/AudioControl.h"
+#include "elements/display/FighterView.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/turns/CombatCommand.h"
+#include "game/locale/MyLocale.h"
 #include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "states/fight/Combat.h"
@@ -15,6 +17,7 @@
 #include "states/frontend/Title.h"
 #include "states/viewers/ViewCutscene.h"
 #include "game/state/StageSize.h"
+#include "kit/display/TextField.h"
 
 namespace {
 
@@ -56,6 +59,45 @@ protected:
             step(1);
         }
         return false;
+    }
+    // Every text on the screen set smaller than a player reads at 1280 x 720 (12 pixels, a
+    // third of the logical size), as "text: size". The test's fonts are not the shipped faces,
+    // so the type size is read rather than the glyphs.
+    std::string smalltexts() const {
+        std::string out;
+        for (const auto& c : stage->children()) {
+            auto* field = dynamic_cast<kit::display::TextField*>(c.get());
+            if (!field || !field->visible() || field->alpha() <= 0 || field->text().empty())
+                continue;
+            const auto place = field->bounds(stage.get());
+            if (place.right() < 0 || place.x > StageSize::current().width) continue;
+            const double height = field->format().size / 3;
+            if (height < 12) out += field->text() + ": " + std::to_string(height) + " px\n";
+        }
+        return out;
+    }
+    static int differing(const kit::gpu::Bitmap& a, const kit::gpu::Bitmap& b) {
+        int n = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+    // How much of a fighter's body the fight shows over everything else drawn: its pixels
+    // on the whole screen against its pixels drawn alone on an empty stage.
+    double shownshare(elements::Fighter& f, double xoff) {
+        const auto graphic = f.graphic;
+        const auto with = step(1);
+        graphic->remove();
+        f.graphic = nullptr;
+        const auto without = step(1);
+        f.graphic = graphic;
+        Screen::forcestageclear();
+        const auto empty = thirdshot();
+        elements::FighterView::show(f, 0, xoff, 0);
+        const auto alone = thirdshot();
+        Screen::forcestageclear();
+        const int body = differing(alone, empty);
+        return body > 0 ? static_cast<double>(differing(with, without)) / body : 0;
     }
     static std::shared_ptr<elements::Fighter> fighter(const dyn::InstancePtr& f) {
         return std::dynamic_pointer_cast<elements::Fighter>(f);
@@ -152,6 +194,51 @@ TEST_F(MapFightGlTest, AWinOnTheLastFloorFadesToTheEndingCutsceneWithoutTheLevel
     EXPECT_FALSE(levelup);
     EXPECT_FALSE(LevelUpScreen::state().levelupcutscene.empty());
     EXPECT_FALSE(std::filesystem::exists(runsave)) << "the run save goes before the ending";
+}
+
+TEST_F(MapFightGlTest, EveryTextOfTheMapAndTheFightReadsAtASmallWindow) {
+    // The shipped language's faces and sizes, as the program starts with them.
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const auto floor = states::Dungeon::currentfloor();
+    ASSERT_TRUE(floor);
+    step(60);
+    EXPECT_EQ(smalltexts(), "") << "the map";
+    for (const auto& node : floor->nodes) {
+        if (node->type != Kind::ENEMY && node->type != Kind::HEALTH) continue;
+        step(2, node->x + floor->camerax, node->y + floor->cameray);
+        EXPECT_EQ(smalltexts(), "") << "the map, hovering a node of kind " << int(node->type);
+    }
+    ASSERT_TRUE(fightanenemy());
+    step(120);
+    EXPECT_EQ(smalltexts(), "") << "the fight's first words";
+    for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
+        step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
+    step(30);
+    EXPECT_EQ(smalltexts(), "") << "the player's turn";
+}
+
+TEST_F(MapFightGlTest, NothingCoversTheFightersNorLeavesTheScreen) {
+    const auto floor = states::Dungeon::currentfloor();
+    ASSERT_TRUE(floor);
+    for (const auto& node : floor->nodes) {
+        if (node->connections.empty() || node->type == Kind::INVISIBLE) continue;
+        const double x = node->x + floor->camerax, y = node->y + floor->cameray;
+        EXPECT_TRUE(x >= 240 && x <= StageSize::current().width - 240 && y >= 120)
+            << "a node at " << x << ", " << y << " is cut by the screen's edge";
+    }
+    ASSERT_TRUE(fightanenemy());
+    const auto enemy = fighter(Game::get_monster());
+    const auto hero = fighter(Game::get_player());
+    ASSERT_TRUE(enemy && hero);
+    step(120);
+    EXPECT_GT(shownshare(*enemy, 0), 0.97) << "the enemy under its bar or its first words";
+    for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
+        step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
+    step(30);
+    EXPECT_GT(shownshare(*enemy, 0), 0.97) << "the enemy under the cards";
+    EXPECT_GT(shownshare(*hero, Combat::screen().limitbreakposition), 0.97)
+        << "the hero under the cards";
 }
 
 } // namespace

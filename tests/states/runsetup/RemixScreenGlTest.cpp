@@ -46,6 +46,17 @@ protected:
     kit::gpu::Bitmap frames(int n, double x, double y, int left = 0) {
         return RunSetupShots::frames(&Remixstate::update, n, x, y, left);
     }
+    // The mean brightness of a strip of the shot, 8 pixels wide, down its lowest fifth.
+    static double brightness(const kit::gpu::Bitmap& shot, int x) {
+        double sum = 0;
+        int n = 0;
+        for (int y = shot.height * 4 / 5; y < shot.height; ++y)
+            for (int dx = 0; dx < 8; ++dx, ++n) {
+                const std::uint32_t p = shot.pixel(x + dx, y);
+                sum += ((p >> 24) & 0xFF) + ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF);
+            }
+        return sum / (3.0 * n);
+    }
 };
 
 TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
@@ -62,6 +73,8 @@ TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
     EXPECT_FALSE(pinkish(at(shot, cx, bottom))) << std::hex << at(shot, cx, bottom);
     EXPECT_NE(at(shot, 150, Remixstate::sloty(0) + 30), at(shot, 150, Remixstate::sloty(1) + 30))
         << "a taken slot shows its card, a free one its outline";
+    EXPECT_NEAR(brightness(shot, shot.width / 2 - 16), brightness(shot, shot.width / 2 + 8), 6)
+        << "no seam down the middle of the stage";
     frames(1, cx + 600, top + 100, 2);
     EXPECT_EQ(Remixstate::state().state, "selection_1");
     frames(150, 0, 0);
