@@ -40,7 +40,7 @@ click(300 1044 500)  # Play on the title
 click(430 644 652)   # Start: the Warrior's first episode
 click(700 640 511)   # the two lines of the introduction
 click(900 640 511)
-click(1100 640 511)  # the trading post
+click(1100 802 511)  # the trading post
 set(steps "${steps}1400 shot ${SHOTS}/shop_a.png\n1460 shot ${SHOTS}/shop_b.png\n")
 file(WRITE "${SHOTS}/shop.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${shop}")
