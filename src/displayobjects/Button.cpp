@@ -61,7 +61,8 @@ void Button::buildtexts(const std::string& label, const std::string& reasontext)
     textfield = centred(label, MyLocale::state().headerfont);
     if (!reasontext.empty()) {
         showreason = true;
-        reason = centred(reasontext, MyLocale::state().gamefontsmall);
+        const auto& l = MyLocale::state();
+        reason = centred(reasontext, largereason ? l.gamefont : l.gamefontsmall);
     }
     created = true;
 }

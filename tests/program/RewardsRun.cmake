@@ -33,6 +33,11 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
 # The offered Broadsword's red panel and its "Take"; the same card on the pick-up screen.
 probe(levelup.png "the offered card" 520,160,240,120=D8453B 560,540,160,10=8A8F99)
 probe(pickup.png "the card to take" 520,200,240,120=D8453B)
+# Both on the fight's wall, not black; the chest's box under the card and its lid raised
+# beside it, the floor seen between the box and "Take".
+probe(levelup.png "the backdrop" 100,450=252737~12)
+probe(pickup.png "the chest around the card, clear of Take" 100,450=3D415B~12 500,540=663B24~12
+  490,350=5E3418~12 640,600=3A3040~12)
 # The level reached (its hit points), the coin and the reward in the backpack.
 check_report("${STORAGE}/report.txt" "${REPORT}")
 # The Inventor's win against the Frog leads past "Ok" to the scrap-for-parts screen: its
@@ -49,8 +54,9 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${STORAGE}/scrap.txt")
 probe(scrap.png "the cards to destroy and the offered gadgets" 340,150,240,150=D8453B
   700,150,240,150=D8453B 340,610,240,30=663B92 700,610,240,30=663B92)
-# The win banner and the experience bar left with the "Ok": the backdrop between the cards.
-probe(scrap.png "a clear backdrop" 640,265=000000~12 610,520=000000~12 670,520=000000~12)
+# The win banner and the experience bar left with the "Ok": the fight's wall between the
+# cards.
+probe(scrap.png "a clear backdrop" 640,265=2B2D3D~12 610,520=2B2D3D~12 670,520=252737~12)
 # The Thief of the second episode holds the Finders Keepers card: the win against the Frog
 # leads past "Ok" to the steal screen, whose "Steal" hands the Frog's Gnaw over; the exit
 # report finds it among the Thief's cards.
@@ -67,8 +73,8 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${STORAGE}/steal.txt" --report "${STORAGE}/steal_report.txt")
 probe(steal.png "the Frog's card to steal and its button" 520,340,220,60=D8453B
   560,470,150,12=8A8F99)
-probe(steal.png "a clear backdrop" 470,275=000000~12 800,290=000000~12 400,520=000000~12
-  880,520=000000~12)
+probe(steal.png "a clear backdrop" 470,275=2C2F3E~12 800,290=282B3A~12 400,520=1C1E2B~12
+  880,520=1C1E2B~12)
 set(kept "")
 if(EXISTS "${STORAGE}/steal_report.txt")
   file(READ "${STORAGE}/steal_report.txt" kept)

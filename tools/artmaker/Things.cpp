@@ -60,24 +60,35 @@ void chest(cairo_t* cr, int w, int h) {
     lock(cr, w / 2.0, h * 0.5, w * 0.14, line);
 }
 
-// The open chest: its back is the lid raised behind and the dark inside; its front the box.
+// The open chest, in the two pieces the pick-up screen lays around a found card (792 wide):
+// the front's frame starts 252 and the back's 227 to the card's left, both drawn at twice
+// this size, so each piece is centred on the card. The front's box stands below where the
+// card comes to rest (so its words stay seen) and above the buttons; the back (the lid
+// raised behind, the dark inside) reaches down to the box's top, behind the card.
 void openchest(cairo_t* cr, const std::string& n, int w, int h) {
-    const double line = std::max(3.0, w * 0.02);
-    const double x = w * 0.1, bw = w * 0.8;
-    if (P::has(n, "back")) {
-        P::rounded(cr, x + bw * 0.04, h * 0.05, bw * 0.92, h * 0.45, line * 3);
+    const bool back = P::has(n, "back");
+    const double u = w / 648.0, line = std::max(3.0, 8 * u);
+    const double cx = ((back ? 227 : 252) + 396) / 2.0 * u, bw = 480 * u;
+    if (back) {
+        const double lw = 520 * u, top = h - 290 * u;
+        P::rounded(cr, cx - lw / 2, top, lw, 220 * u, line * 3);
         P::shade(cr, kWood, line);
-        P::rounded(cr, x + bw * 0.1, h * 0.11, bw * 0.8, h * 0.33, line * 2);
+        P::rounded(cr, cx - lw / 2 + 22 * u, top + 22 * u, lw - 44 * u, 176 * u, line * 2);
         P::set(cr, kDarkWood);
         cairo_fill(cr);
-        cairo_rectangle(cr, x, h * 0.45, bw, h * 0.2);
+        for (double bx : {cx - lw * 0.32, cx + lw * 0.32}) {
+            cairo_rectangle(cr, bx - lw * 0.04, top, lw * 0.08, 220 * u);
+            P::shadeflat(cr, kGold);
+        }
+        cairo_new_path(cr);
+        cairo_rectangle(cr, cx - bw / 2, h - 80 * u, bw, 80 * u + line);
         P::set(cr, P::hex(0x2A1A12));
         cairo_fill_preserve(cr);
         stroke(cr, P::ink(), line);
         return;
     }
-    chestbody(cr, x, h * 0.5, bw, h * 0.45, line);
-    lock(cr, w / 2.0, h * 0.56, w * 0.1, line);
+    chestbody(cr, cx - bw / 2, 100 * u, bw, 148 * u, line);
+    lock(cr, cx, 168 * u, 40 * u, line);
 }
 
 // A foil pack with a torn top and a star.

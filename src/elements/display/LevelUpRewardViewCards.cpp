@@ -24,6 +24,9 @@ namespace {
 
 constexpr std::int32_t GADGETCOL = 5, BLINDGADGETCOL = 10;
 constexpr std::int32_t GADGETYPOS = 156;
+// The box under a card to be activated: drawn 60 short of its 288, so that the Take button
+// standing under a lone card leaves the box whole.
+constexpr double LOCKEDBOX = 228;
 
 void allskills(Equipment& e, bool available) {
     for (auto&& s : e.skillsavailable) s = available;
@@ -69,8 +72,8 @@ void LevelUpRewardView::drawfinale(double X, double Y) {
     const auto& l = MyLocale::state();
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     line(0).drawtranslate(C, by, "FINALE CARD", white, 1.0, l.headerfont, mid);
-    line(1).drawtranslate(C, by + 72, "Play every card in a", white, 1.0, l.gamefontsmall, mid);
-    line(2).drawtranslate(C, by + 144, "single turn to use", white, 1.0, l.gamefontsmall, mid);
+    line(1).drawtranslate(C, by + 72, "Play every card in a", white, 1.0, l.gamefont, mid);
+    line(2).drawtranslate(C, by + 144, "single turn to use", white, 1.0, l.gamefont, mid);
 }
 
 void LevelUpRewardView::drawlocked(double X, double Y) {
@@ -80,9 +83,10 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     e.y = Y + 30 + 390 - (e.height - 180) * 0.5 - 240;
     allskills(e, false);
     e.draw();
-    placebacking(e.x, e.y + e.height + 30, e.width, 288, 0.3);
+    placebacking(e.x, e.y + e.height + 30, e.width, LOCKEDBOX, 0.3);
     const double by = reward.backingimage->y;
-    const auto& small = MyLocale::state().gamefontsmall;
+    // The game's font, not the small one: these lines are read before taking the card.
+    const auto& small = MyLocale::state().gamefont;
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     line(0).drawtranslate(X, by - 12, "[yellow]When activated:", white, 1.0, small, mid);
     const auto lines = MyLocale::translatearray(e.fulldescription);

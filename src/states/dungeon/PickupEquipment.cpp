@@ -3,7 +3,6 @@
 #include "displayobjects/AnimatedBackground.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "dyn/Error.h"
-#include "elements/dungeon/Floor.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/display/ExtendedTextureAtlas.h"
@@ -26,6 +25,7 @@
 #include "lumenkitaddons/Easing.h"
 #include "states/dungeon/Backpack.h"
 #include "states/dungeon/Dungeon.h"
+#include "states/fight/Combat.h"
 #include "states/fight/LevelUpScreen.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/viewers/ViewSpellbook.h"
@@ -52,10 +52,9 @@ bool deckfind() { return pickuplayout() == EquipmentLayout::DECK; }
 // Cards stand at the board's size unless a deck shows them at their own.
 bool shownbig() { return !deckfind() || Rules::state().bigequipmentmode; }
 
+// The floor's backdrop; a find outside a run (a test fight's reward) stands on the fight's.
 std::shared_ptr<displayobjects::AnimatedBackground> floorbackground() {
-    const auto floor = Dungeon::currentfloor();
-    if (!floor || !floor->style) return nullptr;
-    return Art::getanimateddungeonbackground(*floor->style);
+    return Art::getanimateddungeonbackground(Combat::area());
 }
 
 // A name from data or a mod that names no spell is logged; the witch sees no spell.

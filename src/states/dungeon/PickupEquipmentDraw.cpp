@@ -110,11 +110,14 @@ void PickupEquipment::witchbuttons() {
 void PickupEquipment::buttons() {
     const State& s = state();
     const auto& gui = ExtendedGui::state();
-    const double mid = StageSize::current().widthmid, y = StageSize::current().heightmid + BUTTONROW;
+    const double mid = StageSize::current().widthmid,
+                 y = StageSize::current().heightmid + BUTTONROW;
     const bool two = twobuttons();
     Gui::moveto(two ? mid - gui.buttonwidth * 1.3 : mid - gui.halfbuttonwidth, y);
     const std::string reason = s.spaceinequipment ? "" : "(add to Backpack)";
-    if (Art::getbutton("pickup0").show(takelabel(), 0, reason, true)) fadeinto([] { collect(); });
+    auto& take = Art::getbutton("pickup0");
+    take.largereason = true;
+    if (take.show(takelabel(), 0, reason, true)) fadeinto([] { collect(); });
     if (!two) return;
     Gui::moveto(mid + gui.buttonwidth * 0.3, y);
     const bool many = s.boosterpackmode || s.founditems.size() > 1;
@@ -155,8 +158,8 @@ void PickupEquipment::draw() {
     drawheader();
     if (s.witchmode) {
         const EquipmentPtr first = s.founditems.empty() ? nullptr : s.founditems.front();
-        Game::drawwitchpickup(StageSize::current().widthmid * 0.5, 360, s.spell, first, s.spellbacking,
-                              true);
+        Game::drawwitchpickup(StageSize::current().widthmid * 0.5, 360, s.spell, first,
+                              s.spellbacking, true);
         static const std::string prompt = "Select a spell\nto replace";
         ViewSpellbook::spellbookrender(&prompt);
     } else if (s.boosterpackmode) {
@@ -206,15 +209,16 @@ void PickupEquipment::drawinfobox(const EquipmentPtr& card) {
     const auto& f = MyLocale::state();
     if (!locked) {
         centred(2, cx, box.y - 12, MyLocale::translate("FINALE CARD"), f.headerfont);
-        centred(3, cx, box.y + 60, MyLocale::translate("Play every card in a"), f.gamefontsmall);
-        centred(4, cx, box.y + 132, MyLocale::translate("single turn to use"), f.gamefontsmall);
+        centred(3, cx, box.y + 60, MyLocale::translate("Play every card in a"), f.gamefont);
+        centred(4, cx, box.y + 132, MyLocale::translate("single turn to use"), f.gamefont);
         return;
     }
-    centred(2, cx, box.y - 12, MyLocale::translate("[yellow]When activated:"), f.gamefontsmall);
+    // The game's font, not the small one: these lines are read before taking the card.
+    centred(2, cx, box.y - 12, MyLocale::translate("[yellow]When activated:"), f.gamefont);
     const auto lines = MyLocale::translatearray(item.fulldescription);
     for (std::size_t j = 0; j < lines.size(); ++j)
         centred(j + 3, cx, box.y + 60.0 * static_cast<double>(j + 1),
-                Game::equipmentstring(card, Game::get_player(), lines[j]), f.gamefontsmall);
+                Game::equipmentstring(card, Game::get_player(), lines[j]), f.gamefont);
 }
 
 } // namespace states

@@ -22,7 +22,6 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Text.h"
 #include "states/fight/Combat.h"
-#include "states/dungeon/Dungeon.h"
 #include "game/state/StageSize.h"
 
 namespace states {
@@ -81,12 +80,9 @@ void print(displayobjects::Print& field, double y, const std::string& text,
 
 void LevelUpScreen::screeninit() {
     State& s = state();
-    const auto floor = Dungeon::currentfloor();
-    if (Game::state().currentfloor < static_cast<std::int32_t>(Dungeon::state().floor.size()) &&
-        floor && floor->style) {
-        s.background = Art::getanimatedcombatbackground(*floor->style);
-        s.requiresrecomposition = true;
-    }
+    // The fight's own backdrop: a test fight without a floor keeps it too, not black.
+    s.background = Art::getanimatedcombatbackground(Combat::area());
+    s.requiresrecomposition = true;
     fill(s.button, BUTTONS);
     fill(s.textfield, TEXTS);
     fill(s.yellowstars, STARS);

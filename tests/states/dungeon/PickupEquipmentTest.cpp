@@ -257,3 +257,17 @@ TEST_F(PickupEquipmentTest, TheTakeButtonSaysWhenTheItemGoesToTheBackpack) {
 }
 
 } // namespace
+
+// A find outside a run (a test fight's reward) stands on the fight's backdrop, as one on a
+// floor stands on the floor's; neither is left black.
+TEST_F(PickupEquipmentTest, AFindStandsOnABackdropWithOrWithoutAFloor) {
+    for (const bool onfloor : {true, false}) {
+        SCOPED_TRACE(onfloor);
+        states::Dungeon::state().floor.clear();
+        if (onfloor) states::Dungeon::state().floor = {floor};
+        PickupEquipment::open("Dagger");
+        enter();
+        EXPECT_NE(PickupEquipment::state().background, nullptr);
+        PickupEquipment::decompose();
+    }
+}

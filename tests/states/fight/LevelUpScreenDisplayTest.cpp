@@ -62,6 +62,7 @@ TEST_F(LevelUpScreenDisplayTest, TheBannerLoopsBeforeCountingAndTheBackdropDarke
     wonfight(1);
     auto& s = LevelUpScreen::state();
     EXPECT_EQ(s.winanimationstate, "before");
+    EXPECT_NE(s.background, nullptr) << "a fight without a floor keeps its backdrop, not black";
     ASSERT_EQ(s.button.size(), LevelUpScreen::BUTTONS);
     EXPECT_EQ(s.textfield.size(), LevelUpScreen::TEXTS);
     EXPECT_EQ(s.expsections.size(), LevelUpScreen::MAXSECTIONS);
