@@ -273,11 +273,11 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
     lumenkit::Core::state().onframerate = [&](int fps) { checks.pace(driver, fps); };
     DocumentClass document(*window);
     const auto autoplay = state().autoplay;
-    document.drawstage = !autoplay;
     // Before the quit hook, which ends the listeners' pass.
     onexit([](int) { RunReport::writeifasked(LaunchArguments::current().arguments); });
-    const int code = driver.run([&document, &autoplay](double seconds) {
+    const int code = driver.run([&document, &autoplay, &checks](double seconds) {
         if (autoplay) autoplay();
+        document.drawstage = !autoplay && checks.drawsFrame();
         document.frame(seconds);
     });
     const int result = checks.finish(exit(code));

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cstdlib>
+
 #include "kit/app/FrameDriver.h"
 #include "kit/app/Window.h"
 #include "kit/gpu/Bitmap.h"
@@ -32,6 +34,9 @@ bool generatorReadable(const LaunchOptions& options, std::string& error) {
 
 bool RunChecks::prepare(const LaunchOptions& options, std::string& error) {
     options_ = options;
+    // A screenshot at the loop's end cannot be foreseen: every frame is drawn for it.
+    drawOnlyShots_ = drawOnlyShotsRequested() && !options.input.empty() &&
+                     (options.screenshot.empty() || options.frames > 0);
     if (!generatorReadable(options, error)) return false;
     return options.input.empty() || InputScript::load(options.input, script_, error);
 }
@@ -45,6 +50,7 @@ void RunChecks::attach(FrameDriver& driver, Window& window) {
     }
     driver.setBefore([this, &driver](int frame) {
         if (clockInstalled_ && frame > 1) clock_.advanceFrames(1);
+        frame_ = frame;
         script_.play(frame);
         if (script_.failure().empty()) return;
         kit::log::Log::error("rollmire: " + script_.failure());
@@ -87,6 +93,15 @@ void RunChecks::write(const std::string& file) {
         kit::log::Log::error("rollmire: " + error);
         failed_ = true;
     }
+}
+
+bool RunChecks::drawOnlyShotsRequested() {
+    const char* v = std::getenv("ROLLMIRE_DRAW");
+    return v != nullptr && std::string(v) == "shots";
+}
+
+bool RunChecks::drawsFrame() const {
+    return !drawOnlyShots_ || !script_.shots().empty() || frame_ == options_.frames;
 }
 
 RunChecks::~RunChecks() {

@@ -32,6 +32,10 @@ public:
     // After the loop ends with code: takes the screenshot when no frame limit chose the
     // last frame, and turns a failed screenshot or script step into exit code 1.
     int finish(int code);
+    // Whether the frame under way is to be drawn. With ROLLMIRE_DRAW=shots in the environment
+    // a scripted run draws only the frames it writes to a file: the game runs alike either
+    // way, and the software renderer's frames are most of a long replay's time.
+    bool drawsFrame() const;
     ~RunChecks();
 
 private:
@@ -39,6 +43,7 @@ private:
     void write(const std::string& file);
     // Frame-limited, seeded or reseeded by the script: one frame, 1/60 s.
     bool fixedSteps() const;
+    static bool drawOnlyShotsRequested();
 
     LaunchOptions options_;
     InputScript script_;
@@ -47,6 +52,8 @@ private:
     Window* window_ = nullptr;
     bool captured_ = false;
     bool failed_ = false;
+    bool drawOnlyShots_ = false;
+    int frame_ = 0;
 };
 
 } // namespace kit::app

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -140,4 +141,51 @@ TEST(RunChecks, AFailedStepStopsTheLoopAndASeedStepFixesTheClock) {
     // Frames 1 to 5 drawn, 1/60 s apart; the wait begun on frame 2 gives up before frame 6.
     ASSERT_EQ(passed.size(), 5u);
     for (std::size_t i = 1; i < passed.size(); ++i) EXPECT_NEAR(passed[i], 1 / 60.0, 1e-9) << i;
+}
+
+// ROLLMIRE_DRAW=shots draws the frames a shot step writes and the frame limit's last one;
+// a screenshot at an unforeseen end, or the variable unset, draws every frame.
+TEST(RunChecks, DrawingOnlyShotsDrawsTheFramesWrittenToFiles) {
+    testsupport::TempFolder dir("rollmire-runchecks-draw");
+    std::string script = (dir / "input.txt").string();
+    std::ofstream(script) << "2 shot " << (dir / "a.png").string() << "\n";
+    struct Case {
+        const char* draw;
+        int frames;
+        bool screenshot;
+        std::vector<int> drawn;
+    };
+    const std::vector<Case> cases = {
+        {"shots", 4, true, {2, 4}},
+        {"shots", 4, false, {2, 4}},
+        {"shots", 0, true, {1, 2, 3}},
+        {nullptr, 4, false, {1, 2, 3, 4}},
+    };
+    std::string error;
+    auto window = runcheckswindow(error);
+    ASSERT_NE(window, nullptr) << error;
+    for (const Case& c : cases) {
+        if (c.draw)
+            setenv("ROLLMIRE_DRAW", c.draw, 1);
+        else
+            unsetenv("ROLLMIRE_DRAW");
+        LaunchOptions options;
+        options.frames = c.frames;
+        options.input = script;
+        if (c.screenshot) options.screenshot = (dir / "end.png").string();
+        RunChecks checks;
+        ASSERT_TRUE(checks.prepare(options, error)) << error;
+        EventPump pump;
+        Timers timers;
+        FrameDriver driver(pump, timers);
+        checks.attach(driver, *window);
+        int frame = 0;
+        std::vector<int> drawn;
+        driver.run([&](double) {
+            if (checks.drawsFrame()) drawn.push_back(frame + 1);
+            if (++frame == 3 && c.frames == 0) driver.stop(0);
+        });
+        EXPECT_EQ(drawn, c.drawn) << (c.draw ? c.draw : "unset") << " " << c.frames;
+    }
+    unsetenv("ROLLMIRE_DRAW");
 }
