@@ -40,6 +40,9 @@ function(shoot name progress arguments steps)
     steps "${steps}")
   file(WRITE "${storage}/input.txt" "${steps}\n+1 quit\n")
   file(REMOVE "${SHOTS}/${name}.png")
+  # "@SOURCE@" in the arguments is the source tree, for its test files (a generator).
+  get_filename_component(source "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../.." ABSOLUTE)
+  string(REPLACE "@SOURCE@" "${source}" arguments "${arguments}")
   separate_arguments(args UNIX_COMMAND "${arguments}")
   check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED7} --input "${storage}/input.txt"
     ${args})

@@ -76,9 +76,19 @@ void readcharacter(const std::string& text, LoadStuff::TestFight& out) {
 
 // The finale's party as its last floor finds it: the hero and, as if their floors were won,
 // every other contestant of the episode's party list.
-void joincontestants(const std::vector<std::string>& party, const std::string& hero) {
-    for (const std::string& member : party)
-        if (member != "The " + hero) elements::Monstermode::add(member, false);
+// False, logged, when a member is no fighter: --finalehero outside the finale's quick start
+// would take an episode's cards for its party.
+bool joincontestants(const std::vector<std::string>& party, const std::string& hero) {
+    try {
+        for (const std::string& member : party)
+            if (member != "The " + hero) elements::Monstermode::add(member, false);
+        return true;
+    } catch (const std::exception& e) {
+        kit::log::Log::error(std::string("Test fight: --finalehero needs the finale's quick "
+                                         "start (--quickstart Backstage): ") +
+                             e.what());
+        return false;
+    }
 }
 
 // Built as the map builds it: the Jester's levels and Ziza Rava have their own templates.
@@ -156,7 +166,7 @@ bool LoadStuff::starttestfight(const TestFight& request) {
         const auto ft = RunEpisode::state().activeepisode->fightertemplate;
         const auto party = ft ? ft->equipment : std::vector<std::string>{};
         FinaleCharacterSelection::choosehero(request.finalehero);
-        joincontestants(party, request.finalehero);
+        if (!joincontestants(party, request.finalehero)) return false;
         p = Game::player();
     }
     // The episode's own rules (the Thief's second steals), its grids and its level-up

@@ -142,10 +142,13 @@ TEST_F(LoadStuffTestFightTest, AQuickRunBuildsTheEpisodesOwnDungeon) {
 }
 
 TEST_F(LoadStuffTestFightTest, AnUnknownFighterOrNothingAskedStartsNoFight) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{},
-                                                                  {"testfight=Nobody at all"},
-                                                                  {"quickstart=Nobody at all"},
-                                                                  {"quickstart=Thief:9"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"testfight=Nobody at all"},
+                                               {"quickstart=Nobody at all"},
+                                               {"quickstart=Thief:9"},
+                                               // A finale hero outside the finale.
+                                               {"quickstart=Warrior", "finalehero=Warrior"}}) {
         EXPECT_FALSE(LoadStuff::starttestfight(LoadStuff::testfight(args))) << args.size();
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), nullptr);
     }
