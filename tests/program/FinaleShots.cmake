@@ -6,6 +6,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
 file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
+# The fights are played on the numbers they were recorded with: the pinned mod keeps the
+# host's cards, the party's dice and the Jester's cards of then, whatever the tables' balance.
+pinned_storage("${STORAGE}")
 set(problems "")
 # The Warrior leads the party against the host: his switch card's white title and, in the
 # card's foot above his name and dice, the party line's white text.
@@ -13,14 +16,14 @@ set(SHOT "${SHOTS}/finale.png")
 configure_file("${FIXTURES}/finale_fight.txt" "${SHOTS}/finale_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1310 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
-  --input "${SHOTS}/finale_input.txt")
+  --input "${SHOTS}/finale_input.txt" mod=rm_pinnedruns)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,514,110,12=FFFFFF)
 # "Switch Fighter" shows the party line: the count's and the Thief's white titles and his
 # full health bar; picking him puts his green coat where the hero's armour stood.
 configure_file("${FIXTURES}/finale_party.txt" "${SHOTS}/finale_party_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1500 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
-  --input "${SHOTS}/finale_party_input.txt")
+  --input "${SHOTS}/finale_party_input.txt" mod=rm_pinnedruns)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_party.png" 515,147,250,15=FFFFFF
   925,214,75,13=FFFFFF 866,455,194,20=E0413B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,680,40,20=2F6B4F)
@@ -31,7 +34,7 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,680,40,20=2F6B4F~20)
 configure_file("${FIXTURES}/finale_arrow.txt" "${SHOTS}/finale_arrow_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1500 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
-  --input "${SHOTS}/finale_arrow_input.txt")
+  --input "${SHOTS}/finale_arrow_input.txt" mod=rm_pinnedruns)
 foreach(shot next back)
   check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 590,290,8,8=2F6B4F~10)
   check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 590,296,8,8=5CA1B4~6)
@@ -43,7 +46,7 @@ endforeach()
 configure_file("${FIXTURES}/finale_rule.txt" "${SHOTS}/finale_rule_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 12000 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
-  --input "${SHOTS}/finale_rule_input.txt")
+  --input "${SHOTS}/finale_rule_input.txt" mod=rm_pinnedruns)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_t5.png" 200,22,150,10=FFFFFF
   200,44,150,16=F7E26B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 100,60,1,1=3A3551~3)
@@ -58,7 +61,8 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_knockedout.png" 515,147,2
 set(SHOT "${SHOTS}/jester3.png")
 configure_file("${FIXTURES}/jester_preview.txt" "${SHOTS}/jester3_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --frames 790 --quickstart Warrior --testfight _jester3 --input "${SHOTS}/jester3_input.txt")
+  --frames 790 --quickstart Warrior --testfight _jester3 --input "${SHOTS}/jester3_input.txt"
+  mod=rm_pinnedruns)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 250,480,10,10=947732 570,480,10,10=863237
   890,480,10,10=947732 470,480,10,10=40445E 790,480,10,10=4A4E68)
 if(NOT problems STREQUAL "")

@@ -45,6 +45,7 @@
 #include "lumenkit/Sound.h"
 #include "states/runsetup/Episodestate.h"
 #include "states/runsetup/FinaleCharacterSelection.h"
+#include "states/viewers/ViewCutscene.h"
 
 namespace {
 
@@ -162,9 +163,11 @@ void noticescripts() {
     for (const auto& [text, program] : Script::state().programs) seen().scripts.insert(text);
 }
 
-std::string winner(const FighterPtr& player) {
+std::string winner(const FighterPtr& player, const FighterPtr& monster) {
     const std::string& scene = states::Combat::state().scene;
     if (scene == "levelup") return "player";
+    // The host's fall plays the ending instead of the level-up screen.
+    if (scene == states::ViewCutscene::reflection().name() && monster->hp <= 0) return "player";
     if (scene == "title") return "monster";
     if (scene == "dungeon") return player->hp > 0 ? "fled" : "monster";
     return "none";
@@ -340,7 +343,7 @@ FightSimulator::Result FightSimulator::play(kit::app::FakeClock& clock,
     noticescripts();
     // Where a fight that never ended stood.
     if (states::Combat::state().scene.empty()) Game::tracediagnostics();
-    r.winner = winner(player);
+    r.winner = winner(player, monster);
     r.turns = states::Combat::state().turncount;
     r.trace = states::Combat::state().trace;
     story.end(r.winner, r.turns);

@@ -110,4 +110,21 @@ TEST_F(ShippedCutscenes, TheFinaleHasItsOpeningsAndItsEnding) {
         EXPECT_TRUE(std::filesystem::exists(folder / (std::string(name) + ".txt"))) << name;
 }
 
+// A won fight fades out to its ending, which stays black and deaf to clicks until the
+// cutscene fades back in: each ending a fight leads to (the host's and the episodes') does.
+TEST_F(ShippedCutscenes, EveryEndingAFightFadesOutToFadesBackIn) {
+    const std::filesystem::path folder =
+        std::filesystem::path(ROLLMIRE_DATA) / "text" / "cutscenes";
+    std::size_t endings = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != "ending.txt" && name.find("episodecomplete") == std::string::npos) continue;
+        ++endings;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(text.find("\nfadein();"), std::string::npos) << name;
+    }
+    EXPECT_GT(endings, 6u);
+}
+
 } // namespace

@@ -149,13 +149,15 @@ TEST_F(FightSimulatorTest, EachHeroLeadsTheFinaleAgainstTheOtherContestantsAndTh
 }
 
 // A hero sturdy enough to see her whole fight: her judgements, the wheel, its rotation of
-// Divine cards, the preparation and the final phase, without a script error.
+// Divine cards, the preparation and the final phase, without a script error, to her fall.
 TEST_F(FightSimulatorTest, TheHostsFightPlaysHerFivePhases) {
     FightSimulator::Extras finale;
     finale.finale = true;
     finale.health = 5000;
     const auto r = FightSimulator::play(clock, "Robot", "Ziza Rava", 1, finale, 3600);
     EXPECT_EQ(r.scripterrors, 0) << report(r);
+    // Her fall plays the ending, not the level-up screen: still the player's win.
+    EXPECT_EQ(r.winner, "player") << report(r);
     const auto played = [&r](const std::string& card) {
         return std::any_of(r.story.begin(), r.story.end(), [&card](const std::string& l) {
             return l.find("Ziza Rava plays " + card) != std::string::npos;
