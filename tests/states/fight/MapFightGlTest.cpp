@@ -21,6 +21,7 @@
 #include "kit/display/TextField.h"
 #include "displayobjects/AnimatedBackground.h"
 #include "elements/dungeon/FloorStyle.h"
+#include "elements/equipment/Equipment.h"
 #include "states/dungeon/PickupEquipment.h"
 #include "support/game/ScreenLayout.h"
 
@@ -321,6 +322,35 @@ TEST_F(MapFightGlTest, TheFirstWordsAndTheWallsBandLeaveTheTextsClear) {
     ASSERT_TRUE(states::PickupEquipment::state().background);
     EXPECT_EQ(layout(*stage).smalltexts(12), "");
     EXPECT_EQ(textsontheband(*states::PickupEquipment::state().background), "") << "the find";
+}
+
+// The cards' own lines at a 1280 x 720 window, in the shipped faces: a party card's skill
+// and what it does, a slot's condition with a die on it and without.
+TEST_F(MapFightGlTest, TheCardsLinesReadAtASmallWindow) {
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    ExtendedGui::init(); // the buttons as wide as the game's
+    ASSERT_TRUE(fightanenemy());
+    const auto hero = fighter(Game::get_player());
+    ASSERT_TRUE(hero);
+    for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
+        step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
+    ASSERT_TRUE(placingdice());
+    hero->equipment.clear();
+    double x = 300;
+    for (const char* name : {"Switch Fighter", "Meat Cleaver", "Iron Shield"}) {
+        auto card = elements::Equipment::make(name);
+        ASSERT_TRUE(card) << name;
+        card->x = x;
+        card->y = 700;
+        x += card->width + 120;
+        hero->equipment.push_back(card);
+    }
+    step(30);
+    save(step(1), "cards");
+    const std::string small = layout(*stage).smalltexts(12);
+    for (const char* line : {"Bring in another fighter", "MIN 3", "MAX 4"})
+        EXPECT_EQ(small.find(line), std::string::npos) << line << " in\n" << small;
 }
 
 } // namespace
