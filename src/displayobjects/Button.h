@@ -56,8 +56,8 @@ public:
     std::shared_ptr<LumenkitTextField> textfield;
     std::string txt;
     bool showreason = false;
-    // The reason line in the game's font rather than the small one, where a player must read
-    // it to choose (a find going to the backpack).
+    // The reason line in the readable font rather than the small one, where a player must read
+    // it to choose (a find going to the backpack, what a card's skill does).
     bool largereason = false;
     std::shared_ptr<LumenkitTextField> reason;
     std::shared_ptr<LumenkitSprite> buttonimage;

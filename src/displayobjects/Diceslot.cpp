@@ -24,6 +24,9 @@ int within(DiceSlotType t, DiceSlotType first, DiceSlotType last) {
     return i >= a && i <= b ? i - a + 1 : 0;
 }
 
+// Between the frame's foot and the condition's line.
+constexpr double CAPTIONGAP = 6;
+
 } // namespace
 
 Diceslot::Diceslot(DiceSlotType t, int c) : col(c) { create(t, c); }
@@ -34,6 +37,7 @@ void Diceslot::create(DiceSlotType t, int c) {
     type = t;
     col = c;
     showdecoration = false;
+    captionbelow = false;
     xslotoffset = yslotoffset = xdecoffset = ydecoffset = 0;
     restrictionyoffset1 = restrictionyoffset2 = 0;
     restrictiontext.clear();
@@ -64,15 +68,14 @@ void Diceslot::label(std::size_t i, const std::string& text) {
                                       lumenkit::Text::CENTER);
 }
 
-// A shaded slot with a word over it and, for limits and ranges, the figures under it.
-void Diceslot::shaded(const std::string& word, int y0, const std::string& value, int y1) {
+// A shaded slot with its condition on one line under the frame ("MAX 4", "EVEN"): a die
+// placed on the slot covers the frame, never the condition.
+void Diceslot::shaded(const std::string& word, const std::string& value) {
     frame("ui/diceslots/diceslot");
     decoration(Pal::getdiceslotshading(col), 30, 28);
-    label(0, MyLocale::translate(word));
-    restrictionyoffset1 = y0;
-    if (value.empty()) return;
-    label(1, value);
-    restrictionyoffset2 = y1;
+    const std::string shown = MyLocale::translate(word);
+    label(0, value.empty() ? shown : shown + " " + value);
+    captionbelow = true;
 }
 
 void Diceslot::look() {
@@ -87,13 +90,13 @@ void Diceslot::look() {
                                       "NEEDS 4", "NEEDS 5", "NEEDS 6"};
         label(2, MyLocale::translate(needs[r - 1]));
     } else if (int m = within(type, DiceSlotType::MAX1, DiceSlotType::MAX5)) {
-        shaded("MAX", 60, std::to_string(m), 100);
+        shaded("MAX", std::to_string(m));
     } else if (int lo = within(type, DiceSlotType::MIN2, DiceSlotType::MIN5)) {
-        shaded("MIN", 60, std::to_string(lo + 1), 100);
+        shaded("MIN", std::to_string(lo + 1));
     } else if (type == DiceSlotType::EVEN || type == DiceSlotType::ODD) {
-        shaded(type == DiceSlotType::EVEN ? "EVEN" : "ODD", 96);
+        shaded(type == DiceSlotType::EVEN ? "EVEN" : "ODD");
     } else if (int g = within(type, DiceSlotType::RANGE23, DiceSlotType::RANGE45)) {
-        shaded("RANGE", 55, ranges[g - 1], 105);
+        shaded("RANGE", ranges[g - 1]);
     } else if (type == DiceSlotType::COUNTDOWN) {
         frame(Pal::getcountdowndiceslot(col), 16, 8);
         restrictiontext[0]->internalprint(0, 0, "0", lumenkit::Col::WHITE, 1.0,
@@ -143,8 +146,9 @@ void Diceslot::draw(int labelx, double labelalpha, double imagealpha, int countd
     for (std::size_t i = 0; i < 3; ++i) {
         auto& p = *restrictiontext[i];
         if (!p.textfield) continue;
-        p.set_x(labelx);
-        p.set_y(slotimage->y + offsets[i]);
+        const bool below = i == 0 && captionbelow;
+        p.set_x(below ? slotimage->x + slotimage->get_width() * 0.5 : labelx);
+        p.set_y(slotimage->y + (below ? slotimage->get_height() + CAPTIONGAP : offsets[i]));
         p.set_alpha(labelalpha);
         p.draw();
     }

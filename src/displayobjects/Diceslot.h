@@ -13,8 +13,9 @@ class LumenkitSprite;
 class Print;
 
 // The picture of one dice slot on a card: its frame, the decoration under a restricted
-// slot, up to three labels naming the restriction and, for a skill slot, a button in place
-// of the frame. The look is fixed by the slot kind and the card's colour when built.
+// slot, labels naming the restriction (a condition's on one line under the frame) and, for a
+// skill slot, a button in place of the frame. The look is fixed by the slot kind and the card's
+// colour when built.
 class Diceslot : public dyn::Reflected {
 public:
     // "displayobjects.Diceslot".
@@ -46,13 +47,15 @@ public:
     bool showdecoration = false;
     std::vector<std::unique_ptr<Print>> restrictiontext;
     int restrictionyoffset1 = 0, restrictionyoffset2 = 0;
+    // Label 0 is the condition, centred under the frame.
+    bool captionbelow = false;
 
 private:
     void look();
     void frame(const std::string& image, int dx = 0, int dy = 0);
     void decoration(const std::string& image, int dx, int dy);
     void label(std::size_t i, const std::string& text);
-    void shaded(const std::string& word, int y0, const std::string& value = "", int y1 = 0);
+    void shaded(const std::string& word, const std::string& value = "");
     bool cachecleared() const;
 };
 

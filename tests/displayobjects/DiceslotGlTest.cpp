@@ -34,19 +34,20 @@ TEST_F(DiceslotGlTest, EachKindHasItsFrameDecorationAndLabels) {
         const char *frame, *decoration;
         double fx, fy;
         const char *label0, *label1, *label2;
-        int y0, y1;
+        int y0;
     } cases[] = {
-        {DiceSlotType::NORMAL, "diceslot", "", 80, 180, "", "", "", 0, 0},
-        {DiceSlotType::LOCKED5, "diceslot", "", 80, 180, "", "", "", 0, 0},
-        {DiceSlotType::REQUIRE3, "diceslot", "greydice_3", 80, 180, "", "", "NEEDS 3", 0, 0},
-        {DiceSlotType::MAX4, "diceslot", "shade_red", 80, 180, "MAX", "4", "", 60, 100},
-        {DiceSlotType::MIN2, "diceslot", "shade_red", 80, 180, "MIN", "2", "", 60, 100},
-        {DiceSlotType::RANGE35, "diceslot", "shade_red", 80, 180, "RANGE", "3 - 5", "", 55, 105},
-        {DiceSlotType::ODD, "diceslot", "shade_red", 80, 180, "ODD", "", "", 96, 0},
-        {DiceSlotType::FREE4, "extradice_4", "", 96, 198, "", "", "", 0, 0},
-        {DiceSlotType::SPARE4, "extradice_4", "", 96, 198, "", "", "", 0, 0},
-        {DiceSlotType::COUNTDOWN, "countdown_red", "", 96, 188, "3", "", "", -6, 0},
-        {DiceSlotType::DOUBLES, "doubles", "", 90, 186, "", "", "NEEDS DOUBLES", 0, 0},
+        {DiceSlotType::NORMAL, "diceslot", "", 80, 180, "", "", "", 0},
+        {DiceSlotType::LOCKED5, "diceslot", "", 80, 180, "", "", "", 0},
+        {DiceSlotType::REQUIRE3, "diceslot", "greydice_3", 80, 180, "", "", "NEEDS 3", 0},
+        // A condition's one line stands under the 140-unit frame, centred on it.
+        {DiceSlotType::MAX4, "diceslot", "shade_red", 80, 180, "MAX 4", "", "", 146},
+        {DiceSlotType::MIN2, "diceslot", "shade_red", 80, 180, "MIN 2", "", "", 146},
+        {DiceSlotType::RANGE35, "diceslot", "shade_red", 80, 180, "RANGE 3 - 5", "", "", 146},
+        {DiceSlotType::ODD, "diceslot", "shade_red", 80, 180, "ODD", "", "", 146},
+        {DiceSlotType::FREE4, "extradice_4", "", 96, 198, "", "", "", 0},
+        {DiceSlotType::SPARE4, "extradice_4", "", 96, 198, "", "", "", 0},
+        {DiceSlotType::COUNTDOWN, "countdown_red", "", 96, 188, "3", "", "", -6},
+        {DiceSlotType::DOUBLES, "doubles", "", 90, 186, "", "", "NEEDS DOUBLES", 0},
     };
     for (const auto& c : cases) {
         Diceslot slot(c.type, 2);
@@ -68,9 +69,7 @@ TEST_F(DiceslotGlTest, EachKindHasItsFrameDecorationAndLabels) {
         EXPECT_EQ(label(slot, 2), c.label2);
         if (*c.label0) {
             EXPECT_DOUBLE_EQ(slot.restrictiontext[0]->get_y(), c.fy + c.y0);
-        }
-        if (*c.label1) {
-            EXPECT_DOUBLE_EQ(slot.restrictiontext[1]->get_y(), c.fy + c.y1);
+            EXPECT_DOUBLE_EQ(slot.restrictiontext[0]->get_x(), c.y0 > 0 ? c.fx + 70 : 220);
         }
         if (*c.label2) {
             EXPECT_DOUBLE_EQ(slot.restrictiontext[2]->get_y(), c.fy + 240);
@@ -108,6 +107,29 @@ TEST_F(DiceslotGlTest, AClearedPrintCacheRebuildsTheLabelsInPlace) {
     EXPECT_DOUBLE_EQ(slot.slotimage->x, 80);
     EXPECT_DOUBLE_EQ(slot.slotimage->y, 180);
     slot.dispose();
+}
+
+// A die placed on a slot covers its frame: the condition's line is drawn clear of it, so a
+// player still reads "MAX 4" with the die in place.
+TEST_F(DiceslotGlTest, AConditionStaysInSightUnderAPlacedDie) {
+    picture("ui/diceslots/diceslot", 140, 140, 0x202020FF);
+    picture("ui/diceslots/shade_red", 140, 140, 0x202020FF);
+    for (const auto type : {DiceSlotType::MAX4, DiceSlotType::RANGE35, DiceSlotType::EVEN}) {
+        SCOPED_TRACE(elements::DiceSlotTypes::name(type));
+        Diceslot slot(type, 2);
+        slot.set_x(1000);
+        slot.set_y(600);
+        drawnframe([&] { slot.draw(1120, 1.0, 1.0, 0); });
+        const Print& caption = *slot.restrictiontext[0];
+        ASSERT_GT(caption.get_width(), 0);
+        const double fx = slot.slotimage->x, fy = slot.slotimage->y;
+        const double left = caption.get_x() - caption.get_width() * 0.5;
+        EXPECT_GE(caption.get_y(), fy + 140) << "under the frame a die covers";
+        EXPECT_DOUBLE_EQ(caption.get_x(), fx + 70) << "centred on the frame";
+        EXPECT_TRUE(onscreen(caption.textfield->kitfield())) << "drawn";
+        EXPECT_LT(left, fx + 140);
+        slot.dispose();
+    }
 }
 
 } // namespace

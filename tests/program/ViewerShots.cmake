@@ -23,9 +23,9 @@ foreach(who Witch Jester)
   check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
     --frames 3000 --quickstart ${who} --input "${SHOTS}/${name}_input.txt")
 endforeach()
-# The first slot held Magic Missile; now Hex: its "MAX" by the die, no long white title.
-check_run(1 ".*" "^$" "${PROBE}" "${SHOTS}/spellbook.png" 145,207,20,10=FFFFFF)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/prepared.png" 145,207,20,10=FFFFFF)
+# The first slot held Magic Missile; now Hex: its "MAX 3" under the slot, no long white title.
+check_run(1 ".*" "^$" "${PROBE}" "${SHOTS}/spellbook.png" 112,241,40,10=FFFFFF)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/prepared.png" 112,241,40,10=FFFFFF)
 check_run(1 ".*" "^$" "${PROBE}" "${SHOTS}/prepared.png" 106,145,14,10=FFFFFF)
 # The second card, green, is centred and lifted above its neighbours (the brick behind their
 # tops); the first, green, is on its left and the red third on its right.

@@ -425,14 +425,18 @@ void Scenery::band(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_set_source(cr, shadow);
     cairo_paint(cr);
     cairo_pattern_destroy(shadow);
-    const double beam = std::max(12.0, h * 0.28), line = std::max(3.0, beam * 0.12);
+    // An area's top band (120 high) has a thin beam and short pennants, keeping to the top
+    // 40 % of its height, above the texts the screens set under it (the enemy's name, a find's
+    // header); the finale's taller set pieces stand mid-screen, clear of texts.
+    const bool top = h <= 120;
+    const double beam = std::max(12.0, h * (top ? 0.16 : 0.28)), line = std::max(3.0, beam * 0.12);
     // The pennants first, so the beam's edge covers their tops.
     const int count = std::max(2, w / 160);
     for (int i = 0; i < count; ++i) {
-        const double x = (i + 0.5) * w / count, half = std::min(40.0, w / count * 0.3);
+        const double x = (i + 0.5) * w / count, half = std::min(top ? 24.0 : 40.0, w / count * 0.3);
         cairo_move_to(cr, x - half, beam * 0.8);
         cairo_line_to(cr, x + half, beam * 0.8);
-        cairo_line_to(cr, x, std::min(h - line, beam + h * 0.45));
+        cairo_line_to(cr, x, std::min(h - line, beam + h * (top ? 0.22 : 0.45)));
         cairo_close_path(cr);
         P::shade(cr, P::hex(i % 2 ? a.mid : a.light), line);
     }

@@ -35,6 +35,8 @@ namespace {
 using lumenkit::Gfx;
 using lumenkit::Text;
 constexpr int WHITE = lumenkit::Col::WHITE;
+// The enemy's stats start this far below it and end with its status line this far lower.
+constexpr double ENEMYSTATSY = 84, ENEMYSTATSHEIGHT = 320;
 
 void usefont(const std::shared_ptr<LocaleFont>& font) {
     if (font) font->change();
@@ -159,7 +161,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
         Y += std::trunc(f.y + 168);
     } else if (anchor == Gfx::RIGHT) {
         X += std::trunc(f.x - 120);
-        Y += std::trunc(f.y + 84);
+        Y += std::trunc(f.y + ENEMYSTATSY);
     } else if (anchor == Gfx::CENTER) {
         X = StageSize::current().width - 1320;
         Y = StageSize::current().height - 270;
@@ -202,6 +204,10 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     if (mode <= 0) levelline(f, X, L);
     hitpoints(f, anchor, X, Y);
     if (limit) FighterLimitGauge::drawlimitbreak(f, X, Y + 240);
+}
+
+double FighterHud::enemystatsbottom(const Fighter& f) {
+    return std::trunc(f.y + ENEMYSTATSY) + ENEMYSTATSHEIGHT;
 }
 
 void FighterHud::removestats(Fighter& f) {

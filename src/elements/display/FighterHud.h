@@ -13,6 +13,8 @@ public:
     static void showcombatstats(Fighter& f, double anchor, std::int32_t xoff, std::int32_t yoff,
                                 std::int32_t mode = 0, bool limit = false);
     static void removestats(Fighter& f);
+    // The lowest logical y the enemy's stats reach: name, health bar and status line.
+    static double enemystatsbottom(const Fighter& f);
 };
 
 } // namespace elements

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "displayobjects/Textbox.h"
+#include "elements/display/FighterHud.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
@@ -115,8 +116,9 @@ void FighterWords::disposetextboxes(Fighter& f) {
 }
 
 void FighterWords::showfirstandlastwords(Fighter& f, std::int32_t align) {
-    Place at{f.x + 300, 90, align, ""};
-    if (align == lumenkit::Gfx::CENTER) at.x = StageSize::current().width * 0.5;
+    // Under the enemy's stats, so that the words hide neither its name nor its health.
+    Place at{f.x + 300, FighterHud::enemystatsbottom(f) + 12, align, ""};
+    if (align == lumenkit::Gfx::CENTER) at = {StageSize::current().width * 0.5, 90, align, ""};
     if (ZizaRavaEnemy::state().active) {
         at.x -= 900;
         at.y = 180;

@@ -18,7 +18,8 @@ void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
                       displayobjects::Print& printer) {
     if (fighter.innate.empty()) return;
     box.x = -888;
-    box.y = fighter.innateypos + 36;
+    // The strip holds its line whole: the backdrop's top band shows through no letter.
+    box.y = fighter.innateypos + 6;
     if (fighter.innatetriggered <= 0) {
         box.set_alpha(0.8);
     } else {

@@ -57,9 +57,9 @@ void SkillButtonView::reflectwidgets(dyn::ClassBuilder<Skill>& b) {
 
 void SkillButtonView::drawextraline(double x, const std::string& text) {
     auto& print = made(skill.extralinefield);
-    print.internalprint(x + ExtendedGui::state().halfbuttonwidth,
-                        skill.ypos + frame.card->y + 168, text, lumenkit::Col::WHITE, 1.0,
-                        MyLocale::state().gamefontsmall, lumenkit::Text::CENTER);
+    print.internalprint(x + ExtendedGui::state().halfbuttonwidth, skill.ypos + frame.card->y + 168,
+                        text, lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
+                        lumenkit::Text::CENTER);
     print.draw();
 }
 
@@ -76,6 +76,8 @@ bool SkillButtonView::draw(kit::SourceLocation where) {
     auto& pressable = made(skill.skillbutton);
     auto& shade = made(skill.unavailable);
     auto& silent = made(skill.silencedbutton);
+    // What the skill does is read before pressing it.
+    pressable.largereason = shade.largereason = true;
     bool taken = false;
     if (f.silenced) {
         silent.unavailableshow("silenced", "", where);

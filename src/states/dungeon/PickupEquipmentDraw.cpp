@@ -28,6 +28,8 @@ namespace {
 using EquipmentPtr = PickupEquipment::EquipmentPtr;
 
 constexpr double BUTTONROW = 760, WITCHROW = 570;
+// The header stands under the backdrop's top band and its pennants.
+constexpr double HEADERY = 120;
 constexpr int WHITE = 0xFFFFFF;
 
 bool deckpickup() {
@@ -146,7 +148,8 @@ void PickupEquipment::drawheader() {
     const double mid = StageSize::current().widthmid;
     const bool high = s.witchmode || s.boosterpackmode;
     const double x = s.witchmode ? static_cast<int>(mid * 0.5) : mid;
-    centred(0, x, high ? 90 : 72, MyLocale::translate(header()), MyLocale::state().gamefont);
+    centred(0, x, high ? HEADERY + 18 : HEADERY, MyLocale::translate(header()),
+            MyLocale::state().headerfont);
 }
 
 void PickupEquipment::draw() {

@@ -98,13 +98,16 @@ void Combat::draw() {
     const auto p = player();
     const auto m = monster();
     const bool scenery = own.background && Screen::state().enabledisplay_backgrounds;
-    if (scenery) own.background->drawBottom();
+    // The backdrop's top band lies under the enemy, its stats and its innate strip.
+    if (scenery) {
+        own.background->drawBottom();
+        own.background->drawTop();
+    }
     if (m) {
         elements::FighterView::show(*m, 0, 0, 0);
         elements::FighterHud::showcombatstats(*m, Gfx::RIGHT, m->combatstatoffset, 0, 1);
         drawinnate(*m);
     }
-    if (scenery) own.background->drawTop();
     // The finale party's selector lays out the dealt party cards before they are drawn.
     if (p && elements::Monstermode::selecting()) elements::Monstermode::selectioncontrols(*p);
     if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);

@@ -137,7 +137,7 @@ TEST_F(InnateBox, AFiredTraitBrightensTheBoxForASecond) {
     f->innatetriggered = 1.0;
     InnateView::show(*f, box, line);
     EXPECT_EQ(box.x, -888);
-    EXPECT_EQ(box.y, f->innateypos + 36);
+    EXPECT_EQ(box.y, f->innateypos + 6) << "the strip around its line";
     EXPECT_DOUBLE_EQ(box.get_alpha(), 1.0);
     EXPECT_TRUE(box.attached);
     ASSERT_TRUE(line.textfield);

@@ -1,6 +1,7 @@
 #include "states/runsetup/RunSetupShots.h"
 
 #include <filesystem>
+#include <sstream>
 
 #include "ai/MonteCarloTreeSearchAI.h"
 #include "dyn/Class.h"
@@ -18,6 +19,11 @@
 #include "states/viewers/ViewCutscene.h"
 #include "game/state/StageSize.h"
 #include "kit/display/TextField.h"
+#include "displayobjects/AnimatedBackground.h"
+#include "elements/dungeon/FloorStyle.h"
+#include "elements/equipment/Equipment.h"
+#include "states/dungeon/PickupEquipment.h"
+#include "support/game/ScreenLayout.h"
 
 namespace {
 
@@ -74,6 +80,43 @@ protected:
             const double height = field->format().size / 3;
             if (height < 12) out += field->text() + ": " + std::to_string(height) + " px\n";
         }
+        return out;
+    }
+    static ScreenLayout layout(kit::display::Stage& stage) {
+        return ScreenLayout::of(stage, StageSize::current().width, StageSize::current().height);
+    }
+    // The drawn texts the backdrop's top band shows in, as "text: pixels" lines: its pixels are
+    // told by the frame drawn again with the band hidden (a channel off by more than its soft
+    // shadow darkens), counted inside each text's box.
+    std::string textsontheband(displayobjects::AnimatedBackground& scenery) {
+        const auto with = thirdshot();
+        scenery.hidelayer("top");
+        const auto without = thirdshot();
+        scenery.showlayer("top");
+        std::string out;
+        for (const auto& b : layout(*stage).texts()) {
+            int n = 0;
+            for (int y = std::max(0, int(b.y)); y < std::min(with.height, int(b.bottom())); ++y)
+                for (int x = std::max(0, int(b.x)); x < std::min(with.width, int(b.right())); ++x)
+                    for (int i = 0; i < 3; ++i)
+                        if (std::abs(channel(with.pixel(x, y), i) -
+                                     channel(without.pixel(x, y), i)) > 60) {
+                            ++n;
+                            break;
+                        }
+            if (n > 0) out += b.what + ": " + std::to_string(n) + "\n";
+        }
+        return out;
+    }
+    // A layout's texts covered that name the enemy's (its name, health or words).
+    static std::string enemyproblems(const ScreenLayout& l, const elements::Fighter& enemy) {
+        std::string out, line;
+        std::istringstream lines(l.problems());
+        const std::string hp = std::to_string(enemy.hp) + "/" + std::to_string(enemy.maxhp);
+        while (std::getline(lines, line))
+            if (line.find(" covers ") != std::string::npos &&
+                (line.find(enemy.name) != std::string::npos || line.find(hp) != std::string::npos))
+                out += line + "\n";
         return out;
     }
     static int differing(const kit::gpu::Bitmap& a, const kit::gpu::Bitmap& b) {
@@ -239,6 +282,75 @@ TEST_F(MapFightGlTest, NothingCoversTheFightersNorLeavesTheScreen) {
     EXPECT_GT(shownshare(*enemy, 0), 0.97) << "the enemy under the cards";
     EXPECT_GT(shownshare(*hero, Combat::screen().limitbreakposition), 0.97)
         << "the hero under the cards";
+}
+
+// On the dungeon's wall: the enemy's first words stand clear of its name and health, the
+// wall's top band of pennants shows in no text, in the fight nor on the find's screen after it.
+TEST_F(MapFightGlTest, TheFirstWordsAndTheWallsBandLeaveTheTextsClear) {
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const auto floor = states::Dungeon::currentfloor();
+    ASSERT_TRUE(floor);
+    floor->style = elements::FloorStyle::DUNGEON;
+    ASSERT_TRUE(fightanenemy());
+    const auto enemy = fighter(Game::get_monster());
+    ASSERT_TRUE(enemy);
+    for (int i = 0; i < 20 * 60 && enemy->textboxes.empty(); ++i) step(1);
+    ASSERT_FALSE(enemy->textboxes.empty()) << "the enemy speaks first";
+    step(60);
+    save(step(1), "firstwords");
+    const auto words = layout(*stage);
+    int named = 0;
+    for (const auto& b : words.texts()) named += b.what == enemy->name;
+    EXPECT_EQ(named, 2) << "the stats' name and the words' title both drawn";
+    EXPECT_EQ(enemyproblems(words, *enemy), "");
+    auto& scenery = *Combat::screen().background;
+    EXPECT_EQ(textsontheband(scenery), "") << "the first words";
+    for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
+        step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
+    step(30);
+    save(step(1), "playerturn");
+    EXPECT_EQ(textsontheband(scenery), "") << "the player's turn";
+
+    // The find's screen as it follows a fight, on a stage the fight has left.
+    states::PickupEquipment::open("Broadsword");
+    lumenkit::Scene::change(states::PickupEquipment::reflection());
+    Screen::forcestageclear();
+    ASSERT_TRUE(reach(states::PickupEquipment::reflection()));
+    step(60);
+    save(step(1), "find");
+    ASSERT_TRUE(states::PickupEquipment::state().background);
+    EXPECT_EQ(layout(*stage).smalltexts(12), "");
+    EXPECT_EQ(textsontheband(*states::PickupEquipment::state().background), "") << "the find";
+}
+
+// The cards' own lines at a 1280 x 720 window, in the shipped faces: a party card's skill
+// and what it does, a slot's condition with a die on it and without.
+TEST_F(MapFightGlTest, TheCardsLinesReadAtASmallWindow) {
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    ExtendedGui::init(); // the buttons as wide as the game's
+    ASSERT_TRUE(fightanenemy());
+    const auto hero = fighter(Game::get_player());
+    ASSERT_TRUE(hero);
+    for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
+        step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
+    ASSERT_TRUE(placingdice());
+    hero->equipment.clear();
+    double x = 300;
+    for (const char* name : {"Switch Fighter", "Meat Cleaver", "Iron Shield"}) {
+        auto card = elements::Equipment::make(name);
+        ASSERT_TRUE(card) << name;
+        card->x = x;
+        card->y = 700;
+        x += card->width + 120;
+        hero->equipment.push_back(card);
+    }
+    step(30);
+    save(step(1), "cards");
+    const std::string small = layout(*stage).smalltexts(12);
+    for (const char* line : {"Bring in another fighter", "MIN 3", "MAX 4"})
+        EXPECT_EQ(small.find(line), std::string::npos) << line << " in\n" << small;
 }
 
 } // namespace
