@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dyn/Dict.h"
+#include "dyn/Function.h"
 #include "dyn/Reflected.h"
 #include "dyn/Value.h"
 
@@ -15,7 +16,7 @@ namespace dyn {
 
 namespace {
 
-enum class Shape : std::uint8_t { Array, Dict, Instance };
+enum class Shape : std::uint8_t { Array, Dict, Instance, Function };
 
 struct Tracked {
     std::weak_ptr<void> ref;
@@ -77,7 +78,7 @@ private:
 template <class F>
 void eachChild(const Tracked& t, F visit) {
     auto container = [&](const Value& v) {
-        if (v.isArray() || v.isDict() || v.isInstance()) visit(v.identity());
+        if (v.isArray() || v.isDict() || v.isInstance() || v.isFunction()) visit(v.identity());
     };
     switch (t.shape) {
     case Shape::Array:
@@ -89,6 +90,7 @@ void eachChild(const Tracked& t, F visit) {
         }
         break;
     case Shape::Instance: static_cast<const Reflected*>(t.address)->eachHeldValue(container); break;
+    case Shape::Function: static_cast<const Function*>(t.address)->eachHeldValue(container); break;
     }
 }
 
@@ -101,6 +103,7 @@ void empty(void* object, Shape shape) {
     }
     case Shape::Dict: static_cast<Dict*>(object)->clear(); break;
     case Shape::Instance: static_cast<Reflected*>(object)->dropHeldValues(); break;
+    case Shape::Function: static_cast<const Function*>(object)->dropHeldValues(); break;
     }
 }
 
@@ -167,6 +170,7 @@ struct Tracker {
     static constexpr std::size_t kOldPrunedPerCollection = 1024;
 
     List young, old;
+    List pending; // tracked while a collection runs (an object first wrapped as it is listed)
     Scratch scratch;
     std::size_t made = 0;            // containers tracked since the last collection
     std::size_t youngAfterPrune = 0; // young entries left by the last pruning
@@ -178,6 +182,10 @@ struct Tracker {
     ~Tracker() { collect(true); }
 
     void track(const std::shared_ptr<void>& ref, Shape shape) {
+        if (collecting) {
+            pending.push_back({ref, ref.get(), shape});
+            return;
+        }
         young.push_back({ref, ref.get(), shape});
         ++made;
         // A freed container keeps its entry (and, made together with its count, its
@@ -208,6 +216,7 @@ struct Tracker {
             pruneSomeOld();
         }
         collecting = false;
+        young.swap(pending);
         return freed;
     }
     // Old containers die too (data replaced): their entries go a slice at a time.
@@ -267,6 +276,10 @@ void CycleCollector::trackDict(const std::shared_ptr<void>& dict) {
 
 void CycleCollector::trackInstance(const std::shared_ptr<void>& instance) {
     if (Tracker* t = tracker()) t->track(instance, Shape::Instance);
+}
+
+void CycleCollector::trackFunction(const std::shared_ptr<void>& function) {
+    if (Tracker* t = tracker()) t->track(function, Shape::Function);
 }
 
 std::size_t CycleCollector::collect() {

@@ -5,10 +5,11 @@
 
 namespace dyn {
 
-// Reclaims arrays, records and maps (and objects that hold values, see
-// Reflected::holdsValues) that hold one another in a cycle (an array that holds itself,
-// a record whose field is the record) once nothing outside the cycle does, which
-// reference counting alone never frees. Every container made through dyn::Value is
+// Reclaims arrays, records and maps (and objects and functions that hold values, see
+// Reflected::holdsValues and Function::holdsValues) that hold one another in a cycle (an
+// array that holds itself, a record whose field is the record, a closure over the list
+// that holds it) once nothing outside the cycle does, which reference counting alone never
+// frees. Every container made through dyn::Value is
 // tracked, per thread. A collection finds the containers that only other containers hold
 // and that no held container reaches, and empties them, which frees the cycle; nothing
 // reachable is touched, so sharing and identity stay exactly as they were.
@@ -37,8 +38,10 @@ public:
     // Called by Value for every new container (a pointer no one else holds yet).
     static void trackArray(const std::shared_ptr<void>& array);
     static void trackDict(const std::shared_ptr<void>& dict);
-    // And for every new instance whose object holds values (Reflected::holdsValues).
+    // And for every instance whose object holds values (Reflected::holdsValues), once, and
+    // every new function that does (Function::holdsValues).
     static void trackInstance(const std::shared_ptr<void>& instance);
+    static void trackFunction(const std::shared_ptr<void>& function);
     // Collects everything now, unless inside a Scope; the number of containers freed.
     static std::size_t collect();
     // Collects what is due (see above); the number of containers freed.

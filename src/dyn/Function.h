@@ -26,6 +26,13 @@ public:
     virtual Value call(std::span<const Value> args) const = 0;
     virtual std::string text() const;
 
+    // For the cycle collector, as Reflected's: a function holding values a script can tie
+    // into a cycle (a closure's captured variables) answers true, lists the values only it
+    // holds, and lets them go when asked.
+    virtual bool holdsValues() const { return false; }
+    virtual void eachHeldValue(const std::function<void(const Value&)>&) const {}
+    virtual void dropHeldValues() const {}
+
     int arity() const { return arity_; }
     const std::string& name() const { return name_; }
     // Given by the script layer to its own functions, which it knows again by it without

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "dyn/NullTexts.h"
 #include "dyn/Value.h"
@@ -34,6 +35,9 @@ public:
     virtual bool holdsValues() const { return false; }
     virtual void eachHeldValue(const std::function<void(const Value&)>&) const {}
     virtual void dropHeldValues() {}
+    // True the first time only: such an object is tracked when first wrapped as a value,
+    // whoever made it and however many hold it then (a card the game made).
+    bool firstWrap() { return !std::exchange(wrapped_.set, true); }
 
     // Text fields answering null by name (see NullTexts), keyed by their member.
     NullTexts& nullTexts() { return nullTexts_; }
@@ -41,8 +45,16 @@ public:
 
 private:
     friend class Class;
+    // A copy is an object of its own, not tracked yet.
+    struct Once {
+        bool set = false;
+        Once() = default;
+        Once(const Once&) {}
+        Once& operator=(const Once&) { return *this; }
+    };
     mutable const Class* class_ = nullptr;
     NullTexts nullTexts_;
+    Once wrapped_;
 };
 
 } // namespace dyn

@@ -61,14 +61,18 @@ Value Value::dict(Kind kind, DictPtr entries) {
 }
 
 Value Value::function(FunctionPtr fn) {
+    if (!fn) return Value();
+    const bool tracked = fn.use_count() == 1 && fn->holdsValues();
     // The pointer is stored as void*; constness comes back through asFunction().
-    return fn ? Value(Kind::Function, std::const_pointer_cast<Function>(std::move(fn))) : Value();
+    Value out(Kind::Function, std::const_pointer_cast<Function>(std::move(fn)));
+    if (tracked) CycleCollector::trackFunction(out.ref_);
+    return out;
 }
 
 Value Value::instance(InstancePtr object) {
     if (!object) return Value();
     const Class* cls = object->reflectedClass();
-    const bool tracked = object.use_count() == 1 && object->holdsValues();
+    const bool tracked = object->holdsValues() && object->firstWrap();
     Value v(Kind::Instance, std::move(object));
     v.num_.cls = cls;
     if (tracked) CycleCollector::trackInstance(v.ref_);

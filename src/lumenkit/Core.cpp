@@ -1,5 +1,6 @@
 #include "lumenkit/Core.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -115,6 +116,18 @@ void Core::checkrequirement(const std::string& pluginname, const std::string& re
     }
     throw TextError("Error: " + quoted(plugin) + " plugin requires the plugin " + quoted(req) +
                     " to work correctly. If this plugin is installed, try to .enable() it first!");
+}
+
+void Core::withdrawplugin(const std::string& name, std::initializer_list<void (*)()> hooks) {
+    auto& s = state();
+    if (s.installedplugins) s.installedplugins->erase(name);
+    const auto added = [&](const Hook& h) {
+        const auto* f = h.target<void (*)()>();
+        return f && std::find(hooks.begin(), hooks.end(), *f) != hooks.end();
+    };
+    for (auto* list :
+         {&s.extended_startframe, &s.extended_afterupdatebeforerender, &s.extended_endframe})
+        std::erase_if(*list, added);
 }
 
 void Core::extend_startframe(Hook f) {

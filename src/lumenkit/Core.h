@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -97,6 +98,9 @@ public:
     static void registerplugin(const std::string& name, const std::string& version);
     static void checkrequirement(const std::string& pluginname, const std::string& requirementname,
                                  const std::string& requirementversion);
+    // Forgets a plug-in and the frame hooks (plain functions) it added, so that it may
+    // register again: the plug-in's own reset, which leaves no registration behind.
+    static void withdrawplugin(const std::string& name, std::initializer_list<void (*)()> hooks);
     static void extend_startframe(Hook f);
     static void extend_afterupdatebeforerender(Hook f);
     static void extend_endframe(Hook f);

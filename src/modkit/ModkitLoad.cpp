@@ -36,6 +36,17 @@ std::optional<SemanticVersion> gameApi(const std::string& text, const char* orig
     }
 }
 
+// A file a mod's folder holds for the loader. One past the size cap was reported by the
+// read, naming the file and the cap: it is not reported as missing too.
+std::optional<std::string> ownFile(const std::string& path, const char* code, const char* what,
+                                   const std::string& origin) {
+    std::optional<std::string> text = SysFileSystem::getFileContent(path);
+    if (!text && !SysFileSystem::tooLarge(path))
+        Modkit::warning(code, std::string("Could not find mod ") + what + " file: \"" + path + "\"",
+                        origin);
+    return text;
+}
+
 std::vector<SemanticVersion> wantedVersions(const ModkitParams& params) {
     std::vector<SemanticVersion> wanted;
     if (!params.modVersions) return wanted;
@@ -197,13 +208,9 @@ std::optional<ModMetadata> Modkit::getMetadata(const std::string& dir, const std
     const std::string iconPath = Util::pathJoin(dir, "_modkit_icon.png");
     const std::string packPath = Util::pathJoin(dir, PACKFILE);
     std::optional<ModMetadata> meta;
-    if (const auto text = SysFileSystem::getFileContent(metaPath))
+    if (const auto text = ownFile(metaPath, "missing_meta", "metadata", origin))
         meta = ModMetadata::fromJsonStr(*text, metaPath, origin);
-    else
-        warning("missing_meta", "Could not find mod metadata file: \"" + metaPath + "\"", origin);
-    const std::optional<std::string> icon = SysFileSystem::getFileBytes(iconPath);
-    if (!icon)
-        warning("missing_icon", "Could not find mod icon file: \"" + iconPath + "\"", origin);
+    const std::optional<std::string> icon = ownFile(iconPath, "missing_icon", "icon", origin);
     if (meta) meta->icon = icon;
     if (meta && SysFileSystem::exists(packPath)) {
         meta->isModPack = true;

@@ -134,6 +134,16 @@ void Interp::removeVar(std::string_view name) {
     Locals::changed();
 }
 
+void Interp::eachOwnValue(const std::function<void(const Value&)>& visit) const {
+    for (const Global& g : globals_) visit(g.v);
+    if (locals_) locals_->eachOwnValue(visit);
+}
+
+void Interp::dropOwnValues() {
+    for (Global& g : globals_) g.v = Value();
+    initStack();
+}
+
 // ---- running
 
 void Interp::rebind() {
@@ -596,7 +606,7 @@ Value Interp::functiondecl(const Expr* e, Ref<Locals> captured) {
     auto fn =
         std::make_shared<ScriptFunction>(self_, tree_ ? *tree_ : ExprPtr(), e, std::move(captured));
     if (closes) closures_.push_back(fn);
-    return Value::function(fn);
+    return Value::function(std::move(fn)); // held once: the cycle collector tracks it
 }
 
 Status Interp::evalIndex(const Expr* e, Value& out) {

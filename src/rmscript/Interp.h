@@ -67,6 +67,11 @@ public:
     bool hasVar(std::string_view name) const;
     dyn::Value getVar(std::string_view name) const;
     void removeVar(std::string_view name);
+    // What the interpreter alone keeps between runs, for an owner that lists it to the
+    // cycle collector: the globals' values and the values of the cells only its last run's
+    // locals hold. Drop lets them go (an owner that nothing reaches).
+    void eachOwnValue(const std::function<void(const dyn::Value&)>& visit) const;
+    void dropOwnValues();
 
     dyn::Value execute(const ExprPtr& program);
     void loadexpression(const ExprPtr& program);

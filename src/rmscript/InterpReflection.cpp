@@ -177,7 +177,7 @@ Value InterpReflection::declare(Interp& in, std::span<const Value> a) {
     bool closes = static_cast<bool>(captured);
     auto f = std::make_shared<ScriptFunction>(in.self_, fn, fn.get(), std::move(captured));
     if (closes) in.closures_.push_back(f);
-    return Value::function(f);
+    return Value::function(std::move(f)); // held once: the cycle collector tracks it
 }
 
 // A compound assignment with its own combining function: the target's value and the

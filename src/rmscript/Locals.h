@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,14 @@ public:
         return cells_;
     }
 
+    // How many hold the map (a closure, frames, a call in progress).
+    int holders() const { return refs_; }
+    // The values of the cells only this map holds: what a map nothing else shares keeps
+    // alive, for the cycle collector.
+    void eachOwnValue(const std::function<void(const dyn::Value&)>& visit) const {
+        for (const Entry& e : entries_)
+            if (e.cell && e.cell->holders() == 1) visit(e.cell->r);
+    }
     void retain() { ++refs_; }
     [[gnu::always_inline]] void release() {
         if (--refs_ > 0) [[likely]]

@@ -16,6 +16,11 @@ ScriptFunction::ScriptFunction(std::shared_ptr<Interp*> owner, ExprPtr tree, con
 
 void ScriptFunction::resetSerials() { made_ = 0; }
 
+// A map a call holds too is in use: nothing in it is listed then.
+void ScriptFunction::eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const {
+    if (captured_ && captured_->holders() == 1) captured_->eachOwnValue(visit);
+}
+
 dyn::Value ScriptFunction::call(std::span<const dyn::Value> args) const {
     if (!*owner_) throw dyn::Error("Script function called after its interpreter was destroyed");
     return (*owner_)->callFromHost(*this, args);

@@ -35,6 +35,11 @@ public:
     static void resetSerials();
     // Breaks the cycle a closure makes with the cells that hold it.
     void dropCaptured() const { captured_ = nullptr; }
+    // A closure's captured variables can hold the closure, or what holds it: the cycle
+    // collector looks through the cells that only this closure's map holds.
+    bool holdsValues() const override { return static_cast<bool>(captured_); }
+    void eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const override;
+    void dropHeldValues() const override { dropCaptured(); }
 
 private:
     static inline uint64_t made_ = 0; // serials handed out so far

@@ -85,4 +85,30 @@ TEST_F(CorePluginTest, HookAddedDuringAPassRunsInIt) {
     EXPECT_EQ(order, "abee");
 }
 
+// A plug-in's reset withdraws it: it registers again, and only its own hooks leave the
+// frame; another's hook and another plug-in stay.
+TEST_F(CorePluginTest, AWithdrawnPluginRegistersAgainAndTakesOnlyItsOwnHooks) {
+    static std::string order;
+    order.clear();
+    Core::registerplugin("gui", "0.1.0");
+    Core::registerplugin("other", "1.0.0");
+    Core::extend_startframe(+[] { order += "g"; });
+    Core::extend_startframe([] { order += "o"; });
+    Core::extend_endframe(+[] { order += "f"; });
+    Core::withdrawplugin("gui", {+[] {}});
+    Core::execute_extendedstartframe();
+    EXPECT_EQ(order, "go") << "a function that was never added withdraws no hook";
+    const auto mine = Core::state().extended_startframe[0].target<void (*)()>();
+    const auto end = Core::state().extended_endframe[0].target<void (*)()>();
+    ASSERT_TRUE(mine && end);
+    Core::withdrawplugin("gui", {*mine, *end});
+    order.clear();
+    Core::execute_extendedstartframe();
+    Core::execute_extendedendframe();
+    EXPECT_EQ(order, "o");
+    EXPECT_EQ(Core::state().installedplugins->count("gui"), 0u);
+    EXPECT_EQ(Core::state().installedplugins->count("other"), 1u);
+    EXPECT_NO_THROW(Core::registerplugin("gui", "0.1.0"));
+}
+
 } // namespace

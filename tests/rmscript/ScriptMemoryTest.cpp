@@ -24,8 +24,11 @@ const char* const kCycles[] = {
     "function pair() { var a = {}; var b = {other: a}; a.other = b; return 1; } pair()",
     "var o = {}; var l = [o]; o.list = l; l.length",
     "var a = []; for (i in 0...20) { var b = [a]; a.push(b); } a.length",
+    // A closure that captures the list holding it, and one kept in the record it captures.
+    "function f() { var a = []; a.push(function() { return a; }); return a.length; } f()",
+    "function f() { var o = {}; o.get = function() { return o; }; return 2; } f()",
 };
-const char* const kResults[] = {"1", "true", "3", "1", "1", "20"};
+const char* const kResults[] = {"1", "true", "3", "1", "1", "20", "1", "2"};
 
 struct Runs : ::testing::Test {
     Parser parser;

@@ -250,6 +250,11 @@ public:
     static std::int32_t colourof(std::int32_t index);
 
     std::string toString() const override { return "Equipment"; }
+    // The script object the card keeps can hold the card in its globals (a closure over
+    // it): the cycle collector looks through the card to that object.
+    bool holdsValues() const override { return true; }
+    void eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const override;
+    void dropHeldValues() override { scriptrunner.reset(); }
     static const dyn::Class& reflection();
 
 private:

@@ -7,6 +7,10 @@
 
 namespace elements {
 
+void Equipment::eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const {
+    if (scriptrunner) visit(dyn::Value::instance(scriptrunner));
+}
+
 namespace {
 
 using E = Equipment;

@@ -39,6 +39,14 @@ std::shared_ptr<rmscript::Parser>& RollmireScript::parser() {
     return shared;
 }
 
+void RollmireScript::eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const {
+    if (interp && interp.use_count() == 1) interp->eachOwnValue(visit);
+}
+
+void RollmireScript::dropHeldValues() {
+    if (interp && interp.use_count() == 1) interp->dropOwnValues();
+}
+
 void RollmireScript::set(const std::string& name, const dyn::Value& value) {
     if (interp) interp->setVar(name, value);
 }

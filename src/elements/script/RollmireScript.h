@@ -56,6 +56,12 @@ public:
     // The parser every script object shares, made on first use with type annotations on.
     static std::shared_ptr<rmscript::Parser>& parser();
 
+    // Its interpreter's globals can hold the card that keeps this object: the cycle
+    // collector looks through to what the interpreter alone keeps.
+    bool holdsValues() const override { return true; }
+    void eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const override;
+    void dropHeldValues() override;
+
     // Binds a global of the interpreter; ignored on an object whose text did not parse.
     void set(const std::string& name, const dyn::Value& value);
     // Runs the program once; null when it failed (the failure is reported, not thrown).

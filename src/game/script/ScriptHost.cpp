@@ -90,6 +90,8 @@ void rustequipment() {
 
 Script::ScriptPtr Script::load(const std::string& script) {
     auto loaded = std::make_shared<RollmireScript>(script);
+    // Known to the cycle collector from the start: a card keeping it may be tied to it.
+    (void)dyn::Value::instance(loaded);
     if (state().error) return loaded;
     loadallconstants(*loaded);
     loadallfunctions(*loaded);

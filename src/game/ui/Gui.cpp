@@ -32,7 +32,11 @@ bool pointerin(double x, double y, double w, double h) {
 
 } // namespace
 
-void Gui::reset() { state().reset(); }
+// The registration enable made goes with the state: a later enable registers afresh.
+void Gui::reset() {
+    if (state().enabled) lumenkit::Core::withdrawplugin("gui", {&Gui::prepare, &Gui::finish});
+    state().reset();
+}
 
 // ---- frame ------------------------------------------------------------------------------
 

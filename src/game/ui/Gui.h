@@ -76,7 +76,8 @@ public:
         void reset() { *this = State(); }
     };
     static State& state();
-    // Class-initialisation values, with the framework hooks left behind harmless (tests).
+    // Class-initialisation values; an enabled gui also leaves the framework's plug-in list
+    // and frame hooks, so that enabling it again registers it once.
     static void reset();
 
     // --- frame ---

@@ -32,7 +32,7 @@ UiContext::UiContext() = default;
 void UiContext::reset() {
     UiParts& p = parts();
     p.extendedgui.reset();
-    p.gui.reset();
+    Gui::reset(); // p.gui, with its registration in the framework
     p.fadecontrol.reset();
     p.screen.reset();
     p.profiler.reset();

@@ -95,6 +95,13 @@ std::vector<std::string> SysFileSystem::readDirectoryRecursive(const std::string
     return out;
 }
 
+bool SysFileSystem::tooLarge(const std::string& path) {
+    std::error_code ec;
+    if (!stdfs::is_regular_file(path, ec)) return false;
+    const std::uintmax_t size = stdfs::file_size(path, ec);
+    return !ec && size > MAXFILESIZE;
+}
+
 std::optional<std::string> SysFileSystem::getFileContent(const std::string& path) {
     std::error_code ec;
     if (!stdfs::is_regular_file(path, ec)) return std::nullopt;

@@ -29,6 +29,8 @@ public:
     // Every file below the folder, as "/"-joined paths relative to it, depth first with
     // each folder's entries sorted; empty when the path is no folder.
     static std::vector<std::string> readDirectoryRecursive(const std::string& path);
+    // Whether the path is a file past MAXFILESIZE, which a read reports and refuses.
+    static bool tooLarge(const std::string& path);
     // The whole file; nothing when it is missing or unreadable.
     static std::optional<std::string> getFileContent(const std::string& path);
     static std::optional<std::string> getFileBytes(const std::string& path) {

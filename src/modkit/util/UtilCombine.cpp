@@ -7,6 +7,7 @@
 #include "modkit/Modkit.h"
 #include "modkit/format/BaseParseFormat.h"
 #include "modkit/format/ParseRules.h"
+#include "modkit/fs/SysFileSystem.h"
 
 namespace modkit::util {
 
@@ -33,7 +34,9 @@ std::string apply(const std::string& base, const std::string& path, const std::s
                   const Util::TextLoader& loader, const char* code, Combine combine) {
     const std::optional<std::string> text = loader(path, mod);
     if (!text) {
-        Modkit::warning(code, "Could not read file (" + path + "), skipped.");
+        // One past the size cap was reported by the read, naming it and the cap.
+        if (!fs::SysFileSystem::tooLarge(mod + "/" + path))
+            Modkit::warning(code, "Could not read file (" + path + "), skipped.");
         return base;
     }
     try {

@@ -10,6 +10,7 @@
 #include "game/saves/ProgressTracking.h"
 #include "game/ui/FadeControl.h"
 #include "states/dungeon/Dungeon.h"
+#include "states/frontend/Credits.h"
 #include "states/fight/LevelUpScreen.h"
 #include "game/state/StageSize.h"
 
@@ -231,7 +232,11 @@ TEST_F(CutsceneTransitions, EachGoesToItsScreenOnceOrToTheTitleInTestMode) {
         EXPECT_EQ(leave(c.transition, true), Strings{c.testing}) << c.name;
         EXPECT_EQ(View::state().cutscenetestmode, c.keepsflag) << c.name;
     }
-    EXPECT_TRUE(leave(&CF::endingcredits, true).empty()) << "the credits change the screen";
+    // The credits and cutscene screens are registered by name as in the game, whichever
+    // tests ran before: the credits change the screen through the cutscene's, in test mode too.
+    states::Credits::reflection();
+    View::reflection();
+    EXPECT_EQ(leave(&CF::endingcredits, true), Strings{"states.Credits"});
     EXPECT_TRUE(View::state().cutscenetestmode);
 }
 

@@ -19,6 +19,7 @@
 #include "game/ui/Screen.h"
 #include "game/saves/ContinueSave.h"
 #include "dyn/Class.h"
+#include "dyn/CycleCollector.h"
 #include "dyn/Registry.h"
 #include "game/data/Status.h"
 #include "kit/log/Log.h"
@@ -300,6 +301,42 @@ TEST_F(ScriptHost, ScriptsReachNothingThatWritesFiles) {
 } // namespace
 
 namespace {
+
+// A card keeps its script object, and the script can keep the card in that object's
+// globals: card, object and what holds the card tie a cycle that counting never frees.
+// A collection frees it once nothing else holds the card; while something does, the card
+// keeps its script and what the script kept.
+TEST_F(ScriptHost, ACardTiedToItsOwnScriptObjectIsCollected) {
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"a closure over the card", "function keep(c) { return function() { return c; }; } "
+                                    "turn = keep(e); 1;"},
+        {"a closure over a list of it", "function keep(c) { var l = [c]; return function() { "
+                                        "return l; }; } turn = keep(e); 1;"},
+        {"the card itself", "turn = e; 1;"},
+    };
+    for (const Case& c : cases) {
+        std::weak_ptr<Equipment> gone;
+        {
+            auto held = card("Club");
+            gone = held;
+            held->script = c.script;
+            EXPECT_EQ(Script::actionexecute(held->scriptrunner, held->script, player, monster, 1,
+                                            {}, held)
+                          .toInt(),
+                      1)
+                << c.name;
+            dyn::CycleCollector::collect();
+            EXPECT_TRUE(held->scriptrunner) << c.name << ": held, the card keeps its script";
+        }
+        EXPECT_FALSE(gone.expired()) << c.name << ": counting alone frees nothing";
+        dyn::CycleCollector::collect();
+        EXPECT_TRUE(gone.expired()) << c.name;
+    }
+}
 
 TEST_F(ScriptHost, ActionTextsRunOnAScriptObjectOfTheirOwn) {
     EXPECT_EQ(Script::actionexecute("self.hp = d; d + 1;", player, monster, 4).toInt(), 5);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "game/ui/GuiWindow.h"
+#include "game/ui/UiContext.h"
+#include "lumenkit/Core.h"
 #include "lumenkit/Text.h"
 #include "support/game/UiFixture.h"
 
@@ -14,6 +19,25 @@ guiparts::GuiWindow& opened(double x, double y, const std::string& id) {
     auto& w = Gui::current();
     w.init(x, y, id);
     return w;
+}
+
+// A fresh UI context leaves no gui registered in the framework: the next test's gui
+// enables again, and its frame hooks run once a frame, not once per earlier test.
+TEST_F(GuiWindowTest, AFreshUiContextLetsTheGuiEnableAgainWithItsHooksOnce) {
+    const auto hooksof = [](const std::vector<lumenkit::Hook>& list, void (*f)()) {
+        return std::count_if(list.begin(), list.end(), [f](const lumenkit::Hook& h) {
+            const auto* target = h.target<void (*)()>();
+            return target && *target == f;
+        });
+    };
+    const auto& core = lumenkit::Core::state();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NO_THROW(Gui::enable()) << round;
+        EXPECT_EQ(hooksof(core.extended_startframe, &Gui::prepare), 1) << round;
+        EXPECT_EQ(hooksof(core.extended_endframe, &Gui::finish), 1) << round;
+        UiContext::current().reset();
+        EXPECT_FALSE(core.installedplugins && core.installedplugins->count("gui")) << round;
+    }
 }
 
 TEST_F(GuiWindowTest, CursorMovesAndBoundary) {
