@@ -80,7 +80,9 @@ set(PINNED_MOD "${CMAKE_CURRENT_LIST_DIR}/../fixtures/pinned/rm_pinnedruns")
 
 # pinned_storage(<storage>): the saved mods folder of the storage folder holds
 # rm_pinnedruns, whose generators give every character's first episode the same dungeon
-# node for node whatever the seed or the shipped layouts; runs pass mod=rm_pinnedruns.
+# node for node whatever the seed or the shipped layouts, and whose episodes' table and
+# fighters' health and dice are the ones the runs were recorded with, whatever the balance;
+# runs pass mod=rm_pinnedruns.
 function(pinned_storage storage)
   file(COPY "${PINNED_MOD}" DESTINATION "${storage}/mods")
   file(WRITE "${storage}/rollmire_mods.json" "{\"path\":\"${storage}/mods\"}")

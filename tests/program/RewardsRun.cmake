@@ -2,7 +2,8 @@
 # folder): the level-up offers the episode's reward, whose "Take" leads to the pick-up
 # screen, and the card goes into the backpack; the exit report holds it. Then the Inventor
 # wins into the scrap-for-parts screen, and the Thief of its second episode into the steal
-# screen.
+# screen. The pinned mod (saved beside the win button's) keeps the fights' numbers as the
+# report was recorded with, whatever the balance.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
 # -DMODS=<tests/fixtures/mods> -DREPORT=<the expected --report text> -DSHOPSHOTS=<the folder
 # of the post-fight screens' shots>.
@@ -28,7 +29,8 @@ file(WRITE "${STORAGE}/rewards.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --frames 1600 testequipment=Broadsword mod=rm_winbutton --input "${STORAGE}/rewards.txt"
+  --frames 1600 testequipment=Broadsword mod=rm_pinnedruns,rm_winbutton
+  --input "${STORAGE}/rewards.txt"
   --report "${STORAGE}/report.txt")
 # The offered Broadsword's red panel and its "Take"; the same card on the pick-up screen.
 probe(levelup.png "the offered card" 520,160,240,120=D8453B 560,540,160,10=8A8F99)
@@ -50,7 +52,7 @@ click(1000 643 603)
 shot(1150 scrap.png)
 file(WRITE "${STORAGE}/scrap.txt" "${steps}")
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --frames 1160 --quickstart Inventor --testfight Frog mod=rm_winbutton
+  --frames 1160 --quickstart Inventor --testfight Frog mod=rm_pinnedruns,rm_winbutton
   --input "${STORAGE}/scrap.txt")
 probe(scrap.png "the cards to destroy and the offered gadgets" 340,150,240,150=D8453B
   700,150,240,150=D8453B 340,610,240,30=663B92 700,610,240,30=663B92)
@@ -69,7 +71,7 @@ shot(1150 steal.png)
 click(1160 636 465)  # Steal
 file(WRITE "${STORAGE}/steal.txt" "${steps}")
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
-  --frames 1400 --quickstart Thief:2 --testfight Frog mod=rm_winbutton
+  --frames 1400 --quickstart Thief:2 --testfight Frog mod=rm_pinnedruns,rm_winbutton
   --input "${STORAGE}/steal.txt" --report "${STORAGE}/steal_report.txt")
 probe(steal.png "the Frog's card to steal and its button" 520,340,220,60=D8453B
   560,470,150,12=8A8F99)

@@ -41,7 +41,9 @@ TEST_F(GameDiagnostics, TheFightShowsItsQueueFightersCardsAndDice) {
     player->dicepool = {d};
     const std::string text = dump();
     EXPECT_NE(text.find("Queuedelay: 0.5\nNext -> "), std::string::npos) << text;
-    EXPECT_NE(text.find("\nCharacter: Warrior\nHP: 24/24\nEquipment: ("), std::string::npos);
+    // The shipped starting health, whatever the balance gives it.
+    const std::string hp = std::to_string(player->hp) + "/" + std::to_string(player->maxhp);
+    EXPECT_NE(text.find("\nCharacter: Warrior\nHP: " + hp + "\nEquipment: ("), std::string::npos);
     EXPECT_NE(text.find(sword->name + " (ready: true, slots: [4], in animation: false)"),
               std::string::npos)
         << text;
