@@ -134,14 +134,16 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
 void BackupCard::drawportrait(const Card& e, double py, double alpha, bool hidden) {
     double x = e.x + std::trunc(e.width * 0.5) - imageoffset->x;
     double y = py - imageoffset->y + (hidden ? 384 : 300), scale = 1;
-    const double h = cardimage->height > 0 ? cardimage->height : PORTRAITHEIGHT;
+    // Drawn at its size on the screen: an atlas's 1080 region at twice its own.
+    const double twice = cardimage->img && !cardimage->img->uses4kasset ? 2 : 1;
+    const double h = cardimage->height > 0 ? cardimage->height * twice : PORTRAITHEIGHT;
     if (!hidden && cardskill) {
         const double lift = cardskill->extraline.empty() ? 0 : 24;
         const double button = py + cardskill->ypos - lift - BUTTONGAP;
         if (y + h > button) {
             y = std::min(y, py + TITLEROOM);
             scale = std::clamp((button - y) / h, 0.0, 1.0);
-            x += cardimage->width * (1 - scale) * 0.5;
+            x += cardimage->width * twice * (1 - scale) * 0.5;
         }
     }
     cardimage->show(x, y, imagename, imageatlas, alpha, scale);
