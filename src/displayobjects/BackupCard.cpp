@@ -1,5 +1,6 @@
 #include "displayobjects/BackupCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "displayobjects/DrawImage.h"
@@ -121,13 +122,31 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
     paneldraw(e, px, py, alpha);
     drawtitle(middle(e, px), py, MyLocale::translate(name), alpha);
     const bool hidden = Game::ui().hideskills;
-    if (cardhasimage)
-        cardimage->show(e.x + std::trunc(e.width * 0.5) - imageoffset->x,
-                        py - imageoffset->y + (hidden ? 384 : 300), imagename, imageatlas, alpha,
-                        1);
+    if (cardhasimage) drawportrait(e, py, alpha, hidden);
     if (hidden || !cardskill) return;
     cardskill->display_onequipment(std::static_pointer_cast<Card>(e.shared_from_this()), 0, true,
                                    !elements::Fight::state().combatmode, false);
+}
+
+// A portrait that would reach under the skill button (the switch card's is short, and its
+// button stood over most of the figure) shrinks into the room between the title and the
+// button, about its own middle.
+void BackupCard::drawportrait(const Card& e, double py, double alpha, bool hidden) {
+    double x = e.x + std::trunc(e.width * 0.5) - imageoffset->x;
+    double y = py - imageoffset->y + (hidden ? 384 : 300), scale = 1;
+    // Drawn at its size on the screen: an atlas's 1080 region at twice its own.
+    const double twice = cardimage->img && !cardimage->img->uses4kasset ? 2 : 1;
+    const double h = cardimage->height > 0 ? cardimage->height * twice : PORTRAITHEIGHT;
+    if (!hidden && cardskill) {
+        const double lift = cardskill->extraline.empty() ? 0 : 24;
+        const double button = py + cardskill->ypos - lift - BUTTONGAP;
+        if (y + h > button) {
+            y = std::min(y, py + TITLEROOM);
+            scale = std::clamp((button - y) / h, 0.0, 1.0);
+            x += cardimage->width * twice * (1 - scale) * 0.5;
+        }
+    }
+    cardimage->show(x, y, imagename, imageatlas, alpha, scale);
 }
 
 void BackupCard::remove() {

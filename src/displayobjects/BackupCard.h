@@ -43,6 +43,11 @@ public:
 private:
     void portrait(const std::string& cardname);
     void skill(Card& e);
+    void drawportrait(const Card& e, double y, double alpha, bool hidden);
+    // The title's row kept free above a fitted portrait, and the gap left above the button.
+    static constexpr double TITLEROOM = 60, BUTTONGAP = 6;
+    // A portrait's height before its picture is first loaded: the characters' pictures.
+    static constexpr double PORTRAITHEIGHT = 200;
 };
 
 } // namespace displayobjects

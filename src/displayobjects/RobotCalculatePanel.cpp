@@ -187,8 +187,9 @@ void RobotCalculatePanel::drawunits(const elements::Fighter& robot, const Bar& b
     }
 }
 
+// The readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
 void RobotCalculatePanel::drawtexts(const elements::Fighter& robot, const Bar& b) {
-    const auto& font = MyLocale::state().gamefontsmall;
+    const auto& font = MyLocale::state().readablefont;
     const int colour = robot.roll_jackpot >= 1 ? lumenkit::Col::WHITE : DIMTEXT;
     say(*robottextfield[0], b.X + 234, b.T - 6, MyLocale::translate("Target"), colour, font);
     say(*robottextfield[1], b.X + 234, b.T + 66, targetrange(robot), colour, font);
@@ -217,7 +218,7 @@ void RobotCalculatePanel::drawblind(const elements::Fighter& robot, const Bar& b
                                    ? MyLocale::translate("Error")
                                    : MyLocale::translate("Target") + ": " + targetrange(robot);
     say(*blindtext[1], b.X, y + 450, MyLocale::translate(second), lumenkit::Col::WHITE,
-        MyLocale::state().gamefontsmall);
+        MyLocale::state().readablefont);
 }
 
 void RobotCalculatePanel::remove() {

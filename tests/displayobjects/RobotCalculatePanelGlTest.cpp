@@ -1,5 +1,9 @@
 #include "RobotCardFixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "displayobjects/Button.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/LumenkitTextField.h"
@@ -7,6 +11,8 @@
 #include "displayobjects/RobotCalculatePanel.h"
 #include "displayobjects/TooltipManager.h"
 #include "elements/fighter/Fighter.h"
+#include "game/ui/ExtendedGui.h"
+#include "support/game/ScreenLayout.h"
 
 using displayobjects::RobotCalculatePanel;
 
@@ -215,6 +221,61 @@ TEST_F(RobotCalculatePanelGlTest, TheSkillCardKeepsItsFaceWhenTheFaceIsMadeAgain
     card->equipmentpanel.reset();
     EXPECT_NE(dynamic_cast<RobotCalculatePanel*>(&displayobjects::EquipmentPanel::of(*card)),
               nullptr);
+}
+
+// On the shipped art and faces, as the fight draws the card at a 1280 x 720 window: the bar's
+// target with its value, the counter at the cursor and the error each read at 12 pixels or
+// more, inside the card, over their markers and under nothing.
+TEST_F(RobotCalculatePanelGlTest, TheBarsLabelsReadOnTheShippedArt) {
+    const auto shots = useshippedart("test/shots/robot");
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    ExtendedGui::init();
+    card->width = 792;
+    card->x = 1986;
+    card->y = 546;
+    struct Case {
+        const char* name;
+        int total, range, jackpot;
+        bool error;
+        std::vector<std::string> labels;
+    } cases[] = {{"counting", 5, 2, 0, false, {"Target", "7-9", "5"}},
+                 {"jackpot", 8, 2, 1, false, {"Target", "7-9", "8"}},
+                 {"error", 12, 0, 0, true, {"Target", "9", "Error", "12"}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        robot->roll_total = robot->roll_realtotal = k.total;
+        robot->roll_range = k.range;
+        robot->roll_jackpot = k.jackpot;
+        robot->roll_error = k.error;
+        robot->roll_barposition = std::min(k.total, 9) * 100.0;
+        oneframe([&] { panel().draw(*card, card->x, card->y); });
+        const auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(
+            shot.writePng((shots / (std::string("calculate_") + k.name + ".png")).string(), error))
+            << error;
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        for (const auto& label : k.labels) {
+            const auto texts = layout.texts();
+            const auto shown = std::find_if(texts.begin(), texts.end(),
+                                            [&](const auto& b) { return b.what == label; });
+            ASSERT_NE(shown, texts.end()) << label;
+            EXPECT_GE(shown->x, 1986 / 3.0) << label;
+            EXPECT_LE(shown->right(), (1986 + 792) / 3.0) << label;
+        }
+        EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_EQ(layout.problems(), "");
+        // The bar, its units and markers on the card's face, not past its edges.
+        for (const auto& b : layout.boxes)
+            if (!b.text && b.what.find("robot/calculate_") != std::string::npos) {
+                EXPECT_GE(b.x, 1986 / 3.0 - 0.5) << b.what;
+                EXPECT_LE(b.right(), (1986 + 792) / 3.0 + 0.5) << b.what;
+                EXPECT_GE(b.y, 546 / 3.0 - 0.5) << b.what;
+                EXPECT_LE(b.bottom(), (546 + 1080) / 3.0 + 0.5) << b.what;
+            }
+        panel().remove();
+    }
 }
 
 } // namespace

@@ -328,7 +328,9 @@ void Ui::button(cairo_t* cr, const std::string& n, int w, int h) {
 }
 
 void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
-    const double r = h * 0.45, line = std::max(3.0, h * 0.08);
+    // A standing bar (the calculator's) is rounded and ticked along its height.
+    const bool standing = h > w;
+    const double s = std::min(w, h), r = s * 0.45, line = std::max(3.0, s * 0.08);
     const bool back = P::has(n, "back") || P::has(n, "graybar") || P::has(n, "blackbar");
     Rgb c = P::colourOf(n);
     if (P::has(n, "healthbar_front")) c = P::hex(0xE0413B);
@@ -353,10 +355,17 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
         return;
     }
     P::shade(cr, c, line);
+    // A marker carries a label: no ticks under its letters.
+    if (P::has(n, "marker")) return;
     // Ticks every tenth of the way, the bar's pattern.
     for (int i = 1; i < 10; ++i) {
-        cairo_move_to(cr, w * i / 10.0, h * 0.3);
-        cairo_line_to(cr, w * i / 10.0, h * 0.7);
+        if (standing) {
+            cairo_move_to(cr, w * 0.3, h * i / 10.0);
+            cairo_line_to(cr, w * 0.7, h * i / 10.0);
+        } else {
+            cairo_move_to(cr, w * i / 10.0, h * 0.3);
+            cairo_line_to(cr, w * i / 10.0, h * 0.7);
+        }
     }
     P::set(cr, P::ink(), 0.25);
     cairo_set_line_width(cr, std::max(1.5, line * 0.4));

@@ -84,7 +84,7 @@ void MonstermodeView::selectioncontrols(Fighter& fighter) {
     followscroll(Gui::changed());
     for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
         Equipment& q = *fighter.equipment[i];
-        q.x = (static_cast<double>(i) - s.actualscrollposition) * 960 +
+        q.x = (static_cast<double>(i) - s.actualscrollposition) * PARTYPITCH +
               StageSize::current().widthmid - static_cast<int>(q.width * 0.5);
     }
 }

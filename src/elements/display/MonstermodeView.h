@@ -19,6 +19,9 @@ public:
     static void drawskillcard(Equipment& card, double x, double y);
     // The party-size line's backing inside the card's foot, and its inset from the edges.
     static constexpr double SWITCHCOUNTHEIGHT = 168, SWITCHCOUNTMARGIN = 30;
+    // The party cards' pitch: three whole cards on the screen at rest, the next ones wholly
+    // off it (at 960 a fourth card stood cut at the edge, its name halved).
+    static constexpr double PARTYPITCH = 1200;
     // A new backing and party-size line, the old ones disposed.
     static void makeswitchcardface();
     // The face's backing and line as fields of "elements.Monstermode", which scripts read.

@@ -43,10 +43,11 @@ bool deckplayer() {
     return p && p->layout == EquipmentLayout::DECK;
 }
 
+// The readable face: the game's own is drawn under 12 pixels on a 1280 x 720 window.
 void line(const std::string& id, double x, double y, const std::string& text,
           displayobjects::Print::FontPtr font = nullptr) {
     Art::gettextfield(id).drawno_translate(x, y, text, lumenkit::Col::WHITE, 1.0,
-                                           font ? font : MyLocale::state().gamefont,
+                                           font ? font : MyLocale::state().readablefont,
                                            lumenkit::Text::CENTER);
 }
 

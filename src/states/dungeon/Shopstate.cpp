@@ -1,5 +1,7 @@
 #include "states/dungeon/Shopstate.h"
 
+#include <algorithm>
+
 #include "audio/AudioControl.h"
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
@@ -107,6 +109,31 @@ void buyanddeliver(std::size_t i) {
         Shopstate::backtomap();
         FadeControl::fadein();
     }));
+}
+
+bool onshelf(const elements::LevelUpReward& card) {
+    return card.type == "equipment" && card.equipment;
+}
+
+// Every card on the shelf is drawn as tall as its tallest: one size, tops and feet in line.
+// The good bought is made anew by name, so the shown card's height is the shelf's alone.
+std::int32_t shelfheight(const std::vector<RewardPtr>& goods) {
+    std::int32_t tallest = 0;
+    for (const RewardPtr& card : goods)
+        if (onshelf(*card)) tallest = std::max(tallest, card->equipment->height);
+    return tallest;
+}
+
+void drawonshelf(const RewardPtr& card, double x, std::int32_t height) {
+    if (!onshelf(*card)) {
+        card->draw(x, Shopstate::CARDY);
+        return;
+    }
+    auto& e = *card->equipment;
+    const std::int32_t own = e.height;
+    e.height = height;
+    card->draw(x, Shopstate::CARDY);
+    e.height = own;
 }
 
 std::vector<std::string> words(const char* key) {
@@ -219,11 +246,12 @@ bool Shopstate::drawgoods() {
     const auto& gui = ExtendedGui::state();
     const auto p = player();
     const std::size_t count = goods().size();
+    const std::int32_t height = shelfheight(goods());
     for (std::size_t i = 0; i < count && i < goods().size(); ++i) {
         const std::vector<double> xs = shelfx(goods().size());
         if (i >= xs.size()) continue;
         const RewardPtr card = goods()[i];
-        card->draw(xs[i], CARDY);
+        drawonshelf(card, xs[i], height);
         const double x = xs[i] - gui.buttonwidth * 0.5, y = StageSize::current().heightmid + 450;
         Gui::moveto(x, y);
         const std::string n = std::to_string(i);
@@ -234,7 +262,7 @@ bool Shopstate::drawgoods() {
                 x + gui.buttonwidth / 2 - 18, y + gui.buttonheight - 18,
                 MyLocale::variablestring(MyLocale::translate("Cost: [gold]{cost} gold"),
                                          dyn::Value::object(vars)),
-                0xFFFFFF, 1.0, MyLocale::state().gamefontsmall, lumenkit::Text::CENTER);
+                0xFFFFFF, 1.0, MyLocale::state().readablefont, lumenkit::Text::CENTER);
         if (p && p->gold >= card->level) {
             displayobjects::Button& b = Art::getbutton("buybutton" + n);
             if (b.show("Buy", 7) && buy(i) && state().forcescenechange) return false;

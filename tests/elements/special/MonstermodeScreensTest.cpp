@@ -5,6 +5,7 @@
 
 #include "displayobjects/LumenkitTextField.h"
 #include "displayobjects/Print.h"
+#include "elements/display/MonstermodeView.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using elements::Monstermode;
+using elements::MonstermodeView;
 
 // The party selector drawn over dealt party cards, a frame of 1/60 s at a time.
 class MonstermodeScreensTest : public UiFixture {
@@ -118,7 +120,7 @@ TEST_F(MonstermodeScreensTest, AClickOfAnyLengthStepsOneCard) {
 }
 
 // The row glides toward the wanted card by ten cards a second and stops on it exactly;
-// the wanted card stands centred.
+// the wanted card stands centred, its neighbours whole on the screen, the next one wholly off.
 TEST_F(MonstermodeScreensTest, TheRowGlidesAndStopsOnTheWantedCard) {
     party(4);
     auto& s = Monstermode::state();
@@ -130,7 +132,10 @@ TEST_F(MonstermodeScreensTest, TheRowGlidesAndStopsOnTheWantedCard) {
     EXPECT_EQ(s.actualscrollposition, 2.0);
     const auto& q = *player->equipment[2];
     EXPECT_EQ(q.x, StageSize::current().widthmid - static_cast<int>(q.width * 0.5));
-    EXPECT_EQ(player->equipment[3]->x - q.x, 960);
+    const double width = StageSize::current().width;
+    EXPECT_GE(player->equipment[1]->x, 0);
+    EXPECT_LE(player->equipment[3]->x + player->equipment[3]->width, width);
+    EXPECT_LE(player->equipment[0]->x + player->equipment[0]->width, 0);
     s.targetscrollposition = 0;
     select(30);
     EXPECT_EQ(s.actualscrollposition, 0.0);
@@ -155,8 +160,8 @@ TEST_F(MonstermodeScreensTest, ARowAtRestStaysPutWhenTheClockReadsBack) {
         EXPECT_EQ(s.actualscrollposition, c.actual) << c.actual << " to " << c.target;
     }
     const auto& q = *player->equipment[1];
-    EXPECT_EQ(q.x,
-              (1 - 1.5) * 960 + StageSize::current().widthmid - static_cast<int>(q.width * 0.5));
+    EXPECT_EQ(q.x, (1 - 1.5) * MonstermodeView::PARTYPITCH + StageSize::current().widthmid -
+                       static_cast<int>(q.width * 0.5));
 }
 
 TEST_F(MonstermodeScreensTest, AnEmptyRosterClampsToMinusOne) {

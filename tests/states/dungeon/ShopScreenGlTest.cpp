@@ -1,5 +1,7 @@
 #include "support/game/ShippedScreenFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "elements/fighter/Fighter.h"
@@ -14,9 +16,14 @@
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Scene.h"
-#include "states/dungeon/Shopstate.h"
-#include "support/game/ShippedGame.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/rewards/Trade.h"
+#include "game/locale/MyLocale.h"
 #include "game/state/StageSize.h"
+#include "states/dungeon/Barterstate.h"
+#include "states/dungeon/Shopstate.h"
+#include "support/game/ScreenLayout.h"
+#include "support/game/ShippedGame.h"
 
 namespace {
 
@@ -36,18 +43,52 @@ protected:
     }
     void TearDown() override {
         Shopstate::decompose();
+        states::Barterstate::decompose();
         ShippedScreenFixture::TearDown();
     }
-    kit::gpu::Bitmap frames(int n) {
+    kit::gpu::Bitmap frames(int n, void (*update)() = &Shopstate::update) {
         for (int i = 0; i < n; ++i) {
             clock.advanceFrames(1);
             kit::tween::Tweens::shared().update();
             kit::app::Timers::shared().runDue();
             Gui::prepare();
-            Shopstate::update();
+            update();
             Gui::finish();
         }
         return thirdshot();
+    }
+    // The shipped language's faces and sizes, as the program starts with them.
+    static void readable() {
+        MyLocale::init("en");
+        ASSERT_TRUE(MyLocale::changeto("en", false));
+    }
+    // What a player sees of the stage on a 1280 x 720 window.
+    ScreenLayout seen() {
+        return ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    }
+    // The rows of a text's box holding white or yellow ink on the shot.
+    static int inkheight(const kit::gpu::Bitmap& shot, const ScreenLayout::Box& b) {
+        int top = -1, bottom = -1;
+        for (int y = std::max(0, static_cast<int>(b.y) - 2);
+             y < std::min(shot.height, static_cast<int>(b.bottom()) + 3); ++y)
+            for (int x = std::max(0, static_cast<int>(b.x));
+                 x < std::min(shot.width, static_cast<int>(b.right())); ++x) {
+                const std::uint32_t p = shot.pixel(x, y);
+                const int r = p >> 24, g = (p >> 16) & 0xFF, bl = (p >> 8) & 0xFF;
+                if (r > 0xD0 && g > 0xB0 && (bl > 0xD0 || bl < 0x80)) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+            }
+        return top < 0 ? 0 : bottom - top + 1;
+    }
+    // The shown lines holding words, each with its face in window pixels.
+    static std::string faces(const ScreenLayout& layout, const std::string& words) {
+        std::string out;
+        for (const auto& b : layout.texts())
+            if (b.what.find(words) != std::string::npos)
+                out += b.what + " " + std::to_string(std::lround(ScreenLayout::face(b))) + "\n";
+        return out;
     }
     static std::uint32_t at(const kit::gpu::Bitmap& shot, double x, double y) {
         return shot.pixel(static_cast<int>(x / 3), static_cast<int>(y / 3));
@@ -89,6 +130,76 @@ TEST_F(ShopScreenGlTest, EveryGoodOnTheShelfShowsItsCardFace) {
         const std::uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
         EXPECT_TRUE(r > 0xB0 && g < 0x70 && b < 0x70) << x << ": " << std::hex << rgba;
     }
+}
+
+// A shelf of cards of both sizes: each drawn as tall as the tallest, their tops and feet on
+// one line, none over another or off the window.
+TEST_F(ShopScreenGlTest, TheShelfsCardsStandOneSizeInLine) {
+    readable();
+    auto shop = std::make_shared<elements::Shop>();
+    shop->create({std::make_shared<elements::LevelUpReward>("equipment", 1, "Dagger"),
+                  std::make_shared<elements::LevelUpReward>("equipment", 2, "Broadsword"),
+                  std::make_shared<elements::LevelUpReward>("equipment", 1, "Spiked Buckler")});
+    Shopstate::open(shop);
+    Shopstate::init();
+    const auto shot = frames(30);
+    std::string error;
+    EXPECT_TRUE(shot.writePng((shots / "shelf_sizes.png").string(), error)) << error;
+    const auto layout = seen();
+    std::vector<ScreenLayout::Box> cards;
+    for (const auto& b : layout.boxes)
+        if (!b.text && b.what.find("ui/panels/small_") == 0) cards.push_back(b);
+    std::string drawn;
+    for (const auto& c : cards)
+        drawn += c.what + " " + std::to_string(c.x) + "," + std::to_string(c.y) + " " +
+                 std::to_string(c.width) + "x" + std::to_string(c.height) + "\n";
+    ASSERT_EQ(cards.size(), 3u) << drawn;
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(c.y, cards[0].y, 0.5);
+        EXPECT_NEAR(c.height, cards[0].height, 0.5);
+        EXPECT_NEAR(c.width, cards[0].width, 0.5);
+    }
+    // The tallest card's own height: the Broadsword is not shrunk to the others.
+    EXPECT_NEAR(cards[0].height, 900.0 / 3, 1);
+    for (const auto& c : cards)
+        for (const auto& d : cards)
+            if (&c != &d) EXPECT_TRUE(c.right() <= d.x || d.right() <= c.x) << c.x << " " << d.x;
+}
+
+// The lines a buyer reads before paying, at 12 pixels or more on a 1280 x 720 window: the
+// shop's prices and the trading post's deal.
+TEST_F(ShopScreenGlTest, ThePricesAndTheDealAreReadable) {
+    readable();
+    auto shop = std::make_shared<elements::Shop>();
+    shop->create({std::make_shared<elements::LevelUpReward>("equipment", 1, "Dagger"),
+                  std::make_shared<elements::LevelUpReward>("health", 9, "")});
+    Shopstate::open(shop);
+    Shopstate::init();
+    frames(30);
+    const auto prices = seen();
+    const std::string costs = faces(prices, "Cost:");
+    EXPECT_NE(costs, "");
+    EXPECT_EQ(prices.smalltexts(12).find("Cost:"), std::string::npos) << costs;
+    Shopstate::decompose();
+    Screen::forcestageclear();
+    Art::clearupdisplayobjects();
+    player->equipment.push_back(elements::Equipment::make("Rusty Sword"));
+    auto trade = std::make_shared<elements::Trade>();
+    trade->create({"Rusty Sword"}, {"Broadsword"});
+    states::Barterstate::open(trade);
+    states::Barterstate::init();
+    const auto shot = frames(30, &states::Barterstate::update);
+    std::string error;
+    EXPECT_TRUE(shot.writePng((shots / "trade.png").string(), error)) << error;
+    const auto deal = seen();
+    const std::string line = faces(deal, "Deal?");
+    ASSERT_NE(line, "") << "no deal line";
+    EXPECT_EQ(deal.smalltexts(12).find("Deal?"), std::string::npos) << line;
+    // Its box held a line of 10-pixel letters: the letters' own ink, from the capitals' tops
+    // to the descenders' feet, is the face's height.
+    for (const auto& b : deal.texts())
+        if (b.what.find("Deal?") != std::string::npos) EXPECT_GE(inkheight(shot, b), 12);
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "support/game/ShippedScreenFixture.h"
+
+#include <string>
+
+#include "elements/equipment/Equipment.h"
+#include "elements/special/Monstermode.h"
+#include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/StageSize.h"
+#include "support/game/ScreenLayout.h"
+
+namespace {
+
+using elements::Monstermode;
+
+// The finale's "Switch Fighter" card drawn from the shipped art on Mesa where the fight's
+// lower row stands it, its shot under the build's test/shots/finale_panel/.
+class SwitchCardGlTest : public ShippedScreenFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        openshipped("test/shots/finale_panel");
+        MyLocale::init("en");
+        ASSERT_TRUE(MyLocale::changeto("en", false));
+        Monstermode::state().reset();
+        Rules::state().monstermode = true;
+    }
+    void TearDown() override {
+        if (card) card->dispose();
+        card.reset();
+        Monstermode::state().reset();
+        ShippedScreenFixture::TearDown();
+    }
+    static std::string boxes(const ScreenLayout& layout) {
+        std::string out;
+        for (const auto& b : layout.boxes)
+            out += std::to_string(b.order) + " " + b.what + " " + std::to_string(b.x) + "," +
+                   std::to_string(b.y) + " " + std::to_string(b.width) + "x" +
+                   std::to_string(b.height) + "\n";
+        return out;
+    }
+    std::shared_ptr<elements::Equipment> card;
+};
+
+// Each member's portrait stands whole between the card's title and its button: the button
+// once stood over most of the figure.
+TEST_F(SwitchCardGlTest, NoButtonCoversTheMembersPortrait) {
+    for (const char* member : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"}) {
+        SCOPED_TRACE(member);
+        Monstermode::state().currentmonster = member;
+        card = Monstermode::prepareswitchfighterscard();
+        card->x = 1986;
+        card->y = 1086;
+        // As the fight draws it frame after frame: the picture is loaded by the first.
+        oneframe([&] { card->draw(); });
+        drawnframe([&] { card->draw(); });
+        if (std::string(member) == "Warrior") {
+            std::string error;
+            EXPECT_TRUE(thirdshot().writePng((shots / "switchcard.png").string(), error)) << error;
+        }
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        const ScreenLayout::Box* portrait = nullptr;
+        for (const auto& b : layout.boxes)
+            if (!b.text &&
+                (b.what.find("overworld") != std::string::npos || b.what.find("enemies/") == 0))
+                portrait = &b;
+        ASSERT_NE(portrait, nullptr) << boxes(layout);
+        EXPECT_GT(portrait->height, 30) << "a figure a player makes out";
+        for (const auto& b : layout.boxes) {
+            if (b.text || b.order < portrait->order || &b == portrait) continue;
+            const bool apart = b.right() <= portrait->x || portrait->right() <= b.x ||
+                               b.bottom() <= portrait->y || portrait->bottom() <= b.y;
+            EXPECT_TRUE(apart) << b.what << " over the portrait\n" << boxes(layout);
+        }
+        card->dispose();
+        card.reset();
+    }
+}
+
+} // namespace
