@@ -79,16 +79,17 @@ void Textbox::create(const std::string& icon, const std::string& t,
     for (std::size_t i = 0; i < lines.size(); ++i)
         contents.push_back(std::make_unique<PartialPrint>());
     showcharactericon = !icon.empty();
-    double iconwidth = 0;
+    iconwidth = iconheight = 0;
     if (showcharactericon) {
         charactericon = icon + (Screen::state().use4kassets ? "_4k" : "_1080");
         charicon = std::make_unique<DrawImage>();
-        iconwidth = lumenkit::Gfx::imagewidth(charactericon);
+        iconwidth = lumenkit::Gfx::imagewidth(charactericon) * iconscale();
+        iconheight = lumenkit::Gfx::imageheight(charactericon) * iconscale();
     }
     const auto& l = MyLocale::state();
     const double titlewidth =
         t.empty() ? 0 : Symbol::bounds(MyLocale::translate(t), l.headerfont).width;
-    width = static_cast<int>(std::ceil(titlewidth + iconwidth + 10));
+    width = static_cast<int>(std::ceil(titlewidth + titlex() - 50));
     if (l.readablefont) l.readablefont->change();
     for (const auto& line : lines) {
         const std::string shown =
@@ -97,7 +98,7 @@ void Textbox::create(const std::string& icon, const std::string& t,
     }
     const int n = static_cast<int>(lines.size());
     width += t.empty() ? 150 : 210;
-    height = t.empty() ? 102 * n + 66 : 90 * n + 240;
+    height = t.empty() ? 102 * n + 66 : 90 * n + 108 + static_cast<int>(firstliney());
     backing->set_width(width);
     backing->set_height(height);
     animate_in();
@@ -155,10 +156,9 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
     if (titled) {
         title->set_alpha(alpha);
         if (showcharactericon)
-            charicon->show(x + 60, y + 24, charactericon, nullptr, alpha,
-                           Screen::state().use4kassets ? 0.5 : 1.0);
-        title->internalprint(x + (showcharactericon ? 180 : 60), y + 30, MyLocale::translate(t),
-                             titlecol, 1.0, l.headerfont, lumenkit::Text::LEFT);
+            charicon->show(x + 60, y + 24, charactericon, nullptr, alpha, iconscale());
+        title->internalprint(x + titlex(), y + 30, MyLocale::translate(t), titlecol, 1.0,
+                             l.headerfont, lumenkit::Text::LEFT);
         title->draw();
     }
     for (int o = 0; o < static_cast<int>(contents.size()) && o <= cursorline; ++o) {
@@ -166,7 +166,7 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
         line.set_alpha(alpha);
         const double fraction = o == cursorline ? cursorchar : 1.0;
         const double lx = titled ? x + 120 : x + 72;
-        const double ly = titled ? y + 132 + 90 * o : y + 90 * o;
+        const double ly = titled ? y + firstliney() + 90 * o : y + 90 * o;
         const std::string text = MyLocale::translate(lineof(lines, o));
         if (symbols) {
             line.drawno_translate_supportsymbols(lx, ly, text, fraction, lumenkit::Col::WHITE, 1.0,
@@ -177,6 +177,16 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
             line.draw();
         }
     }
+}
+
+double Textbox::iconscale() const { return Screen::state().use4kassets ? 0.5 : 1.0; }
+
+// Right of the portrait, else where the lines' margin is.
+double Textbox::titlex() const { return showcharactericon ? 60 + iconwidth + 30 : 60; }
+
+// Under the title, and under the portrait when it reaches lower.
+double Textbox::firstliney() const {
+    return showcharactericon ? std::max(132.0, 24 + iconheight + 24) : 132;
 }
 
 void Textbox::chatter(int n) {

@@ -57,6 +57,8 @@ public:
     bool showcharactericon = false;
     std::string charactericon;
     std::unique_ptr<DrawImage> charicon;
+    // The portrait as drawn, so that the title stands beside it and the lines under it.
+    double iconwidth = 0, iconheight = 0;
     double dismiss_in = -1;
 
     // "displayobjects.Textbox": made by name and shown by scripts; its fields and calls.
@@ -68,6 +70,9 @@ private:
     void drawtext(double x, double y, const std::string& title, int titlecol,
                   const std::vector<std::string>& lines, bool symbols);
     void chatter(int n);
+    double iconscale() const;
+    double titlex() const;
+    double firstliney() const;
     // What the tweens hold: they end with the box.
     std::shared_ptr<int> anchor_ = std::make_shared<int>(0);
 };

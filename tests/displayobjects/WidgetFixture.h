@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -171,6 +172,19 @@ protected:
             for (int x = 0; x < px.width; ++x)
                 if (!near(rgba(px, x, y), rgba(want, x, y))) ++off;
         return off;
+    }
+    // The rows of a box of px (pixels) holding a light pixel: a light line's drawn height.
+    static int inkrows(const kit::gpu::Bitmap& px, int x, int y, int w, int h) {
+        int rows = 0;
+        for (int py = std::max(y, 0); py < std::min(y + h, px.height); ++py) {
+            bool ink = false;
+            for (int qx = std::max(x, 0); qx < std::min(x + w, px.width) && !ink; ++qx) {
+                const std::uint32_t p = px.pixel(qx, py);
+                ink = (p >> 24 & 0xFF) > 160 && (p >> 16 & 0xFF) > 160 && (p >> 8 & 0xFF) > 100;
+            }
+            rows += ink;
+        }
+        return rows;
     }
     // The pointer at (x, y); the left button down this frame (2), held (1) or up (0).
     static void pointer(double x, double y, int left) {

@@ -21,6 +21,7 @@ namespace {
 
 using Boxes = std::vector<std::vector<std::string>>;
 constexpr int TITLECOL = 0xF7E26B;
+constexpr double ZIZAOPENINGY = 1380;
 
 // A words text translated whole, cut into boxes at "||" and each box into lines at "|".
 Boxes boxesof(const std::string& text) {
@@ -125,6 +126,9 @@ void FighterWords::showfirstandlastwords(Fighter& f, std::int32_t align) {
         at.portrait = "characters/misc/charicon_zizarava";
     }
     if (f.firstwordstate >= 1 && !f.firstwords_selected.empty()) {
+        // Her opening is seen with the view raised to her stage: on its floor, under her,
+        // the box hides neither her name, her health nor herself.
+        if (ZizaRavaEnemy::state().active) at.y = ZIZAOPENINGY;
         const Boxes boxes = boxesof(f.firstwords);
         const bool dialogue = f.fightertemplate && f.fightertemplate->introisdialogue;
         std::size_t counter = 0;

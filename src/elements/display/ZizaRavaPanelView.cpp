@@ -44,13 +44,14 @@ void ZizaRavaPanelView::draw(double x, double y) {
         std::int32_t col;
         std::shared_ptr<LocaleFont> font;
     };
+    // Read at a small window too: the readable size, the rule in the header face.
     const std::array<Line, 4> lines = {{
-        {2, MyLocale::translate("Ziza Rava Commands:"), lumenkit::Col::WHITE, l.gamefontsmall},
-        {68, rule, lumenkit::Col::YELLOW, l.gamefont},
+        {2, MyLocale::translate("Ziza Rava Commands:"), lumenkit::Col::WHITE, l.readablefont},
+        {68, rule, lumenkit::Col::YELLOW, l.headerfont},
         {176, MyLocale::translate("The penalty for defying Ziza Rava is:"), lumenkit::Col::WHITE,
-         l.gamefontsmall},
+         l.readablefont},
         {250, MyLocale::translate(s.currentpenaltydescription), lumenkit::Col::WHITE,
-         l.gamefontsmall},
+         l.readablefont},
     }};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         s.text[i]->no_translate(x, y + lines[i].dy, lines[i].text, lines[i].col, 1.0, lines[i].font,

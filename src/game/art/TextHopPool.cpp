@@ -41,7 +41,10 @@ void TextHopPool::updateparticle(SimpleParticle& p) {
 }
 
 void TextHopPool::drawparticle(SimpleParticle& p) {
-    const auto font = MyLocale::state().gamefontsmall;
+    // Read at a glance mid-fight (a die's refusal, a hit): the readable size, not the small one.
+    const auto& l = MyLocale::state();
+    // No language applied (a bare test screen): the small face, as before.
+    const auto font = l.readablefont ? l.readablefont : l.gamefontsmall;
     p.textfield_backing->internalprint(std::trunc(p.x + 6), std::trunc(p.y + 6), p.txt,
                                        lumenkit::Col::BLACK, 1.0, font, lumenkit::Text::CENTER);
     p.textfield_backing->draw();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "elements/special/ZizaRavaCommands.h"
+#include "game/locale/MyLocale.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/app/ClockGuard.h"
@@ -26,6 +27,8 @@ protected:
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
         openshipped("test/shots/finale_panel");
+        MyLocale::init("en"); // the shipped faces
+        ASSERT_TRUE(MyLocale::changeto("en", false));
         ZizaRavaCommands::state().reset();
         states::Combat::state().turn = "player";
         ZizaRavaCommands::enable();
@@ -110,6 +113,22 @@ TEST_F(ZizaRavaPanelGlTest, TheRuleShowsInYellowUntilABreachCursesThePanel) {
         for (double y = s.position->y + 30; y < s.position->y + 380; y += 60)
             changed += different(x, y);
     EXPECT_GT(changed, 10);
+}
+
+// The panel's white lines read at a 1280 x 720 window: each drawn at least 9 pixels tall,
+// the height of a 12-pixel type's capitals and ascenders.
+TEST_F(ZizaRavaPanelGlTest, ThePanelsLinesReadAtASmallWindow) {
+    const auto shown = panelshot(40, "panel_lines.png");
+    const auto& s = ZizaRavaCommands::state();
+    const int left = static_cast<int>((s.position->x - StageSize::current().widthmid * 0.4) / 3);
+    const int width = static_cast<int>(StageSize::current().widthmid * 0.8 / 3);
+    const struct {
+        const char* line;
+        double dy;
+    } lines[] = {{"Ziza Rava Commands:", 2}, {"The penalty for defying Ziza Rava is:", 176}};
+    for (const auto& l : lines)
+        EXPECT_GE(inkrows(shown, left, static_cast<int>((s.position->y + l.dy) / 3), width, 22), 9)
+            << l.line;
 }
 
 } // namespace
