@@ -85,8 +85,8 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     e.draw();
     placebacking(e.x, e.y + e.height + 30, e.width, LOCKEDBOX, 0.3);
     const double by = reward.backingimage->y;
-    // The game's font, not the small one: these lines are read before taking the card.
-    const auto& small = MyLocale::state().gamefont;
+    // The readable face: these lines are read before taking the card.
+    const auto& small = MyLocale::state().readablefont;
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
     line(0).drawtranslate(X, by - 12, "[yellow]When activated:", white, 1.0, small, mid);
     const auto lines = MyLocale::translatearray(e.fulldescription);
