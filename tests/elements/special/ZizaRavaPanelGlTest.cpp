@@ -7,8 +7,6 @@
 #include "game/locale/MyLocale.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
-#include "kit/app/ClockGuard.h"
-#include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "states/fight/Combat.h"
@@ -45,24 +43,10 @@ protected:
         kit::app::Timers::shared().clear();
         ShippedScreenFixture::TearDown();
     }
+    // As the fight screen's frame draws it.
     kit::gpu::Bitmap panelshot(int n, const char* name) {
-        for (int i = 0; i < n; ++i) {
-            clock.advanceFrames(1);
-            kit::tween::Tweens::shared().update();
-            kit::app::Timers::shared().runDue();
-            // As the fight screen's frame draws it.
-            Gui::prepare();
-            Screen::startupdate();
-            Screen::endupdate();
-            Screen::startrender();
-            ZizaRavaCommands::draw();
-            Screen::endrender();
-            Gui::finish();
-        }
-        auto shot = thirdshot();
-        std::string error;
-        EXPECT_TRUE(shot.writePng((shots / name).string(), error)) << error;
-        return shot;
+        return shotafterframes(
+            n, [] { ZizaRavaCommands::draw(); }, name);
     }
     static int channel(std::uint32_t rgba, int i) {
         return static_cast<int>(rgba >> (24 - 8 * i) & 0xFF);
@@ -80,8 +64,6 @@ protected:
     static bool yellow(std::uint32_t p) {
         return channel(p, 0) > 120 && channel(p, 1) > 100 && channel(p, 2) < channel(p, 0) - 60;
     }
-    kit::app::FakeClock clock;
-    kit::app::ClockGuard guard{clock};
 };
 
 // The panel slides down to its place and shows the rule in yellow; after the first breach

@@ -8,8 +8,6 @@
 #include "game/locale/MyLocale.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
-#include "kit/app/ClockGuard.h"
-#include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Gfx.h"
@@ -36,23 +34,13 @@ protected:
     // The box shown for two seconds of frames, as the fight's frame draws it.
     kit::gpu::Bitmap boxshot(displayobjects::Textbox& box, const std::string& line,
                              const char* name) {
-        for (int i = 0; i < 120; ++i) {
-            clock.advanceFrames(1);
-            kit::tween::Tweens::shared().update();
-            kit::app::Timers::shared().runDue();
-            Gui::prepare();
-            Screen::startupdate();
-            Screen::endupdate();
-            Screen::startrender();
-            box.displaytitle(X, Y, "Ziza Rava", 0xF7E26B, {line}, false, lumenkit::Gfx::LEFT,
-                             lumenkit::Gfx::TOP, "", "characters/misc/charicon_zizarava");
-            Screen::endrender();
-            Gui::finish();
-        }
-        auto shot = thirdshot();
-        std::string error;
-        EXPECT_TRUE(shot.writePng((shots / name).string(), error)) << error;
-        return shot;
+        return shotafterframes(
+            120,
+            [&] {
+                box.displaytitle(X, Y, "Ziza Rava", 0xF7E26B, {line}, false, lumenkit::Gfx::LEFT,
+                                 lumenkit::Gfx::TOP, "", "characters/misc/charicon_zizarava");
+            },
+            name);
     }
     // Two pixels apart by more than the backing's pattern stretched to another width.
     static bool apart(std::uint32_t a, std::uint32_t b) {
@@ -62,8 +50,6 @@ protected:
                                            static_cast<int>(b >> shift & 0xFF)));
         return most > 60;
     }
-    kit::app::FakeClock clock;
-    kit::app::ClockGuard guard{clock};
 };
 
 // The box's line is drawn under the portrait, never across it: against a box of a short

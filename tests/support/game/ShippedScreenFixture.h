@@ -3,12 +3,16 @@
 #include "displayobjects/WidgetFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "elements/fighter/Fighter.h"
 #include "game/data/Gamedata.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
+#include "kit/app/Timers.h"
+#include "kit/tween/Tweens.h"
 #include "support/game/ShippedGame.h"
 
 // One screen of the shipped game drawn on Mesa: the build's tables and art, the buttons as
@@ -31,6 +35,26 @@ protected:
         Game::set_player(nullptr);
         clearshippedscreen();
         WidgetFixture::TearDown();
+    }
+    // n frames as a fight's frame runs them (tweens, timers, the update and render brackets)
+    // with draw in the render bracket, then the window at a third, written to shots/name.
+    kit::gpu::Bitmap shotafterframes(int n, const std::function<void()>& draw, const char* name) {
+        for (int i = 0; i < n; ++i) {
+            widgetclock.advanceFrames(1);
+            kit::tween::Tweens::shared().update();
+            kit::app::Timers::shared().runDue();
+            Gui::prepare();
+            Screen::startupdate();
+            Screen::endupdate();
+            Screen::startrender();
+            draw();
+            Screen::endrender();
+            Gui::finish();
+        }
+        auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(shot.writePng((shots / name).string(), error)) << error;
+        return shot;
     }
     std::filesystem::path shots;
     std::shared_ptr<elements::Fighter> player;
