@@ -137,7 +137,6 @@ endfunction()
 
 function(rollmire_layer_tests)
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 
   rollmire_layer_probe(kit lumenkit/Gfx.h)
   rollmire_layer_probe(dyn rmscript/Interp.h)
@@ -161,6 +160,11 @@ function(rollmire_layer_tests)
     rollmire_layer_probe(view game/sim/FightSimulator.h)
   endif()
 
+  # The one unit that knows this checkout's paths (tests/BuildPaths.h).
+  add_library(buildpaths STATIC ${CMAKE_SOURCE_DIR}/tests/BuildPaths.cpp)
+  target_compile_definitions(buildpaths PRIVATE
+    ROLLMIRE_FIXTURES_FOLDER="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    ROLLMIRE_DATA_FOLDER="${CMAKE_BINARY_DIR}/data")
   foreach(name ${ROLLMIRE_LAYERS})
     set(tsrcs ${ROLLMIRE_TESTS_${name}})
     if(NOT tsrcs)
@@ -170,8 +174,8 @@ function(rollmire_layer_tests)
       ${CMAKE_SOURCE_DIR}/tests/support/${ROLLMIRE_TESTS_SUPPORT_${name}}/*.cpp)
     add_executable(${name}_tests ${tsrcs} ${support})
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${name}_tests PRIVATE ${ROLLMIRE_TESTS_LINK_${name}} GTest::gtest_main
-      GTest::gmock)
+    target_link_libraries(${name}_tests PRIVATE ${ROLLMIRE_TESTS_LINK_${name}} buildpaths
+      GTest::gtest_main GTest::gmock)
     rollmire_pch(${name}_tests ${ROLLMIRE_PCH_TESTS})
     set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${ROLLMIRE_UNITY_TESTS}
       UNITY_BUILD_BATCH_SIZE 8)
@@ -180,9 +184,6 @@ function(rollmire_layer_tests)
     if(ROLLMIRE_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${name}_tests PRIVATE -Wno-subobject-linkage)
     endif()
-    target_compile_definitions(${name}_tests PRIVATE
-      ROLLMIRE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
-      ROLLMIRE_DATA="${CMAKE_BINARY_DIR}/data")
     add_dependencies(${name}_tests gamedata)
     foreach(content fontdata sounddata artdata)
       if(TARGET ${content})
@@ -197,11 +198,9 @@ function(rollmire_layer_tests)
     if(name STREQUAL "dyn" OR name STREQUAL "rmscript")
       set(leaks 1)
     endif()
-    set_target_properties(${name}_tests PROPERTIES CROSSCOMPILING_EMULATOR
-      "env;SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;ROLLMIRE_HEADLESS=1;LP_NUM_THREADS=0;ASAN_OPTIONS=detect_leaks=${leaks}")
     math(EXPR timeout "300 * ${ROLLMIRE_SLOWDOWN}")
-    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${timeout})
-    rollmire_label_tests(${name}_tests)
+    rollmire_suite_tests(${name}_tests ${timeout} SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null
+      ROLLMIRE_HEADLESS=1 LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=${leaks})
   endforeach()
 endfunction()
 

@@ -51,9 +51,9 @@ function(rollmire_gl_fixtures out)
   set(${out} ${gl} PARENT_SCOPE)
 endfunction()
 
-# Labels the tests that gtest_discover_tests finds in PROGRAM when ctest reads them: a ctest
-# include file run after the discovery's, over the list of names it leaves behind.
-function(rollmire_label_tests program)
+# The tests of PROGRAM, made when ctest reads them (cmake/SuiteTests.cmake): one a suite, the
+# long suites' one a case; ENV is the environment they run in, TIMEOUT one case's limit.
+function(rollmire_suite_tests program timeout)
   if(NOT DEFINED ROLLMIRE_GL_FIXTURES)
     rollmire_gl_fixtures(gl)
     set(ROLLMIRE_GL_FIXTURES ${gl} PARENT_SCOPE)
@@ -61,33 +61,23 @@ function(rollmire_label_tests program)
     set(gl ${ROLLMIRE_GL_FIXTURES})
   endif()
   # The script layer differs in release as a whole; elsewhere the suites of GL fixtures.
-  # (The file runs in ctest without policies: list(FIND), not IN_LIST.)
-  set(gl_test "NOT rollmire_at EQUAL -1")
+  set(release_all 0)
   if(program STREQUAL "rmscript_tests")
-    # Always true, with no boolean constant, which ctest without policies reads as a name.
-    set(gl_test "rollmire_at GREATER -2")
+    set(release_all 1)
   endif()
   string(REGEX REPLACE "_tests$" "" layer ${program})
-  set(file ${CMAKE_CURRENT_BINARY_DIR}/${program}_labels.cmake)
-  # The suites whose cases take a minute or more in the sanitizer build start first: a clean
-  # clone has no timings for ctest to order by, and started last they would run on alone.
+  # The suites whose cases take a minute or more in the sanitizer build.
   set(long FightSimulatorTest ShippedAnimationGlTest ShippedArt MapFightGlTest
     FrontEndProgramTest ShippedLanguagesTest Forms SaveKillTest)
-  file(WRITE ${file} "set(rollmire_gl ${gl})
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${program}_suites.cmake)
+  file(GENERATE OUTPUT ${file} CONTENT "set(rollmire_program [==[$<TARGET_FILE:${program}>]==])
+set(rollmire_layer ${layer})
+set(rollmire_env ${ARGN})
+set(rollmire_timeout ${timeout})
+set(rollmire_gl ${gl})
 set(rollmire_long ${long})
-foreach(rollmire_t IN LISTS ${program}_TESTS)
-  string(REGEX REPLACE \"^([^/.]*/)?([^/.]+)[.].*\" \"\\\\2\" rollmire_suite \"\${rollmire_t}\")
-  list(FIND rollmire_gl \"\${rollmire_suite}\" rollmire_at)
-  list(FIND rollmire_long \"\${rollmire_suite}\" rollmire_long_at)
-  if(NOT rollmire_long_at EQUAL -1)
-    set_tests_properties(\"\${rollmire_t}\" PROPERTIES COST 500)
-  endif()
-  if(${gl_test})
-    set_tests_properties(\"\${rollmire_t}\" PROPERTIES LABELS \"unit-release;${layer}\")
-  else()
-    set_tests_properties(\"\${rollmire_t}\" PROPERTIES LABELS \"unit;${layer}\")
-  endif()
-endforeach()
+set(rollmire_release_all ${release_all})
+include([==[${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()

@@ -5,6 +5,7 @@
 #include "audio/SoundHistory.h"
 #include "audio/SoundAssets.h"
 #include "support/game/AudioFixture.h"
+#include "BuildPaths.h"
 
 using audio::AudioControl;
 using states::LoadStuff;

@@ -12,6 +12,7 @@
 #include "dyn/Registry.h"
 #include "kit/log/Log.h"
 #include "support/kit/TempFolder.h"
+#include "BuildPaths.h"
 
 using audio::ConvertOldFormat;
 using audio::SoundEvent;

@@ -11,6 +11,7 @@
 
 #include "game/state/Game.h"
 #include "states/dungeon/Dungeon.h"
+#include "BuildPaths.h"
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;

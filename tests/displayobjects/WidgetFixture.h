@@ -36,6 +36,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
+#include "BuildPaths.h"
 
 // The logical screen on a headless GL context with the built-in font as every font role, a
 // scratch data folder for the pictures a test draws (our own, made by the test), and a fake

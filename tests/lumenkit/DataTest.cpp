@@ -7,6 +7,7 @@
 #include "lumenkit/FolderSource.h"
 #include "support/kit/LogCapture.h"
 #include "support/kit/TempFolder.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

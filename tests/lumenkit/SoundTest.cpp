@@ -8,6 +8,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Text.h"
 #include "support/lumenkit/SoundFixture.h"
+#include "BuildPaths.h"
 
 using lumenkit::Audio;
 using lumenkit::Sound;

@@ -20,6 +20,7 @@
 #include "starling/text/ExtendedBitmapFont.h"
 #include "starling/text/TextLocale.h"
 #include "support/kit/LogCapture.h"
+#include "BuildPaths.h"
 
 using lumenkit::Text;
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "support/kit/TempFolder.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "modkit/ModkitParams.h"
 #include "modkit/backends/ModkitAssets.h"
 #include "support/modkit/Reports.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "../bench/script/Programs.h"
 #include "../fuzz/ScriptOutcome.h"
 #include "rmscript/Parser.h"
+#include "BuildPaths.h"
 
 namespace {
 

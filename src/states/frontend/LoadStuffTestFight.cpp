@@ -10,6 +10,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Rules.h"
+#include "game/saves/ProgressTracking.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
@@ -150,8 +151,10 @@ bool LoadStuff::startquickrun(const TestFight& request) {
 bool LoadStuff::starttestfight(const TestFight& request) {
     if (request.equipment.empty() && !request.quickstart) return false;
     // The shipped rules, as a run starts them before its player: the enemy keeps its full
-    // health and the finale's party mode, which its player turns on, stays on.
+    // health and the finale's party mode, which its player turns on, stays on. Who is unlocked
+    // already is noted as a run notes it, so the fight's end reports only what it unlocks.
     Rules::reset();
+    ProgressTracking::resetfornewrun();
     auto p = startingfighter(request.character, request.episode);
     const auto m = enemy(request.enemy);
     if (!m) return false;

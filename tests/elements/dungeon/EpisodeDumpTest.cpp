@@ -13,6 +13,7 @@
 #include "states/dungeon/Dungeon.h"
 #include "support/game/FightFixture.h"
 #include "game/state/StageSize.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "lumenkit/S.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -29,6 +29,7 @@
 #include "utils/animation/LayerTransform.h"
 #include "utils/Point.h"
 #include "utils/animation/LayerMask.h"
+#include "BuildPaths.h"
 
 namespace {
 

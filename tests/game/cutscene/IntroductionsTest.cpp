@@ -1,6 +1,7 @@
 #include "CutsceneFixture.h"
 
 #include "game/cutscene/Introduction.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/cutscene/TextboxCommand.h"
 #include "states/viewers/ViewCutscene.h"
 #include "game/ui/FadeControl.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "displayobjects/Textbox.h"
 #include "game/art/Art.h"
 #include "game/cutscene/TextboxSpeaker.h"
+#include "BuildPaths.h"
 
 namespace {
 

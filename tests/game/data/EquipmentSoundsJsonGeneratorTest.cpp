@@ -13,6 +13,7 @@
 #include "support/kit/TempFolder.h"
 #include "utils/DesktopFile.h"
 #include "game/data/EquipmentSoundsJsonGenerator.h"
+#include "BuildPaths.h"
 
 namespace {
 

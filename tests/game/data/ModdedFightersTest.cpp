@@ -9,6 +9,7 @@
 #include "modkit/format/ParseRules.h"
 #include "modkit/util/Util.h"
 #include "support/game/DataFixture.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "modkit/backends/LimeBackend.h"
 #include "modkit/backends/ModkitAssets.h"
 #include "support/game/DataFixture.h"
+#include "BuildPaths.h"
 
 namespace {
 

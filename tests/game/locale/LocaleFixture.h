@@ -22,6 +22,7 @@
 #include "starling/text/TextLocale.h"
 #include "support/kit/TempFolder.h"
 #include "support/game/FreshContexts.h"
+#include "BuildPaths.h"
 
 // Localisation over a scratch data folder (or the build's own data), on a headless GL
 // context because selecting a font loads its pages. The system locale is "" (English)

@@ -4,6 +4,7 @@
 #include "kit/display/Utf8.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
+#include "BuildPaths.h"
 
 namespace {
 

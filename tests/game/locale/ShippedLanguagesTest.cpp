@@ -11,6 +11,7 @@
 #include "game/locale/LocaleTable.h"
 #include "kit/display/Utf8.h"
 #include "lumenkit/S.h"
+#include "BuildPaths.h"
 
 namespace {
 

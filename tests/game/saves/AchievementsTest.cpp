@@ -5,6 +5,7 @@
 #include "game/data/Mods.h"
 #include "kit/sys/Storage.h"
 #include "support/game/SavesFixture.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/ui/Screen.h"
 #include "kit/sys/Storage.h"
 #include "support/game/SavesFixture.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "states/options/Settings.h"
 #include "support/game/GameFixture.h"
 #include "support/kit/TempFolder.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "dyn/Convert.h"
 #include "states/fight/Combat.h"
 #include "utils/Point.h"
+#include "BuildPaths.h"
 
 namespace {
 

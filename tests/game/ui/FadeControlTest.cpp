@@ -14,6 +14,7 @@
 #include "kit/sys/BaseFolder.h"
 #include "lumenkit/Data.h"
 #include "support/game/UiFixture.h"
+#include "BuildPaths.h"
 
 namespace {
 

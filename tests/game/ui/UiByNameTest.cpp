@@ -8,6 +8,7 @@
 #include "kit/gpu/Bitmap.h"
 #include "lumenkit/LumenkitImage.h"
 #include "support/game/UiFixture.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "kit/audio/AudioBuffer.h"
 #include "support/kit/TempFolder.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "kit/sys/BaseFolder.h"
 #include "kit/sys/Storage.h"
 #include "support/kit/TempFolder.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

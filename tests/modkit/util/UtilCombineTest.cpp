@@ -6,6 +6,7 @@
 #include "modkit/format/ParseRules.h"
 #include "modkit/util/Util.h"
 #include "support/modkit/Reports.h"
+#include "BuildPaths.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "openfl/media/SoundChannel.h"
 #include "openfl/media/SoundMixer.h"
 #include "support/kit/Loopback.h"
+#include "BuildPaths.h"
 
 using FlSound = openfl::media::Sound;
 

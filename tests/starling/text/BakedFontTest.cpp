@@ -5,6 +5,7 @@
 
 #include "kit/display/Texture.h"
 #include "starling/text/ExtendedBitmapFont.h"
+#include "BuildPaths.h"
 
 using starling::text::ExtendedBitmapFont;
 

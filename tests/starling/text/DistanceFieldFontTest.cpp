@@ -8,6 +8,7 @@
 #include "kit/display/Sprite.h"
 #include "kit/gpu/GlTest.h"
 #include "starling/text/ExtendedBitmapFont.h"
+#include "BuildPaths.h"
 
 using namespace kit::display;
 using starling::text::ExtendedBitmapFont;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/gpu/Bitmap.h"
+#include "BuildPaths.h"
 
 namespace {
 

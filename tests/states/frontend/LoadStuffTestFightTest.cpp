@@ -7,6 +7,7 @@
 #include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/statuses/Innate.h"
+#include "game/saves/ProgressTracking.h"
 #include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
 #include "lumenkit/Scene.h"
@@ -73,6 +74,14 @@ TEST_F(LoadStuffTestFightTest, TheCardsFightGivesFourCopiesAndSixDiceInsteadOfTh
     EXPECT_EQ(fighter(Game::get_player())->dice, 6);
     EXPECT_EQ(fighter(Game::get_monster())->name, "Copycat");
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Combat::reflection());
+}
+
+// Else its end took every unlocked character for one it had just unlocked.
+TEST_F(LoadStuffTestFightTest, ATestFightNotesWhoWasUnlockedBeforeIt) {
+    ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight({"testfight=Frog"})));
+    auto& before = ProgressTracking::state().charunlockedbefore;
+    EXPECT_TRUE(before["Warrior"]) << "the first character is always open";
+    EXPECT_FALSE(before["Witch"]) << "a fresh profile has played no one";
 }
 
 TEST_F(LoadStuffTestFightTest, AQuickStartFightsWithTheCharactersOwnCards) {

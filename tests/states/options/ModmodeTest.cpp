@@ -28,6 +28,7 @@
 #include "states/frontend/ModalPopup.h"
 #include "states/options/Modmode.h"
 #include "states/options/RMModMetaData.h"
+#include "BuildPaths.h"
 
 namespace {
 

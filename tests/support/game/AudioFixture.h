@@ -20,6 +20,7 @@
 #include "support/lumenkit/SoundFixture.h"
 #include "support/kit/TempFolder.h"
 #include "support/game/FreshContexts.h"
+#include "BuildPaths.h"
 
 namespace testsupport {
 

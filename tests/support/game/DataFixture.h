@@ -18,6 +18,7 @@
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Random.h"
 #include "support/game/FreshContexts.h"
+#include "BuildPaths.h"
 
 // Loads tables from an install folder (one holding data/) and captures the log.
 class DataFixture : public ::testing::Test {

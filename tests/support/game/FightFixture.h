@@ -36,6 +36,7 @@
 #include "states/fight/LevelUpScreen.h"
 #include "support/game/GameFixture.h"
 #include "support/game/ShippedGame.h"
+#include "BuildPaths.h"
 
 // A player script: the first-fit player, or one that asks to flee on a given turn.
 class ScriptedPlayer : public FirstFitController {

@@ -16,6 +16,7 @@
 #include "lumenkit/FolderSource.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/Scene.h"
+#include "BuildPaths.h"
 
 // The shipped tables loaded into a clean game state, with the given random seed.
 inline void loadshippedgame(int seed) {

@@ -1,4 +1,5 @@
 #include "support/lumenkit/CaseTable.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 

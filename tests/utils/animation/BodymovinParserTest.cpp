@@ -7,6 +7,7 @@
 #include "support/kit/LogCapture.h"
 #include "utils/animation/BodymovinParser.h"
 #include "utils/animation/FloatKeyframe.h"
+#include "BuildPaths.h"
 
 using utils::AEAnimationManager;
 using utils::AnimationLayer;

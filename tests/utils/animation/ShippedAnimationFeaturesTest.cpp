@@ -11,6 +11,7 @@
 #include "game/data/Cells.h"
 #include "game/data/TableReader.h"
 #include "utils/animation/BodymovinParser.h"
+#include "BuildPaths.h"
 
 using utils::AEAnimationManager;
 using utils::AnimationLayer;
