@@ -88,17 +88,37 @@ function(pinned_storage storage)
   file(WRITE "${storage}/rollmire_mods.json" "{\"path\":\"${storage}/mods\"}")
 endfunction()
 
+# settings_mod(<storage> <mods> <name> <settings>): the saved mods folder of the storage
+# folder (set up by pinned_storage) also holds the mod <name>, whose modsettings.json is
+# <settings> (the mod's meta and icon are those of <mods>/rm_replace).
+function(settings_mod storage mods name settings)
+  file(MAKE_DIRECTORY "${storage}/mods/${name}/data/text")
+  file(COPY "${mods}/rm_replace/_modkit_meta.json" "${mods}/rm_replace/_modkit_icon.png"
+    DESTINATION "${storage}/mods/${name}")
+  file(WRITE "${storage}/mods/${name}/data/text/modsettings.json" "${settings}")
+endfunction()
+
+# winbutton_mod(<storage> <mods>): rm_winbutton, the developer's win button switched on.
+function(winbutton_mod storage mods)
+  settings_mod("${storage}" "${mods}" rm_winbutton
+    "{\"enable right click to instanty win\": true}")
+endfunction()
+
+# runcheats_mod(<storage> <mods>): rm_runcheats, the win button and a run started with 25
+# gold and one hit point.
+function(runcheats_mod storage mods)
+  settings_mod("${storage}" "${mods}" rm_runcheats
+    "{\"enable right click to instanty win\": true, \"starting gold\": 25,
+  \"extra starting health\": -23}")
+endfunction()
+
 # winbutton_storage(<storage> <mods>): a storage folder whose saved mods folder holds a mod
 # switching on the developer's win button (a held right button wins the fight) and the
 # pinned dungeons (run with mod=rm_pinnedruns,rm_winbutton), the language chosen and the
 # tutorial done.
 function(winbutton_storage storage mods)
   pinned_storage("${storage}")
-  file(MAKE_DIRECTORY "${storage}/mods/rm_winbutton/data/text")
-  file(COPY "${mods}/rm_replace/_modkit_meta.json" "${mods}/rm_replace/_modkit_icon.png"
-    DESTINATION "${storage}/mods/rm_winbutton")
-  file(WRITE "${storage}/mods/rm_winbutton/data/text/modsettings.json"
-    "{\"enable right click to instanty win\": true}")
+  winbutton_mod("${storage}" "${mods}")
   file(WRITE "${storage}/rollmire.json" "{\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"}")
   file(WRITE "${storage}/rollmirelanguage.json"
     "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")

@@ -50,7 +50,7 @@ probe(bought 642,460,40,60=9AA6B8)
 probe(continued 692,460,60,60=9AA6B8)
 # The defeat's unlock: the Thief in green, its name in white; the Thief's portrait on
 # character select afterwards, not before; the title again.
-probe(defeat 560,280,60,150=2F6B4F 500,520,280,30=FFFFFF)
+probe(defeat 560,280,60,150=2F6B4F 500,480,280,30=FFFFFF)
 probe(selectagain 538,128,4,4=E8B890 550,110,1,1=2F6B4F)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/select.png" 538,128,4,4=E8B890 550,110,1,1=2F6B4F)
 probe(titleagain 250,95,100,4=D8453B~8)

@@ -12,13 +12,9 @@ set(problems "")
 # developer's win button and starts the run with 25 gold and one hit point; an empty SHOTS.
 function(first_start_storage mods)
   file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
-  file(MAKE_DIRECTORY "${SHOTS}" "${STORAGE}/mods/rm_runcheats/data/text")
-  file(COPY "${mods}/rm_replace/_modkit_meta.json" "${mods}/rm_replace/_modkit_icon.png"
-    DESTINATION "${STORAGE}/mods/rm_runcheats")
-  file(WRITE "${STORAGE}/mods/rm_runcheats/data/text/modsettings.json"
-    "{\"enable right click to instanty win\": true, \"starting gold\": 25,
-  \"extra starting health\": -23}")
+  file(MAKE_DIRECTORY "${SHOTS}")
   pinned_storage("${STORAGE}")
+  runcheats_mod("${STORAGE}" "${mods}")
 endfunction()
 
 # play(<part> <expected> <argument>...): the part's input file, followed by the files listed

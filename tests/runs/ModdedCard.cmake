@@ -13,11 +13,13 @@ file(WRITE "${STORAGE}/rollmirelanguage.json"
 check_run(0 "Mods loaded: rm_pinnedruns, rm_appendmerge" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --input "${SHOTS}/input.txt" mod=rm_pinnedruns,rm_appendmerge)
 # The floor: the Wolf Puppy's grey fur, the apple's red; the Rusty Sword's red and the mod's
-# words in white to the right of the shipped text.
+# longer words in white, wrapped onto a second line under where the shipped text's one line
+# stands, and nothing past the card's face.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedfloor.png" 872,140,20,20=7A8290
   1030,50,20,20=D8453B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/moddedcard.png" 380,230,40,20=D8453B
-  395,302,20,12=FFFFFF)
+  300,312,60,12=FFFFFF)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/moddedcard.png" 415,280,14,50=FFFFFF)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
