@@ -28,6 +28,10 @@ namespace displayobjects {
 namespace {
 
 constexpr std::size_t BACKUPPREFIX = 16;
+// The readable face (the small one is 8 pixels tall on a 1280 x 720 window) is taller: the
+// count sits level with the title, on the panel rather than above it, and a row's words
+// in the middle of their strip rather than on its top edge.
+constexpr double COUNTDOWN = 6, ROWDOWN = 140;
 
 struct SnapStyle {
     const char* name;
@@ -107,10 +111,10 @@ void DeckPanel::drawnextup(Card& e, double x, double y, double alpha) {
     auto values = std::make_shared<dyn::Dict>();
     values->set("remainingcards", dyn::Value(elements::Deck::remainingcards()));
     remainingcards->internalprint(
-        x + e.width - 60, y - 18,
+        x + e.width - 60, y + COUNTDOWN,
         MyLocale::variablestring(MyLocale::translate("({remainingcards} left)"),
                                  dyn::Value::object(values)),
-        lumenkit::Col::WHITE, alpha, MyLocale::state().gamefontsmall, lumenkit::Text::RIGHT);
+        lumenkit::Col::WHITE, alpha, MyLocale::state().readablefont, lumenkit::Text::RIGHT);
     remainingcards->draw();
     for (int i = 0; i < elements::DeckPublic::state().lookahead; ++i) drawrow(x, y, e.width, i);
 }
@@ -129,15 +133,15 @@ void DeckPanel::drawrow(double x, double y, double w, int i) {
     const std::string id = std::to_string(i);
     FillRect& strip = Art::getfillrect("jesterupcoming" + id);
     strip.show(x + 48, r + 120, w - 96, 108, stripcolour(e.equipmentcol), 0.5);
-    const auto& font = MyLocale::state().gamefontsmall;
+    const auto& font = MyLocale::state().readablefont;
     Print& name = Art::gettextfield("jesterupcoming" + id);
-    name.internalprint(x + 60, r + 114, upcomingname(e), lumenkit::Col::WHITE, 1.0, font,
+    name.internalprint(x + 60, r + ROWDOWN, upcomingname(e), lumenkit::Col::WHITE, 1.0, font,
                        lumenkit::Text::LEFT);
     name.draw();
     if (e.category != elements::ItemCategory::FINAL || lumenkit::S::isinstring(e.name, "Backup"))
         return;
     Print& finale = Art::gettextfield("jesterupcomingfinale" + id);
-    finale.internalprint(x + w - 60, r + 114, "Finale", lumenkit::Col::WHITE, 1.0, font,
+    finale.internalprint(x + w - 60, r + ROWDOWN, "Finale", lumenkit::Col::WHITE, 1.0, font,
                          lumenkit::Text::RIGHT);
     finale.draw();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "game/locale/LineFit.h"
 
 namespace elements {
 class Equipment;
@@ -109,6 +110,8 @@ public:
     std::unique_ptr<DrawImage> emblem;
     // The card's description lines, one print a line, filled by the card.
     std::vector<std::shared_ptr<Print>> description;
+    // The description's lines as fitted to the face, kept between frames.
+    LineFit descriptionfit;
     bool created = false;
 
 protected:

@@ -209,7 +209,7 @@ void EquipmentPanel::drawshocktext(Card& e, double px, double py) {
         if (shocktext.size() < i + 1) shocktext.push_back(std::make_unique<Print>());
         printcentred(*shocktext[i], middle(e, px),
                      py + e.shocked_textoffset + e.shocked_slotpositions[0]->y + 252 + 72.0 * i,
-                     MyLocale::translate(lines[i]), 1.0, MyLocale::state().gamefontsmall);
+                     MyLocale::translate(lines[i]), 1.0, MyLocale::state().readablefont);
     }
 }
 
@@ -252,11 +252,12 @@ void EquipmentPanel::drawlockedpanel(Card& e, double px, double py, double alpha
     place(*lockedimg, px, py, alpha);
 }
 
+// In the readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
 void EquipmentPanel::drawlocktexts(const Card& e, int cx, int unlocked, int locked) {
-    const auto& small = MyLocale::state().gamefontsmall;
+    const auto& face = MyLocale::state().readablefont;
     if (locked - unlocked <= 0) {
         printcentred(*lockedtext[0], cx, e.y + e.height - 174, MyLocale::translate("Activating..."),
-                     1.0, small);
+                     1.0, face);
         lockedtext[1]->remove();
         return;
     }
@@ -265,9 +266,9 @@ void EquipmentPanel::drawlocktexts(const Card& e, int cx, int unlocked, int lock
     printcentred(*lockedtext[0], cx, e.y + e.height - 204,
                  MyLocale::variablestring(MyLocale::translate("Roll any {x} dice"),
                                           dyn::Value::object(values)),
-                 1.0, small);
+                 1.0, face);
     printcentred(*lockedtext[1], cx, e.y + e.height - 132, MyLocale::translate("to activate"), 1.0,
-                 small);
+                 face);
 }
 
 // One row of up to five dice, or two rows for six and seven; more shows none.

@@ -21,6 +21,8 @@ void FootButtonPanel::buildfoot() {
     for (auto* b : {&footbutton, &footbutton_unavailable}) {
         if (*b) (*b)->remove();
         *b = std::make_unique<Button>();
+        // Its reason in the readable face: the small one is 8 pixels tall on a 1280 x 720 window.
+        (*b)->largereason = true;
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "dyn/Reflected.h"
+#include "game/locale/LineFit.h"
 
 namespace elements {
 class Jinx;
@@ -21,6 +24,9 @@ public:
     static const dyn::Class& reflection();
 
     static constexpr double WIDTH = 792, HEIGHT = 360;
+    // The description's lines, in the readable face: two fit the card's height, each more
+    // makes the card this much taller.
+    static constexpr double LINESTEP = 60;
 
     JinxPanel();
     ~JinxPanel() override;
@@ -34,8 +40,16 @@ public:
     int col = 11;
     std::unique_ptr<LumenkitSprite> panelimage;
     std::unique_ptr<LumenkitTextField> titletext;
-    std::unique_ptr<Print> description;
+    std::unique_ptr<Print> description; // its first line
+    std::vector<std::unique_ptr<Print>> morelines;
     bool created = false;
+
+private:
+    // The height the card's description needs.
+    double height() const;
+    void drawdescription(double mid, double top, double alpha);
+    std::vector<std::string> lines;
+    LineFit descriptionfit;
 };
 
 } // namespace displayobjects

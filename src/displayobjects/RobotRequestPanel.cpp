@@ -94,8 +94,9 @@ void RobotRequestPanel::drawodds(Card& e, int middle) {
     const std::string line = MyLocale::variablestring(
         MyLocale::translate("{odds}% of rolls cause errors"), dyn::Value::object(values));
     Print& odds = *robottextfield.front();
+    // The readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
     odds.internalprint(middle, e.y + e.height - 210, line, lumenkit::Col::WHITE, 1.0,
-                       MyLocale::state().gamefontsmall, lumenkit::Text::CENTER);
+                       MyLocale::state().readablefont, lumenkit::Text::CENTER);
     odds.draw();
 }
 

@@ -13,6 +13,8 @@
 #include "elements/mechanics/Deck.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "game/art/Art.h"
+#include "game/ui/ExtendedGui.h"
+#include "support/game/ScreenLayout.h"
 
 using displayobjects::DeckPanel;
 
@@ -160,6 +162,47 @@ TEST_F(DeckPanelGlTest, AWeakenedCardFadesItsPanelAndCountButNotItsRows) {
     draw();
     EXPECT_EQ(panel().upgradedimage, "ui/panels/usmall_grey");
     EXPECT_DOUBLE_EQ(panel().panelimage->get_alpha(), 1.0);
+}
+
+// On the shipped art and faces, the deck card where the fight puts it, seen on a 1280 x 720
+// window: the count and the upcoming cards' names read at 12 pixels or more, the count on
+// the panel and each name inside its strip (they were 8 pixels tall, the count above the
+// panel and each name on its strip's top edge).
+TEST_F(DeckPanelGlTest, ItsWordsReadInsideThePanelOnTheShippedArt) {
+    const auto shots = useshippedart("test/shots/cards");
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    ExtendedGui::init();
+    upcoming("Trick Flower");
+    upcoming("Juggle");
+    upcoming("Grand Finale", elements::ItemCategory::FINAL);
+    const double x = 2940, y = 630;
+    oneframe([&] { panel().draw(*card, x, y); });
+    std::string error;
+    EXPECT_TRUE(thirdshot().writePng((shots / "deck.png").string(), error)) << error;
+    const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+    EXPECT_EQ(layout.smalltexts(12), "");
+    EXPECT_EQ(layout.problems(), "");
+    const double left = x / 3, right = (x + card->width) / 3;
+    const double top = y / 3, bottom = (y + DeckPanel::listheight()) / 3;
+    std::string shown;
+    for (const auto& b : layout.texts()) {
+        shown += b.what + "|";
+        if (b.what.rfind("Discard", 0) == 0) continue; // the snap button's, below the list
+        SCOPED_TRACE(b.what);
+        EXPECT_GE(b.x, left + 12);
+        EXPECT_LE(b.right(), right - 12);
+        EXPECT_GE(b.y, top - 3) << "no higher than the title on the panel's edge";
+        EXPECT_LE(b.bottom(), bottom);
+        if (b.what == "Next up" || b.what == "(3 left)") continue;
+        // Row i's strip spans y + 120 (i + 1) down 108.
+        const int i = b.what == "Trick Flower+" ? 0 : b.what == "Juggle+" ? 1 : 2;
+        EXPECT_GE(b.y, (y + 120 * (i + 1)) / 3) << "inside its strip";
+        EXPECT_LE(b.bottom(), (y + 120 * (i + 1) + 108) / 3) << "inside its strip";
+    }
+    for (const char* what :
+         {"(3 left)|", "Trick Flower+|", "Juggle+|", "Grand Finale+|", "Finale|"})
+        EXPECT_NE(shown.find(what), std::string::npos) << what << " in " << shown;
 }
 
 TEST_F(DeckPanelGlTest, RemoveTakesThePartsDownAndTheNextDrawRebuilds) {

@@ -11,8 +11,11 @@
 #include "displayobjects/TinyDiceGraphic.h"
 #include "elements/equipment/Equipment.h"
 #include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "kit/display/Image.h"
 #include "states/fight/Combat.h"
+#include "support/game/ScreenLayout.h"
 #include "utils/Point.h"
 
 using namespace displayobjects;
@@ -21,6 +24,51 @@ namespace {
 
 using elements::DiceSlotType;
 using elements::Equipment;
+
+// A run of rows of a shot holding white pixels: one line of white letters, with the columns
+// its letters reach.
+struct Ink {
+    int top = 0, bottom = 0, left = 0, right = 0;
+    int height() const { return bottom - top; }
+};
+
+bool white(std::uint32_t p) {
+    return (p >> 24 & 0xFF) > 200 && (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200;
+}
+
+// The lines of white letters within a box of a shot, top to bottom.
+std::vector<Ink> inklines(const kit::gpu::Bitmap& px, int x, int y, int w, int h) {
+    std::vector<Ink> lines;
+    bool inline_ = false;
+    for (int py = y; py < y + h; ++py) {
+        int left = -1, right = -1;
+        for (int qx = x; qx < x + w; ++qx)
+            if (white(px.pixel(qx, py))) {
+                if (left < 0) left = qx;
+                right = qx + 1;
+            }
+        if (left < 0) {
+            inline_ = false;
+            continue;
+        }
+        if (!inline_) lines.push_back({py, py, left, right});
+        inline_ = true;
+        Ink& l = lines.back();
+        l.bottom = py + 1;
+        l.left = std::min(l.left, left);
+        l.right = std::max(l.right, right);
+    }
+    return lines;
+}
+
+// How far apart two pixels' colours are, the largest of the three channels.
+int apart(std::uint32_t a, std::uint32_t b) {
+    int most = 0;
+    for (int shift : {24, 16, 8})
+        most = std::max(most, std::abs(static_cast<int>(a >> shift & 0xFF) -
+                                       static_cast<int>(b >> shift & 0xFF)));
+    return most;
+}
 
 // Cards drawn on Mesa, 60 logical units a pixel with rows starting 6 down.
 class EquipmentPanelGlTest : public WidgetFixture {
@@ -177,6 +225,112 @@ TEST_F(EquipmentPanelGlTest, ALockShowsItsDiceByCountAndUnlocksOnce) {
     EXPECT_TRUE(card->unlockedthisturn);
     EXPECT_DOUBLE_EQ(card->unlockflash, 0);
     EXPECT_EQ(card->animation.size(), 1u) << "the unlock runs once a turn";
+}
+
+// On the shipped art and faces, a red locked card where the fight draws it, seen on a
+// 1280 x 720 window: each line of its lock reads at 12 pixels or more, inside the darker
+// strip of the card's lower face, clear of the small dice and of the other line (they were
+// drawn 8 pixels tall).
+TEST_F(EquipmentPanelGlTest, TheLocksLinesReadInsideItsStripOnTheShippedArt) {
+    const auto shots = useshippedart("test/shots/cards");
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const struct {
+        int height, locked, unlocked;
+        std::vector<std::string> lines;
+    } cases[] = {{612, 5, 0, {"Roll any 5 dice", "to activate"}},
+                 {612, 7, 3, {"Roll any 4 dice", "to activate"}},
+                 {900, 6, 1, {"Roll any 5 dice", "to activate"}},
+                 {612, 2, 2, {"Activating..."}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.front() + " on a card " + std::to_string(c.height) + " tall");
+        make();
+        card->width = 792;
+        card->height = c.height;
+        card->locked = c.locked;
+        card->x = 60;
+        card->y = 1698 - card->height;
+        oneframe([&] {
+            panel().drawlockedpanel(*card, card->x, card->y);
+            panel().drawlockedslot(*card, card->x, card->y, c.unlocked, c.locked);
+        });
+        const auto shot = thirdshot();
+        std::string error;
+        const std::string name = "locked" + std::to_string(c.locked) + "_" +
+                                 std::to_string(c.unlocked) + "_" + std::to_string(c.height);
+        EXPECT_TRUE(shot.writePng((shots / (name + ".png")).string(), error)) << error;
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_EQ(layout.problems(), "") << "no die or strip over the words";
+        // The card's edges on the window; its lower face from under the dice strip down.
+        const int left = 20, right = (60 + card->width) / 3, bottom = 1698 / 3;
+        const int below = (card->y + card->height / 2 - 108 + 120) / 3;
+        const auto lines = inklines(shot, left, below, right - left, bottom - below);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        EXPECT_GE(lines.front().height(), 12) << "its first line has capitals and a tail";
+        const std::uint32_t strip = shot.pixel((left + right) / 2, bottom - 8);
+        const std::uint32_t upper = shot.pixel(left + 16, card->y / 3 + 60);
+        ASSERT_GT(apart(strip, upper), 12) << "the strip is darker than the face above it";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(c.lines[i]);
+            const Ink& l = lines[i];
+            EXPECT_GE(l.left, left + 12);
+            EXPECT_LE(l.right, right - 12);
+            EXPECT_LE(l.bottom, bottom - 6);
+            // Beside the letters, at the card's left where the strip starts lowest.
+            for (int y : {l.top - 2, l.bottom + 1})
+                EXPECT_LT(apart(shot.pixel(left + 16, y), strip), apart(strip, upper) / 2)
+                    << "row " << y << " beside the letters is the strip's";
+        }
+        panel().remove();
+        panel().hidelocked();
+    }
+}
+
+// On the shipped art and faces, the shocks, poison and silence a fight puts on a card, seen
+// on a 1280 x 720 window: their lines read at 12 pixels or more inside the card's face, clear
+// of its slots and of each other (they were drawn 8 pixels tall).
+TEST_F(EquipmentPanelGlTest, AShocksLinesReadOnTheShippedArt) {
+    const auto shots = useshippedart("test/shots/cards");
+    Symbol::init(); // the poison's symbol
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const struct {
+        const char* name;
+        DiceSlotType kind;
+        int setting, colour;
+        const char* text;
+    } cases[] = {{"shock", DiceSlotType::EVEN, 1, 10, "Place a dice|to release shock"},
+                 {"silence", DiceSlotType::NORMAL, 2, 10, "Place two dice|to break silence"},
+                 {"poison", DiceSlotType::COUNTDOWN, 3, 5,
+                  "Take [poison]<countdown> damage at the|end of this turn"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make();
+        card->x = 60;
+        card->y = 1086;
+        card->shockedtype = c.kind;
+        card->shockedsetting = c.setting;
+        card->shockedtext = c.text;
+        card->shockedcol = c.colour;
+        card->positionshockslots(true);
+        oneframe([&] { panel().drawshock(*card, card->x, card->y); });
+        const auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(shot.writePng((shots / (std::string(c.name) + ".png")).string(), error))
+            << error;
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_EQ(layout.problems(), "");
+        ASSERT_GE(layout.texts().size(), 3u) << "the title and two lines";
+        for (const auto& b : layout.texts()) {
+            SCOPED_TRACE(b.what);
+            EXPECT_GE(b.x, 20 + 12);
+            EXPECT_LE(b.right(), (60 + 792) / 3.0 - 12);
+            EXPECT_LE(b.bottom(), (1086 + 612) / 3.0);
+        }
+        panel().remove();
+    }
 }
 
 TEST_F(EquipmentPanelGlTest, AShockFollowsItsColoursPanelAndNeedsASlotForItsText) {

@@ -10,9 +10,11 @@
 #include "displayobjects/Print.h"
 #include "displayobjects/RobotCalculatePanel.h"
 #include "displayobjects/TooltipManager.h"
+#include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
 #include "game/ui/ExtendedGui.h"
 #include "support/game/ScreenLayout.h"
+#include "support/game/ShippedGame.h"
 
 using displayobjects::RobotCalculatePanel;
 
@@ -227,13 +229,8 @@ TEST_F(RobotCalculatePanelGlTest, TheSkillCardKeepsItsFaceWhenTheFaceIsMadeAgain
 // target with its value, the counter at the cursor and the error each read at 12 pixels or
 // more, inside the card, over their markers and under nothing.
 TEST_F(RobotCalculatePanelGlTest, TheBarsLabelsReadOnTheShippedArt) {
-    const auto shots = useshippedart("test/shots/robot");
-    MyLocale::init("en");
-    ASSERT_TRUE(MyLocale::changeto("en", false));
-    ExtendedGui::init();
-    card->width = 792;
-    card->x = 1986;
-    card->y = 546;
+    shippedcard();
+    if (HasFatalFailure()) return;
     struct Case {
         const char* name;
         int total, range, jackpot;
@@ -249,13 +246,7 @@ TEST_F(RobotCalculatePanelGlTest, TheBarsLabelsReadOnTheShippedArt) {
         robot->roll_jackpot = k.jackpot;
         robot->roll_error = k.error;
         robot->roll_barposition = std::min(k.total, 9) * 100.0;
-        oneframe([&] { panel().draw(*card, card->x, card->y); });
-        const auto shot = thirdshot();
-        std::string error;
-        EXPECT_TRUE(
-            shot.writePng((shots / (std::string("calculate_") + k.name + ".png")).string(), error))
-            << error;
-        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        const auto layout = shotcard(std::string("calculate_") + k.name + ".png");
         for (const auto& label : k.labels) {
             const auto texts = layout.texts();
             const auto shown = std::find_if(texts.begin(), texts.end(),
@@ -276,6 +267,38 @@ TEST_F(RobotCalculatePanelGlTest, TheBarsLabelsReadOnTheShippedArt) {
             }
         panel().remove();
     }
+}
+
+// The jackpot's rewards as the fight draws them on the shipped art at a 1280 x 720 window:
+// each reward's name and what it does read at 12 pixels or more, inside the card's face
+// ("Roll one more die into the counter." ran past it).
+TEST_F(RobotCalculatePanelGlTest, TheJackpotRewardsReadOnTheShippedArt) {
+    loadshippedgame(5); // the rewards' item table; it starts a fresh game
+    Game::set_player(robot);
+    shippedcard();
+    if (HasFatalFailure()) return;
+    card->skills = std::make_shared<dyn::Array>();
+    for (const char* reward : {"Lucky Shot", "Regenerate", "One More Roll"}) {
+        card->skills->push_back(dyn::Value::instance(std::make_shared<elements::Skill>(reward)));
+        card->skillsavailable.push_back(true);
+        card->skills_temporarythisfight.push_back(false);
+    }
+    robot->roll_jackpot = 2;
+    robot->roll_jackpotbonus = 1;
+    const auto layout = shotcard("calculate_jackpotrewards.png");
+    std::string shown;
+    for (const auto& b : layout.texts()) {
+        shown += b.what + "\n";
+        // On the yellow face, clear of its edge.
+        EXPECT_GE(b.x, 1986 / 3.0 + 12) << b.what;
+        EXPECT_LE(b.right(), (1986 + 792) / 3.0 - 12) << b.what;
+    }
+    for (const char* words : {"Lucky Shot", "Recover 3 health.", "One More Roll", "counter."})
+        EXPECT_NE(shown.find(words), std::string::npos) << words << " in\n" << shown;
+    EXPECT_EQ(layout.smalltexts(12), "");
+    panel().remove();
+    card->skills = std::make_shared<dyn::Array>();
+    Gamedata::state().reset();
 }
 
 } // namespace

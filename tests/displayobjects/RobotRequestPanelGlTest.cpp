@@ -69,4 +69,23 @@ TEST_F(RobotRequestPanelGlTest, RemoveFreesThePrintAndTheNextDrawStartsAfresh) {
     EXPECT_EQ(panel().robottextfield.size(), 1u);
 }
 
+// On the shipped art and faces, as the fight draws the card at a 1280 x 720 window: the odds
+// line reads at 12 pixels or more, inside the card's face (it was drawn 8 pixels tall).
+TEST_F(RobotRequestPanelGlTest, TheOddsLineReadsOnTheShippedArt) {
+    shippedcard();
+    if (HasFatalFailure()) return;
+    const auto layout = shotcard("request.png");
+    bool odds = false;
+    for (const auto& b : layout.texts()) {
+        if (b.what != "50% of rolls cause errors") continue;
+        odds = true;
+        EXPECT_GE(ScreenLayout::face(b), 12);
+        EXPECT_GE(b.x, 1986 / 3.0 + 12);
+        EXPECT_LE(b.right(), (1986 + 792) / 3.0 - 12);
+    }
+    EXPECT_TRUE(odds) << "the odds line is drawn";
+    EXPECT_EQ(layout.smalltexts(12), "");
+    panel().remove();
+}
+
 } // namespace

@@ -9,7 +9,14 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/display/SkillCardView.h"
+#include "elements/mechanics/Spellbook.h"
+#include "elements/mechanics/SpellbookPublic.h"
+#include "elements/templates/SpellTemplate.h"
 #include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "game/locale/Symbol.h"
+#include "support/game/ScreenLayout.h"
 #include "utils/Point.h"
 
 using displayobjects::WitchSpellbookPanel;
@@ -80,6 +87,39 @@ TEST_F(WitchSpellbookPanelGlTest, ThrowDiceOpensWhileADieIsLeftAndAPressThrowsIt
     draw(2);
     draw(0);
     EXPECT_EQ(player->getvar("throwndicecount").toInt(), 1) << "the die flies at the monster";
+}
+
+// On the shipped art and faces, the fight's spellbook with one spell and its placing hint,
+// seen on a 1280 x 720 window: the spell's name, the hint and the foot button's reason read
+// at 12 pixels or more, clear of each other (they were drawn 7 and 8 pixels tall).
+TEST_F(WitchSpellbookPanelGlTest, ItsWordsReadOnTheShippedArt) {
+    const auto shots = useshippedart("test/shots/cards");
+    Symbol::init(); // the sword of the button's reason
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    ExtendedGui::init();
+    auto spell = elements::templates::SpellTemplate::alloc();
+    spell->name = "Fireball";
+    spell->requirements = 1;
+    Gamedata::state().spelltemplates = {spell};
+    elements::Spellbook::reset();
+    elements::Spellbook::learnspell("Fireball", 1);
+    elements::SpellbookPublic::state().showspellbookinstructions = true;
+    card->x = 2300;
+    card->y = 450;
+    oneframe([&] { elements::SkillCardView::witchskillcard(card, card->x, card->y, false); });
+    const auto shot = thirdshot();
+    std::string error;
+    EXPECT_TRUE(shot.writePng((shots / "spellbook.png").string(), error)) << error;
+    const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+    EXPECT_EQ(layout.smalltexts(12), "");
+    EXPECT_EQ(layout.problems(), "");
+    std::string shown;
+    for (const auto& b : layout.texts()) shown += b.what + "|";
+    for (const char* what : {"Fireball|", "Place dice anywhere|", "Do [sword]1 damage|"})
+        EXPECT_NE(shown.find(what), std::string::npos) << what << " in " << shown;
+    elements::Spellbook::reset();
+    Gamedata::state().spelltemplates.clear();
 }
 
 TEST_F(WitchSpellbookPanelGlTest, TheGreyPanelIsShorterThanTheCardWhateverItsState) {

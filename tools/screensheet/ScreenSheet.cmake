@@ -34,6 +34,16 @@ function(shoot name progress arguments steps)
     file(WRITE "${storage}/rollmirelanguage.json"
       "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
   endif()
+  # The test mods of a screen run with mod=rm_pinnedruns (the pinned dungeons) or
+  # rm_winbutton (the developer's win button, a held right button): loaded from the saved
+  # mods folder, as the program tests load them.
+  get_filename_component(source "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../.." ABSOLUTE)
+  if(arguments MATCHES "(^| )mod=[^ ]*rm_(pinnedruns|winbutton)")
+    pinned_storage("${storage}")
+  endif()
+  if(arguments MATCHES "(^| )mod=[^ ]*rm_winbutton")
+    winbutton_mod("${storage}" "${source}/tests/fixtures/mods")
+  endif()
   set(ENV{ROLLMIRE_STORAGE} "${storage}")
   string(REPLACE ";" "\n" steps "${steps}")
   string(REGEX REPLACE "(^|\n)( *[+]?[0-9]+ +shot) *(\n|$)" "\\1\\2 ${SHOTS}/${name}.png\\3"
@@ -41,7 +51,6 @@ function(shoot name progress arguments steps)
   file(WRITE "${storage}/input.txt" "${steps}\n+1 quit\n")
   file(REMOVE "${SHOTS}/${name}.png")
   # "@SOURCE@" in the arguments is the source tree, for its test files (a generator).
-  get_filename_component(source "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../.." ABSOLUTE)
   string(REPLACE "@SOURCE@" "${source}" arguments "${arguments}")
   separate_arguments(args UNIX_COMMAND "${arguments}")
   check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED7} --input "${storage}/input.txt"

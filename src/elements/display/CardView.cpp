@@ -13,6 +13,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
@@ -30,6 +31,9 @@ namespace elements {
 namespace {
 
 using Panel = displayobjects::EquipmentPanel;
+
+// What a line of text keeps clear of the face's sides, in logical units.
+constexpr double LINEMARGIN = 54;
 
 struct Spacing {
     double offset = 0;
@@ -194,6 +198,8 @@ bool CardView::renderface(bool colours, double alpha) {
     return true;
 }
 
+double CardView::linewidth(const Equipment& card) { return card.width - 24 - 2 * LINEMARGIN; }
+
 void CardView::renderdescription(double alpha) {
     Panel& panel = Panel::of(card);
     const bool shown = !card.skillcard_special && !Fight::state().isconfused &&
@@ -209,20 +215,22 @@ void CardView::renderdescription(double alpha) {
             lines.back() = MyLocale::translate(card.overwritefinalline);
         }
     }
+    const auto owner = card.equippedby.lock();
+    for (auto& line : lines) line = Game::equipmentstring(self_of(card), owner, line);
+    // Inside the face with a margin, in the readable face: a long line takes two.
+    const auto& font = MyLocale::state().readablefont;
+    lines = panel.descriptionfit.fitted(lines, linewidth(card), font);
     const std::size_t L = lines.size();
     const bool total = card.needstotal >= 1 || card.conditionalslots || card.needsdoubles;
     const Spacing sp =
         card.slotpositions.empty() ? Spacing{132} : spacing(L, card.size, card.slots.size(), total);
     auto& printers = panel.description;
     while (printers.size() < L) printers.push_back(std::make_shared<displayobjects::Print>());
-    const auto owner = card.equippedby.lock();
     const double px = card.tx + 20 + static_cast<int>(0.5 * (card.width - 24));
     for (std::size_t i = 0; i < L; ++i) {
         const double py = card.ty + card.descriptiontextoffset + card.height - sp.offset +
                           i * sp.line - (static_cast<double>(L) - 1) * sp.line - 168;
-        printers[i]->internalprint(px, py, Game::equipmentstring(self_of(card), owner, lines[i]),
-                                   0xFFFFFF, alpha, MyLocale::state().readablefont,
-                                   lumenkit::Text::CENTER);
+        printers[i]->internalprint(px, py, lines[i], 0xFFFFFF, alpha, font, lumenkit::Text::CENTER);
         printers[i]->draw();
     }
     // Lines a longer description printed earlier leave the screen.

@@ -21,6 +21,8 @@ public:
     void render(double x, double y, bool colours, double alpha);
     // The colours of the palette row of the card's colour (of row 0 without colours).
     void rendercolours(bool colours);
+    // The widest line of text the card's face shows inside its margins, in logical units.
+    static double linewidth(const Equipment& card);
     // A restriction line under a card, printed once the frame's cards are drawn.
     static void showrestriction(double left, double right, double y, const std::string& text,
                                 std::int32_t colour);

@@ -21,7 +21,7 @@ namespace {
 
 using Boxes = std::vector<std::vector<std::string>>;
 constexpr int TITLECOL = 0xF7E26B;
-constexpr double ZIZAOPENINGY = 1380;
+constexpr double ZIZASTAGEFLOORY = 1380;
 
 // A words text translated whole, cut into boxes at "||" and each box into lines at "|".
 Boxes boxesof(const std::string& text) {
@@ -121,14 +121,13 @@ void FighterWords::showfirstandlastwords(Fighter& f, std::int32_t align) {
     Place at{f.x + 300, FighterHud::enemystatsbottom(f) + 12, align, ""};
     if (align == lumenkit::Gfx::CENTER) at = {StageSize::current().width * 0.5, 90, align, ""};
     if (ZizaRavaEnemy::state().active) {
+        // Her opening and her last words are seen with the view raised to her stage: on its
+        // floor, under her, the box hides neither her name, her health nor herself.
         at.x -= 900;
-        at.y = 180;
+        at.y = ZIZASTAGEFLOORY;
         at.portrait = "characters/misc/charicon_zizarava";
     }
     if (f.firstwordstate >= 1 && !f.firstwords_selected.empty()) {
-        // Her opening is seen with the view raised to her stage: on its floor, under her,
-        // the box hides neither her name, her health nor herself.
-        if (ZizaRavaEnemy::state().active) at.y = ZIZAOPENINGY;
         const Boxes boxes = boxesof(f.firstwords);
         const bool dialogue = f.fightertemplate && f.fightertemplate->introisdialogue;
         std::size_t counter = 0;

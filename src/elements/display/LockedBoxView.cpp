@@ -17,6 +17,9 @@ std::shared_ptr<LocaleFont> fontnamed(const std::string& name) {
     const auto& locale = MyLocale::state();
     if (name == "headerfont") return locale.headerfont;
     if (name == "gamefontsmall") return locale.gamefontsmall;
+    // No language applied (a bare test screen) leaves no readable face: the small one then.
+    if (name == "readablefont")
+        return locale.readablefont ? locale.readablefont : locale.gamefontsmall;
     return locale.gamefont;
 }
 

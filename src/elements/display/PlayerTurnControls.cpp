@@ -4,6 +4,7 @@
 #include "displayobjects/Print.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
@@ -149,6 +150,8 @@ bool PlayerTurnControls::developerwin() {
         Game::sfx("defeatmonster");
         Game::playvictorymusic();
         s.playerlowhealthwarning = false;
+        // Won as her fall wins it: her last words are read on her risen stage.
+        ZizaRavaEnemy::showfall();
     }
     CS::addcommand("playerwin");
     return true;

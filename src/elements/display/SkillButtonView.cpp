@@ -5,6 +5,7 @@
 #include "displayobjects/Button.h"
 #include "displayobjects/Print.h"
 #include "dyn/ClassBuilder.h"
+#include "elements/display/CardView.h"
 #include "elements/equipment/Equipment.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/ExtendedGui.h"
@@ -55,6 +56,20 @@ void SkillButtonView::reflectwidgets(dyn::ClassBuilder<Skill>& b) {
         .field("extralinefield", &Skill::extralinefield);
 }
 
+SkillButtonView::Lines SkillButtonView::lines() const {
+    Lines out{skill.rendered(skill.description.value_or("")), ""};
+    if (!skill.extraline.empty()) {
+        out.extra = skill.rendered(skill.extraline);
+        return out;
+    }
+    const auto& pieces = skill.reasonfit.fitted({out.reason}, CardView::linewidth(*frame.card),
+                                                MyLocale::state().readablefont);
+    if (pieces.size() < 2) return out;
+    out.reason = pieces.front();
+    for (std::size_t i = 1; i < pieces.size(); ++i) out.extra += (i > 1 ? " " : "") + pieces[i];
+    return out;
+}
+
 void SkillButtonView::drawextraline(double x, const std::string& text) {
     auto& print = made(skill.extralinefield);
     print.internalprint(x + ExtendedGui::state().halfbuttonwidth, skill.ypos + frame.card->y + 168,
@@ -68,10 +83,11 @@ bool SkillButtonView::draw(kit::SourceLocation where) {
     Equipment& card = *f.card;
     const double bx = card.x + card.width * 0.5 - ExtendedGui::state().buttonwidth * 0.5;
     const std::int32_t colour = f.colour == -1 ? card.equipmentcol : f.colour;
-    const std::string text = skill.rendered(skill.description.value_or(""));
+    const Lines shown = lines();
+    const std::string& text = shown.reason;
     if (text != skill.previousdescription && skill.skillbutton) skill.skillbutton->remove();
     skill.previousdescription = text;
-    const bool extra = !skill.extraline.empty();
+    const bool extra = !shown.extra.empty();
     Gui::moveto(bx, skill.ypos + card.y - (extra ? 24 : 0));
     auto& pressable = made(skill.skillbutton);
     auto& shade = made(skill.unavailable);
@@ -97,7 +113,7 @@ bool SkillButtonView::draw(kit::SourceLocation where) {
         silent.remove();
     }
     if (extra)
-        drawextraline(bx, skill.rendered(skill.extraline));
+        drawextraline(bx, shown.extra);
     else if (skill.extralinefield)
         skill.extralinefield->remove();
     return taken;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "elements/equipment/Skill.h"
 #include "kit/SourceLocation.h"
 
@@ -31,6 +33,12 @@ private:
     Skill& skill;
     const Skill::Frame& frame;
 
+    struct Lines {
+        std::string reason, extra;
+    };
+    // What the skill does under its button and its extra line, each inside the card's face:
+    // a reason too wide for it goes on in the extra line's place when the skill has none.
+    Lines lines() const;
     void drawextraline(double x, const std::string& text);
 };
 

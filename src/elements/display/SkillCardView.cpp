@@ -68,7 +68,8 @@ void SkillCardView::witchskillcard(const CardPtr& card, double x, double y, bool
     box.show(card->x + 108, card->y + 480, card->width - 192, 360, lumenkit::Col::WHITE, 0.25);
     box.draw();
     const double mid = card->x + 12 + std::trunc(card->width * 0.5);
-    const auto& font = MyLocale::state().gamefontsmall;
+    // The readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
+    const auto& font = MyLocale::state().readablefont;
     line(MyLocale::translate("Place dice anywhere"), mid, card->y + 516, font);
     line(MyLocale::translate("on the Spellbook to"), mid, card->y + 600, font);
     line(MyLocale::translate("create equipment"), mid, card->y + 684, font);

@@ -72,11 +72,12 @@ void SpellRowView::drawavailable() {
     showsprite(spell.img_spellbackground, spell.flash > 0 ? flashalpha() : 0.25);
     drawdice();
     const bool empty = spell.name.empty();
-    spell.img_spellname->internalprint(
-        row.x + 360, row.y + 12,
-        empty ? MyLocale::translate("Empty Slot") : MyLocale::translate(spell.name),
-        empty ? EMPTYSLOTCOLOUR : lumenkit::Col::WHITE, 1.0, MyLocale::state().captionfont,
-        lumenkit::Text::LEFT);
+    // The readable face: the caption face is drawn 7 pixels tall on a 1280 x 720 window.
+    spell.img_spellname->internalprint(row.x + 360, row.y + 12,
+                                       empty ? MyLocale::translate("Empty Slot")
+                                             : MyLocale::translate(spell.name),
+                                       empty ? EMPTYSLOTCOLOUR : lumenkit::Col::WHITE, 1.0,
+                                       MyLocale::state().readablefont, lumenkit::Text::LEFT);
     spell.img_spellname->draw();
 }
 
@@ -139,8 +140,7 @@ void SpellRowView::reflect(dyn::ClassBuilder<Spell>& b) {
     b.field("img_unavailablespellbackground", &Spell::img_unavailablespellbackground)
         .hostWritesOnly();
     b.field("img_unavailablespellname", &Spell::img_unavailablespellname).hostWritesOnly();
-    b.field("img_highlightspellbackground", &Spell::img_highlightspellbackground)
-        .hostWritesOnly();
+    b.field("img_highlightspellbackground", &Spell::img_highlightspellbackground).hostWritesOnly();
 }
 
 } // namespace elements

@@ -119,6 +119,9 @@ void WinCombatAnimation::printnumber(Print& text, double x, std::int32_t value) 
         kit->setPivotX(static_cast<float>(field.width * 0.5));
         kit->setPivotY(static_cast<float>(field.height * 0.5));
         kit->setScale(0);
+        // The pivot moves the drawn line left by half its width: move the field back, so the
+        // count starts where it was printed, beside the coin and not under it.
+        field.x += field.width * 0.5;
     }
 }
 

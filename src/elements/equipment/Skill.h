@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "game/locale/LineFit.h"
 #include "dyn/Value.h"
 #include "elements/equipment/Cost.h"
 #include "kit/SourceLocation.h"
@@ -40,6 +41,8 @@ public:
     std::optional<std::string> description;
     std::string extraline;
     std::optional<std::string> previousdescription;
+    // What it does as fitted under its button, kept between frames.
+    LineFit reasonfit;
     std::optional<std::string> script;
     std::shared_ptr<Cost> cost;
     std::optional<std::string> reason;

@@ -66,6 +66,9 @@ public:
     static void scrollup_previewmoves();
     static void scrolldown_previewmoves();
     static void scrollup_gamecomplete();
+    // Her fight won: her command panel slides away for good and the view rises to her stage,
+    // where her last words are shown; nothing outside her fight or once risen.
+    static void showfall();
 
     // Six judgement card names for her first three turns, the last chosen first.
     static std::vector<std::string> getjudgementcards();

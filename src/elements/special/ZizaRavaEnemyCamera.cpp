@@ -5,6 +5,7 @@
 #include "elements/dungeon/FloorStyle.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "elements/turns/Fight.h"
 #include "elements/special/SpecialSceneryHooks.h"
 #include "game/config/BuildConfig.h"
@@ -97,6 +98,12 @@ void ZizaRavaEnemy::scrolldown_previewmoves() {
 }
 
 void ZizaRavaEnemy::scrollup_gamecomplete() { move({true, 0.5, kLinear, Player::Always, kLinear}); }
+
+void ZizaRavaEnemy::showfall() {
+    if (!state().active || Game::get_combatcamera() == state().camera_top) return;
+    ZizaRavaCommands::animate_out(true);
+    scrollup_gamecomplete();
+}
 
 void ZizaRavaEnemy::preloadassets() {
     if (const auto& preload = SpecialSceneryHooks::current().preloadfinalebackdrop) preload();

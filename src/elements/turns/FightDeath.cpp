@@ -3,7 +3,6 @@
 #include <string>
 
 #include "elements/fighter/Fighter.h"
-#include "elements/special/ZizaRavaCommands.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/turns/FightHooks.h"
 #include "game/data/Rules.h"
@@ -80,12 +79,7 @@ void enemydies(Fighter& m, const Fight::FighterPtr& p) {
     }
     m.hp = 0;
     queueend("playerwin");
-    // The final fight's end: her command panel slides away for good and the camera rises.
-    const auto& zr = ZizaRavaEnemy::state();
-    if (zr.active && Game::get_combatcamera() != zr.camera_top) {
-        ZizaRavaCommands::animate_out(true);
-        ZizaRavaEnemy::scrollup_gamecomplete();
-    }
+    ZizaRavaEnemy::showfall();
 }
 
 } // namespace

@@ -151,11 +151,13 @@ std::vector<Locked::Piece> Locked::challengepieces(double x, double y, double w,
                        completed ? "Challenge Complete!" : "Challenge", "headerfont"));
     std::vector<std::string> lines = getchallengetext(key);
     const double mid = y + h / 2;
+    // The readable face: the small one is drawn 9 pixels tall on a 1280 x 720 window.
+    const char* face = "readablefont";
     if (lines.size() == 1) {
-        out.push_back(text(id("chinfo3_"), x + w / 2, mid - 30, lines[0], "gamefontsmall"));
+        out.push_back(text(id("chinfo3_"), x + w / 2, mid - 30, lines[0], face));
     } else if (lines.size() == 2) {
-        out.push_back(text(id("chinfo4_"), x + w / 2, mid - 60, lines[0], "gamefontsmall"));
-        out.push_back(text(id("chinfo5_"), x + w / 2, mid + 12, lines[1], "gamefontsmall"));
+        out.push_back(text(id("chinfo4_"), x + w / 2, mid - 60, lines[0], face));
+        out.push_back(text(id("chinfo5_"), x + w / 2, mid + 12, lines[1], face));
     }
     return out;
 }

@@ -15,6 +15,10 @@
 #include "kit/display/Stage.h"
 #include "lumenkit/Text.h"
 
+namespace {
+constexpr int CHEATNOTEMARGIN = 30, CHEATNOTEBOTTOM = 84;
+} // namespace
+
 void Screen::onContextCreated() {
     Gui::emptycache();
     displayobjects::LumenkitTextField::clearcache();
@@ -32,11 +36,15 @@ void Screen::endrender() {
     if (overlays.updatecutscene) overlays.updatecutscene();
     FadeControl::update();
     FadeControl::render();
-    if (Game::ui().cheatsactive)
-        Art::gettextfield().drawtranslate(StageSize::current().widthmid,
-                                          StageSize::current().height - 120,
-                                          "(modding cheats are active)", 0xFFFFFF, 1.0,
-                                          MyLocale::state().gamefontsmall, lumenkit::Text::CENTER);
+    // In the bottom right corner, in the readable face: centred 120 above the bottom the small
+    // face's 8-pixel line lay across the map's and the scorecard's buttons.
+    if (Game::ui().cheatsactive) {
+        const auto& l = MyLocale::state();
+        Art::gettextfield().drawtranslate(
+            StageSize::current().width - CHEATNOTEMARGIN,
+            StageSize::current().height - CHEATNOTEBOTTOM, "(modding cheats are active)", 0xFFFFFF,
+            1.0, l.readablefont ? l.readablefont : l.gamefontsmall, lumenkit::Text::RIGHT);
+    }
     if (overlayabovefade && overlays.updatetutorial) overlays.updatetutorial();
     if (overlays.endoptionsframe) overlays.endoptionsframe();
     Gui::drawnow();

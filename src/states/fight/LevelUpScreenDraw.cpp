@@ -33,6 +33,9 @@ constexpr double BARX = 1090, BARY = 1620, BARWIDTH = 1694, BARHEIGHT = 186, GAP
 constexpr double HEADLINEY = 522, STARY = 552, STARX = 838, NEXTY = 300, CONGRATSY = 216,
                  HEALTHY = 312;
 constexpr double STARSCALE = 1.75, STARALPHA = 0.8;
+// Above the sizes once given (110% and "bigish"), which drew these lines about 12 pixels tall
+// on a 1280 x 720 window.
+const std::string RESULTSIZE = "[130%]", NEXTSIZE = "[big]";
 
 template <class T>
 void fill(std::vector<std::shared_ptr<T>>& pool, std::size_t n) {
@@ -58,16 +61,18 @@ std::string healthline() {
     const char* text = change > 0   ? "Maximum health increased by [heart]{healthincrease}[]!"
                        : change < 0 ? "Maximum health reduced by [heart]{healthincrease}[]..."
                                     : "But your maximum health doesn't increase...\n";
-    return "[110%]" + MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars));
+    return RESULTSIZE +
+           MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars));
 }
 
 std::string congratulations() {
     const auto p = Combat::player();
     auto vars = std::make_shared<dyn::Dict>();
     vars->set("playerlevel", dyn::Value(p ? p->level : 0));
-    return "[110%]" + MyLocale::variablestring(
-                          MyLocale::translate("Congratulations! You are now level {playerlevel}!"),
-                          dyn::Value::object(vars));
+    return RESULTSIZE +
+           MyLocale::variablestring(
+               MyLocale::translate("Congratulations! You are now level {playerlevel}!"),
+               dyn::Value::object(vars));
 }
 
 void print(displayobjects::Print& field, double y, const std::string& text,
@@ -170,14 +175,14 @@ std::string LevelUpScreen::headline() {
 
 std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
     const State& s = state();
-    const auto next = [] { return "[bigish]" + MyLocale::translate("Next Level:"); };
+    const auto next = [] { return NEXTSIZE + MyLocale::translate("Next Level:"); };
     if (s.giveexp > 0) {
         if (s.winanimationstate == "during" || s.winanimationstate == "looping")
             return {{next(), NEXTY}};
         return {};
     }
     if (s.leveledup) return {{congratulations(), CONGRATSY}, {healthline(), HEALTHY}};
-    if (maxlevel()) return {{"[bigish]" + MyLocale::translate("You are at max level!"), NEXTY}};
+    if (maxlevel()) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), NEXTY}};
     return {{next(), NEXTY}};
 }
 

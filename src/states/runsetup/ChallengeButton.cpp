@@ -16,6 +16,12 @@
 
 namespace states {
 
+namespace {
+// The card's name line: at the three quarters it once had it was drawn 8 pixels tall on a
+// 1280 x 720 window.
+constexpr const char* NAMESIZE = "[115%]";
+} // namespace
+
 ChallengeButton::ChallengeButton(TemplatePtr t)
     : challenge(std::move(t)), backingpanel(GameDisplayView::createbackingpanel()),
       charactericon(std::make_unique<displayobjects::DrawImage>()),
@@ -61,7 +67,8 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
     p.draw();
     const double pulse = std::sin(static_cast<double>(lumenkit::Core::gettimer()) / 200.0);
     if (ready) {
-        if (!readypanel) readypanel = GameDisplayView::createbackingpanel("ui/panels/borderless_white");
+        if (!readypanel)
+            readypanel = GameDisplayView::createbackingpanel("ui/panels/borderless_white");
         readypanel->x = x;
         readypanel->y = y;
         readypanel->set_width(WIDTH);
@@ -78,12 +85,13 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
         charactericon->show(x + 90 + challenge->iconoffset->x, y + 90 + challenge->iconoffset->y,
                             "enemies/" + challenge->iconname + "_01",
                             Art::getspritesoverworldatlas(), alpha, 0.75);
-        cardname->drawno_translate(x + 180, y + 300, "[75%]" + MyLocale::translate(challenge->name),
+        cardname->drawno_translate(x + 180, y + 300,
+                                   NAMESIZE + MyLocale::translate(challenge->name),
                                    lumenkit::Col::WHITE, alpha, font, centre);
     } else {
         charactericon->show(x + 120, y + 60, "ui/random", nullptr, alpha, 0.75);
-        cardname->drawno_translate(x + 180, y + 300, "[75%]???", lumenkit::Col::WHITE, alpha, font,
-                                   centre);
+        cardname->drawno_translate(x + 180, y + 300, std::string(NAMESIZE) + "???",
+                                   lumenkit::Col::WHITE, alpha, font, centre);
     }
     if (ready)
         newtext->drawno_translate(x + 180, y - 35 + 5 * pulse, MyLocale::translate("New!"),

@@ -45,6 +45,9 @@ namespace {
 constexpr double MIDX = 1920, MIDY = 1080;
 const std::string JSON = ".json";
 constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
+// The titles stand below the stage's row of ceiling bulbs (it reaches y 174) and above its
+// floor's edge (y 1680); at 60, 120 and 1510 they were drawn over the bulbs or on the edge.
+constexpr double BELOWBULBS = 186, ABOVEFLOOR = 1410, EPISODETITLEY = 330;
 
 std::vector<std::string>& report() { return ProgressTracking::state().endgamereport; }
 
@@ -306,14 +309,14 @@ void GameComplete::drawstate(double& buttons) {
         else
             lines = {MyLocale::translate("YOU'VE UNLOCKED"),
                      translated("THE {newcharacter}!", "newcharacter", who)};
-        if (!lines.empty()) print("unlocked0", 120, "[350%]" + lines[0]);
-        if (lines.size() > 1) print("unlocked1", 1510, "[350%]" + lines[1]);
+        if (!lines.empty()) print("unlocked0", BELOWBULBS, "[350%]" + lines[0]);
+        if (lines.size() > 1) print("unlocked1", ABOVEFLOOR, "[350%]" + lines[1]);
         buttons = MIDY + 850;
     } else if (s.state == "unlockedchallenges") {
         const auto n = static_cast<std::int32_t>(s.challengelist.size());
         const std::int32_t layout = std::min(n, 3);
         for (std::int32_t i = 0; i < layout; ++i) showchallenge(i, layout);
-        print("challengeheading", 120,
+        print("challengeheading", BELOWBULBS,
               "[350%]" +
                   MyLocale::translate(n == 1 ? "CHALLENGE COMPLETE!" : "CHALLENGES COMPLETE!"));
         buttons = MIDY + (n == 1 ? 240 : n == 2 ? 480 : 660);
@@ -322,13 +325,13 @@ void GameComplete::drawstate(double& buttons) {
             buttons = MIDY + 780;
         }
     } else if (s.state == "completedepisode") {
-        print("episodecomplete", 60, "[250%]" + MyLocale::translate("Episode complete!"));
+        print("episodecomplete", BELOWBULBS, "[250%]" + MyLocale::translate("Episode complete!"));
         if (const auto& e = RunEpisode::state().activeepisode) {
             dyn::Value f = dyn::Value::object();
             f.asDict().set("character", dyn::Value(MyLocale::translate(e->character)));
             f.asDict().set("number", dyn::Value(e->level));
             f.asDict().set("episodename", dyn::Value(MyLocale::translate(e->episodename)));
-            print("episodetitle", 270,
+            print("episodetitle", EPISODETITLEY,
                   "[120%]" +
                       MyLocale::variablestring(
                           MyLocale::translate("{character} episode {number}: {episodename}"), f));

@@ -33,6 +33,9 @@ namespace states {
 
 namespace {
 
+// Below the stage's row of ceiling bulbs (it reaches y 174): at 30 and 72 the title lay on it.
+constexpr double TITLEY = 186;
+
 using Easing = lumenkitaddons::Easing;
 
 double speed() { return BuildConfig::state().speed; }
@@ -296,7 +299,7 @@ void Remixstate::update() {
                0.5);
     shade.draw();
     if (s.previewmode) {
-        title("remixtitle", StageSize::current().widthmid, 30, "Current rule changes");
+        title("remixtitle", StageSize::current().widthmid, TITLEY, "Current rule changes");
         drawslots();
         Gui::moveto(2350, StageSize::current().height - 192);
         if (Art::getbutton("remixback").showanddraw("Back")) {
@@ -305,7 +308,8 @@ void Remixstate::update() {
         }
     } else {
         // The whole stage keeps one shade: a darker left half drew a seam down the middle.
-        title("remixtitle", StageSize::current().widthmid * 0.5 - 60, 72, "Current rule changes");
+        title("remixtitle", StageSize::current().widthmid * 0.5 - 60, TITLEY,
+              "Current rule changes");
         drawslots();
     }
     if (s.statedelay > 0) s.statedelay = std::max(0.0, s.statedelay - Game::state().deltatime);

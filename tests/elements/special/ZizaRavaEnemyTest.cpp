@@ -175,6 +175,19 @@ TEST_F(ZizaRavaEnemyTest, TheIntroRaisesTheCameraThenStartsHerMusic) {
     EXPECT_DOUBLE_EQ(player->y, home);
 }
 
+// Her fall, however the fight was won, raises the stage to her for her last words; outside
+// her fight the camera stays where it is.
+TEST_F(ZizaRavaEnemyTest, HerFallRaisesTheStageOnlyInHerFight) {
+    Game::set_combatcamera(ZR::state().camera_bottom);
+    ZR::showfall();
+    wait(0.6);
+    EXPECT_DOUBLE_EQ(Game::get_combatcamera(), ZR::state().camera_bottom);
+    ZR::state().active = true;
+    ZR::showfall();
+    wait(0.6);
+    EXPECT_DOUBLE_EQ(Game::get_combatcamera(), ZR::state().camera_top);
+}
+
 // Her fight as the queue plays it: the stage rises to her while she speaks and her music
 // starts its second phase, comes down to the board for the roll, and rises again at the end
 // of the player's turn; her next words move the music on.

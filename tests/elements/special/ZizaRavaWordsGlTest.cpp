@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "displayobjects/Textbox.h"
+#include "elements/display/FighterHud.h"
+#include "elements/display/FighterWords.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
@@ -27,6 +30,8 @@ protected:
         ASSERT_TRUE(MyLocale::changeto("en", false));
     }
     void TearDown() override {
+        if (monster) monster->cleanuplastwords();
+        elements::ZizaRavaEnemy::state().active = false;
         kit::tween::Tweens::shared().clear();
         kit::app::Timers::shared().clear();
         ShippedScreenFixture::TearDown();
@@ -42,6 +47,20 @@ protected:
             },
             name);
     }
+    // Her words shown for two seconds of frames as her fight's frame draws them, then the
+    // rows of the window they changed against an empty frame: {top, bottom}.
+    std::pair<int, int> wordsrows(const kit::gpu::Bitmap& empty, const char* name) {
+        const auto shot = shotafterframes(
+            120, [&] { elements::FighterWords::showfirstandlastwords(*monster); }, name);
+        int top = -1, bottom = -1;
+        for (int py = 0; py < shot.height; ++py)
+            for (int px = 0; px < shot.width; ++px)
+                if (apart(shot.pixel(px, py), empty.pixel(px, py))) {
+                    if (top < 0) top = py;
+                    bottom = py;
+                }
+        return {top, bottom};
+    }
     // Two pixels apart by more than the backing's pattern stretched to another width.
     static bool apart(std::uint32_t a, std::uint32_t b) {
         int most = 0;
@@ -50,6 +69,7 @@ protected:
                                            static_cast<int>(b >> shift & 0xFF)));
         return most > 60;
     }
+    std::shared_ptr<elements::Fighter> monster;
 };
 
 // The box's line is drawn under the portrait, never across it: against a box of a short
@@ -73,6 +93,30 @@ TEST_F(ZizaRavaWordsGlTest, TheLineStandsClearOfThePortrait) {
         }
     EXPECT_EQ(onportrait, 0) << "the line drawn across the portrait";
     EXPECT_GT(elsewhere, 100) << "the line is drawn";
+}
+
+// Her last words stand where her opening stood, on her stage's floor under her stats, and
+// never over her name and health at the top of the window.
+TEST_F(ZizaRavaWordsGlTest, HerLastWordsStandWhereHerOpeningStood) {
+    elements::ZizaRavaEnemy::state().active = true;
+    monster = std::make_shared<elements::Fighter>();
+    monster->name = "Ziza Rava";
+    monster->x = 2000;
+    monster->firstwords = "Welcome, contestants!";
+    monster->lastwords1 = "No... the show can't end... not like this...";
+    const auto empty = shotafterframes(
+        1, [] {}, "empty.png");
+    monster->firstwordscomplete();
+    const auto opening = wordsrows(empty, "opening.png");
+    monster->cleanuplastwords();
+    monster->lastwordscomplete("lastwords1");
+    const auto last = wordsrows(empty, "lastwords.png");
+    ASSERT_GE(opening.first, 0) << "the opening is drawn";
+    ASSERT_GE(last.first, 0) << "the last words are drawn";
+    EXPECT_NEAR(last.first, opening.first, 1) << "the last words' box top";
+    EXPECT_NEAR(last.second, opening.second, 1) << "the last words' box foot";
+    EXPECT_GE(last.first, elements::FighterHud::enemystatsbottom(*monster) / 3)
+        << "the last words over her stats";
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/Trade.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/StageSize.h"
 #include "states/dungeon/Barterstate.h"
 #include "states/dungeon/Shopstate.h"
@@ -45,6 +46,7 @@ protected:
         Shopstate::decompose();
         states::Barterstate::decompose();
         ShippedScreenFixture::TearDown();
+        Symbol::reset();
     }
     kit::gpu::Bitmap frames(int n, void (*update)() = &Shopstate::update) {
         for (int i = 0; i < n; ++i) {
@@ -57,8 +59,9 @@ protected:
         }
         return thirdshot();
     }
-    // The shipped language's faces and sizes, as the program starts with them.
+    // The shipped language's faces, sizes and symbols, as the program starts with them.
     static void readable() {
+        Symbol::init(); // before any font is made, as at start-up
         MyLocale::init("en");
         ASSERT_TRUE(MyLocale::changeto("en", false));
     }
@@ -200,6 +203,50 @@ TEST_F(ShopScreenGlTest, ThePricesAndTheDealAreReadable) {
     // to the descenders' feet, is the face's height.
     for (const auto& b : deal.texts())
         if (b.what.find("Deal?") != std::string::npos) EXPECT_GE(inkheight(shot, b), 12);
+}
+
+// Every card the shops sell, three to a shelf: each line of its description inside its card's
+// face with a margin, in letters of 12 pixels or more on a 1280 x 720 window (the Spiked
+// Buckler's one line ran to the card's edge).
+TEST_F(ShopScreenGlTest, EveryDescriptionStaysInsideItsCardOnTheShelf) {
+    readable();
+    const std::vector<std::string> names(Gamedata::state().equipmentlist.begin(),
+                                         Gamedata::state().equipmentlist.end());
+    std::string outside;
+    int lines = 0;
+    for (std::size_t first = 0; first < names.size(); first += 3) {
+        std::vector<std::shared_ptr<elements::LevelUpReward>> goods;
+        for (std::size_t i = first; i < std::min(first + 3, names.size()); ++i)
+            goods.push_back(std::make_shared<elements::LevelUpReward>("equipment", 1, names[i]));
+        auto shop = std::make_shared<elements::Shop>();
+        shop->create(goods);
+        Shopstate::open(shop);
+        Shopstate::init();
+        frames(2);
+        const auto layout = seen();
+        for (const auto& card : layout.boxes) {
+            if (card.text || card.what.find("ui/panels/small_") != 0) continue;
+            // The description: the lines in the card's lower half, under its slots.
+            for (const auto& b : layout.texts()) {
+                const double middle = b.x + b.width * 0.5;
+                if (middle < card.x || middle > card.right() || b.y < card.y + card.height * 0.5 ||
+                    b.bottom() > card.bottom())
+                    continue;
+                ++lines;
+                if (b.x < card.x + 12 || b.right() > card.right() - 12 ||
+                    ScreenLayout::face(b) < 12)
+                    outside += b.what + " " + std::to_string(b.x - card.x) + ".." +
+                               std::to_string(b.right() - card.x) + " of " +
+                               std::to_string(card.width) + ", face " +
+                               std::to_string(ScreenLayout::face(b)) + "\n";
+            }
+        }
+        Shopstate::decompose();
+        Screen::forcestageclear();
+        Art::clearupdisplayobjects();
+    }
+    EXPECT_GT(lines, static_cast<int>(names.size())) << "the descriptions are drawn";
+    EXPECT_EQ(outside, "");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "support/game/ShippedScreenFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelProgress.h"
@@ -16,6 +18,9 @@
 #include "states/fight/LevelUpScreen.h"
 #include "support/game/ShippedGame.h"
 #include "game/state/StageSize.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "support/game/ScreenLayout.h"
 
 namespace {
 
@@ -111,6 +116,71 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarS
     const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::bannery());
     EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),
               (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
+}
+
+// The panel's lines as the screen counts and ends, on the shipped faces at a 1280 x 720
+// window: each clearly over 12 pixels tall (they were drawn about 12 and just under).
+TEST_F(LevelUpScreenGlTest, ThePanelsLinesReadAtEveryStep) {
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    Symbol::init();
+    struct Step {
+        const char* name;
+        std::int32_t giveexp;
+        bool leveledup;
+        std::vector<std::string> lines;
+    };
+    const Step steps[] = {
+        {"counting", 2, false, {"Next Level:"}},
+        {"levelled", 0, true, {"Congratulations! You are now level 2!", "Maximum health"}},
+        {"counted", 0, false, {"Next Level:"}},
+    };
+    player->level = 2;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        counted(4, 1);
+        LevelUpScreen::state().giveexp = step.giveexp;
+        LevelUpScreen::state().leveledup = step.leveledup;
+        levelupshot(3, (std::string("levelup_") + step.name + ".png").c_str());
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        EXPECT_EQ(layout.smalltexts(12), "");
+        for (const std::string& line : step.lines) {
+            bool drawn = false;
+            for (const auto& b : layout.texts()) {
+                if (b.what.find(line) == std::string::npos) continue;
+                drawn = true;
+                // Clear of the least size, not on it: these measured 12 to 13 and read as
+                // the smallest lines of the screen; the panel's lines are its message.
+                EXPECT_GE(ScreenLayout::face(b), 14) << line;
+            }
+            EXPECT_TRUE(drawn) << line;
+        }
+    }
+}
+
+// About 40 frames into the banner the coins' count has popped in: it starts where it was
+// printed, right of the coin, not half its width to the left and under the coin.
+TEST_F(LevelUpScreenGlTest, TheCoinsCountStandsBesideTheCoin) {
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    auto& s = LevelUpScreen::state();
+    ASSERT_TRUE(s.winanimation && s.winanimation->winintro);
+    s.state = "youwinanimation";
+    s.winanimationstate = "during";
+    Game::state().deltatime = 1.0 / 60;
+    s.winanimation->show(1, 2, nullptr);
+    levelupshot(40, "levelup_coins.png");
+    const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+    bool drawn = false;
+    for (const auto& b : layout.texts()) {
+        if (std::getenv("LAYOUTDUMP")) std::cout << b.what << " " << b.x << "," << b.y << "\n";
+        if (b.what != "x1") continue;
+        drawn = true;
+        // Printed at logical x 690, the coin's right edge; the face's own offset draws it a few
+        // pixels left of that (half its width further left before).
+        EXPECT_GE(b.x, 690 / 3.0 - 6) << "the count starts where it was printed";
+    }
+    EXPECT_TRUE(drawn) << "the coins' count has popped in";
 }
 
 } // namespace

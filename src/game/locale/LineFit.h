@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class LocaleFont;
+
+// Shown lines broken at spaces so that none is wider than a width in a font: what a panel
+// of fixed width prints in the readable face rather than a smaller one.
+class LineFit {
+public:
+    // Each line as it is when it fits, else as many lines as it takes, each ending at the
+    // last space that fits; a word wider than the width stands alone on its line.
+    static std::vector<std::string> wrapped(const std::vector<std::string>& lines, double width,
+                                            const std::shared_ptr<LocaleFont>& font);
+    // As wrapped, worked out again only when the lines, width or font differ from the last
+    // call's: a panel asks for its lines every frame.
+    const std::vector<std::string>& fitted(const std::vector<std::string>& lines, double width,
+                                           const std::shared_ptr<LocaleFont>& font);
+
+private:
+    std::vector<std::string> asked_, fitted_;
+    double width_ = -1;
+    std::weak_ptr<LocaleFont> font_;
+};
