@@ -92,7 +92,7 @@ void NodePool::give(void* block, size_t size) noexcept {
             return;
         }
     }
-    ::operator delete(block);
+    ::operator delete(block, size);
 }
 
 } // namespace rmscript

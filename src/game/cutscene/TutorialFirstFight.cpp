@@ -15,7 +15,6 @@
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
-#include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/AlignMarker.h"
 #include "lumenkit/Mouse.h"
@@ -27,7 +26,6 @@ using A = lumenkit::AlignNames;
 using S = TutorialSteps;
 using V = TutorialSteps::Voice;
 
-const Screen::State& screen() { return Screen::state(); }
 int half(double v) { return static_cast<int>(v * 0.5); }
 
 // Where the box beside a card's middle (or a part of its height) goes.

@@ -16,7 +16,6 @@
 #include "game/state/Game.h"
 #include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
-#include "game/ui/Screen.h"
 #include "game/ui/ShownButtons.h"
 #include "kit/app/Event.h"
 #include "kit/app/EventPump.h"
@@ -258,7 +257,6 @@ bool RunPlayer::pressbutton() {
 
 // A click in the middle of the screen now and then: it takes a speech box away.
 void RunPlayer::clickcentre() {
-    const Screen::State& s = Screen::state();
     click(StageSize::current().widthmid, StageSize::current().heightmid);
     next_ = frame_ + 90;
 }
