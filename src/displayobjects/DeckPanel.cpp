@@ -84,7 +84,6 @@ void DeckPanel::create(int colour, Card& e) {
     alphamult = !e.upgraded && e.weakened ? 0.5 : 1.0;
     panelimage = ninesliced(e.upgraded ? upgradedimage : normalimage, e.width, listheight());
     buildfoot();
-    buttonbacking->scale9grid(116, 171, 604, 319);
     buildtitle(e.name);
     created = true;
 }
@@ -159,10 +158,8 @@ DeckPanel::FootButton DeckPanel::snaplook() {
 }
 
 void DeckPanel::drawsnapbutton(Card& e, double x, double y, double) {
-    buttonbacking->set_width(e.width);
-    buttonbacking->set_height(348);
     const FootButton button = snaplook();
-    if (drawfoot(e, x, y + e.height - 360, 54, button)) elements::Deck::presssnapbutton();
+    if (drawfoot(e, x, y + e.height - 360, 54, 348, button)) elements::Deck::presssnapbutton();
 }
 
 void DeckPanel::remove() {

@@ -18,6 +18,9 @@ void FootButtonPanel::buildfoot() {
     const auto& s = Screen::state();
     buttonbacking =
         std::make_unique<LumenkitSprite>(s.halign, s.valign, "ui/panels/witch/button_panel");
+    // Stretched across the card's foot: at its own size it held only the button's left end,
+    // and the reason hung below it.
+    buttonbacking->scale9grid(116, 171, 604, 319);
     for (auto* b : {&footbutton, &footbutton_unavailable}) {
         if (*b) (*b)->remove();
         *b = std::make_unique<Button>();
@@ -26,10 +29,12 @@ void FootButtonPanel::buildfoot() {
     }
 }
 
-bool FootButtonPanel::drawfoot(const Card& e, double x, double y, double drop,
+bool FootButtonPanel::drawfoot(const Card& e, double x, double y, double drop, double height,
                                const FootButton& button) {
     buttonbacking->x = x;
     buttonbacking->y = y;
+    buttonbacking->set_width(e.width);
+    buttonbacking->set_height(height);
     buttonbacking->draw();
     Gui::moveto(x + std::trunc(e.width * 0.5) - ExtendedGui::state().halfbuttonwidth, y + drop);
     if (!button.open) {

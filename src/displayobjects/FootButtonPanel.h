@@ -33,9 +33,10 @@ protected:
 
     // The backing and a fresh pair of buttons.
     void buildfoot();
-    // The backing with its top at (x, y), then the button centred across the card, drop
-    // below the backing's top; true when it is pressed.
-    bool drawfoot(const Card& e, double x, double y, double drop, const FootButton& button);
+    // The backing as wide as the card and height tall with its top at (x, y), then the button
+    // centred across the card, drop below the backing's top; true when it is pressed.
+    bool drawfoot(const Card& e, double x, double y, double drop, double height,
+                  const FootButton& button);
 };
 
 } // namespace displayobjects

@@ -63,7 +63,8 @@ void WitchSpellbookPanel::draw(Card& e, double x, double y, double) {
 void WitchSpellbookPanel::drawthrowdice(Card& e, double x, double y) {
     const auto player = Game::player();
     const bool open = player && player->remainingdice() > 0;
-    if (drawfoot(e, x, y + e.height - FOOT, 42, {"Throw Dice", lumenkit::Col::GRAY, DAMAGE, open}))
+    if (drawfoot(e, x, y + e.height - FOOT, 42, FOOT,
+                 {"Throw Dice", lumenkit::Col::GRAY, DAMAGE, open}))
         Game::throwdice(Game::get_player(), Game::get_monster());
 }
 

@@ -118,6 +118,16 @@ TEST_F(WitchSpellbookPanelGlTest, ItsWordsReadOnTheShippedArt) {
     for (const auto& b : layout.texts()) shown += b.what + "|";
     for (const char* what : {"Fireball|", "Place dice anywhere|", "Do [sword]1 damage|"})
         EXPECT_NE(shown.find(what), std::string::npos) << what << " in " << shown;
+    // The refused throw's reason lies on the foot's backing, not hanging below it (the
+    // backing at its own size held the button's left end only).
+    auto& back = *panel().buttonbacking;
+    for (const auto& b : layout.texts()) {
+        if (b.what != "Do [sword]1 damage") continue;
+        EXPECT_GE(b.x, back.x / 3);
+        EXPECT_LE(b.right(), (back.x + back.get_width()) / 3);
+        EXPECT_GE(b.y, back.y / 3);
+        EXPECT_LE(b.bottom(), (back.y + back.get_height()) / 3) << "the reason hangs below";
+    }
     elements::Spellbook::reset();
     Gamedata::state().spelltemplates.clear();
 }

@@ -16,7 +16,10 @@ namespace states {
 // the mode and the row's scroll in their states, the cards' places on the row, and the
 // controls under it (the counter, the two arrows, the slider, the glide to the chosen card).
 struct Carousel : ViewerFrame {
-    static constexpr double SPACING = 960; // from one card's centre to the next
+    // From one card's centre to the next: at rest the centred card and its two neighbours
+    // stand whole on the screen, the next ones wholly off it (at 960 the third card stood
+    // halved by the screen's edge), as in the fight's party row.
+    static constexpr double SPACING = 1200;
     static constexpr int ARROWDELAY = 10;  // frames between steps of a held arrow
 
     std::string viewtype;

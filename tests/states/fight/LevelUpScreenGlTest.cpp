@@ -126,18 +126,20 @@ TEST_F(LevelUpScreenGlTest, ThePanelsLinesReadAtEveryStep) {
     Symbol::init();
     struct Step {
         const char* name;
-        std::int32_t giveexp;
+        std::int32_t level, giveexp;
         bool leveledup;
         std::vector<std::string> lines;
     };
     const Step steps[] = {
-        {"counting", 2, false, {"Next Level:"}},
-        {"levelled", 0, true, {"Congratulations! You are now level 2!", "Maximum health"}},
-        {"counted", 0, false, {"Next Level:"}},
+        {"counting", 2, 2, false, {"Next Level:"}},
+        {"levelled", 2, 0, true, {"Congratulations! You are now level 2!", "Maximum health"}},
+        {"counted", 2, 0, false, {"Next Level:"}},
+        // A hero already at the top: the headline and the line under it.
+        {"atthetop", 6, 0, false, {"At max level", "You are at max level!"}},
     };
-    player->level = 2;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
+        player->level = step.level;
         counted(4, 1);
         LevelUpScreen::state().giveexp = step.giveexp;
         LevelUpScreen::state().leveledup = step.leveledup;

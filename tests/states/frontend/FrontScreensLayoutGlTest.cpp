@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioChannels.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/StageSize.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Screen.h"
@@ -15,6 +17,7 @@
 #include "states/frontend/LanguageSelection.h"
 #include "states/frontend/Title.h"
 #include "states/options/Modmode.h"
+#include "states/options/Settings.h"
 #include "states/runsetup/CharacterSelect.h"
 #include "states/runsetup/Episodestate.h"
 #include "states/viewers/ViewCutscene.h"
@@ -119,6 +122,31 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
             Gamedata::getchar(n)->playedas = false;
     }
+}
+
+// The options over the title: their labels, values and notes read at 12 pixels or more (the
+// language button's note was drawn 7 pixels tall).
+TEST_F(FrontScreensLayoutGlTest, TheOptionsReadOverTheTitle) {
+    Symbol::init(); // the version line's size and separator
+    for (int c = 0; c < 4; ++c) audio::AudioChannels::addchannel(c, 1.0);
+    lumenkit::Scene::change(Title::reflection());
+    Settings::init();
+    Settings::state().showsettingsmenu = true;
+    const auto shot = frames(
+        [] {
+            lumenkit::Scene::update();
+            Settings::endframe();
+        },
+        60, 10, 10);
+    save(shot, "layout_options");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    bool noted = false;
+    for (const auto& b : layout.texts()) noted = noted || b.what == "(requires restart)";
+    EXPECT_TRUE(noted) << "the language button's note is drawn";
+    EXPECT_EQ(layout.smalltexts(12), "");
+    Settings::init();
+    audio::AudioChannels::state().channels.clear();
 }
 
 // The language list as drawn: each shipped language's own name, the pseudo-language's only

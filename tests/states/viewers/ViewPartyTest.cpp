@@ -121,7 +121,7 @@ TEST_F(ViewPartyTest, ThePartyIsSortedAndTheHealWaitsForTheRowToRest) {
 }
 
 // The carousel on Mesa: the card at the position stands centred and raised, its neighbour
-// 960 to the right; after a step right the row glides until the second card stands there.
+// a pitch to the right; after a step right the row glides until the second card stands there.
 TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     party({{"The Warrior", 24, 24}, {"The Thief", 24, 24}, {"The Robot", 24, 24}}, "Warrior");
     enter("viewparty");
@@ -131,7 +131,7 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     ASSERT_EQ(cards.size(), 3u);
     EXPECT_DOUBLE_EQ(cards[0]->x + static_cast<int>(cards[0]->width * 0.5),
                      StageSize::current().widthmid);
-    EXPECT_DOUBLE_EQ(cards[1]->x - cards[0]->x, 960);
+    EXPECT_DOUBLE_EQ(cards[1]->x - cards[0]->x, states::Carousel::SPACING);
     EXPECT_DOUBLE_EQ(cards[1]->y - cards[0]->y, 48) << "the nearest card is raised";
     // The red of the member's figure on its card's upper left, summed over the figure's box.
     const auto red = [](const kit::gpu::Bitmap& shot, const elements::Equipment& c) {
@@ -159,6 +159,33 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     // Both figures moved with their cards: the Warrior's is one place left of the middle.
     EXPECT_NEAR(red(rested, *cards[0]), warrior, 50);
     EXPECT_NEAR(red(rested, *cards[1]), thief, 50);
+}
+
+// At rest, wherever the row stands, each card is whole on the screen or wholly off it: none
+// halved by the edge (at a pitch of 960 the card two places off the middle was).
+TEST_F(ViewPartyTest, AtRestNoCardStandsCutByTheScreensEdge) {
+    party({{"The Warrior", 24, 24},
+           {"The Thief", 24, 24},
+           {"The Robot", 24, 24},
+           {"The Inventor", 24, 24},
+           {"The Witch", 24, 24}},
+          "Warrior");
+    enter("viewparty");
+    const double width = StageSize::current().width;
+    for (const double position : {0.0, 2.0, 4.0}) {
+        SCOPED_TRACE(position);
+        ViewParty::state().targetscrollposition = position;
+        at(10, 10, 40);
+        ASSERT_DOUBLE_EQ(ViewParty::state().actualscrollposition, position);
+        int whole = 0;
+        for (const auto& card : ViewParty::state().previewcards) {
+            const double left = card->x, right = card->x + card->width;
+            const bool off = right <= 0 || left >= width;
+            EXPECT_TRUE(off || (left >= 0 && right <= width)) << card->name << " " << left;
+            whole += off ? 0 : 1;
+        }
+        EXPECT_GE(whole, 2) << "the centred card and a neighbour";
+    }
 }
 
 TEST_F(ViewPartyTest, AnEmptyPartyStillLeavesByBack) {
