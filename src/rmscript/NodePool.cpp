@@ -83,7 +83,7 @@ void* NodePool::take(size_t size) {
     return ::operator new(size);
 }
 
-void NodePool::give(void* block, size_t size) noexcept {
+void NodePool::give(void* block, size_t) noexcept {
     if (RMSCRIPT_NODE_POOL) {
         Kept& k = kept();
         Hold hold(k);
@@ -92,7 +92,7 @@ void NodePool::give(void* block, size_t size) noexcept {
             return;
         }
     }
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
 
 } // namespace rmscript
