@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* PANEL = "ui/panels/small_grey";
 constexpr const char* DAMAGE = "Do [sword]1 damage";
-// The button backing's height at the card's foot.
-constexpr int FOOT = 300;
+// The grey backing runs under the foot's top edge.
+constexpr int UNDERFOOT = 6;
 
 void drop(EquipmentPanel::Sprite& s) {
     if (!s) return;
@@ -37,7 +37,7 @@ void WitchSpellbookPanel::create(int colour, Card& e) {
     if (created) return;
     col = colour;
     normalimage = weakenedimage = upgradedimage = PANEL;
-    panelimage = ninesliced(PANEL, e.width, e.height - FOOT);
+    panelimage = ninesliced(PANEL, e.width, e.height - BACKINGTOP - FOOT);
     buildfoot();
     buildtitle(MyLocale::translate("Spellbook"));
     diceslot.clear();
@@ -47,12 +47,12 @@ void WitchSpellbookPanel::create(int colour, Card& e) {
 // The card ignores its weakened alpha: the spellbook always shows at full strength.
 void WitchSpellbookPanel::paneldraw(Card& e, double x, double y, double) {
     create(e.equipmentcol, e);
-    drawpanel(x, y, e.width, e.height - 294, std::nullopt);
+    drawpanel(x, y + BACKINGTOP, e.width, e.height - BACKINGTOP - FOOT + UNDERFOOT, std::nullopt);
 }
 
 void WitchSpellbookPanel::inventorydraw(Card& e, double x, double y, double) {
     paneldraw(e, x, y);
-    drawtitle(middle(e, x), y, MyLocale::translate("Spellbook"), 1.0);
+    drawtitle(middle(e, x), y + BACKINGTOP, MyLocale::translate("Spellbook"), 1.0);
 }
 
 void WitchSpellbookPanel::draw(Card& e, double x, double y, double) {
@@ -84,14 +84,15 @@ void WitchSpellbookPanel::drawshock(Card& e, double x, double y) {
         shocktext.clear();
         for (int i = 0; i < 2; ++i) shocktext.push_back(std::make_unique<Print>());
     }
-    place(*shockimg, x, y, std::nullopt);
+    place(*shockimg, x, y + BACKINGTOP, std::nullopt);
     extrashockimg->x = buttonbacking->x;
     extrashockimg->y = buttonbacking->y;
     extrashockimg->set_width(buttonbacking->get_width());
     extrashockimg->set_height(buttonbacking->get_height());
     extrashockimg->draw();
     if (e.shocked_showtitle)
-        drawtitle(middle(e, x), y, MyLocale::translate(e.rawname) + e.namemodifier, 1.0);
+        drawtitle(middle(e, x), y + BACKINGTOP, MyLocale::translate(e.rawname) + e.namemodifier,
+                  1.0);
     drawshockslots(e, x, y);
     drawshocktext(e, x, y);
     shockbox->set_visible(false);

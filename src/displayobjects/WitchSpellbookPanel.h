@@ -28,6 +28,15 @@ public:
     // Covers the button backing while shocked.
     Sprite extrashockimg;
 
+    // The card's box reaches up over the enemy's feet, so its art starts lower: the grey
+    // backing's top, below the card's top edge.
+    static constexpr int BACKINGTOP = 180;
+    // The button backing's height at the card's foot.
+    static constexpr int FOOT = 270;
+    // The spell rows below the title, fitting six above the foot.
+    static constexpr int FIRSTROW = BACKINGTOP + 72;
+    static constexpr int ROWSTEP = 124;
+
 protected:
     void endshock() override;
 

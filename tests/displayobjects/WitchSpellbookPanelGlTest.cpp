@@ -54,7 +54,7 @@ protected:
     }
     // A frame with the pointer over the Throw Dice button.
     void draw(int left = 0) {
-        pointer(100 + 456 + 100, 40 + 1274 - 300 + 42 + 60, left);
+        pointer(100 + 456 + 100, 40 + 1274 - 270 + 42 + 60, left);
         Gui::prepare();
         panel().draw(*card, 100, 40);
         Gui::finish();
@@ -132,19 +132,79 @@ TEST_F(WitchSpellbookPanelGlTest, ItsWordsReadOnTheShippedArt) {
     Gamedata::state().spelltemplates.clear();
 }
 
+// The fight's spellbook card at its place (its box reaches over the enemy's feet), seen on
+// a 1280 x 720 window with six spells and with two and the placing hint: nothing is drawn
+// over the enemy's body (the frog's box, in window pixels), and every word reads at 12
+// pixels or more on the grey backing, above the foot's backing.
+TEST_F(WitchSpellbookPanelGlTest, TheEnemysBodyShowsAboveTheBookAndItsWordsStayOnIt) {
+    const auto shots = useshippedart("test/shots/cards");
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    ExtendedGui::init();
+    const std::vector<std::string> names = {"Fireball", "Frost", "Spark", "Hex", "Ward", "Bolt"};
+    Gamedata::state().spelltemplates.clear();
+    for (const auto& name : names) {
+        auto spell = elements::templates::SpellTemplate::alloc();
+        spell->name = name;
+        spell->requirements = 2;
+        Gamedata::state().spelltemplates.push_back(spell);
+    }
+    card->x = 1920 - 1308 + 1680;
+    card->y = 1080 - 637;
+    const struct {
+        std::size_t spells;
+        bool hint;
+    } cases[] = {{6, false}, {2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spells);
+        elements::Spellbook::reset();
+        for (std::size_t i = 0; i < c.spells; ++i)
+            elements::Spellbook::learnspell(names[i], static_cast<std::int32_t>(i + 1));
+        elements::SpellbookPublic::state().showspellbookinstructions = c.hint;
+        oneframe([&] { elements::SkillCardView::witchskillcard(card, card->x, card->y, false); });
+        const auto shot = thirdshot();
+        std::string error;
+        const auto name = "spellbook_" + std::to_string(c.spells) + ".png";
+        EXPECT_TRUE(shot.writePng((shots / name).string(), error)) << error;
+        int drawn = 0;
+        for (int y = 110; y < 201; ++y)
+            for (int x = 940; x < 1050; ++x) drawn += (shot.pixel(x, y) & 0xFFFFFF00u) != 0;
+        EXPECT_EQ(drawn, 0) << "pixels drawn over the enemy's body";
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_EQ(layout.problems(), "");
+        auto& back = *panel().panelimage;
+        const double foot = panel().buttonbacking->y / 3;
+        int words = 0;
+        for (const auto& b : layout.texts()) {
+            if (b.what == "Do [sword]1 damage" || b.what == "Throw Dice") continue;
+            SCOPED_TRACE(b.what);
+            ++words;
+            EXPECT_GE(b.x, back.x / 3);
+            EXPECT_LE(b.right(), (back.x + back.get_width()) / 3);
+            EXPECT_GE(b.y, back.y / 3);
+            EXPECT_LE(b.bottom(), foot) << "a word runs into the foot";
+        }
+        EXPECT_EQ(words, c.hint ? 1 + 2 + 3 : 1 + 6) << "the title, the names, the hint";
+    }
+    elements::Spellbook::reset();
+    Gamedata::state().spelltemplates.clear();
+}
+
 TEST_F(WitchSpellbookPanelGlTest, TheGreyPanelIsShorterThanTheCardWhateverItsState) {
     card->equipmentcol = 2;
     card->upgraded = true;
     card->weakened = true;
     panel().create(2, *card);
-    EXPECT_DOUBLE_EQ(panel().panelimage->get_height(), 1274 - 300);
+    EXPECT_FLOAT_EQ(panel().panelimage->get_height(), 1274 - 180 - 270);
     draw();
     EXPECT_EQ(panel().normalimage, "ui/panels/small_grey");
     EXPECT_EQ(panel().upgradedimage, "ui/panels/small_grey");
-    EXPECT_DOUBLE_EQ(panel().panelimage->get_height(), 1274 - 294);
+    EXPECT_DOUBLE_EQ(panel().panelimage->y, 40 + 180) << "its top clear of the enemy's feet";
+    EXPECT_FLOAT_EQ(panel().panelimage->get_height(), 1274 - 180 - 264);
     EXPECT_EQ(panel().titletext->get_text(), "Spellbook");
     EXPECT_DOUBLE_EQ(panel().titletext->x, 100 + 20 + 444);
-    EXPECT_DOUBLE_EQ(panel().buttonbacking->y, 40 + 1274 - 300);
+    EXPECT_DOUBLE_EQ(panel().buttonbacking->y, 40 + 1274 - 270);
 }
 
 TEST_F(WitchSpellbookPanelGlTest, TheViewersSeeThePanelAndTitleOnly) {

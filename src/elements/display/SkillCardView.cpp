@@ -37,16 +37,32 @@ double buttonleft(const elements::Equipment& card, double inner) {
     return card.x + std::trunc(inner * 0.5) - ExtendedGui::state().buttonwidth * 0.5;
 }
 
-// The first `count` spell slots in rows 132 apart inside the card; a missing slot is skipped.
+using Book = displayobjects::WitchSpellbookPanel;
+
+// The first `count` spell slots in rows on the card's backing; a missing slot is skipped.
 void drawspells(const elements::Equipment& card, std::size_t count,
                 const std::shared_ptr<elements::Spell>& highlighted = nullptr) {
     const auto& spells = elements::Spellbook::state().spells;
     for (std::size_t i = 0; i < std::min(count, spells.size()); ++i) {
         if (!spells[i]) continue;
         const auto at = static_cast<std::int32_t>(i);
-        spells[i]->draw(card.x + 30, card.y + 120 + 132 * at, true,
+        spells[i]->draw(card.x + 30, card.y + Book::FIRSTROW + Book::ROWSTEP * at, true,
                         highlighted && spells[i] == highlighted, at);
     }
+}
+
+// The placing hint in a box under the first two rows.
+void drawhint(const elements::Equipment& card) {
+    const double top = card.y + Book::FIRSTROW + 2 * Book::ROWSTEP + 28;
+    auto& box = Art::getdrawbox();
+    box.show(card.x + 108, top, card.width - 192, 300, lumenkit::Col::WHITE, 0.25);
+    box.draw();
+    const double mid = card.x + 12 + std::trunc(card.width * 0.5);
+    // The readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
+    const auto& font = MyLocale::state().readablefont;
+    line(MyLocale::translate("Place dice anywhere"), mid, top + 36, font);
+    line(MyLocale::translate("on the Spellbook to"), mid, top + 120, font);
+    line(MyLocale::translate("create equipment"), mid, top + 204, font);
 }
 
 } // namespace
@@ -63,16 +79,7 @@ void SkillCardView::witchskillcard(const CardPtr& card, double x, double y, bool
     if (flashing) return;
     const bool hint = elements::SpellbookPublic::state().showspellbookinstructions;
     drawspells(*card, hint ? 2 : elements::Spellbook::spellslots);
-    if (!hint) return;
-    auto& box = Art::getdrawbox();
-    box.show(card->x + 108, card->y + 480, card->width - 192, 360, lumenkit::Col::WHITE, 0.25);
-    box.draw();
-    const double mid = card->x + 12 + std::trunc(card->width * 0.5);
-    // The readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
-    const auto& font = MyLocale::state().readablefont;
-    line(MyLocale::translate("Place dice anywhere"), mid, card->y + 516, font);
-    line(MyLocale::translate("on the Spellbook to"), mid, card->y + 600, font);
-    line(MyLocale::translate("create equipment"), mid, card->y + 684, font);
+    if (hint) drawhint(*card);
 }
 
 void SkillCardView::inventorywitchskillcard(const CardPtr& card,

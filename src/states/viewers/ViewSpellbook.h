@@ -31,7 +31,7 @@ public:
     static constexpr double skillcardx = 1800, skillcardy = 620;
     static constexpr double previewx = 3260, previewy = 710;
     static constexpr double preparedcardsoffsety = 60;
-    static constexpr double ROWHEIGHT = 132, ROWWIDTH = 888;
+    static constexpr double ROWWIDTH = 888;
 
     // Leaving goes back to the map, or to "blacksmith".
     struct State : ViewerFrame {

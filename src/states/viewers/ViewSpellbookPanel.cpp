@@ -4,6 +4,7 @@
 #include "displayobjects/GuiComponent.h"
 #include "displayobjects/LumenkitSprite.h"
 #include "displayobjects/Print.h"
+#include "displayobjects/WitchSpellbookPanel.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Spell.h"
@@ -105,10 +106,11 @@ void ViewSpellbook::spellbookupdate() {
     const auto& screen = Screen::state();
     bool hovered = false;
     for (std::size_t i = 0; i < Spellbook::spellslots; ++i) {
-        const double top = skillcardy + 120 + ROWHEIGHT * static_cast<double>(i);
+        using Book = displayobjects::WitchSpellbookPanel;
+        const double top = skillcardy + Book::FIRSTROW + Book::ROWSTEP * static_cast<double>(i);
         if (lumenkit::Input::suppress() ||
             !lumenkit::Geom::inbox(screen.mousex, screen.mousey, skillcardx, top, ROWWIDTH,
-                                   ROWHEIGHT))
+                                   Book::ROWSTEP))
             continue;
         hovered = true;
         hover(i);

@@ -154,13 +154,14 @@ TEST_F(SkillCardsTest, TheWitchsCardShowsTwoSpellsAndAHintUntilHerFirstSpell) {
             if (s->flash < 1) rows.push_back(s->img_spellbackground->y);
         return rows;
     };
-    EXPECT_EQ(drawn(), (std::vector<double>{332, 464})) << "rows 132 apart inside the card";
+    EXPECT_EQ(drawn(), (std::vector<double>{464, 588}))
+        << "rows 124 apart, below the enemy's feet";
     EXPECT_TRUE(said("Place dice anywhere"));
     EXPECT_TRUE(said("create equipment"));
     elements::SpellbookPublic::state().showspellbookinstructions = false;
     const auto all = drawn();
     ASSERT_EQ(all.size(), 6u);
-    EXPECT_EQ(all.back(), 992);
+    EXPECT_EQ(all.back(), 1084);
     EXPECT_DOUBLE_EQ(spells[5]->img_spellbackground->x, 1054);
     EXPECT_EQ(c->equipmentcol, 0);
     c->flashtime = 10;

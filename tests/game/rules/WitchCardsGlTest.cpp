@@ -205,12 +205,12 @@ TEST_F(WitchCardsGlTest, TheViewerShowsSixSpellsWithTheChosenOneHighlighted) {
     });
     auto& panel = displayobjects::EquipmentPanel::of(*card);
     EXPECT_DOUBLE_EQ(panel.panelimage->x, 1800);
-    EXPECT_DOUBLE_EQ(panel.panelimage->y, 620);
+    EXPECT_DOUBLE_EQ(panel.panelimage->y, 620 + 180);
     EXPECT_EQ(panel.titletext->get_text(), "Spellbook");
     for (std::size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(spells[i]->img_spellbackground->x, 1854);
-        EXPECT_DOUBLE_EQ(spells[i]->img_spellbackground->y, 752 + 132.0 * i);
+        EXPECT_DOUBLE_EQ(spells[i]->img_spellbackground->y, 620 + 264 + 124.0 * i);
         EXPECT_EQ(shown(spells[i]->img_highlightspellbackground), i == 2);
     }
     EXPECT_EQ(spells[2]->requirements.size(), 2u) << "a two-dice template is a double spell";
@@ -292,7 +292,7 @@ TEST_F(WitchCardsGlTest, BothDrawingsAndTheSpellAreReachableByName) {
         game.callStatic("inventorywitchskillcard", std::vector<V>{V::instance(card), V()});
     });
     EXPECT_DOUBLE_EQ(displayobjects::EquipmentPanel::of(*card).panelimage->x, 50);
-    EXPECT_DOUBLE_EQ(displayobjects::EquipmentPanel::of(*card).panelimage->y, 300);
+    EXPECT_DOUBLE_EQ(displayobjects::EquipmentPanel::of(*card).panelimage->y, 300 + 180);
     // A drawn row by name, its optional flags left out.
     drawnframe([&] { spellclass->call(spell, "draw", std::vector<V>{V(10.0), V(20.0)}); });
     EXPECT_DOUBLE_EQ(s->img_spellbackground->x, 34);

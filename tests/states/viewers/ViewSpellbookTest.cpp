@@ -55,7 +55,7 @@ protected:
         at(x, y);
         frames([] { ViewSpellbook::update(); }, 2, x, y, 2);
     }
-    static double rowy(int row) { return ViewSpellbook::skillcardy + 120 + 132 * row + 60; }
+    static double rowy(int row) { return ViewSpellbook::skillcardy + 252 + 124 * row + 60; }
     static constexpr double ROWX = ViewSpellbook::skillcardx + 400;
     // The middle of slot i's "Change Spell" button.
     static double changex(int i) {
