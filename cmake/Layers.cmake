@@ -135,6 +135,32 @@ function(rollmire_layer_probe lower header)
     RESOURCE_LOCK build_folder LABELS layers)
 endfunction()
 
+# rollmire_unity_units(TARGET OUT SOURCES...): the sources eight to a unit, in their order.
+# CMake's own unity units include their sources by absolute path, so a second clone's units
+# never match the compiler cache; these name them relative to the unit, alike in every clone
+# whose build folder sits as deep. A unit is rewritten only when its list changes.
+function(rollmire_unity_units target out)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/unity/${target})
+  set(units "")
+  set(text "")
+  set(count 0)
+  list(LENGTH ARGN total)
+  foreach(src ${ARGN})
+    file(RELATIVE_PATH rel ${dir} ${src})
+    string(APPEND text "#include \"${rel}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR left "${count} % 8")
+    if(left EQUAL 0 OR count EQUAL total)
+      list(LENGTH units n)
+      set(unit ${dir}/unit_${n}.cpp)
+      file(CONFIGURE OUTPUT ${unit} CONTENT "${text}" @ONLY)
+      list(APPEND units ${unit})
+      set(text "")
+    endif()
+  endforeach()
+  set(${out} ${units} PARENT_SCOPE)
+endfunction()
+
 function(rollmire_layer_tests)
   find_package(GTest REQUIRED)
 
@@ -172,13 +198,15 @@ function(rollmire_layer_tests)
     endif()
     file(GLOB support CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/tests/support/${ROLLMIRE_TESTS_SUPPORT_${name}}/*.cpp)
-    add_executable(${name}_tests ${tsrcs} ${support})
+    set(units ${tsrcs} ${support})
+    if(ROLLMIRE_UNITY_TESTS)
+      rollmire_unity_units(${name}_tests units ${units})
+    endif()
+    add_executable(${name}_tests ${units})
     target_include_directories(${name}_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_link_libraries(${name}_tests PRIVATE ${ROLLMIRE_TESTS_LINK_${name}} buildpaths
       GTest::gtest_main GTest::gmock)
     rollmire_pch(${name}_tests ${ROLLMIRE_PCH_TESTS})
-    set_target_properties(${name}_tests PROPERTIES UNITY_BUILD ${ROLLMIRE_UNITY_TESTS}
-      UNITY_BUILD_BATCH_SIZE 8)
     # In a unit of several files GCC takes each test file for a header and warns that a
     # fixture in its anonymous namespace is used by the test classes beside it.
     if(ROLLMIRE_UNITY_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

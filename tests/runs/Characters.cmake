@@ -5,10 +5,11 @@
 # Witch casts a spell from the spellbook, the Jester's deck snaps a pair. Every screen it
 # passes is shot into SHOTS/<character>/ and read back.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
-# -DINPUTS=<tests/runs>.
+# -DINPUTS=<tests/runs> [-DONLY=<character>]: ONLY plays that one character (its progress
+# file still as the ones before it left it), so the characters run as tests side by side.
 cmake_policy(SET CMP0057 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/../program/CheckRun.cmake)
-file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
+file(REMOVE_RECURSE "${STORAGE}")
 set(problems "")
 
 # probe(<shot> <exit code> <check>...): pngprobe's verdict on the checks of that shot.
@@ -21,6 +22,7 @@ endfunction()
 # (its progress file written) and the pinned dungeons, shots into SHOTS/<name>/.
 function(play name ICONX)
   set(SHOTS "${SHOTS}/${name}")
+  file(REMOVE_RECURSE "${SHOTS}")
   file(MAKE_DIRECTORY "${SHOTS}")
   file(WRITE "${STORAGE}/${name}/rollmirelanguage.json"
     "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
@@ -61,7 +63,7 @@ set(Witch_after 640,240,20,10=F2C230)
 set(progress "\"tutorialcomplete\":\"true\",\"version\":\"v1.2\"")
 set(index 0)
 foreach(who ${order})
-  if(NOT who STREQUAL "Warrior")
+  if(NOT who STREQUAL "Warrior" AND (NOT DEFINED ONLY OR who STREQUAL ONLY))
     string(TOLOWER ${who} name)
     set(extra "")
     if(who STREQUAL "Jester")
@@ -96,7 +98,9 @@ foreach(who ${order})
   math(EXPR index "${index} + 1")
 endforeach()
 # The Witch's summon waits for its slot: the cast spell's card not there before the click.
-probe(witch/spellcast 1 640,240,20,10=F2C230)
+if(NOT DEFINED ONLY OR ONLY STREQUAL "Witch")
+  probe(witch/spellcast 1 640,240,20,10=F2C230)
+endif()
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

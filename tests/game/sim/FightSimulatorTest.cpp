@@ -100,21 +100,30 @@ protected:
     }
 };
 
-TEST_F(FightSimulatorTest, EveryCharacterFightsEveryFighterToAnEndWithoutAScriptError) {
+// One character a case: the sweep's cases run side by side.
+class FightSimulatorPairingTest : public FightSimulatorTest,
+                                  public testing::WithParamInterface<std::string> {};
+
+TEST_P(FightSimulatorPairingTest, TheCharacterFightsEveryFighterToAnEndWithoutAScriptError) {
     const auto characters = FightSimulator::characters();
     const auto fighters = FightSimulator::fighters();
     ASSERT_EQ(characters.size(), 6u);
+    ASSERT_TRUE(std::find(characters.begin(), characters.end(), GetParam()) != characters.end());
     ASSERT_GE(fighters.size(), 20u);
     EXPECT_TRUE(std::find(fighters.begin(), fighters.end(), "Warrior") == fighters.end());
-    for (const std::string& c : characters)
-        for (const std::string& f : fighters) {
-            const auto r = FightSimulator::play(clock, c, f, 1);
-            EXPECT_EQ(r.scripterrors, 0) << report(r);
-            EXPECT_NE(r.winner, "none") << report(r);
-            EXPECT_GE(r.turns, 1) << report(r);
-            EXPECT_TRUE(r.fightersfreed) << report(r);
-        }
+    for (const std::string& f : fighters) {
+        const auto r = FightSimulator::play(clock, GetParam(), f, 1);
+        EXPECT_EQ(r.scripterrors, 0) << report(r);
+        EXPECT_NE(r.winner, "none") << report(r);
+        EXPECT_GE(r.turns, 1) << report(r);
+        EXPECT_TRUE(r.fightersfreed) << report(r);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Characters, FightSimulatorPairingTest,
+                         testing::Values("Warrior", "Thief", "Robot", "Inventor", "Witch",
+                                         "Jester"),
+                         [](const testing::TestParamInfo<std::string>& i) { return i.param; });
 
 // The finale's party meets its contestants, built as their nodes build them, and the host;
 // its party mode is on for every fight.
