@@ -33,6 +33,8 @@ protected:
         Rules::reset();
         me = elements::Fighter::make("Frog");
         foe = elements::Fighter::make("Gardener");
+        // The cases' numbers, whatever health the table gives the Gardener.
+        foe->maxhp = foe->hp = 12;
     }
     static void reset() {
         Particles::state().reset();
