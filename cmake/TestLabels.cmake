@@ -67,8 +67,8 @@ function(rollmire_suite_tests program timeout)
   endif()
   string(REGEX REPLACE "_tests$" "" layer ${program})
   # The suites whose cases take a minute or more in the sanitizer build.
-  set(long FightSimulatorTest FightSimulatorPairingTest ShippedAnimationGlTest ShippedArt MapFightGlTest
-    FrontEndProgramTest ShippedLanguagesTest Forms SaveKillTest)
+  set(long FightSimulatorTest FightSimulatorPairingTest ShippedAnimationGlTest ShippedArt
+    MapFightGlTest FrontEndProgramTest ShippedLanguagesTest Forms SaveKillTest)
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${program}_suites.cmake)
   file(GENERATE OUTPUT ${file} CONTENT "set(rollmire_program [==[$<TARGET_FILE:${program}>]==])
 set(rollmire_layer ${layer})
