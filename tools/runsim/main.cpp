@@ -5,9 +5,11 @@
 // seed goes to the program as its --seed would, mixed there (SeedMix).
 //
 //   runsim --character NAME|all --episode N|all --seed N --runs K
-//          [--player firstfit|search|both] [--iterations N] [--report FILE]
+//          [--player firstfit|search|both] [--iterations N] [--jobs N] [--report FILE]
 // --player search plays the fights with the searching player (SearchController), "both"
 // plays every run with each; --report writes the runs' Markdown tables (SimReport).
+// --jobs plays that many runs at once; the report is the same whatever their number, only
+// the runs' lines come in the order they end.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,12 +44,16 @@ struct Options {
     std::int32_t runs = 1;
     std::vector<PlayerChoice> players{PlayerChoice()};
     std::int32_t iterations = SearchController::ITERATIONS;
+    std::int32_t jobs = 1;
     std::string report;
 };
 
 constexpr std::string_view usage =
     "usage: runsim --character NAME|all --episode N|all --seed N --runs K "
-    "[--player firstfit|search|both] [--iterations N] [--report FILE]";
+    "[--player firstfit|search|both] [--iterations N] [--jobs N] [--report FILE]";
+
+// More children at once than any machine here has cores gains nothing.
+constexpr std::int32_t MAX_JOBS = 256;
 
 constexpr std::int32_t LEVELS = 7;
 
@@ -64,6 +70,9 @@ bool parse(int argc, char** argv, Options& o) {
             if (!PlayerChoice::chooseall(value, o.players)) return false;
         } else if (key == "--iterations") {
             if (!ToolOptions::number(value, o.iterations) || o.iterations < 1) return false;
+        } else if (key == "--jobs") {
+            if (!ToolOptions::number(value, o.jobs) || o.jobs < 1 || o.jobs > MAX_JOBS)
+                return false;
         } else if (key == "--report") {
             o.report = value;
         } else if (key == "--seed") {
@@ -147,24 +156,67 @@ int playone(const std::string& character, std::int32_t episode, std::int32_t see
     return over && result.scripterrors == 0 ? 0 : 1;
 }
 
-// The runs of one character's episode, each in a child process; how many failed.
-int playruns(const std::string& name, std::int32_t episode, const PlayerChoice& choice,
-             const Options& o, const std::string& records) {
+// One run to play: who, which episode, with which player, and its place among the runs.
+struct Job {
+    std::string character;
+    std::int32_t episode = 1;
+    PlayerChoice choice;
+    std::int32_t run = 0;
+};
+
+// Each run leaves its records in a file of its own, so that runs played at once cannot mix
+// their lines; the parent joins them in the runs' order.
+std::string partfile(const std::string& records, std::size_t index) {
+    return records.empty() ? std::string() : records + "." + std::to_string(index);
+}
+
+// Waits for one child; true when it ended with an error or abnormally.
+bool reaped(pid_t child, const std::string& character) {
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        kit::log::Log::error("runsim: the run of " + character + " ended abnormally");
+        return true;
+    }
+    return WEXITSTATUS(status) != 0;
+}
+
+// Every run in a child process of its own, at most `jobs` at once; how many failed.
+int playall(const std::vector<Job>& jobs, const Options& o, const std::string& records) {
     int failed = 0;
-    for (std::int32_t k = 0; k < o.runs; ++k) {
+    std::vector<std::pair<pid_t, std::string>> running;
+    auto reapfirst = [&] {
+        failed += reaped(running.front().first, running.front().second);
+        running.erase(running.begin());
+    };
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (static_cast<std::int32_t>(running.size()) >= o.jobs) reapfirst();
+        const Job& j = jobs[i];
         std::fflush(stdout);
         const pid_t child = fork();
         if (child == 0)
-            _exit(playone(name, episode, FightSimulator::fightseed(o.seed, k), choice, records));
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-            kit::log::Log::error("runsim: the run of " + name + " ended abnormally");
+            _exit(playone(j.character, j.episode, FightSimulator::fightseed(o.seed, j.run),
+                          j.choice, partfile(records, i)));
+        if (child < 0) {
+            kit::log::Log::error("runsim: the run of " + j.character + " could not start");
             ++failed;
             continue;
         }
-        failed += WEXITSTATUS(status) != 0;
+        running.emplace_back(child, j.character);
     }
+    while (!running.empty()) reapfirst();
     return failed;
+}
+
+// The runs' own record files, joined in the runs' order.
+void joinrecords(const std::string& records, std::size_t count) {
+    std::ofstream out(records, std::ios::trunc);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string part = partfile(records, i);
+        std::ifstream in(part);
+        out << in.rdbuf();
+        in.close();
+        std::filesystem::remove(part);
+    }
 }
 
 // The records every run left, as Markdown at the report's path; false when it cannot be
@@ -189,10 +241,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string records = o.report.empty() ? std::string() : o.report + ".records";
-    if (!records.empty()) std::ofstream(records, std::ios::trunc);
-    int failed = 0;
     const std::int32_t first = o.episode == 0 ? 1 : o.episode;
     const std::int32_t last = o.episode == 0 ? LEVELS : o.episode;
+    std::vector<Job> jobs;
     for (std::int32_t episode = first; episode <= last; ++episode) {
         const std::vector<std::string> names =
             o.character == "all" ? characters(episode) : std::vector<std::string>{o.character};
@@ -202,8 +253,10 @@ int main(int argc, char** argv) {
         }
         for (const PlayerChoice& choice : o.players)
             for (const std::string& name : names)
-                failed += playruns(name, episode, choice, o, records);
+                for (std::int32_t k = 0; k < o.runs; ++k) jobs.push_back({name, episode, choice, k});
     }
+    const int failed = playall(jobs, o, records);
+    if (!records.empty()) joinrecords(records, jobs.size());
     if (!o.report.empty()) {
         if (!writereport(records, o.report, argc, argv)) {
             kit::log::Log::error("runsim: cannot write the report " + o.report);
