@@ -28,6 +28,12 @@ std::string percent(std::int32_t part, std::int32_t whole) {
     return buf;
 }
 
+// "k/n (p%)": the count beside the share, since a share near a bound hides in its rounding.
+std::string share(std::int32_t part, std::int32_t whole) {
+    if (whole == 0) return "-";
+    return std::to_string(part) + "/" + std::to_string(whole) + " (" + percent(part, whole) + ")";
+}
+
 std::string mean(std::int32_t sum, std::int32_t n) {
     if (n == 0) return "-";
     char buf[16];
@@ -129,9 +135,7 @@ std::string SimReport::episodetable() const {
             const auto at = byplayer.find(p);
             const Tally t = at == byplayer.end() ? Tally() : at->second;
             if (hasruns)
-                cells.insert(cells.end(), {std::to_string(t.won) + "/" + std::to_string(t.runs) +
-                                               " (" + percent(t.won, t.runs) + ")",
-                                           mean(t.floors, t.runs)});
+                cells.insert(cells.end(), {share(t.won, t.runs), mean(t.floors, t.runs)});
             cells.insert(cells.end(), {percent(t.fightswon, t.fights), mean(t.turns, t.fights),
                                        lostto(t.lostto)});
         }
@@ -171,7 +175,7 @@ std::string SimReport::fightertable() const {
         for (const auto& p : players) {
             const auto at = byplayer.find(p);
             const Tally t = at == byplayer.end() ? Tally() : at->second;
-            cells.insert(cells.end(), {std::to_string(t.fights), percent(t.fightswon, t.fights),
+            cells.insert(cells.end(), {std::to_string(t.fights), share(t.fightswon, t.fights),
                                        mean(t.turns, t.fights), mean(t.damage, t.fights)});
         }
         out += row(cells);

@@ -28,7 +28,7 @@ TEST(SimReportTest, RecordsCrossTheirLinesAndFillTheTablesPerPlayer) {
     EXPECT_TRUE(has(md, "| Warrior | 1 | 0/1 (0%) | 3.0 | 50% | 4.0 | Bear 1 | 1/1 (100%) | 6.0 | "
                         "100% | 3.0 | - |"))
         << md;
-    EXPECT_TRUE(has(md, "| Bear | 1 | 0% | 5.0 | 24.0 | 1 | 100% | 4.0 | 10.0 |")) << md;
+    EXPECT_TRUE(has(md, "| Bear | 1 | 0/1 (0%) | 5.0 | 24.0 | 1 | 1/1 (100%) | 4.0 | 10.0 |")) << md;
     EXPECT_TRUE(has(md, "| 1 | 0% | 1 | 100% | 1 |")) << md;
 }
 
