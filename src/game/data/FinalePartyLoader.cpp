@@ -79,8 +79,7 @@ void FinalePartyLoader::load() {
     std::vector<std::int32_t> lines;
     columns().run(table, &T::alloc, [&](const std::shared_ptr<T>& t, const TableReader::Row& row) {
         if (!ishero(t->name))
-            throw RowRefused(q(t->name) + " is none of the finale's heroes (" + heronames() +
-                             ").");
+            throw RowRefused(q(t->name) + " is none of the finale's heroes (" + heronames() + ").");
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (Cells::samelower(rows[i]->name, t->name))
                 throw RowRefused("the hero " + q(t->name) + " has a row already, at line " +

@@ -67,39 +67,59 @@ TEST_F(FinalePartyTable, EachBadTableIsNamedWithItsProblemAndTheHeroPlaysOn) {
     std::string thirteen = "Sword";
     for (int i = 0; i < 12; ++i) thirteen += "|Sword";
     const std::vector<Case> cases = {
-        {"health no number", kHeader + "Warrior,lots,3,Sword\n",
+        {"health no number",
+         kHeader + "Warrior,lots,3,Sword\n",
          {line2 + "column 2 (\"health\"): \"lots\" is not a whole number from 1 to 9999." +
           skipped},
-         "", 1},
-        {"health too big", kHeader + "Warrior,10000,3,Sword\n",
+         "",
+         1},
+        {"health too big",
+         kHeader + "Warrior,10000,3,Sword\n",
          {line2 + "column 2 (\"health\"): \"10000\" is not a whole number from 1 to 9999." +
           skipped},
-         "", 1},
-        {"dice too many", kHeader + "Warrior,24,17,Sword\n",
+         "",
+         1},
+        {"dice too many",
+         kHeader + "Warrior,24,17,Sword\n",
          {line2 + "column 3 (\"dice\"): \"17\" is not a whole number from 0 to 16." + skipped},
-         "", 1},
-        {"cards too many", kHeader + "Warrior,24,3," + thirteen + "\n",
-         {line2 + "column 4 (\"equipment\"): the list has 13 entries, at most 12 fit." +
-          skipped},
-         "", 1},
-        {"card unknown", kHeader + "Warrior,24,3,Sword|Ghost\n",
+         "",
+         1},
+        {"cards too many",
+         kHeader + "Warrior,24,3," + thirteen + "\n",
+         {line2 + "column 4 (\"equipment\"): the list has 13 entries, at most 12 fit." + skipped},
+         "",
+         1},
+        {"card unknown",
+         kHeader + "Warrior,24,3,Sword|Ghost\n",
          {line2 + "column 4 (\"equipment\"): the card \"Ghost\" is not in equipment.csv." +
           skipped},
-         "", 1},
-        {"hero unknown", kHeader + "Knight,24,3,Sword\n",
-         {line2 + "\"Knight\" is none of the finale's heroes (Warrior, Thief, Robot, Inventor, "
-                  "Witch, Jester)." +
+         "",
+         1},
+        {"hero unknown",
+         kHeader + "Knight,24,3,Sword\n",
+         {line2 +
+          "\"Knight\" is none of the finale's heroes (Warrior, Thief, Robot, Inventor, "
+          "Witch, Jester)." +
           skipped},
-         "", 1},
-        {"hero twice", kHeader + "Warrior,30,3,Sword\nwarrior,24,3,Sword\n",
+         "",
+         1},
+        {"hero twice",
+         kHeader + "Warrior,30,3,Sword\nwarrior,24,3,Sword\n",
          {"In finaleparty.csv, line 3: the hero \"warrior\" has a row already, at line 2." +
           skipped},
-         "", 30},
-        {"column unknown", "name,health,mood\nWarrior,30,sad\n",
-         {"In finaleparty.csv, line 1: unknown column \"mood\". The column is ignored."}, "", 30},
+         "",
+         30},
+        {"column unknown",
+         "name,health,mood\nWarrior,30,sad\n",
+         {"In finaleparty.csv, line 1: unknown column \"mood\". The column is ignored."},
+         "",
+         30},
         {"table missing", std::nullopt, {}, "cannot find \"data/text/finaleparty.csv\"", 1},
-        {"table too big", kHeader + std::string(16u << 20, 'x'), {},
-         "is larger than 16777216 bytes; it is not loaded.", 1},
+        {"table too big",
+         kHeader + std::string(16u << 20, 'x'),
+         {},
+         "is larger than 16777216 bytes; it is not loaded.",
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
