@@ -50,7 +50,7 @@ void Monstermode::add(const std::string& name, bool changenow) {
         card->hp = t->level * 2 + 10;
     } else if (std::find(kPlayableMembers.begin(), kPlayableMembers.end(), name) !=
                kPlayableMembers.end()) {
-        card->hp = 24;
+        card->hp = Gamedata::getfinalemember(name.substr(4))->health;
     } else {
         throw dyn::Error("Error: Cannot find an enemy template for " + name);
     }
@@ -120,14 +120,7 @@ void Monstermode::sortcards() {
 }
 
 std::vector<std::string> Monstermode::getplayerequiplist(const std::string& name) {
-    const std::string n = lowered(name);
-    if (n == "warrior") return {"Rusty Sword", "Iron Shield", "Combat Roll"};
-    if (n == "thief") return {"Pocket Knife", "Hacksaw"};
-    if (n == "robot") return {"Missing Score", "Capacitor"};
-    if (n == "inventor") return {"Hammer", "Spanner", "Pea Shooter"};
-    if (n == "witch") return {"Cauldron", "Magic Missile", "Magic Missile", "Hex"};
-    if (n == "jester") return {"Juggling Ball", "Wind up Fist", "Juggling Ball"};
-    return {};
+    return Gamedata::getfinalemember(name)->equipment;
 }
 
 bool Monstermode::hasfirstwords(const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/data/Gamedata.h"
 #include "lumenkit/S.h"
 #include "utils/Point.h"
 
@@ -48,8 +49,9 @@ Monstermode::createfightertemplate(const std::string& name) {
     auto t = templates::FighterTemplate::alloc();
     const std::string key = lumenkit::S::lowercase(name);
     t->name = name;
-    t->health = 24;
-    t->dice = 3;
+    const auto row = Gamedata::getfinalemember(name);
+    t->health = row->health;
+    t->dice = row->dice;
     t->voice = "snowman";
     t->chatvoice = "chat_monster1";
     t->combatAnimation = "player" + key;
@@ -58,7 +60,7 @@ Monstermode::createfightertemplate(const std::string& name) {
     t->overworldanimationoffset->setTo(-140, -170);
     t->vfxoffset->setTo(-100, 0);
     t->level = 1;
-    t->equipment = getplayerequiplist(name);
+    t->equipment = row->equipment;
     t->alwayssayfirstwords = true;
     t->alwayssaylastwords = true;
     for (const ContestantWords& w : kContestantWords) {

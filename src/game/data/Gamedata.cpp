@@ -7,6 +7,7 @@
 #include "game/data/EpisodeLoader.h"
 #include "game/data/EquipmentLoader.h"
 #include "game/data/FighterLoader.h"
+#include "game/data/FinalePartyLoader.h"
 #include "game/state/Game.h"
 #include "game/data/ItemLoader.h"
 #include "game/data/NameIndex.h"
@@ -20,7 +21,8 @@ void Gamedata::loadall() {
     state().loadwarnings.clear();
     kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,
                             loadcharacterandepisodedata, loadremixdata, loadstatusdata,
-                            loadshopkeepertext, loadchallengedata, loadcredits});
+                            loadshopkeepertext, loadchallengedata, loadcredits,
+                            loadfinalepartydata});
 }
 
 void Gamedata::loadequipmentdata() { EquipmentLoader::load(); }
@@ -32,6 +34,7 @@ void Gamedata::loadstatusdata() { SmallTableLoader::loadstatuses(); }
 void Gamedata::loadshopkeepertext() { SmallTableLoader::loadshopkeepers(); }
 void Gamedata::loadchallengedata() { SmallTableLoader::loadchallenges(); }
 void Gamedata::loadcredits() { SmallTableLoader::loadcredits(); }
+void Gamedata::loadfinalepartydata() { FinalePartyLoader::load(); }
 
 namespace {
 
@@ -64,6 +67,10 @@ Gamedata::getequipmenttemplate(const std::string& name) {
 
 std::shared_ptr<Gamedata::FighterTemplate> Gamedata::getfightertemplate(const std::string& name) {
     return firstnamed(state().fightertemplates, name);
+}
+std::shared_ptr<Gamedata::FighterTemplate> Gamedata::getfinalemember(const std::string& name) {
+    const auto found = FinalePartyLoader::row(name);
+    return found ? found : FinalePartyLoader::standin(name);
 }
 std::shared_ptr<Gamedata::ItemTemplate> Gamedata::getitemtemplate(const std::string& name) {
     return firstnamed(state().itemtemplates, name);

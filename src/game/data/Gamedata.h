@@ -62,6 +62,8 @@ public:
         List<ShopkeeperTemplate> shopkeepertemplates;
         List<ChallengeTemplate> challengetemplates;
         List<CreditTemplate> credits;
+        // finaleparty.csv: the finale's heroes, one row each.
+        List<FighterTemplate> finaleparty;
         // Every row, column and line the tables refused since loadall began, in order.
         Names loadwarnings;
         // Of those, the script cells and files that do not parse.
@@ -82,6 +84,7 @@ public:
     static void loadshopkeepertext();
     static void loadchallengedata();
     static void loadcredits();
+    static void loadfinalepartydata();
 
     static std::shared_ptr<EquipmentTemplate> getequipmenttemplate(const std::string& name);
     static std::shared_ptr<FighterTemplate> getfightertemplate(const std::string& name);
@@ -93,6 +96,8 @@ public:
     // Raises for an unknown name.
     static std::shared_ptr<SpellTemplate> getspelltemplate(const std::string& name);
     static std::shared_ptr<CreditTemplate> getcredit(const std::string& name);
+    // A finale hero's row (name without "The "); for a name without one, a stand-in.
+    static std::shared_ptr<FighterTemplate> getfinalemember(const std::string& name);
     static Names getshopkeeperlines(const std::string& speaker, std::int32_t intensity);
     static Names completeenemylist(std::int32_t level);
     static Names randomenemylist(std::int32_t level, std::int32_t count = -1);

@@ -89,7 +89,7 @@ const dyn::Class& Gamedata::reflection() {
                     ROLLMIRE_LIST(itemlist) ROLLMIRE_LIST(charactertemplates) ROLLMIRE_LIST(
                         characterlist) ROLLMIRE_LIST(remixtemplates) ROLLMIRE_LIST(statustemplates)
                         ROLLMIRE_LIST(shopkeepertemplates) ROLLMIRE_LIST(
-                            challengetemplates) ROLLMIRE_LIST(credits)
+                            challengetemplates) ROLLMIRE_LIST(credits) ROLLMIRE_LIST(finaleparty)
                             .staticMethod("loadequipmentdata", &Gamedata::loadequipmentdata)
                             .staticMethod("loadfighterdata", &Gamedata::loadfighterdata)
                             .staticMethod("loaditemdata", &Gamedata::loaditemdata)
@@ -100,6 +100,7 @@ const dyn::Class& Gamedata::reflection() {
                             .staticMethod("loadshopkeepertext", &Gamedata::loadshopkeepertext)
                             .staticMethod("loadchallengedata", &Gamedata::loadchallengedata)
                             .staticMethod("loadcredits", &Gamedata::loadcredits)
+                            .staticMethod("loadfinalepartydata", &Gamedata::loadfinalepartydata)
                             .staticMethod("upgradeeffect", &Gamedata::upgradeeffect)
                             .staticMethod("getequipmenttemplate", &Gamedata::getequipmenttemplate)
                             .staticMethod("getfightertemplate", &Gamedata::getfightertemplate)
@@ -110,6 +111,7 @@ const dyn::Class& Gamedata::reflection() {
                             .staticMethod("getchar", &Gamedata::getchar)
                             .staticMethod("getspelltemplate", &Gamedata::getspelltemplate)
                             .staticMethod("getcredit", &Gamedata::getcredit)
+                            .staticMethod("getfinalemember", &Gamedata::getfinalemember)
                             .staticMethod("getshopkeeperlines", &Gamedata::getshopkeeperlines)
                             .staticMethod("completeenemylist", &Gamedata::completeenemylist)
                             .rawStaticMethod(

@@ -5,6 +5,7 @@
 #include "audio/AudioControl.h"
 #include "audio/AudioEvent.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/data/FinalePartyLoader.h"
 #include "game/data/Gamedata.h"
 #include "game/script/Script.h"
 #include "lumenkit/Data.h"
@@ -55,6 +56,19 @@ public:
                 std::find(fighters.begin(), fighters.end(), c->enemy) == fighters.end())
                 warn("Warning: The credit " + q(c->name + ", " + c->category) +
                      " names the enemy " + q(c->enemy) + ", which is no fighter.");
+    }
+
+    // A playable hero the finale's table leaves out plays there as a stand-in.
+    void finaleparty() {
+        for (const std::string& hero : FinalePartyLoader::heroes()) {
+            if (!Gamedata::getchar(hero)) continue;
+            if (FinalePartyLoader::row(hero)) continue;
+            const auto standin = FinalePartyLoader::standin(hero);
+            warn("Warning: The finale's hero " + q(hero) +
+                 " has no row in finaleparty.csv; it plays there with health " +
+                 std::to_string(standin->health) + ", dice " + std::to_string(standin->dice) +
+                 " and no cards.");
+        }
     }
 
     // Only with the sound tables read: a build without sounds has no events to look in.
@@ -114,6 +128,7 @@ std::vector<std::string> ReferenceChecks::collect() {
     r.episodes();
     r.generatorscripts();
     r.credits();
+    r.finaleparty();
     r.sounds();
     return r.found;
 }

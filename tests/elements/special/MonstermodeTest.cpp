@@ -26,6 +26,11 @@ protected:
         player->equipment.clear();
         Game::set_player(player);
         MM::newrun();
+        // The cases' numbers, whatever the finale's table gives the Witch.
+        const auto witch = Gamedata::getfinalemember("Witch");
+        witch->health = 24;
+        witch->dice = 3;
+        witch->equipment = {"Cauldron", "Magic Missile", "Magic Missile", "Hex"};
     }
     static void party(const std::vector<std::string>& names) {
         for (const auto& n : names) MM::add(n, false);
