@@ -9,6 +9,7 @@
 #include "game/data/FighterLoader.h"
 #include "game/state/Game.h"
 #include "game/data/ItemLoader.h"
+#include "game/data/JesterLoader.h"
 #include "game/data/NameIndex.h"
 #include "game/data/Rules.h"
 #include "game/data/SmallTableLoader.h"
@@ -20,7 +21,7 @@ void Gamedata::loadall() {
     state().loadwarnings.clear();
     kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,
                             loadcharacterandepisodedata, loadremixdata, loadstatusdata,
-                            loadshopkeepertext, loadchallengedata, loadcredits});
+                            loadshopkeepertext, loadchallengedata, loadcredits, loadjesterdata});
 }
 
 void Gamedata::loadequipmentdata() { EquipmentLoader::load(); }
@@ -32,6 +33,7 @@ void Gamedata::loadstatusdata() { SmallTableLoader::loadstatuses(); }
 void Gamedata::loadshopkeepertext() { SmallTableLoader::loadshopkeepers(); }
 void Gamedata::loadchallengedata() { SmallTableLoader::loadchallenges(); }
 void Gamedata::loadcredits() { SmallTableLoader::loadcredits(); }
+void Gamedata::loadjesterdata() { JesterLoader::load(); }
 
 namespace {
 

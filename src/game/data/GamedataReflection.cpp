@@ -100,6 +100,7 @@ const dyn::Class& Gamedata::reflection() {
                             .staticMethod("loadshopkeepertext", &Gamedata::loadshopkeepertext)
                             .staticMethod("loadchallengedata", &Gamedata::loadchallengedata)
                             .staticMethod("loadcredits", &Gamedata::loadcredits)
+                            .staticMethod("loadjesterdata", &Gamedata::loadjesterdata)
                             .staticMethod("upgradeeffect", &Gamedata::upgradeeffect)
                             .staticMethod("getequipmenttemplate", &Gamedata::getequipmenttemplate)
                             .staticMethod("getfightertemplate", &Gamedata::getfightertemplate)

@@ -11,6 +11,7 @@
 #include "elements/special/SpecialEnemies.h"
 #include "elements/templates/FighterTemplate.h"
 #include "support/game/FightFixture.h"
+#include "support/game/OneTableChanged.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ class JesterEnemyTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
+        // The cases were written for the table the scripted runs keep (the pinned test mod's).
+        OneTableChanged::installshipped(
+            "data/text/jester.csv",
+            OneTableChanged::readfile(std::string(ROLLMIRE_FIXTURES) +
+                                      "/pinned/rm_pinnedruns/_merge/data/text/jester.csv"));
+        Gamedata::loadjesterdata();
         JesterEnemy::init();
     }
     static std::vector<std::string> states() {
