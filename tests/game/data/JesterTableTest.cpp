@@ -105,7 +105,7 @@ TEST_F(JesterTable, ALevelWithoutTurnsOrHealthOrRoomIsReported) {
 // No table at all: nothing breaks, and the Jester he then is plays without a script.
 TEST_F(JesterTable, AMissingTableLeavesHimUnscripted) {
     load(std::nullopt);
-    EXPECT_TRUE(logged("jester"));
+    EXPECT_TRUE(logged("cannot find \"data/text/jester.csv\""));
     const auto t = JesterEnemy::gettemplate(3);
     EXPECT_EQ(t->health, 1);
     EXPECT_EQ(t->dice, 3);
