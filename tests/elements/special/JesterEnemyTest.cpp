@@ -22,10 +22,7 @@ protected:
     void SetUp() override {
         FightFixture::SetUp();
         // The cases were written for the table the scripted runs keep (the pinned test mod's).
-        OneTableChanged::installshipped(
-            "data/text/jester.csv",
-            OneTableChanged::readfile(std::string(ROLLMIRE_FIXTURES) +
-                                      "/pinned/rm_pinnedruns/_merge/data/text/jester.csv"));
+        OneTableChanged::installpinned("jester");
         Gamedata::loadjesterdata();
         JesterEnemy::init();
     }

@@ -35,6 +35,14 @@ public:
         lumenkit::Data::initassets();
     }
 
+    // The shipped install with one table as the pinned test mod keeps it (the numbers the
+    // scripted runs were recorded with); table as "jester".
+    static void installpinned(const std::string& table) {
+        const std::string id = "data/text/" + table + ".csv";
+        installshipped(
+            id, readfile(std::string(ROLLMIRE_FIXTURES) + "/pinned/rm_pinnedruns/_merge/" + id));
+    }
+
 private:
     std::string id_;
     std::optional<std::string> text_;
