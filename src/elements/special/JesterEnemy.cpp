@@ -1,13 +1,13 @@
 #include "elements/special/JesterEnemy.h"
 
 #include <algorithm>
-#include <array>
 
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/EncounterWords.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "lumenkit/Debug.h"
@@ -18,107 +18,6 @@ namespace elements {
 
 namespace {
 
-// One turn of a level's script; each die is a set of digits, one drawn from it.
-struct JesterTurnRow {
-    const char* state;
-    std::array<const char*, 3> cards;
-    std::array<const char*, 3> dice;
-    bool shuffled;
-    const char* next;
-};
-
-struct JesterLevelRow {
-    std::int32_t health;
-    std::int32_t level;
-    std::array<JesterTurnRow, 4> turns;
-};
-
-const std::array<JesterLevelRow, JesterEnemy::LEVELS>& jesterlevels() {
-    static const std::array<JesterLevelRow, JesterEnemy::LEVELS> table = {{
-        {50,
-         2,
-         {{{"jester1_1",
-            {"Snowflake", "Snowflake", "Snowflake"},
-            {"246", "135", "135"},
-            false,
-            "jester1_2"},
-           {"jester1_2", {"Buzzer", "Buzzer", "Buzzer"}, {"246", "246", "246"}, false, "jester1_3"},
-           {"jester1_3", {"Spark", "Spark", "Spark"}, {"246", "246", "135"}, false, "jester1_4"},
-           {"jester1_4",
-            {"Whisper", "Whisper", "Whisper"},
-            {"135", "135", "135"},
-            false,
-            "jester1_1"}}}},
-        {32,
-         2,
-         {{{"jester2_1",
-            {"Boop", "Boop", "Boop"},
-            {"123456", "123456", "123456"},
-            false,
-            "jester2_2"},
-           {"jester2_2", {"Boop", "Bop", "Boop"}, {"356", "123456", "123456"}, false, "jester2_3"},
-           {"jester2_3", {"Bop", "Boop", "Bop"}, {"3456", "123456", "3456"}, false, "jester2_4"},
-           {"jester2_4", {"Bop", "Bop", "Bop"}, {"12", "3456", "12"}, true, "jester2_1"}}}},
-        {36,
-         3,
-         {{{"jester3_1",
-            {"Snowflake", "Snowball", "Snowflake"},
-            {"1246", "35", "35"},
-            true,
-            "jester3_2"},
-           {"jester3_2", {"Tazer", "Tazer", "Tazer"}, {"23", "2", "3"}, true, "jester3_3"},
-           {"jester3_3", {"Spark", "Fireball", "Spark"}, {"246", "246", "135"}, false, "jester3_4"},
-           {"jester3_4",
-            {"Sonic Wave", "Whisper", "Sonic Wave"},
-            {"34", "34", "135"},
-            true,
-            "jester3_1"}}}},
-        {40,
-         4,
-         {{{"jester4_1", {"Bop", "Flight", "Bop"}, {"246", "3456", "123456"}, true, "jester4_2"},
-           {"jester4_2",
-            {"Knitting Needle", "Rosewood Spear", "Knitting Needle"},
-            {"56", "6", "135"},
-            true,
-            "jester4_3"},
-           {"jester4_3",
-            {"Liquorice", "Wail", "Liquorice"},
-            {"5", "123456", "123456"},
-            true,
-            "jester4_4"},
-           {"jester4_4",
-            {"Deflect", "Leather Armor", "Deflect"},
-            {"123456", "135", "123456"},
-            false,
-            "jester4_1"}}}},
-        {44,
-         5,
-         {{{"jester5_1", {"Hammer", "Hammer", "Hammer"}, {"56", "123", "12"}, true, "jester5_2"},
-           {"jester5_2", {"Whip", "Whip", "Whip"}, {"56", "123", "12"}, true, "jester5_3"},
-           {"jester5_3", {"Shovel", "Shovel", "Shovel"}, {"56", "123", "12"}, true, "jester5_4"},
-           {"jester5_4", {"Lament", "Lament", "Lament"}, {"56", "123", "12"}, true, "jester5_1"}}}},
-        {64,
-         6,
-         {{{"jester6_1",
-            {"Bop", "Shooting Star", "Bop"},
-            {"123456", "135", "123456"},
-            false,
-            "jester6_2"},
-           {"jester6_2", {"Seize", "Headbutt", "Seize"}, {"246", "246", "246"}, false, "jester6_3"},
-           {"jester6_3",
-            {"Custard Pie", "Wind up Fist", "Custard Pie"},
-            {"13", "13", "56"},
-            true,
-            "jester6_4"},
-           {"jester6_4",
-            {"Smokey Crystal", "Headbutt", "Smokey Crystal"},
-            {"135", "135", "56"},
-            true,
-            "jester6_1"}}}},
-    }};
-    return table;
-}
-
 // A bare number is that value; a set is one draw from it.
 std::int32_t drawdie(const std::string& set) {
     std::vector<std::int32_t> values;
@@ -127,12 +26,32 @@ std::int32_t drawdie(const std::string& set) {
     return lumenkit::Random::pick(values).value_or(1);
 }
 
-NonRandomTurn::Ptr maketurn(const JesterTurnRow& row) {
+using Level = templates::JesterLevelTemplate;
+
+NonRandomTurn::Ptr maketurn(const Level::Turn& row) {
     std::vector<std::int32_t> dice;
-    for (const char* set : row.dice) dice.push_back(drawdie(set));
+    for (const std::string& set : row.dice) dice.push_back(drawdie(set));
     if (row.shuffled) lumenkit::Random::shuffle(dice);
-    return NonRandomTurn::make(row.state, {row.cards.begin(), row.cards.end()}, std::move(dice),
-                               {row.next});
+    return NonRandomTurn::make(row.state, row.cards, std::move(dice), {row.next});
+}
+
+// The table's level; one it left without turns (or a table not loaded) plays unscripted.
+Level levelrow(std::int32_t level) {
+    const auto& levels = Gamedata::state().jesterlevels;
+    const auto index = static_cast<std::size_t>(level - 1);
+    Level row = index < levels.size() ? levels[index] : Level();
+    if (row.turns.empty())
+        lumenkit::Debug::log("Error: the Jester of level " + std::to_string(level) +
+                             " has no turns in jester.csv; he plays without a script.");
+    row.health = std::max(row.health, 1);
+    return row;
+}
+
+// As many dice as his busiest turn rolls; three when he has no script.
+std::int32_t dicecount(const Level& row) {
+    std::size_t most = row.turns.empty() ? 3 : 0;
+    for (const Level::Turn& turn : row.turns) most = std::max(most, turn.dice.size());
+    return static_cast<std::int32_t>(most);
 }
 
 std::int32_t clamplevel(std::int32_t level) {
@@ -179,12 +98,12 @@ std::shared_ptr<templates::FighterTemplate> JesterEnemy::gettemplate(std::int32_
     t->lastwords1 = words(s.lastwordmap, level);
     t->alwayssayfirstwords = true;
     t->alwayssaylastwords = true;
-    const JesterLevelRow& row = jesterlevels()[static_cast<std::size_t>(level - 1)];
+    const Level row = levelrow(level);
     t->health = row.health;
-    t->dice = 3;
-    t->level = row.level;
+    t->dice = dicecount(row);
+    t->level = row.fighterlevel;
     s.turnlist.clear();
-    for (const JesterTurnRow& turn : row.turns) s.turnlist.push_back(maketurn(turn));
+    for (const Level::Turn& turn : row.turns) s.turnlist.push_back(maketurn(turn));
     s.lastturn = nullptr;
     return t;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "elements/special/NonRandomTurn.h"
+#include "elements/templates/JesterLevelTemplate.h"
 
 namespace dyn {
 class Class;
@@ -19,12 +20,12 @@ namespace templates {
 class FighterTemplate;
 }
 
-// The Jester: a special enemy of six levels built in code, who plays a fixed cycle of four
-// turns. Each of his turns throws his cards away for the next turn's (at size 2) and fixes
-// his next roll, so the player sees what he will do.
+// The Jester: a special enemy of six levels, who plays the cycle of turns the jester table
+// gives his level. Each of his turns throws his cards away for the next turn's (at size 2) and
+// fixes his next roll, so the player sees what he will do.
 class JesterEnemy {
 public:
-    static constexpr std::int32_t LEVELS = 6;
+    static constexpr std::int32_t LEVELS = templates::JesterLevelTemplate::LEVELS;
 
     struct State {
         NonRandomTurn::Ptr lastturn; // the turn being played

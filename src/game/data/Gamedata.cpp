@@ -10,6 +10,7 @@
 #include "game/data/FinalePartyLoader.h"
 #include "game/state/Game.h"
 #include "game/data/ItemLoader.h"
+#include "game/data/JesterLoader.h"
 #include "game/data/NameIndex.h"
 #include "game/data/Rules.h"
 #include "game/data/SmallTableLoader.h"
@@ -22,7 +23,7 @@ void Gamedata::loadall() {
     kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,
                             loadcharacterandepisodedata, loadremixdata, loadstatusdata,
                             loadshopkeepertext, loadchallengedata, loadcredits,
-                            loadfinalepartydata});
+                            loadfinalepartydata, loadjesterdata});
 }
 
 void Gamedata::loadequipmentdata() { EquipmentLoader::load(); }
@@ -35,6 +36,7 @@ void Gamedata::loadshopkeepertext() { SmallTableLoader::loadshopkeepers(); }
 void Gamedata::loadchallengedata() { SmallTableLoader::loadchallenges(); }
 void Gamedata::loadcredits() { SmallTableLoader::loadcredits(); }
 void Gamedata::loadfinalepartydata() { FinalePartyLoader::load(); }
+void Gamedata::loadjesterdata() { JesterLoader::load(); }
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/ItemTemplate.h"
+#include "elements/templates/JesterLevelTemplate.h"
 #include "elements/templates/RemixTemplate.h"
 #include "elements/templates/ShopkeeperTemplate.h"
 #include "elements/templates/SpellTemplate.h"
@@ -64,6 +65,8 @@ public:
         List<CreditTemplate> credits;
         // finaleparty.csv: the finale's heroes, one row each.
         List<FighterTemplate> finaleparty;
+        // The Jester's six levels, in order.
+        std::vector<elements::templates::JesterLevelTemplate> jesterlevels;
         // Every row, column and line the tables refused since loadall began, in order.
         Names loadwarnings;
         // Of those, the script cells and files that do not parse.
@@ -85,6 +88,7 @@ public:
     static void loadchallengedata();
     static void loadcredits();
     static void loadfinalepartydata();
+    static void loadjesterdata();
 
     static std::shared_ptr<EquipmentTemplate> getequipmenttemplate(const std::string& name);
     static std::shared_ptr<FighterTemplate> getfightertemplate(const std::string& name);

@@ -101,6 +101,7 @@ const dyn::Class& Gamedata::reflection() {
                             .staticMethod("loadchallengedata", &Gamedata::loadchallengedata)
                             .staticMethod("loadcredits", &Gamedata::loadcredits)
                             .staticMethod("loadfinalepartydata", &Gamedata::loadfinalepartydata)
+                            .staticMethod("loadjesterdata", &Gamedata::loadjesterdata)
                             .staticMethod("upgradeeffect", &Gamedata::upgradeeffect)
                             .staticMethod("getequipmenttemplate", &Gamedata::getequipmenttemplate)
                             .staticMethod("getfightertemplate", &Gamedata::getfightertemplate)

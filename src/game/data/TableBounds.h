@@ -13,4 +13,5 @@ public:
     static constexpr std::size_t kMaxCards = 12;
     static constexpr std::size_t kMaxSlots = 6;
     static constexpr std::size_t kMaxStatuses = 16;
+    static constexpr std::size_t kMaxTurns = 16; // of a scripted enemy's cycle
 };

@@ -59,8 +59,8 @@ TableReader::Table TableReader::parse(std::string_view text, std::string_view fi
 
 void TableReader::warn(const std::string& file, std::int32_t line, const std::string& reason,
                        const std::string& consequence) {
-    std::string text =
-        "In " + file + ", line " + std::to_string(line) + ": " + reason + " " + consequence;
+    const std::string where = line > 0 ? ", line " + std::to_string(line) : std::string();
+    std::string text = "In " + file + where + ": " + reason + " " + consequence;
     lumenkit::Debug::log(text);
     Gamedata::state().loadwarnings.push_back(std::move(text));
 }

@@ -29,7 +29,8 @@ public:
     // The same rules on text in hand.
     static Table parse(std::string_view text, std::string_view file, char delimiter = ',');
 
-    // Reports a problem with a row: logged and added to the load warnings.
+    // Reports a problem with a row (line 0: with the whole table): logged and added to the
+    // load warnings.
     static void warn(const std::string& file, std::int32_t line, const std::string& reason,
                      const std::string& consequence = "The row is skipped.");
 };

@@ -11,6 +11,7 @@
 #include "elements/special/SpecialEnemies.h"
 #include "elements/templates/FighterTemplate.h"
 #include "support/game/FightFixture.h"
+#include "support/game/OneTableChanged.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ class JesterEnemyTest : public FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
+        // The cases were written for the table the scripted runs keep (the pinned test mod's).
+        OneTableChanged::installpinned("jester");
+        Gamedata::loadjesterdata();
         JesterEnemy::init();
     }
     static std::vector<std::string> states() {

@@ -19,6 +19,7 @@
 #include "lumenkit/Mouse.h"
 #include "states/dungeon/Dungeon.h"
 #include "support/game/FightFixture.h"
+#include "support/game/OneTableChanged.h"
 #include "game/state/StageSize.h"
 
 namespace {
@@ -241,6 +242,9 @@ TEST_F(TutorialScript, TwoLowDiceGiveTwoPerfectBoxesTheFirstClosedAtOnce) {
 }
 
 TEST_F(TutorialScript, TheJesterWaitsForBothItemsAndAFadeWithoutThemIsUsedUp) {
+    // The Jester's table the case was written for: his first level has 50 health.
+    OneTableChanged::installpinned("jester");
+    Gamedata::loadjesterdata();
     auto [p, m] = fight("Frog");
     elements::Floor& floor = floorof({{600, 400}, {900, 300}});
     at("preparefightthree_5");

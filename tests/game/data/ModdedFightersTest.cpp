@@ -1,40 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "elements/templates/FighterTemplate.h"
 #include "modkit/Modkit.h"
 #include "modkit/format/CSVParseFormat.h"
 #include "modkit/format/ParseRules.h"
 #include "modkit/util/Util.h"
 #include "support/game/DataFixture.h"
+#include "support/game/OneTableChanged.h"
 #include "BuildPaths.h"
 
 namespace {
 
 using modkit::util::Util;
 
-std::optional<std::string> readfile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-// The shipped install with one table's text replaced.
-class OneTableChanged : public lumenkit::FolderSource {
-public:
-    OneTableChanged(std::string root, std::string id, std::string text)
-        : FolderSource(std::move(root)), id_(std::move(id)), text_(std::move(text)) {}
-    std::optional<std::string> read(const std::string& id) const override {
-        return id == id_ ? text_ : FolderSource::read(id);
-    }
-
-private:
-    std::string id_, text_;
-};
+using Table = OneTableChanged;
 
 class ModdedFighters : public DataFixture {
 protected:
@@ -59,15 +38,15 @@ TEST_F(ModdedFighters, LoadTheAppendedFighterAndTheMergedCellsWithoutWarnings) {
     const std::string data = ROLLMIRE_DATA;
     const std::string id = "data/text/fighters.csv";
     const std::string text = Util::mergeAndAppendText(
-        *readfile(data + "/text/fighters.csv"), "assets/" + id,
+        *Table::readfile(data + "/text/fighters.csv"), "assets/" + id,
         {std::string(ROLLMIRE_FIXTURES) + "/modkit/fighters"},
-        [](const std::string& path, const std::string& mod) { return readfile(mod + "/" + path); },
+        [](const std::string& path, const std::string& mod) {
+            return Table::readfile(mod + "/" + path);
+        },
         *gamerules());
     EXPECT_TRUE(reports.empty());
 
-    const std::string root = data.substr(0, data.size() - std::string("/data").size());
-    lumenkit::Data::setinstallsource(std::make_shared<OneTableChanged>(root, id, text));
-    lumenkit::Data::initassets();
+    Table::installshipped(id, text);
     quietly(Gamedata::loadall);
     quietly(Safetychecks::run);
 

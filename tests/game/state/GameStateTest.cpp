@@ -269,7 +269,7 @@ TEST_F(GameStateTest, LoadingGameDataRunsTheLoadersInOrderAndNewAchievements) {
     const std::vector<std::string> order = {
         "equipment",  "fighters", "items",         "characters",
         "episodes",   "remix",    "statuseffects", "cutscenes/shopkeepers",
-        "challenges", "credits",  "finaleparty"};
+        "challenges", "credits",  "finaleparty", "jester"};
     EXPECT_EQ(asked, order);
 }
 
