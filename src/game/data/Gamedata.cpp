@@ -4,39 +4,11 @@
 
 #include "dyn/Error.h"
 #include "game/data/Cells.h"
-#include "game/data/EpisodeLoader.h"
-#include "game/data/EquipmentLoader.h"
-#include "game/data/FighterLoader.h"
-#include "game/data/FinalePartyLoader.h"
 #include "game/state/Game.h"
-#include "game/data/ItemLoader.h"
-#include "game/data/JesterLoader.h"
 #include "game/data/NameIndex.h"
 #include "game/data/Rules.h"
-#include "game/data/SmallTableLoader.h"
 #include "game/data/Status.h"
-#include "kit/app/Loading.h"
 #include "lumenkit/Random.h"
-
-void Gamedata::loadall() {
-    state().loadwarnings.clear();
-    kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,
-                            loadcharacterandepisodedata, loadremixdata, loadstatusdata,
-                            loadshopkeepertext, loadchallengedata, loadcredits,
-                            loadfinalepartydata, loadjesterdata});
-}
-
-void Gamedata::loadequipmentdata() { EquipmentLoader::load(); }
-void Gamedata::loadfighterdata() { FighterLoader::load(); }
-void Gamedata::loaditemdata() { ItemLoader::loaditems(); }
-void Gamedata::loadcharacterandepisodedata() { EpisodeLoader::load(); }
-void Gamedata::loadremixdata() { ItemLoader::loadremixes(); }
-void Gamedata::loadstatusdata() { SmallTableLoader::loadstatuses(); }
-void Gamedata::loadshopkeepertext() { SmallTableLoader::loadshopkeepers(); }
-void Gamedata::loadchallengedata() { SmallTableLoader::loadchallenges(); }
-void Gamedata::loadcredits() { SmallTableLoader::loadcredits(); }
-void Gamedata::loadfinalepartydata() { FinalePartyLoader::load(); }
-void Gamedata::loadjesterdata() { JesterLoader::load(); }
 
 namespace {
 
@@ -69,10 +41,6 @@ Gamedata::getequipmenttemplate(const std::string& name) {
 
 std::shared_ptr<Gamedata::FighterTemplate> Gamedata::getfightertemplate(const std::string& name) {
     return firstnamed(state().fightertemplates, name);
-}
-std::shared_ptr<Gamedata::FighterTemplate> Gamedata::getfinalemember(const std::string& name) {
-    const auto found = FinalePartyLoader::row(name);
-    return found ? found : FinalePartyLoader::standin(name);
 }
 std::shared_ptr<Gamedata::ItemTemplate> Gamedata::getitemtemplate(const std::string& name) {
     return firstnamed(state().itemtemplates, name);
