@@ -27,6 +27,8 @@ def tablerows(text, heading):
 
 def beaten(text, fights):
     """The fights won from "k/n (p%)"; an older report's bare "p%" gives them rounded."""
+    if text == "-":
+        return 0
     if "/" in text:
         return int(text.split("/", 1)[0])
     return fights * float(text.rstrip("%")) / 100
