@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -170,10 +171,20 @@ std::string partfile(const std::string& records, std::size_t index) {
     return records.empty() ? std::string() : records + "." + std::to_string(index);
 }
 
-// Waits for one child; true when it ended with an error or abnormally.
-bool reaped(pid_t child, const std::string& character) {
+// Waits for whichever of the running children ends first, so that a long run does not hold
+// the slots of those that ended after it; true when it ended with an error or abnormally.
+bool reapany(std::map<pid_t, std::string>& running) {
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+    const pid_t child = waitpid(-1, &status, 0);
+    const auto at = running.find(child);
+    if (at == running.end()) {
+        kit::log::Log::error("runsim: lost track of a run");
+        running.clear();
+        return true;
+    }
+    const std::string character = at->second;
+    running.erase(at);
+    if (!WIFEXITED(status)) {
         kit::log::Log::error("runsim: the run of " + character + " ended abnormally");
         return true;
     }
@@ -183,13 +194,9 @@ bool reaped(pid_t child, const std::string& character) {
 // Every run in a child process of its own, at most `jobs` at once; how many failed.
 int playall(const std::vector<Job>& jobs, const Options& o, const std::string& records) {
     int failed = 0;
-    std::vector<std::pair<pid_t, std::string>> running;
-    auto reapfirst = [&] {
-        failed += reaped(running.front().first, running.front().second);
-        running.erase(running.begin());
-    };
+    std::map<pid_t, std::string> running;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (static_cast<std::int32_t>(running.size()) >= o.jobs) reapfirst();
+        if (static_cast<std::int32_t>(running.size()) >= o.jobs) failed += reapany(running);
         const Job& j = jobs[i];
         std::fflush(stdout);
         const pid_t child = fork();
@@ -201,9 +208,9 @@ int playall(const std::vector<Job>& jobs, const Options& o, const std::string& r
             ++failed;
             continue;
         }
-        running.emplace_back(child, j.character);
+        running.emplace(child, j.character);
     }
-    while (!running.empty()) reapfirst();
+    while (!running.empty()) failed += reapany(running);
     return failed;
 }
 
