@@ -121,6 +121,12 @@ bool FirstFitController::pressbuttons(elements::Fighter& player, const FighterPt
         return true;
     }
     if (pressskill(me, foe)) return true;
+    return snapsbeforeplaying() && snap(player);
+}
+
+bool FirstFitController::snapsbeforeplaying() const { return true; }
+
+bool FirstFitController::snap(elements::Fighter& player) {
     if (!presssnap(player)) return false;
     say("presses snap");
     return true;

@@ -47,6 +47,10 @@ protected:
     static bool usefilledcards(const FighterPtr& actor, const FighterPtr& target);
     // Each die, in pool order, into the first card slot that takes it; true when one was.
     static bool placedice(elements::Fighter& f);
+    // Whether the deck's snap is pressed with the other buttons, before any die is placed.
+    virtual bool snapsbeforeplaying() const;
+    // The deck's snap pressed when the hand holds a match; true when it was.
+    bool snap(elements::Fighter& player);
 
 private:
     // The limit break, the robot's request, a skill or the deck's snap; true when one was.

@@ -9,6 +9,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/mechanics/DeckPublic.h"
 #include "lumenkit/Random.h"
 #include "states/fight/Combat.h"
 
@@ -128,5 +129,9 @@ bool SearchController::playdice(const FighterPtr& me, const FighterPtr& foe) {
         return true;
     }
     if (usefilledcards(me, foe)) return true;
-    return searchandplay(me, foe);
+    return searchandplay(me, foe) || (!snapsbeforeplaying() && snap(*me));
+}
+
+bool SearchController::snapsbeforeplaying() const {
+    return elements::DeckPublic::state().snapstyle != "discard";
 }

@@ -6,10 +6,10 @@
 
 // A careful player for the simulators: before each placement it searches the turn's dice
 // placements and card uses with the enemy's own search, from the player's side, and plays
-// the first move of the best line; skills, snaps, requests and limit breaks it presses as
-// the first-fit player with skills does. The search counts iterations, never time, and
-// rolls its imagined dice from a generator of its own, so a seed plays the same game on
-// any machine and the look-ahead never sees the fight's coming rolls.
+// the first move of the best line; skills, requests, limit breaks and the snaps that give
+// something it presses as the first-fit player with skills does. The search counts
+// iterations, never time, and rolls its imagined dice from a generator of its own, so a seed
+// plays the same game on any machine and the look-ahead never sees the fight's coming rolls.
 class SearchController : public FirstFitController {
 public:
     static constexpr std::int32_t ITERATIONS = 3000;
@@ -27,6 +27,9 @@ public:
 
 protected:
     bool playdice(const FighterPtr& me, const FighterPtr& foe) override;
+    // A snap that only throws the matched cards away waits until the search finds nothing
+    // left to play: a pair of cards it could still use is worth more than a fresh draw.
+    bool snapsbeforeplaying() const override;
 
 private:
     std::int32_t iterations;

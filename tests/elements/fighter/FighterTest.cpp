@@ -55,9 +55,10 @@ TEST_F(FighterRecord, EachLayoutOfOurDataBuildsAFighter) {
 TEST_F(FighterRecord, TheSuperVariantAddsDiceHealthAndItsOwnCards) {
     auto frog = Fighter::make("Frog", true);
     EXPECT_TRUE(frog->hassuper);
-    EXPECT_EQ(frog->dice, 3);
-    EXPECT_EQ(frog->maxhp, 16);
-    EXPECT_EQ(frog->hp, 16);
+    const auto& t = *frog->fightertemplate;
+    EXPECT_EQ(frog->dice, t.dice + t.superdice);
+    EXPECT_EQ(frog->maxhp, t.health + t.superhealth);
+    EXPECT_EQ(frog->hp, frog->maxhp);
     ASSERT_EQ(frog->equipment.size(), 2u);
     EXPECT_EQ(frog->equipment[1]->name, "Claw");
 }
@@ -258,7 +259,7 @@ TEST_F(FighterRecord, ATurnSnapshotByNameCopiesAndRestoresTwice) {
 TEST_F(FighterRecord, ScriptsReachFieldsAndOperationsByName) {
     auto f = Fighter::make("Frog");
     dyn::Value v = dyn::Value::instance(f);
-    EXPECT_EQ(dyn::Reflect::get(v, "hp", dyn::Access::Host).toInt(), 10);
+    EXPECT_EQ(dyn::Reflect::get(v, "hp", dyn::Access::Host).toInt(), f->fightertemplate->health);
     dyn::Reflect::set(v, "hp", dyn::Value(4.7), dyn::Access::Host);
     EXPECT_EQ(f->hp, 4);
     std::array<dyn::Value, 2> args{dyn::Value("Fire"), dyn::Value(2)};

@@ -33,7 +33,8 @@ protected:
         Rules::reset();
         me = elements::Fighter::make("Frog");
         foe = elements::Fighter::make("Gardener");
-        // The cases' numbers, whatever health the table gives the Gardener.
+        // The cases' numbers, whatever health the table gives either fighter.
+        me->maxhp = me->hp = 10;
         foe->maxhp = foe->hp = 12;
     }
     static void reset() {

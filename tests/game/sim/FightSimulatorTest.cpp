@@ -355,6 +355,22 @@ TEST_F(FightSimulatorTest, TheSearchPlayerFightsToAnEndAndBeatsTheFirstFit) {
     EXPECT_GT(searchwins, firstfitwins);
 }
 
+// The search player keeps a pair it can still play: the fifth episode's jester draws his two
+// Pies together, and snapping them away at once would leave his only blows unplayed.
+TEST_F(FightSimulatorTest, TheSearchPlayerPlaysAPairBeforeItSnapsItAway) {
+    FightSimulator::Extras search = extras({}, {}, 5);
+    search.player.search = true;
+    int pies = 0;
+    for (std::int32_t seed = 1; seed <= 3; ++seed) {
+        const auto r = FightSimulator::play(clock, "Jester", "Yeti", seed, search);
+        expectclean(r);
+        pies += std::count_if(r.story.begin(), r.story.end(), [](const std::string& l) {
+            return l.find("Jester plays Pie with") != l.npos;
+        });
+    }
+    EXPECT_GT(pies, 0);
+}
+
 // The story tells the actions a screen would show: gadget presses, spell casts, deck draws,
 // the finale's party switch.
 TEST_F(FightSimulatorTest, TheStoryTellsSkillsSpellsDeckPlaysAndPartySwitches) {
