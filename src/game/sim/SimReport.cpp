@@ -134,8 +134,7 @@ std::string SimReport::episodetable() const {
         for (const auto& p : players) {
             const auto at = byplayer.find(p);
             const Tally t = at == byplayer.end() ? Tally() : at->second;
-            if (hasruns)
-                cells.insert(cells.end(), {share(t.won, t.runs), mean(t.floors, t.runs)});
+            if (hasruns) cells.insert(cells.end(), {share(t.won, t.runs), mean(t.floors, t.runs)});
             cells.insert(cells.end(), {percent(t.fightswon, t.fights), mean(t.turns, t.fights),
                                        lostto(t.lostto)});
         }
