@@ -6,10 +6,13 @@
 //
 //   runsim --character NAME|all --episode N|all --seed N --runs K
 //          [--player firstfit|search|both] [--iterations N] [--jobs N] [--report FILE]
+//          [--jester FLOOR]
 // --player search plays the fights with the searching player (SearchController), "both"
 // plays every run with each; --report writes the runs' Markdown tables (SimReport).
 // --jobs plays that many runs at once; the report is the same whatever their number, only
-// the runs' lines come in the order they end.
+// the runs' lines come in the order they end. --jester makes every run a jester run whose
+// jester waits on that floor (2 to 6), as the jester quest's stage of that number does, so
+// that he is measured with the kit a hero brings to his floor.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +30,7 @@
 
 #include "../common/ToolOptions.h"
 #include "game/app/ApplicationMain.h"
+#include "game/config/BuildConfig.h"
 #include "game/sim/FightSimulator.h"
 #include "game/sim/PlayerChoice.h"
 #include "game/sim/RunPlayer.h"
@@ -47,11 +51,14 @@ struct Options {
     std::int32_t iterations = SearchController::ITERATIONS;
     std::int32_t jobs = 1;
     std::string report;
+    // The floor of every run's jester; -1 for runs as the first game ever plays them.
+    std::int32_t jester = -1;
 };
 
 constexpr std::string_view usage =
     "usage: runsim --character NAME|all --episode N|all --seed N --runs K "
-    "[--player firstfit|search|both] [--iterations N] [--jobs N] [--report FILE]";
+    "[--player firstfit|search|both] [--iterations N] [--jobs N] [--report FILE] "
+    "[--jester FLOOR]";
 
 // More children at once than any machine here has cores gains nothing.
 constexpr std::int32_t MAX_JOBS = 256;
@@ -76,6 +83,8 @@ bool parse(int argc, char** argv, Options& o) {
                 return false;
         } else if (key == "--report") {
             o.report = value;
+        } else if (key == "--jester") {
+            if (!ToolOptions::number(value, o.jester) || o.jester < 2 || o.jester > 6) return false;
         } else if (key == "--seed") {
             if (!ToolOptions::seed(value, o.seed)) return false;
         } else if (key == "--runs") {
@@ -130,13 +139,16 @@ void writerecords(const RunPlayer::Result& r, const PlayerChoice& choice, const 
 // In a child process, so that every run starts from a program of its own: 0 for a run won
 // or lost without a script error.
 int playone(const std::string& character, std::int32_t episode, std::int32_t seed,
-            const PlayerChoice& choice, const std::string& records) {
+            const PlayerChoice& choice, std::int32_t jester, const std::string& records) {
     const std::filesystem::path storage = freshstorage();
     if (storage.empty()) {
         kit::log::Log::error("runsim: no storage folder for the run");
         return 1;
     }
     setenv("ROLLMIRE_STORAGE", storage.c_str(), 1);
+    // A seeded start leaves the run's own jester floor alone; the developer switch of the
+    // same meaning puts him there.
+    BuildConfig::state().debug_testjester = jester;
     kit::app::LaunchOptions options;
     options.headless = true;
     options.seeded = true;
@@ -202,7 +214,7 @@ int playall(const std::vector<Job>& jobs, const Options& o, const std::string& r
         const pid_t child = fork();
         if (child == 0)
             _exit(playone(j.character, j.episode, FightSimulator::fightseed(o.seed, j.run),
-                          j.choice, partfile(records, i)));
+                          j.choice, o.jester, partfile(records, i)));
         if (child < 0) {
             kit::log::Log::error("runsim: the run of " + j.character + " could not start");
             ++failed;
@@ -260,7 +272,8 @@ int main(int argc, char** argv) {
         }
         for (const PlayerChoice& choice : o.players)
             for (const std::string& name : names)
-                for (std::int32_t k = 0; k < o.runs; ++k) jobs.push_back({name, episode, choice, k});
+                for (std::int32_t k = 0; k < o.runs; ++k)
+                    jobs.push_back({name, episode, choice, k});
     }
     const int failed = playall(jobs, o, records);
     if (!records.empty()) joinrecords(records, jobs.size());

@@ -145,8 +145,11 @@ Floor::NodePtr EpisodeDungeon::goal(const Floor& floor) {
 
 GraphNode* EpisodeDungeon::nexttarget(Floor& floor, GraphNode& at) {
     const auto end = goal(floor);
-    if (!end) return nullptr;
-    const auto path = nextwalk(floor, at, *end);
+    return end ? towards(floor, at, *end) : nullptr;
+}
+
+GraphNode* EpisodeDungeon::towards(Floor& floor, GraphNode& at, GraphNode& to) {
+    const auto path = nextwalk(floor, at, to);
     return path.empty() ? nullptr : path.back();
 }
 

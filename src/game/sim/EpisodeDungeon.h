@@ -39,6 +39,8 @@ public:
     // Where a walk from the node goes next: the goal when a path leads there, else the
     // first enemy in node order a path reaches; null when neither can be reached.
     static GraphNode* nexttarget(Floor& floor, GraphNode& at);
+    // The same walk's next node towards another node than the goal.
+    static GraphNode* towards(Floor& floor, GraphNode& at, GraphNode& to);
     // A careful walk's next node: the first node in node order that the path reaches with
     // no fight on the way and that wanted accepts, else nexttarget.
     static GraphNode* nexttarget(Floor& floor, GraphNode& at,

@@ -137,8 +137,9 @@ bool FirstFitController::animating(const elements::Fighter& f) {
     const auto cards = f.updatedcards();
     return stolen ||
            std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
-           std::any_of(cards.begin(), cards.end(),
-                       [](const auto& c) { return c->playinganimation; }) ||
+           std::any_of(
+               cards.begin(), cards.end(),
+               [](const auto& c) { return c->playinganimation || c->unshockingtimer > 0; }) ||
            std::any_of(f.dicepool.begin(), f.dicepool.end(),
                        [](const auto& d) { return d->playinganimation; });
 }
@@ -177,14 +178,27 @@ bool FirstFitController::placedice(elements::Fighter& f) {
     for (const auto& die : f.dicepool) {
         if (die->playinganimation || !die->available() || !die->assigned.expired()) continue;
         for (const auto& card : playable(f)) {
-            if (!card->ready || card->playinganimation || card->get_slotsfree() == 0) continue;
-            card->assigndice(die);
-            if (!die->assigned.expired()) {
+            if (!card->ready || card->playinganimation) continue;
+            if (placeon(card, die)) {
                 placed = true;
                 break;
             }
         }
     }
+    return placed;
+}
+
+bool FirstFitController::placeon(const CardPtr& card, const std::shared_ptr<elements::Dice>& die) {
+    if (card->shockedsetting < 1) {
+        card->assigndice(die);
+        return !die->assigned.expired();
+    }
+    // A shock on its way out would swallow the die as well.
+    if (card->unshockingtimer > 0 || card->get_shockedslotsfree() == 0) return false;
+    card->assigndicetoshockedslot(die);
+    // The die counts as placed even once the released shock has taken it.
+    const bool placed = !die->assigned.expired();
+    states::Combat::unshockequipmentifready(card);
     return placed;
 }
 

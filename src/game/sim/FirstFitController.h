@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace elements {
+class Dice;
 class Equipment;
 class Fighter;
 } // namespace elements
@@ -30,6 +31,11 @@ public:
     void listen(bool speaking);
     // Told each action that leaves nothing on the board to watch (a snap, a request).
     std::function<void(const std::string&)> tell;
+    // The die into the card as the screen lets a dropped one in: a shocked card takes it
+    // only in its shocked slots, and its shock goes once they are full; none while it goes.
+    // True when the die went in.
+    static bool placeon(const std::shared_ptr<elements::Equipment>& card,
+                        const std::shared_ptr<elements::Dice>& die);
 
 protected:
     using FighterPtr = std::shared_ptr<elements::Fighter>;

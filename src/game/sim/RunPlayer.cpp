@@ -180,7 +180,17 @@ void RunPlayer::startrun() {
     next_ = frame_ + 60;
 }
 
-// Once the figure stands still: a click on the next node of the way to the stairs.
+// The jester's node while he still waits on the floor: a player on his quest seeks him out.
+elements::GraphNode* RunPlayer::jesternode(const elements::Floor& floor) {
+    for (const auto& node : floor.nodes)
+        if (node->type == elements::DungeonBlockType::ENEMY && node->enemytemplate &&
+            node->enemytemplate->name == "Jester")
+            return node.get();
+    return nullptr;
+}
+
+// Once the figure stands still: a click on the next node of the way to the stairs, or to
+// the jester first.
 void RunPlayer::walk() {
     const auto floor = states::Dungeon::currentfloor();
     const auto& at = states::Dungeon::state().playerposition;
@@ -196,7 +206,10 @@ void RunPlayer::walk() {
             n.type == K::ITEM || n.type == K::UPGRADE || (hurt && n.type == K::HEALTH);
         return detours_ && good && !n.visited && !aimedat_.count(&n);
     };
-    elements::GraphNode* target = elements::EpisodeDungeon::nexttarget(*floor, *at, wanted);
+    elements::GraphNode* jester = jesternode(*floor);
+    elements::GraphNode* target =
+        jester ? elements::EpisodeDungeon::towards(*floor, *at, *jester) : nullptr;
+    if (!target) target = elements::EpisodeDungeon::nexttarget(*floor, *at, wanted);
     if (target) aimedat_.insert(target);
     if (!target)
         return end("no way to the stairs on floor " +

@@ -10,10 +10,16 @@
 #include "game/sim/PlayerChoice.h"
 #include "kit/log/Log.h"
 
+namespace elements {
+class Floor;
+class GraphNode;
+} // namespace elements
+
 // A player in code for whole runs on the real screens (tools/runsim): it starts the run of a
 // character's episode from the title, walks each floor to its stairs through the enemies in
 // the way, fights with the first-fit player, presses the first of its known buttons on every
-// other screen and clicks cutscene lines away, until the run is won, lost or stuck.
+// other screen and clicks cutscene lines away, until the run is won, lost or stuck. On a
+// jester run it seeks the jester out before the stairs.
 class RunPlayer {
 public:
     struct Result {
@@ -59,6 +65,7 @@ private:
     void logged(std::string_view line);
     void startrun();
     void walk();
+    static elements::GraphNode* jesternode(const elements::Floor& floor);
     void fight();
     bool pressbutton();
     bool choose();

@@ -78,17 +78,13 @@ Choice search(const FighterPtr& me, const std::vector<std::shared_ptr<elements::
     return next ? realchoice(*next) : Choice();
 }
 
-// The chosen dice into the card, a shocked card's shocked slots first, and the card used
+// The chosen dice into the card, a shocked card's into its shocked slots, and the card used
 // once full. True when a die went in or the card fired.
 bool play(const Choice& c, const FighterPtr& me, const FighterPtr& foe) {
     bool placed = false;
     for (const DicePtr& die : c.dice) {
         if (!die->available() || !die->assigned.expired()) continue;
-        if (c.card->shockedsetting >= 1 && c.card->get_shockedslotsfree() > 0)
-            c.card->assigndicetoshockedslot(die);
-        else
-            c.card->assigndice(die);
-        placed = placed || !die->assigned.expired();
+        placed = FirstFitController::placeon(c.card, die) || placed;
     }
     return states::Combat::useequipmentifready(c.card, me, foe) || placed;
 }

@@ -41,4 +41,30 @@ TEST_F(FirstFitRust, CardsThatBreakOnUseDoNotHoldUpTheTurn) {
         << tracetext();
 }
 
+// A countdown card shocked at the start of the turn takes the player's first die in its
+// shocked slot, as the screen lets it, and counts down only once the shock is gone: a die
+// counted into it while shocked would never tick, and the enemy's turn would wait for it.
+TEST_F(FirstFitRust, AShockedCountdownCardIsReleasedBeforeItCounts) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    monster->maxhp = monster->hp = 999;
+    // The cannon alone takes the dice.
+    std::erase_if(player->equipment, [](const auto& c) { return c->skillcard.empty(); });
+    Game::giveequipment(player, {"Particle Cannon"}, 1, false);
+    script->idle = true;
+    begin(player, monster);
+    ASSERT_TRUE(playeruntil("player", true, 60)) << tracetext();
+    const auto at = std::find_if(player->equipment.begin(), player->equipment.end(),
+                                 [](const auto& c) { return c->name == "Particle Cannon"; });
+    ASSERT_NE(at, player->equipment.end());
+    const auto cannon = *at;
+    cannon->animate("shock");
+    for (int i = 0; i < 600 && cannon->shockedsetting < 1; ++i) frames(1);
+    ASSERT_GE(cannon->shockedsetting, 1);
+    script->idle = false;
+    ASSERT_TRUE(playeruntil("player", false, 30)) << tracetext();
+    EXPECT_EQ(cannon->shockedsetting, 0);
+    EXPECT_LT(cannon->remainingcountdown, cannon->countdown) << "no die counted down";
+    EXPECT_TRUE(playeruntil("player", true, 60)) << "the enemy's turn never ended\n" << tracetext();
+}
+
 } // namespace
