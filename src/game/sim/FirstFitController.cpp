@@ -25,6 +25,11 @@ bool opening(const elements::Equipment& c) {
     return c.locked >= 1 && !c.unlockedthisturn && c.unlocked >= c.locked && c.unlockflash > 0;
 }
 
+// A released shock leaves its card a moment later; a new turn's reset may end it first.
+bool unshocking(const elements::Equipment& c) {
+    return c.shockedsetting > 0 && c.unshockingtimer > 0;
+}
+
 // The first skill button that can be pressed now, an ordinary skill card's included; true
 // when one was.
 bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
@@ -137,9 +142,8 @@ bool FirstFitController::animating(const elements::Fighter& f) {
     const auto cards = f.updatedcards();
     return stolen ||
            std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
-           std::any_of(
-               cards.begin(), cards.end(),
-               [](const auto& c) { return c->playinganimation || c->unshockingtimer > 0; }) ||
+           std::any_of(cards.begin(), cards.end(),
+                       [](const auto& c) { return c->playinganimation || unshocking(*c); }) ||
            std::any_of(f.dicepool.begin(), f.dicepool.end(),
                        [](const auto& d) { return d->playinganimation; });
 }
@@ -179,6 +183,7 @@ bool FirstFitController::placedice(elements::Fighter& f) {
         if (die->playinganimation || !die->available() || !die->assigned.expired()) continue;
         for (const auto& card : playable(f)) {
             if (!card->ready || card->playinganimation) continue;
+            if (card->shockedsetting < 1 && card->get_slotsfree() == 0) continue;
             if (placeon(card, die)) {
                 placed = true;
                 break;

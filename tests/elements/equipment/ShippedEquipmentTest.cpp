@@ -69,4 +69,18 @@ TEST_F(ShippedEquipment, EveryCardCanBeMadeUpgradedWeakenedGivenDiceAndUsed) {
     EXPECT_EQ(kit::tween::Tweens::shared().running(), 0u);
 }
 
+// A card that takes no die and may be used again and again in a turn is a free action
+// without end: the player could fire it for ever, and a simulated player would.
+TEST_F(ShippedEquipment, NoCardThatNeedsNoDieIsReusableWithoutLimit) {
+    for (const auto& t : Gamedata::state().equipmenttemplates)
+        for (const std::string& name : {t->name, t->name + "+"}) {
+            Card c = Equipment::make(name);
+            const bool free =
+                !c->slots.empty() && std::all_of(c->slots.begin(), c->slots.end(), [](auto s) {
+                    return s >= elements::DiceSlotType::FREE1 && s <= elements::DiceSlotType::FREE6;
+                });
+            EXPECT_FALSE(free && c->reuseable < 0) << name;
+        }
+}
+
 } // namespace

@@ -35,7 +35,7 @@ TEST_F(ShippedData, LoadsWithoutWarningsAndPassesTheSafetyChecks) {
 
 TEST_F(ShippedData, HoldsTheExpectedCounts) {
     const Gamedata::State& s = Gamedata::state();
-    EXPECT_EQ(s.equipmenttemplates.size(), 258u);
+    EXPECT_EQ(s.equipmenttemplates.size(), 259u);
     EXPECT_GE(s.equipmentlist.size(), 45u);
     EXPECT_EQ(s.spelltemplates.size(), 12u);
     EXPECT_EQ(s.spelltemplates_paralleluniverse.size(), 1u);
