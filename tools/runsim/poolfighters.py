@@ -34,18 +34,24 @@ def beaten(text, fights):
     return fights * float(text.rstrip("%")) / 100
 
 
+def byplayer(header, cells):
+    """A fighter row's (player, fights, fights the fighter was beaten) for each player."""
+    for i, name in enumerate(header):
+        if name.endswith(": fights") and cells[i] not in ("", "-"):
+            fights = int(cells[i])
+            yield name.split(":")[0], fights, beaten(cells[i + 1], fights)
+
+
 def pool(reports):
     tally = collections.defaultdict(lambda: [0, 0.0])
     for path in reports:
         with open(path) as f:
             header, rows = tablerows(f.read(), "## By fighter")
         for cells in rows:
-            for i, name in enumerate(header):
-                if name.endswith(": fights") and cells[i] not in ("", "-"):
-                    fights = int(cells[i])
-                    entry = tally[(cells[0], name.split(":")[0])]
-                    entry[0] += fights
-                    entry[1] += beaten(cells[i + 1], fights)
+            for player, fights, won in byplayer(header, cells):
+                entry = tally[(cells[0], player)]
+                entry[0] += fights
+                entry[1] += won
     return tally
 
 

@@ -9,7 +9,7 @@ import collections
 import re
 import sys
 
-from poolfighters import beaten, tablerows
+from poolfighters import byplayer, tablerows
 
 BAND = (20, 70)
 
@@ -34,14 +34,14 @@ def pool(reports):
         if floor is None or len(heroes) != 1:
             sys.exit(f"{path}: not a report of one character's jester runs")
         header, rows = tablerows(text, "## By fighter")
+        hero = next(iter(heroes))
         for cells in rows:
             if cells[0] != "Jester":
                 continue
-            for i, name in enumerate(header):
-                if name.endswith(": fights") and cells[i] not in ("", "-"):
-                    entry = tally[(floor, next(iter(heroes)), name.split(":")[0])]
-                    entry[0] += int(cells[i])
-                    entry[1] += beaten(cells[i + 1], int(cells[i]))
+            for player, fights, won in byplayer(header, cells):
+                entry = tally[(floor, hero, player)]
+                entry[0] += fights
+                entry[1] += won
     return tally
 
 
