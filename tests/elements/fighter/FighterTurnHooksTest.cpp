@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -156,12 +157,15 @@ TEST_F(FighterTurnHooks, InnateTraitsFireThroughAFight) {
         EXPECT_EQ(monsterdice[i], expected) << "turn " << i;
     }
     // randomequipment: the jester's turns dealt at the fight's start and each monster turn
-    // end, his fixed dice switched off at its end.
+    // end, his fixed dice switched off at its end. The cards come from his level's table.
     const auto& last = elements::JesterEnemy::state().lastturn;
     ASSERT_NE(last, nullptr);
     ASSERT_FALSE(monster->equipment.empty());
+    std::set<std::string> dealt;
+    for (const auto& t : elements::JesterEnemy::state().turnlist)
+        dealt.insert(t->equipment.begin(), t->equipment.end());
     for (const auto& c : monster->equipment) {
-        EXPECT_TRUE(c->name == "Boop" || c->name == "Bop") << c->name;
+        EXPECT_TRUE(dealt.contains(c->name)) << c->name;
         EXPECT_EQ(c->size, 2);
     }
     EXPECT_FALSE(Game::state().rules_stackenemydice);
