@@ -88,8 +88,7 @@ protected:
         kit::app::Timers::shared().clear();
         lumenkit::Debug::state().reset();
         install = std::filesystem::temp_directory_path() /
-                  ("game_install_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("game_install_" + std::to_string(::getpid()) + "_" + testfoldername());
         std::filesystem::remove_all(install);
         std::filesystem::create_directories(install);
         useinstall();
@@ -107,6 +106,13 @@ protected:
         Game::boot();
         kit::sys::Storage::reset();
         std::filesystem::remove_all(install);
+    }
+
+    // A parameterised test's name holds a slash, which would leave its parent folder behind.
+    static std::string testfoldername() {
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
     }
 
     // A floor's start waits for its sounds: set once a descent started a floor.
