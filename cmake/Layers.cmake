@@ -49,31 +49,10 @@ function(rollmire_subfolders top out)
   set(${out} ${dirs} PARENT_SCOPE)
 endfunction()
 
-# The game's layers share top folders (game/, elements/, utils/): their roots hold links to the
-# headers of their own folders only, file by file, so a folder of a higher layer beside them
-# stays out of sight.
-function(rollmire_layer_headers name out)
-  set(root ${CMAKE_BINARY_DIR}/layers/${name})
-  file(REMOVE_RECURSE ${root})
-  file(MAKE_DIRECTORY ${root})
-  foreach(d ${ARGN})
-    file(MAKE_DIRECTORY ${root}/${d})
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${d}/*.h)
-    foreach(h ${headers})
-      get_filename_component(n ${h} NAME)
-      file(CREATE_LINK ${h} ${root}/${d}/${n} SYMBOLIC)
-    endforeach()
-  endforeach()
-  set(${out} ${root} PARENT_SCOPE)
-endfunction()
-
-# rollmire_layer(NAME [HEADERS_ONLY_OF_DIRS] DIRS ... DEPS ... [TESTS GROUP] [TESTS_LINK TARGET]
-# [TESTS_SUPPORT FOLDER]): TESTS names the test program the layer's tests join (its own by
-# default), TESTS_LINK what that program links (the layer by default), TESTS_SUPPORT the folder
-# of tests/support/ whose sources it adds (the layer's name by default).
+# rollmire_layer(NAME DIRS ... DEPS ...): a framework layer, built from the sources of the
+# folders DIRS of src/; its tests are those of the same folders of tests/.
 function(rollmire_layer name)
-  cmake_parse_arguments(A "HEADERS_ONLY_OF_DIRS" "TESTS;TESTS_LINK;TESTS_SUPPORT" "DIRS;DEPS"
-    ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
   set(srcs "")
   set(tsrcs "")
   foreach(d ${A_DIRS})
@@ -82,42 +61,49 @@ function(rollmire_layer name)
     list(APPEND srcs ${s})
     list(APPEND tsrcs ${t})
   endforeach()
-  if(A_HEADERS_ONLY_OF_DIRS)
-    rollmire_layer_headers(${name} inc ${A_DIRS})
-  else()
-    rollmire_layer_includes(${name} inc ${A_DIRS})
-  endif()
+  rollmire_layer_includes(${name} inc ${A_DIRS})
+  rollmire_layer_library(${name} "${inc}" "${srcs}" ${A_DEPS})
+  rollmire_layer_test_sources(${name} ${name} ${name} "${tsrcs}")
+endfunction()
+
+# rollmire_game_layer(NAME DEPS ...): a layer of the game is the folder src/NAME/ with every
+# folder below it, new ones included; that folder is its include root, so an include of a
+# higher layer's header finds nothing. Its tests are those under tests/NAME/; they link the
+# whole game and share the game's test support.
+function(rollmire_game_layer name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${name}/*.cpp)
+  file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${name}/*.cpp)
+  list(SORT srcs)
+  list(SORT tsrcs)
+  rollmire_layer_library(${name} ${CMAKE_SOURCE_DIR}/src/${name} "${srcs}" ${A_DEPS})
+  rollmire_layer_test_sources(${name} game game "${tsrcs}")
+endfunction()
+
+# rollmire_layer_library(NAME ROOT SOURCES DEPS...): the layer's library, headers only when it
+# has no sources.
+function(rollmire_layer_library name inc srcs)
   if(srcs)
     # Static unless BUILD_SHARED_LIBS: the sanitizer build shares each layer among its
     # programs, whose copies would otherwise fill gigabytes.
     add_library(${name} ${srcs})
     target_include_directories(${name} PUBLIC ${inc})
-    target_link_libraries(${name} PUBLIC ${A_DEPS})
+    target_link_libraries(${name} PUBLIC ${ARGN})
     rollmire_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${inc})
-    target_link_libraries(${name} INTERFACE ${A_DEPS})
+    target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
-  set(group ${name})
-  if(A_TESTS)
-    set(group ${A_TESTS})
-  endif()
-  if(NOT group IN_LIST ROLLMIRE_LAYERS)
-    set(ROLLMIRE_LAYERS ${ROLLMIRE_LAYERS} ${group} CACHE INTERNAL "")
-    set(ROLLMIRE_TESTS_${group} "" CACHE INTERNAL "")
-    set(link ${group})
-    if(A_TESTS_LINK)
-      set(link ${A_TESTS_LINK})
-    endif()
-    set(support ${group})
-    if(A_TESTS_SUPPORT)
-      set(support ${A_TESTS_SUPPORT})
-    endif()
-    set(ROLLMIRE_TESTS_LINK_${group} ${link} CACHE INTERNAL "")
-    set(ROLLMIRE_TESTS_SUPPORT_${group} ${support} CACHE INTERNAL "")
-  endif()
-  set(ROLLMIRE_TESTS_${group} ${ROLLMIRE_TESTS_${group}} ${tsrcs} CACHE INTERNAL "")
+endfunction()
+
+# rollmire_layer_test_sources(NAME LINK SUPPORT TESTS): the layer's test program NAME_tests is
+# made of TESTS, links LINK and adds the sources of tests/support/SUPPORT/.
+function(rollmire_layer_test_sources name link support tsrcs)
+  set(ROLLMIRE_LAYERS ${ROLLMIRE_LAYERS} ${name} CACHE INTERNAL "")
+  set(ROLLMIRE_TESTS_${name} ${tsrcs} CACHE INTERNAL "")
+  set(ROLLMIRE_TESTS_LINK_${name} ${link} CACHE INTERNAL "")
+  set(ROLLMIRE_TESTS_SUPPORT_${name} ${support} CACHE INTERNAL "")
 endfunction()
 
 # A test that a layer cannot include a header of a layer above it: a probe source built
@@ -171,12 +157,10 @@ function(rollmire_layer_tests)
   rollmire_layer_probe(lumenkit lumenkitaddons/Easing.h)
   rollmire_layer_probe(lumenkitaddons game/state/Game.h)
   rollmire_layer_probe(modkit game/state/Game.h)
-  # The game's own layers: util < model < view < screens.
+  # The game's own layers: model < view < screens.
   if(TARGET model)
-    rollmire_layer_probe(util game/state/Game.h)
-    rollmire_layer_probe(util elements/fighter/Fighter.h)
     rollmire_layer_probe(model game/ui/Screen.h)
-    rollmire_layer_probe(model displayobjects/Print.h)
+    rollmire_layer_probe(model displayobjects/widgets/Print.h)
     rollmire_layer_probe(model elements/display/CardView.h)
     rollmire_layer_probe(model utils/animation/Keyframes.h)
     rollmire_layer_probe(model states/fight/Combat.h)

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "displayobjects/AnimatedAESprite.h"
+#include "displayobjects/sprites/AnimatedAESprite.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
 #include "kit/display/Painter.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "displayobjects/Healthbar.h"
-#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/widgets/Healthbar.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
 #include "elements/dice/Dice.h"
 #include "elements/display/BattleVFX.h"
 #include "elements/equipment/Equipment.h"

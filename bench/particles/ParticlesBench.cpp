@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
 #include "game/art/ParticlePool.h"
 #include "game/art/Particles.h"
 #include "game/locale/LocaleFont.h"

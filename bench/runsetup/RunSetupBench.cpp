@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "displayobjects/TooltipManager.h"
+#include "displayobjects/widgets/TooltipManager.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "displayobjects/AnimatedAESprite.h"
-#include "displayobjects/AnimatedBackground.h"
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/sprites/AnimatedBackground.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"

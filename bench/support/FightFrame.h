@@ -1,6 +1,6 @@
 #pragma once
 
-#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
 #include "elements/fighter/Fighter.h"
 #include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "displayobjects/LumenkitTextField.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
 #include "elements/fighter/Fighter.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "displayobjects/AnimatedBackground.h"
-#include "displayobjects/CutsceneSprite.h"
-#include "displayobjects/LumenkitSprite.h"
+#include "displayobjects/sprites/AnimatedBackground.h"
+#include "displayobjects/sprites/CutsceneSprite.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"

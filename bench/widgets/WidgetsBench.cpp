@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "displayobjects/Button.h"
-#include "displayobjects/LumenkitSprite.h"
-#include "displayobjects/LumenkitTextField.h"
-#include "displayobjects/Print.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
+#include "displayobjects/widgets/Print.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"

@@ -1,4 +1,4 @@
-#include "../GfxFixture.h"
+#include "lumenkit/GfxFixture.h"
 #include "kit/display/Quad.h"
 #include "kit/display/RenderTexture.h"
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"

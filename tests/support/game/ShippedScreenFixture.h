@@ -1,6 +1,6 @@
 #pragma once
 
-#include "displayobjects/WidgetFixture.h"
+#include "view/displayobjects/WidgetFixture.h"
 
 #include <filesystem>
 #include <functional>

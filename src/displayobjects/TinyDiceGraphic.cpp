@@ -1,8 +1,0 @@
-#include "displayobjects/TinyDiceGraphic.h"
-
-namespace displayobjects {
-
-TinyDiceGraphic::TinyDiceGraphic() : DieFaceGraphic(Size::TINY) {}
-TinyDiceGraphic::~TinyDiceGraphic() = default;
-
-} // namespace displayobjects

@@ -1,0 +1,261 @@
+#include "states/dungeon/Backpack.h"
+
+#include "displayobjects/sprites/AnimatedBackground.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/Statusbar.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
+#include "elements/rewards/ItemContainer.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/state/Inventory.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/dungeon/NodeVisit.h"
+#include "states/frontend/SceneSwitch.h"
+#include "game/state/StageSize.h"
+
+namespace states {
+
+namespace {
+
+using CardPtr = Backpack::CardPtr;
+using GridPtr = Backpack::GridPtr;
+
+struct Cell {
+    GridPtr grid;
+    std::int32_t c = 0, r = 0;
+};
+
+Cell home(const CardPtr& card) {
+    const auto& e = card->get_equipment();
+    return {card->container.lock(), e ? e->column : 0, e ? e->row : 0};
+}
+
+void put(const CardPtr& card, const Cell& at) {
+    if (!at.grid) return;
+    at.grid->place(card, at.c, at.r);
+    card->fixwidthheight();
+}
+
+void take(const CardPtr& card, const Cell& at) {
+    if (at.grid) at.grid->remove(*card);
+}
+
+bool fits(const CardPtr& card, const Cell& at) {
+    return at.grid && at.grid->fitcheck(*card, at.c, at.r);
+}
+
+// An empty cell: there, else one row up, else one row down, else home.
+bool moveto(const CardPtr& card, const Cell& from, Cell to) {
+    take(card, from);
+    for (std::int32_t shift : {0, -1, 1}) {
+        const Cell tried{to.grid, to.c, to.r + shift};
+        if (!fits(card, tried)) continue;
+        put(card, tried);
+        return true;
+    }
+    put(card, from);
+    return false;
+}
+
+// Two cards trade cells; a tall card one row from a small one in its own grid keeps clear
+// of itself by moving its partner's new place by that row.
+bool swap(const CardPtr& a, const Cell& from, const CardPtr& b, const Cell& other) {
+    take(a, from);
+    take(b, other);
+    Cell anew = other, bnew = from;
+    const std::int32_t rows = from.r - other.r;
+    if (a->size != b->size && from.grid == other.grid && (rows == 1 || rows == -1)) {
+        if (b->size == 2) anew.r += rows;
+        if (a->size == 2) bnew.r -= rows;
+    }
+    if (fits(a, anew) && fits(b, bnew)) {
+        put(a, anew);
+        put(b, bnew);
+        return true;
+    }
+    put(a, from);
+    put(b, other);
+    return false;
+}
+
+void heading(const std::string& id, const elements::ItemContainer& grid, const std::string& key) {
+    const double x = grid.x + static_cast<int>(Inventory::state().slotwidth * grid.width * 0.5);
+    Art::gettextfield(id).drawno_translate(x, grid.y - 200, "[big]" + MyLocale::translate(key),
+                                           lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont,
+                                           lumenkit::Text::CENTER);
+}
+
+// The grid under the pointer becomes the hot one unless an earlier grid was.
+void drawgrid(const GridPtr& grid, const std::string& id, const std::string& key) {
+    if (!grid || !grid->active) return;
+    auto& s = elements::GridPointer::state();
+    heading(id, *grid, key);
+    grid->draw(false, false);
+    if (s.hotslotx != -1 && !s.hotcontainer) s.hotcontainer = grid;
+}
+
+CardPtr dragged() {
+    return std::dynamic_pointer_cast<elements::Collectible>(Game::ui().active_collectible);
+}
+
+} // namespace
+
+void Backpack::drawpreview() {
+    const auto& s = elements::GridPointer::state();
+    CardPtr card = dragged();
+    if (!card && s.hotcontainer) card = s.hotcontainer->getitem(s.hotslotx, s.hotsloty);
+    const auto& inv = Inventory::state();
+    if (!card || !card->get_equipment() || !inv.equipmentslots) return;
+    elements::Equipment& e = *card->get_equipment();
+    const auto& grid = *inv.equipmentslots;
+    e.x = grid.x + inv.slotwidth * grid.width * 0.5 - e.width * 0.5;
+    e.y = e.size == 2 || e.size == 4 ? 120 : 300;
+    e.draw();
+}
+
+namespace {
+
+void setgrids(double bx, double by, double ex, double ey, bool backpack) {
+    const auto& inv = Inventory::state();
+    if (!inv.backpack) Inventory::prepare();
+    inv.equipmentslots->active = true;
+    if (backpack) inv.backpack->active = true;
+    inv.backpack->set_selected(nullptr);
+    inv.equipmentslots->set_selected(nullptr);
+    inv.backpack->x = bx, inv.backpack->y = by;
+    inv.equipmentslots->x = ex, inv.equipmentslots->y = ey;
+    const auto floor = Dungeon::currentfloor();
+    if (floor && floor->style)
+        Backpack::state().background = Art::getanimateddungeonbackground(*floor->style);
+}
+
+void besideanvil(const char* returnscene) {
+    const auto& inv = Inventory::state();
+    if (!inv.backpack) Inventory::prepare();
+    const double c = static_cast<int>(inv.slotwidth * 4 + 10);
+    setgrids(10, inv.backpack->y, (StageSize::current().width - c) * 0.5 + c - inv.slotwidth * 1.5,
+             inv.equipmentslots->y, true);
+    Backpack::state().returnscene = returnscene;
+}
+
+} // namespace
+
+void Backpack::openequipment() {
+    setgrids(327, 343, 2338, 1223, true);
+    state().returnscene = "dungeon";
+    Inventory::reset();
+}
+
+void Backpack::openfromblacksmith() { besideanvil("blacksmith"); }
+void Backpack::openfromcopyshop() { besideanvil("copyshop"); }
+void Backpack::openupgrade() { setgrids(2037, 163, 2138, 1043, false); }
+
+bool Backpack::drop(const CardPtr& card) {
+    const auto& s = elements::GridPointer::state();
+    const Cell from = home(card);
+    if (!s.dropcontainer) {
+        put(card, from);
+        return false;
+    }
+    const Cell to{s.dropcontainer, s.dropcolumn, s.droprow};
+    const CardPtr there = s.dropcontainer->getitem(s.dropcolumn, s.droprow);
+    if (!there || there == card) return moveto(card, from, to);
+    return swap(card, from, there, home(there));
+}
+
+void Backpack::leave() {
+    if (const CardPtr held = dragged()) {
+        put(held, home(held));
+        held->snapback();
+        Game::ui().active_collectible = nullptr;
+    }
+    Inventory::reequipplayer();
+    const std::string& back = state().returnscene;
+    if (back == "blacksmith" || back == "copyshop") {
+        if (const dyn::Class* next =
+                SceneSwitch::find(back == "blacksmith" ? "states.Blacksmith" : "states.Copyshop"))
+            return changescene(*next);
+    }
+    backtomap();
+}
+
+void Backpack::reset() { Inventory::reset(); }
+
+void Backpack::screeninit() {
+    const auto floor = Dungeon::currentfloor();
+    if (floor && floor->style)
+        state().background = Art::getanimateddungeonbackground(*floor->style);
+    state().statusbar = std::make_shared<displayobjects::Statusbar>();
+}
+
+void Backpack::drawscenery() {
+    const auto& background = state().background;
+    if (!background) return;
+    background->update();
+    if (!Screen::state().enabledisplay_backgrounds) return;
+    background->drawBottom();
+    background->drawTop();
+}
+
+bool Backpack::widgets() {
+    elements::GridPointer::cleardrop();
+    elements::GridPointer::state().hotcontainer = nullptr;
+    elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
+    const auto& inv = Inventory::state();
+    drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED");
+    drawgrid(inv.backpack, "backpackheading", "IN BACKPACK");
+    drawpreview();
+    if (const auto& bar = state().statusbar) bar->draw(Game::player().get());
+    Gui::moveto(BUTTONX, StageSize::current().height - BUTTONRISE);
+    displayobjects::Button& back = Art::getbutton("backpackback");
+    if (back.show("Back")) NodeVisit::fadethen(&Backpack::leave);
+    back.draw();
+    if (const CardPtr held = dragged()) {
+        if (lumenkit::Mouse::leftheld()) {
+            held->draw(false, false);
+        } else {
+            // A card that found a new cell stands there already.
+            if (!drop(held)) held->snapback();
+            held->redraw();
+            Game::ui().active_collectible = nullptr;
+        }
+    }
+    return true;
+}
+
+void Backpack::update() { frame(&Backpack::widgets); }
+
+void Backpack::decompose() {
+    State& s = state();
+    if (s.background) s.background->remove();
+    if (s.statusbar) s.statusbar->remove(Game::player().get());
+    Art::clearupdisplayobjects();
+    Inventory::dispose();
+    elements::GridPointer::state().hotcontainer = nullptr;
+    elements::GridPointer::cleardrop();
+}
+
+const dyn::Class& Backpack::reflection() {
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        dyn::ClassBuilder<Backpack> b("states.Backpack");
+        lifecycle(b)
+            .staticMethod("openequipment", [] { openequipment(); })
+            .staticMethod("openfromblacksmith", [] { openfromblacksmith(); })
+            .staticMethod("openfromcopyshop", [] { openfromcopyshop(); })
+            .staticMethod("openupgrade", [] { openupgrade(); });
+        return b.build();
+    }();
+    return cls;
+}
+
+} // namespace states

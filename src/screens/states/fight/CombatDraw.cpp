@@ -1,0 +1,138 @@
+#include "states/fight/Combat.h"
+
+#include <cmath>
+
+#include "displayobjects/sprites/AnimatedBackground.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/RemixBar.h"
+#include "displayobjects/widgets/TooltipManager.h"
+#include "elements/dice/Dice.h"
+#include "elements/display/InnateView.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/display/FighterHud.h"
+#include "elements/display/FighterView.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/special/Monstermode.h"
+#include "elements/special/ZizaRavaCommands.h"
+#include "elements/statuses/Innate.h"
+#include "elements/statuses/JinxApply.h"
+#include "elements/turns/CombatCommand.h"
+#include "elements/display/PlayerTurnControls.h"
+#include "game/art/Art.h"
+#include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Text.h"
+#include "states/dungeon/Dungeon.h"
+#include "game/state/StageSize.h"
+
+namespace states {
+
+namespace {
+
+using lumenkit::Gfx;
+
+constexpr double INNATEHEIGHT = 72;
+
+void drawcards(const elements::Fighter& f) {
+    for (const auto& c : f.equipment) c->draw();
+}
+
+// The player's side of the board: the deck's skill card, the stolen card, every card.
+void drawplayercards(const elements::Fighter& p) {
+    if (p.layout == elements::EquipmentLayout::DECK)
+        if (const auto& skill = elements::Deck::state().skillcard) skill->draw();
+    drawcards(p);
+    if (p.hasstolencard && p.stolencard) p.stolencard->draw();
+}
+
+void drawdice(const elements::Fighter& f) {
+    for (const auto& d : f.dicepool) d->draw();
+}
+
+// The centre message blinks: bright for the first half of every 0.8 seconds.
+void drawmessage() {
+    const auto& s = Combat::state();
+    double& shown = Combat::screen().messagetime;
+    auto& field = Art::gettextfield("messagetext");
+    if (!s.showmessage) {
+        field.remove();
+        return;
+    }
+    shown += Game::state().deltatime;
+    const bool bright = std::fmod(shown, 0.8) <= 0.4;
+    field.drawtranslate(StageSize::current().widthmid, StageSize::current().heightmid - 48,
+                        s.message, bright ? 0xEEEEEE : 0xFFFFFF, 1.0, MyLocale::state().gamefont,
+                        lumenkit::Text::CENTER);
+}
+
+// The enemy's innate traits on a dark strip across the screen's middle.
+void drawinnate(elements::Fighter& m) {
+    if (m.innate.empty()) return;
+    auto& s = Combat::screen();
+    if (!s.innatebackground) {
+        s.innatebackground =
+            std::make_shared<displayobjects::LumenkitSprite>(0.5, -1, "ui/panels/borderless_black");
+        s.innatebackground->set_width(1776);
+        s.innatebackground->set_height(INNATEHEIGHT);
+    }
+    if (!s.innatetextfield) s.innatetextfield = std::make_shared<displayobjects::Print>();
+    elements::InnateView::show(m, *s.innatebackground, *s.innatetextfield);
+}
+
+} // namespace
+
+elements::FloorStyle Combat::area() {
+    const auto floor = Dungeon::currentfloor();
+    return floor && floor->style ? *floor->style : elements::FloorStyle::DUNGEON;
+}
+
+void Combat::draw() {
+    const State& s = state();
+    ScreenState& own = screen();
+    const auto p = player();
+    const auto m = monster();
+    const bool scenery = own.background && Screen::state().enabledisplay_backgrounds;
+    // The backdrop's top band lies under the enemy, its stats and its innate strip.
+    if (scenery) {
+        own.background->drawBottom();
+        own.background->drawTop();
+    }
+    if (m) {
+        elements::FighterView::show(*m, 0, 0, 0);
+        elements::FighterHud::showcombatstats(*m, Gfx::RIGHT, m->combatstatoffset, 0, 1);
+        drawinnate(*m);
+    }
+    // The finale party's selector lays out the dealt party cards before they are drawn.
+    if (p && elements::Monstermode::selecting()) elements::Monstermode::selectioncontrols(*p);
+    if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);
+    if (m && (s.showmonsterequipment || s.previewingequipment)) drawcards(*m);
+    elements::PlayerTurnControls::drawpreviewwidgets();
+    drawfleeprompt();
+    elements::JinxApply::drawjinxes();
+    if (elements::ZizaRavaCommands::state().active) elements::ZizaRavaCommands::draw();
+    // The dice-placing phase placed the turn's buttons; they show above the cards.
+    elements::PlayerTurnControls::drawwidgets();
+    if (p) {
+        elements::FighterView::show(*p, 0, own.limitbreakposition, 0);
+        if (TutorialSwitches::state().show_playerstats)
+            elements::FighterHud::showcombatstats(*p, Gfx::LEFT, p->combatstatoffset, 0,
+                                                  s.showgold ? 2 : 1, true);
+        if (Rules::state().remix && own.remixbar) own.remixbar->draw();
+        drawdice(*p);
+    }
+    if (m) drawdice(*m);
+    drawmessage();
+}
+
+void Combat::drawoverlays() {
+    if (monster()) displayobjects::TooltipManager::draw();
+    drawlimitbreakanimation();
+}
+
+} // namespace states

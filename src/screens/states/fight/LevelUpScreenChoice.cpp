@@ -1,0 +1,110 @@
+#include "states/fight/LevelUpScreen.h"
+
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/Print.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
+#include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
+
+namespace states {
+
+namespace {
+
+// Two or three required cards' buttons stand this far left of the card's centre.
+constexpr double REQUIREDBUTTONSHIFT = 396;
+
+bool lowsingle(const std::vector<LevelUpScreen::Reward>& rewards) {
+    return rewards.size() == 1 && (rewards[0]->type == "dice" || rewards[0]->type == "cpu");
+}
+
+void rewardheader(const std::string& text, double y) {
+    LevelUpScreen::state().textfield.at(0)->drawno_translate(
+        StageSize::current().widthmid, y, "[huge]" + MyLocale::translate(text), 0xFFFFFF, 1.0,
+        MyLocale::state().headerfont, lumenkit::Text::CENTER);
+}
+
+// Past the pool's four, the Gui's own pool.
+displayobjects::Button& takebutton(std::size_t i) {
+    const auto& pool = LevelUpScreen::state().button;
+    if (i + 1 < pool.size()) return *pool[i + 1];
+    return Art::getbutton("leveluptake" + std::to_string(i + 1));
+}
+
+} // namespace
+
+std::vector<double> LevelUpScreen::requiredx(std::size_t n) {
+    const double m = StageSize::current().widthmid;
+    switch (n) {
+    case 3: return {m - 1104, m + 6, m + 1146};
+    case 2: return {m - 504, m + 606};
+    case 1: return {m};
+    default: return {};
+    }
+}
+
+std::vector<double> LevelUpScreen::offeredx(std::size_t n) {
+    const double m = StageSize::current().widthmid;
+    switch (n) {
+    case 3: return {m - 1200, m, m + 1200};
+    case 2: return {m - 660, m + 660};
+    case 1: return {m};
+    default: return {};
+    }
+}
+
+bool LevelUpScreen::chooserequired() {
+    State& s = state();
+    const auto& gui = ExtendedGui::state();
+    const double mid = StageSize::current().heightmid;
+    const std::vector<double> xs = requiredx(s.requiredrewards.size());
+    for (std::size_t i = 0; i < s.requiredrewards.size(); ++i) {
+        if (s.requiredrewardstaken[i]) continue;
+        if (xs.size() == 1)
+            Gui::moveto(xs[0] - gui.buttonwidth * 0.5,
+                        mid + (lowsingle(s.requiredrewards) ? 850 : 510));
+        else if (!xs.empty())
+            Gui::moveto(xs[i] - REQUIREDBUTTONSHIFT, mid + 510);
+        if (!xs.empty()) s.requiredrewards[i]->draw(xs[i], 540);
+        if (takebutton(i).show("Take")) {
+            takerequired(i);
+            return false;
+        }
+        takebutton(i).draw();
+    }
+    if (requiredalltaken()) return true;
+    if (!lowsingle(s.requiredrewards)) rewardheader("YOU RECEIVE", 90);
+    return true;
+}
+
+bool LevelUpScreen::chooseoffered() {
+    State& s = state();
+    const bool starting = s.state == "choosestartingequipment";
+    double y = StageSize::current().heightmid + 510;
+    if (!s.eligiblerewards.empty() && s.eligiblerewards[0]->type == "boosterpack")
+        y = StageSize::current().heightmid + 660;
+    if (starting) y = StageSize::current().heightmid + 780;
+    const std::vector<double> xs = offeredx(s.eligiblerewards.size());
+    for (std::size_t i = 0; i < s.eligiblerewards.size(); ++i) {
+        const Reward r = s.eligiblerewards[i];
+        if (!xs.empty()) {
+            Gui::moveto(xs[i] - ExtendedGui::state().buttonwidth * 0.5, y);
+            r->draw(xs[i], starting ? 600 : 540);
+        }
+        if (r->type != "initialchoicechallenge" && takebutton(i).show("Take")) {
+            takeoffered(i);
+            return false;
+        }
+        takebutton(i).draw();
+    }
+    if (starting)
+        rewardheader("Choose your starting gear!", 60);
+    else
+        rewardheader("Choose a reward!", 90);
+    return true;
+}
+
+} // namespace states

@@ -1,0 +1,270 @@
+#include "states/fight/LevelUpScreen.h"
+
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/sprites/AnimatedBackground.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/sprites/LumenkitPrimative.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/Statusbar.h"
+#include "dyn/Dict.h"
+#include "elements/display/WinCombatAnimation.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/rewards/LevelProgress.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "game/art/Art.h"
+#include "game/data/Rules.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Text.h"
+#include "states/fight/Combat.h"
+#include "game/state/StageSize.h"
+
+namespace states {
+
+namespace {
+
+constexpr double BARX = 1090, BARY = 1620, BARWIDTH = 1694, BARHEIGHT = 186, GAP = 12;
+// The panel's lines, below the screen's middle and the banner's intro.
+constexpr double HEADLINEY = 522, STARY = 552, STARX = 838, NEXTY = 300, CONGRATSY = 216,
+                 HEALTHY = 312;
+constexpr double STARSCALE = 1.75, STARALPHA = 0.8;
+// Above the sizes once given (110% and "bigish"), which drew these lines about 12 pixels tall
+// on a 1280 x 720 window.
+const std::string RESULTSIZE = "[130%]", NEXTSIZE = "[big]";
+
+template <class T>
+void fill(std::vector<std::shared_ptr<T>>& pool, std::size_t n) {
+    pool.clear();
+    for (std::size_t i = 0; i < n; ++i) pool.push_back(std::make_shared<T>());
+}
+
+template <class T>
+void disposeall(std::vector<std::shared_ptr<T>>& pool) {
+    for (const auto& item : pool) item->dispose();
+    pool.clear();
+}
+
+bool maxlevel() {
+    const auto p = Combat::player();
+    return p && p->level > static_cast<std::int32_t>(LevelUpScreen::state().levelupcost.size());
+}
+
+std::string healthline() {
+    const std::int32_t change = Rules::state().hpchangeonlevelup;
+    auto vars = std::make_shared<dyn::Dict>();
+    vars->set("healthincrease", dyn::Value(change < 0 ? -change : change));
+    const char* text = change > 0   ? "Maximum health increased by [heart]{healthincrease}[]!"
+                       : change < 0 ? "Maximum health reduced by [heart]{healthincrease}[]..."
+                                    : "But your maximum health doesn't increase...\n";
+    return RESULTSIZE +
+           MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars));
+}
+
+std::string congratulations() {
+    const auto p = Combat::player();
+    auto vars = std::make_shared<dyn::Dict>();
+    vars->set("playerlevel", dyn::Value(p ? p->level : 0));
+    return RESULTSIZE +
+           MyLocale::variablestring(
+               MyLocale::translate("Congratulations! You are now level {playerlevel}!"),
+               dyn::Value::object(vars));
+}
+
+void print(displayobjects::Print& field, double y, const std::string& text,
+           const std::shared_ptr<LocaleFont>& font) {
+    field.drawno_translate(StageSize::current().widthmid, y, text, 0xFFFFFF, 1.0, font,
+                           lumenkit::Text::CENTER);
+}
+
+} // namespace
+
+void LevelUpScreen::screeninit() {
+    State& s = state();
+    // The fight's own backdrop: a test fight without a floor keeps it too, not black.
+    s.background = Art::getanimatedcombatbackground(Combat::area());
+    s.requiresrecomposition = true;
+    fill(s.button, BUTTONS);
+    fill(s.textfield, TEXTS);
+    fill(s.yellowstars, STARS);
+    fill(s.graystars, STARS);
+    fill(s.redstars, BIGSTARS);
+    fill(s.whitestars, BIGSTARS);
+    fill(s.expsections, MAXSECTIONS);
+    // The bar stays below view on this screen.
+    s.statusbar = std::make_shared<displayobjects::Statusbar>(0.0);
+    s.alphabackground = std::make_shared<displayobjects::FillRect>();
+    s.backdropalpha = 0;
+    s.winanimation = std::make_shared<elements::WinCombatAnimation>();
+    s.winanimationstate = "before";
+    Art::initdisplayobjects();
+}
+
+void LevelUpScreen::decompose() {
+    State& s = state();
+    if (s.background) s.background->remove();
+    for (const Reward& r : s.requiredrewards) r->dispose();
+    for (const Reward& r : s.eligiblerewards) r->dispose();
+    if (s.state == "choosestartingequipment" && !s.startingequipmentchoosen &&
+        Game::state().continuesave)
+        Savedata::deletesave("continuesave");
+    for (const auto& b : s.button) b->remove();
+    for (const auto& t : s.textfield) t->remove();
+    for (auto* pool : {&s.graystars, &s.yellowstars, &s.redstars, &s.whitestars}) disposeall(*pool);
+    disposeall(s.expsections);
+    Art::clearupdisplayobjects();
+    if (s.winanimation) s.winanimation->dispose();
+    if (s.alphabackground) s.alphabackground->dispose();
+    if (s.statusbar) s.statusbar->remove(Combat::player().get());
+    Screen::forcestageclear();
+}
+
+void LevelUpScreen::drawbackdrop() {
+    State& s = state();
+    const auto& screen = Screen::state();
+    if (s.background) {
+        s.background->update();
+        if (screen.enabledisplay_backgrounds) {
+            s.background->drawBottom();
+            s.background->drawTop();
+        }
+    }
+    if (s.alphabackground)
+        s.alphabackground->show(0, 0, StageSize::current().width, StageSize::current().height,
+                                0x000000, s.backdropalpha);
+    if (s.statusbar) s.statusbar->draw(Combat::player().get());
+}
+
+void LevelUpScreen::drawstate() {
+    State& s = state();
+    if ((s.state == "youwinanimation" || s.state == "gainxp") && banneron()) s.winanimation->draw();
+    if (s.state == "gainxp" && s.winanimationstate == "looping") drawexperience();
+}
+
+double LevelUpScreen::bannery() {
+    const auto& banner = state().winanimation;
+    return banner && banner->winintro ? banner->winintro->y : 0;
+}
+
+std::vector<LevelUpScreen::Section> LevelUpScreen::experiencebar(double b) {
+    const State& s = state();
+    std::vector<Section> out;
+    if (elements::LevelProgress::state().lastlevelexp <= 0) return out;
+    const double w = BARWIDTH / elements::LevelProgress::state().lastlevelexp;
+    const auto n = std::min<std::size_t>(
+        static_cast<std::size_t>(elements::LevelProgress::state().lastlevelexp), MAXSECTIONS);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool earned =
+            static_cast<std::int32_t>(i) < elements::LevelProgress::state().lastlevelexp -
+                                               elements::LevelProgress::state().nextlevelexp;
+        out.push_back({BARX + static_cast<double>(i) * w, b + BARY, w - GAP, BARHEIGHT,
+                       earned ? EARNED : MISSING});
+    }
+    return out;
+}
+
+std::string LevelUpScreen::headline() {
+    if (maxlevel()) return "[185%]" + MyLocale::translate("At max level");
+    if (state().celebratelevelup) return "[185%]" + MyLocale::translate("Level Up");
+    return "";
+}
+
+std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
+    const State& s = state();
+    const auto next = [] { return NEXTSIZE + MyLocale::translate("Next Level:"); };
+    if (s.giveexp > 0) {
+        if (s.winanimationstate == "during" || s.winanimationstate == "looping")
+            return {{next(), NEXTY}};
+        return {};
+    }
+    if (s.leveledup) return {{congratulations(), CONGRATSY}, {healthline(), HEALTHY}};
+    if (maxlevel()) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), NEXTY}};
+    return {{next(), NEXTY}};
+}
+
+void LevelUpScreen::drawexperience() {
+    State& s = state();
+    const double b = bannery();
+    const double top = StageSize::current().heightmid + b;
+    const std::string title = headline();
+    if (!title.empty()) {
+        print(*s.textfield[0], top + HEADLINEY, title, MyLocale::state().gamefont);
+        if (maxlevel()) drawstars(top + STARY);
+        removebar();
+    } else {
+        const auto sections = experiencebar(b);
+        if (!sections.empty()) drawbarframe(b);
+        for (std::size_t i = 0; i < s.expsections.size(); ++i) {
+            auto& quad = *s.expsections[i];
+            if (i >= sections.size()) {
+                quad.remove();
+                continue;
+            }
+            const Section& c = sections[i];
+            quad.color = c.col;
+            quad.setto(c.x, c.y, c.width, c.height);
+            quad.compose();
+            quad.draw();
+        }
+        if (sections.empty())
+            removebar();
+        else
+            drawbarfigures(b);
+    }
+    const auto lines = experiencetexts();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        print(*s.textfield[i + 1], top + lines[i].y, lines[i].text, MyLocale::state().gamefont);
+}
+
+// An ink frame around the bar's sections, so that the bar reads as one gauge.
+void LevelUpScreen::drawbarframe(double b) {
+    constexpr double border = 18;
+    Art::getfillrect("levelupbarframe")
+        .show(BARX - border, b + BARY - border, BARWIDTH - GAP + 2 * border, BARHEIGHT + 2 * border,
+              0x1A1420, 1.0);
+}
+
+// The points earned of the level's total, beside the bar's frame: over the bar white would
+// be lost on the earned yellow and ink on the rest.
+void LevelUpScreen::drawbarfigures(double b) {
+    const auto& p = elements::LevelProgress::state();
+    const std::string figures = "[bigish]" + std::to_string(p.lastlevelexp - p.nextlevelexp) +
+                                " / " + std::to_string(p.lastlevelexp);
+    Art::gettextfield("levelupbarfigures")
+        .drawno_translate(BARX + BARWIDTH + 40, b + BARY + BARHEIGHT / 2 - 40, figures, 0xFFFFFF,
+                          1.0, MyLocale::state().headerfont, lumenkit::Text::LEFT);
+}
+
+void LevelUpScreen::removeexperience() {
+    State& s = state();
+    for (const auto& quad : s.expsections) quad->remove();
+    for (auto* pool : {&s.redstars, &s.whitestars})
+        for (const auto& star : *pool) star->remove();
+    for (const auto& t : s.textfield) t->remove();
+    removebar();
+}
+
+void LevelUpScreen::removebar() {
+    Art::getfillrect("levelupbarframe").remove();
+    Art::gettextfield("levelupbarfigures").remove();
+}
+
+// Red and white take turns, so the two stars blink.
+void LevelUpScreen::drawstars(double y) {
+    State& s = state();
+    const bool red = Game::ui().twoframeanimation == 0;
+    auto& shown = red ? s.redstars : s.whitestars;
+    auto& hidden = red ? s.whitestars : s.redstars;
+    const std::string image = red ? "ui/bigsymbols/redstar" : "ui/bigsymbols/whitestar";
+    const double mid = StageSize::current().widthmid;
+    for (std::size_t i = 0; i < 2; ++i) hidden[i]->remove();
+    shown[0]->show(mid - STARX, y, image, nullptr, STARALPHA, STARSCALE);
+    // The picture's own width, scaled: the right star's right edge mirrors the left's.
+    shown[1]->show(mid + STARX, y, image, nullptr, STARALPHA, STARSCALE, STARSCALE);
+}
+
+} // namespace states

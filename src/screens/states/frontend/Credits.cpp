@@ -1,0 +1,344 @@
+#include "states/frontend/Credits.h"
+
+#include <array>
+
+#include "audio/AudioControl.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/TooltipManager.h"
+#include "dyn/ClassBuilder.h"
+#include "elements/templates/CreditTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/art/Art.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/data/Gamedata.h"
+#include "game/locale/MyLocale.h"
+#include "game/saves/ProgressTracking.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+#include "states/runsetup/DoYouWantToContinue.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/frontend/SceneSwitch.h"
+#include "states/frontend/Title.h"
+#include "game/state/StageSize.h"
+
+namespace states {
+
+namespace {
+
+using Entry = Credits::Entry;
+constexpr int WHITE = 0xFFFFFF;
+
+struct Page {
+    const char* header;
+    double rise; // above the screen's middle
+};
+constexpr std::array<Page, Credits::LASTPAGE + 1> PAGES = {{
+    {"Created by", 780},
+    {"With help from", 960},
+    {"Voiceovers", 720},
+    {"Special Thanks for Design Feedback", 720},
+    {"Beta Testing", 990},
+    {"Localisation", 660},
+    {Credits::PARTNERHEADER, 660},
+    {"Special Thanks", 840},
+}};
+
+const std::string& language() { return MyLocale::state().currentlanguage; }
+double widthmid() { return StageSize::current().widthmid; }
+
+// Every entry of a section with its index in the whole table.
+template <class F>
+void eachof(const std::string& category, F f) {
+    const auto& all = Gamedata::state().credits;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] && all[i]->category == category) f(static_cast<int>(i), *all[i]);
+}
+
+void line(const std::string& id, double x, double y, const std::string& key, bool header) {
+    const auto& l = MyLocale::state();
+    Art::gettextfield(id).drawtranslate(x, y, key, WHITE, 1.0, header ? l.headerfont : l.gamefont,
+                                        lumenkit::Text::LEFT);
+}
+
+std::string linekey(const Entry& e) { return "creditline" + e.name; }
+
+} // namespace
+
+void Credits::simpleversion() {
+    Title::changescene(reflection());
+    state().fromtitlescreen = true;
+    state().creditpage = 0;
+}
+
+void Credits::fancyversion() {
+    ProgressTracking::markcharacterasplayed();
+    if (const auto& e = RunEpisode::state().activeepisode) {
+        e->progress->set("win", dyn::Value(e->progress->get("win").toFloat() + 1));
+        Savedata::saveprogress();
+    }
+    if (!SceneSwitch::call("states.ViewCutscene", "changescene", {dyn::Value("states.Credits")}))
+        SceneSwitch::to(reflection());
+    state().fromtitlescreen = false;
+    state().creditpage = 0;
+}
+
+void Credits::reset() {
+    screeninit();
+    state().fromtitlescreen = false;
+}
+
+void Credits::screeninit() {
+    Art::initdisplayobjects();
+    State& s = state();
+    s.animated_overworld.clear();
+    s.backdrop.dispose();
+    s.backdrop.make();
+}
+
+void Credits::update() { frame(drawframe); }
+
+void Credits::drawframe() {
+    State& s = state();
+    s.backdrop.draw();
+    drawpage(s.creditpage);
+    arrows();
+    Gui::moveto(ExtendedGui::state().halfbuttonwidth * 0.2, 120);
+    if (Art::getbutton().showanddraw("Title", 8, "", true))
+        FadeControl::fadeout(FadeControl::completion(leave));
+}
+
+void Credits::leave() {
+    State& s = state();
+    if (s.fromtitlescreen)
+        Title::state().donrestartmusic = true;
+    else if (Game::state().continuesave)
+        Savedata::deletesave(DoYouWantToContinue::SAVESLOT);
+    Cutscene::cancel();
+    displayobjects::TooltipManager::dispose();
+    kit::tween::Tweens::shared().clear();
+    changescene(Title::reflection());
+    Game::set_player(nullptr);
+    Game::set_monster(nullptr);
+    Game::state().continuesave = nullptr;
+    Title::state().testingmode = false;
+    FadeControl::fadein();
+}
+
+std::string Credits::pageheader(int page) {
+    return page >= 0 && page <= LASTPAGE ? PAGES[page].header : "";
+}
+
+double Credits::pagey(int page) {
+    if (page == 1 && language() == "sc") return StageSize::current().heightmid - 780;
+    return page >= 0 && page <= LASTPAGE ? StageSize::current().heightmid - PAGES[page].rise : 0;
+}
+
+void Credits::drawpage(int page) {
+    const std::string h = pageheader(page);
+    const double y = pagey(page);
+    switch (page) {
+    case 0: return showteam(y);
+    case 4: return showbetatesters(y);
+    case 5:
+    case 6: return showdoublesection(h, y);
+    case 7: return shownamesonly(h, y);
+    default:
+        if (page >= 1 && page <= 3) showsection(h, y);
+    }
+}
+
+void Credits::header(const std::string& text, double y) {
+    Art::gettextfield("teamheader")
+        .drawno_translate(widthmid(), y, "[180%]" + MyLocale::translate(text), WHITE, 1.0,
+                          MyLocale::state().headerfont, lumenkit::Text::CENTER);
+}
+
+std::vector<int> Credits::teamorder(const std::string& lang) {
+    if (lang == "en") return {0, 1, 2, 3, 4, 5};
+    return {0, 1, 3, 2, 4, 5};
+}
+
+void Credits::showteam(double y) {
+    const bool sc = language() == "sc";
+    const double top = sc ? y - 60 : y;
+    header(PAGES[0].header, top);
+    const auto& all = Gamedata::state().credits;
+    const double first = top + 300;
+    double row = first;
+    const auto order = teamorder(language());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        const bool left = place % 2 == 0;
+        const auto i = static_cast<std::size_t>(order[place]);
+        if (i < all.size() && all[i])
+            showcreditline_team(widthmid() + (left ? -480 : 600), row, *all[i]);
+        if (!left) row += 350;
+    }
+    if (!sc) return;
+    if (const auto partner = Gamedata::getcredit(PARTNERNAME))
+        showcreditline_team(widthmid() + 30, first + 3 * 350 + 120, *partner);
+}
+
+void Credits::showsection(const std::string& h, double y) {
+    header(translationkey(h), y);
+    const bool sc = language() == "sc";
+    double row = y + 300;
+    eachof(h, [&](int, const Entry& e) {
+        if (sc && e.name == PARTNERNAME) return;
+        showcreditline(widthmid(), row, e);
+        row += 250;
+    });
+}
+
+void Credits::showdoublesection(const std::string& h, double y) {
+    header(translationkey(h), y);
+    double row = y + 300;
+    eachof(h, [&](int i, const Entry& e) {
+        const bool left = i % 2 == 0;
+        showcreditline(widthmid() + (left ? -480 : 600), row, e);
+        if (!left) row += 250;
+    });
+}
+
+void Credits::showbetatesters(double y) {
+    header(PAGES[4].header, y);
+    double row = y + 270;
+    eachof(PAGES[4].header, [&](int i, const Entry& e) {
+        const bool left = i % 2 == 0;
+        showcreditline(widthmid() + (left ? -480 : 600), row, e, false);
+        if (!left) row += 225;
+    });
+}
+
+void Credits::shownamesonly(const std::string& h, double y) {
+    header(h, y);
+    double row = y + 282;
+    eachof(h, [&](int i, const Entry& e) {
+        Art::gettextfield("creditsname" + std::to_string(i))
+            .drawtranslate(widthmid() + 30, row, e.name, WHITE, 1.0, MyLocale::state().gamefont,
+                           lumenkit::Text::CENTER);
+        row += 125;
+    });
+}
+
+void Credits::showcreditline_team(double x, double y, const Entry& e) {
+    const std::string k = linekey(e);
+    getanimatedoverworld(x - 480 + e.imageoffset->x, y + e.imageoffset->y, e.imagename, k + "c");
+    line(k + "a", x - 180, y + 90, translationkey(e.role), true);
+    line(k + "b", x - 180, y + 150, e.name, false);
+}
+
+void Credits::showcreditline(double x, double y, const Entry& e, bool withrole) {
+    const std::string k = linekey(e);
+    getanimatedoverworld(x - 420 + e.imageoffset->x, y + e.imageoffset->y, e.imagename, k + "c",
+                         false, 1.0, 0.8);
+    if (!withrole) return line(k + "b", x - 150, y + 30, e.name, false);
+    line(k + "a", x - 150, y, translationkey(e.role), true);
+    line(k + "b", x - 150, y + 60, e.name, false);
+}
+
+bool Credits::getanimatedoverworld(double x, double y, const std::string& imagename,
+                                   const std::string& key, bool asbutton, double alpha,
+                                   double scale) {
+    // A line without a picture keeps its place.
+    if (imagename.empty()) return false;
+    if (imagename[0] == '_') {
+        const std::string n = imagename.substr(1);
+        auto& still = Art::getdrawimage(key + "1");
+        still.show(x, y, "characters/" + n + "/overworld_" + n + "1");
+        still.draw();
+        return true;
+    }
+    auto [it, added] = state().animated_overworld.try_emplace(imagename + key);
+    Portrait& p = it->second;
+    if (added)
+        p = {"overworld_" + imagename + "_image" + key,
+             "overworld_" + imagename + "_button" + key,
+             {"enemies/" + imagename + "_01", "enemies/" + imagename + "_02"}};
+    const auto atlas = Art::getspritesoverworldatlas();
+    auto& image = Art::getdrawimage(asbutton ? p.buttonid : p.imageid);
+    bool clicked = false;
+    if (asbutton)
+        clicked = image.showanimatedbutton(x, y, p.frames, atlas, 0.5, alpha, scale);
+    else
+        image.showanimation(x, y, p.frames, atlas, 0.5, alpha, scale);
+    image.update();
+    image.draw();
+    return clicked;
+}
+
+std::string Credits::translationkey(const std::string& text) {
+    if (language() == "en") return text;
+    static const std::map<std::string, std::string> keys = {
+        {"Art and Animation", "Art[;] Animation and Character Design"},
+        {"Chinese (Simplified)", "Chinese Translation (Simplified)"},
+        {"Chinese (Traditional)", "Chinese Translation (Traditional)"},
+        {"Copyediting", "Proofreading"},
+        {"Detailed Playtesting", "Design Contributions (Detailed Playtesting)"},
+        {"Enemy Feedback", "Design Contributions (Enemies)"},
+        {"Equipment Feedback", "Design Contributions (Equipment)"},
+        {"French Press Outreach", "PR and Marketing"},
+        {"Music and Sound Design", "Music and Audio"},
+        {"Systems Feedback", "Design Contributions (Systems)"},
+        {"Voiceover Audio", "Voice Acting"},
+    };
+    const auto it = keys.find(text);
+    return it == keys.end() ? text : it->second;
+}
+
+void Credits::arrows() {
+    State& s = state();
+    if (s.creditpage > 0 &&
+        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/fleearrow"))
+        --s.creditpage;
+    if (s.creditpage < LASTPAGE &&
+        arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton",
+              "combat/endturnarrow"))
+        ++s.creditpage;
+}
+
+bool Credits::arrow(double x, double y, const std::string& id, const std::string& image) {
+    Gui::moveto(x, y);
+    const double gx = Gui::get_x(), gy = Gui::get_y();
+    const auto& sc = Screen::state();
+    const bool hovered = !lumenkit::Input::suppress() &&
+                         lumenkit::Geom::inbox(sc.mousex, sc.mousey, gx - 100, gy, 370, 300);
+    auto& img = Art::getdrawimage(id);
+    img.show(gx, gy, image, nullptr, hovered ? 1.0 : 0.7);
+    img.draw();
+    if (!hovered || !lumenkit::Mouse::leftclick()) return false;
+    audio::AudioControl::play("buttonclick");
+    return true;
+}
+
+void Credits::decompose() {
+    State& s = state();
+    Art::clearupdisplayobjects();
+    s.backdrop.dispose();
+}
+
+const dyn::Class& Credits::reflection() {
+    State& s = state();
+    static const dyn::Class& cls =
+        leavablelifecycle(dyn::ClassBuilder<Credits>("states.Credits"))
+            .staticField("creditpage", &s.creditpage)
+            .staticField("fromtitlescreen", &s.fromtitlescreen)
+            .staticMethod("simpleversion", [] { simpleversion(); })
+            .staticMethod("fancyversion", [] { fancyversion(); })
+            .staticMethod("translationkludge",
+                          [](std::string text) { return translationkey(text); })
+            .build();
+    return cls;
+}
+
+} // namespace states

@@ -1,0 +1,156 @@
+#include "states/frontend/LanguageSelection.h"
+
+#include <cmath>
+
+#include "audio/AudioControl.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/GuiComponent.h"
+#include "dyn/ClassBuilder.h"
+#include "game/art/Art.h"
+#include "game/config/BuildConfig.h"
+#include "game/locale/MyLocale.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/app/Loading.h"
+#include "lumenkit/Text.h"
+#include "states/frontend/Title.h"
+#include "game/state/StageSize.h"
+
+namespace states {
+
+int LanguageSelection::calcColumns(int n) {
+    if (n < 10) return 1;
+    return n > 20 ? 3 : 2;
+}
+
+std::string LanguageSelection::label(const std::string& language, const std::string& current) {
+    const std::string own = MyLocale::languagename(language, language);
+    if (language == current) return "[yellow]" + own + "[]";
+    std::string there = MyLocale::languagename(current, language);
+    for (char& c : there)
+        if (c == ' ') c = '_';
+    return own + " [gray](" + there + ")";
+}
+
+void LanguageSelection::screeninit() {
+    Art::initdisplayobjects();
+    state().backdrop.make();
+}
+
+void LanguageSelection::update() {
+    Screen::startupdate();
+    state().backdrop.draw();
+    const std::string chosen = languagegrid();
+    const auto& l = MyLocale::state();
+    const auto& gui = ExtendedGui::state();
+    Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth,
+                StageSize::current().height - 360);
+    if (Art::getbutton().showanddraw("Play", 2, "", true))
+        FadeControl::fadeout(FadeControl::completion(confirm));
+    windowoptions();
+    translatorcredit();
+    lumenkit::Text::align() = lumenkit::Text::LEFT;
+    if (!chosen.empty()) {
+        MyLocale::changeto(chosen, true);
+        MyLocale::reloadalltext();
+    }
+    closeframe();
+}
+
+std::string LanguageSelection::languagegrid() {
+    const auto& l = MyLocale::state();
+    // A blank line of the language list is no language; the pseudo-language is offered only
+    // to translators.
+    const bool translators = BuildConfig::state().debug_showtranslatormode;
+    std::vector<std::string> languages;
+    for (const std::string& lang : l.supportedlanguages)
+        if (MyLocale::haslanguage(lang) && (translators || !MyLocale::ispseudolanguage(lang)))
+            languages.push_back(lang);
+    const int n = static_cast<int>(languages.size());
+    const int cols = calcColumns(n);
+    const int rows = (n + cols - 1) / cols;
+    const int bw = ExtendedGui::state().buttonwidth;
+    const int ytop = -240 - static_cast<int>(rows * 120 * 0.5);
+    int colx = static_cast<int>(-(2 * cols - 1) * bw * 0.5) + 240;
+    lumenkit::Text::align() = lumenkit::Text::CENTER;
+    Screen::align(0.5, 0.5);
+    std::string chosen;
+    int y = ytop;
+    for (int i = 0; i < n; ++i) {
+        const std::string& lang = languages[static_cast<std::size_t>(i)];
+        Gui::moveto(colx - static_cast<int>(bw * 0.5), y);
+        Art::getgui("lang" + std::to_string(i) + l.currentlanguage)
+            .radio(label(lang, l.currentlanguage), lang == l.currentlanguage, l.gamefont);
+        if (Gui::changed()) {
+            chosen = lang;
+            audio::AudioControl::play("buttonclick");
+        }
+        y += 120;
+        if ((i + 1) % rows == 0) {
+            colx += bw + bw;
+            y = ytop;
+        }
+    }
+    Screen::align(0, 0);
+    return chosen;
+}
+
+void LanguageSelection::translatorcredit() {
+    // Each table credits its own translators; a table without that line shows none.
+    const auto& l = MyLocale::state();
+    if (l.currentlanguage == "en" || !MyLocale::translatationexists(TRANSLATORCREDIT)) return;
+    Art::gettextfield().drawtranslate(StageSize::current().widthmid, 60, TRANSLATORCREDIT, 0xFFFFFF,
+                                      1.0, l.gamefont, lumenkit::Text::CENTER);
+}
+
+void LanguageSelection::windowoptions() {
+    const auto& l = MyLocale::state();
+    const double x = StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth + 30;
+    const double h = StageSize::current().height;
+    const int fullscreen = Savedata::state().fullscreen;
+    Gui::moveto(x, h - 720);
+    Art::getgui().radio("Start Windowed", fullscreen == 0, l.gamefont);
+    if (Gui::changed()) {
+        Screen::set_fullscreen(false);
+        Savedata::savesettings();
+    }
+    Gui::moveto(x, h - 600);
+    Art::getgui().radio("Start Fullscreen", fullscreen == 1, l.gamefont);
+    if (Gui::changed()) {
+        Screen::set_fullscreen(true);
+        Savedata::savesettings();
+    }
+}
+
+void LanguageSelection::confirm() {
+    Savedata::state().languageselected = true;
+    Savedata::savelanguagesettings();
+    MyLocale::state().testlanguages.push_back(MyLocale::state().currentlanguage);
+    Game::loadgamedata();
+    if (kit::app::Loading::cutshort()) return;
+    changescene(Title::reflection());
+    FadeControl::fadein();
+}
+
+void LanguageSelection::decompose() {
+    Art::clearupdisplayobjects();
+    Art::clearatlases();
+    FadeControl::reloadfighttransition();
+    state().backdrop.dispose();
+}
+
+const dyn::Class& LanguageSelection::reflection() {
+    // No reset by name: coming back to the screen builds nothing anew.
+    static const dyn::Class& cls =
+        steps<Step::init, Step::screeninit, Step::update, Step::decompose, Step::localresize>(
+            dyn::ClassBuilder<LanguageSelection>("states.LanguageSelection").constructor<>())
+            .staticMethod("calcColumns", [](int n) { return calcColumns(n); })
+            .build();
+    return cls;
+}
+
+} // namespace states

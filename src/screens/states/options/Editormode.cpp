@@ -1,0 +1,304 @@
+#include "states/options/Editormode.h"
+
+#include <algorithm>
+
+#include "audio/AudioControl.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "dyn/ClassBuilder.h"
+#include "elements/display/ExtendedTextureAtlas.h"
+#include "elements/display/FighterView.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/state/StageSize.h"
+#include "game/config/BuildConfig.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/log/Log.h"
+#include "lumenkit/Random.h"
+#include "lumenkit/Text.h"
+#include "states/fight/Combat.h"
+#include "states/frontend/SceneSwitch.h"
+#include "states/frontend/Title.h"
+#include "game/ui/GameDisplayView.h"
+
+namespace states {
+
+namespace {
+
+constexpr int BLUE = 8, REDBUTTON = 2, GREY = 0;
+
+const auto& screen() { return Screen::state(); }
+double bw() { return ExtendedGui::state().buttonwidth; }
+
+std::shared_ptr<elements::Fighter> player() { return Game::player(); }
+std::shared_ptr<elements::Fighter> monster() {
+    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+}
+
+void printcentred(displayobjects::Print& p, double x, double y, const std::string& text,
+                  bool small = false) {
+    const auto& l = MyLocale::state();
+    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, small ? l.gamefontsmall : l.gamefont,
+                    lumenkit::Text::CENTER);
+}
+
+// Whether a control switched page or screen this frame: the rest of the frame is skipped.
+bool& leftframe() { return Editormode::state().leftframe; }
+
+} // namespace
+
+void Editormode::init() {
+    auto& s = state();
+    screeninit();
+    s.animated_overworld.clear();
+    s.intromessage = {"Welcome to the Rollmire Editor!", "", "Beware. This spoils THE WHOLE game.",
+                      "Proceed at your own peril!"};
+    s.accepteditorwarning = BuildConfig::state().debug_disableeditorwarning;
+    Game::set_player(nullptr);
+    s.currentscreen = "intro";
+    if (s.accepteditorwarning) {
+        s.currentscreen = "combat";
+        choosecharacter("Warrior");
+    }
+    Game::set_monster(nullptr);
+    s.equipmentselectionstate.clear();
+    clearselection();
+    s.enemylevel = 0;
+    s.supermode = false;
+    s.levelenemies.clear();
+    for (int level = 1; level <= 6; ++level) {
+        auto names = Gamedata::completeenemylist(level);
+        std::sort(names.begin(), names.end());
+        s.levelenemies.push_back(names);
+    }
+    s.playeroptions = {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"};
+}
+
+void Editormode::screeninit() {
+    auto& s = state();
+    s.animated_overworld.clear();
+    clearalltempdisplayobjects();
+    Art::initdisplayobjects();
+    s.background = Art::geteditorbackground();
+    s.spellbacking = GameDisplayView::createbackingpanel();
+}
+
+void Editormode::clearalltempdisplayobjects() {
+    auto& s = state();
+    Art::clearupdisplayobjects();
+    s.animated_overworld.clear(); // its widgets were the pool's
+    if (s.button.empty()) {
+        for (int i = 0; i < 30; ++i) {
+            s.button.push_back(std::make_shared<displayobjects::Button>());
+            s.textfield.push_back(std::make_shared<displayobjects::Print>());
+        }
+        return;
+    }
+    for (auto& b : s.button) b->remove();
+    for (auto& p : s.textfield) p->remove();
+}
+
+void Editormode::changecurrentscene(const std::string& page) {
+    state().currentscreen = page;
+    clearalltempdisplayobjects();
+    // The old page's later widgets would be drawn again after the clearing and stay.
+    leftframe() = true;
+}
+
+void Editormode::changescene(const dyn::Class& next) {
+    decompose();
+    leftframe() = true;
+    SceneSwitch::to(next);
+}
+
+void Editormode::decompose() {
+    Art::clearupdisplayobjects();
+    clearalltempdisplayobjects();
+    if (state().spellbacking) state().spellbacking->dispose();
+    state().spellbacking = nullptr;
+    Screen::forcestageclear();
+    if (state().background) state().background->remove();
+}
+
+bool Editormode::backbutton(const std::string& page) {
+    Gui::moveto(StageSize::current().width - 1.25 * bw(), 60);
+    if (!Art::getbutton().showanddraw("Back")) return false;
+    // The page behind "Back" goes on drawing this frame.
+    const bool left = leftframe();
+    changecurrentscene(page);
+    leftframe() = left;
+    return true;
+}
+
+void Editormode::update() {
+    auto& s = state();
+    leftframe() = false;
+    Screen::startupdate();
+    Screen::align(0, 0);
+    if (s.background) s.background->draw();
+    Gui::moveto(0.25 * bw(), 60);
+    if (s.button[0]->show("Back to Title", BLUE))
+        FadeControl::fadeout(FadeControl::completion(backtotitle));
+    s.button[0]->draw();
+    const std::string page = s.currentscreen;
+    if (page == "combat")
+        combatscreen();
+    else if (page == "enemyselect")
+        enemyselectscreen();
+    else if (page == "intro")
+        introscreen();
+    else if (page == "playerselect")
+        playerselectscreen();
+    else if (page == "giveitem")
+        giveitemscreen();
+    else if (page == "learnspell")
+        learnspellscreen();
+    if (leftframe()) return;
+    closeframe();
+}
+
+void Editormode::backtotitle() {
+    Game::set_player(nullptr);
+    Game::set_monster(nullptr);
+    Game::state().continuesave = nullptr;
+    Title::state().testingmode = false;
+    audio::AudioControl::play("music_titlescreen");
+    changescene(Title::reflection());
+    FadeControl::fadein();
+}
+
+void Editormode::introscreen() {
+    auto& s = state();
+    const double wm = StageSize::current().widthmid;
+    const auto n = static_cast<double>(s.intromessage.size());
+    for (std::size_t i = 0; i < s.intromessage.size(); ++i)
+        printcentred(*s.textfield[i], wm, 720 + 96.0 * i, s.intromessage[i]);
+    const double y = 720 + 96 * (n + 1);
+    Gui::moveto(wm - bw() / 2, y);
+    s.accepteditorwarning =
+        Art::getgui().radio("I understand!", s.accepteditorwarning, MyLocale::state().gamefont);
+    Gui::moveto(wm - bw() / 2, y + 288);
+    if (!s.accepteditorwarning) {
+        Art::getbutton("iunderstand").unavailableshow("Start");
+        Art::getbutton("iunderstand").draw();
+    } else if (Art::getbutton().showanddraw("Start", BLUE)) {
+        changecurrentscene("combat");
+    }
+}
+
+void Editormode::combatscreen() {
+    playerside();
+    if (leftframe()) return;
+    enemyside();
+    if (leftframe()) return;
+    auto& s = state();
+    const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
+    if (player() && monster()) {
+        Gui::moveto(wm - bw() / 2, hm + 720);
+        if (s.button[3]->showanddraw("Fight!"))
+            FadeControl::fadeout(FadeControl::completion(startfight));
+    }
+    Gui::moveto(wm - bw() / 2, hm + 900);
+    if (s.button[4]->showanddraw("Mods", REDBUTTON)) {
+        FadeControl::fadeout(FadeControl::completion([] {
+            if (const dyn::Class* modmode = SceneSwitch::find("states.Modmode"))
+                changescene(*modmode);
+            FadeControl::fadein();
+        }));
+    }
+}
+
+void Editormode::playerside() {
+    auto& s = state();
+    const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
+    if (const auto p = player()) {
+        if (!p->graphic) Art::changeplayer(*p);
+        elements::FighterView::show(*p, 0, wm - 880, 420);
+        printcentred(*s.textfield[0], wm - 540, 1080, p->name);
+    } else {
+        printcentred(*s.textfield[0], wm - 540, 1080, "player");
+    }
+    Gui::moveto(wm - 540 - bw() / 2, hm + 150);
+    if (s.button[1]->showanddraw("Change")) changecurrentscene("playerselect");
+}
+
+void Editormode::enemyside() {
+    auto& s = state();
+    const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
+    if (const auto m = monster()) {
+        if (!m->graphic) Art::changemonster(*m);
+        elements::FighterView::show(*m, 0, wm - 400, 340);
+        m->update();
+        const std::string name = MyLocale::translate(m->name);
+        s.textfield[1]->drawno_translate(wm + 540, 1080,
+                                         Game::hassuper(m->name) ? "Super " + name : name, 0xFFFFFF,
+                                         1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
+    } else {
+        printcentred(*s.textfield[1], wm + 540, 1080, "enemy");
+    }
+    auto& random = Art::getdrawimage("randomenemy");
+    if (random.button(wm + 540 + bw() / 2, hm - 630, "ui/random")) randomenemy();
+    s.textfield[2]->drawtranslate(wm + 540 + bw() / 2 + 240, hm - 560, "Random", 0xFFFFFF, 1.0,
+                                  MyLocale::state().gamefont, lumenkit::Text::LEFT);
+    Gui::moveto(wm + 540 - bw() / 2, hm + 150);
+    if (s.button[2]->showanddraw("Change")) changecurrentscene("enemyselect");
+}
+
+bool Editormode::randomenemy() {
+    const auto& enemies = Gamedata::state().fighterlist_enemies;
+    if (enemies.empty()) return false;
+    const auto name = lumenkit::Random::pick(enemies.vector());
+    if (!name || !Gamedata::getfightertemplate(*name)) return false;
+    const auto m = elements::Fighter::make(*name, false);
+    Game::set_monster(m);
+    return true;
+}
+
+void Editormode::chooseenemy(const std::string& name) {
+    if (!Gamedata::getfightertemplate(name)) return;
+    Game::set_monster(elements::Fighter::make(name, state().supermode && Game::hassuper(name)));
+}
+
+void Editormode::startfight() {
+    const auto songs = Game::getsonglist(-1);
+    const auto song = lumenkit::Random::pick(songs);
+    const std::string track = song ? *song : "";
+    audio::AudioControl::prepareforevent({track});
+    audio::AudioControl::oneventsready([track] {
+        const auto m = monster();
+        if (!m) return;
+        audio::AudioControl::play("stopallmusic");
+        if (!track.empty()) audio::AudioControl::play(track);
+        Rules::reset();
+        Combat::startcombat(m);
+        changescene(Combat::reflection());
+        FadeControl::fadein();
+    });
+}
+
+const dyn::Class& Editormode::reflection() {
+    auto& s = state();
+    static const dyn::Class& cls =
+        leavablelifecycle(dyn::ClassBuilder<Editormode>("states.Editormode"))
+            .staticMethod("changecurrentscene", [](std::string page) { changecurrentscene(page); })
+            .staticMethod("backbutton", [](std::string page) { return backbutton(page); })
+            .staticField("currentscreen", &s.currentscreen)
+            .staticField("currentscreenmode", &s.currentscreenmode)
+            .staticField("accepteditorwarning", &s.accepteditorwarning)
+            .staticField("enemylevel", &s.enemylevel)
+            .staticField("supermode", &s.supermode)
+            .build();
+    return cls;
+}
+
+} // namespace states

@@ -1,0 +1,210 @@
+#include "states/options/Modmode.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/GuiComponent.h"
+#include "displayobjects/widgets/Print.h"
+#include "game/art/Art.h"
+#include "game/data/Mods.h"
+#include "game/locale/MyLocale.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
+#include "kit/sys/AtomicFile.h"
+#include "lumenkit/Assets.h"
+#include "lumenkit/Data.h"
+#include "lumenkit/Text.h"
+#include "modkit/util/SemanticVersion.h"
+
+namespace states {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* PLACEHOLDER =
+    "Copyright <YEAR> <COPYRIGHT HOLDER>\r\n\r\n<INSERT LICENSE HERE>";
+constexpr const char* OVERVIEW =
+    "Copyright <YEAR> <COPYRIGHT HOLDER>\r\n\r\n"
+    "Code and script files (*.rmscript/*.hs) are licensed by CODE_LICENSE.TXT\r\n"
+    "All other files are licensed by ASSET_LICENSE.TXT";
+constexpr const char* EXISTS = "a mod with that id already exists!";
+
+void replaceall(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+}
+
+std::string filled(std::string text, const std::string& year, const std::string& holder) {
+    replaceall(text, "<YEAR>", year);
+    replaceall(text, "<COPYRIGHT HOLDER>", holder);
+    return text;
+}
+
+std::string asset(const std::string& path) {
+    std::string out;
+    lumenkit::Assets::text(path, out);
+    return out;
+}
+
+std::string assetbytes(const std::string& path) {
+    std::string out;
+    if (const auto file = lumenkit::Data::getassetpath(path))
+        kit::sys::AtomicFile::read(*file, out);
+    return out;
+}
+
+std::string thisyear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(1900 + local.tm_year);
+}
+
+// The new mod's files by name, in the order they are written.
+std::vector<std::pair<std::string, std::string>> modfiles(const Modmode::State& s) {
+    const std::string year = thisyear();
+    const std::string& holder = s.authorText;
+    std::string licence;
+    if (s.checkedcclicense) licence = "CC BY 4.0";
+    if (s.checkedmitlicense) licence += licence.empty() ? "MIT" : ",MIT";
+    nlohmann::ordered_json meta = {
+        {"title", s.titleText},         {"description", s.descriptionText},
+        {"author", s.authorText},       {"api_version", Mods::APIVERSION},
+        {"mod_version", s.versionText}, {"license", licence}};
+    return {
+        {"LICENSE.TXT", filled(OVERVIEW, year, holder)},
+        {"ASSET_LICENSE.TXT",
+         filled(s.checkedcclicense ? asset("data/text/licenses/CC_BY_4_0.txt") : PLACEHOLDER, year,
+                holder)},
+        {"CODE_LICENSE.TXT",
+         filled(s.checkedmitlicense ? asset("data/text/licenses/MIT.txt") : PLACEHOLDER, year,
+                holder)},
+        {"_modkit_meta.json", meta.dump(4)},
+        {"_modkit_icon.png", assetbytes("data/graphics/default_mod_icon.png")},
+        {"INSTRUCTIONS.TXT", asset("data/MODDING.txt")},
+    };
+}
+
+} // namespace
+
+std::string Modmode::enforceAlphaNumericLowerCase(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        // Bytes of longer UTF-8 characters are all above 127: dropped with them.
+        const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        if ((lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9') || lower == '_')
+            out += lower;
+    }
+    return out;
+}
+
+std::string Modmode::getModDir(const std::string& id) {
+    std::string lower;
+    for (const char c : id) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    return Mods::getModRoot() + "/" + lower;
+}
+
+void Modmode::checkmodid(const std::string& typed) {
+    auto& s = state();
+    s.newmodid = enforceAlphaNumericLowerCase(typed).substr(0, IDLENGTH);
+    std::error_code error;
+    const bool taken = fs::is_directory(getModDir(s.newmodid), error) && !s.newmodid.empty();
+    s.modidCheck = taken ? EXISTS : "Looks good!";
+    s.modidColor = taken ? RED : WHITE;
+    if (s.newmodid.empty()) {
+        s.modidColor = RED;
+        s.modidCheck = "mod id can't be empty";
+    }
+}
+
+void Modmode::checkversion(const std::string& typed) {
+    auto& s = state();
+    s.versionColor = WHITE;
+    try {
+        modkit::util::SemanticVersion::fromString(typed);
+    } catch (const std::exception& e) {
+        std::string message = e.what();
+        replaceall(message, "SemanticVersion: ", "");
+        s.versionCheck = message.substr(0, message.find(':'));
+        s.versionColor = RED;
+    }
+    if (s.versionColor == WHITE) s.versionCheck = "Looks good!";
+    s.versionText = typed;
+}
+
+std::string Modmode::drawInputText(const std::string& label, const std::string& text, double x,
+                                   double y, int index) {
+    const auto& g = ExtendedGui::state();
+    state().textfield[index]->drawno_translate(x, y, label, 0xFFFFFF, 1.0,
+                                               MyLocale::state().gamefont, lumenkit::Text::LEFT);
+    Gui::moveto(x, y + 0.75 * g.buttonheight);
+    const std::string given = Art::getgui(label).input(text, 4.0 * g.buttonwidth);
+    // What the box holds as it is typed, so the page checks it key by key.
+    return Gui::typing().value_or(given);
+}
+
+void Modmode::updateNewmod() {
+    auto& s = state();
+    const double bw = ExtendedGui::state().buttonwidth, bh = ExtendedGui::state().buttonheight;
+    Gui::moveto(0.25 * bw, 60);
+    if (s.button[8]->showanddraw("Back", 8)) s.currentscreen = "browse";
+    const std::string id = drawInputText("Mod ID (folder name)", s.newmodid, 10, bh + 250, 0);
+    if (id != s.newmodid) {
+        checkmodid(id);
+        // The characters an id cannot hold go as they are typed.
+        if (s.newmodid != id && Gui::typing()) Gui::retype(s.newmodid);
+    }
+    // Beside the id input, where the player looks.
+    s.textfield[1]->drawno_translate(4 * bw + 10, bh + 250 + 0.75 * bh, s.modidCheck, RED, 1.0,
+                                     MyLocale::state().gamefont, lumenkit::Text::LEFT);
+    s.authorText = drawInputText("Author", s.authorText, 10, 2.5 * bh + 250, 2);
+    s.titleText = drawInputText("Title", s.titleText, 10, 4 * bh + 250, 3);
+    s.descriptionText = drawInputText("Description", s.descriptionText, 10, 5.5 * bh + 250, 4);
+    const std::string version = drawInputText("Mod Version", s.versionText, 10, 7 * bh + 250, 5);
+    if (version != s.versionText) checkversion(version);
+    s.textfield[6]->drawno_translate(4 * bw + 10, 7 * bh + 250 + 0.75 * bh, s.versionCheck,
+                                     s.versionColor, 1.0, MyLocale::state().gamefont,
+                                     lumenkit::Text::LEFT);
+    Gui::moveto(10, 9.25 * bh + 250);
+    s.checkedcclicense = Art::getgui("cclicense")
+                             .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense);
+    Gui::moveto(10, 10 * bh + 250);
+    s.checkedmitlicense = Art::getgui("mitlicense")
+                              .radio("Include MIT License (for code/scripts)", s.checkedmitlicense);
+    const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
+    auto& create = *s.button[7];
+    create.active = ready;
+    Gui::moveto(1.5 * bw, 60);
+    if (create.showanddraw("Create!", ready ? 3 : 0) && ready) createMod(s.newmodid);
+}
+
+bool Modmode::createMod(const std::string& id) {
+    auto& s = state();
+    const std::string dir = getModDir(id);
+    const auto files = modfiles(s);
+    std::error_code error;
+    std::string problem;
+    for (const char* sub : {"", "/_merge", "/_append"}) {
+        fs::create_directories(dir + sub, error);
+        if (error) {
+            problem = dir + sub + ": " + error.message();
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < files.size() && problem.empty(); ++i) {
+        std::string why;
+        if (!kit::sys::AtomicFile::write(dir + "/" + files[i].first, files[i].second, &why))
+            problem = why.empty() ? dir + "/" + files[i].first : why;
+    }
+    s.modidColor = RED;
+    s.modidCheck = EXISTS;
+    if (problem.empty()) return true;
+    popupOkay({"The mod could not be created:", problem}, nullptr);
+    return false;
+}
+
+} // namespace states

@@ -1,0 +1,411 @@
+#include "states/options/Settings.h"
+
+#include <algorithm>
+
+#include "audio/AudioChannel.h"
+#include "audio/AudioChannels.h"
+#include "audio/AudioControl.h"
+#include "audio/SoundHistory.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/widgets/GuiComponent.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TooltipManager.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
+#include "game/config/AnimationPace.h"
+#include "game/state/StageSize.h"
+#include "game/config/BuildConfig.h"
+#include "game/art/Art.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/data/Mods.h"
+#include "game/locale/MyLocale.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/log/Log.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Scene.h"
+#include "lumenkit/Text.h"
+#include "states/frontend/SceneSwitch.h"
+#include "states/frontend/Title.h"
+
+namespace states {
+
+namespace {
+
+using lumenkit::Input;
+using lumenkit::Key;
+
+constexpr int GREY = 0, RED = 2;
+
+const auto& screen() { return Screen::state(); }
+const auto& gui() { return ExtendedGui::state(); }
+
+// The options page and the pages that take the input from the screen underneath.
+bool takesinput(const std::string& page) {
+    return page.empty() || page == "progress" || page == "progress2" || page == "progress3" ||
+           page == "credits";
+}
+
+double closingrowy(bool hd) { return StageSize::current().heightmid - 402 + (hd ? 960 : 720); }
+
+} // namespace
+
+void Settings::State::reset() {
+    *this = State();
+    AnimationPace::current().reset();
+    audio::SoundHistory::current().reset();
+}
+
+void Settings::init() {
+    resetsettingsmenu();
+    auto& s = state();
+    s.showdebuginfo.clear();
+    s.settingsmenuready = false;
+    s.showsettingsmenu = false;
+    s.musicslidercontrols.clear();
+    s.text.clear();
+    s.versioninfotext.clear();
+    s.button.clear();
+    audio::SoundHistory::current().fullaudiohistory.clear();
+}
+
+bool Settings::currentsceneis(const char* name) {
+    const dyn::Class* cls = lumenkit::Scene::getcurrentsceneclass();
+    return cls != nullptr && cls->name() == name;
+}
+
+bool Settings::currentscenein(const std::vector<std::string>& names) {
+    const dyn::Class* cls = lumenkit::Scene::getcurrentsceneclass();
+    return cls != nullptr && std::find(names.begin(), names.end(), cls->name()) != names.end();
+}
+
+void Settings::startframe() {
+    auto& s = state();
+    if (!currentscenein(s.states_nosettings) && Input::justpressed(Key::ESCAPE)) {
+        if (s.showsettingsmenu)
+            closeoptions();
+        else
+            s.showsettingsmenu = true;
+    }
+    if (s.showsettingsmenu && takesinput(s.showdebuginfo)) {
+        s.guilastactive = Gui::state().activeitem;
+        Input::suppress() = true;
+    }
+}
+
+void Settings::endframe() {
+    auto& s = state();
+    if (!s.showsettingsmenu) {
+        resetsettingsmenu();
+        return;
+    }
+    Gui::state().activeitem = s.guilastactive;
+    Input::suppress() = false;
+    displaysettingsmenu();
+}
+
+void Settings::closeoptions() {
+    state().showsettingsmenu = false;
+    Savedata::savesettings();
+}
+
+void Settings::resetsettingsmenu() {
+    auto& s = state();
+    if (!s.settingsmenuready) return;
+    s.settingsmenuready = false;
+    if (s.settingsmenu_background) s.settingsmenu_background->dispose();
+    for (auto& [channel, control] : s.musicslidercontrols) control->dispose();
+    s.musicslidercontrols.clear();
+    if (s.use4kassetscontrol) s.use4kassetscontrol->dispose();
+    for (auto* list : {&s.text, &s.versioninfotext}) {
+        for (auto& print : *list) {
+            print->remove();
+            print->dispose();
+        }
+        list->clear();
+    }
+    for (auto& b : s.button) b->remove();
+    s.button.clear();
+    if (s.animationspeedslider) s.animationspeedslider->remove();
+    if (s.animationspeedlabel) s.animationspeedlabel->remove();
+    s.settingsmenu_background = nullptr;
+    s.use4kassetscontrol = nullptr;
+    if (!s.showdebuginfo.empty()) Art::clearupdisplayobjects();
+}
+
+void Settings::buildwidgets() {
+    auto& s = state();
+    s.settingsmenuready = true;
+    s.settingsmenu_background = std::make_shared<displayobjects::FillRect>();
+    for (int c = 0; c < 4; ++c)
+        s.musicslidercontrols[c] = std::make_shared<displayobjects::GuiComponent>();
+    s.use4kassetscontrol = std::make_shared<displayobjects::GuiComponent>();
+    for (int i = 0; i < 10; ++i) s.text.push_back(std::make_shared<displayobjects::Print>());
+    for (int i = 0; i < 2; ++i)
+        s.versioninfotext.push_back(std::make_shared<displayobjects::Print>());
+    for (int i = 0; i < 5; ++i) s.button.push_back(std::make_shared<displayobjects::Button>());
+    s.animationspeedslider = std::make_shared<displayobjects::GuiComponent>();
+    s.animationspeedlabel = std::make_shared<displayobjects::Print>();
+    if (!s.showdebuginfo.empty()) Art::initdisplayobjects();
+}
+
+void Settings::displaysettingsmenu() {
+    auto& s = state();
+    if (!s.settingsmenuready) buildwidgets();
+    static const std::pair<const char*, void (*)()> PAGES[] = {{"equipment", showequipmentreadout},
+                                                               {"combatstate", showcombatstate},
+                                                               {"cards", showcards},
+                                                               {"sound", showsound},
+                                                               {"progress", showprogress},
+                                                               {"progress2", showprogresseditor},
+                                                               {"credits", showcredits}};
+    const auto page = std::find_if(std::begin(PAGES), std::end(PAGES),
+                                   [&](const auto& p) { return s.showdebuginfo == p.first; });
+    if (page != std::end(PAGES))
+        page->second();
+    else
+        showoptions();
+    developerkeys();
+}
+
+void Settings::showbackground(double alpha) {
+    state().settingsmenu_background->show(0, 0, StageSize::current().width,
+                                          StageSize::current().height, 0x000000, alpha);
+}
+
+void Settings::showtitle(const std::string& title) {
+    state().text[8]->drawtranslate(StageSize::current().widthmid,
+                                   StageSize::current().heightmid - 924, title, 0xFFFFFF, 1.0,
+                                   MyLocale::state().headerfont, lumenkit::Text::CENTER);
+}
+
+void Settings::showoptions() {
+    showbackground(0.8);
+    showversioninfo();
+    showtitle("Settings");
+    const double rows[4] = {-702, -402, -162, 78};
+    for (int c = 0; c < 4; ++c)
+        showvolumemixer(StageSize::current().widthmid - 450,
+                        StageSize::current().heightmid + rows[c], 0, c);
+    displaymodebutton();
+    languagebutton();
+    if (currentsceneis("states.Title")) modsbutton();
+    const bool hd = hdtoggle();
+    if (!state().showsettingsmenu) return; // "Mods" left the overlay
+    closingrow(closingrowy(hd));
+    const auto& b = BuildConfig::state();
+    if (b.show_progresseditor || (b.debug_testingprogress && Input::pressed(Key::SHIFT))) {
+        Gui::moveto(60, StageSize::current().height - 1.2 * gui().buttonheight);
+        if (Art::getbutton("progresseditor").showanddraw("Edit Progress", RED)) {
+            state().showdebuginfo = "progress";
+            state().progressscrollposition = 0;
+        }
+    }
+    animationslider(hd ? 240 : 0);
+}
+
+void Settings::displaymodebutton() {
+    Gui::moveto(StageSize::current().width - gui().buttonwidth - 60, 120);
+    const bool full = Screen::get_fullscreen();
+    if (state().button[2]->showanddraw(full ? "Windowed" : "Fullscreen", GREY))
+        Screen::set_fullscreen(!full); // saves the settings itself
+}
+
+void Settings::languagebutton() {
+    Gui::moveto(StageSize::current().width - gui().buttonwidth - 60, 300);
+    auto& language = Art::getbutton("settingslanguage");
+    // Its note in the readable face: the small one is 7 pixels tall on a 1280 x 720 window.
+    language.largereason = true;
+    if (!language.showanddraw("Language", GREY, "(requires restart)")) return;
+    FadeControl::fadeout(FadeControl::completion([] {
+        Savedata::state().languageselected = false;
+        Savedata::savelanguagesettings();
+        SceneSwitch::call("states.Modmode", "unloadMods");
+    }));
+}
+
+void Settings::modsbutton() {
+    Gui::moveto(60, 120);
+    if (!Art::getbutton().showanddraw("Mods", RED, "")) return;
+    state().showsettingsmenu = false;
+    FadeControl::fadeout(FadeControl::completion([] {
+        if (const dyn::Class* modmode = SceneSwitch::find("states.Modmode"))
+            Title::changescene(*modmode);
+        FadeControl::fadein();
+    }));
+}
+
+bool Settings::hdtoggle() {
+    const bool shown = currentsceneis("states.Title") && Game::ui().has4kassets &&
+                       BuildConfig::state().show_hdspritesoption;
+    if (!shown) return false;
+    Gui::moveto(StageSize::current().widthmid - gui().halfbuttonwidth,
+                StageSize::current().heightmid + 318);
+    const bool current = Screen::state().use4kassets;
+    const bool chosen = state().use4kassetscontrol->radio("Use HD sprites", current);
+    if (chosen == current) return true;
+    FadeControl::fadeout(FadeControl::completion([chosen] {
+        Screen::state().use4kassets = chosen;
+        Savedata::savesettings();
+        FadeControl::reloadfighttransition();
+        Art::clearatlases();
+        const auto& scene = lumenkit::Scene::state();
+        if (!scene.scenelist.empty())
+            lumenkit::Scene::callscenemethod(scene.scenelist[scene.currentscene], "reloadassets");
+        FadeControl::fadein();
+    }));
+    return true;
+}
+
+void Settings::closingrow(double y) {
+    auto& s = state();
+    const auto& g = gui();
+    const double cx = StageSize::current().widthmid;
+    if (currentscenein(s.states_nobacktotitle)) {
+        Gui::moveto(cx - g.halfbuttonwidth, y);
+        if (s.button[0]->showanddraw("Close options", GREY)) closeoptions();
+        return;
+    }
+    Gui::moveto(cx - g.buttonwidth - g.halfbuttonwidth / 2.0, y);
+    if (s.button[0]->showanddraw("Close options", GREY)) closeoptions();
+    Gui::moveto(cx + g.halfbuttonwidth / 2.0, y);
+    if (s.button[1]->showanddraw("Back to Title", RED)) {
+        closeoptions();
+        FadeControl::fadeout(FadeControl::completion(backtotitle));
+    }
+}
+
+void Settings::backtotitle() {
+    Cutscene::cancel();
+    displayobjects::TooltipManager::dispose();
+    kit::tween::Tweens::shared().clear();
+    Game::stopalltimers();
+    const auto& scene = lumenkit::Scene::state();
+    if (!scene.scenelist.empty()) {
+        const dyn::Class* current = lumenkit::Scene::getcurrentsceneclass();
+        kit::log::Log::write("Back to title from " + (current ? current->name() : std::string()));
+        const std::vector<dyn::Value> args{dyn::Value::ofClass(&Title::reflection())};
+        lumenkit::Scene::callscenemethod(scene.scenelist[scene.currentscene], "changescene", &args);
+    }
+    Game::set_player(nullptr);
+    Game::set_monster(nullptr);
+    Game::state().continuesave = nullptr;
+    Title::state().testingmode = false;
+    FadeControl::fadein();
+}
+
+std::string Settings::animationspeedname(double speed) {
+    if (speed >= 0.875) return "Very Fast";
+    if (speed >= 0.75) return "Fast";
+    if (speed >= 0.625) return "Medium";
+    return "Slow";
+}
+
+void Settings::animationslider(double yoffset) {
+    auto& s = state();
+    const double cx = StageSize::current().widthmid, cy = StageSize::current().heightmid;
+    Gui::moveto(cx - 450, cy - 402 + 960 + yoffset);
+    double& speed = AnimationPace::current().animationspeed;
+    speed = s.animationspeedslider->slider(900, 0.5, 1.0, speed);
+    // Below the knob's reach, as the volumes' labels.
+    const double knob = Gui::state().guisettings->scrollbarwidth;
+    s.animationspeedlabel->drawtranslate(cx, cy - 402 + 960 + yoffset + knob + 6,
+                                         "Combat Animation: " + animationspeedname(speed), 0xFFFFFF,
+                                         1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
+}
+
+void Settings::showvolumemixer(double x, double y, int /*col*/, int channel) {
+    static const char* const LABELS[4] = {
+        "Main volume:", "Music volume:", "SFX volume:", "Voices volume:"};
+    auto& s = state();
+    Gui::moveto(x, y);
+    audio::AudioChannel& ch = audio::AudioChannels::getchannel(channel);
+    const double volume = s.musicslidercontrols[channel]->slider(900, 0.0, 1.0, ch.get_volume());
+    ch.set_volume(volume);
+    const auto font = MyLocale::state().gamefont;
+    // The label below the knob's reach and the value beyond the bar's end: the knob, as tall
+    // as a line, covers neither wherever it stands.
+    const double knob = Gui::state().guisettings->scrollbarwidth;
+    s.text[2 * channel]->drawtranslate(x, y + knob + 6, LABELS[channel], 0xFFFFFF, 1.0, font,
+                                       lumenkit::Text::LEFT);
+    s.text[2 * channel + 1]->drawno_translate(x + 900 + 40, y,
+                                              std::to_string(static_cast<int>(volume * 100)),
+                                              0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
+}
+
+std::string Settings::renderername(const std::string& contexttype, const std::string& glversion) {
+    std::string type = contexttype;
+    std::transform(type.begin(), type.end(), type.begin(), ::tolower);
+    if (type.find("opengl") != std::string::npos)
+        return glversion.find("ANGLE") != std::string::npos ? "ANGLE" : "GL";
+    if (type.find("cairo") != std::string::npos || type.find("canvas") != std::string::npos)
+        return "SW";
+    return "";
+}
+
+std::string Settings::buildpart(int bits, const std::string& renderer,
+                                const std::vector<std::string>& mods) {
+    std::string out = std::to_string(bits) + "-bit, " + renderer;
+    if (mods.empty()) return out;
+    out += " (mods: ";
+    for (std::size_t i = 0; i < mods.size(); ++i) out += (i ? "," : "") + mods[i];
+    return out + ")";
+}
+
+void Settings::showversioninfo() {
+    // The program draws only through its OpenGL context.
+    const std::string renderer =
+        renderername(lumenkit::Gfx::state().gl != nullptr ? "opengl" : "", "");
+    auto fill = std::make_shared<dyn::Dict>();
+    fill->set("versionnumber", dyn::Value(std::string(BuildConfig::versionnumber)));
+    const std::string version = MyLocale::variablestring(
+        MyLocale::translate(std::string("{versionnumber}[;] ") + BuildConfig::versiondate),
+        dyn::Value::object(fill));
+    const int bits = static_cast<int>(sizeof(void*) * 8);
+    const std::string line =
+        "[80%]" + version + ", " + buildpart(bits, renderer, Mods::state().active);
+    // At 80% of the double face, not the small one: read on a 720p window.
+    state().versioninfotext[0]->drawno_translate(StageSize::current().width - 90, 10, line,
+                                                 0xFFFFFF, 1.0, MyLocale::state().gamefontdouble,
+                                                 lumenkit::Text::RIGHT);
+}
+
+void Settings::optionsbutton() {
+    Gui::moveto(60, StageSize::current().height - 1.2 * gui().buttonheight);
+    if (state().button[1]->showanddraw("Options", GREY)) state().showdebuginfo.clear();
+}
+
+} // namespace states
+
+namespace states {
+
+// File operations and restarts stay unbound: scripts only see the overlay's state.
+const dyn::Class& Settings::reflection() {
+    auto& s = state();
+    static const dyn::Class& cls =
+        // Not on the scene list, so no constructor: the logical screen's hooks drive it.
+        steps<Step::init>(dyn::ClassBuilder<Settings>("states.Settings"))
+            .staticMethod("startframe", [] { startframe(); })
+            .staticMethod("endframe", [] { endframe(); })
+            .staticMethod("closeoptions", [] { closeoptions(); })
+            .staticMethod("resetsettingsmenu", [] { resetsettingsmenu(); })
+            .staticMethod("showversioninfo", [] { showversioninfo(); })
+            .staticField("showsettingsmenu", &s.showsettingsmenu)
+            .staticField("settingsmenuready", &s.settingsmenuready)
+            .staticField("showdebuginfo", &s.showdebuginfo)
+            .staticField("guilastactive", &s.guilastactive)
+            .staticField("animationspeed", &AnimationPace::current().animationspeed)
+            .staticField("creditsscrollposition", &s.creditsscrollposition)
+            .staticField("progressscrollposition", &s.progressscrollposition)
+            .build();
+    return cls;
+}
+
+} // namespace states

@@ -1,0 +1,113 @@
+#include "states/runsetup/ChallengeButton.h"
+
+#include <cmath>
+
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "elements/templates/ChallengeTemplate.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Text.h"
+#include "game/ui/GameDisplayView.h"
+
+namespace states {
+
+namespace {
+// The card's name line: at the three quarters it once had it was drawn 8 pixels tall on a
+// 1280 x 720 window.
+constexpr const char* NAMESIZE = "[115%]";
+} // namespace
+
+ChallengeButton::ChallengeButton(TemplatePtr t)
+    : challenge(std::move(t)), backingpanel(GameDisplayView::createbackingpanel()),
+      charactericon(std::make_unique<displayobjects::DrawImage>()),
+      cardname(std::make_unique<displayobjects::Print>()),
+      newtext(std::make_unique<displayobjects::Print>()) {}
+
+ChallengeButton::~ChallengeButton() { dispose(); }
+
+void ChallengeButton::updatehotspot(double x, double y, double width, double height) {
+    hotspot = {x, y, width, height};
+}
+
+double ChallengeButton::contentalpha(bool revealed, bool hovered, bool selected) {
+    if (selected) return 1.0;
+    if (revealed) return hovered ? 0.9 : 0.7;
+    return hovered ? 0.6 : 0.4;
+}
+
+double ChallengeButton::panelalpha(bool revealed, bool hovered, bool selected) {
+    if (selected) return hovered ? 1.0 : 0.8;
+    if (revealed) return hovered ? 0.9 : 0.7;
+    return hovered ? 0.6 : 0.4;
+}
+
+displayobjects::LumenkitSprite& ChallengeButton::panel(bool selected) {
+    if (selected && !highlightedpanel)
+        highlightedpanel = GameDisplayView::createbackingpanel("ui/panels/borderless_pink");
+    if (selected) backingpanel->remove();
+    if (!selected && highlightedpanel) highlightedpanel->remove();
+    return selected ? *highlightedpanel : *backingpanel;
+}
+
+void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
+    if (!challenge || !backingpanel) return;
+    const bool revealed = challenge->unlocked && challenge->accepted;
+    const bool ready = challenge->unlocked && !challenge->accepted;
+    auto& p = panel(selected);
+    p.x = x;
+    p.y = y;
+    p.set_width(WIDTH);
+    p.set_height(HEIGHT);
+    p.set_alpha(panelalpha(revealed, hovered, selected));
+    p.draw();
+    const double pulse = std::sin(static_cast<double>(lumenkit::Core::gettimer()) / 200.0);
+    if (ready) {
+        if (!readypanel)
+            readypanel = GameDisplayView::createbackingpanel("ui/panels/borderless_white");
+        readypanel->x = x;
+        readypanel->y = y;
+        readypanel->set_width(WIDTH);
+        readypanel->set_height(HEIGHT);
+        readypanel->set_alpha(0.2 + 0.1 * pulse);
+        readypanel->draw();
+    } else if (readypanel) {
+        readypanel->remove();
+    }
+    const double alpha = contentalpha(revealed, hovered, selected);
+    const auto& font = MyLocale::state().headerfontsmall;
+    const int centre = lumenkit::Text::CENTER;
+    if (revealed) {
+        charactericon->show(x + 90 + challenge->iconoffset->x, y + 90 + challenge->iconoffset->y,
+                            "enemies/" + challenge->iconname + "_01",
+                            Art::getspritesoverworldatlas(), alpha, 0.75);
+        cardname->drawno_translate(x + 180, y + 300,
+                                   NAMESIZE + MyLocale::translate(challenge->name),
+                                   lumenkit::Col::WHITE, alpha, font, centre);
+    } else {
+        charactericon->show(x + 120, y + 60, "ui/random", nullptr, alpha, 0.75);
+        cardname->drawno_translate(x + 180, y + 300, std::string(NAMESIZE) + "???",
+                                   lumenkit::Col::WHITE, alpha, font, centre);
+    }
+    if (ready)
+        newtext->drawno_translate(x + 180, y - 35 + 5 * pulse, MyLocale::translate("New!"),
+                                  lumenkit::Col::WHITE, 1.0, font, centre);
+    else
+        newtext->remove();
+}
+
+void ChallengeButton::dispose() {
+    for (auto* p : {&backingpanel, &highlightedpanel, &readypanel}) {
+        if (*p) (*p)->dispose();
+        p->reset();
+    }
+    if (newtext) newtext->dispose();
+    if (cardname) cardname->dispose();
+    charactericon.reset();
+}
+
+} // namespace states

@@ -1,0 +1,377 @@
+#include "states/runsetup/ChallengeScreen.h"
+
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "audio/AudioControl.h"
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/GuiComponent.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TooltipManager.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Error.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/templates/ChallengeTemplate.h"
+#include "elements/unlocks/Locked.h"
+#include "game/config/BuildConfig.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/saves/ProgressTracking.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/log/Log.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+#include "lumenkitaddons/Easing.h"
+#include "states/runsetup/ChallengeButton.h"
+#include "states/frontend/SceneSwitch.h"
+#include "game/ui/GameDisplayView.h"
+
+namespace states {
+
+namespace {
+
+using Tooltips = displayobjects::TooltipManager;
+constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
+// The selected challenge's panel.
+constexpr double PANELX = MIDX / 2 - 300 - 72, PANELY = MIDY - 456, PANELW = 1200, PANELH = 360;
+
+std::int32_t count() {
+    return static_cast<std::int32_t>(ChallengeScreen::state().challengepanel.size());
+}
+
+void print(const std::string& id, double x, double y, const std::string& text,
+           const std::shared_ptr<LocaleFont>& font, int align) {
+    Art::gettextfield(id).drawno_translate(x, y, text, lumenkit::Col::WHITE, 1.0, font, align);
+}
+
+void panel(displayobjects::LumenkitSprite& p, double x, double y, double w, double h,
+           double alpha) {
+    p.x = x;
+    p.y = y;
+    p.set_width(w);
+    p.set_height(h);
+    p.set_alpha(alpha);
+    p.draw();
+}
+
+// The enemy's combat graphic where the screen shows it, lifted while it arrives.
+void placemonster() {
+    const ChallengeScreen::State& s = ChallengeScreen::state();
+    if (!s.displaymonster || !s.displaymonster->graphic || !s.currentmonster) return;
+    const auto& off = *s.currentmonster->imageoffset;
+    const double x = MIDX / 2 - 720 + s.displaymonster->graphicxoff + off.x;
+    const double y = MIDY - 570 + s.displaymonster->graphicyoff + off.y - s.monsterlift;
+    if (auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(s.displaymonster->graphic.get()))
+        a->x = x, a->y = y;
+    else if (auto* l =
+                 dynamic_cast<displayobjects::LumenkitSprite*>(s.displaymonster->graphic.get()))
+        l->x = x, l->y = y;
+}
+
+void disposemonster() {
+    auto& m = ChallengeScreen::state().displaymonster;
+    if (m && m->graphic) m->graphic->remove();
+    m.reset();
+}
+
+} // namespace
+
+double ChallengeScreen::cardx(std::int32_t i, double scroll, std::int32_t n) {
+    // An empty strip has no cards to spread: no division by its count.
+    const double spread = n > 0 ? (W - 600) * scroll / n : 0;
+    return (i - scroll) * CARDSTEP + 180 + spread;
+}
+
+std::int32_t ChallengeScreen::scrollfor(std::int32_t s, std::int32_t n) {
+    std::int32_t best = 0;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::int32_t j = 0; j < n; ++j) {
+        const double d = std::abs(1188 - ((s - j) * CARDSTEP + 360 + (W - 600) * j / n));
+        if (d < nearest) nearest = d, best = j;
+    }
+    return best;
+}
+
+void ChallengeScreen::reset() {
+    screeninit();
+    ProgressTracking::checkchallengestatus();
+    State& s = state();
+    s.challengetooltip.reset();
+    s.currentmonsterindex = -1;
+    s.actualscrollposition = s.targetscrollposition = 0;
+    s.factsheetoffset = {};
+    s.monsterlift = 0;
+    changeenemy(0);
+}
+
+void ChallengeScreen::screeninit() {
+    Art::initdisplayobjects();
+    State& s = state();
+    s.tooltipsset = false;
+    s.background = displayobjects::AnimatedAESprite::loadFromJSON(
+        std::string("data/graphics/cutscenes/intro/background_stage") + ".json",
+        Art::gettextureatlaspck("data/graphics/cutscenes/intro/background_stage.pck"));
+    // Right-aligned: the stage's right edge on the screen's.
+    if (s.background) s.background->x = W - s.background->get_width();
+    s.factsbacking = GameDisplayView::createbackingpanel();
+    s.titlebacking = GameDisplayView::createbackingpanel("ui/panels/borderless_pink");
+    s.challengepanel.clear();
+    for (const auto& t : Gamedata::state().challengetemplates)
+        s.challengepanel.push_back(std::make_shared<ChallengeButton>(t));
+}
+
+void ChallengeScreen::changeenemy(std::int32_t index) {
+    State& s = state();
+    if (index == s.currentmonsterindex || index < 0 || index >= count()) return;
+    disposemonster();
+    s.currentmonster = s.challengepanel[static_cast<std::size_t>(index)]->challenge;
+    s.currentmonsterindex = index;
+    try {
+        s.displaymonster = elements::Fighter::make(s.currentmonster->name);
+        Art::changemonster(*s.displaymonster);
+    } catch (const dyn::Error& e) {
+        kit::log::Log::trace("No fighter to show for the challenge: " + std::string(e.what()));
+    }
+    placemonster();
+}
+
+void ChallengeScreen::setcursorto(const std::string& challenge) {
+    State& s = state();
+    std::int32_t selected = -1;
+    for (std::int32_t i = 0; i < count(); ++i)
+        if (s.challengepanel[static_cast<std::size_t>(i)]->challenge->challenge == challenge) {
+            selected = i;
+            break;
+        }
+    if (selected != -1) changeenemy(selected);
+    s.actualscrollposition = s.targetscrollposition = scrollfor(selected, count());
+}
+
+void ChallengeScreen::dounlockanimation() {
+    State& s = state();
+    const double seconds = 0.5 / BuildConfig::state().speed;
+    static const auto key = std::make_shared<int>(0);
+    kit::tween::Tweens::Spec spec;
+    spec.seconds = seconds;
+    spec.curve = &lumenkitaddons::Easing::easeOutCubic;
+    s.monsterlift = H;
+    s.factsheetoffset = {W, 0};
+    kit::tween::Tweens::shared().to(
+        key,
+        {{"lift", [] { return state().monsterlift; }, [](double v) { state().monsterlift = v; }, 0},
+         {"facts", [] { return state().factsheetoffset.x; },
+          [](double v) { state().factsheetoffset.x = v; }, 0}},
+        spec);
+}
+
+void ChallengeScreen::drawselected() {
+    State& s = state();
+    const auto& c = s.currentmonster;
+    if (!c) return;
+    if (c->unlocked && c->accepted)
+        return drawfacts(MIDX + 300 + s.factsheetoffset.x, MIDY - 240 + s.factsheetoffset.y);
+    panel(c->unlocked ? *s.titlebacking : *s.factsbacking, PANELX, PANELY, PANELW, PANELH, 0.7);
+    elements::Locked::showchallengecondition(PANELX, PANELY, PANELW, PANELH, c->challenge,
+                                             c->unlocked);
+    Gui::moveto(PANELX + PANELW / 2 - ExtendedGui::state().halfbuttonwidth, PANELY + PANELH + 36);
+    if (!c->unlocked) {
+        auto& b = Art::getbutton("challengeunavailable");
+        b.unavailableshow("incomplete");
+        b.draw();
+        return;
+    }
+    if (Art::getbutton("collect").showanddraw("Collect")) {
+        c->accepted = true;
+        Savedata::setflag("accepted_" + c->challenge);
+        dounlockanimation();
+    }
+}
+
+void ChallengeScreen::drawchallengecards() {
+    State& s = state();
+    const double mx = Screen::state().mousex, my = Screen::state().mousey;
+    const std::int32_t n = count();
+    for (auto [x, image, id, step] :
+         {std::tuple{60.0, "combat/fleearrow", "previouscardbutton", -1},
+          std::tuple{W - 240, "combat/endturnarrow", "nextcardbutton", 1}}) {
+        const double y = MIDY + 420;
+        const bool over = mx >= x - 100 && my >= y && mx < x + 270 && my < y + 300 &&
+                          !lumenkit::Input::suppress();
+        Art::getdrawimage(id).show(x, y, image, nullptr, over ? 1.0 : 0.7);
+        if (over && lumenkit::Mouse::leftrepeatpressed(5))
+            s.targetscrollposition = std::floor(s.targetscrollposition + step);
+    }
+    s.targetscrollposition = std::max(0.0, std::min(s.targetscrollposition, n - 1.0));
+    Gui::moveto(360, MIDY + 462);
+    const double before = s.actualscrollposition;
+    s.actualscrollposition = Art::getgui("challengeslider")
+                                 .slider(W - 720, 0, std::max(0, n - 1), s.actualscrollposition,
+                                         "ui/equipment/jester/dot", -16);
+    if (s.actualscrollposition != before) {
+        if (!lumenkit::Mouse::state().left.current)
+            s.targetscrollposition = std::floor(s.actualscrollposition + 0.5);
+        return;
+    }
+    const double stepnow = 10 * Game::state().deltatime, gap = s.targetscrollposition - before;
+    s.actualscrollposition =
+        std::abs(gap) <= stepnow ? s.targetscrollposition : before + (gap > 0 ? stepnow : -stepnow);
+}
+
+void ChallengeScreen::cardtooltip(std::int32_t hovered) {
+    State& s = state();
+    if (hovered == -1) {
+        Tooltips::dispose();
+        s.tooltipsset = false;
+        s.challengetooltip.reset();
+        return;
+    }
+    const auto& card = *s.challengepanel[static_cast<std::size_t>(hovered)];
+    if (card.challenge != s.challengetooltip) Tooltips::dispose();
+    s.challengetooltip = card.challenge;
+    const std::string id = "challenge" + card.challenge->name;
+    if (!Tooltips::hastooltip(id)) {
+        std::vector<std::string> lines = {
+            MyLocale::translate(card.challenge->unlocked ? "Complete!" : "Challenge")};
+        for (const auto& l : elements::Locked::getchallengetext(card.challenge->challenge))
+            lines.push_back(l);
+        Tooltips::addtooltip(id, lines, "challengedetails", MyLocale::state().gamefont,
+                             lumenkit::Col::WHITE, lumenkit::Text::CENTER);
+        const auto& r = card.hotspot;
+        Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
+        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, r.y - 60, lumenkit::Text::CENTER,
+                                  lumenkit::Text::BOTTOM);
+    }
+    s.tooltipsset = true;
+}
+
+void ChallengeScreen::drawcards() {
+    State& s = state();
+    const double mx = Screen::state().mousex, my = Screen::state().mousey;
+    const std::int32_t n = count();
+    std::int32_t hovered = -1;
+    for (std::int32_t i = 0; i < n; ++i) {
+        auto& card = *s.challengepanel[static_cast<std::size_t>(i)];
+        const double x = cardx(i, s.actualscrollposition, n);
+        const bool over = mx >= x && my >= CARDTOP && mx < x + ChallengeButton::WIDTH &&
+                          my < CARDTOP + ChallengeButton::HEIGHT;
+        if (over) {
+            hovered = i;
+            card.updatehotspot(x, CARDTOP, ChallengeButton::WIDTH, ChallengeButton::HEIGHT);
+            if (lumenkit::Mouse::leftclick()) changeenemy(i);
+        }
+        const bool selected = i == s.currentmonsterindex;
+        card.draw(x, CARDTOP - (selected ? 30 : 0), over, selected);
+    }
+    cardtooltip(hovered);
+}
+
+void ChallengeScreen::drawfacts(double x, double y) {
+    const State& s = state();
+    const MyLocale::State& l = MyLocale::state();
+    struct Line {
+        std::string id, text;
+        double y;
+        bool header;
+    };
+    std::vector<Line> lines;
+    double r = 12;
+    std::size_t texts = 0;
+    for (std::size_t i = 0; i < s.currentmonster->facts.size(); ++i) {
+        const auto& fact = *s.currentmonster->facts[i];
+        lines.push_back(
+            {"factheader" + std::to_string(i), MyLocale::translate(fact.header) + ":", r, true});
+        r += 90;
+        for (const auto& t : Game::splittrimandtranslate(fact.text, "|")) {
+            lines.push_back({"facttext" + std::to_string(texts++), t, r, false});
+            r += 90;
+        }
+        r += 60;
+    }
+    const double h = r + 48, top = y - h / 2;
+    panel(*s.factsbacking, x - 72, top - 36, 1464, h, 0.7);
+    for (const auto& line : lines)
+        print(line.id, x, top + line.y, line.text, line.header ? l.headerfontsmall : l.gamefont,
+              lumenkit::Text::LEFT);
+    const double tx = x - 72 + 1464 - 840;
+    panel(*s.titlebacking, tx, top - 90, 960, 180, 0.9);
+    print("facttitle", tx + 480, top - 90,
+          "[150%]" + MyLocale::translate(s.currentmonster->name) + "[]", l.headerfont,
+          lumenkit::Text::CENTER);
+}
+
+void ChallengeScreen::update() {
+    Screen::startupdate();
+    State& s = state();
+    if (s.background) s.background->update();
+    Screen::endupdate();
+    Screen::startrender();
+    if (!s.tooltipsset) Tooltips::dispose();
+    if (s.background) s.background->draw();
+    drawselected();
+    drawchallengecards();
+    drawcards();
+    const auto& c = s.currentmonster;
+    if (c && c->unlocked && c->accepted && s.displaymonster && s.displaymonster->graphic) {
+        placemonster();
+        s.displaymonster->graphic->update();
+        s.displaymonster->graphic->draw();
+    }
+    Tooltips::draw();
+    Gui::moveto(ExtendedGui::state().buttonwidth * 0.2, 120);
+    if (Art::getbutton("back").showanddraw("Back")) gotocharacterselect();
+    Screen::endrender();
+}
+
+void ChallengeScreen::gotocharacterselect() {
+    FadeControl::fadeout(FadeControl::completion([] {
+        audio::AudioControl::play("music_characterselect");
+        if (const dyn::Class* next = SceneSwitch::find("states.CharacterSelect"))
+            changescene(*next);
+        FadeControl::fadein();
+    }));
+}
+
+void ChallengeScreen::decompose() {
+    Art::clearupdisplayobjects();
+    State& s = state();
+    if (s.background) s.background->dispose();
+    s.background.reset();
+    s.tooltipsset = false;
+    Tooltips::dispose();
+    for (auto* p : {&s.titlebacking, &s.factsbacking}) {
+        if (*p) (*p)->dispose();
+        p->reset();
+    }
+    for (const auto& card : s.challengepanel) card->dispose();
+    s.challengepanel.clear();
+    disposemonster();
+}
+
+const dyn::Class& ChallengeScreen::reflection() {
+    State& s = state();
+    static const dyn::Class& cls =
+        lifecycle(dyn::ClassBuilder<ChallengeScreen>("states.ChallengeScreen"))
+            .staticField("currentmonsterindex", &s.currentmonsterindex)
+            .staticField("actualscrollposition", &s.actualscrollposition)
+            .staticField("targetscrollposition", &s.targetscrollposition)
+            .staticMethod("changeenemy", &changeenemy)
+            .staticMethod("setcursorto", &setcursorto)
+            .build();
+    return cls;
+}
+
+} // namespace states

@@ -1,0 +1,559 @@
+#include "states/runsetup/CharacterSelect.h"
+
+#include <cmath>
+#include <tuple>
+
+#include "audio/AudioControl.h"
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/sprites/ISprite.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TooltipManager.h"
+#include "dyn/ClassBuilder.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "elements/unlocks/Locked.h"
+#include "game/art/Art.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/data/Gamedata.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/saves/ProgressTracking.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/display/Image.h"
+#include "kit/display/Sprite.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/S.h"
+#include "lumenkit/Text.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/frontend/SceneSwitch.h"
+#include "states/frontend/Title.h"
+#include "utils/Point.h"
+#include "game/state/StageSize.h"
+
+namespace states {
+
+namespace {
+
+using Templates = elements::templates::CharacterTemplate;
+
+// The stage's own folder: its atlas and documents.
+const std::string FOLDER = std::string("data/graphics/") + "characterselect";
+constexpr double ARROWLEFTX = 24, ARROWRIGHTX = 3444, ARROWY = 950;
+
+double artscale() { return Screen::get_scale4kto1080(); }
+
+// An element's animation plays once; its end shows the still look again.
+void oneshot(CharacterSelect::SelectElement& e, bool pauses) {
+    if (!e.animated) return;
+    e.animated->set_loop(false);
+    e.animated->paused = pauses;
+    e.animated->manager->onComplete = [&e, pauses] {
+        e.animating = false;
+        if (pauses && e.animated) e.animated->paused = true;
+    };
+}
+
+void fadeoutthen(std::function<void()> steps) {
+    FadeControl::fadeout(FadeControl::completion(std::move(steps)));
+}
+
+void go(const std::string& name) {
+    if (const dyn::Class* next = SceneSwitch::find(name)) CharacterSelect::changescene(*next);
+}
+
+CharacterSelect::SpritePtr sprite(const std::string& image, double x, double y) {
+    auto s = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, image, x, y);
+    s->set_scale(artscale());
+    return s;
+}
+
+// An icon's picture: its own once the character can be played, a question mark before.
+std::string iconimage(const Templates& c, bool playable) {
+    return playable ? c.icon : "characters/charicon_unknown";
+}
+
+void print(const std::string& id, double x, double y, const std::string& text, int col,
+           const std::shared_ptr<LocaleFont>& font) {
+    Art::gettextfield(id).drawno_translate(x, y, text, col, 1.0, font, lumenkit::Text::CENTER);
+}
+
+void clicksounds(std::int32_t target) {
+    audio::AudioControl::play("characterselect_sequence");
+    const auto k = static_cast<std::size_t>(target);
+    const bool playable = k < CharacterSelect::state().charavailable.size() &&
+                          CharacterSelect::state().charavailable[k];
+    audio::AudioControl::play(playable ? "characterselect_click_unlocked"
+                                       : "characterselect_click_locked");
+    audio::AudioControl::play(playable ? "audience_cheer" : "audience_ohhhhh");
+}
+
+std::string description(const Templates& c, std::size_t i) {
+    const CharacterSelect::State& s = CharacterSelect::state();
+    if (!s.episodesavailable) return c.initialdescription;
+    if (s.charpostendgame[i]) return c.postendgamedescription;
+    if (s.charatendgame[i]) return c.endgamedescription;
+    return c.middledescription;
+}
+
+// Starts the active episode, through its opening cutscene the first time.
+void startrun() {
+    const auto e = RunEpisode::state().activeepisode;
+    if (!e) return;
+    const std::string flag = "cutscene_" + e->cutscene;
+    const bool finale = e->character == "Backstage";
+    if (finale || (!e->cutscene.empty() && !Savedata::checkflag(flag))) {
+        const std::string scene =
+            finale ? (ProgressTracking::isunlocked("endgame") ? "endingintro_afterwinning"
+                                                              : "endingintro")
+                   : e->cutscene;
+        if (!finale) Savedata::setflag(flag);
+        if (!Episodestate::startorreport(e, false)) return;
+        audio::AudioControl::play("stopallmusic");
+        Game::delaycall(
+            [scene] {
+                go("states.ViewCutscene");
+                SceneSwitch::call("states.ViewCutscene", "playcutscene", {dyn::Value(scene)});
+            },
+            0.5);
+        return;
+    }
+    if (!Episodestate::startorreport(e)) return;
+    go("states.ViewCutscene");
+    SceneSwitch::call("states.ViewCutscene", "playintroduction");
+}
+
+} // namespace
+
+void CharacterSelect::reset() {
+    State& s = state();
+    s.tooltipsset = false;
+    for (const auto& c : Gamedata::state().charactertemplates)
+        if (c) c->available = ProgressTracking::isunlocked(c->name);
+    s.episodesavailable = ProgressTracking::isunlocked("episodes");
+    screeninit();
+}
+
+void CharacterSelect::buildlist() {
+    State& s = state();
+    s.availablecharactertemplates.clear();
+    for (auto* list : {&s.charavailable, &s.charnew, &s.charatendgame, &s.charpostendgame})
+        list->clear();
+    s.numepisodes.clear();
+    const bool endgame = ProgressTracking::isunlocked("endgame");
+    for (const auto& c : Gamedata::state().charactertemplates) {
+        if (!c || c->name == "Bear" || (c->name == "Backstage" && !s.showfinaledoor)) continue;
+        s.availablecharactertemplates.push_back(c);
+        const bool playable =
+            c->name == "Backstage" ? s.playfinaledoor : (c->available || c->playedas);
+        s.charavailable.push_back(playable);
+        s.numepisodes.push_back(ProgressTracking::numepisodeswon(c->name));
+        const bool atremix = ProgressTracking::isunlocked(c->name + "_atremix");
+        s.charatendgame.push_back(atremix && !endgame);
+        s.charpostendgame.push_back(atremix && endgame);
+        s.charnew.push_back(!Savedata::hasplayedas(c->name));
+    }
+}
+
+void CharacterSelect::screeninit() {
+    Art::initdisplayobjects();
+    State& s = state();
+    s.camerapanpercent = 0;
+    s.showchallengebutton = ProgressTracking::isunlocked("challenges");
+    s.showfinaledoor = ProgressTracking::isunlocked("backstageisvisible");
+    s.playfinaledoor = ProgressTracking::isunlocked("backstageisavailable");
+    buildlist();
+    makestage();
+    makefigures();
+    const auto n = static_cast<std::int32_t>(s.availablecharactertemplates.size());
+    if (s.selectedcharacter < 0 || s.selectedcharacter >= n ||
+        s.availablecharactertemplates[static_cast<std::size_t>(s.selectedcharacter)]->name ==
+            "Backstage")
+        s.selectedcharacter = 0;
+    s.charselect.clear();
+    s.charselectpositions.clear();
+    for (std::int32_t i = 0; i < n; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = ICONSTEP * i + 1920 - static_cast<int>(n * ICONSTEP * 0.5);
+        s.charselect.push_back(
+            sprite(iconimage(*s.availablecharactertemplates[k], s.charavailable[k]), x, ICONY));
+        s.charselectpositions.push_back({x + 6, ICONY + 40});
+    }
+    const Point first = s.charselectpositions.empty() ? Point{} : s.charselectpositions.front();
+    s.charselectrect = {first.x - 40, first.y - 40, (s.showfinaledoor ? 1225.0 : 1050.0) + 80,
+                        197.0 + 80};
+    s.charselectcursor =
+        n > 0 ? s.charselectpositions[static_cast<std::size_t>(s.selectedcharacter)] : Point{};
+    changecurrentcharacter(s.selectedcharacter);
+}
+
+void CharacterSelect::makestage() {
+    State& s = state();
+    s.textureatlas = Art::gettextureatlaspck(FOLDER + "/pack.pck");
+    const auto load = [&s](const std::string& file) {
+        return displayobjects::AnimatedAESprite::loadFromJSON(FOLDER + file, s.textureatlas);
+    };
+    s.finalebackground = sprite("characterselect/final_background", StageSize::current().width, 0);
+    s.background = load("/background.json");
+    s.spotlight = load("/spotlight.json");
+    if (s.spotlight) {
+        s.spotlight->set_loop(false);
+        s.spotlight->paused = true;
+    }
+    for (SelectElement* e : {&s.sign, &s.tempsign}) {
+        *e = SelectElement{load("/signturn.json"), load("/sign.json"), false};
+        oneshot(*e, false);
+    }
+    for (const auto& a : {s.tempsign.animated, s.tempsign.base})
+        if (a) a->x += StageSize::current().widthmid + 240.0;
+    if (!s.episodesavailable)
+        for (const auto& a : {s.tempsign.animated, s.tempsign.base})
+            if (a) a->y = SIGNAWAY, a->set_visible(false);
+    s.leftarrow = SelectElement{load("/leftarrow_press.json"), nullptr, false};
+    s.rightarrow = SelectElement{load("/rightarrow_press.json"), nullptr, false};
+    oneshot(s.leftarrow, true);
+    oneshot(s.rightarrow, true);
+    for (auto [a, x] : {std::pair{s.leftarrow.animated, ARROWLEFTX},
+                        std::pair{s.rightarrow.animated, ARROWRIGHTX}})
+        if (a) a->x = x, a->y = ARROWY;
+}
+
+void CharacterSelect::makefigures() {
+    State& s = state();
+    s.currentcharacters.clear();
+    s.currentcharacter.reset();
+    for (std::size_t i = 0; i < s.availablecharactertemplates.size(); ++i) {
+        const Templates& c = *s.availablecharactertemplates[i];
+        if (!s.charavailable[i]) {
+            s.currentcharacters.push_back(stillfigure("characterselect/silhouette", 25, 0));
+            continue;
+        }
+        const bool endgame = s.charatendgame[i];
+        const std::string& file = endgame ? c.selectendgamesprite : c.selectnormalsprite;
+        const utils::Point& offset =
+            *(endgame ? c.selectendgamespriteoffset : c.selectnormalspriteoffset);
+        FigurePtr figure;
+        if (file.ends_with(".json"))
+            figure = animatedfigure(c.name, file, offset.x, offset.y);
+        else if (!file.empty())
+            figure = stillfigure(file, offset.x, offset.y);
+        s.currentcharacters.push_back(figure);
+    }
+}
+
+// The figure turns and scales about its middle moved by the offset, standing at the
+// screen's middle.
+CharacterSelect::FigurePtr CharacterSelect::stillfigure(const std::string& image, double dx,
+                                                        double dy) {
+    auto still = sprite(image, StageSize::current().widthmid, StageSize::current().heightmid);
+    if (still->image) {
+        const kit::gpu::Rect box = still->image->localBounds();
+        still->image->setPivotX(static_cast<float>(box.width / 2 + dx));
+        still->image->setPivotY(static_cast<float>(box.height / 2 + dy));
+    }
+    return still;
+}
+
+// The stage animation with its character's own pack beside it, which it owns; none when the
+// file is not found.
+CharacterSelect::FigurePtr CharacterSelect::animatedfigure(const std::string& character,
+                                                           const std::string& file, double dx,
+                                                           double dy) {
+    const Game::FinalPath found = Game::getfinalpath("data/graphics/" + file);
+    if (!found.found) return nullptr;
+    const std::string pack = found.folder + "/" + lumenkit::S::lowercase(character) + ".pck";
+    auto atlas = Art::gettextureatlaspck(pack, "charselect_" + character);
+    auto a = displayobjects::AnimatedAESprite::loadFromJSON(found.text(), atlas);
+    if (!a) return nullptr;
+    a->externalTextureAtlas = atlas == nullptr;
+    const kit::gpu::Rect box = a->root->localBounds();
+    a->root->setPivotX(static_cast<float>(box.x + box.width / 2 + dx));
+    a->root->setPivotY(static_cast<float>(box.y + box.height / 2 + dy));
+    a->x = StageSize::current().widthmid;
+    a->y = StageSize::current().heightmid;
+    a->set_scale(0.75);
+    return a;
+}
+
+std::int32_t CharacterSelect::getnextcharacter(std::int32_t side) {
+    const State& s = state();
+    const auto count = static_cast<std::int32_t>(s.availablecharactertemplates.size());
+    std::int32_t n = s.selectedcharacter + (side != 0 ? 1 : -1);
+    if (n < 0) n = count - 1;
+    if (n > count - 1) n = 0;
+    return n;
+}
+
+std::int32_t CharacterSelect::hoveredicon(double x, double y) {
+    const State& s = state();
+    const Rect& r = s.charselectrect;
+    if (!(x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height)) return -1;
+    const auto& p = s.charselectpositions;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const double right = i + 1 < p.size() ? p[i + 1].x : r.x + r.width;
+        if (x >= p[i].x && x <= right) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+bool CharacterSelect::startable() {
+    const State& s = state();
+    const auto k = static_cast<std::size_t>(s.selectedcharacter);
+    return k < s.charavailable.size() && s.charavailable[k] &&
+           !s.availablecharactertemplates[k]->episodes.empty();
+}
+
+void CharacterSelect::clicks() {
+    State& s = state();
+    const double mx = Screen::state().mousex, my = Screen::state().mousey;
+    const bool click = lumenkit::Mouse::leftclick();
+    const auto inbox = [mx, my](double x, double y) {
+        return mx >= x && my >= y && mx < x + 329 && my < y + 377;
+    };
+    for (std::int32_t side : {0, 1}) {
+        if (!click || !inbox(side == 0 ? ARROWLEFTX : ARROWRIGHTX, ARROWY)) continue;
+        const std::int32_t n = getnextcharacter(side);
+        startanimation(side);
+        clicksounds(n);
+    }
+    const std::int32_t hovered = hoveredicon(mx, my);
+    s.drawcharselectmouse = hovered != -1;
+    if (hovered == -1) return;
+    const Point& p = s.charselectpositions[static_cast<std::size_t>(hovered)];
+    s.charselectcursormouse = p;
+    if (!click || hovered == s.selectedcharacter) return;
+    clicksounds(hovered);
+    startanimation(hovered > s.selectedcharacter ? 1 : 0, hovered);
+}
+
+void CharacterSelect::drawelement(SelectElement& e) {
+    if (e.animating && e.animated) {
+        e.animated->draw();
+        if (e.base) e.base->remove();
+        return;
+    }
+    if (e.animated) e.animated->remove();
+    if (e.base) e.base->draw();
+}
+
+void CharacterSelect::drawarrows() {
+    State& s = state();
+    const double scale = artscale();
+    for (auto [e, x, id, mirror] : {std::tuple{&s.leftarrow, ARROWLEFTX + 289, "leftarrow", true},
+                                    std::tuple{&s.rightarrow, ARROWRIGHTX, "rightarrow", false}}) {
+        if (e->animating && e->animated) {
+            e->animated->draw();
+            Art::getdrawimage(id).remove();
+            continue;
+        }
+        if (e->animated) e->animated->remove();
+        // The left arrow is the right one mirrored about its own left edge.
+        Art::getdrawimage(id).show(x, ARROWY + 40, "arrow_2_charselect_new", s.textureatlas, 1.0,
+                                   mirror ? -scale : scale);
+    }
+}
+
+void CharacterSelect::drawsign() {
+    const State& s = state();
+    const auto k = static_cast<std::size_t>(s.selectedcharacter);
+    if (k >= s.availablecharactertemplates.size()) return;
+    const Templates& t = *s.availablecharactertemplates[k];
+    const MyLocale::State& l = MyLocale::state();
+    const double sx = s.sign.base ? s.sign.base->x : 0, sy = s.sign.base ? s.sign.base->y : 0;
+    if (!s.charavailable[k]) {
+        print("lockedcontestant", sx + 833, sy + 965, MyLocale::translate("Locked Contestant"),
+              lumenkit::Col::RED, l.headerfont);
+        return;
+    }
+    print("name", sx + 833, sy + 525, MyLocale::translate(t.name), lumenkit::Col::RED,
+          l.headerfont);
+    const auto lines = Game::splittrimandtranslate(description(t, k), "|");
+    const auto n = static_cast<double>(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        print("desc" + std::to_string(i), sx + 833, sy + 900 + 72.0 * i - 36 * n, lines[i],
+              lumenkit::Col::BROWN, l.gamefont);
+    print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
+          lumenkit::Col::RED, l.headerfont);
+    for (std::int32_t i = 0; i < t.difficulty; ++i)
+        Art::getdrawimage("stars" + std::to_string(i))
+            .showtile(sx + 840 + 100.0 * i - 50.0 * t.difficulty, sy + 1365, "ui/symbols", 19);
+}
+
+void CharacterSelect::drawbuttons() {
+    State& s = state();
+    const ExtendedGui::State& g = ExtendedGui::state();
+    Gui::moveto(g.halfbuttonwidth * 0.2, 120);
+    if (Art::getbutton("title").showanddraw("Title", 8, "", true))
+        fadeoutthen([] {
+            Cutscene::cancel();
+            displayobjects::TooltipManager::dispose();
+            kit::tween::Tweens::shared().clear();
+            go("states.Title");
+            Game::set_player(nullptr);
+            Game::set_monster(nullptr);
+            Game::state().continuesave = nullptr;
+            Title::set_testingmode(false);
+            FadeControl::fadein();
+        });
+    if (s.showchallengebutton) {
+        Gui::moveto(StageSize::current().width - g.buttonwidth * 1.2, 120);
+        if (Art::getbutton("challenges").showanddraw("Challenges", 2, "", true))
+            gotochallengescreen();
+    }
+    const auto k = static_cast<std::size_t>(s.selectedcharacter);
+    if (k >= s.availablecharactertemplates.size()) return;
+    Gui::moveto(StageSize::current().widthmid - g.halfbuttonwidth, 1890);
+    if (startable()) {
+        if (Art::getbutton("start").showanddraw("Start", 2, "", true)) play();
+        return;
+    }
+    const std::string name = Savedata::lower(s.availablecharactertemplates[k]->name);
+    if (s.charavailable[k]) {
+        // Playable but without an episode: nothing to start.
+        Art::getbutton("start").unavailableshow("Start");
+        Art::getbutton("start").draw();
+        return;
+    }
+    elements::Locked::showcondition(StageSize::current().widthmid - 650.0, 1820,
+                                    s.showfinaledoor && name == "backstage" ? "unlockbackstage"
+                                                                            : "unlock" + name);
+}
+
+void CharacterSelect::update() {
+    Screen::startupdate();
+    State& s = state();
+    for (const auto& f : s.currentcharacters)
+        if (f) f->update();
+    for (const auto& a :
+         {s.background, s.spotlight, s.sign.animated, s.sign.base, s.tempsign.animated,
+          s.tempsign.base, s.leftarrow.animated, s.rightarrow.animated})
+        if (a) a->update();
+    clicks();
+    Screen::endupdate();
+    Screen::startrender();
+    if (s.finalebackground) s.finalebackground->draw();
+    if (s.background) s.background->draw();
+    if (s.currentcharacter) s.currentcharacter->draw();
+    if (s.spotlight) s.spotlight->draw();
+    if (s.episodesavailable) drawepisodessign();
+    drawelement(s.sign);
+    drawsign();
+    const MyLocale::State& l = MyLocale::state();
+    const double t = lumenkit::Core::get_time();
+    for (std::size_t i = 0; i < s.charselect.size(); ++i) {
+        auto& icon = *s.charselect[i];
+        icon.draw();
+        if (s.charavailable[i] && s.charnew[i])
+            print("charicon" + std::to_string(i), icon.x + 90, icon.y - 35 + 5 * std::sin(t / 200),
+                  MyLocale::translate("New!"), lumenkit::Col::WHITE, l.headerfontsmall);
+    }
+    const double scale = artscale();
+    Art::getdrawimage("charselectcursor")
+        .show(s.charselectcursor.x, s.charselectcursor.y, "charselect_cursor", s.textureatlas, 1.0,
+              scale);
+    auto& mouse = Art::getdrawimage("charselectcursormouse");
+    if (s.drawcharselectmouse)
+        mouse.show(s.charselectcursormouse.x, s.charselectcursormouse.y, "charselect_cursor",
+                   s.textureatlas, 0.4, scale);
+    else
+        mouse.remove();
+    drawarrows();
+    drawbuttons();
+    if (!s.episodesavailable &&
+        ProgressTracking::isunlocked("showthatepisodesneedfivecharacterstounlock"))
+        elements::Locked::showcondition(StageSize::current().width - 1200.0, 100, "episodes");
+    displayobjects::TooltipManager::draw();
+    Screen::endrender();
+}
+
+namespace {
+
+// The figure's change stops where it is before the screen fades out.
+void stopfigure() {
+    if (const auto& f = CharacterSelect::state().currentcharacter)
+        kit::tween::Tweens::shared().stop(f.get());
+}
+
+} // namespace
+
+void CharacterSelect::play() {
+    stopfigure();
+    audio::AudioControl::play("buttonclick_special");
+    // Made and dropped at once: the curse's atlas is then loaded before the run needs it.
+    if (const auto curse = Art::getcursedanimation()) curse->dispose();
+    fadeoutthen([] {
+        const State& s = state();
+        const auto k = static_cast<std::size_t>(s.selectedcharacter);
+        if (k >= s.availablecharactertemplates.size()) return;
+        const CharacterPtr c = s.availablecharactertemplates[k];
+        Episodestate::state().character = c;
+        if (!c->episodes.empty()) RunEpisode::state().activeepisode = c->episodes.front();
+        if (s.episodesavailable && c->episodes.size() != 1 && s.numepisodes[k] != 0) {
+            go("states.Episodestate");
+            FadeControl::fadein();
+            return;
+        }
+        startrun();
+    });
+}
+
+void CharacterSelect::gotochallengescreen() {
+    stopfigure();
+    audio::AudioControl::play("music_challengescreen");
+    fadeoutthen([] {
+        go("states.ChallengeScreen");
+        FadeControl::fadein();
+    });
+}
+
+void CharacterSelect::decompose() {
+    Art::clearupdisplayobjects();
+    displayobjects::TooltipManager::dispose();
+    State& s = state();
+    const auto drop = [](auto& list) {
+        while (!list.empty()) {
+            if (list.back()) list.back()->dispose();
+            list.pop_back();
+        }
+    };
+    drop(s.charselect);
+    drop(s.currentcharacters);
+    s.currentcharacter.reset();
+    for (const auto& a :
+         {s.background, s.spotlight, s.sign.animated, s.sign.base, s.tempsign.animated,
+          s.tempsign.base, s.leftarrow.animated, s.rightarrow.animated})
+        if (a) a->dispose();
+    if (s.finalebackground) s.finalebackground->dispose();
+    s.background.reset();
+    s.spotlight.reset();
+    s.finalebackground.reset();
+    s.sign = s.tempsign = s.leftarrow = s.rightarrow = SelectElement{};
+    s.textureatlas.reset();
+}
+
+const dyn::Class& CharacterSelect::reflection() {
+    State& s = state();
+    static const dyn::Class& cls =
+        lifecycle(dyn::ClassBuilder<CharacterSelect>("states.CharacterSelect"))
+            .staticField("selectedcharacter", &s.selectedcharacter)
+            .staticField("camerapanpercent", &s.camerapanpercent)
+            .staticField("episodesavailable", &s.episodesavailable)
+            .staticMethod("play", &play)
+            .staticMethod("gotochallengescreen", &gotochallengescreen)
+            .staticMethod("getnextcharacter", &getnextcharacter)
+            .build();
+    return cls;
+}
+
+} // namespace states

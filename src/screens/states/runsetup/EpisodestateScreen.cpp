@@ -1,0 +1,345 @@
+// The episode selection screen: six doors, the dice under them, the hovered episode's
+// description and rules, and the click that starts it.
+#include "audio/AudioControl.h"
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TooltipManager.h"
+#include "dyn/Value.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "elements/unlocks/Locked.h"
+#include "game/art/Art.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/saves/ProgressTracking.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/frontend/SceneSwitch.h"
+#include "game/state/StageSize.h"
+
+namespace states {
+
+namespace {
+
+using Tooltips = displayobjects::TooltipManager;
+
+constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960};
+constexpr double DOORY = 428;
+// Where the backdrop's sign sits (its board reaches past the top edge); the title is drawn
+// 75 below it.
+constexpr double SIGNY = -50;
+const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
+constexpr std::uint32_t SIGNRED = 0xA9283B;
+
+Episodestate::AnimatedPtr animation(const std::string& file, const Art::AtlasPtr& atlas) {
+    return displayobjects::AnimatedAESprite::loadFromJSON("data/graphics/episodeselect/" + file,
+                                                          atlas);
+}
+
+std::int32_t progress(const Episodestate::EpisodePtr& e, const char* key) {
+    return e && e->progress ? e->progress->get(key).toInt() : 0;
+}
+
+void fadeoutthen(std::function<void()> steps) {
+    FadeControl::fadeout(FadeControl::completion(std::move(steps)));
+}
+
+void go(const std::string& name) {
+    if (const dyn::Class* next = SceneSwitch::find(name)) Episodestate::changescene(*next);
+}
+
+void print(const std::string& id, double x, double y, const std::string& text,
+           const std::shared_ptr<LocaleFont>& font, int align = lumenkit::Text::CENTER,
+           std::uint32_t col = lumenkit::Col::WHITE) {
+    Art::gettextfield(id).drawno_translate(x, y, text, static_cast<int>(col), 1.0, font, align);
+}
+
+// The door's own sprites, which may be missing when its art is.
+template <typename T>
+void each(const std::vector<T>& list, const std::function<void(T&)>& f) {
+    for (const T& p : list)
+        if (p) f(const_cast<T&>(p));
+}
+
+void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
+    Episodestate::State& s = Episodestate::state();
+    const double x = DOORX[i];
+    auto door = animation("door.json", atlas), back = animation("spacedoor.json", atlas);
+    const bool open = Episodestate::dooropen(i, s.numepisodes);
+    auto die = std::make_shared<displayobjects::LumenkitSprite>(
+        -1, -1, open ? "ui/dice/dice" + std::to_string(i + 1) : "ui/dice/locked");
+    auto slot = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/diceslots/diceslot");
+    if (door) door->x = x, door->y = DOORY;
+    if (back) back->x = x + 40, back->y = DOORY;
+    die->x = x + 230;
+    die->y = DOORY + 173;
+    slot->x = die->x - Game::ui().dicexoffset;
+    slot->y = die->y - Game::ui().diceyoffset;
+    const auto episode = Episodestate::getepisodebehinddoor(i);
+    const bool complete = !open || progress(episode, "win") >= 1;
+    die->set_visible(complete);
+    slot->set_visible(!complete);
+    if (door) {
+        door->paused = true;
+        door->set_loop(false);
+    }
+    s.episodeavailable.push_back(open);
+    s.episodecomplete.push_back(complete);
+    s.doorshotspots.push_back({x + 120, DOORY + 85, 478, 747});
+    s.doors.push_back(door);
+    s.spacedoors.push_back(back);
+    s.dice.push_back(die);
+    s.diceslot.push_back(slot);
+}
+
+// The die or the slot under a door, whichever it shows while closed.
+displayobjects::LumenkitSprite& undersprite(std::int32_t i) {
+    const auto k = static_cast<std::size_t>(i);
+    Episodestate::State& s = Episodestate::state();
+    return s.episodecomplete[k] ? *s.dice[k] : *s.diceslot[k];
+}
+
+void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
+             const std::string& style, bool titled) {
+    const MyLocale::State& l = MyLocale::state();
+    Tooltips::addtooltip("episodedesc", lines, style, l.gamefont, lumenkit::Col::WHITE,
+                         lumenkit::Text::CENTER);
+    Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
+    Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - 60, lumenkit::Text::CENTER,
+                              lumenkit::Text::BOTTOM);
+    if (titled)
+        Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
+                                    lumenkit::Text::CENTER);
+}
+
+void drawdescription(const Episodestate::EpisodePtr& e) {
+    const MyLocale::State& l = MyLocale::state();
+    const double y0 = StageSize::current().heightmid + 500.0, left = lumenkit::Text::LEFT;
+    print("episodename", 100, y0 - 30, "[120%]" + MyLocale::translate(e->episodename), l.headerfont,
+          left);
+    const auto lines = Game::splittrimandtranslate(e->description, "|");
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        print("episodedesc" + std::to_string(k), 100, y0 + 80 + 100.0 * k, lines[k], l.gamefont,
+              left);
+    const double rx = StageSize::current().widthmid + 200.0;
+    print("episoderules", rx, y0 - 30, "[120%]" + MyLocale::translate("Rules"), l.headerfont, left);
+    for (std::size_t k = 0; k < e->rulesdescription.size(); ++k)
+        print("episoderulesdesc" + std::to_string(k), rx, y0 + 92 + 100.0 * k,
+              MyLocale::translate(e->rulesdescription[k]), l.gamefont, left);
+}
+
+} // namespace
+
+bool Episodestate::dooropen(std::int32_t door, std::int32_t won) {
+    return door < 3 || won >= door - 1;
+}
+
+std::int32_t Episodestate::doorat(double x, double y) {
+    const auto& spots = state().doorshotspots;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Rect& r = spots[i];
+        if (x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height)
+            return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+void Episodestate::reset() {
+    State& s = state();
+    s.numepisodes = s.character ? ProgressTracking::numepisodeswon(s.character->name) : 0;
+    screeninit();
+}
+
+void Episodestate::screeninit() {
+    Art::initdisplayobjects();
+    State& s = state();
+    s.opendoor = -1;
+    s.backdrop = 0;
+    const auto atlas = Art::getepisodeselectatlas();
+    s.intro = animation("intro.json", atlas);
+    s.loop = animation("loop.json", atlas);
+    for (const auto& a : {s.intro, s.loop})
+        if (a) a->forcelayerhide("EPISODES"), a->paused = true;
+    if (s.intro) {
+        s.intro->set_loop(false);
+        s.intro->manager->onComplete = [] {
+            State& st = state();
+            st.backdrop = 1;
+            if (st.loop) st.loop->paused = false, st.loop->forcelayerhide("EPISODES");
+        };
+    }
+    for (std::int32_t i = 0; i < DOORS; ++i) makedoor(i, atlas);
+}
+
+void Episodestate::updatedoor(std::int32_t i, bool hovered) {
+    State& s = state();
+    const auto k = static_cast<std::size_t>(i);
+    const auto& door = s.doors[k];
+    if (hovered) {
+        if (s.episodeavailable[k] && door) {
+            // A won episode keeps its die in sight while its door stands open.
+            s.diceslot[k]->set_visible(false);
+            door->speedFactor = 1;
+            door->paused = false;
+            door->manager->onComplete = [d = door.get()] { d->paused = true; };
+        }
+        if (!lumenkit::Mouse::leftclick() || s.opendoor != -1 || !getepisodebehinddoor(i)) return;
+        s.opendoor = i;
+        if (s.episodeavailable[k]) clickondoor(i);
+        return;
+    }
+    if (!door || !s.episodeavailable[k] || !door->get_completed() || door->speedFactor <= 0) return;
+    door->reset(true);
+    door->speedFactor = -3;
+    door->paused = false;
+    door->manager->onComplete = [i, d = door.get()] {
+        undersprite(i).set_visible(true);
+        d->reset();
+        d->speedFactor = 1;
+        d->paused = true;
+        d->set_loop(false);
+    };
+}
+
+void Episodestate::update() {
+    Screen::startupdate();
+    State& s = state();
+    const int fade = FadeControl::state().fademode;
+    if (s.intro && (fade == FadeControl::NONE || (fade == FadeControl::BLACK && s.intro->paused)))
+        s.intro->paused = false;
+    const auto& backdrop = s.backdrop == 0 ? s.intro : s.loop;
+    if (backdrop) backdrop->update();
+    for (const auto* list : {&s.spacedoors, &s.doors})
+        each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->update(); });
+    const Screen::State& sc = Screen::state();
+    const std::int32_t under = doorat(sc.mousex, sc.mousey);
+    const std::int32_t hovered = s.opendoor != -1 ? s.opendoor : under;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(s.doors.size()); ++i)
+        updatedoor(i, i == hovered);
+    Screen::endupdate();
+    Screen::startrender();
+    const auto& hidden = s.backdrop == 0 ? s.loop : s.intro;
+    if (hidden) hidden->remove();
+    if (backdrop) backdrop->draw();
+    print("signheader", StageSize::current().widthmid, SIGNY + 75,
+          "[260%]" + MyLocale::translate("Episodes"), MyLocale::state().headerfont,
+          lumenkit::Text::CENTER, SIGNRED);
+    for (const auto* list : {&s.spacedoors, &s.doors})
+        each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });
+    for (const auto* list : {&s.dice, &s.diceslot})
+        each<SpritePtr>(*list, [](SpritePtr& p) { p->draw(); });
+    drawactiveepisode(hovered);
+    Gui::moveto(100, 60);
+    if (Art::getbutton("back").showanddraw("Back"))
+        fadeoutthen([] {
+            go("states.CharacterSelect");
+            FadeControl::fadein();
+        });
+    Tooltips::draw();
+    Screen::endrender();
+}
+
+void Episodestate::drawactiveepisode(std::int32_t hovered) {
+    State& s = state();
+    EpisodePtr& active = RunEpisode::state().activeepisode;
+    if (s.opendoor == -1) active = hovered == -1 ? nullptr : getepisodebehinddoor(hovered);
+    const EpisodePtr e = active;
+    const Screen::State& sc = Screen::state();
+    const MyLocale::State& l = MyLocale::state();
+    if (!e) {
+        if (hovered != -1)
+            print(
+                "notready", StageSize::current().widthmid, StageSize::current().heightmid + 670,
+                MyLocale::translate("This episode isn't ready yet. Check back in a later version!"),
+                l.gamefont);
+        return;
+    }
+    Tooltips::dispose();
+    const std::int32_t door = e->level - 1;
+    if (door < 0 || door >= static_cast<std::int32_t>(s.doorshotspots.size())) return;
+    const Rect& r = s.doorshotspots[static_cast<std::size_t>(door)];
+    const std::string name = MyLocale::translate(e->episodename);
+    if (dooropen(door, s.numepisodes)) {
+        const std::int32_t won = progress(e, "win");
+        dyn::Value counts = dyn::Value::object();
+        counts.asDict().set("victorycount", dyn::Value(won));
+        counts.asDict().set("losscount", dyn::Value(progress(e, "loss")));
+        const std::string record =
+            won >= 1
+                ? MyLocale::variablestring(
+                      MyLocale::translate("Wins: {victorycount}[;] Losses: {losscount}"), counts)
+                : MyLocale::translate("incomplete");
+        tooltip(r, {name, record}, "episodedetails", true);
+        drawdescription(e);
+        return;
+    }
+    auto lines = elements::Locked::getconditiontext(LOCKKINDS[door - 3]);
+    std::string joined;
+    for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
+    const std::string locked = MyLocale::translate("[lock] Locked");
+    print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 610,
+          locked, l.gamefont);
+    print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 700,
+          joined, l.gamefont);
+    lines.insert(lines.begin(), locked);
+    tooltip(r, lines, "lockeddetails", false);
+}
+
+void Episodestate::clickondoor(std::int32_t door) {
+    RunEpisode::state().activeepisode = getepisodebehinddoor(door);
+    audio::AudioControl::play("selectcharacter");
+    fadeoutthen([] {
+        const EpisodePtr e = RunEpisode::state().activeepisode;
+        const std::string flag = e ? "cutscene_" + e->cutscene : "";
+        if (e && !ProgressTracking::isunlocked("endgame") && !e->cutscene.empty() &&
+            !Savedata::checkflag(flag)) {
+            Savedata::setflag(flag);
+            if (!startorreport(e, false)) return;
+            audio::AudioControl::play("stopallmusic");
+            Game::delaycall(
+                [name = e->cutscene] {
+                    go("states.ViewCutscene");
+                    SceneSwitch::call("states.ViewCutscene", "playcutscene", {dyn::Value(name)});
+                },
+                0.5);
+            return;
+        }
+        if (!startorreport(e)) return;
+        go("states.ViewCutscene");
+        SceneSwitch::call("states.ViewCutscene", "playintroduction");
+    });
+}
+
+void Episodestate::decompose() {
+    Art::clearupdisplayobjects();
+    Tooltips::dispose();
+    State& s = state();
+    for (const auto& a : {s.intro, s.loop})
+        if (a) a->dispose();
+    s.intro.reset();
+    s.loop.reset();
+    for (auto* list : {&s.doors, &s.spacedoors}) {
+        each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->dispose(); });
+        list->clear();
+    }
+    for (auto* list : {&s.dice, &s.diceslot}) {
+        each<SpritePtr>(*list, [](SpritePtr& p) { p->dispose(); });
+        list->clear();
+    }
+    s.episodeavailable.clear();
+    s.episodecomplete.clear();
+    s.doorshotspots.clear();
+    s.opendoor = -1;
+}
+
+} // namespace states

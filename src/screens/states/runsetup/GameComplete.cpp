@@ -1,0 +1,434 @@
+#include "states/runsetup/GameComplete.h"
+
+#include <cmath>
+#include <map>
+
+#include "audio/AudioControl.h"
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/sprites/CutsceneSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Value.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "elements/unlocks/Locked.h"
+#include "game/config/BuildConfig.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/saves/ProgressTracking.h"
+#include "game/saves/Savedata.h"
+#include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/FadeControl.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/S.h"
+#include "lumenkit/Text.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/frontend/SceneSwitch.h"
+#include "game/state/StageSize.h"
+#include "game/ui/GameDisplayView.h"
+
+namespace states {
+
+namespace {
+
+constexpr double MIDX = 1920, MIDY = 1080;
+const std::string JSON = ".json";
+constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
+// The titles stand below the stage's row of ceiling bulbs (it reaches y 174) and above its
+// floor's edge (y 1680); at 60, 120 and 1510 they were drawn over the bulbs or on the edge.
+constexpr double BELOWBULBS = 186, ABOVEFLOOR = 1410, EPISODETITLEY = 330;
+
+std::vector<std::string>& report() { return ProgressTracking::state().endgamereport; }
+
+void fadeoutthen(std::function<void()> steps) {
+    FadeControl::fadeout(FadeControl::completion(std::move(steps)));
+}
+
+void go(const std::string& name) {
+    if (const dyn::Class* next = SceneSwitch::find(name)) GameComplete::changescene(*next);
+}
+
+void print(const std::string& id, double y, const std::string& text,
+           const std::shared_ptr<LocaleFont>& font = nullptr) {
+    Art::gettextfield(id).drawno_translate(MIDX, y, text, lumenkit::Col::WHITE, 1.0,
+                                           font ? font : MyLocale::state().headerfont,
+                                           lumenkit::Text::CENTER);
+}
+
+// Does the work of a reward at once, or behind a fade when the player asked for it.
+void withfade(bool immediate, std::function<void()> work) {
+    if (immediate) return work();
+    fadeoutthen([work = std::move(work)] {
+        work();
+        FadeControl::fadein();
+    });
+}
+
+bool activeon(const GameComplete::EpisodePtr& e, const std::string& row) {
+    const auto& active = RunEpisode::state().activeepisode;
+    return active && e && active == e && active->character == row;
+}
+
+std::string translated(const std::string& text, const std::string& key, const std::string& value) {
+    dyn::Value fields = dyn::Value::object();
+    fields.asDict().set(key, dyn::Value(value));
+    return MyLocale::variablestring(MyLocale::translate(text), fields);
+}
+
+} // namespace
+
+const std::array<const char*, GameComplete::ROWS> GameComplete::CHARACTERS = {
+    "Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"};
+
+void GameComplete::openfromloss() {
+    screeninit();
+    state().endtext.clear();
+    getnextreward(true);
+}
+
+void GameComplete::newopengamecomplete() { openfromloss(); }
+
+void GameComplete::oldopengamecomplete() {
+    state().state = "endgame";
+    screeninit();
+    ProgressTracking::episodecompletechecks();
+    state().endtext = {"Congratulations! Episode complete!", "(to do: episode complete cutscenes)"};
+}
+
+void GameComplete::screeninit() {
+    State& s = state();
+    // The run is over whichever way it ended.
+    if (Game::state().continuesave) Savedata::deletesave("continuesave");
+    s.scorecard_created = false;
+    Art::initdisplayobjects();
+    s.background = Art::gettwoframebackground("spotlightstage");
+    s.alphabox = std::make_shared<displayobjects::FillRect>();
+    s.redstarbacking = Art::makeredstarbacking();
+    s.challengebacking.clear();
+    for (int i = 0; i < 3; ++i)
+        s.challengebacking.push_back(
+            GameDisplayView::createbackingpanel("ui/panels/borderless_pink"));
+    const auto atlas = Art::getwinepisodeatlas();
+    s.winanimation_loop = displayobjects::AnimatedAESprite::loadFromJSON(
+        "data/graphics/ui/win_episode/loop" + JSON, atlas);
+    if (s.winanimation_loop) s.winanimation_loop->paused = true;
+    s.winanimationstate = 0;
+    Game::delaycall([] { state().winanimationstate = 1; }, 0.5 / BuildConfig::state().speed);
+    s.winanimation_intro = displayobjects::AnimatedAESprite::loadFromJSON(
+        "data/graphics/ui/win_episode/intro" + JSON, atlas);
+    if (s.winanimation_intro) {
+        s.winanimation_intro->set_loop(false);
+        s.winanimation_intro->manager->onComplete = [] {
+            state().winanimationstate = 2;
+            if (state().winanimation_loop) state().winanimation_loop->paused = false;
+        };
+    }
+}
+
+void GameComplete::getnextreward(bool immediate) {
+    auto& list = report();
+    if (list.empty()) return;
+    const std::string first = list.front();
+    if (first == "completedepisode") {
+        list.erase(list.begin());
+        return withfade(immediate, &showcompletedepisodes);
+    }
+    if (first.find("newcharacter_") != std::string::npos) {
+        list.erase(list.begin());
+        const std::string name = lumenkit::S::getbranch(first, "_");
+        return withfade(immediate, [name, immediate] {
+            if (!immediate) audio::AudioControl::play("characterunlocked");
+            showunlockedcharacter(name);
+        });
+    }
+    if (first.rfind("c_", 0) == 0) withfade(immediate, &showunlockedchallenges);
+}
+
+void GameComplete::showcompletedepisodes() {
+    audio::AudioControl::play("cutscene_audience");
+    state().state = "completedepisode";
+}
+
+void GameComplete::showunlockedchallenges() {
+    State& s = state();
+    s.challengelist.clear();
+    auto& list = report();
+    for (auto it = list.begin(); it != list.end();) {
+        if (it->rfind("c_", 0) != 0) {
+            ++it;
+            continue;
+        }
+        s.challengelist.push_back(lumenkit::S::getbranch(*it, "_"));
+        it = list.erase(it);
+    }
+    s.state = "unlockedchallenges";
+}
+
+void GameComplete::showunlockedcharacter(const std::string& name) {
+    State& s = state();
+    s.unlockedcharacter = name;
+    s.state = "unlockedcharacter";
+    dropplayersprite();
+    const std::string asset = lumenkit::S::lowercase(name);
+    const std::string folder = "data/graphics/cutscenes/" + asset + "/" + asset;
+    s.playersprite = std::make_shared<displayobjects::CutsceneSprite>();
+    auto& p = *s.playersprite;
+    p.addanimatedsprite(asset, "idle", folder + "_idle.json", folder + ".pck", true, 1.0);
+    p.show("idle");
+    p.scale = 0.75;
+    const auto offset = playeroffset(asset);
+    p.x = MIDX - 0.75 * p.getwidth("idle") / 2 + offset.first;
+    p.y = MIDY - 0.75 * p.getheight("idle") / 2 + offset.second;
+}
+
+std::pair<double, double> GameComplete::playeroffset(const std::string& asset) {
+    static const std::map<std::string, std::pair<double, double>> offsets = {
+        {"warrior", {20, 90}},     {"thief", {-150, -60}}, {"robot", {90, -60}},
+        {"inventor", {-150, -60}}, {"witch", {40, -60}},   {"jester", {-120, -60}}};
+    const auto it = offsets.find(asset);
+    return it == offsets.end() ? std::pair{90.0, -60.0} : it->second;
+}
+
+void GameComplete::dropplayersprite() {
+    auto& p = state().playersprite;
+    if (!p) return;
+    p->dispose();
+    p.reset();
+}
+
+double GameComplete::challengey(std::int32_t index, std::int32_t layout) {
+    if (layout == 1) return MIDY - 180;
+    if (layout == 2) return index == 0 ? MIDY - 420 : MIDY + 60;
+    return MIDY - 600 + 420.0 * index;
+}
+
+void GameComplete::showchallenge(std::int32_t index, std::int32_t layout) {
+    State& s = state();
+    const auto k = static_cast<std::size_t>(index);
+    if (k >= s.challengebacking.size() || k >= s.challengelist.size()) return;
+    auto& panel = *s.challengebacking[k];
+    const double y = challengey(index, layout);
+    panel.x = MIDX - 600;
+    panel.y = y;
+    panel.set_width(1200);
+    panel.set_height(360);
+    panel.set_alpha(0.7);
+    panel.draw();
+    elements::Locked::showchallengecondition(MIDX - 600, y, 1200, 360, s.challengelist[k], true,
+                                             "t" + std::to_string(index));
+}
+
+double GameComplete::diealpha(const EpisodePtr& episode, bool unlocked) {
+    const bool won = episode && episode->progress && episode->progress->get("win").toInt() > 0;
+    if (won) return 1.0;
+    return unlocked ? 0.3 : 0.15;
+}
+
+void GameComplete::buildscorecard() {
+    State& s = state();
+    const double scale = Screen::get_scale4kto1080();
+    for (std::size_t i = 0; i < ROWS; ++i) {
+        const auto c = Gamedata::getchar(CHARACTERS[i]);
+        // A row without its character reads as locked, its dice as not won.
+        const bool unlocked = c && ProgressTracking::isunlocked(CHARACTERS[i]);
+        s.scorecard_unlocked.push_back(unlocked);
+        const double y = Y0 + 230.0 * i;
+        auto icon = std::make_shared<displayobjects::LumenkitSprite>(
+            -1, -1, unlocked ? c->icon : "characters/charicon_unknown", X0, y);
+        icon->set_scale(scale);
+        if (!unlocked) icon->set_alpha(0.5);
+        for (std::size_t j = 0; j < EPISODES; ++j)
+            s.scorecard_episode.push_back(c && j < c->episodes.size() ? c->episodes[j] : nullptr);
+        const auto active = RunEpisode::state().activeepisode;
+        auto panel = GameDisplayView::createbackingpanel(
+            active && active->character == CHARACTERS[i] ? "ui/panels/borderless_pink" : "");
+        panel->x = X0 - 18;
+        panel->y = y + 18;
+        panel->set_width(1356);
+        panel->set_height(216);
+        panel->set_alpha(unlocked ? 0.7 : 0.35);
+        s.scorecard_backing.push_back(std::move(panel));
+        s.scorecard_charicons.push_back(icon);
+    }
+    s.scorecard_created = true;
+}
+
+void GameComplete::showscorecard() {
+    State& s = state();
+    if (!s.scorecard_created) buildscorecard();
+    const double t = lumenkit::Core::get_time();
+    for (std::size_t i = 0; i < ROWS; ++i) {
+        s.scorecard_backing[i]->draw();
+        auto& icon = *s.scorecard_charicons[i];
+        icon.draw();
+        for (std::size_t j = 0; j < EPISODES; ++j) {
+            const auto& e = s.scorecard_episode[i * EPISODES + j];
+            const bool active = activeon(e, CHARACTERS[i]);
+            const double scale = active ? 1.1 + 0.2 * std::sin(t / 200) : 1.0;
+            Art::getdrawimage("scoredie" + std::to_string(i * EPISODES + j))
+                .show(icon.x + 240 + 180.0 * j, icon.y + 48, "ui/dice/dice" + std::to_string(j + 1),
+                      nullptr, active ? 1.0 : diealpha(e, s.scorecard_unlocked[i]), scale * 0.5);
+        }
+    }
+}
+
+void GameComplete::drawstate(double& buttons) {
+    State& s = state();
+    const MyLocale::State& l = MyLocale::state();
+    if (s.state == "endgame") {
+        const auto& anim = s.winanimationstate == 1 ? s.winanimation_intro : s.winanimation_loop;
+        if (s.winanimationstate > 0 && anim) anim->update(), anim->draw();
+        const auto n = static_cast<double>(s.endtext.size());
+        for (std::size_t i = 0; i < s.endtext.size(); ++i)
+            print("endtext" + std::to_string(i), MIDY + 216 - 48 * n + 120.0 * i, s.endtext[i],
+                  l.gamefont);
+        buttons = MIDY + 396 + 72 * n;
+    } else if (s.state == "unlockedcharacter") {
+        if (s.redstarbacking) {
+            s.redstarbacking->update();
+            s.redstarbacking->x = -30;
+            s.redstarbacking->draw();
+        }
+        if (s.playersprite) s.playersprite->update(), s.playersprite->draw();
+        const std::string who = MyLocale::translate(s.unlockedcharacter);
+        std::vector<std::string> lines;
+        if (l.currentlanguage == "ko")
+            lines = Game::splitandtrim(
+                translated("YOU'VE UNLOCKED|THE {newcharacter}", "newcharacter", who), "|");
+        else
+            lines = {MyLocale::translate("YOU'VE UNLOCKED"),
+                     translated("THE {newcharacter}!", "newcharacter", who)};
+        if (!lines.empty()) print("unlocked0", BELOWBULBS, "[350%]" + lines[0]);
+        if (lines.size() > 1) print("unlocked1", ABOVEFLOOR, "[350%]" + lines[1]);
+        buttons = MIDY + 850;
+    } else if (s.state == "unlockedchallenges") {
+        const auto n = static_cast<std::int32_t>(s.challengelist.size());
+        const std::int32_t layout = std::min(n, 3);
+        for (std::int32_t i = 0; i < layout; ++i) showchallenge(i, layout);
+        print("challengeheading", BELOWBULBS,
+              "[350%]" +
+                  MyLocale::translate(n == 1 ? "CHALLENGE COMPLETE!" : "CHALLENGES COMPLETE!"));
+        buttons = MIDY + (n == 1 ? 240 : n == 2 ? 480 : 660);
+        if (n > 3) {
+            print("andmore", MIDY + 660, MyLocale::translate("...and more!"));
+            buttons = MIDY + 780;
+        }
+    } else if (s.state == "completedepisode") {
+        print("episodecomplete", BELOWBULBS, "[250%]" + MyLocale::translate("Episode complete!"));
+        if (const auto& e = RunEpisode::state().activeepisode) {
+            dyn::Value f = dyn::Value::object();
+            f.asDict().set("character", dyn::Value(MyLocale::translate(e->character)));
+            f.asDict().set("number", dyn::Value(e->level));
+            f.asDict().set("episodename", dyn::Value(MyLocale::translate(e->episodename)));
+            print("episodetitle", EPISODETITLEY,
+                  "[120%]" +
+                      MyLocale::variablestring(
+                          MyLocale::translate("{character} episode {number}: {episodename}"), f));
+        }
+        showscorecard();
+        buttons = MIDY + 850;
+    } else {
+        buttons = -1;
+    }
+}
+
+void GameComplete::button(double y) {
+    Gui::moveto(MIDX - ExtendedGui::state().halfbuttonwidth, y);
+    auto& b = Art::getbutton("gamecompletebutton");
+    if (!report().empty()) {
+        if (b.showanddraw("Next")) getnextreward();
+        return;
+    }
+    if (state().state == "unlockedchallenges") {
+        if (b.showanddraw("View"))
+            fadeoutthen([] {
+                audio::AudioControl::play("music_challengescreen");
+                const std::string first =
+                    state().challengelist.empty() ? "" : state().challengelist.front();
+                go("states.ChallengeScreen");
+                SceneSwitch::call("states.ChallengeScreen", "setcursorto", {dyn::Value(first)});
+                FadeControl::fadein();
+            });
+        return;
+    }
+    if (b.showanddraw("Continue"))
+        fadeoutthen([] {
+            audio::AudioControl::play("music_characterselect");
+            go("states.CharacterSelect");
+            FadeControl::fadein();
+        });
+}
+
+void GameComplete::update() {
+    Screen::startupdate();
+    State& s = state();
+    const Screen::State& sc = Screen::state();
+    if (s.background) {
+        s.background->changeimageframe(
+            static_cast<std::int64_t>(lumenkit::Core::get_time()) % 600 > 300 ? 0 : 1);
+        s.background->draw();
+    }
+    if (s.alphabox) {
+        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0x000000,
+                         0.5);
+        s.alphabox->draw();
+    }
+    double buttons = -1;
+    drawstate(buttons);
+    if (buttons >= 0) button(buttons);
+    Screen::endupdate();
+    Screen::startrender();
+    Screen::endrender();
+}
+
+void GameComplete::decompose() {
+    Art::clearupdisplayobjects();
+    State& s = state();
+    if (s.background) s.background->dispose();
+    if (s.alphabox) s.alphabox->dispose();
+    for (const auto& a : {s.redstarbacking, s.winanimation_intro, s.winanimation_loop})
+        if (a) a->dispose();
+    dropplayersprite();
+    for (auto* list : {&s.challengebacking, &s.scorecard_backing, &s.scorecard_charicons}) {
+        for (const auto& p : *list)
+            if (p) p->dispose();
+        list->clear();
+    }
+    s.scorecard_episode.clear();
+    s.scorecard_unlocked.clear();
+    s.scorecard_created = false;
+    s.background.reset();
+    s.alphabox.reset();
+    s.redstarbacking.reset();
+    s.winanimation_intro.reset();
+    s.winanimation_loop.reset();
+}
+
+const dyn::Class& GameComplete::reflection() {
+    State& s = state();
+    static const dyn::Class& cls =
+        lifecycle(dyn::ClassBuilder<GameComplete>("states.GameComplete"))
+            .staticField("state", &s.state)
+            .staticField("unlockedcharacter", &s.unlockedcharacter)
+            .staticField("challengelist", &s.challengelist)
+            .staticMethod("openfromloss", &openfromloss)
+            .staticMethod("newopengamecomplete", &newopengamecomplete)
+            .staticMethod("oldopengamecomplete", &oldopengamecomplete)
+            .staticMethod("getnextreward",
+                          [](const dyn::Value& immediate) { getnextreward(immediate.truth()); })
+            .build();
+    return cls;
+}
+
+} // namespace states

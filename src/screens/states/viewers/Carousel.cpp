@@ -1,0 +1,94 @@
+#include "states/viewers/Carousel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/GuiComponent.h"
+#include "displayobjects/widgets/Print.h"
+#include "dyn/Dict.h"
+#include "elements/equipment/Equipment.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
+#include "utils/RowGlide.h"
+
+namespace states {
+
+void Carousel::open(const std::string& mode, const std::string& back, bool fresh) {
+    viewtype = mode;
+    returnscene = back;
+    if (fresh) deckyoffset = controlsyoffset = 0;
+}
+
+std::size_t Carousel::centred() const {
+    return static_cast<std::size_t>(std::floor(actualscrollposition + 0.5));
+}
+
+double Carousel::offset(std::size_t i) const {
+    return (static_cast<double>(i) - actualscrollposition) * SPACING;
+}
+
+bool Carousel::place(elements::Equipment& e, std::size_t i, double lift) const {
+    const StageSize& stage = StageSize::current();
+    e.y = deckyoffset + stage.heightmid - static_cast<int>(e.height / 2);
+    if (i == centred()) e.y -= lift;
+    return e.x >= -e.width && e.x < stage.width && e.y >= -e.height && e.y < stage.height &&
+           !lumenkit::Input::suppress();
+}
+
+void Carousel::movetoservice() const {
+    Gui::moveto(StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth,
+                StageSize::current().heightmid + 300 + deckyoffset + controlsyoffset);
+}
+
+void Carousel::arrow(double x, double y, const char* image, const char* id, double& target,
+                     double step) {
+    const auto& screen = Screen::state();
+    Gui::moveto(x, y);
+    const bool hot = screen.mousex >= x - 100 && screen.mousex < x + 270 && screen.mousey >= y &&
+                     screen.mousey < y + 300 && !lumenkit::Input::suppress();
+    Art::getdrawimage(id).show(x, y, image, nullptr, hot ? 1.0 : 0.7);
+    if (hot && lumenkit::Mouse::leftrepeatpressed(ARROWDELAY)) target = std::floor(target + step);
+}
+
+void Carousel::navigate(int count, const std::string& counter, const char* currentkey,
+                        const char* totalkey) {
+    if (viewtype.find("_complete") != std::string::npos) return;
+    double& actual = actualscrollposition;
+    double& target = targetscrollposition;
+    const double offs = deckyoffset + controlsyoffset;
+    const double n = count;
+    dyn::Value vars = dyn::Value::object();
+    vars.asDict().set(currentkey, dyn::Value(static_cast<int>(actual + 1)));
+    vars.asDict().set(totalkey, dyn::Value(count));
+    displayobjects::Print& p = Art::gettextfield("carouselcounter");
+    p.internalprint(StageSize::current().widthmid, StageSize::current().heightmid + 600 + offs,
+                    "[big]" + MyLocale::variablestring(MyLocale::translate(counter), vars),
+                    0xFFFFFF, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    p.draw();
+    const double left = StageSize::current().widthmid - 1920 + 60;
+    arrow(left, StageSize::current().heightmid + 480 + offs, "combat/fleearrow",
+          "previouscardbutton", target, -1);
+    arrow(StageSize::current().width - 240, StageSize::current().heightmid + 480 + offs,
+          "combat/endturnarrow", "nextcardbutton", target, 1);
+    target = std::min(std::max(target, 0.0), std::max(n - 1, 0.0));
+    Gui::moveto(left + 300, StageSize::current().heightmid + 522 + offs);
+    actual = Art::getgui().slider(StageSize::current().width - 720, 0, n - 1, actual,
+                                  "ui/equipment/jester/dot", -16);
+    if (Gui::changed()) {
+        // While the slider is held the row follows it; let go, it settles on a card.
+        if (!lumenkit::Mouse::leftheld()) target = std::floor(actual + 0.5);
+        return;
+    }
+    actual = utils::RowGlide::step(actual, target, Game::state().deltatime);
+}
+
+} // namespace states

@@ -1,0 +1,176 @@
+#include "states/viewers/ViewCutscene.h"
+
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/sprites/CutsceneSprite.h"
+#include "displayobjects/widgets/FillRect.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Error.h"
+#include "dyn/Registry.h"
+#include "game/art/Art.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
+#include "kit/log/Log.h"
+#include "states/frontend/CutsceneMessages.h"
+#include "states/options/DebugSettings.h"
+#include "states/frontend/SceneSwitch.h"
+#include "states/options/TranslatorState.h"
+#include "game/state/StageSize.h"
+
+namespace states {
+
+void ViewCutscene::reset() {
+    screeninit();
+    State& s = state();
+    s.cutscenetestmode = false;
+    s.selectcutscene = true;
+    s.scenealpha = 1.0;
+}
+
+void ViewCutscene::screeninit() {
+    Art::initdisplayobjects();
+    State& s = state();
+    s.currentbackground.clear();
+    s.sprites.clear();
+    s.backgrounds.clear();
+    s.alphabox = std::make_shared<displayobjects::FillRect>();
+}
+
+void ViewCutscene::checklayer(int layer, const std::string& name) {
+    if (layer >= 0 && layer <= MAXLAYER) return;
+    throw dyn::Error("Cutscene sprite \"" + name + "\" has layer " + std::to_string(layer) +
+                     ", outside 0 to " + std::to_string(MAXLAYER));
+}
+
+void ViewCutscene::addsprite(int layer, const std::string& name,
+                             std::shared_ptr<displayobjects::CutsceneSprite> sprite) {
+    checklayer(layer, name);
+    auto& layers = state().sprites;
+    if (layers.size() <= static_cast<std::size_t>(layer)) layers.resize(layer + 1);
+    if (!layers[layer]) layers[layer].emplace();
+    auto& slot = (*layers[layer])[name];
+    // A name given again replaces its sprite: the old one would stay drawn and keep its art.
+    // Disposing its states takes them off the screen too.
+    if (slot && slot != sprite) slot->dispose();
+    slot = std::move(sprite);
+}
+
+void ViewCutscene::addbackground(const std::string& name, const CutsceneBackground& background) {
+    auto& known = state().backgrounds;
+    if (const auto old = known.find(name); old != known.end() && !(old->second == background))
+        old->second.dispose();
+    known[name] = background;
+}
+
+void ViewCutscene::drawstage() {
+    State& s = state();
+    for (const auto& [name, background] : s.backgrounds) {
+        if (name != s.currentbackground) {
+            background.remove();
+            continue;
+        }
+        background.update();
+        background.draw();
+    }
+    if (s.scenealpha < 1.0 && s.alphabox)
+        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0,
+                         1.0 - s.scenealpha);
+    for (const auto& layer : s.sprites) {
+        if (!layer) continue;
+        for (const auto& [name, sprite] : *layer) {
+            sprite->update();
+            sprite->draw();
+        }
+    }
+}
+
+void ViewCutscene::drawtestpage() {
+    DebugSettings::cutscenechecker();
+    const auto& gui = ExtendedGui::state();
+    Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth,
+                StageSize::current().height - 1.5 * gui.buttonheight);
+    if (Art::getbutton().showanddraw("Back"))
+        fadeto([] { changescene(TranslatorState::reflection()); });
+}
+
+void ViewCutscene::renderframe() {
+    if (state().selectcutscene) drawtestpage();
+}
+
+void ViewCutscene::decompose() {
+    State& s = state();
+    Art::clearupdisplayobjects();
+    for (const auto& layer : s.sprites) {
+        if (!layer) continue;
+        for (const auto& [name, sprite] : *layer) sprite->dispose();
+    }
+    s.sprites.clear();
+    for (const auto& [name, background] : s.backgrounds) background.dispose();
+    s.backgrounds.clear();
+    if (s.alphabox) s.alphabox->dispose();
+}
+
+void ViewCutscene::changescene(const dyn::Class& next) {
+    state().scenechanges.push_back(next.name());
+    decompose();
+    SceneSwitch::to(next);
+}
+
+void ViewCutscene::changescene(const std::string& next) {
+    if (const dyn::Class* cls = SceneSwitch::find(next)) {
+        changescene(*cls);
+        return;
+    }
+    state().scenechanges.push_back(next);
+    decompose();
+    kit::log::Log::warning("A cutscene left for " + next + ", which is no screen");
+}
+
+void ViewCutscene::playcutscene(const std::string& name) {
+    state().selectcutscene = false;
+    Cutscene::run(name);
+}
+
+void ViewCutscene::playintroduction(bool test) {
+    state().selectcutscene = false;
+    Cutscene::run("basicintro",
+                  CutsceneMessages::introduction(test, CutsceneMessages::playercharacter()));
+}
+
+void ViewCutscene::playepisodeending(const std::string& ending, bool test) {
+    state().selectcutscene = false;
+    const std::string character = CutsceneMessages::endingcharacter(ending);
+    if (character.empty()) {
+        Cutscene::run(ending);
+        return;
+    }
+    Cutscene::run(ending, CutsceneMessages::ending(character, test));
+}
+
+const dyn::Class& ViewCutscene::reflection() {
+    static const dyn::Class& cls = []() -> const dyn::Class& {
+        State& s = state();
+        dyn::ClassBuilder<ViewCutscene> b("states.ViewCutscene");
+        return lifecycle(b)
+            // Scripts and screens name the next screen by its class or its dotted name.
+            .staticMethod("changescene",
+                          [](dyn::Value next) {
+                              if (next.isClass() && next.asClass()) changescene(*next.asClass());
+                              if (next.isString()) changescene(next.asString());
+                          })
+            .staticField("scenealpha", &s.scenealpha)
+            .staticField("selectcutscene", &s.selectcutscene)
+            .staticField("cutscenetestmode", &s.cutscenetestmode)
+            .staticField("currentbackground", &s.currentbackground)
+            .staticMethod("playcutscene", [](const std::string& n) { playcutscene(n); })
+            .staticMethod("playintroduction", [](bool test) { playintroduction(test); })
+            .defaults({dyn::Value(false)})
+            .staticMethod("playepisodeending",
+                          [](const std::string& e, bool test) { playepisodeending(e, test); })
+            .defaults({dyn::Value(), dyn::Value(false)})
+            .build();
+    }();
+    return cls;
+}
+
+} // namespace states

@@ -1,0 +1,160 @@
+#include "displayobjects/cards/BackupCard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
+#include "elements/display/ExtendedTextureAtlas.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/equipment/Skill.h"
+#include "elements/special/Monstermode.h"
+#include "elements/templates/FighterTemplate.h"
+#include "elements/turns/Fight.h"
+#include "game/art/Art.h"
+#include "game/data/Gamedata.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "lumenkit/S.h"
+#include "utils/Point.h"
+
+namespace displayobjects {
+
+namespace {
+
+// The character a name stands for ("Witch", "Witch?" and "The Witch" alike), or empty.
+std::string character(const std::string& name) {
+    for (const char* c : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"}) {
+        const std::string n = c;
+        if (name == n || name == n + "?" || name == "The " + n) return n;
+    }
+    return "";
+}
+
+// Portrait offsets of the characters: called in as backup, or as the party's own cards.
+utils::Point portraitoffset(const std::string& who, bool backup) {
+    static const struct {
+        const char* who;
+        double y;
+    } rows[] = {{"Warrior", 120},  {"Thief", 140}, {"Robot", 117},
+                {"Inventor", 167}, {"Witch", 176}, {"Jester", 176}};
+    for (const auto& r : rows)
+        if (who == r.who) {
+            if (backup) return {196, r.y};
+            return who == "Jester" ? utils::Point(184, 117) : utils::Point(216, r.y);
+        }
+    return backup ? utils::Point(0, 0) : utils::Point(77, 96);
+}
+
+std::string overworld(const std::string& who) {
+    const std::string m = lumenkit::S::lowercase(who);
+    return "characters/" + m + "/overworld_" + m + "1";
+}
+
+} // namespace
+
+BackupCard::BackupCard() = default;
+BackupCard::~BackupCard() = default;
+
+void BackupCard::portrait(const std::string& cardname) {
+    cardhasimage = true;
+    if (lumenkit::S::isinstring(cardname, "Call for Backup")) {
+        name = cardname.size() > 16 ? cardname.substr(16) : "";
+        if (lumenkit::S::isinstring(name, "_downgraded") && name.size() >= 11)
+            name.erase(name.size() - 11);
+        std::string m = name;
+        if (lumenkit::S::isinstring(m, "?") && !m.empty()) m.pop_back();
+        imagename = overworld(m);
+        const auto at = portraitoffset(character(name), true);
+        imageoffset = utils::Point::make(at.x, at.y);
+        return;
+    }
+    name = cardname;
+    if (const auto t = Gamedata::getfightertemplate(name)) {
+        imagename = "enemies/" + lumenkit::S::lowercase(t->overworldAnimation) + "_01";
+        imageatlas = Art::getspritesoverworldatlas();
+        imageoffset = utils::Point::make(120 - t->overworldanimationoffset->x,
+                                         80 - t->overworldanimationoffset->y);
+        return;
+    }
+    const std::string who = character(name);
+    imagename = who.empty() ? "ui/random" : overworld(who);
+    const auto at = portraitoffset(who, false);
+    imageoffset = utils::Point::make(at.x, at.y);
+}
+
+// The description's first line names the button, the next two describe it.
+void BackupCard::skill(Card& e) {
+    const auto shown = MyLocale::translatearray(e.fulldescription);
+    const auto raw = Game::splitandtrim(e.fulldescription);
+    cardskill =
+        std::make_shared<elements::Skill>("", shown.size() >= 2 ? e.height - 330 : e.height - 270);
+    std::vector<std::string> lines;
+    for (std::size_t i = 1; i < shown.size() && i <= 2; ++i) lines.push_back(shown[i]);
+    cardskill->create(raw.empty() ? "" : raw.front(), lines, e.script, e.playersound, e.enemysound);
+    cardskill->name = shown.empty() ? "" : shown.front();
+    cardskill->alreadytranslated = true;
+}
+
+void BackupCard::setupbackup(Card& e, bool ismonstercard) {
+    cardhasimage = false;
+    imageatlas.reset();
+    imageoffset = utils::Point::make(0, 0);
+    const std::string& current = elements::Monstermode::state().currentmonster;
+    // Outside the party there is no member to stand for: the card keeps its own name.
+    if (e.name == "Switch Fighter" && !current.empty()) e.name = current;
+    portrait(e.name);
+    cardimage = std::make_unique<DrawImage>();
+    skill(e);
+    if (ismonstercard) {
+        cardskill->ypos -= 70;
+        imageoffset->y += 25;
+    }
+    e.removeskills();
+    e.skills = std::make_shared<dyn::Array>();
+    e.skills->push_back(dyn::Value::instance(cardskill));
+    e.skillsavailable = {true};
+    e.skills_temporarythisfight = {false};
+}
+
+void BackupCard::draw(Card& e, double px, double py, double alpha) {
+    paneldraw(e, px, py, alpha);
+    drawtitle(middle(e, px), py, MyLocale::translate(name), alpha);
+    const bool hidden = Game::ui().hideskills;
+    if (cardhasimage) drawportrait(e, py, alpha, hidden);
+    if (hidden || !cardskill) return;
+    cardskill->display_onequipment(std::static_pointer_cast<Card>(e.shared_from_this()), 0, true,
+                                   !elements::Fight::state().combatmode, false);
+}
+
+// A portrait that would reach under the skill button (the switch card's is short, and its
+// button stood over most of the figure) shrinks into the room between the title and the
+// button, about its own middle.
+void BackupCard::drawportrait(const Card& e, double py, double alpha, bool hidden) {
+    double x = e.x + std::trunc(e.width * 0.5) - imageoffset->x;
+    double y = py - imageoffset->y + (hidden ? 384 : 300), scale = 1;
+    // Drawn at its size on the screen: an atlas's 1080 region at twice its own.
+    const double twice = cardimage->img && !cardimage->img->uses4kasset ? 2 : 1;
+    const double h = cardimage->height > 0 ? cardimage->height * twice : PORTRAITHEIGHT;
+    if (!hidden && cardskill) {
+        const double lift = cardskill->extraline.empty() ? 0 : 24;
+        const double button = py + cardskill->ypos - lift - BUTTONGAP;
+        if (y + h > button) {
+            y = std::min(y, py + TITLEROOM);
+            scale = std::clamp((button - y) / h, 0.0, 1.0);
+            x += cardimage->width * twice * (1 - scale) * 0.5;
+        }
+    }
+    cardimage->show(x, y, imagename, imageatlas, alpha, scale);
+}
+
+void BackupCard::remove() {
+    if (created) {
+        if (cardskill) cardskill->remove();
+        if (cardhasimage) cardimage->remove();
+    }
+    EquipmentPanel::remove();
+}
+
+} // namespace displayobjects

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "displayobjects/cards/EquipmentPanel.h"
+
+namespace elements {
+class ExtendedTextureAtlas;
+class Skill;
+} // namespace elements
+namespace utils {
+class Point;
+}
+
+namespace displayobjects {
+
+class DrawImage;
+
+// The card of a fighter the party can call in: its name, a small portrait and one skill
+// button named and described by the card's description lines.
+class BackupCard : public EquipmentPanel {
+public:
+    // "displayobjects.BackupCard".
+    static const dyn::Class& reflection();
+
+    BackupCard();
+    ~BackupCard() override;
+
+    // Prepares the portrait and gives the card its one skill; once, after construction.
+    void setupbackup(Card& e, bool ismonstercard);
+    void draw(Card& e, double x, double y, double alpha = 1.0) override;
+    void remove() override;
+
+    std::string name;
+    bool cardhasimage = false;
+    std::string imagename;
+    std::shared_ptr<elements::ExtendedTextureAtlas> imageatlas;
+    std::unique_ptr<DrawImage> cardimage;
+    std::shared_ptr<elements::Skill> cardskill;
+    std::shared_ptr<utils::Point> imageoffset;
+
+private:
+    void portrait(const std::string& cardname);
+    void skill(Card& e);
+    void drawportrait(const Card& e, double y, double alpha, bool hidden);
+    // The title's row kept free above a fitted portrait, and the gap left above the button.
+    static constexpr double TITLEROOM = 60, BUTTONGAP = 6;
+    // A portrait's height before its picture is first loaded: the characters' pictures.
+    static constexpr double PORTRAITHEIGHT = 200;
+};
+
+} // namespace displayobjects

@@ -1,0 +1,243 @@
+#include "displayobjects/cards/EquipmentPanel.h"
+
+#include <cmath>
+
+#include "displayobjects/cards/BackupCard.h"
+#include "displayobjects/cards/CardTitle.h"
+#include "displayobjects/cards/DeckPanel.h"
+#include "displayobjects/cards/Diceslot.h"
+#include "displayobjects/widgets/DrawBox.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/cards/RobotCalculatePanel.h"
+#include "displayobjects/cards/RobotRequestPanel.h"
+#include "displayobjects/cards/TinyDiceGraphic.h"
+#include "displayobjects/cards/WitchSpellbookPanel.h"
+#include "dyn/Dict.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/turns/Fight.h"
+#include "game/locale/MyLocale.h"
+#include "game/ui/Pal.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Text.h"
+
+namespace displayobjects {
+
+namespace {
+
+bool confused() { return elements::Fight::state().isconfused; }
+
+// A character's skill card keeps its own face whenever the face is made again.
+std::shared_ptr<EquipmentPanel> skillface(const std::string& kind) {
+    if (kind == "robot_calculate") return std::make_shared<RobotCalculatePanel>();
+    if (kind == "robot_request") return std::make_shared<RobotRequestPanel>();
+    if (kind == "jester") return std::make_shared<DeckPanel>();
+    if (kind == "witch") return std::make_shared<WitchSpellbookPanel>();
+    return std::make_shared<EquipmentPanel>();
+}
+
+std::string panelkind(const elements::Equipment& e) {
+    if (e.upgraded && !confused()) return "upgraded";
+    return e.weakened ? "weakened" : "normal";
+}
+
+} // namespace
+
+EquipmentPanel::EquipmentPanel() = default;
+
+EquipmentPanel::~EquipmentPanel() {
+    // A face going away takes its widgets off the screen with it.
+    hidelocked();
+    remove();
+}
+
+EquipmentPanel& EquipmentPanel::of(Card& card) {
+    auto panel = std::dynamic_pointer_cast<EquipmentPanel>(card.equipmentpanel);
+    if (panel) return *panel;
+    using elements::ItemCategory;
+    const bool monster = card.category == ItemCategory::MONSTERCARD;
+    if (monster || card.category == ItemCategory::BACKUP) {
+        auto backup = std::make_shared<BackupCard>();
+        backup->setupbackup(card, monster);
+        panel = backup;
+    } else {
+        panel = skillface(card.skillcard);
+    }
+    card.equipmentpanel = panel;
+    return *panel;
+}
+
+// While confused only an upgraded card is tested: it shows the plain panel.
+bool EquipmentPanel::rebuildneeded(int colour, const Card& e) const {
+    if (colour != col) return true;
+    if (confused()) return e.upgraded && panelname != "normal";
+    return panelname != panelkind(e);
+}
+
+void EquipmentPanel::create(int colour, Card& e) {
+    if (created && rebuildneeded(colour, e)) {
+        remove();
+        created = false;
+    }
+    if (created) return;
+    col = colour;
+    normalimage = Pal::getnormalpaneltileset(colour);
+    weakenedimage = normalimage;
+    upgradedimage = Pal::getupgradedpaneltileset(colour);
+    buildpanel(e);
+    buildtitle(e.name);
+    buildslots(e);
+    created = true;
+}
+
+void EquipmentPanel::buildpanel(Card& e) {
+    panelname = panelkind(e);
+    alphamult = panelname == "weakened" ? 0.5 : 1.0;
+    panelimage =
+        ninesliced(panelname == "upgraded" ? upgradedimage : normalimage, e.width, e.height);
+}
+
+EquipmentPanel::Sprite EquipmentPanel::ninesliced(const std::string& image, double width,
+                                                  double height) {
+    auto s =
+        std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign, image);
+    s->scale9grid(116, 171, 604, 319);
+    s->set_width(width);
+    s->set_height(height);
+    return s;
+}
+
+void EquipmentPanel::buildtitle(const std::string& text) { titletext = CardTitle::make(text); }
+
+void EquipmentPanel::buildslots(Card& e) {
+    diceslot.clear();
+    if (e.needsdoubles) {
+        diceslot.push_back(std::make_unique<Diceslot>(elements::DiceSlotType::DOUBLES, col));
+        return;
+    }
+    if (e.locked >= 1 && !e.unlockedthisturn) return;
+    for (std::size_t i = 0; i < e.slots.size(); ++i) {
+        auto slot = std::make_unique<Diceslot>(e.slots[i], col);
+        if (i < e.slotpositions.size()) {
+            slot->set_x(e.slotpositions[i]->x + e.x);
+            slot->set_y(e.slotpositions[i]->y + e.y);
+        }
+        diceslot.push_back(std::move(slot));
+    }
+}
+
+void EquipmentPanel::paneldraw(Card& e, double px, double py, double alpha) {
+    create(confused() ? 0 : e.equipmentcol, e);
+    drawpanel(px, py, e.width, e.height, alphamult * alpha);
+}
+
+void EquipmentPanel::drawpanel(double px, double py, double width, double height,
+                               std::optional<double> alpha) {
+    panelimage->halign = Screen::state().halign;
+    panelimage->valign = Screen::state().valign;
+    panelimage->x = px;
+    panelimage->y = py;
+    panelimage->set_width(width);
+    panelimage->set_height(height);
+    if (alpha) panelimage->set_alpha(*alpha);
+    panelimage->draw();
+}
+
+int EquipmentPanel::middle(const Card& e, double px) {
+    return static_cast<int>(px + 20 + static_cast<int>((e.width - 24) * 0.5));
+}
+
+std::string EquipmentPanel::shownname(const Card& e) {
+    return MyLocale::translate(e.displayname) + e.namemodifier;
+}
+
+void EquipmentPanel::drawslots(Card& e, double px, double py, double alpha) {
+    for (std::size_t i = 0; i < diceslot.size(); ++i) {
+        Diceslot& slot = *diceslot[i];
+        const bool placed = i < e.slotpositions.size();
+        slot.set_x(px + 20 + (placed ? e.slotpositions[i]->x : 0));
+        slot.set_y(py + 20 + (placed ? e.slotpositions[i]->y : 0));
+        const int labelx = e.needsdoubles ? middle(e, px) : static_cast<int>(slot.get_x() + 120);
+        slot.draw(labelx, alpha, alphamult * alpha, e.remainingcountdown);
+    }
+}
+
+void EquipmentPanel::drawtotal(Card& e, double px, int yoffset) {
+    if (e.needstotal == 0 || diceslot.empty()) return;
+    Diceslot& first = *diceslot.front();
+    Print& line = *first.restrictiontext[3];
+    auto values = std::make_shared<dyn::Dict>();
+    values->set("totalvalue", dyn::Value(e.needstotal));
+    line.internalprint(middle(e, px), 0,
+                       MyLocale::variablestring(MyLocale::translate("MUST EQUAL {totalvalue}"),
+                                                dyn::Value::object(values)),
+                       lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
+                       lumenkit::Text::CENTER);
+    line.draw();
+    line.set_y(first.slotimage->y + yoffset);
+    line.draw();
+}
+
+void EquipmentPanel::drawtitle(double px, double py, const std::string& text, double alpha) {
+    CardTitle::draw(*titletext, px, py, text, alpha);
+}
+
+void EquipmentPanel::draw(Card& e, double px, double py, double alpha) {
+    paneldraw(e, px, py, alpha);
+    drawslots(e, px, py, alpha);
+    drawtotal(e, px, 246);
+    drawtitle(middle(e, px), e.upgraded ? py + 12 : py, confused() ? "???" : "[90%]" + shownname(e),
+              alpha);
+}
+
+void EquipmentPanel::remove() {
+    if (!created) return;
+    if (panelimage) {
+        panelimage->remove();
+        panelimage->dispose();
+    }
+    for (auto& slot : diceslot) {
+        slot->remove();
+        slot->dispose();
+    }
+    diceslot.clear();
+    if (titletext) {
+        titletext->remove();
+        titletext->dispose();
+    }
+    for (auto& p : description) {
+        p->remove();
+        p->dispose();
+    }
+    description.clear();
+    hideflash();
+    hideblackout();
+    hidenoninteractive();
+    hidecurse();
+    hideshock();
+    hideunavailable();
+    // The lock ends with the face: its strip and dice outlive nothing.
+    hidelocked();
+    hideemblem();
+    created = false;
+}
+
+void EquipmentPanel::drawemblem(const std::string& image, double x, double y, double height,
+                                double alpha) {
+    const double source = lumenkit::Gfx::imageheight(image);
+    if (source <= 0) return;
+    if (!emblem) emblem = std::make_unique<DrawImage>();
+    const double scale = height / source;
+    emblem->show(x - 0.5 * scale * lumenkit::Gfx::imagewidth(image), y, image, nullptr, alpha,
+                 scale);
+}
+
+void EquipmentPanel::hideemblem() {
+    if (emblem) emblem->remove();
+}
+
+} // namespace displayobjects

@@ -1,0 +1,250 @@
+#include "displayobjects/cards/RobotCalculatePanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "dyn/ClassBuilder.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/equipment/Skill.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/turns/Fight.h"
+#include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "game/script/Script.h"
+#include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Gui.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Text.h"
+
+namespace displayobjects {
+
+namespace {
+
+constexpr int DIMTEXT = 0x595959;
+enum UnitFrame { EMPTY, ZONE, COUNTED, REACHED, JACKPOT, ERROR };
+
+// The unit and text nudges that keep the bar's labels clear of the target line.
+std::pair<int, int> nudges(int target) {
+    switch (target) {
+    case 21: return {0, -12};
+    case 20: return {6, -12};
+    case 19: return {-6, -12};
+    case 18:
+    case 17: return {0, -6};
+    case 16:
+    case 15:
+    case 14: return {6, -6};
+    case 13: return {0, 0};
+    case 12:
+    case 11: return {6, 0};
+    default: return {6, 6};
+    }
+}
+
+std::string targetrange(const elements::Fighter& robot) {
+    if (robot.roll_range == 0) return std::to_string(robot.roll_target);
+    return std::to_string(robot.roll_target - robot.roll_range) + "-" +
+           std::to_string(robot.roll_target);
+}
+
+void say(Print& p, double x, double y, const std::string& text, int colour,
+         const Print::FontPtr& font) {
+    p.internalprint(x, y, text, colour, 1.0, font, lumenkit::Text::CENTER);
+    p.draw();
+}
+
+} // namespace
+
+RobotCalculatePanel::RobotCalculatePanel() : RobotCardPanel(4, true) {}
+RobotCalculatePanel::~RobotCalculatePanel() { RobotCalculatePanel::remove(); }
+
+EquipmentPanel::Sprite RobotCalculatePanel::newunit() {
+    auto u =
+        framed({"ui/panels/robot/calculate_grayunit", "ui/panels/robot/calculate_lightgrayunit",
+                "ui/panels/robot/calculate_red2unit", "ui/panels/robot/calculate_redunit",
+                "ui/panels/robot/calculate_yellowunit", "ui/panels/robot/calculate_blackunit"});
+    u->scale9grid(10, 8, 202, 47);
+    return u;
+}
+
+void RobotCalculatePanel::buildface(Card&) {
+    blindpanel = overlay("ui/panels/small_silence");
+    blindtext = newprints(2);
+    backgroundbar =
+        framed({"ui/panels/robot/calculate_graybar", "ui/panels/robot/calculate_blackbar",
+                "ui/panels/robot/calculate_yellowbar"});
+    targetinfo = framed({"ui/panels/robot/calculate_target", "ui/panels/robot/calculate_jackpot"});
+    cursorinfo = newunit();
+    calculatebutton = std::make_unique<Button>();
+    calculatebutton_unavailable = std::make_unique<Button>();
+    unit.clear();
+    for (int i = 0; i < UNITS; ++i) unit.push_back(newunit());
+    unitheight = unit.front()->get_height();
+}
+
+void RobotCalculatePanel::resizeunits(int h) {
+    if (unitheight == h) return;
+    for (auto& u : unit) u->set_height(h);
+    unitheight = h;
+}
+
+void RobotCalculatePanel::paneldraw(Card& e, double px, double py, double) {
+    drawpanelat(e, px, py, std::nullopt);
+}
+
+void RobotCalculatePanel::drawface(Card& e, double px, double py, const elements::Fighter* robot) {
+    if (!robot) return;
+    const Bar b = layout(e, px, *robot);
+    resizeunits(b.pitch - 6);
+    drawmarkers(*robot, b, py);
+    drawbutton(e, *robot, b);
+    backgroundbar->set_frame(robot->roll_error ? 1 : (robot->roll_jackpot == 1 ? 2 : 0));
+    drawunits(*robot, b);
+    drawtexts(*robot, b);
+    drawblind(*robot, b, px, py);
+}
+
+// A target outside the bar's units is drawn as the nearest one the bar has.
+RobotCalculatePanel::Bar RobotCalculatePanel::layout(const Card& e, double x,
+                                                     const elements::Fighter& robot) {
+    Bar b;
+    b.target = std::clamp<int>(robot.roll_target, 1, UNITS);
+    b.X = centre(e, x);
+    const auto [m, t] = nudges(b.target);
+    b.textnudge = t;
+    b.pitch = 660 / b.target;
+    b.B = m + e.y + e.height;
+    b.T = static_cast<int>(b.B - 312 - b.target * b.pitch - 12);
+    const int reached = static_cast<int>(robot.roll_barposition / 100);
+    b.C = static_cast<int>(b.B - 306 - b.pitch * reached);
+    return b;
+}
+
+void RobotCalculatePanel::drawmarkers(const elements::Fighter& robot, const Bar& b, double y) {
+    at(*backgroundbar, b.X - 123, y + 110);
+    backgroundbar->set_frame(0);
+    at(*targetinfo, backgroundbar->x + 226, b.T);
+    targetinfo->set_frame(robot.roll_jackpot >= 1 ? 1 : 0);
+    targetinfo->draw();
+    at(*cursorinfo, backgroundbar->x - 210, b.C);
+    if (robot.roll_error) {
+        cursorinfo->set_frame(ERROR);
+        cursorinfo->set_height(targetinfo->get_height());
+        cursorinfo->y -= 12;
+    } else {
+        cursorinfo->set_frame(robot.roll_jackpot >= 1 ? JACKPOT : REACHED);
+        cursorinfo->set_height(unitheight);
+    }
+    if (robot.roll_barposition > 0)
+        cursorinfo->draw();
+    else
+        cursorinfo->remove();
+    backgroundbar->draw();
+}
+
+void RobotCalculatePanel::drawbutton(Card& e, const elements::Fighter& robot, const Bar& b) {
+    Gui::moveto(b.X - 0.5 * ExtendedGui::state().buttonwidth, e.y + e.height - 150);
+    bool allowed = robot.roll_jackpot == 0 && !robot.roll_error;
+    if (Rules::state().robot_nogoingback && robot.equipmentused > 0) allowed = false;
+    if (!allowed) {
+        calculatebutton_unavailable->unavailableshow("Calculate");
+        calculatebutton_unavailable->draw();
+        calculatebutton->detach();
+        return;
+    }
+    if (calculatebutton->showanddraw("Calculate", e.equipmentcol, "", true)) {
+        auto roll = std::make_shared<elements::Skill>("Robot Roll");
+        if (!elements::Fight::state().preventfurtheractions) {
+            roll->execute(Game::get_player(), Game::get_monster());
+            Script::callechoscripts(Game::get_player(), "calculate");
+        }
+    }
+    calculatebutton_unavailable->detach();
+}
+
+void RobotCalculatePanel::drawunits(const elements::Fighter& robot, const Bar& b) {
+    const int reached = static_cast<int>(robot.roll_barposition / 100);
+    for (int J = 0; J < b.target; ++J) {
+        const int n = J + 1;
+        const bool zone = n >= robot.roll_target - robot.roll_range && n <= robot.roll_target;
+        int frame = zone ? ZONE : EMPTY;
+        if (robot.roll_error)
+            frame = ERROR;
+        else if (robot.roll_jackpot == 1 && J < robot.roll_total)
+            frame = JACKPOT;
+        else if (robot.roll_jackpot != 1 && J < reached)
+            frame = REACHED;
+        else if (robot.roll_jackpot != 1 && J < robot.roll_total)
+            frame = COUNTED;
+        LumenkitSprite& u = *unit[static_cast<std::size_t>(J)];
+        u.set_frame(frame);
+        at(u, b.X - 111, b.B - 306 - J * b.pitch - b.pitch);
+        u.draw();
+    }
+}
+
+// The readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
+void RobotCalculatePanel::drawtexts(const elements::Fighter& robot, const Bar& b) {
+    const auto& font = MyLocale::state().readablefont;
+    const int colour = robot.roll_jackpot >= 1 ? lumenkit::Col::WHITE : DIMTEXT;
+    say(*robottextfield[0], b.X + 234, b.T - 6, MyLocale::translate("Target"), colour, font);
+    say(*robottextfield[1], b.X + 234, b.T + 66, targetrange(robot), colour, font);
+    if (robot.roll_error) {
+        say(*robottextfield[3], b.X - 222, b.C - 24, MyLocale::translate("Error"),
+            lumenkit::Col::WHITE, font);
+        say(*robottextfield[2], b.X - 222, b.C + 48, std::to_string(robot.roll_realtotal),
+            lumenkit::Col::WHITE, font);
+    } else if (robot.roll_jackpot == 1 || robot.roll_barposition >= 100) {
+        say(*robottextfield[2], b.X - 222, b.textnudge + b.C - 30,
+            std::to_string(static_cast<int>(robot.roll_barposition / 100)), lumenkit::Col::WHITE,
+            font);
+    }
+}
+
+void RobotCalculatePanel::drawblind(const elements::Fighter& robot, const Bar& b, double x,
+                                    double y) {
+    if (!robot.hasstatus("robotblinded") || robot.roll_jackpot == 1) return;
+    at(*blindpanel, x + 30, y + 30);
+    blindpanel->set_width(panelimage->get_width() - 60);
+    blindpanel->set_height(panelimage->get_height() - 240 - 60);
+    blindpanel->draw();
+    say(*blindtext[0], b.X, y + 360, MyLocale::translate("Blind"), lumenkit::Col::WHITE,
+        MyLocale::state().headerfont);
+    const std::string second = robot.roll_error
+                                   ? MyLocale::translate("Error")
+                                   : MyLocale::translate("Target") + ": " + targetrange(robot);
+    say(*blindtext[1], b.X, y + 450, MyLocale::translate(second), lumenkit::Col::WHITE,
+        MyLocale::state().readablefont);
+}
+
+void RobotCalculatePanel::remove() {
+    if (created) {
+        calculatebutton->remove();
+        calculatebutton_unavailable->remove();
+        for (Sprite* s : {&backgroundbar, &targetinfo, &cursorinfo, &blindpanel})
+            if (*s) (*s)->remove();
+        takedown(blindtext);
+        for (auto& u : unit) u->remove();
+        unit.clear();
+        unitheight = -1;
+    }
+    RobotCardPanel::remove();
+}
+
+const dyn::Class& RobotCalculatePanel::reflection() {
+    using T = RobotCalculatePanel;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("displayobjects.RobotCalculatePanel", &EquipmentPanel::reflection())
+            .constructor<>()
+            .field("unitheight", &T::unitheight)
+            .method("resizeunits", &T::resizeunits)
+            .method("remove", &T::remove)
+            .build();
+    return cls;
+}
+
+} // namespace displayobjects

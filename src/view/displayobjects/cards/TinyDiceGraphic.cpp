@@ -1,0 +1,8 @@
+#include "displayobjects/cards/TinyDiceGraphic.h"
+
+namespace displayobjects {
+
+TinyDiceGraphic::TinyDiceGraphic() : DieFaceGraphic(Size::TINY) {}
+TinyDiceGraphic::~TinyDiceGraphic() = default;
+
+} // namespace displayobjects

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "displayobjects/sprites/LayeredScenery.h"
+#include "elements/dungeon/DungeonPlace.h"
+#include "elements/dungeon/FloorStyle.h"
+
+namespace utils {
+class WarpFilter;
+}
+
+namespace displayobjects {
+
+// The moving scenery of an area and place: named layers drawn in their map's order, most
+// of them vector animations sharing the area's atlas, a still picture where the area has
+// none, and the finale's hand-built set pieces with their warping capes.
+class AnimatedBackground : public LayeredScenery {
+public:
+    using Ptr = std::shared_ptr<AnimatedBackground>;
+    using Style = elements::FloorStyle;
+    using Place = elements::DungeonPlace;
+
+    AnimatedBackground();
+
+    // Where the scenery of an area and place lies.
+    static std::string folder(Style style, Place place);
+
+    void load(Style style, Place place, bool force = false);
+    void showlayer(const std::string& name);
+    void hidelayer(const std::string& name);
+    void update(const std::optional<std::string>& name = std::nullopt);
+    void draw(const std::optional<std::string>& name = std::nullopt);
+    void drawBottom();
+    void drawTop();
+    // A viewer's scenery: every layer moves on; both halves drawn only when shown.
+    void updateanddraw(bool shown);
+    void pan(double amount);
+    void overworldfinale(const std::string& folder, AtlasPtr atlas);
+    void combatfinale(const std::string& folder, AtlasPtr atlas);
+
+    static const dyn::Class& reflection();
+
+    std::optional<Style> style;
+    std::optional<Place> place;
+    std::vector<std::shared_ptr<utils::WarpFilter>> warpfilters;
+    std::map<std::string, int> capeoffsety{{"cape1", 1570}, {"cape2", 1620}};
+
+private:
+    bool finalescene() const;
+    void disposeextra() override;
+    void addcape(const std::string& name, std::shared_ptr<utils::WarpFilter> filter, double x,
+                 double y, float scalex, float scaley, bool centred);
+    void loadfiles(const std::string& folder, const AtlasPtr& atlas);
+    void loadstill(Style style, Place place);
+};
+
+} // namespace displayobjects

@@ -1,0 +1,220 @@
+#include "displayobjects/sprites/CutsceneSprite.h"
+
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Reflect.h"
+#include "elements/display/ExtendedTextureAtlas.h"
+#include "game/art/Art.h"
+#include "kit/log/Log.h"
+#include "lumenkit/FolderSource.h"
+
+namespace displayobjects {
+
+namespace {
+
+// The place of a state's sprite, which the interface does not carry.
+void place(ISprite& s, double x, double y) {
+    if (auto* a = dynamic_cast<AnimatedAESprite*>(&s)) {
+        a->x = x;
+        a->y = y;
+    } else if (auto* l = dynamic_cast<LumenkitSprite*>(&s)) {
+        l->x = x;
+        l->y = y;
+    }
+}
+
+} // namespace
+
+ISprite* CutsceneSprite::current() const {
+    const auto it = sprites.find(currentstate);
+    return it == sprites.end() ? nullptr : it->second.get();
+}
+
+AnimatedAESprite* CutsceneSprite::currentanimated() const {
+    return dynamic_cast<AnimatedAESprite*>(current());
+}
+
+void CutsceneSprite::addanimatedsprite(const std::string& name, const std::string& state,
+                                       const std::string& animationfile,
+                                       const std::string& atlasfile, bool loop, double speed) {
+    AtlasPtr atlas;
+    if (!lumenkit::FolderSource::safeid(atlasfile))
+        kit::log::Log::error("Atlas " + atlasfile + " lies outside the game's folders");
+    else if (!(atlas = textures[atlasfile]))
+        atlas = textures[atlasfile] = Art::gettextureatlaspck(atlasfile, "atlas_" + name);
+    // Without its atlas the state is not made: the animation would look for a pack of its own.
+    if (!atlas) return;
+    auto animation = AnimatedAESprite::loadFromJSON(animationfile, atlas);
+    if (animation) {
+        animation->set_loop(loop);
+        animation->speedFactor = speed;
+    }
+    auto& slot = sprites[state];
+    // A replaced state would stay drawn out of remove's reach.
+    if (slot && slot != animation) {
+        slot->remove();
+        slot->dispose();
+    }
+    slot = animation;
+}
+
+CutsceneSprite& CutsceneSprite::show(const std::string& state, bool sync) {
+    const auto it = sprites.find(state);
+    if (it == sprites.end() || !it->second) {
+        visible = false;
+        kit::log::Log::trace("State " + state + " does not exist.");
+        return *this;
+    }
+    ISprite* old = current();
+    currentstate = state;
+    ISprite& now = *it->second;
+    auto* animated = dynamic_cast<AnimatedAESprite*>(&now);
+    if (auto* before = dynamic_cast<AnimatedAESprite*>(old); sync && animated && before)
+        animated->syncwith(*before);
+    width = now.get_width();
+    height = now.get_height();
+    completed = false;
+    if (animated)
+        arm(*animated);
+    else if (auto* image = dynamic_cast<LumenkitSprite*>(&now))
+        image->onAnimationComplete = [this] { completed = true; };
+    visible = true;
+    return *this;
+}
+
+// Markers go to marker; the end restarts the animation and marks the state completed.
+void CutsceneSprite::arm(AnimatedAESprite& animation) {
+    if (!animation.manager) return;
+    animation.manager->onMarker = [this](const dyn::Value& value) {
+        marker = value.isString() ? value.asString() : value.toString();
+    };
+    animation.manager->onComplete = [this, &animation] {
+        animation.reset();
+        completed = true;
+    };
+}
+
+void CutsceneSprite::hide() {
+    visible = false;
+    completed = true;
+}
+
+void CutsceneSprite::update() {
+    if (ISprite* s = current(); s && visible) s->update();
+}
+
+void CutsceneSprite::draw() {
+    ISprite* s = current();
+    if (!s) return;
+    if (!visible) {
+        s->remove();
+        return;
+    }
+    place(*s, x, y);
+    s->set_scale(scale);
+    s->set_alpha(alpha);
+    s->draw();
+}
+
+void CutsceneSprite::remove() {
+    for (auto& [name, s] : sprites)
+        if (s) s->remove();
+    sprites.clear();
+}
+
+void CutsceneSprite::dispose() {
+    for (auto& [file, atlas] : textures)
+        if (atlas) atlas->dispose();
+    for (auto& [name, s] : sprites)
+        if (s) s->dispose();
+    textures.clear();
+    sprites.clear();
+}
+
+double CutsceneSprite::getwidth(const std::string& state) const {
+    const auto it = sprites.find(state);
+    return it == sprites.end() || !it->second ? 0 : it->second->get_width();
+}
+
+double CutsceneSprite::getheight(const std::string& state) const {
+    const auto it = sprites.find(state);
+    return it == sprites.end() || !it->second ? 0 : it->second->get_height();
+}
+
+int CutsceneSprite::get_frame() const {
+    ISprite* s = current();
+    return s ? s->get_frame() : 0;
+}
+
+int CutsceneSprite::set_frame(int value) {
+    ISprite* s = current();
+    return s ? s->set_frame(value) : 0;
+}
+
+bool CutsceneSprite::get_paused() const {
+    AnimatedAESprite* a = currentanimated();
+    return a && a->paused;
+}
+
+bool CutsceneSprite::set_paused(bool value) {
+    AnimatedAESprite* a = currentanimated();
+    if (!a) return false;
+    a->paused = value;
+    return value;
+}
+
+void CutsceneSprite::onComplete(std::function<void()> callback) {
+    AnimatedAESprite* a = currentanimated();
+    if (callback && a && a->manager) a->manager->onComplete = std::move(callback);
+}
+
+const dyn::Class& CutsceneSprite::reflection() {
+    using T = CutsceneSprite;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("displayobjects.CutsceneSprite")
+            .field(
+                "frame", [](T& s) { return s.get_frame(); }, [](T& s, int v) { s.set_frame(v); })
+            .field("currentstate", &T::currentstate)
+            .field("layer", &T::layer)
+            .field("x", &T::x)
+            .field("y", &T::y)
+            .field("width", &T::width)
+            .field("height", &T::height)
+            .field("scale", &T::scale)
+            .field("alpha", &T::alpha)
+            .field("visible", &T::visible)
+            .field("marker", &T::marker)
+            .field("completed", &T::completed)
+            .field(
+                "paused", [](T& s) { return s.get_paused(); },
+                [](T& s, bool v) { s.set_paused(v); })
+            .method("addanimatedsprite", &T::addanimatedsprite)
+            .method("hasstate", &T::hasstate)
+            .method("show",
+                    [](T& s, const std::string& state, bool sync) {
+                        s.show(state, sync);
+                        return s.self();
+                    })
+            .defaults({{}, dyn::Value(false)})
+            .method("hide", &T::hide)
+            .method("update", &T::update)
+            .method("draw", &T::draw)
+            .method("remove", &T::remove)
+            .method("dispose", &T::dispose)
+            .method("getwidth", &T::getwidth)
+            .method("getheight", &T::getheight)
+            .method("get_frame", &T::get_frame)
+            .method("set_frame", &T::set_frame)
+            .method("get_paused", &T::get_paused)
+            .method("set_paused", &T::set_paused)
+            .method("onComplete",
+                    [](T& s, const dyn::Value& fn) {
+                        if (fn.isNull()) return;
+                        s.onComplete([fn] { dyn::Reflect::call(fn, {}); });
+                    })
+            .build();
+    return cls;
+}
+
+} // namespace displayobjects

@@ -1,0 +1,246 @@
+#include "displayobjects/widgets/GuiComponent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/art/Art.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "kit/app/Clock.h"
+#include "kit/display/Quad.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+
+namespace displayobjects {
+
+namespace {
+
+constexpr std::uint32_t EDGE = 0xE0E0E0, EDGEDIM = 0xD0D0D0;
+
+bool pressed() { return Gui::pressed(); }
+bool hovered() { return Gui::hot(); }
+
+void look(LumenkitPrimative& box, bool visible, std::uint32_t colour) {
+    box.quad->setVisible(visible);
+    box.quad->setColor(colour);
+}
+
+} // namespace
+
+GuiComponent::~GuiComponent() { dispose(); }
+
+void GuiComponent::begin(Kind kind, const char* type, Where where, void (GuiComponent::*build)()) {
+    x = Gui::get_x();
+    y = Gui::get_y();
+    if (created && guitype != kind) dispose();
+    if (!created) {
+        (this->*build)();
+        guitype = kind;
+        created = true;
+    }
+    Gui::updateid(type, where);
+}
+
+void GuiComponent::measuretoggle(const std::string& text, const FontPtr& font) {
+    label_ = text;
+    font_ = font ? font : MyLocale::state().gamefont;
+}
+
+void GuiComponent::buildtoggle() { buildquads(true); }
+
+void GuiComponent::buildquads(bool box) {
+    print = std::make_unique<Print>();
+    const double labelwidth = Symbol::bounds(MyLocale::translate(label_), font_).width;
+    radioboxsize = 1.5 * (font_ ? font_->size : 0);
+    radioxoffset = radioboxsize + x;
+    width = 1.5 * radioboxsize + labelwidth;
+    height = 0.8 * radioboxsize;
+    const double t = std::trunc((radioboxsize - height) * 0.5);
+    const double lt = std::trunc(lumenkit::Gfx::get_linethickness());
+    const auto& s = Screen::state();
+    auto quad = [&](double qx, double qy, double w, double h, int colour, double alpha) {
+        boxes.push_back(
+            std::make_unique<LumenkitPrimative>(s.halign, s.valign, qx, qy, w, h, colour, alpha));
+    };
+    quad(x, y + t, width, height, lumenkit::Col::BLACK, 0.3);
+    if (!box) return;
+    quad(x, y + t, lt, height, EDGE, 1);
+    quad(x + height - lt, y + t, lt, height, EDGE, 1);
+    quad(x + lt, y + t, height - 2 * lt, lt, EDGE, 1);
+    quad(x + lt, y + t + height - lt, height - 16, 8, EDGE, 1);
+    quad(x + 2 * lt, y + t + 2 * lt, height - 4 * lt, height - 4 * lt, EDGE, 1);
+}
+
+void GuiComponent::builddicetoggle() {
+    buildquads(false);
+    diceradiosprite = std::make_unique<TinyDiceGraphic>();
+}
+
+void GuiComponent::buildtextbox() {
+    print = std::make_unique<Print>();
+    fillrect = std::make_unique<FillRect>();
+    fillrect_cursor = std::make_unique<FillRect>();
+    drawbox = std::make_unique<DrawBox>();
+}
+
+void GuiComponent::buildbar() {
+    fillrect = std::make_unique<FillRect>();
+    fillrect_cursor = std::make_unique<FillRect>();
+}
+
+bool GuiComponent::toggleclick(bool value) {
+    if (!(lumenkit::Mouse::leftclick() && pressed())) return value;
+    auto& g = Gui::state();
+    g.value = dyn::Value(!value);
+    g._changed = true;
+    return !value;
+}
+
+bool GuiComponent::radio(const std::string& text, bool value, FontPtr font, Where where) {
+    measuretoggle(text, font);
+    begin(TOGGLE, "radio", where, &GuiComponent::buildtoggle);
+    Gui::checkactive(width, height);
+    const bool lit = pressed() || hovered();
+    boxes[0]->quad->setVisible(lit);
+    boxes[0]->quad->setAlpha(pressed() ? 0.3f : 0.2f);
+    for (int i = 1; i <= 4; ++i) look(*boxes[i], true, lit ? EDGE : EDGEDIM);
+    look(*boxes[5], value, lit ? EDGE : EDGEDIM);
+    for (auto& b : boxes) b->draw();
+    const double t = std::trunc((radioboxsize - height) * 0.5);
+    print->internalprint(radioxoffset, y - t, MyLocale::translate(text), lumenkit::Col::WHITE, 1.0,
+                         font_, lumenkit::Text::LEFT);
+    print->draw();
+    return toggleclick(value);
+}
+
+bool GuiComponent::diceradio(const std::string& text, bool value, int dicevalue, FontPtr font,
+                             Where where) {
+    measuretoggle(text, font);
+    begin(DICETOGGLE, "diceradio", where, &GuiComponent::builddicetoggle);
+    Gui::checkactive(width, height);
+    const bool lit = value || pressed() || hovered();
+    const double alpha = value || pressed() ? 1.0 : hovered() ? 0.8 : 0.5;
+    boxes[0]->quad->setVisible(lit);
+    boxes[0]->quad->setAlpha(value || pressed() ? 0.3f : 0.2f);
+    boxes[0]->draw();
+    diceradiosprite->draw(x, y, dicevalue - 1, alpha);
+    const double t = std::trunc((radioboxsize - height) * 0.5);
+    print->internalprint(radioxoffset, y + 12 - t, MyLocale::translate(text), lumenkit::Col::WHITE,
+                         1.0, font_, lumenkit::Text::LEFT);
+    print->draw();
+    return toggleclick(value);
+}
+
+std::string GuiComponent::input(const std::string& text, double w, Where where) {
+    begin(TEXTBOX, "inputbox", where, &GuiComponent::buildtextbox);
+    auto& g = Gui::state();
+    const auto& s = *g.guisettings;
+    const auto& st = *g.style;
+    if (w < 0) w = std::trunc(1.5 * s.buttonwidth);
+    Gui::checkactive(w, s.inputboxsize);
+    const double ix = g.internalx, iy = g.internaly;
+    const bool focused = g.haskeyboardfocus == g.id;
+    std::string shown = focused ? g.inputbuffer : text;
+    if (g.passwordmode) shown = std::string(shown.size(), '*');
+    fillrect->show(ix, iy, w, s.inputboxsize, st.border);
+    const int outline = focused || pressed() ? st.activehighlight
+                        : hovered()          ? st.highlight
+                                             : st.button;
+    drawbox->show(ix, iy, w, s.inputboxsize, outline);
+    const auto& font = MyLocale::state().gamefont;
+    print->internalprint(ix + 18, iy + s.inboxboxtextyoffset, shown, st.textcol, 1.0, font,
+                         lumenkit::Text::LEFT);
+    print->draw();
+    if (focused && kit::app::Clock::current().timerMs() % 400 > 200) {
+        const double offsets = font ? font->yoffset + font->heightoffset : 0;
+        fillrect_cursor->show(ix + 18 + print->get_width(),
+                              iy + s.inboxboxtextyoffset + print->get_height() + offsets, 42, 6,
+                              st.textcol);
+    } else {
+        fillrect_cursor->remove();
+    }
+    return Gui::textboxfocus(text);
+}
+
+double GuiComponent::bar(bool horizontal, double length, double min, double max, double value,
+                         const std::string& image, double imageyoffset, Where where) {
+    begin(BAR, horizontal ? "slider" : "scrollbar", where, &GuiComponent::buildbar);
+    auto& g = Gui::state();
+    const auto& st = *g.style;
+    const double s = g.guisettings->scrollbarwidth;
+    if (horizontal)
+        Gui::checkactive(length, s);
+    else
+        Gui::checkactive(s, length);
+    const double ix = g.internalx, iy = g.internaly;
+    // With no range the knob stays at the start.
+    const double k = max != min ? std::abs(min - value) * (length - 2 - s) / (max - min) + 1 : 1;
+    const bool active = g.activeitem == g.id;
+    const int knob = hovered() || active ? st.activehighlight : st.highlight;
+    if (horizontal) {
+        fillrect->show(ix, iy + s / 2 - s / 10, length, s / 5, lumenkit::Col::WHITE, 0.5);
+        if (image.empty()) {
+            fillrect_cursor->show(ix + k, iy + 1, s, s - 2, knob);
+        } else {
+            fillrect_cursor->remove();
+            Art::getdrawimage("sliderdot").show(ix + k, iy + imageyoffset, image, nullptr, 1.0);
+        }
+    } else {
+        fillrect->show(ix + s / 2 - s / 10, iy, s / 5, length, st.shadow, 1);
+        fillrect_cursor->show(ix + 1, iy + k, s - 2, s, knob);
+    }
+    if (!active) return value;
+    const double d = horizontal ? Screen::state().mousex - ix : Screen::state().mousey - iy;
+    const double result =
+        std::clamp(min + d / length * (max - min), std::min(min, max), std::max(min, max));
+    g._changed = true;
+    g.value = dyn::Value(result);
+    return result;
+}
+
+double GuiComponent::slider(double w, double min, double max, double value,
+                            const std::string& image, double imageyoffset, Where where) {
+    return bar(true, w, min, max, value, image, imageyoffset, where);
+}
+
+double GuiComponent::scrollbar(double h, double min, double max, double value, Where where) {
+    return bar(false, h, min, max, value, "", 0, where);
+}
+
+template <class F>
+void GuiComponent::eachpart(F f) {
+    auto one = [&f](auto& part) {
+        if (part) f(*part);
+    };
+    one(diceradiosprite);
+    one(print);
+    one(drawbox);
+    one(fillrect);
+    one(fillrect_cursor);
+    for (auto& b : boxes) one(b);
+}
+
+void GuiComponent::remove() {
+    if (!created) return;
+    eachpart([](auto& part) { part.remove(); });
+}
+
+void GuiComponent::dispose() {
+    if (!created) return;
+    remove();
+    eachpart([](auto& part) { part.dispose(); });
+    boxes.clear();
+    diceradiosprite.reset();
+    print.reset();
+    drawbox.reset();
+    fillrect.reset();
+    fillrect_cursor.reset();
+    created = false;
+}
+
+} // namespace displayobjects

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "dyn/Reflected.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "displayobjects/widgets/DrawBox.h"
+#include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/sprites/LumenkitPrimative.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/cards/TinyDiceGraphic.h"
+#include "kit/SourceLocation.h"
+
+class LocaleFont;
+
+namespace dyn {
+class Class;
+}
+
+namespace displayobjects {
+
+// One immediate-mode form control at the GUI's layout cursor: a toggle box, a dice toggle,
+// a text box, a slider or a scroll bar. It builds its kit objects once per kind and after that
+// only moves, recolours and re-adds them; a call of another kind rebuilds.
+class GuiComponent : public dyn::Reflected {
+public:
+    using Where = kit::SourceLocation;
+    using FontPtr = std::shared_ptr<LocaleFont>;
+    enum Kind { TOGGLE = 0, TEXTBOX = 1, BAR = 2, DICETOGGLE = 3 };
+
+    GuiComponent() = default;
+    ~GuiComponent() override;
+    GuiComponent(const GuiComponent&) = delete;
+    GuiComponent& operator=(const GuiComponent&) = delete;
+
+    bool radio(const std::string& text, bool value, FontPtr font = nullptr,
+               Where where = Where::current());
+    bool diceradio(const std::string& text, bool value, int dicevalue, FontPtr font = nullptr,
+                   Where where = Where::current());
+    // A width below 0 is 1.5 button widths.
+    std::string input(const std::string& text, double width = -1, Where where = Where::current());
+    double slider(double width, double min, double max, double value, const std::string& image = "",
+                  double imageyoffset = 0, Where where = Where::current());
+    double scrollbar(double height, double min, double max, double value,
+                     Where where = Where::current());
+    void remove();
+    void dispose();
+    static const dyn::Class& reflection();
+
+    double x = 0, y = 0;
+    double radioboxsize = 0, radioxoffset = 0;
+    double width = 0, height = 0;
+    std::vector<std::unique_ptr<LumenkitPrimative>> boxes;
+    std::unique_ptr<Print> print;
+    std::unique_ptr<DrawBox> drawbox;
+    std::unique_ptr<FillRect> fillrect, fillrect_cursor;
+    bool created = false;
+    std::unique_ptr<TinyDiceGraphic> diceradiosprite;
+    int guitype = 0;
+
+private:
+    // Layout cursor, rebuild on a change of kind, id and hit test: the steps every control
+    // starts with. build makes the parts of the kind.
+    void begin(Kind kind, const char* type, Where where, void (GuiComponent::*build)());
+    void buildtoggle();
+    // The background and, for the toggle box, its edges and mark; and the label.
+    void buildquads(bool box);
+    void buildtextbox();
+    void buildbar();
+    void builddicetoggle();
+    void measuretoggle(const std::string& text, const FontPtr& font);
+    double bar(bool horizontal, double length, double min, double max, double value,
+               const std::string& image, double imageyoffset, Where where);
+    bool toggleclick(bool value);
+    // f on every part that exists, in the order the kinds list them.
+    template <class F>
+    void eachpart(F f);
+
+    // Set by the toggle kinds before building.
+    std::string label_;
+    FontPtr font_;
+};
+
+} // namespace displayobjects

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "displayobjects/widgets/ScrollFieldControl.h"
+
+namespace dyn {
+class Class;
+}
+
+namespace displayobjects {
+
+// A list of texts in a dark panel: the pointer lights a row, a click selects it, and a list
+// longer than its rows scrolls with the wheel and a scroll bar. Widgets come from the pools
+// keyed by the id.
+class ScrollField {
+public:
+    static const dyn::Class& reflection();
+    static constexpr double ROWHEIGHT = 72, HOVERWIDTH = 840;
+    // A height of 0 reaches the bottom of the screen.
+    static void update(ScrollFieldControl& control, const std::string& id, double x = 0,
+                       double y = 0, double width = 960, double height = 0);
+};
+
+} // namespace displayobjects

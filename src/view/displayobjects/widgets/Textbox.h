@@ -1,0 +1,80 @@
+#pragma once
+
+#include "dyn/Reflected.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/PartialPrint.h"
+#include "displayobjects/widgets/Print.h"
+
+namespace displayobjects {
+
+// The speech box: a panel that grows open, an optional speaker line and portrait, and lines
+// typed out one after another while a voice chatters. The owner calls display or
+// displaytitle every frame with the same arguments; the call returns true once the box has
+// closed (a click after all text shows, or the timer).
+class Textbox : public dyn::Reflected {
+public:
+    Textbox() = default;
+    ~Textbox() override;
+    Textbox(const Textbox&) = delete;
+    Textbox& operator=(const Textbox&) = delete;
+
+    bool display(double x, double y, const std::vector<std::string>& lines,
+                 bool clicktodismiss = true, int halign = 0, int valign = 0,
+                 const std::string& voice = "");
+    bool displaytitle(double x, double y, const std::string& title, int titlecol,
+                      const std::vector<std::string>& lines, bool clicktodismiss = true,
+                      int halign = 0, int valign = 0, const std::string& voice = "",
+                      const std::string& icon = "", bool symbols = false);
+    void internaldisplay(double x, double y, const std::string& icon, const std::string& title,
+                         int titlecol, const std::vector<std::string>& lines, int halign,
+                         int valign, const std::string& voice, bool symbols);
+    void animate_in();
+    void animate_out();
+    void remove();
+    void dispose();
+
+    double alpha = 1.0;
+    bool created = false;
+    std::unique_ptr<LumenkitSprite> backing;
+    std::string backingtexture;
+    std::unique_ptr<Print> title;
+    std::vector<std::unique_ptr<PartialPrint>> contents;
+    int width = 0, height = 0;
+    std::string voice;
+    double voicerate = 0;
+    int cursorline = -1;
+    double cursorchar = 0;
+    bool clicktodismiss = true;
+    bool showbacking = true;
+    bool dismissed = false;
+    bool requestdismissed = false;
+    bool showcharactericon = false;
+    std::string charactericon;
+    std::unique_ptr<DrawImage> charicon;
+    // The portrait as drawn, so that the title stands beside it and the lines under it.
+    double iconwidth = 0, iconheight = 0;
+    double dismiss_in = -1;
+
+    // "displayobjects.Textbox": made by name and shown by scripts; its fields and calls.
+    static const dyn::Class& reflection();
+
+private:
+    void create(const std::string& icon, const std::string& title,
+                const std::vector<std::string>& lines);
+    void drawtext(double x, double y, const std::string& title, int titlecol,
+                  const std::vector<std::string>& lines, bool symbols);
+    void chatter(int n);
+    double iconscale() const;
+    double titlex() const;
+    double firstliney() const;
+    // What the tweens hold: they end with the box.
+    std::shared_ptr<int> anchor_ = std::make_shared<int>(0);
+};
+
+} // namespace displayobjects

@@ -1,0 +1,220 @@
+#include "elements/display/FighterHud.h"
+
+#include <cmath>
+
+#include "displayobjects/widgets/Healthbar.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TooltipManager.h"
+#include "elements/display/FighterLimitGauge.h"
+#include "elements/display/FighterView.h"
+#include "elements/motion/FieldSlide.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterName.h"
+#include "elements/rewards/LevelProgress.h"
+#include "elements/statuses/StatusEffect.h"
+#include "elements/turns/Fight.h"
+#include "game/config/BuildConfig.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Random.h"
+#include "lumenkit/Text.h"
+#include "lumenkitaddons/Easing.h"
+#include "utils/Point.h"
+#include "game/state/StageSize.h"
+
+namespace elements {
+
+namespace {
+
+using lumenkit::Gfx;
+using lumenkit::Text;
+constexpr int WHITE = lumenkit::Col::WHITE;
+// The enemy's stats start this far below it and end with its status line this far lower.
+constexpr double ENEMYSTATSY = 84, ENEMYSTATSHEIGHT = 320;
+
+void usefont(const std::shared_ptr<LocaleFont>& font) {
+    if (font) font->change();
+}
+
+// "[dice]x3", then the bonus in yellow or the loss in grey.
+
+void print(displayobjects::Print& p, double x, double y, const std::string& text, int align,
+           const std::shared_ptr<LocaleFont>& font = nullptr) {
+    Text::align() = align;
+    p.internalprint(x, y, text, WHITE, 1.0, font ? font : MyLocale::state().readablefont, align);
+    p.draw();
+}
+
+// The status line slides down from 114 above its place the first frame statuses show.
+void slidestatusline(Fighter& f) {
+    if (f.status.empty()) {
+        f.statusbarstate = 0;
+        return;
+    }
+    if (f.statusbarstate != 0) return;
+    f.statusbarstate = 1;
+    if (!f.statusbaroffset) return;
+    f.statusbaroffset->y = -114;
+    const double speed = BuildConfig::state().speed;
+    std::weak_ptr<utils::Point> weak = f.statusbaroffset;
+    Game::delaycall(
+        [weak, speed] {
+            if (auto offset = weak.lock())
+                FieldSlide::to(*offset, "y", &utils::Point::y, 0, 0.4 / speed,
+                               &lumenkitaddons::Easing::easeOutExpo);
+        },
+        0.1 / speed);
+}
+
+// Null when a script cleared the offset.
+double statuslineoffset(const Fighter& f) { return f.statusbaroffset ? f.statusbaroffset->y : 0; }
+
+// Drawn objects stay on the screen until taken off: a line that is gone must be removed.
+void hidestatusline(Fighter& f) {
+    f.statusbarback->remove();
+    f.textfield[4]->remove();
+}
+
+void statusline(Fighter& f, double X, double L) {
+    const auto& l = MyLocale::state();
+    usefont(l.readablefont);
+    int visible = 0;
+    for (const auto& s : f.status)
+        if (!s->invisible) ++visible;
+    std::string line;
+    double sx = X;
+    const double oy = statuslineoffset(f);
+    for (std::size_t i = 0; i < f.status.size(); ++i) {
+        const auto& s = *f.status[i];
+        if (s.invisible) continue;
+        const std::string piece = visible == 1 ? s.toshortString() : s.totinyString();
+        line += piece;
+        const auto size = Symbol::bounds(piece, l.readablefont);
+        displayobjects::TooltipManager::updatehotspot((f.isplayer ? "player_" : "enemy_") + s.type,
+                                                      sx, L + 42 + oy, size.width, size.height);
+        sx += size.width;
+        if (i + 1 < f.status.size()) {
+            line += "  ";
+            sx += (l.readablefont ? l.readablefont->pixelsize : 0) * 0.5;
+        }
+    }
+    if (line.empty()) {
+        hidestatusline(f);
+    } else {
+        f.statusbarback->draw();
+        f.textfield[4]->internalprint(X, L + 24 + oy, line, WHITE, 1.0, l.readablefont,
+                                      Text::align());
+        f.textfield[4]->draw();
+    }
+    usefont(l.gamefont);
+}
+
+void levelline(Fighter& f, double X, double L) {
+    const auto& h = elements::LevelProgress::state();
+    if (f.showhploss > 0)
+        print(*f.textfield[4], X + 300 + f.showhploss * 3, L + 18,
+              std::to_string(f.hp) + "/" + std::to_string(f.maxhp), Text::CENTER);
+    else
+        print(*f.textfield[4], X + 300, L,
+              MyLocale::translate("Level") + " " + std::to_string(f.level) + ": " +
+                  std::to_string(h.lastlevelexp - h.nextlevelexp) + "/" +
+                  std::to_string(h.lastlevelexp),
+              Text::CENTER);
+    Text::align() = Text::LEFT;
+}
+
+void hitpoints(Fighter& f, double anchor, double X, double Y) {
+    const char* cover = f.hasstatus("alternate_blind")        ? "Blind"
+                        : f.hasstatus("cannotseeenemyhealth") ? "???"
+                                                              : nullptr;
+    if (!cover) {
+        const bool warning = anchor == Gfx::LEFT && Fight::state().playerlowhealthwarning;
+        f.blindshadow->remove();
+        f.blindshadowtext->remove();
+        f.healthbar->draw(X, Y + 84, f.hp, f.maxhp, f.showhploss, warning);
+        return;
+    }
+    f.healthbar->remove();
+    f.blindshadow->x = X;
+    f.blindshadow->y = Y + 126;
+    f.blindshadow->draw();
+    f.blindshadowtext->internalprint(X + 300, Y + 126, MyLocale::translate(cover), WHITE, 1.0,
+                                     MyLocale::state().headerfont, Text::CENTER);
+    f.blindshadowtext->draw();
+}
+
+} // namespace
+
+void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, std::int32_t yoff,
+                                 std::int32_t mode, bool limit) {
+    if (!Screen::state().enabledisplay_combatstats) return;
+    FighterView::makehudsprites(f);
+    double X = xoff, Y = yoff;
+    if (anchor == Gfx::LEFT) {
+        X += std::trunc(f.x + 780);
+        Y += std::trunc(f.y + 168);
+    } else if (anchor == Gfx::RIGHT) {
+        X += std::trunc(f.x - 120);
+        Y += std::trunc(f.y + ENEMYSTATSY);
+    } else if (anchor == Gfx::CENTER) {
+        X = StageSize::current().width - 1320;
+        Y = StageSize::current().height - 270;
+    }
+    if (f.showhploss > 0) {
+        X += lumenkit::Random::int_(-18, 18);
+        Y += lumenkit::Random::int_(-18, 18);
+    }
+    usefont(MyLocale::state().gamefont);
+    const std::string shown = f.hassuper ? "Super " + f.name : f.name,
+                      named = FighterName::shown(f);
+    const std::string gold = "[gold]" + std::to_string(f.gold);
+    const bool robot = f.name == "Robot";
+    if (mode == 2) {
+        print(*f.textfield[0], X, Y - 84, named, Text::LEFT);
+        print(*f.textfield[1], X, Y, gold, Text::LEFT);
+    } else if (mode == 1) {
+        if (anchor == Gfx::RIGHT && shown.size() >= 9)
+            print(*f.textfield[0], X + 396, Y, named, Text::RIGHT);
+        else
+            print(*f.textfield[0], X, Y, named, Text::LEFT);
+        f.textfield[1]->remove();
+    } else {
+        print(*f.textfield[0], X, Y, named, Text::LEFT);
+        print(*f.textfield[1], X + 600, Y, gold, Text::RIGHT);
+        if (!robot) f.textfield[2]->remove();
+    }
+    if (!robot && (mode == 1 || mode == 2)) {
+        const int keep = Text::align();
+        print(*f.textfield[2], X + 600, Y, f.dicecount(), Text::RIGHT);
+        Text::align() = keep;
+    }
+    const double L = limit ? Y + 324 : Y + 204;
+    slidestatusline(f);
+    f.statusbarback->x = X;
+    f.statusbarback->y = L + 30 + statuslineoffset(f);
+    f.statusbarback->set_alpha(0.9);
+    if (mode > 0 && !f.status.empty()) statusline(f, X, L);
+    if (mode > 0 && f.status.empty()) hidestatusline(f);
+    if (mode <= 0) levelline(f, X, L);
+    hitpoints(f, anchor, X, Y);
+    if (limit) FighterLimitGauge::drawlimitbreak(f, X, Y + 240);
+}
+
+double FighterHud::enemystatsbottom(const Fighter& f) {
+    return std::trunc(f.y + ENEMYSTATSY) + ENEMYSTATSHEIGHT;
+}
+
+void FighterHud::removestats(Fighter& f) {
+    for (const auto& p : f.textfield) p->dispose();
+    if (f.healthbar) f.healthbar->remove();
+    FighterLimitGauge::removelimitsprites(f);
+    if (f.statusbarback) f.statusbarback->remove();
+}
+
+} // namespace elements

@@ -1,0 +1,165 @@
+#include "elements/display/FighterLimitGauge.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TooltipManager.h"
+#include "dyn/Dict.h"
+#include "elements/display/FighterView.h"
+#include "elements/equipment/Skill.h"
+#include "elements/fighter/Fighter.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Core.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
+
+namespace elements {
+
+namespace {
+
+using displayobjects::TooltipManager;
+using lumenkit::Text;
+using Sprite = displayobjects::LumenkitSprite;
+
+constexpr std::int32_t LABEL = 0xF2ED96;
+constexpr std::int32_t WHITE = lumenkit::Col::WHITE;
+
+void usefont(const std::shared_ptr<LocaleFont>& font) {
+    if (font) font->change();
+}
+
+std::string skilldescription(const Skill& skill) {
+    return skill.description ? MyLocale::translate(*skill.description) : "";
+}
+
+void placed(Sprite& s, double x, double y) {
+    s.x = x;
+    s.y = y;
+    s.draw();
+}
+
+// Retexting a tooltip line rebuilds its text field, so an unchanged line is left alone.
+void readinessline(const std::string& text) {
+    auto& tips = TooltipManager::state().tooltips;
+    const auto it = tips.find(Fighter::LIMITTOOLTIP);
+    if (it == tips.end()) return;
+    const auto& label = it->second->label;
+    if (label.size() > 2 && label[2]->textfield && label[2]->textfield->get_text() == text) return;
+    TooltipManager::updatetooltipline(Fighter::LIMITTOOLTIP, 2, text, WHITE,
+                                      MyLocale::state().readablefont, Text::CENTER);
+}
+
+std::string readiness(const Fighter& f, bool full) {
+    if (full) return MyLocale::translate("[yellow]Ready to use[]");
+    // A gauge of no size never fills: no count of hit points would be true.
+    if (f.limitmax <= 0) return "";
+    dyn::Value left = dyn::Value::object();
+    left.asDict().set("limitbreakhp", dyn::Value(f.limitmax - f.limitvalue));
+    return MyLocale::variabletranslate("[gray][medium](ready in {limitbreakhp} hp)[]", left);
+}
+
+} // namespace
+
+void FighterLimitGauge::makelimitsprites(Fighter& f) {
+    if (f.textfield.size() < 6) FighterView::makedisplay(f);
+    if (f.limitbarback) return;
+    auto sprite = [](const char* image) { return std::make_shared<Sprite>(-1, -1, image); };
+    f.limitbarback = sprite("ui/combat/limitbar_back");
+    f.limitbarfront = sprite("ui/combat/limitbar_front");
+    f.limitbarfront->scale9grid(37, 11, 560, 80);
+    f.limitbarhighlight = sprite("ui/combat/highlightbar");
+    f.limitbarshadow = sprite("ui/combat/shadowbar");
+    f.limitbarglow = sprite("ui/combat/limitbar_glow");
+}
+
+std::array<std::shared_ptr<displayobjects::LumenkitSprite>, 5>
+FighterLimitGauge::limitsprites(const Fighter& f) {
+    return {f.limitbarglow, f.limitbarback, f.limitbarfront, f.limitbarshadow, f.limitbarhighlight};
+}
+
+void FighterLimitGauge::removelimitsprites(Fighter& f) {
+    for (const auto& s : limitsprites(f))
+        if (s) s->remove();
+}
+
+void FighterLimitGauge::disposelimitsprites(Fighter& f) {
+    for (const auto& s : limitsprites(f))
+        if (s) s->dispose();
+}
+
+void FighterLimitGauge::addlimittooltip(Fighter& f) {
+    const auto& l = MyLocale::state();
+    if (!f.limitbreak) return;
+    TooltipManager::addtooltip(Fighter::LIMITTOOLTIP, {"", skilldescription(*f.limitbreak), ""},
+                               "limitbreak", l.readablefont, WHITE, Text::CENTER);
+    TooltipManager::updatetooltipline(Fighter::LIMITTOOLTIP, 0,
+                                      "[yellow]" + MyLocale::translate(f.limitbreak->name) + "[]",
+                                      WHITE, l.headerfont, Text::CENTER);
+}
+
+void FighterLimitGauge::drawlimitbreak(Fighter& f, double x, double y) {
+    if (!f.limitbreak) return;
+    makelimitsprites(f);
+    if (!TooltipManager::hastooltip(Fighter::LIMITTOOLTIP)) addlimittooltip(f);
+    const bool full = f.limitmax > 0 && f.limitvalue >= f.limitmax;
+    if (full) {
+        f.limitbarglow->set_alpha(0.7 + 0.1 * std::sin(6 * lumenkit::Core::get_time()));
+        placed(*f.limitbarglow, x - 56, y - 53);
+    } else {
+        f.limitbarglow->remove();
+    }
+    placed(*f.limitbarback, x, y);
+    const double w = f.limitbarback->get_width();
+    TooltipManager::updatehotspot(Fighter::LIMITTOOLTIP, x, y, w, f.limitbarback->get_height());
+    readinessline(readiness(f, full));
+    // Healing may take the charge below 0; the bar never runs backwards.
+    const double share = f.limitmax > 0 ? std::max(0.0, w * f.limitvalue / f.limitmax) : 0.0;
+    f.limitbarfront->set_alpha(0.75);
+    f.limitbarfront->set_width(std::ceil(share));
+    placed(*f.limitbarfront, x, y);
+    drawlimitlabel(f, x, y, full);
+}
+
+void FighterLimitGauge::drawlimitlabel(Fighter& f, double x, double y, bool full) {
+    const auto& l = MyLocale::state();
+    usefont(l.headerfont);
+    Text::align() = Text::CENTER;
+    std::string label = MyLocale::translate(f.limitbreak->name);
+    std::int32_t colour = full ? lumenkit::Col::multiplylightness(LABEL, 1.3) : LABEL;
+    if (f.hasstatus("silence")) {
+        placed(*f.limitbarshadow, x, y);
+        label = MyLocale::translate("silenced");
+        colour = WHITE;
+    } else {
+        f.limitbarshadow->remove();
+        const auto& s = Screen::state();
+        const double filled = f.limitbarfront->get_width();
+        if (!full && lumenkit::Geom::inbox(s.mousex, s.mousey, x, y, filled,
+                                           f.limitbarfront->get_height())) {
+            f.limitbarhighlight->set_alpha(0.3);
+            placed(*f.limitbarhighlight, x, y);
+        } else {
+            f.limitbarhighlight->remove();
+        }
+    }
+    f.textfield[5]->internalprint(x + 298.5, y - 3, label, colour, 1.0, l.headerfont, Text::CENTER);
+    f.textfield[5]->draw();
+    Text::align() = Text::LEFT;
+    usefont(l.gamefont);
+}
+
+// Without the tooltip there is nothing to hide, and no picture to load for its size.
+void FighterLimitGauge::hidelimitbreak(Fighter& f) {
+    if (!TooltipManager::hastooltip(Fighter::LIMITTOOLTIP)) return;
+    makelimitsprites(f);
+    TooltipManager::updatehotspot(Fighter::LIMITTOOLTIP, 0, -StageSize::current().height,
+                                  f.limitbarback->get_width(), f.limitbarback->get_height());
+}
+
+} // namespace elements

@@ -1,0 +1,146 @@
+#include "elements/display/FighterStatusbar.h"
+
+#include "displayobjects/widgets/Healthbar.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "dyn/Dict.h"
+#include "elements/display/FighterView.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterName.h"
+#include "elements/rewards/LevelProgress.h"
+#include "elements/special/Monstermode.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "game/data/Gamedata.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/TutorialSwitches.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Random.h"
+#include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
+
+namespace elements {
+
+namespace {
+
+using lumenkit::Gfx;
+using lumenkit::Text;
+using Font = std::shared_ptr<LocaleFont>;
+
+void print(displayobjects::Print& p, double x, double y, const std::string& text, int align,
+           const Font& font) {
+    p.internalprint(x, y, text, lumenkit::Col::WHITE, 1.0, font, align);
+    p.draw();
+}
+
+double halfsize(const Font& font) { return font ? font->pixelsize * 0.5 : 0; }
+
+// The bar's corner for a position, then the jitter of a health loss.
+void anchor(const Fighter& f, double position, double& x, double& y) {
+    if (position == Gfx::LEFT) {
+        x += 60;
+        y += StageSize::current().height - 260;
+    } else if (position == Gfx::RIGHT) {
+        x += StageSize::current().width - 1320;
+        y += 60;
+    } else if (position == Gfx::CENTER) {
+        x += StageSize::current().width - 1320;
+        y += StageSize::current().height - 222;
+    }
+    if (f.showhploss > 0) {
+        x += lumenkit::Random::int_(-18, 18);
+        y += lumenkit::Random::int_(-18, 18);
+    }
+}
+
+// The character's frame in the portrait icons, -1 for none.
+int portraitframe(const Fighter& f) {
+    const auto& list = Gamedata::state().charactertemplates;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == f.charactertemplate) return static_cast<int>(i);
+    return -1;
+}
+
+std::string levelup() {
+    return MyLocale::translate("Level up in [star][]") +
+           std::to_string(elements::LevelProgress::state().nextlevelexp);
+}
+
+std::string leveltext(const Fighter& f) {
+    return MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(f.level));
+}
+
+} // namespace
+
+void FighterStatusbar::showstatusbaricon(Fighter& f, double, double x, double y, bool showlevel) {
+    FighterView::makehudsprites(f);
+    const auto& l = MyLocale::state();
+    const int frame = portraitframe(f);
+    if (frame >= 0 && f.statsicon) {
+        f.statsicon->changeimageframe(frame);
+        f.statsicon->set_scale(1);
+        f.statsicon->x = x - 20;
+        f.statsicon->y = y - 15 + 140 - f.statsicon->get_height() * f.statsicon->get_scale() / 2 +
+                         (f.layout == EquipmentLayout::SPELLBOOK ? 16 : 0);
+        f.statsicon->draw();
+    }
+    if (showlevel) {
+        print(*f.textfield[0], x + 505, y + 75 - halfsize(l.headerfont), leveltext(f), Text::CENTER,
+              l.headerfont);
+        print(*f.textfield[5], x + 505, y + 110, levelup(), Text::CENTER, l.readablefont);
+    } else {
+        print(*f.textfield[0], x + 315, y + 130 - halfsize(l.headerfont), FighterName::shown(f),
+              Text::CENTER, l.headerfont);
+    }
+}
+
+void FighterStatusbar::showstatusbarstats(Fighter& f, double position, double x, double y,
+                                          bool showlevel) {
+    anchor(f, position, x, y);
+    showstatusbaricon(f, position, x, y, showlevel);
+    const auto& l = MyLocale::state();
+    const double c = x + 725 + (showlevel ? 160 : 0);
+    f.healthbar->draw(c, y, f.hp, f.maxhp);
+    print(*f.textfield[1], c, y + 120, "[gold]" + std::to_string(f.gold), Text::LEFT,
+          l.readablefont);
+    const std::string dicefield = f.name == "Robot" ? "[gray]" + MyLocale::translate("CPU") +
+                                                          "[] " + std::to_string(f.roll_target)
+                                                    : f.dicecount();
+    print(*f.textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.readablefont);
+    if (TutorialSwitches::state().show_levelupinfo && !showlevel) {
+        print(*f.textfield[4], c + 1090, y + 36,
+              MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(f.level)),
+              Text::CENTER, l.headerfont);
+        print(*f.textfield[5], c + 1090, y + 100, levelup(), Text::CENTER, l.readablefont);
+    }
+}
+
+void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, double x, double y,
+                                                 bool showlevel) {
+    anchor(f, position, x, y);
+    showstatusbaricon(f, position, x, y, showlevel);
+    const auto& l = MyLocale::state();
+    const double c = x + 725 + (showlevel ? 160 : 0);
+    f.healthbar->draw(c, y + 72, f.hp, f.maxhp);
+    const std::string label = f.hassuper ? "Super " + f.name : f.name;
+    const bool right = position == Gfx::RIGHT && label.size() >= 9;
+    Text::align() = right ? Text::RIGHT : Text::LEFT;
+    print(*f.textfield[1], right ? c + 396 : c, y, FighterName::shown(f), Text::align(), nullptr);
+    Text::align() = Text::RIGHT;
+    print(*f.textfield[2], c + 600, y, f.dicecount(), Text::RIGHT, nullptr);
+    Text::align() = Text::LEFT;
+    const auto party = Monstermode::state().cardlist.size();
+    std::string line;
+    if (party == 1) {
+        line = MyLocale::translate("Last fighter");
+    } else {
+        auto values = std::make_shared<dyn::Dict>();
+        values->set("totalpartysize", dyn::Value(static_cast<std::int32_t>(party)));
+        line = MyLocale::variablestring(MyLocale::translate("{totalpartysize} fighters remaining"),
+                                        dyn::Value::object(values));
+    }
+    print(*f.textfield[5], c + 1100, y + 85, line, Text::CENTER, l.headerfont);
+}
+
+} // namespace elements

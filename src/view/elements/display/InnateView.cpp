@@ -1,0 +1,36 @@
+#include "elements/display/InnateView.h"
+
+#include <algorithm>
+
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/statuses/Innate.h"
+#include "game/config/BuildConfig.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/state/StageSize.h"
+#include "lumenkit/Text.h"
+
+namespace elements {
+
+void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
+                      displayobjects::Print& printer) {
+    if (fighter.innate.empty()) return;
+    box.x = -888;
+    // The strip holds its line whole: the backdrop's top band shows through no letter.
+    box.y = fighter.innateypos + 6;
+    if (fighter.innatetriggered <= 0) {
+        box.set_alpha(0.8);
+    } else {
+        box.set_alpha(0.8 + std::min(fighter.innatetriggered, 0.2));
+        fighter.innatetriggered -= Game::state().deltatime * BuildConfig::state().speed;
+    }
+    box.draw();
+    printer.no_translate(StageSize::current().widthmid, fighter.innateypos + 18,
+                         Innate::innatetext(fighter), 0xFFFFFF, 1.0, MyLocale::state().readablefont,
+                         lumenkit::Text::CENTER);
+    printer.draw();
+}
+
+} // namespace elements

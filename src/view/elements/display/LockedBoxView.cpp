@@ -1,0 +1,43 @@
+#include "elements/display/LockedBoxView.h"
+
+#include <memory>
+
+#include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/widgets/Print.h"
+#include "game/art/Art.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "lumenkit/Text.h"
+
+namespace elements {
+
+namespace {
+
+std::shared_ptr<LocaleFont> fontnamed(const std::string& name) {
+    const auto& locale = MyLocale::state();
+    if (name == "headerfont") return locale.headerfont;
+    if (name == "gamefontsmall") return locale.gamefontsmall;
+    // No language applied (a bare test screen) leaves no readable face: the small one then.
+    if (name == "readablefont")
+        return locale.readablefont ? locale.readablefont : locale.gamefontsmall;
+    return locale.gamefont;
+}
+
+} // namespace
+
+// Through the widget pools under each piece's id, so a box drawn every frame from one place
+// reuses its rectangles and prints.
+void LockedBoxView::draw(const std::vector<Locked::Piece>& pieces) {
+    for (const Locked::Piece& p : pieces) {
+        if (p.kind == Locked::Piece::RECT) {
+            Art::getfillrect(p.id).show(p.x, p.y, p.w, p.h, p.colour, p.alpha);
+        } else {
+            displayobjects::Print& print = Art::gettextfield(p.id);
+            print.internalprint(p.x, p.y, p.text, p.colour, 1.0, fontnamed(p.font),
+                                lumenkit::Text::CENTER);
+            print.draw();
+        }
+    }
+}
+
+} // namespace elements

@@ -1,0 +1,132 @@
+#include "elements/display/MonstermodeView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/cards/EquipmentPanel.h"
+#include "displayobjects/widgets/GuiComponent.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
+#include "utils/RowGlide.h"
+
+namespace elements {
+
+namespace {
+
+std::string partysizeline() {
+    if (Monstermode::partysize() == 1) return MyLocale::translate("Last fighter");
+    auto values = std::make_shared<dyn::Dict>();
+    values->set("totalpartysize", dyn::Value(Monstermode::partysize()));
+    return MyLocale::variabletranslate("{totalpartysize} fighters remaining",
+                                       dyn::Value::object(values));
+}
+
+// One arrow of the selector; a press (repeating while held) steps the wanted card.
+void arrowbutton(double x, double y, const char* image, const char* id, double step) {
+    Gui::moveto(x, y);
+    const auto& screen = Screen::state();
+    const bool hot = lumenkit::Geom::inbox(screen.mousex, screen.mousey, x - 100, y, 370, 300) &&
+                     !lumenkit::Input::suppress();
+    Art::getdrawimage(id).show(x, y, image, nullptr, hot ? 1.0 : 0.7);
+    auto& target = Monstermode::state().targetscrollposition;
+    if (hot && lumenkit::Mouse::leftrepeatpressed(5)) target = std::floor(target + step);
+}
+
+// The dragged slider snaps to the nearest card on release; otherwise the row glides.
+void followscroll(bool dragged) {
+    auto& s = Monstermode::state();
+    if (dragged) {
+        if (!lumenkit::Mouse::leftheld())
+            s.targetscrollposition = std::floor(s.actualscrollposition + 0.5);
+        return;
+    }
+    s.actualscrollposition = utils::RowGlide::step(s.actualscrollposition, s.targetscrollposition,
+                                                   Game::state().deltatime);
+}
+
+} // namespace
+
+void MonstermodeView::selectioncontrols(Fighter& fighter) {
+    auto& s = Monstermode::state();
+    const double left = StageSize::current().widthmid - 1920 + 60;
+    if (Monstermode::partysize() > 0)
+        Art::gettextfield().drawno_translate(StageSize::current().widthmid, 420,
+                                             "[big]" + partysizeline(), lumenkit::Col::WHITE, 1.0,
+                                             MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    arrowbutton(left, StageSize::current().heightmid + 480, "combat/fleearrow",
+                "previouscardbutton", -1);
+    arrowbutton(StageSize::current().width - 240, StageSize::current().heightmid + 480,
+                "combat/endturnarrow", "nextcardbutton", 1);
+    s.targetscrollposition = std::max(s.targetscrollposition, 0.0);
+    const auto partysize = Monstermode::partysize();
+    if (s.targetscrollposition >= partysize - 1) s.targetscrollposition = partysize - 1;
+    Gui::moveto(left + 300, StageSize::current().heightmid + 522);
+    s.actualscrollposition =
+        Art::getgui().slider(StageSize::current().width - 720, 0, partysize - 1,
+                             s.actualscrollposition, "ui/equipment/jester/dot", -16);
+    followscroll(Gui::changed());
+    for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
+        Equipment& q = *fighter.equipment[i];
+        q.x = (static_cast<double>(i) - s.actualscrollposition) * PARTYPITCH +
+              StageSize::current().widthmid - static_cast<int>(q.width * 0.5);
+    }
+}
+
+void MonstermodeView::makeswitchcardface() {
+    auto& s = Monstermode::state();
+    if (s.switchfightersbacking) s.switchfightersbacking->dispose();
+    if (s.switchfighterstext) s.switchfighterstext->dispose();
+    s.switchfightersbacking =
+        std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/small_silence");
+    s.switchfightersbacking->scale9grid(116, 171, 604, 319);
+    s.switchfighterstext = std::make_shared<displayobjects::Print>();
+}
+
+void MonstermodeView::drawskillcard(Equipment& card, double x, double y) {
+    card.currentheight = card.height;
+    displayobjects::EquipmentPanel::of(card).draw(card, x, y, 1.0);
+    auto& s = Monstermode::state();
+    // Made at every change of member; a card drawn before any change makes its own.
+    if (!s.switchfightersbacking || !s.switchfighterstext) Monstermode::prepareswitchfighterscard();
+    // The count sits in the face's empty foot: under the card it would reach the hero's
+    // name, bar and dice whenever the card stands in the lower row.
+    auto& back = *s.switchfightersbacking;
+    back.x = x + SWITCHCOUNTMARGIN;
+    back.y = y + card.height - SWITCHCOUNTHEIGHT - SWITCHCOUNTMARGIN;
+    back.set_width(card.width - 2 * SWITCHCOUNTMARGIN);
+    back.set_height(SWITCHCOUNTHEIGHT);
+    back.draw();
+    s.switchfighterstext->internalprint(x + static_cast<int>(card.width * 0.5), back.y + 30,
+                                        partysizeline(), lumenkit::Col::WHITE, 1.0,
+                                        MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    s.switchfighterstext->draw();
+}
+
+} // namespace elements
+
+namespace elements {
+
+void MonstermodeView::reflectswitchcardface(dyn::ClassBuilder<Monstermode>& b) {
+    auto& s = Monstermode::state();
+    b.staticField("switchfightersbacking", &s.switchfightersbacking)
+        .staticField("switchfighterstext", &s.switchfighterstext);
+}
+
+} // namespace elements

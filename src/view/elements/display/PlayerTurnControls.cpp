@@ -1,0 +1,194 @@
+#include "elements/display/PlayerTurnControls.h"
+
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/Print.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
+#include "elements/special/ZizaRavaEnemy.h"
+#include "elements/turns/Fight.h"
+#include "game/config/BuildConfig.h"
+#include "game/art/Art.h"
+#include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "game/state/TutorialSwitches.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/AlignMarker.h"
+#include "lumenkit/Geom.h"
+#include "lumenkit/Input.h"
+#include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
+#include "game/state/StageSize.h"
+
+namespace elements {
+
+namespace {
+
+using CS = Fight;
+using PTC = PlayerTurnControls;
+
+constexpr int WHITE = 0xFFFFFF;
+
+// The buttons take no click while a die is held or the options overlay is open.
+bool inputopen() { return Game::ui().active_dice <= 0 && !lumenkit::Input::suppress(); }
+
+// The mouse over the box of the button at the GUI cursor.
+bool hovered() {
+    const auto& s = Screen::state();
+    return inputopen() && lumenkit::Geom::inbox(s.mousex, s.mousey, Gui::get_x() - PTC::LEFT,
+                                                Gui::get_y(), PTC::BOXW, PTC::BOXH);
+}
+
+bool metaui() { return Screen::state().enabledisplay_metaui; }
+
+// The party picking its next member shows neither the flag nor End Turn.
+bool partyselecting() { return Monstermode::selecting(); }
+
+// Clicks count only with no spell slot to choose and no preview open.
+bool clickable() {
+    const CS::State& s = CS::state();
+    return !s.selectspellslotmode && !s.previewingequipment;
+}
+
+void image(const char* id, const char* frame, double alpha) {
+    Art::getdrawimage(id).show(Gui::get_x(), Gui::get_y(), frame, nullptr, alpha);
+}
+
+void text(const char* id, double x, double y, const std::string& line, double alpha,
+          const std::shared_ptr<LocaleFont>& font = MyLocale::state().readablefont) {
+    Art::gettextfield(id).internalprint(x, y, line, WHITE, alpha, font, lumenkit::Text::CENTER);
+}
+
+void previewbutton(const char* image_, const char* text_, const char* frame, const char* caption,
+                   double alpha) {
+    image(image_, frame, alpha);
+    text(text_, Gui::get_x() + 100, Gui::get_y() - 132, MyLocale::translate(caption), alpha);
+}
+
+void fleecountdown() {
+    const CS::State& s = CS::state();
+    Gui::moveto(105, 102);
+    const double alpha = hovered() ? 0.95 : 0.8;
+    if (!Rules::state().remix) text("fleetext", 216, 108, MyLocale::translate("FLEE IN"), alpha);
+    // The turns still to wait: the turn's start already counted this one off.
+    text("fleetcountdown", 196, 146, std::to_string(s.fleedelay), alpha,
+         MyLocale::state().gamefontdouble);
+}
+
+} // namespace
+
+bool PlayerTurnControls::run(Fighter& player) {
+    infinite(player);
+    preview();
+    flee();
+    if (developerwin()) return true;
+    endturn(player);
+    return player.doendturnnow;
+}
+
+void PlayerTurnControls::infinite(Fighter& player) {
+    if (!player.hasstatus("infinite")) return;
+    double& counter = CS::state().infinitecounter;
+    counter -= Game::state().deltatime * BuildConfig::state().speed;
+    if (counter > 0) return;
+    counter = 0.5;
+    player.rolldice(1, lumenkit::AlignNames::BOTTOM);
+}
+
+void PlayerTurnControls::preview() {
+    if (!TutorialSwitches::state().show_enemymovepreview || !metaui()) return;
+    const CS::State& s = CS::state();
+    Gui::moveto(StageSize::current().widthmid - 185, 240);
+    const bool over = hovered() && !s.previewtransition;
+    if (!s.previewingequipment) {
+        const bool active = over && CS::canpreviewmoves();
+        previewbutton("previewbutton", "previewtext", "combat/uparrow", "Enemy Moves",
+                      active ? 0.95 : 0.8);
+        if (active && !s.selectspellslotmode && lumenkit::Mouse::leftclick())
+            CS::previewenemymoves();
+        return;
+    }
+    if (!over) {
+        previewbutton("previewbutton", "previewtext", "combat/downarrow", "End Preview", 0.8);
+        return;
+    }
+    previewbutton("endpreviewbutton", "endpreviewtext", "combat/downarrow", "End Preview", 0.95);
+    if (lumenkit::Mouse::leftclick()) CS::endpreviewenemymoves();
+}
+
+void PlayerTurnControls::flee() {
+    const CS::State& s = CS::state();
+    if (!s.canflee || !TutorialSwitches::state().show_flee || !metaui() || partyselecting() ||
+        s.previewingequipment)
+        return;
+    if (s.fleedelay > 0) {
+        fleecountdown();
+        return;
+    }
+    const double x = *s.flee_x + 960;
+    Gui::moveto(x + 105, 240);
+    // The box follows the flag wherever the prompt has slid it.
+    const bool over = hovered();
+    const double alpha = over ? 0.95 : 0.8;
+    image("fleebutton", "combat/fleeflag", alpha);
+    // The rule changes' bar takes the label's place above the flag: it goes under the flag.
+    text("fleetext", x + 192, Rules::state().remix ? 400 : 108,
+         MyLocale::translate("TURN") + " " + std::to_string(s.turncount), alpha);
+    if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();
+}
+
+bool PlayerTurnControls::developerwin() {
+    if (!BuildConfig::state().cheat_show_winbutton || !metaui()) return false;
+    Gui::moveto(WINX, WINY);
+    const bool held = lumenkit::Mouse::rightheld();
+    if (!hovered() && !held) return false;
+    image("cheatbutton", "combat/endturnarrow", 0.95);
+    if (!held && !lumenkit::Mouse::leftclick()) return false;
+    CS::State& s = CS::state();
+    if (!s.playerhaswoncombat) {
+        Game::sfx("defeatmonster");
+        Game::playvictorymusic();
+        s.playerlowhealthwarning = false;
+        // Won as her fall wins it: her last words are read on her risen stage.
+        ZizaRavaEnemy::showfall();
+    }
+    CS::addcommand("playerwin");
+    return true;
+}
+
+void PlayerTurnControls::endturn(Fighter& player) {
+    if (!TutorialSwitches::state().show_endturn || !metaui() || partyselecting() ||
+        CS::state().previewingequipment)
+        return;
+    Gui::moveto(StageSize::current().width - 320, StageSize::current().height - 360);
+    const bool done = CS::fighterisdone(player);
+    const bool over = hovered();
+    const double alpha = over ? (done ? 0.95 : 0.8) : (done ? 0.8 : 0.5);
+    image("endturnbutton", "combat/endturnarrow", alpha);
+    text("endturntext", Gui::get_x() + 80, Gui::get_y() + 200, MyLocale::translate("End Turn"),
+         alpha);
+    if (!over || !clickable() || !lumenkit::Mouse::leftclick()) return;
+    player.endturnnow();
+    CS::state().limitusedthisturn = 0;
+}
+
+void PlayerTurnControls::drawwidgets() {
+    const auto img = [](const char* id) { Art::getdrawimage(id).drawonce(); };
+    const auto txt = [](const char* id) { Art::gettextfield(id).drawonce(); };
+    img("previewbutton");
+    txt("previewtext");
+    img("endturnbutton");
+    txt("endturntext");
+    img("cheatbutton");
+    img("fleebutton");
+    txt("fleetext");
+    txt("fleetcountdown");
+}
+
+void PlayerTurnControls::drawpreviewwidgets() {
+    Art::getdrawimage("endpreviewbutton").drawonce();
+    Art::gettextfield("endpreviewtext").drawonce();
+}
+
+} // namespace elements

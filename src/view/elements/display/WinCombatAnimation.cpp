@@ -1,0 +1,234 @@
+#include "elements/display/WinCombatAnimation.h"
+
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/widgets/Print.h"
+#include "dyn/ClassBuilder.h"
+#include "dyn/Reflect.h"
+#include "dyn/Std.h"
+#include "game/art/Art.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "kit/display/TextField.h"
+#include "kit/tween/Tweens.h"
+#include "lumenkit/Text.h"
+#include "lumenkitaddons/Easing.h"
+
+namespace elements {
+
+namespace {
+
+using displayobjects::AnimatedAESprite;
+using displayobjects::LumenkitTextField;
+using displayobjects::Print;
+
+constexpr int NUMBERCOLOUR = 0xFDF531;
+
+WinCombatAnimation::Sprite part(const char* name) {
+    return AnimatedAESprite::loadFromJSON(
+        std::string("data/graphics/ui/win_combat/") + name + ".json", Art::getwincombatatlas());
+}
+
+void withmanager(const WinCombatAnimation::Sprite& s,
+                 const std::function<void(utils::AEAnimationManager&)>& f) {
+    if (s && s->manager) f(*s->manager);
+}
+
+double backin(double t, double b, double c, double d) {
+    return lumenkitaddons::Easing::easeInBack(t, b, c, d);
+}
+
+// The number's text field: its alpha is what each draw shows, its kit field's scale is kept.
+// Both tweens are the field's, so stopping the field stops both.
+void pop(Print& text, bool in) {
+    const auto field = text.textfield;
+    if (!field || !field->kitfield()) return;
+    std::weak_ptr<kit::display::TextField> kit = field->textfield;
+    if (in) field->kitfield()->setVisible(true);
+    const double to = in ? 1 : 0;
+    const std::shared_ptr<const void> key = field;
+    kit::tween::Tweens::Spec grow;
+    grow.seconds = 0.15;
+    grow.curve = backin;
+    const auto scale = [kit] {
+        const auto k = kit.lock();
+        return k ? k->scaleX() : 0.0;
+    };
+    const auto setscale = [kit](double v) {
+        if (const auto k = kit.lock()) k->setScale(static_cast<float>(v));
+    };
+    kit::tween::Tweens::shared().to(key, {{"scale", scale, setscale, to}}, grow);
+    kit::tween::Tweens::Spec fade = grow;
+    fade.seconds = 0.04;
+    fade.delay = 0.05;
+    LumenkitTextField* f = field.get();
+    kit::tween::Tweens::shared().to(
+        key, {{"alpha", [f] { return f->alpha; }, [f](double v) { f->alpha = v; }, to}}, fade);
+}
+
+} // namespace
+
+WinCombatAnimation::WinCombatAnimation() {
+    winintro = part("intro");
+    winloop = part("loop");
+    winoutro = part("outro");
+    for (const auto& s : {winintro, winoutro}) {
+        if (!s) continue;
+        s->paused = true;
+        s->set_loop(false);
+    }
+    if (winoutro) winoutro->speedFactor = 1.5;
+    for (const auto& s : {winintro, winloop, winoutro})
+        if (s) s->y = -170;
+    coinstext = std::make_shared<Print>();
+    exptext = std::make_shared<Print>();
+}
+
+WinCombatAnimation::~WinCombatAnimation() { dispose(); }
+
+void WinCombatAnimation::show(std::int32_t coins, std::int32_t exp, Callback callback) {
+    withmanager(winintro, [this, callback](utils::AEAnimationManager& m) {
+        m.onComplete = [this, callback] {
+            state = LOOP;
+            if (callback) callback();
+        };
+    });
+    for (const auto& s : {winintro, winoutro})
+        withmanager(s, [this](utils::AEAnimationManager& m) {
+            m.onMarker = [this](const dyn::Value& v) { onwinmarker(dyn::Std::string(v)); };
+        });
+    state = INTRO;
+    if (winintro) winintro->paused = false;
+    lumenkit::Text::align() = lumenkit::Text::LEFT;
+    const auto& l = MyLocale::state();
+    for (const auto& font : {l.gamefontdouble, l.gamefont})
+        if (font) font->change();
+    printnumber(*coinstext, 690, coins);
+    printnumber(*exptext, 3485, exp);
+}
+
+void WinCombatAnimation::printnumber(Print& text, double x, std::int32_t value) {
+    const double y = (winintro ? winintro->y : -170) + 1200;
+    text.internalprint(x, y, "x" + std::to_string(value), NUMBERCOLOUR, 1.0,
+                       MyLocale::state().gamefontdouble, lumenkit::Text::LEFT);
+    text.draw();
+    auto& field = *text.textfield;
+    field.alpha = 0;
+    if (kit::display::TextField* kit = field.kitfield()) {
+        kit->setVisible(false);
+        kit->setAlpha(0);
+        kit->setPivotX(static_cast<float>(field.width * 0.5));
+        kit->setPivotY(static_cast<float>(field.height * 0.5));
+        kit->setScale(0);
+        // The pivot moves the drawn line left by half its width: move the field back, so the
+        // count starts where it was printed, beside the coin and not under it.
+        field.x += field.width * 0.5;
+    }
+}
+
+void WinCombatAnimation::onwinmarker(const std::string& name) {
+    if (name == "coin_in" || name == "coin_out")
+        pop(*coinstext, name == "coin_in");
+    else if (name == "star_in" || name == "star_out")
+        pop(*exptext, name == "star_in");
+}
+
+void WinCombatAnimation::hide(Callback callback) {
+    state = OUTRO;
+    if (!winoutro) return endoutro(callback);
+    winoutro->paused = false;
+    withmanager(winoutro, [this, callback](utils::AEAnimationManager& m) {
+        m.onComplete = [this, callback] { endoutro(callback); };
+    });
+}
+
+void WinCombatAnimation::endoutro(const Callback& callback) {
+    for (const auto& text : {coinstext, exptext})
+        if (text && text->textfield) kit::tween::Tweens::shared().stop(text->textfield.get());
+    // The callback may replace the handler that holds it.
+    const Callback keep = callback;
+    if (keep) keep();
+    for (const auto& s : {winintro, winloop, winoutro})
+        if (s) s->reset();
+    for (const auto& s : {winintro, winoutro})
+        if (s) s->paused = true;
+    state = HIDDEN;
+}
+
+AnimatedAESprite* WinCombatAnimation::current() const {
+    switch (state) {
+    case INTRO: return winintro.get();
+    case LOOP: return winloop.get();
+    case OUTRO: return winoutro.get();
+    default: return nullptr;
+    }
+}
+
+void WinCombatAnimation::update() {
+    // The completion handlers run inside and change the state: hold the part played.
+    const Sprite parts[] = {winintro, winloop, winoutro};
+    if (state >= INTRO && state <= OUTRO && parts[state]) parts[state]->update();
+}
+
+void WinCombatAnimation::draw() {
+    AnimatedAESprite* shown = current();
+    for (const auto& s : {winintro, winloop, winoutro})
+        if (s && s.get() != shown) s->remove();
+    if (shown) shown->draw();
+    for (const auto& text : {exptext, coinstext}) {
+        if (!text) continue;
+        if (state == HIDDEN)
+            text->remove();
+        else
+            text->draw();
+    }
+}
+
+void WinCombatAnimation::remove() {
+    for (const auto& s : {winintro, winloop, winoutro})
+        if (s) s->remove();
+    for (const auto& text : {coinstext, exptext})
+        if (text) text->remove();
+}
+
+void WinCombatAnimation::dispose() {
+    for (const auto& s : {winintro, winloop, winoutro})
+        if (s) s->dispose();
+    for (const auto& text : {coinstext, exptext})
+        if (text) text->dispose();
+}
+
+namespace {
+
+WinCombatAnimation::Callback scriptcallback(const dyn::Value& fn) {
+    if (fn.isNull()) return nullptr;
+    return [fn] { dyn::Reflect::call(fn, {}); };
+}
+
+} // namespace
+
+const dyn::Class& WinCombatAnimation::reflection() {
+    using T = WinCombatAnimation;
+    static const dyn::Class& cls =
+        dyn::ClassBuilder<T>("elements.WinCombatAnimation")
+            .constructor<>()
+            .field("winintro", &T::winintro)
+            .field("winloop", &T::winloop)
+            .field("winoutro", &T::winoutro)
+            .field("coinstext", &T::coinstext)
+            .field("exptext", &T::exptext)
+            .field("state", &T::state)
+            .method("show", [](T& w, std::int32_t coins, std::int32_t exp,
+                               dyn::Value fn) { w.show(coins, exp, scriptcallback(fn)); })
+            .defaults({{}, {}, {}})
+            .method("hide", [](T& w, dyn::Value fn) { w.hide(scriptcallback(fn)); })
+            .defaults({{}})
+            .method("onwinmarker", &T::onwinmarker)
+            .method("update", &T::update)
+            .method("draw", &T::draw)
+            .method("remove", &T::remove)
+            .method("dispose", &T::dispose)
+            .build();
+    return cls;
+}
+
+} // namespace elements

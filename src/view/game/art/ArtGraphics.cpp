@@ -1,0 +1,67 @@
+#include "game/art/ArtGraphics.h"
+
+#include <vector>
+
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/sprites/PlayerOverworld.h"
+#include "elements/display/FighterMotions.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/dungeon/DungeonRun.h"
+#include "game/state/Game.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Debug.h"
+#include "elements/display/MapPictures.h"
+
+void ArtGraphics::release(GraphicPtr& graphic) {
+    if (!graphic) return;
+    graphic->remove();
+    graphic->dispose();
+    graphic.reset();
+}
+
+void ArtGraphics::release(GraphicPtr& graphic, MotionsPtr& motions) {
+    if (motions) motions->dispose();
+    motions.reset();
+    release(graphic);
+}
+
+void ArtGraphics::givebody(elements::Fighter& fighter, const GraphicPtr& body,
+                           const std::string& document, MotionsPtr& motions) {
+    fighter.graphic = body;
+    motions = body ? elements::FighterMotions::load(body, document) : nullptr;
+    fighter.motions = motions;
+}
+
+ArtGraphics::GraphicPtr ArtGraphics::animation(const std::string& path, AtlasPtr atlas,
+                                               bool owned) {
+    auto sprite = displayobjects::AnimatedAESprite::loadFromJSON(path, atlas);
+    if (sprite && owned) sprite->externalTextureAtlas = false;
+    if (!sprite && owned && atlas) atlas->dispose();
+    return sprite;
+}
+
+ArtGraphics::GraphicPtr ArtGraphics::stillimage(const std::string& base, bool language) {
+    static const std::vector<std::string> extensions = {"png", "jpg", "jpeg"};
+    const Game::FinalPath found = Game::getfinalpath(base, &extensions, true, language);
+    if (!found.found) return nullptr;
+    lumenkit::Debug::log("Loading mod graphic " + found.text());
+    auto sprite =
+        std::make_shared<displayobjects::LumenkitSprite>(0.0, 0.0, found.folder + "/" + found.file);
+    sprite->set_scale(Screen::state().assetscale);
+    return sprite;
+}
+
+std::int32_t ArtGraphics::monsterxoff(const GraphicPtr& graphic) {
+    if (!graphic) return 0;
+    const double s = Screen::get_scale4kto1080();
+    const double room = 672 * Screen::state().assetscale;
+    const double w = graphic->get_width() * s;
+    return w > room ? 0 : static_cast<std::int32_t>(room - w);
+}
+
+void ArtGraphics::setplayersprite(const AtlasPtr& atlas, const std::string& name) {
+    auto& pictures = elements::MapPictures::current();
+    release(pictures.playersprite);
+    pictures.playersprite = displayobjects::PlayerOverworld::load(name, atlas);
+}

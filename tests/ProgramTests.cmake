@@ -1,0 +1,146 @@
+# The real program driven by input files, its screenshots read back, and the checks of its
+# start-up, saves and art. Read by tests/CMakeLists.txt.
+# A clean start tells the player nothing but the quit line; the trace is in the log file.
+rollmire_program_test(rollmire_quietstart QuietStart.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/quietstart_storage)
+# The test fight played with the mouse, its screenshots read back, every frame drawn. Each
+# program test clears a shots folder of its own: one holding another's would delete that
+# one's input file while it runs beside it.
+rollmire_program_test(rollmire_combatshots CombatShots.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/combatshots_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/combat
+  -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/combat_fight.txt EVERYFRAME)
+# A quick start as the Jester, the Witch and the Inventor: each one's own cards drawn.
+rollmire_program_test(rollmire_quickstart QuickStart.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/quickstart_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/quickstart
+  -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/quickstart.txt)
+# Their fights won by scripted drags: a snap pressed, a spell summoned, a gadget pressed.
+rollmire_program_test(rollmire_mechanicswins MechanicsWins.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/mechanicswins_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/mechanics -DINPUTS=${CMAKE_SOURCE_DIR}/tests/fixtures/program)
+# The warrior tutorial by clicks, played once as the first part of the first start on the
+# storage folder rollmire_run_firststart plays on afterwards: its first box and arrow, the
+# enemy, End Turn flickered in.
+rollmire_program_test(rollmire_tutorialclicks TutorialClicks.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DPROBE=$<TARGET_FILE:pngprobe>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/run_firststart_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/runs/firststart -DINPUTS=${CMAKE_SOURCE_DIR}/tests/runs
+  -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods
+  -DTUTORIAL=${CMAKE_SOURCE_DIR}/tests/fixtures/program/tutorial_clicks.txt
+  -DSTARTSTORAGE=${CMAKE_BINARY_DIR}/tutorialclicks_storage
+  -DSTARTSHOTS=${CMAKE_BINARY_DIR}/test/shots/tutorial MINUTES 60)
+set_tests_properties(rollmire_tutorialclicks PROPERTIES FIXTURES_SETUP firststart_tutorial)
+# The finale's quick start against Ziza Rava and the Jester's level 3, shot.
+rollmire_program_test(rollmire_finaleshots FinaleShots.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/finaleshots_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/finale
+  -DFIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures/program)
+rollmire_program_test(rollmire_cutscenestart CutsceneStart.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DPROBE=$<TARGET_FILE:pngprobe>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/cutscenestart_storage)
+# The title, a fight and a shop move as a player watches them.
+rollmire_program_test(rollmire_movingscreens MovingScreens.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/movingscreens_storage
+  -DGENERATOR=${CMAKE_SOURCE_DIR}/tests/fixtures/generators/shops.scx
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/moving)
+# Every shipped cutscene with its speakers on the stage.
+rollmire_program_test(rollmire_cutscenestage CutsceneStage.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/cutscenestage_storage
+  -DCUTSCENES=${CMAKE_SOURCE_DIR}/data/text/cutscenes
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/cutscenes)
+# The translator page's cutscene checker and its way back, by --translatormode.
+rollmire_program_test(rollmire_viewershots ViewerShots.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/viewershots_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/viewers
+  -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/viewers_translator.txt)
+rollmire_program_test(rollmire_refusedstarts RefusedStarts.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/refusedstarts_storage)
+# Input steps that wait for a screen and press a button by its label, and their failures.
+rollmire_program_test(rollmire_scriptedsteps ScriptedSteps.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/scriptedsteps_storage)
+rollmire_program_test(fightsim_options Fightsim.cmake -DPROGRAM=$<TARGET_FILE:fightsim>
+  -DINSTALL=${CMAKE_BINARY_DIR}/)
+# The contact sheet of the art set, written in CI beside the build's data.
+add_test(NAME art_contactsheet
+  COMMAND contactsheet ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/art/contactsheet.png)
+# Every screen of tools/screensheet/screens.txt shot by the real program and tiled on one
+# sheet, test/shots/screens/screens.png, for CI to keep and anyone to look over.
+rollmire_program_test(rollmire_screensheet ../../tools/screensheet/ScreenSheet.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DSHEET=$<TARGET_FILE:contactsheet>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/screensheet_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/screens)
+# Both art sets from a small recipe; drawn again unchanged, nothing is redrawn.
+add_test(NAME art_rebuild
+  COMMAND ${CMAKE_COMMAND} -DARTMAKER=$<TARGET_FILE:artmaker>
+    -DRECIPE=${CMAKE_SOURCE_DIR}/tests/fixtures/art/small.txt -DOUT=${CMAKE_BINARY_DIR}/art/rebuild
+    -P ${CMAKE_SOURCE_DIR}/tests/program/ArtRebuild.cmake)
+# A garbled progress file: logged, kept aside byte for byte, and the game starts.
+# Mods named on the command line load from the saved mods folder; broken ones are left out.
+rollmire_program_test(rollmire_moddedstart ModdedStart.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/moddedstart_storage -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+rollmire_program_test(rollmire_garbledsave GarbledSave.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/garbledsave_storage)
+# A cut-short run save beside a garbled progress file: both kept aside, no continue.
+rollmire_program_test(rollmire_damagedsaves DamagedSaves.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/damagedsaves_storage)
+# A run quit on its first floor after a won fight and continued by the next start.
+rollmire_program_test(rollmire_continuedrun ContinuedRun.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DDUMP=$<TARGET_FILE:savedump> -DPROBE=$<TARGET_FILE:pngprobe>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/continuedrun_storage -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/saves
+  -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+# The Warrior's first episode played from the title to the scorecard and the unlocked Thief.
+rollmire_program_test(rollmire_wholerun WholeRun.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/wholerun_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/runsetup
+  -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/wholerun
+  -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods MINUTES 60)
+# A continued run's map fight won by the developer's switch: the level-up screen, the map.
+rollmire_program_test(rollmire_mapfight MapFight.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/mapfight_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/mapfight_program
+  -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+# A run on the --generator dungeon of every shop: a trade, an upgrade, a copy, the stairs.
+rollmire_program_test(rollmire_shopsrun ShopsRun.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DDUMP=$<TARGET_FILE:savedump> -DPROBE=$<TARGET_FILE:pngprobe>
+  -DGENERATOR=${CMAKE_SOURCE_DIR}/tests/fixtures/generators/shops.scx
+  -DREPORT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/shopsrun_report.txt
+  -DSTORAGE=${CMAKE_BINARY_DIR}/shopsrun_storage -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/shops)
+# The test fight won, its level-up reward taken into the backpack; the Inventor's win into
+# the scrap screen.
+rollmire_program_test(rollmire_rewardsrun RewardsRun.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/rewardsrun_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/rewards -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods
+  -DREPORT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/rewardsrun_report.txt
+  -DSHOPSHOTS=${CMAKE_BINARY_DIR}/test/shots/shops)
+# The whole runs of tests/runs/, played as a player would, every screen shot and read back.
+rollmire_program_test(rollmire_run_firststart ../runs/FirstStart.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DDUMP=$<TARGET_FILE:savedump>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/run_firststart_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/runs/firststart -DINPUTS=${CMAKE_SOURCE_DIR}/tests/runs)
+set_tests_properties(rollmire_run_firststart PROPERTIES FIXTURES_REQUIRED firststart_tutorial)
+rollmire_program_test(rollmire_run_moddedcard ../runs/ModdedCard.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DPROBE=$<TARGET_FILE:pngprobe>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/run_moddedcard_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/runs/moddedcard
+  -DINPUT=${CMAKE_SOURCE_DIR}/tests/runs/moddedcard.txt -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+# One test a character, side by side.
+set(character_runs "")
+foreach(who Thief Robot Inventor Witch Jester)
+  string(TOLOWER ${who} name)
+  rollmire_program_test(rollmire_run_${name} ../runs/Characters.cmake
+    -DPROGRAM=$<TARGET_FILE:rollmire> -DPROBE=$<TARGET_FILE:pngprobe> -DONLY=${who}
+    -DSTORAGE=${CMAKE_BINARY_DIR}/run_${name}_storage
+    -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/runs/characters -DINPUTS=${CMAKE_SOURCE_DIR}/tests/runs)
+  list(APPEND character_runs rollmire_run_${name})
+endforeach()
+# A program that restarts itself: the restart's arguments arrive whole.
+add_executable(restartprobe tests/program/restartprobe/main.cpp)
+target_link_libraries(restartprobe PRIVATE kit)
+rollmire_program_test(rollmire_restartprobe RestartProbe.cmake
+  -DPROBE=$<TARGET_FILE:restartprobe> -DOUT=${CMAKE_BINARY_DIR}/restartprobe_args.txt)
+# No video at all: the fatal-error message instead of a window.
+add_test(NAME rollmire_fatalerror COMMAND rollmire --frames 1)
+set_tests_properties(rollmire_fatalerror PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=none-such;ASAN_OPTIONS=detect_leaks=0;ROLLMIRE_STORAGE=${CMAKE_BINARY_DIR}/startup_storage"
+  PASS_REGULAR_EXPRESSION "Something went wrong while loading the game")

@@ -1,0 +1,270 @@
+#include "LocaleFixture.h"
+
+#include <regex>
+
+#include "dyn/Dict.h"
+#include "elements/equipment/Equipment.h"
+#include <set>
+
+#include "game/locale/LocaleData.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/LocaleTable.h"
+#include "kit/display/Utf8.h"
+#include "lumenkit/S.h"
+#include "BuildPaths.h"
+
+namespace {
+
+// The languages under data/text/locale/ as the build ships them.
+class ShippedLanguagesTest : public LocaleFixture {
+protected:
+    void SetUp() override {
+        LocaleFixture::SetUp();
+        if (HasFatalFailure()) return;
+        usebuiltdata();
+        MyLocale::init("en");
+    }
+    static std::string data(const std::string& path) {
+        return lumenkit::Data::gettextasset("data/text/" + path).value_or("");
+    }
+    // Every (English, translated) cell pair of every table of a language.
+    static std::vector<std::pair<std::string, std::string>> cells(const std::string& lang) {
+        std::vector<std::pair<std::string, std::string>> out;
+        const std::pair<const char*, const char*> tables[] = {
+            {"equipment", ","},    {"skills", ","},        {"fighters", ","}, {"strings", ","},
+            {"enemystrings", ";"}, {"introductions", ";"}, {"cutscenes", ";"}};
+        for (const auto& [name, delimiter] : tables) {
+            const std::string path = "locale/" + lang + "/" + name;
+            if (!lumenkit::Data::assetexists(LocaleTable::filename(path))) continue;
+            const auto t = LocaleTable::load(path, delimiter, true);
+            for (std::size_t c = 0; c + 1 < t.size(); c += 2)
+                for (std::size_t r = 1; r < t[0].size(); ++r)
+                    out.emplace_back(t[c][r], t[c + 1][r]);
+        }
+        return out;
+    }
+    static std::set<std::string> keys(const std::string& lang, const char* table) {
+        std::set<std::string> out;
+        const auto t = LocaleTable::load("locale/" + lang + "/" + table, ",", true);
+        for (std::size_t r = 1; r < t[0].size(); ++r) out.insert(t[0][r]);
+        return out;
+    }
+    // The character codes a baked bitmap font holds.
+    static std::set<char32_t> glyphs(const std::string& font) {
+        std::set<char32_t> out;
+        const std::string fnt =
+            lumenkit::Data::gettextasset("data/fonts/" + font + ".fnt").value_or("");
+        static const std::regex id("<char id=\"([0-9]+)\"");
+        for (auto it = std::sregex_iterator(fnt.begin(), fnt.end(), id);
+             it != std::sregex_iterator(); ++it)
+            out.insert(static_cast<char32_t>(std::stoul((*it)[1])));
+        return out;
+    }
+    // The shown characters of a cell: markup names and placeholders are not drawn as such.
+    static std::vector<char32_t> shown(const std::string& text) {
+        static const std::regex hidden("\\[[^\\]]*\\]|\\{[^}]*\\}|\\|");
+        return kit::display::Utf8::decode(std::regex_replace(text, hidden, ""));
+    }
+};
+
+TEST_F(ShippedLanguagesTest, EveryListedLanguageLoadsCleanly) {
+    const auto& s = MyLocale::state();
+    EXPECT_EQ(s.supportedlanguages, (std::vector<std::string>{"en", "qps", "tr", "ru", ""}));
+    for (const char* lang : {"en", "qps", "tr", "ru"}) {
+        ASSERT_TRUE(MyLocale::changeto(lang, false)) << lang << "\n" << log();
+        EXPECT_FALSE(s.logoname.empty());
+        for (const char* other : {"en", "qps", "tr", "ru"})
+            EXPECT_FALSE(MyLocale::languagename(other, lang).empty()) << other << " in " << lang;
+    }
+    EXPECT_EQ(logged("Error"), 0) << log();
+    EXPECT_EQ(logged("ERROR"), 0) << log();
+    EXPECT_EQ(s.locales.at("tr")->gamefont->font, "latin"); // from its template
+    EXPECT_TRUE(s.locales.at("ru")->gamefont->alternate);
+}
+
+TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
+    struct Case {
+        const char* lang;
+        const char* key;
+        const char* want;
+    };
+    const Case cases[] = {{"en", "Choose your language", "Choose your language"},
+                          {"tr", "Choose your language", "Dilini seç"},
+                          {"ru", "Choose your language", "Выберите язык"},
+                          {"qps", "Choose your language", "«Çĥööšé ýöüŕ ļåñğüåğé»"},
+                          {"en", "Rusty Sword", "Rusty Sword"},
+                          {"qps", "BOSS", "«BÖŠŠ»"},
+                          {"qps", "Rusty Sword", "«Ŕüšţý Šŵöŕď»"},
+                          {"qps", "Last Stand", "«Ļåšţ Šţåñď»"},
+                          {"qps", "Frog", "«Fŕöğ»"},
+                          {"qps", "Who's there? Not me.", "«Ŵĥö'š ţĥéŕé? Ñöţ mé.»"},
+                          {"tr", "Frog", "Kurbağa"},
+                          {"ru", "Dire Wolf", "Лютоволк"},
+                          {"ru", "The lamp is mine, contestant.", "Лампа моя, участник."},
+                          {"tr", "Lose <value> health each turn; poison drops by 1.",
+                           "Her tur <value> can kaybet; zehir 1 azalır."},
+                          {"tr", "Three metres, standing.", "Üç metre, durduğu yerden."}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(MyLocale::changeto(c.lang, false));
+        EXPECT_EQ(MyLocale::translate(c.key), c.want) << c.lang << ": " << c.key;
+    }
+    const std::string remix = "All fire is alternate fire.|Burns last longer.";
+    MyLocale::changeto("en", false);
+    EXPECT_EQ(MyLocale::translatearray(remix),
+              (std::vector<std::string>{"All fire is alternate fire.", "Burns last longer."}));
+    MyLocale::changeto("qps", false);
+    EXPECT_EQ(MyLocale::translatearray(remix),
+              (std::vector<std::string>{"«Åļļ fîŕé îš åļţéŕñåţé fîŕé.»", "«Büŕñš ļåšţ ļöñğéŕ.»"}));
+    EXPECT_EQ(MyLocale::translatearray("Do [sword]<double> damage[;] take 2 back."),
+              std::vector<std::string>{"«Ďö [sword]<double> ďåmåğé[;] ţåķé 2 båçķ.»"});
+    EXPECT_EQ(MyLocale::commamatchtranslate("Welcome back, traveller"),
+              "«Ŵéļçömé båçķ[;] ţŕåvéļļéŕ»");
+    EXPECT_EQ(MyLocale::commamatchtranslate("The sign reads \"Keep out\""),
+              "«Ţĥé šîğñ ŕéåďš ~Ķéép öüţ~»");
+    const dyn::Value hp = [] {
+        dyn::Value r = dyn::Value::object();
+        r.asDict().set("hp", dyn::Value(7));
+        return r;
+    }();
+    MyLocale::changeto("ru", false);
+    EXPECT_EQ(MyLocale::variabletranslate("[heart] {hp} health", hp), "[heart] 7 здоровья");
+    EXPECT_EQ(MyLocale::translatearray("Switch Fighter|Bring in another fighter."),
+              (std::vector<std::string>{"Смена бойца", "Выставьте другого бойца."}));
+}
+
+TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {
+    const auto english = keys("en", "strings");
+    for (const char* lang : {"qps", "tr", "ru"}) {
+        EXPECT_EQ(keys(lang, "strings"), english) << lang;
+        for (const char* table : {"equipment", "skills", "fighters"})
+            EXPECT_EQ(keys(lang, table), keys("qps", table)) << lang << " " << table;
+        for (const auto& [key, value] : cells(lang)) {
+            EXPECT_FALSE(value.empty()) << lang << ": " << key;
+            // Placeholders survive translation.
+            static const std::regex placeholder("\\{[^}]*\\}");
+            std::set<std::string> a, b;
+            for (auto it = std::sregex_iterator(key.begin(), key.end(), placeholder);
+                 it != std::sregex_iterator(); ++it)
+                a.insert(it->str());
+            for (auto it = std::sregex_iterator(value.begin(), value.end(), placeholder);
+                 it != std::sregex_iterator(); ++it)
+                b.insert(it->str());
+            if (value != "***") {
+                EXPECT_EQ(a, b) << lang << ": " << key;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedLanguagesTest, FontsHoldEveryCharacterTheirLanguageShows) {
+    for (const char* lang : {"en", "qps", "tr", "ru"}) {
+        const auto& record = *MyLocale::state().locales.at(lang);
+        for (const auto& r : LocaleData::ROLES) {
+            const LocaleFont& f = *(record.*r.field);
+            const bool truetype = lumenkit::Data::assetexists("data/fonts/" + f.font + ".ttf");
+            ASSERT_TRUE(truetype || lumenkit::Data::assetexists("data/fonts/" + f.font + ".fnt"))
+                << lang << " " << r.key << " " << f.font;
+            if (truetype) continue;
+            std::set<char32_t> have = glyphs(f.font);
+            if (!f.fallback.empty()) {
+                auto more = glyphs(f.fallback);
+                have.insert(more.begin(), more.end());
+            }
+            std::vector<std::string> texts;
+            for (const auto& [key, value] : cells(lang))
+                texts.push_back(value == "***" ? key : value);
+            for (const auto& [id, name] : record.languagenames) texts.push_back(name);
+            for (const std::string& t : texts) {
+                const std::string shownas = f.uppercaseonly ? MyLocale::uppercase(t, lang) : t;
+                for (char32_t c : shown(shownas))
+                    EXPECT_TRUE(have.count(c)) << lang << " " << r.key << " lacks U+" << std::hex
+                                               << static_cast<unsigned>(c) << " of " << t;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedLanguagesTest, MetaFilesUseEveryRoleAndOption) {
+    std::string all;
+    for (const char* lang : {"en", "qps", "tr", "ru"})
+        all += data("locale/" + std::string(lang) + "/meta.json");
+    for (const char* key : {"\"name\"",
+                            "\"logoname\"",
+                            "\"template\"",
+                            "\"fontscale\"",
+                            "\"kerning\"",
+                            "\"gamefont\"",
+                            "\"gamefontdouble\"",
+                            "\"gamefontsmall\"",
+                            "\"headerfontsmall\"",
+                            "\"headerfont\"",
+                            "\"captionfont\"",
+                            "\"fontname\"",
+                            "\"fallback\"",
+                            "\"fontsize\"",
+                            "\"_pixelsize\"",
+                            "\"_heightoffset\"",
+                            "\"_xoffset\"",
+                            "\"_yoffset\"",
+                            "\"_kerning\"",
+                            "\"uppercaseonly\"",
+                            "\"highres\"",
+                            "\"usealternatelocaleforenglish\""})
+        EXPECT_NE(all.find(key), std::string::npos) << key;
+}
+
+// Every text the program's code asks for by a literal has an English row.
+TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
+    std::set<std::string> english;
+    for (const auto& [key, value] : cells("qps")) english.insert(key);
+    for (const auto& key : keys("en", "strings")) english.insert(key);
+    // Direct lookups, then the helpers that hand a literal on to a lookup: the combat
+    // messages, the card and dice status words, greyed button labels, the curse labels
+    // chosen by a ternary.
+    static const std::regex call(
+        "MyLocale::(?:translate|translatearray|variabletranslate|translate_minwidth)\\(\"((?:[^"
+        "\"\\\\]|\\\\.)*)\"|\\bmessage\\(\"([^\"]*)\"|\\btext\\(\"([^\"]*)\", \"|"
+        "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bunavailableshow\\(\"([^\"]*)\"|"
+        "\\bcursed\\([^;]*\\? \"([^\"]*)\" "
+        ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
+    int asked = 0;
+    for (int k = 0; k < static_cast<int>(elements::DiceSlotTypeTraits::names.size()); ++k) {
+        const auto slot = static_cast<elements::DiceSlotType>(k);
+        EXPECT_TRUE(english.count(elements::Equipment::refusaltext(slot)))
+            << elements::Equipment::refusaltext(slot);
+    }
+    EXPECT_TRUE(english.count(elements::Equipment::refusaltext(std::nullopt)));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::string(ROLLMIRE_FIXTURES) + "/../../src")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path());
+        const std::string code((std::istreambuf_iterator<char>(in)), {});
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), call);
+             it != std::sregex_iterator(); ++it)
+            for (std::size_t g = 1; g < it->size(); ++g, ++asked)
+                if ((*it)[g].matched) {
+                    EXPECT_TRUE(english.count((*it)[g])) << entry.path() << ": " << (*it)[g];
+                }
+    }
+    SUCCEED() << asked << " texts asked for by name";
+}
+
+// The unlock texts are looked up whole, line breaks included.
+TEST_F(ShippedLanguagesTest, UnlockTextsHaveRowsInEveryLanguage) {
+    std::ifstream in(std::string(ROLLMIRE_FIXTURES) + "/../../src/model/elements/unlocks/Locked.cpp");
+    const std::string code((std::istreambuf_iterator<char>(in)), {});
+    static const std::regex entry("\\{\"[a-z_0-9]+\", \"([^\"]+)\"\\}|\"(\\[lock\\] [^\"]+)\"|"
+                                  "\"(Play a game[^\"]*|Complete all 6 bonus rounds\\.)\"");
+    std::set<std::string> texts;
+    for (auto it = std::sregex_iterator(code.begin(), code.end(), entry);
+         it != std::sregex_iterator(); ++it)
+        for (int g = 1; g <= 3; ++g)
+            if ((*it)[g].matched) texts.insert((*it)[g]);
+    EXPECT_GT(texts.size(), 50u);
+    for (const char* lang : {"en", "qps", "tr", "ru"}) {
+        const auto have = keys(lang, "strings");
+        for (const std::string& t : texts) EXPECT_TRUE(have.count(t)) << lang << ": " << t;
+    }
+}
+
+} // namespace

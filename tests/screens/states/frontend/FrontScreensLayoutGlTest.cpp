@@ -1,0 +1,180 @@
+#include "screens/states/runsetup/RunSetupShots.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/AudioChannels.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "game/config/BuildConfig.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/state/StageSize.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Input.h"
+#include "states/frontend/Credits.h"
+#include "states/frontend/LanguageSelection.h"
+#include "states/frontend/Title.h"
+#include "states/options/Modmode.h"
+#include "states/options/Settings.h"
+#include "states/runsetup/CharacterSelect.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/viewers/ViewCutscene.h"
+#include "support/game/ScreenLayout.h"
+
+namespace {
+
+using namespace states;
+
+// Each front-end screen of the shipped game at a 1280 x 720 window: every text a player reads
+// at least 12 pixels tall, none covered by another text or a picture drawn over it, and
+// nothing off the window. Its shot goes under the build's test/shots/runsetup/layout_NAME.png.
+class FrontScreensLayoutGlTest : public RunSetupShots {
+protected:
+    void SetUp() override {
+        RunSetupShots::SetUp();
+        if (HasFatalFailure()) return;
+        // The shipped languages and their fonts, not the fixture's built-in one, and the
+        // buttons as wide as the game's.
+        MyLocale::init("en");
+        ExtendedGui::init();
+        ASSERT_EQ(MyLocale::state().currentlanguage, "en");
+    }
+    void TearDown() override {
+        lumenkit::Input::reset();
+        RunSetupShots::TearDown();
+    }
+};
+
+struct ScreenCase {
+    const char* name;
+    std::function<void()> enter;
+    int frames;
+    double pointerx = 10, pointery = 10; // logical
+    // Words of textures a check leaves out: art meant to overlap, named with why.
+    std::vector<std::string> ignored = {};
+};
+
+void played(std::initializer_list<const char*> names) {
+    for (const char* n : names) Gamedata::getchar(n)->playedas = true;
+}
+
+TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
+    states::ViewCutscene::reflection();
+    const ScreenCase cases[] = {
+        {"language", [] { lumenkit::Scene::change(LanguageSelection::reflection()); }, 40},
+        {"title", [] { lumenkit::Scene::change(Title::reflection()); }, 90},
+        {"titleplayed",
+         [] {
+             played({"Warrior", "Thief", "Robot"});
+             lumenkit::Scene::change(Title::reflection());
+         },
+         90},
+        {"credits", [] { lumenkit::Scene::change(Credits::reflection()); }, 60},
+        {"mods", [] { lumenkit::Scene::change(Modmode::reflection()); }, 30},
+        {"select",
+         [] {
+             played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
+             lumenkit::Scene::change(CharacterSelect::reflection());
+         },
+         240},
+        {"doors",
+         [] {
+             Episodestate::state().character = Gamedata::state().charactertemplates.front();
+             lumenkit::Scene::change(Episodestate::reflection());
+         },
+         120},
+        // The pointer on door 1: its tooltip and the episode's description.
+        {"doorhovered",
+         [] {
+             Episodestate::state().character = Gamedata::state().charactertemplates.front();
+             lumenkit::Scene::change(Episodestate::reflection());
+         },
+         120, 124 + 120 + 239, 428 + 85 + 373},
+        // On locked door 4: its lock line and condition, no episode's name.
+        {"doorlocked",
+         [] {
+             Episodestate::state().character = Gamedata::state().charactertemplates.front();
+             lumenkit::Scene::change(Episodestate::reflection());
+         },
+         120, 1825 + 120 + 239, 428 + 85 + 373},
+    };
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enter();
+        const auto shot =
+            frames([] { lumenkit::Scene::update(); }, c.frames, c.pointerx, c.pointery);
+        save(shot, std::string("layout_") + c.name);
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        EXPECT_FALSE(layout.texts().empty());
+        EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_EQ(layout.problems(c.ignored), "");
+        if (std::getenv("LAYOUTDUMP"))
+            for (const auto& b : layout.boxes)
+                std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " " << b.width
+                          << "x" << b.height << "\n";
+        // The next screen starts on an empty stage, whatever this one leaves.
+        lumenkit::Scene::change(Title::reflection());
+        Screen::forcestageclear();
+        Art::clearupdisplayobjects();
+        for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
+            Gamedata::getchar(n)->playedas = false;
+    }
+}
+
+// The options over the title: their labels, values and notes read at 12 pixels or more (the
+// language button's note was drawn 7 pixels tall).
+TEST_F(FrontScreensLayoutGlTest, TheOptionsReadOverTheTitle) {
+    Symbol::init(); // the version line's size and separator
+    for (int c = 0; c < 4; ++c) audio::AudioChannels::addchannel(c, 1.0);
+    lumenkit::Scene::change(Title::reflection());
+    Settings::init();
+    Settings::state().showsettingsmenu = true;
+    const auto shot = frames(
+        [] {
+            lumenkit::Scene::update();
+            Settings::endframe();
+        },
+        60, 10, 10);
+    save(shot, "layout_options");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    bool noted = false;
+    for (const auto& b : layout.texts()) noted = noted || b.what == "(requires restart)";
+    EXPECT_TRUE(noted) << "the language button's note is drawn";
+    EXPECT_EQ(layout.smalltexts(12), "");
+    Settings::init();
+    audio::AudioChannels::state().channels.clear();
+}
+
+// The language list as drawn: each shipped language's own name, the pseudo-language's only
+// in translator mode; a table's translator credit above it.
+TEST_F(FrontScreensLayoutGlTest, ThePseudoLanguageIsOfferedOnlyToTranslators) {
+    const auto drawn = [this](const std::string& text) {
+        lumenkit::Scene::change(LanguageSelection::reflection());
+        frames([] { lumenkit::Scene::update(); }, 5, 10, 10);
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        for (const auto& b : layout.texts())
+            if (b.what.find(text) != std::string::npos) return true;
+        return false;
+    };
+    const std::string pseudo =
+        MyLocale::languagename(MyLocale::PSEUDOLANGUAGE, MyLocale::PSEUDOLANGUAGE);
+    ASSERT_FALSE(pseudo.empty());
+    for (const bool translators : {false, true}) {
+        SCOPED_TRACE(translators);
+        BuildConfig::state().debug_showtranslatormode = translators;
+        EXPECT_EQ(drawn(pseudo), translators);
+        EXPECT_TRUE(drawn(MyLocale::languagename("tr", "tr")));
+    }
+    BuildConfig::state().debug_showtranslatormode = false;
+    MyLocale::changeto("ru", false);
+    EXPECT_TRUE(drawn("Русский перевод"));
+    EXPECT_FALSE(drawn("_translator_"));
+    MyLocale::changeto("en", false);
+}
+
+} // namespace

@@ -1,0 +1,481 @@
+#include "support/game/UiFixture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/TooltipManager.h"
+#include "dyn/Class.h"
+#include "game/app/ApplicationMain.h"
+#include "game/data/Mods.h"
+#include "game/ui/ExtendedGui.h"
+#include "game/state/StageSize.h"
+#include "game/ui/Gui.h"
+#include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
+#include "lumenkit/Text.h"
+#include "kit/sys/AtomicFile.h"
+#include "kit/sys/Restart.h"
+#include "kit/sys/Storage.h"
+#include "lumenkit/Scene.h"
+#include "modkit/ModMetadata.h"
+#include "modkit/util/SemanticVersion.h"
+#include "states/frontend/ModalPopup.h"
+#include "states/options/Modmode.h"
+#include "states/options/RMModMetaData.h"
+#include "BuildPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using states::Modmode;
+
+// Whether another holder could take the storage lock now (flock locks of two opens clash
+// even inside one process).
+bool modmodeLockIsFree(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);
+    if (fd < 0) return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+class ModmodeTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        base = fs::temp_directory_path() / ("rollmire_modmode_" + std::to_string(getpid()));
+        fs::remove_all(base);
+        fs::create_directories(base / "storage");
+        fs::create_directories(base / "mods");
+        root = (base / "mods").string();
+        kit::sys::Storage::setFolder((base / "storage").string());
+        Mods::state().reset();
+        Mods::state().customModPath = root;
+        Modmode::state().reset();
+        ApplicationMain::state().reset();
+        kit::sys::Restart::reset();
+        lumenkit::Core::state().onquit = [this](int code) { quitcode = code; };
+    }
+    void TearDown() override {
+        kit::sys::Restart::reset();
+        kit::sys::Storage::reset();
+        lumenkit::Scene::state().reset();
+        fs::remove_all(base);
+        UiFixture::TearDown();
+    }
+    // A mod folder with a meta file.
+    void mod(const std::string& id, const std::string& pack = "") {
+        fs::create_directories(fs::path(root) / id);
+        std::ofstream(fs::path(root) / id / "_modkit_meta.json")
+            << R"({"title": "T )" << id << R"(", "api_version": "0.11.0", "mod_version": "1.0.0"})";
+        if (!pack.empty()) std::ofstream(fs::path(root) / id / "_modkit_pack.txt") << pack;
+    }
+    // The arguments the program would start again with, once this one has ended.
+    std::optional<std::vector<std::string>> relaunch(void (*action)()) {
+        std::optional<std::vector<std::string>> got;
+        kit::sys::Restart::setLauncher([&](const std::string&, const std::vector<std::string>& a) {
+            got = a;
+            savedfirst = Savedata::state().writes > 0;
+            lockfree = modmodeLockIsFree(base / "storage" / kit::sys::Storage::LOCKFILE);
+            return true;
+        });
+        action();
+        EXPECT_EQ(quitcode, 0);
+        EXPECT_FALSE(got) << "nothing starts while this copy still runs";
+        kit::sys::Storage::lock(); // the program holds it until the very end
+        ApplicationMain::exit(0);
+        ApplicationMain::restartifscheduled();
+        return got;
+    }
+    // A click on the popup's button of that value, as its frame reports it.
+    static void answer(const std::string& value) {
+        const auto report = Modmode::state().popup->callback;
+        report(dyn::Value(value));
+    }
+    fs::path base;
+    std::string root;
+    int quitcode = -1;
+    bool savedfirst = false;
+    bool lockfree = false;
+};
+
+TEST_F(ModmodeTest, ClicksAddAndRemoveAndMovesStayInTheList) {
+    struct Step {
+        enum { CLICK, MOVE } kind;
+        const char* id;
+        int step;
+        std::vector<std::string> after;
+    };
+    auto& s = Modmode::state();
+    const Step steps[] = {
+        {Step::CLICK, "a", 0, {"a"}},           {Step::CLICK, "b", 0, {"a", "b"}},
+        {Step::CLICK, "c", 0, {"a", "b", "c"}}, {Step::MOVE, "a", -1, {"a", "b", "c"}},
+        {Step::MOVE, "c", 1, {"a", "b", "c"}},  {Step::MOVE, "a", 1, {"b", "a", "c"}},
+        {Step::MOVE, "x", 1, {"b", "a", "c"}},  {Step::CLICK, "a", 0, {"b", "c"}},
+        {Step::CLICK, "a,b", 0, {"b", "c"}},    {Step::CLICK, "x mod=y", 0, {"b", "c"}},
+    };
+    for (const Step& st : steps) {
+        if (st.kind == Step::CLICK)
+            Modmode::toggleload(st.id);
+        else
+            Modmode::movemod(st.id, st.step);
+        EXPECT_EQ(s.loadlist, st.after) << st.id << " " << st.step;
+    }
+    EXPECT_EQ(s.selectedmod, "x mod=y") << "a refused mod still shows its details";
+}
+
+TEST_F(ModmodeTest, LoadingRestartsWithTheOrderedListAfterSaving) {
+    Modmode::state().loadlist = {"b", "a"};
+    EXPECT_EQ(relaunch(Modmode::loadMods), std::vector<std::string>{"mod=b,a"});
+    EXPECT_TRUE(savedfirst) << "the settings are saved before the new copy starts";
+    EXPECT_TRUE(lockfree) << "the storage lock was let go before the new copy starts";
+}
+
+TEST_F(ModmodeTest, UnloadAllRestartsWithoutArguments) {
+    EXPECT_EQ(relaunch(Modmode::unloadMods), std::vector<std::string>{});
+}
+
+TEST_F(ModmodeTest, EnteringListsTheInstalledModsAndKeepsTheLoadedOnes) {
+    mod("zeta");
+    mod("alpha");
+    Mods::state().active = {"alpha"};
+    Modmode::screeninit();
+    auto& s = Modmode::state();
+    EXPECT_EQ(s.modlist, (std::vector<std::string>{"alpha", "zeta"}));
+    ASSERT_EQ(s.modinfos.size(), 2u);
+    EXPECT_EQ(s.modinfos[0]->meta->id, "alpha");
+    EXPECT_FALSE(s.modinfos[0]->shared);
+    EXPECT_TRUE(s.loadlist.empty());
+    EXPECT_EQ(Mods::state().active, std::vector<std::string>{"alpha"});
+    const auto first = s.modinfos[0];
+    Modmode::syncMods();
+    EXPECT_NE(s.modinfos[0], first) << "each refresh makes new entries";
+    frame(Modmode::updateBrowse);
+    EXPECT_TRUE(s.button[4]->created) << "Unload All shows while mods are loaded";
+    EXPECT_FALSE(s.button[4]->active) << "but waits for a load list";
+    EXPECT_TRUE(displayobjects::TooltipManager::hastooltip(Modmode::UNLOADTIP))
+        << "and its tooltip says so";
+}
+
+TEST_F(ModmodeTest, PackLinesStopAtTheRoomThePanelHas) {
+    const std::pair<int, std::size_t> cases[] = {{3, 4}, {49, 50}, {60, 50}};
+    for (const auto& [entries, lines] : cases) {
+        modkit::ModMetadata meta;
+        meta.isModPack = true;
+        meta.modPack.emplace();
+        for (int i = 0; i < entries; ++i) {
+            meta.modPack->mods.push_back("m" + std::to_string(i));
+            meta.modPack->versions.push_back("1.0.0");
+        }
+        const auto got = Modmode::packlines(meta);
+        ASSERT_EQ(got.size(), lines) << entries;
+        EXPECT_EQ(got[0], "This is a Modpack. Contents:");
+        EXPECT_EQ(got[1], " - m0, version 1.0.0");
+        if (entries > 49) EXPECT_EQ(got.back(), "... and 12 more");
+    }
+}
+
+TEST_F(ModmodeTest, TheModIdKeepsLowerLettersDigitsAndUnderscores) {
+    const std::pair<const char*, const char*> ids[] = {
+        {"My Mod!", "mymod"}, {"a_B-9.é", "a_b9"}, {"!!!", ""}};
+    for (const auto& [typed, id] : ids) EXPECT_EQ(Modmode::enforceAlphaNumericLowerCase(typed), id);
+    fs::create_directories(fs::path(root) / "taken");
+    const std::tuple<std::string, std::string, const char*, int> checks[] = {
+        {"My Mod!", "mymod", "Looks good!", Modmode::WHITE},
+        {std::string(31, 'q'), std::string(30, 'q'), "Looks good!", Modmode::WHITE},
+        {"Taken", "taken", "a mod with that id already exists!", Modmode::RED},
+        {"?", "", "mod id can't be empty", Modmode::RED}};
+    auto& s = Modmode::state();
+    for (const auto& [typed, id, message, colour] : checks) {
+        Modmode::checkmodid(typed);
+        EXPECT_EQ(s.newmodid, id);
+        EXPECT_EQ(s.modidCheck, message) << typed;
+        EXPECT_EQ(s.modidColor, colour) << typed;
+    }
+}
+
+TEST_F(ModmodeTest, AVersionShowsTheParsersProblemBeforeItsColon) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"1.0", "needs major, minor, and patch versions! ", Modmode::RED},
+        {"1.x.0", "couldn't parse minor version! ", Modmode::RED},
+        {"01.0.0", "no leading zeroes allowed! ", Modmode::RED},
+        {"", "string is empty!", Modmode::RED},
+        {"1.2.3", "Looks good!", Modmode::WHITE}};
+    auto& s = Modmode::state();
+    for (const auto& [text, message, colour] : cases) {
+        Modmode::checkversion(text);
+        EXPECT_EQ(s.versionCheck, message) << text;
+        EXPECT_EQ(s.versionColor, colour) << text;
+        EXPECT_EQ(s.versionText, text);
+    }
+}
+
+// The page checks the id and the version as they are typed: "Create!" never lights for a
+// version still being typed wrong, and letters an id cannot hold go at once.
+TEST_F(ModmodeTest, TheNewModPageChecksWhatIsTypedKeyByKey) {
+    Modmode::screeninit();
+    auto& s = Modmode::state();
+    Modmode::newMod();
+    const double bh = ExtendedGui::state().buttonheight;
+    // A click into the input below the label at that height, on the 1920 x 1080 window.
+    const auto focus = [&](double labely) {
+        pointer(60 / 2.0, (labely + 0.75 * bh + 20) / 2.0);
+        button(2);
+        frame(Modmode::updateNewmod);
+        button(0);
+        ASSERT_TRUE(Gui::state().haskeyboardfocus.size());
+    };
+    const auto type = [&](const std::string& text) {
+        lumenkit::Text::inputbuffer() = text;
+        frame(Modmode::updateNewmod);
+    };
+    frame(Modmode::updateNewmod);
+    focus(bh + 250);
+    type("My Mod!");
+    EXPECT_EQ(s.newmodid, "mymod");
+    EXPECT_EQ(lumenkit::Text::inputbuffer(), "mymod") << "the box holds the id as kept";
+    EXPECT_EQ(s.modidCheck, "Looks good!");
+    focus(7 * bh + 250);
+    const auto& create = *s.button[7];
+    for (const auto& [typed, ok] :
+         {std::pair{"1.x", false}, std::pair{"1.2.3", true}, std::pair{"1.2.", false}}) {
+        type(typed);
+        EXPECT_EQ(s.versionText, typed);
+        EXPECT_EQ(s.versionColor == Modmode::WHITE, ok) << typed;
+        EXPECT_EQ(create.active, ok) << typed << ": Create! lit while the box holds it";
+    }
+    EXPECT_FALSE(fs::exists(fs::path(root) / "mymod"));
+}
+
+TEST_F(ModmodeTest, CreateModWritesTheFolderUnderTheListedRoot) {
+    struct Case {
+        bool cc, mit;
+        const char* licence;
+    };
+    for (const Case c :
+         {Case{true, true, "CC BY 4.0,MIT"}, Case{false, false, ""}, Case{false, true, "MIT"}}) {
+        auto& s = Modmode::state();
+        s.authorText = "Ann";
+        s.descriptionText = "Does things";
+        s.versionText = "1.2.3";
+        s.checkedcclicense = c.cc;
+        s.checkedmitlicense = c.mit;
+        const std::string id = std::string("new") + (c.cc ? "c" : "") + (c.mit ? "m" : "");
+        ASSERT_TRUE(Modmode::createMod(id));
+        const fs::path dir = fs::path(root) / id;
+        for (const char* f :
+             {"_merge", "_append", "LICENSE.TXT", "ASSET_LICENSE.TXT", "CODE_LICENSE.TXT",
+              "_modkit_meta.json", "_modkit_icon.png", "INSTRUCTIONS.TXT"})
+            EXPECT_TRUE(fs::exists(dir / f)) << f;
+        std::string text;
+        ASSERT_TRUE(kit::sys::AtomicFile::read((dir / "LICENSE.TXT").string(), text));
+        EXPECT_EQ(text.rfind("Copyright ", 0), 0u);
+        EXPECT_NE(text.find(" Ann\r\n\r\nCode and script files"), std::string::npos) << text;
+        EXPECT_EQ(text.find("<YEAR>"), std::string::npos);
+        ASSERT_TRUE(kit::sys::AtomicFile::read((dir / "ASSET_LICENSE.TXT").string(), text));
+        if (!c.cc) EXPECT_TRUE(text.ends_with(" Ann\r\n\r\n<INSERT LICENSE HERE>")) << text;
+        ASSERT_TRUE(kit::sys::AtomicFile::read((dir / "_modkit_meta.json").string(), text));
+        const auto meta = modkit::ModMetadata::fromJsonStr(text);
+        ASSERT_TRUE(meta);
+        EXPECT_EQ(meta->author, "Ann");
+        EXPECT_EQ(meta->description, "Does things");
+        EXPECT_EQ(meta->license, c.licence);
+        EXPECT_EQ(meta->modVersion.toString(), "1.2.3");
+        EXPECT_EQ(meta->apiVersion.toString(), "0.11.0");
+        EXPECT_EQ(s.modidCheck, "a mod with that id already exists!");
+        EXPECT_EQ(s.modidColor, Modmode::RED);
+    }
+    EXPECT_FALSE(fs::exists("mods/newcm")) << "nothing under the working folder";
+}
+
+TEST_F(ModmodeTest, ClearingFollowsNoLinkAndStaysInsideTheRoot) {
+    const fs::path outside = base / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "keep.txt") << "x";
+    const fs::path victim = fs::path(root) / "victim";
+    fs::create_directories(victim / "a" / "b");
+    std::ofstream(victim / "a" / "b" / "f.txt") << "x";
+    std::ofstream(victim / "g.txt") << "x";
+    fs::create_directory_symlink(outside, victim / "link");
+    EXPECT_EQ(Modmode::clearDirectory(outside.string()), 0);
+    EXPECT_EQ(Modmode::clearDirectory(root + "/../outside"), 0);
+    EXPECT_EQ(Modmode::clearDirectory(victim.string()), 3) << "two files and the link";
+    EXPECT_FALSE(fs::exists(victim));
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+}
+
+TEST_F(ModmodeTest, CopyingTakesTheFilesAndLeavesLinksBehind) {
+    const fs::path from = fs::path(root) / "from", to = fs::path(root) / "to";
+    fs::create_directories(from / "sub");
+    fs::create_directories(to);
+    std::ofstream(from / "sub" / "f.txt") << "one";
+    std::ofstream(base / "secret.txt") << "no";
+    fs::create_symlink(base / "secret.txt", from / "secret.txt");
+    EXPECT_EQ(Modmode::copyDirectory(from.string(), to.string()), 1);
+    EXPECT_TRUE(fs::exists(to / "sub" / "f.txt"));
+    EXPECT_FALSE(fs::exists(to / "secret.txt"));
+    EXPECT_EQ(Modmode::copyDirectory(from.string(), (base / "outside").string()), 0);
+}
+
+TEST_F(ModmodeTest, TheRecordIsMadeByNameAndKeepsOnlyMetadata) {
+    const auto& cls = states::RMModMetaData::reflection();
+    auto meta = std::make_shared<modkit::ModMetadata>();
+    meta->id = "a";
+    const std::vector<dyn::Value> args{dyn::Value::instance(meta)};
+    const dyn::Value made = cls.create(args);
+    const auto record = states::RMModMetaData::from(made);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->meta, meta);
+    EXPECT_FALSE(record->isAuthor);
+    const std::vector<dyn::Value> number{dyn::Value(1)};
+    const auto other = states::RMModMetaData::from(cls.create(number));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->meta, nullptr);
+    EXPECT_EQ(states::RMModMetaData::from(dyn::Value::instance(meta)), nullptr);
+}
+
+TEST_F(ModmodeTest, PathsSplitAndCompareByTheirParts) {
+    using Parts = std::vector<std::string>;
+    EXPECT_EQ(Modmode::splitPath("a\\b/c"), (Parts{"a", "b", "c"}));
+    EXPECT_EQ(Modmode::splitPath("/a//b/"), (Parts{"", "a", "b"}));
+    EXPECT_EQ(Modmode::enforceSlashRule("a\\b/c"), "a/b/c");
+    EXPECT_EQ(Modmode::getParentFolder("a\\b\\c.txt"), "a/b");
+    EXPECT_EQ(Modmode::getParentFolder("c.txt"), "c.txt");
+    const std::tuple<const char*, const char*, bool> contains[] = {
+        {"C:/x/mods/a/b.txt", "C:/x/mods/a", true},
+        {"C:/x/mods/a", "C:/x/mods/a", false},
+        {"C:/x/mods", "C:/x/mods/a", false},
+        {"C:/x/other/b.txt", "C:/x/mods", false},
+        {"C:\\x\\mods\\a", "C:/x", true}};
+    for (const auto& [a, b, inside] : contains) EXPECT_EQ(Modmode::aContainsB(a, b), inside) << a;
+    EXPECT_EQ(Modmode::getCommonAncestors("a/b/c", "a/b/d/e"), (Parts{"a", "b"}));
+}
+
+TEST_F(ModmodeTest, ListingsComeInNameOrderContentsBeforeTheirFolder) {
+    const fs::path m = fs::path(root) / "m";
+    fs::create_directories(m / "b" / "c");
+    std::ofstream(m / "b" / "c" / "x.txt") << "x";
+    std::ofstream(m / "a.txt") << "a";
+    std::ofstream(m / "z.txt") << "z";
+    fs::create_directory_symlink(base, m / "link");
+    const std::string dir = m.string();
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(Modmode::getAllFilesFromDir(dir, true),
+              (Paths{"a.txt", "b/c/x.txt", "link", "z.txt"}))
+        << "a linked folder is listed, not entered";
+    EXPECT_EQ(Modmode::getAllFilesAndFoldersFromDir(dir, true),
+              (Paths{"a.txt", "b/c/x.txt", "b/c", "b", "link", "z.txt"}));
+    EXPECT_EQ(Modmode::getAllFilesFromDir(dir, false, false),
+              (Paths{dir + "/a.txt", dir + "/link", dir + "/z.txt"}));
+    EXPECT_EQ(Modmode::getRelativePath(dir + "/b/c/x.txt", dir + "/b"), "c/x.txt");
+    EXPECT_EQ(Modmode::getRelativePath(dir + "/gone.txt", dir), "") << "no such file";
+    EXPECT_EQ(Modmode::getRelativePath(base.string(), dir), base.string()) << "not below";
+    EXPECT_FALSE(Modmode::isDirectoryEmpty(dir));
+    fs::create_directories(m / "empty");
+    EXPECT_TRUE(Modmode::isDirectoryEmpty((m / "empty").string()));
+    EXPECT_TRUE(Modmode::isDirectoryEmpty((m / "none").string()));
+}
+
+TEST_F(ModmodeTest, ChangedMetadataIsSavedInTheModsFolder) {
+    modkit::ModMetadata meta;
+    meta.apiVersion = modkit::util::SemanticVersion::fromString("0.11.0");
+    meta.modVersion = modkit::util::SemanticVersion::fromString("1.0.0");
+    meta.id = "Later";
+    meta.title = "Later On";
+    meta.author = "Ann";
+    ASSERT_TRUE(Modmode::saveModMeta(meta));
+    std::string text;
+    ASSERT_TRUE(kit::sys::AtomicFile::read(root + "/later/_modkit_meta.json", text));
+    const auto back = modkit::ModMetadata::fromJsonStr(text);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->title, "Later On");
+    EXPECT_EQ(back->author, "Ann");
+    std::ofstream(fs::path(root) / "blocked") << "a file where the folder would go";
+    meta.id = "blocked";
+    EXPECT_FALSE(Modmode::saveModMeta(meta));
+    ASSERT_TRUE(Modmode::state().popup);
+    EXPECT_NE(Modmode::state().popup->texts[1].find("blocked"), std::string::npos)
+        << "the popup names the path";
+}
+
+TEST_F(ModmodeTest, ConfirmingAnOverwriteMakesTheLocalModACopyOfTheDownload) {
+    const fs::path install = fs::path(root) / "download", local = fs::path(root) / "mine";
+    fs::create_directories(install / "data");
+    std::ofstream(install / "data" / "new.txt") << "new";
+    std::ofstream(install / "_modkit_meta.json") << "{}";
+    fs::create_directories(local);
+    std::ofstream(local / "old.txt") << "old";
+    auto cloud = std::make_shared<modkit::ModMetadata>();
+    cloud->apiVersion = modkit::util::SemanticVersion::fromString("0.11.0");
+    cloud->modVersion = modkit::util::SemanticVersion::fromString("2.0.0");
+    cloud->id = "mine";
+    cloud->title = "From The Store";
+    auto& queue = Modmode::state().overwritePrompts;
+    const auto prompt = [&](const std::string& to) {
+        return Modmode::OverwritePrompt{std::make_shared<states::RMModMetaData>(cloud),
+                                        install.string(), to};
+    };
+    Modmode::screeninit();
+    queue = {prompt(local.string()), prompt((fs::path(root) / "second").string())};
+    Modmode::promptOverwrite(queue);
+    ASSERT_TRUE(Modmode::state().popup);
+    EXPECT_EQ(Modmode::state().popup->texts[0], "Overwrite \"mine\"?");
+    EXPECT_EQ(Modmode::state().popup->texts[1],
+              install.string() + "<N><N>--><N><N>" + local.string());
+    answer("cancel");
+    EXPECT_EQ(queue.size(), 2u) << "cancel keeps the entry first";
+    Modmode::promptOverwrite(queue);
+    answer("okay");
+    EXPECT_FALSE(fs::exists(local / "old.txt"));
+    EXPECT_TRUE(fs::exists(local / "data" / "new.txt"));
+    std::string text;
+    ASSERT_TRUE(kit::sys::AtomicFile::read((local / "_modkit_meta.json").string(), text));
+    const auto written = modkit::ModMetadata::fromJsonStr(text);
+    ASSERT_TRUE(written) << text;
+    EXPECT_EQ(written->title, "From The Store");
+    ASSERT_EQ(queue.size(), 1u);
+    ASSERT_TRUE(Modmode::state().popup) << "the next one is asked";
+    EXPECT_NE(Modmode::state().popup->texts[1].find("second"), std::string::npos);
+    EXPECT_FALSE(Modmode::state().button[0]->active) << "the screen waits under the question";
+    answer("cancel");
+    EXPECT_TRUE(Modmode::state().button[0]->active);
+}
+
+// An icon is decoded the first time its mod is inspected; a bad one shows nothing and is
+// told once, however many frames inspect it.
+TEST_F(ModmodeTest, AModsIconIsDecodedOnceAndABadOneToldOnce) {
+    mod("good");
+    mod("bad");
+    fs::copy_file(std::string(ROLLMIRE_FIXTURES) + "/mods/rm_appendmerge/_modkit_icon.png",
+                  fs::path(root) / "good" / "_modkit_icon.png");
+    std::ofstream(fs::path(root) / "bad" / "_modkit_icon.png") << "not a picture";
+    Modmode::screeninit();
+    auto& s = Modmode::state();
+    const auto warnings = [this] {
+        return std::count_if(logged.begin(), logged.end(), [](const std::string& line) {
+            return line.find("Mod icon:") != std::string::npos;
+        });
+    };
+    for (int i = 0; i < 3; ++i) frame([] { Modmode::inspectMod("bad"); });
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_FALSE(s.icon) << "no icon for a bad picture";
+    for (int i = 0; i < 3; ++i) frame([] { Modmode::inspectMod("good"); });
+    ASSERT_TRUE(s.icon);
+    EXPECT_EQ(s.currenticonname, "_modkit_icon_good");
+    // At the detail panel's right edge, clear of the mod's title and lines at x 1937.
+    const double width =
+        lumenkit::Gfx::imagewidth("_modkit_icon_good") * Screen::state().assetscale;
+    ASSERT_GT(width, 0);
+    EXPECT_DOUBLE_EQ(s.icon->x + width, StageSize::current().width - 60);
+    EXPECT_GT(s.icon->x, 1937 + 600);
+    EXPECT_DOUBLE_EQ(s.icon->y, 480);
+    EXPECT_EQ(warnings(), 1);
+}
+
+} // namespace

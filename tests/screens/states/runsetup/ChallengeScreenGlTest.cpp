@@ -1,0 +1,72 @@
+#include "screens/states/runsetup/RunSetupShots.h"
+
+#include "elements/templates/ChallengeTemplate.h"
+#include "states/runsetup/ChallengeButton.h"
+#include "states/runsetup/ChallengeScreen.h"
+
+namespace {
+
+using states::ChallengeScreen;
+
+TEST(ChallengeStripTest, CardsSpreadByTheScrollAndAnEmptyStripDividesByNothing) {
+    EXPECT_DOUBLE_EQ(ChallengeScreen::cardx(0, 0, 5), 180);
+    EXPECT_DOUBLE_EQ(ChallengeScreen::cardx(2, 0, 5), 180 + 840);
+    EXPECT_DOUBLE_EQ(ChallengeScreen::cardx(2, 1, 4), 420 + 180 + 3240.0 / 4);
+    EXPECT_DOUBLE_EQ(ChallengeScreen::cardx(0, 0, 0), 180);
+    EXPECT_EQ(ChallengeScreen::scrollfor(0, 0), 0);
+    // The selected card comes nearest the panel's centre; an unknown one measures from -1.
+    EXPECT_EQ(ChallengeScreen::scrollfor(0, 10), 0);
+    EXPECT_EQ(ChallengeScreen::scrollfor(9, 10), 9);
+    EXPECT_EQ(ChallengeScreen::scrollfor(3, 10), 4);
+    EXPECT_EQ(ChallengeScreen::scrollfor(-1, 10), 0);
+}
+
+class ChallengeScreenGlTest : public RunSetupShots {
+protected:
+    void SetUp() override {
+        RunSetupShots::SetUp();
+        if (HasFatalFailure()) return;
+    }
+    void TearDown() override {
+        ChallengeScreen::decompose();
+        RunSetupShots::TearDown();
+    }
+    kit::gpu::Bitmap run(int n, double x = 0, double y = 0, int left = 0) {
+        return frames(&ChallengeScreen::update, n, x, y, left);
+    }
+};
+
+TEST_F(ChallengeScreenGlTest, AnEmptyTableGivesAnEmptyStripWithNoSelection) {
+    Gamedata::state().challengetemplates.clear();
+    ChallengeScreen::reset();
+    run(3, 1000, 1800, 2);
+    EXPECT_EQ(ChallengeScreen::state().currentmonsterindex, -1);
+    EXPECT_FALSE(ChallengeScreen::state().currentmonster);
+    EXPECT_DOUBLE_EQ(ChallengeScreen::state().targetscrollposition, 0);
+}
+
+TEST_F(ChallengeScreenGlTest, ACompletedChallengeIsCollectedAndItsCardRevealed) {
+    const auto& t = Gamedata::state().challengetemplates;
+    ASSERT_FALSE(t.empty());
+    const std::string id = t.front()->challenge;
+    Savedata::setflag(id);
+    ChallengeScreen::reset();
+    ASSERT_TRUE(t.front()->unlocked);
+    ASSERT_FALSE(t.front()->accepted);
+    const double cx = ChallengeScreen::cardx(0, 0, static_cast<int>(t.size())) + 180;
+    const double picture = ChallengeScreen::CARDTOP - 30 + 150;
+    const auto ready = run(10);
+    save(ready, "challenges");
+    run(1, 1188 + 300, 1020 + 70, 2);
+    EXPECT_TRUE(t.front()->accepted);
+    EXPECT_TRUE(Savedata::checkflag("accepted_" + id));
+    const auto revealed = run(60);
+    save(revealed, "challenges_revealed");
+    EXPECT_NE(at(ready, cx, picture), at(revealed, cx, picture)) << "the question mark gave way";
+    // A second visit opens it revealed.
+    ChallengeScreen::decompose();
+    ChallengeScreen::reset();
+    EXPECT_TRUE(t.front()->accepted);
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+#include "screens/states/runsetup/RunSetupShots.h"
+
+#include <algorithm>
+
+#include "elements/templates/CharacterTemplate.h"
+#include "game/cutscene/Cutscene.h"
+#include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/runsetup/Episodestate.h"
+#include "states/viewers/ViewCutscene.h"
+
+namespace {
+
+using states::Episodestate;
+
+TEST(EpisodeDoorsTest, DoorsFourToSixOpenAfterTwoThreeAndFourWins) {
+    const bool open[5][6] = {{1, 1, 1, 0, 0, 0},
+                             {1, 1, 1, 0, 0, 0},
+                             {1, 1, 1, 1, 0, 0},
+                             {1, 1, 1, 1, 1, 0},
+                             {1, 1, 1, 1, 1, 1}};
+    for (int won = 0; won < 5; ++won)
+        for (int door = 0; door < 6; ++door)
+            EXPECT_EQ(Episodestate::dooropen(door, won), open[won][door]) << won << " " << door;
+}
+
+class EpisodeScreenGlTest : public RunSetupShots {
+protected:
+    void SetUp() override {
+        RunSetupShots::SetUp();
+        if (HasFatalFailure()) return;
+        // The screens it leaves for, found by name.
+        states::ViewCutscene::reflection();
+        Episodestate::state().character = Gamedata::state().charactertemplates.front();
+        ASSERT_EQ(Episodestate::state().character->name, "Warrior");
+        lumenkit::Scene::change(Episodestate::reflection());
+        ASSERT_EQ(Episodestate::state().doors.size(), 6u) << "entered";
+    }
+    void TearDown() override {
+        Episodestate::decompose();
+        RunSetupShots::TearDown();
+    }
+    kit::gpu::Bitmap run(int n, double x, double y, int left = 0) {
+        // Only while the screen is current: a click leaves it.
+        return frames(
+            [] {
+                if (lumenkit::Scene::getcurrentsceneclass() == &Episodestate::reflection())
+                    Episodestate::update();
+            },
+            n, x, y, left);
+    }
+    // The middle of door i's mouse area, and of the die under it.
+    static double doorx(int i) {
+        const auto& r = Episodestate::state().doorshotspots.at(static_cast<std::size_t>(i));
+        return r.x + r.width / 2;
+    }
+    static std::pair<double, double> die(int i) {
+        const auto& d = *Episodestate::state().dice.at(static_cast<std::size_t>(i));
+        return {d.x + 60, d.y + 60};
+    }
+};
+
+TEST_F(EpisodeScreenGlTest, AFreshCharacterHasThreeOpenDoorsAndTheHoveredOneOpens) {
+    const auto& s = Episodestate::state();
+    EXPECT_EQ(s.episodeavailable, (std::vector<bool>{true, true, true, false, false, false}));
+    // Open and unwon: the slot shows; locked: the lock die.
+    EXPECT_EQ(s.episodecomplete, (std::vector<bool>{false, false, false, true, true, true}));
+    const auto closed = run(20, 10, 10);
+    const auto [sx, sy] = die(0);
+    const auto [lx, ly] = die(4);
+    EXPECT_NE(at(closed, sx, sy), at(closed, lx, ly)) << "an empty slot is no lock";
+    const auto shot = run(40, doorx(0), 900);
+    save(shot, "doors");
+    EXPECT_FALSE(s.diceslot[0]->get_visible()) << "the opening door hides its slot";
+    EXPECT_NE(at(shot, sx, sy), at(closed, sx, sy));
+    ASSERT_TRUE(RunEpisode::state().activeepisode);
+    EXPECT_EQ(RunEpisode::state().activeepisode->level, 1);
+    // Leaving lets it close again and the slot come back.
+    run(60, 10, 10);
+    EXPECT_TRUE(s.diceslot[0]->get_visible());
+    EXPECT_FALSE(RunEpisode::state().activeepisode);
+}
+
+TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsItsRun) {
+    // Every shipped door holds an episode: a mod's character may bring fewer.
+    auto& episodes = Episodestate::state().character->episodes;
+    episodes.erase(std::remove_if(episodes.begin(), episodes.end(),
+                                  [](const auto& e) { return e->level == 3; }),
+                   episodes.end());
+    ASSERT_FALSE(Episodestate::getepisodebehinddoor(2));
+    run(1, doorx(2), 900, 2);
+    EXPECT_EQ(Episodestate::state().opendoor, -1);
+    EXPECT_FALSE(Game::get_player());
+    Savedata::setflag("cutscene_" + Episodestate::getepisodebehinddoor(1)->cutscene);
+    run(1, doorx(1), 900, 2);
+    EXPECT_EQ(Episodestate::state().opendoor, 1);
+    run(120, 10, 10);
+    ASSERT_TRUE(Game::get_player());
+    ASSERT_TRUE(RunEpisode::state().activeepisode);
+    EXPECT_EQ(RunEpisode::state().activeepisode->level, 2);
+    // Its cutscene seen, the introduction plays over the first floor's area.
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::ViewCutscene::reflection());
+    EXPECT_FALSE(states::ViewCutscene::state().selectcutscene);
+    EXPECT_EQ(Cutscene::state().currentscriptname, "basicintro");
+    ASSERT_FALSE(states::Dungeon::state().floor.empty());
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "screens/states/runsetup/RunSetupShots.h"
+
+#include "displayobjects/sprites/CutsceneSprite.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/state/RunEpisode.h"
+#include "states/runsetup/CharacterSelect.h"
+#include "states/runsetup/GameComplete.h"
+
+namespace {
+
+using states::GameComplete;
+
+TEST(ScorecardDiceTest, AMissingEpisodeIsADieNotWon) {
+    auto won = std::make_shared<elements::templates::EpisodeTemplate>();
+    won->progress->set("win", dyn::Value(2));
+    auto lost = std::make_shared<elements::templates::EpisodeTemplate>();
+    EXPECT_DOUBLE_EQ(GameComplete::diealpha(won, false), 1.0);
+    EXPECT_DOUBLE_EQ(GameComplete::diealpha(lost, true), 0.3);
+    EXPECT_DOUBLE_EQ(GameComplete::diealpha(nullptr, true), 0.3);
+    EXPECT_DOUBLE_EQ(GameComplete::diealpha(nullptr, false), 0.15);
+}
+
+class GameCompleteGlTest : public RunSetupShots {
+protected:
+    void SetUp() override {
+        RunSetupShots::SetUp();
+        if (HasFatalFailure()) return;
+        states::CharacterSelect::reflection();
+        lumenkit::Scene::change(GameComplete::reflection());
+    }
+    void TearDown() override {
+        GameComplete::decompose();
+        RunSetupShots::TearDown();
+    }
+    kit::gpu::Bitmap run(int n, double x = 0, double y = 0, int left = 0) {
+        return frames(
+            [] {
+                if (lumenkit::Scene::getcurrentsceneclass() == &GameComplete::reflection())
+                    GameComplete::update();
+            },
+            n, x, y, left);
+    }
+    // Pixels of a logical box that differ between two shots.
+    static int differing(const kit::gpu::Bitmap& a, const kit::gpu::Bitmap& b, int x0, int y0,
+                         int x1, int y1) {
+        int n = 0;
+        for (int y = y0 / 3; y < y1 / 3; ++y)
+            for (int x = x0 / 3; x < x1 / 3; ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    }
+    // A click on the button row at y, then the fade it starts.
+    void next(double y) {
+        run(1, 2100, y + 60, 2);
+        run(200);
+    }
+};
+
+TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCharacter) {
+    auto& report = ProgressTracking::state().endgamereport;
+    report = {"completedepisode", "c_challenge_nightmare", "newcharacter_Thief", "c_challenge_b"};
+    RunEpisode::state().activeepisode = Gamedata::getchar("Warrior")->episodes.front();
+    GameComplete::newopengamecomplete();
+    const auto& s = GameComplete::state();
+    EXPECT_EQ(s.state, "completedepisode");
+    const auto shot = run(30);
+    save(shot, "scorecard");
+    // Only the active character's row wears the pink panel.
+    const double y0 = 1080 / 2 - 100, x = 1920 + 600;
+    EXPECT_TRUE(pinkish(at(shot, x, y0 + 120))) << std::hex << at(shot, x, y0 + 120);
+    EXPECT_FALSE(pinkish(at(shot, x, y0 + 230 + 120)));
+    ASSERT_EQ(s.scorecard_episode.size(), 36u);
+    EXPECT_TRUE(s.scorecard_episode[5]) << "every character has its six episodes";
+    next(1080 + 850);
+    EXPECT_EQ(s.state, "unlockedchallenges");
+    EXPECT_EQ(s.challengelist, (std::vector<std::string>{"challenge_nightmare", "challenge_b"}));
+    EXPECT_EQ(report, std::vector<std::string>{"newcharacter_Thief"});
+    save(run(2), "scorecard_challenges");
+    next(1080 + 480);
+    EXPECT_EQ(s.state, "unlockedcharacter");
+    EXPECT_EQ(s.unlockedcharacter, "Thief");
+    EXPECT_TRUE(report.empty());
+    // The Thief's idle figure stands over the star burst, nudged left and up.
+    const auto figure = run(5);
+    save(figure, "unlocked");
+    ASSERT_TRUE(s.playersprite && s.playersprite->visible);
+    // Drawn at three quarters: its middle stands 150 left of the screen's (within the few
+    // units its breathing figure's width moves since it was placed).
+    EXPECT_NEAR(s.playersprite->x + s.playersprite->getwidth("idle") / 2 + 150, 1920, 24);
+    s.playersprite->hide();
+    EXPECT_GT(differing(figure, run(1), 1200, 500, 2600, 1700), 2000);
+    next(1080 + 850);
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::CharacterSelect::reflection());
+}
+
+TEST_F(GameCompleteGlTest, AReportOfAnotherFormWaitsOnNext) {
+    ProgressTracking::state().endgamereport = {"something"};
+    GameComplete::state().state = "completedepisode";
+    GameComplete::openfromloss();
+    EXPECT_EQ(ProgressTracking::state().endgamereport.size(), 1u);
+    EXPECT_EQ(GameComplete::challengey(1, 3), 1080 - 180);
+    EXPECT_EQ(GameComplete::challengey(1, 2), 1080 + 60);
+}
+
+} // namespace

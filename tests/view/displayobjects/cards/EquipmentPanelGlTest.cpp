@@ -1,0 +1,376 @@
+#include "view/displayobjects/WidgetFixture.h"
+
+#include <string>
+
+#include "displayobjects/cards/Diceslot.h"
+#include "displayobjects/widgets/DrawBox.h"
+#include "displayobjects/cards/EquipmentPanel.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/cards/TinyDiceGraphic.h"
+#include "elements/equipment/Equipment.h"
+#include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "kit/display/Image.h"
+#include "states/fight/Combat.h"
+#include "support/game/ScreenLayout.h"
+#include "utils/Point.h"
+
+using namespace displayobjects;
+
+namespace {
+
+using elements::DiceSlotType;
+using elements::Equipment;
+
+// A run of rows of a shot holding white pixels: one line of white letters, with the columns
+// its letters reach.
+struct Ink {
+    int top = 0, bottom = 0, left = 0, right = 0;
+    int height() const { return bottom - top; }
+};
+
+bool white(std::uint32_t p) {
+    return (p >> 24 & 0xFF) > 200 && (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) > 200;
+}
+
+// The lines of white letters within a box of a shot, top to bottom.
+std::vector<Ink> inklines(const kit::gpu::Bitmap& px, int x, int y, int w, int h) {
+    std::vector<Ink> lines;
+    bool inline_ = false;
+    for (int py = y; py < y + h; ++py) {
+        int left = -1, right = -1;
+        for (int qx = x; qx < x + w; ++qx)
+            if (white(px.pixel(qx, py))) {
+                if (left < 0) left = qx;
+                right = qx + 1;
+            }
+        if (left < 0) {
+            inline_ = false;
+            continue;
+        }
+        if (!inline_) lines.push_back({py, py, left, right});
+        inline_ = true;
+        Ink& l = lines.back();
+        l.bottom = py + 1;
+        l.left = std::min(l.left, left);
+        l.right = std::max(l.right, right);
+    }
+    return lines;
+}
+
+// How far apart two pixels' colours are, the largest of the three channels.
+int apart(std::uint32_t a, std::uint32_t b) {
+    int most = 0;
+    for (int shift : {24, 16, 8})
+        most = std::max(most, std::abs(static_cast<int>(a >> shift & 0xFF) -
+                                       static_cast<int>(b >> shift & 0xFF)));
+    return most;
+}
+
+// Cards drawn on Mesa, 60 logical units a pixel with rows starting 6 down.
+class EquipmentPanelGlTest : public WidgetFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        for (const char* c : {"red", "purple", "grey"})
+            picture(std::string("ui/panels/small_") + c, 836, 661,
+                    c == std::string("red") ? 0xC02020FF : 0x808080FF);
+        picture("ui/panels/usmall_red", 836, 661, 0xFF8080FF);
+        picture("ui/panels/borderless_red", 836, 661, 0xFFFF00FF);
+        picture("ui/diceslots/diceslot", 140, 140, 0xFFFFFFFF);
+        picture("ui/panels/witch/spellbookslot_red", 625, 79, 0x000000FF);
+        picture("ui/dice/lildie_empty", 120, 120, 0x404040FF);
+        picture("ui/dice/lildie_solid", 120, 120, 0x00FF00FF);
+    }
+    void TearDown() override {
+        if (card) card->equipmentpanel.reset();
+        WidgetFixture::TearDown();
+    }
+    // A red card at (120, 120) with one plain slot 100 in from its corner.
+    std::shared_ptr<Equipment> make() {
+        card = std::make_shared<Equipment>();
+        card->equipmentcol = 2;
+        card->name = card->displayname = "Sword";
+        card->addslots(DiceSlotType::NORMAL, 1);
+        card->slotpositions = {utils::Point::make(100, 100)};
+        card->x = card->y = 120;
+        return card;
+    }
+    EquipmentPanel& panel() { return EquipmentPanel::of(*card); }
+    std::string title() { return panel().titletext->get_text(); }
+    std::shared_ptr<Equipment> card;
+};
+
+TEST_F(EquipmentPanelGlTest, TheFaceIsThePanelInTheCardsColourWithItsSlots) {
+    make();
+    const auto px = drawnframe([&] { panel().draw(*card, 120, 120); });
+    // The slot's frame spans 220..360 both ways: column 4, row 10; the panel around it.
+    EXPECT_TRUE(near(rgba(px, 4, 10), {0xFF, 0xFF, 0xFF, 255}, 2)) << "the slot";
+    EXPECT_TRUE(near(rgba(px, 10, 14), {0xC0, 0x20, 0x20, 255}, 2)) << "the panel";
+    EXPECT_TRUE(near(rgba(px, 20, 14), {0, 0, 0, 255}, 2)) << "right of the card";
+    EXPECT_EQ(title(), "[90%]Sword");
+    EXPECT_DOUBLE_EQ(panel().titletext->x, 120 + 20 + 384);
+}
+
+TEST_F(EquipmentPanelGlTest, ColourWeakenedUpgradedAndConfusedChooseThePanel) {
+    const struct {
+        int col;
+        bool weakened, upgraded, confused;
+        const char* kind;
+        int colour;
+        double alpha, titley;
+        const char* title;
+    } cases[] = {
+        {2, false, false, false, "normal", 2, 1.0, 120, "[90%]Sword"},
+        {5, false, false, false, "normal", 5, 1.0, 120, "[90%]Sword"},
+        {2, true, false, false, "weakened", 2, 0.5, 120, "[90%]Sword"},
+        {2, false, true, false, "upgraded", 2, 1.0, 132, "[90%]Sword"},
+        {2, false, true, true, "normal", 0, 1.0, 132, "???"},
+        {2, false, false, false, "normal", 2, 1.0, 120, "[90%]Sword"},
+    };
+    make();
+    for (const auto& c : cases) {
+        card->equipmentcol = c.col;
+        card->weakened = c.weakened;
+        card->upgraded = c.upgraded;
+        states::Combat::state().isconfused = c.confused;
+        panel().draw(*card, 120, 120);
+        SCOPED_TRACE(std::string(c.kind) + " in " + std::to_string(c.col));
+        EXPECT_EQ(panel().panelname, c.kind);
+        EXPECT_EQ(panel().col, c.colour) << "rebuilt within the call";
+        EXPECT_DOUBLE_EQ(panel().panelimage->get_alpha(), c.alpha);
+        EXPECT_DOUBLE_EQ(panel().titletext->alpha, 1.0) << "the title keeps its alpha";
+        EXPECT_DOUBLE_EQ(panel().titletext->y, c.titley);
+        EXPECT_EQ(title(), c.title);
+    }
+}
+
+TEST_F(EquipmentPanelGlTest, DoublesHaveOneSlotAndATotalSitsUnderTheFirst) {
+    make();
+    card->needsdoubles = true;
+    card->addslots(DiceSlotType::NORMAL, 2);
+    card->needstotal = 7;
+    panel().draw(*card, 120, 120);
+    ASSERT_EQ(panel().diceslot.size(), 1u);
+    EXPECT_EQ(panel().diceslot[0]->type, DiceSlotType::DOUBLES);
+    const auto& total = *panel().diceslot[0]->restrictiontext[3];
+    ASSERT_TRUE(total.textfield);
+    EXPECT_EQ(total.textfield->get_text(), "MUST EQUAL 7");
+    EXPECT_DOUBLE_EQ(total.get_x(), 120 + 20 + 384);
+    EXPECT_DOUBLE_EQ(total.get_y(), panel().diceslot[0]->slotimage->y + 246);
+
+    card->needsdoubles = false;
+    card->needstotal = 0;
+    panel().remove();
+    panel().draw(*card, 120, 120);
+    EXPECT_FALSE(panel().diceslot[0]->restrictiontext[3]->textfield) << "no total, no line";
+}
+
+TEST_F(EquipmentPanelGlTest, RemoveFreesEverythingOnceAndEndsTheLock) {
+    make();
+    panel().remove();
+    EXPECT_FALSE(panel().created) << "nothing built, nothing freed";
+    card->locked = 2;
+    panel().drawlockedpanel(*card, 120, 120);
+    panel().drawlockedslot(*card, 120, 120, 1, 2);
+    panel().drawflash(*card, 120, 120);
+    const auto strip = panel().lockedbacking->image; // kept alive to look for them
+    const auto face = panel().panelimage->image;
+    ASSERT_TRUE(onscreen(strip.get()));
+    panel().remove();
+    EXPECT_FALSE(onscreen(strip.get())) << "the lock's strip goes with the face";
+    EXPECT_FALSE(onscreen(face.get()));
+    EXPECT_FALSE(panel().showflash || panel().showlocked);
+    panel().remove();
+    EXPECT_FALSE(panel().created);
+}
+
+TEST_F(EquipmentPanelGlTest, ALockShowsItsDiceByCountAndUnlocksOnce) {
+    const struct {
+        int locked, unlocked;
+        std::size_t dice, solid;
+        const char* line;
+    } cases[] = {{3, 1, 3, 1, "Roll any 2 dice"},
+                 {6, 4, 6, 4, "Roll any 2 dice"},
+                 {7, 0, 7, 0, "Roll any 7 dice"},
+                 {8, 2, 0, 0, "Roll any 6 dice"},
+                 {2, 2, 2, 2, "Activating..."}};
+    for (const auto& c : cases) {
+        make();
+        card->locked = c.locked;
+        panel().drawlockedpanel(*card, 120, 120);
+        panel().drawlockedslot(*card, 120, 120, c.unlocked, c.locked);
+        SCOPED_TRACE(c.locked);
+        EXPECT_EQ(panel().lockedtinydice.size(), c.dice);
+        std::size_t solid = 0;
+        for (const auto& die : panel().lockedtinydice)
+            if (die->dicegfx->get_frame() == TinyDiceGraphic::SOLID) ++solid;
+        EXPECT_EQ(solid, c.solid);
+        EXPECT_EQ(panel().lockedtext[0]->textfield->get_text(), c.line);
+    }
+    // Six dice sit in two rows of three, 144 apart.
+    make();
+    panel().drawlockedpanel(*card, 120, 120);
+    panel().drawlockedslot(*card, 120, 120, 0, 6);
+    EXPECT_DOUBLE_EQ(panel().lockedtinydice[3]->get_y() - panel().lockedtinydice[0]->get_y(), 144);
+    EXPECT_DOUBLE_EQ(panel().lockedtinydice[2]->get_x() - panel().lockedtinydice[0]->get_x(), 288);
+
+    card->unlockflash = 0.35;
+    Game::state().deltatime = 0.1;
+    for (int i = 0; i < 5; ++i) panel().drawlockedslot(*card, 120, 120, 6, 6);
+    EXPECT_TRUE(card->unlockedthisturn);
+    EXPECT_DOUBLE_EQ(card->unlockflash, 0);
+    EXPECT_EQ(card->animation.size(), 1u) << "the unlock runs once a turn";
+}
+
+// On the shipped art and faces, a red locked card where the fight draws it, seen on a
+// 1280 x 720 window: each line of its lock reads at 12 pixels or more, inside the darker
+// strip of the card's lower face, clear of the small dice and of the other line (they were
+// drawn 8 pixels tall).
+TEST_F(EquipmentPanelGlTest, TheLocksLinesReadInsideItsStripOnTheShippedArt) {
+    const auto shots = useshippedart("test/shots/cards");
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const struct {
+        int height, locked, unlocked;
+        std::vector<std::string> lines;
+    } cases[] = {{612, 5, 0, {"Roll any 5 dice", "to activate"}},
+                 {612, 7, 3, {"Roll any 4 dice", "to activate"}},
+                 {900, 6, 1, {"Roll any 5 dice", "to activate"}},
+                 {612, 2, 2, {"Activating..."}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.front() + " on a card " + std::to_string(c.height) + " tall");
+        make();
+        card->width = 792;
+        card->height = c.height;
+        card->locked = c.locked;
+        card->x = 60;
+        card->y = 1698 - card->height;
+        oneframe([&] {
+            panel().drawlockedpanel(*card, card->x, card->y);
+            panel().drawlockedslot(*card, card->x, card->y, c.unlocked, c.locked);
+        });
+        const auto shot = thirdshot();
+        std::string error;
+        const std::string name = "locked" + std::to_string(c.locked) + "_" +
+                                 std::to_string(c.unlocked) + "_" + std::to_string(c.height);
+        EXPECT_TRUE(shot.writePng((shots / (name + ".png")).string(), error)) << error;
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_EQ(layout.problems(), "") << "no die or strip over the words";
+        // The card's edges on the window; its lower face from under the dice strip down.
+        const int left = 20, right = (60 + card->width) / 3, bottom = 1698 / 3;
+        const int below = (card->y + card->height / 2 - 108 + 120) / 3;
+        const auto lines = inklines(shot, left, below, right - left, bottom - below);
+        ASSERT_EQ(lines.size(), c.lines.size());
+        EXPECT_GE(lines.front().height(), 12) << "its first line has capitals and a tail";
+        const std::uint32_t strip = shot.pixel((left + right) / 2, bottom - 8);
+        const std::uint32_t upper = shot.pixel(left + 16, card->y / 3 + 60);
+        ASSERT_GT(apart(strip, upper), 12) << "the strip is darker than the face above it";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(c.lines[i]);
+            const Ink& l = lines[i];
+            EXPECT_GE(l.left, left + 12);
+            EXPECT_LE(l.right, right - 12);
+            EXPECT_LE(l.bottom, bottom - 6);
+            // Beside the letters, at the card's left where the strip starts lowest.
+            for (int y : {l.top - 2, l.bottom + 1})
+                EXPECT_LT(apart(shot.pixel(left + 16, y), strip), apart(strip, upper) / 2)
+                    << "row " << y << " beside the letters is the strip's";
+        }
+        panel().remove();
+        panel().hidelocked();
+    }
+}
+
+// On the shipped art and faces, the shocks, poison and silence a fight puts on a card, seen
+// on a 1280 x 720 window: their lines read at 12 pixels or more inside the card's face, clear
+// of its slots and of each other (they were drawn 8 pixels tall).
+TEST_F(EquipmentPanelGlTest, AShocksLinesReadOnTheShippedArt) {
+    const auto shots = useshippedart("test/shots/cards");
+    Symbol::init(); // the poison's symbol
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const struct {
+        const char* name;
+        DiceSlotType kind;
+        int setting, colour;
+        const char* text;
+    } cases[] = {{"shock", DiceSlotType::EVEN, 1, 10, "Place a dice|to release shock"},
+                 {"silence", DiceSlotType::NORMAL, 2, 10, "Place two dice|to break silence"},
+                 {"poison", DiceSlotType::COUNTDOWN, 3, 5,
+                  "Take [poison]<countdown> damage at the|end of this turn"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make();
+        card->x = 60;
+        card->y = 1086;
+        card->shockedtype = c.kind;
+        card->shockedsetting = c.setting;
+        card->shockedtext = c.text;
+        card->shockedcol = c.colour;
+        card->positionshockslots(true);
+        oneframe([&] { panel().drawshock(*card, card->x, card->y); });
+        const auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(shot.writePng((shots / (std::string(c.name) + ".png")).string(), error))
+            << error;
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_EQ(layout.problems(), "");
+        ASSERT_GE(layout.texts().size(), 3u) << "the title and two lines";
+        for (const auto& b : layout.texts()) {
+            SCOPED_TRACE(b.what);
+            EXPECT_GE(b.x, 20 + 12);
+            EXPECT_LE(b.right(), (60 + 792) / 3.0 - 12);
+            EXPECT_LE(b.bottom(), (1086 + 612) / 3.0);
+        }
+        panel().remove();
+    }
+}
+
+TEST_F(EquipmentPanelGlTest, AShockFollowsItsColoursPanelAndNeedsASlotForItsText) {
+    make();
+    card->shockedcol = 2;
+    card->shocked_slots = {DiceSlotType::NORMAL};
+    card->shocked_slotpositions = {utils::Point::make(100, 100)};
+    card->shockedtext = "Place a dice|to release shock";
+    const auto px = drawnframe([&] { panel().drawshock(*card, 120, 120); });
+    EXPECT_TRUE(near(rgba(px, 10, 14), {0xFF, 0xFF, 0, 255}, 2)) << "the solid shock panel";
+    ASSERT_GE(panel().shocktext.size(), 2u);
+    EXPECT_EQ(panel().shocktext[1]->textfield->get_text(), "to release shock");
+    EXPECT_FALSE(panel().shockbox->get_visible());
+    panel().shockimg->framedelay = 9; // marks the sprite built for red
+    card->shockedcol = 3;             // red as well: nothing to rebuild
+    panel().drawshock(*card, 120, 120);
+    EXPECT_EQ(panel().shockimg->framedelay, 9);
+    card->shockedcol = 1;
+    panel().drawshock(*card, 120, 120);
+    EXPECT_EQ(panel().shockbacking, "ui/panels/borderless_blue");
+    EXPECT_EQ(panel().shockeddiceslot[0]->col, 1) << "its slots in the new colour";
+
+    panel().drawshockwitheffect(*card, 120, 120, 0, 0, 900, 700, 0xFFFFFF, 0.5);
+    EXPECT_TRUE(panel().shockbox->get_visible());
+    card->shocked_slots.clear();
+    card->shocked_slotpositions.clear();
+    panel().hideshock();
+    panel().drawshock(*card, 120, 120); // a text without a slot to hang it on
+    EXPECT_FALSE(panel().shocktext[0]->textfield);
+}
+
+TEST_F(EquipmentPanelGlTest, UnavailableFadesThePanelButNotTheWord) {
+    make();
+    panel().drawunavailable(*card, 120, 120, 0.5);
+    EXPECT_DOUBLE_EQ(panel().unavailableimg->get_alpha(), 0.4);
+    EXPECT_DOUBLE_EQ(panel().unavailabletext[0]->textfield->alpha, 0.5);
+    EXPECT_EQ(panel().unavailabletext[0]->textfield->get_text(), "Unavailable");
+    panel().hideunavailable();
+    panel().hideunavailable();
+    EXPECT_FALSE(panel().unavailableimg);
+}
+
+} // namespace
