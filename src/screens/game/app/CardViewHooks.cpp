@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/cards/DiceGraphic.h"
 #include "displayobjects/cards/EquipmentPanel.h"
+#include "displayobjects/sprites/AnimatedAESprite.h"
 #include "elements/dice/DiceViewHooks.h"
 #include "elements/display/CardView.h"
 #include "elements/display/DeckView.h"

@@ -1,9 +1,9 @@
 #include "game/app/ScreenHooks.h"
 
-#include "displayobjects/reflection/CombatDisplayReflection.h"
 #include "displayobjects/cards/EquipmentPanel.h"
-#include "displayobjects/sprites/ISprite.h"
 #include "displayobjects/cards/RobotRequestPanel.h"
+#include "displayobjects/reflection/CombatDisplayReflection.h"
+#include "displayobjects/sprites/ISprite.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterLimitGauge.h"

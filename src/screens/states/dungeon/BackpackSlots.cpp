@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawBox.h"
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/art/Art.h"

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "audio/AudioControl.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Textbox.h"
 #include "dyn/Dict.h"

@@ -4,11 +4,11 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
-#include "displayobjects/widgets/Button.h"
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/ISprite.h"
 #include "displayobjects/sprites/OverworldGrid.h"
 #include "displayobjects/sprites/PlayerOverworld.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/RemixBar.h"
 #include "displayobjects/widgets/Statusbar.h"
 #include "elements/equipment/EquipmentLayout.h"

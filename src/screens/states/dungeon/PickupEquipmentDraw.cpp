@@ -1,8 +1,8 @@
 #include "states/dungeon/PickupEquipment.h"
 
 #include "displayobjects/sprites/AnimatedBackground.h"
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"

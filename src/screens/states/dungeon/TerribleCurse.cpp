@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/turns/CombatCommand.h"

@@ -2,10 +2,10 @@
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
+#include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/FillRect.h"
-#include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Statusbar.h"
 #include "dyn/Dict.h"

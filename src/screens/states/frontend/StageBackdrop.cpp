@@ -1,7 +1,7 @@
 #include "states/frontend/StageBackdrop.h"
 
-#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "game/art/Art.h"
 #include "lumenkit/Core.h"
 #include "game/state/StageSize.h"

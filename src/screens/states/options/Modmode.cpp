@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/FillRect.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/ScrollField.h"
 #include "displayobjects/widgets/ScrollFieldControl.h"

@@ -5,10 +5,10 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
-#include "displayobjects/widgets/Button.h"
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/ISprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/ClassBuilder.h"

@@ -2,8 +2,8 @@
 // description and rules, and the click that starts it.
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/Value.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "audio/AudioControl.h"
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/CutsceneSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Textbox.h"
 #include "dyn/Dict.h"

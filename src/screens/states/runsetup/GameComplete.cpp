@@ -5,11 +5,11 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/CutsceneSprite.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/FillRect.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Value.h"

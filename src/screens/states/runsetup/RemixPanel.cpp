@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/art/Art.h"

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "audio/AudioControl.h"
-#include "displayobjects/widgets/Button.h"
-#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/sprites/ISprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/config/BuildConfig.h"

@@ -1,7 +1,7 @@
 #include "states/viewers/ViewCutscene.h"
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/CutsceneSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"

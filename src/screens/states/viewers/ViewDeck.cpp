@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"

@@ -1,7 +1,7 @@
 #include "states/viewers/ViewSpellbook.h"
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/SpellbookView.h"

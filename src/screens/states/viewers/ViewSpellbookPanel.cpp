@@ -1,10 +1,10 @@
 // The spellbook half of the screen, which the item pick-up screen draws as well.
 #include <cstddef>
 
-#include "displayobjects/widgets/GuiComponent.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
-#include "displayobjects/widgets/Print.h"
 #include "displayobjects/cards/WitchSpellbookPanel.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/GuiComponent.h"
+#include "displayobjects/widgets/Print.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Spell.h"

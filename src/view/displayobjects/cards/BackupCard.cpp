@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/equipment/Equipment.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"

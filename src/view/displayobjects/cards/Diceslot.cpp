@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/PrintCache.h"
 #include "game/locale/MyLocale.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "elements/equipment/Equipment.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"

@@ -1,8 +1,8 @@
 #include "displayobjects/cards/RobotCardPanel.h"
 
+#include "displayobjects/cards/RobotJackpotView.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/RobotJackpotView.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "game/state/Game.h"

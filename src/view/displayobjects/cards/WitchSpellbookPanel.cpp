@@ -1,8 +1,8 @@
 #include "displayobjects/cards/WitchSpellbookPanel.h"
 
 #include "displayobjects/cards/Diceslot.h"
-#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"

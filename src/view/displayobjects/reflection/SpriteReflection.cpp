@@ -1,13 +1,13 @@
 // The sprites, images and shapes reached by name. Atlases are not reached by name, so an
 // atlas argument by name stands for none.
-#include "displayobjects/widgets/DrawBox.h"
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/DrawableSprite.h"
-#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/sprites/SpriteInterface.h"
 #include "displayobjects/sprites/SpriteMembers.h"
+#include "displayobjects/widgets/DrawBox.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/WidgetArgs.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Error.h"

@@ -1,13 +1,13 @@
 // The widgets reached by name: text lines and fields, buttons, the tooltip registry, speech
 // boxes and scroll lists. Their drawing runs on the frame thread like every script call.
 #include "dyn/ClassBuilder.h"
+#include "displayobjects/sprites/DrawableSprite.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/DrawImage.h"
-#include "displayobjects/sprites/DrawableSprite.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/GuiComponent.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/PartialPrint.h"
 #include "displayobjects/widgets/SavedataInfobox.h"
 #include "displayobjects/widgets/ScrollField.h"

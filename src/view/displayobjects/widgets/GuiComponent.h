@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "displayobjects/cards/TinyDiceGraphic.h"
+#include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/FillRect.h"
-#include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "kit/SourceLocation.h"
 
 class LocaleFont;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/templates/RemixTemplate.h"

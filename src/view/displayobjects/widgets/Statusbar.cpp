@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitPrimative.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/FighterHud.h"

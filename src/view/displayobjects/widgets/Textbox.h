@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/PartialPrint.h"
 #include "displayobjects/widgets/Print.h"
 

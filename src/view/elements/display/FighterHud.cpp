@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/display/FighterLimitGauge.h"

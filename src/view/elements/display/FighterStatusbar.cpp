@@ -1,7 +1,7 @@
 #include "elements/display/FighterStatusbar.h"
 
-#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/Dict.h"
 #include "elements/display/FighterView.h"

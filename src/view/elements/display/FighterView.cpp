@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
-#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/display/BattleVFX.h"
 #include "elements/display/FighterLimitGauge.h"

@@ -1,8 +1,8 @@
 #include "elements/display/FighterViewReflection.h"
 
-#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/sprites/ISprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Textbox.h"
 #include "dyn/ClassBuilder.h"

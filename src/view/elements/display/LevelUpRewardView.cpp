@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/Dict.h"
 #include "dyn/Std.h"

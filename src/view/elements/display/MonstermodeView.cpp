@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/cards/EquipmentPanel.h"
-#include "displayobjects/widgets/GuiComponent.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/GuiComponent.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"

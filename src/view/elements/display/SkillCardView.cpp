@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/cards/EquipmentPanel.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
-#include "displayobjects/widgets/Print.h"
 #include "displayobjects/cards/WitchSpellbookPanel.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawBox.h"
+#include "displayobjects/widgets/Print.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
 #include "elements/mechanics/Spell.h"

@@ -1,8 +1,8 @@
 #include "elements/display/SpellRowView.h"
 
+#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "dyn/ClassBuilder.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Pal.h"

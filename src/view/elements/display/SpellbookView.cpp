@@ -1,7 +1,7 @@
 #include "elements/display/SpellbookView.h"
 
-#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/mechanics/Spellbook.h"

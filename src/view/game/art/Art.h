@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/GuiComponent.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Textbox.h"
 #include "elements/display/ExtendedTextureAtlas.h"

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "displayobjects/sprites/AnimatedBackground.h"
-#include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/sprites/PlayerOverworld.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
 #include "elements/display/FighterMotions.h"
 #include "elements/dungeon/DungeonRun.h"
 #include "elements/fighter/Fighter.h"

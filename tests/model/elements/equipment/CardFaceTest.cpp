@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/cards/EquipmentPanel.h"
-#include "displayobjects/widgets/Healthbar.h"
+#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawBox.h"
+#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "dyn/Convert.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "displayobjects/reflection/WidgetReflection.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/reflection/WidgetReflection.h"
 #include "dyn/Reflect.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"

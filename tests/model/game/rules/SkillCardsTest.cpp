@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/cards/EquipmentPanel.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/dice/Dice.h"

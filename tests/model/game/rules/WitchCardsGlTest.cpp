@@ -1,9 +1,9 @@
 #include "view/displayobjects/WidgetFixture.h"
 
 #include "displayobjects/cards/EquipmentPanel.h"
+#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "dyn/Class.h"
 #include "dyn/Error.h"
 #include "dyn/Registry.h"

@@ -1,8 +1,8 @@
 #include "screens/game/cutscene/CutsceneFixture.h"
 
 #include "displayobjects/sprites/CutsceneSprite.h"
-#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "dyn/Error.h"
 #include "elements/dungeon/Floor.h"
 #include "game/cutscene/Introduction.h"

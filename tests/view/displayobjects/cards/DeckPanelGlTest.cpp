@@ -1,9 +1,9 @@
 #include "view/displayobjects/WidgetFixture.h"
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/cards/DeckPanel.h"
-#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/dice/Dice.h"

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "displayobjects/cards/Diceslot.h"
-#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/cards/EquipmentPanel.h"
+#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "elements/equipment/Equipment.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "displayobjects/widgets/Button.h"
+#include "displayobjects/cards/RobotCalculatePanel.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/RobotCalculatePanel.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"

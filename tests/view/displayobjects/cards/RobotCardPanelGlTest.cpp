@@ -1,7 +1,7 @@
 #include "view/displayobjects/RobotCardFixture.h"
 
-#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/cards/RobotCardPanel.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "elements/fighter/Fighter.h"
 
 using displayobjects::EquipmentPanel;

@@ -1,9 +1,9 @@
 #include "view/displayobjects/RobotCardFixture.h"
 
-#include "displayobjects/widgets/DrawImage.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
-#include "displayobjects/widgets/Print.h"
 #include "displayobjects/cards/RobotRequestPanel.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/Print.h"
 
 using displayobjects::RobotRequestPanel;
 

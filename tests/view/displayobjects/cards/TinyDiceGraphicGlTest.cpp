@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/cards/TinyDiceGraphic.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "kit/display/Image.h"
 
 using namespace displayobjects;

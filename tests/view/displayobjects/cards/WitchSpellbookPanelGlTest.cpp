@@ -1,11 +1,11 @@
 #include "view/displayobjects/WidgetFixture.h"
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/cards/Diceslot.h"
+#include "displayobjects/cards/WitchSpellbookPanel.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/WitchSpellbookPanel.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"

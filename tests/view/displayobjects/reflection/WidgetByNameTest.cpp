@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "displayobjects/reflection/WidgetReflection.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/TooltipManager.h"
-#include "displayobjects/reflection/WidgetReflection.h"
 #include "dyn/Class.h"
 #include "dyn/Error.h"
 #include "dyn/Function.h"

@@ -4,9 +4,9 @@
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/DrawableSprite.h"
-#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/sprites/PlayerOverworld.h"
 #include "displayobjects/sprites/SpriteInterface.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "dyn/Reflect.h"
 #include "dyn/Registry.h"
 #include "game/art/Art.h"

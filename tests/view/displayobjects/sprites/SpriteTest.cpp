@@ -1,10 +1,10 @@
 #include "view/displayobjects/WidgetFixture.h"
 
+#include "displayobjects/sprites/LumenkitPrimative.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/FillRect.h"
-#include "displayobjects/sprites/LumenkitPrimative.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
 #include "kit/display/Image.h"
 #include "kit/display/Quad.h"
 #include "kit/display/Texture.h"

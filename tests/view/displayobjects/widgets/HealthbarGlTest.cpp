@@ -1,7 +1,7 @@
 #include "view/displayobjects/WidgetFixture.h"
 
-#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"

@@ -1,7 +1,7 @@
 #include "view/displayobjects/WidgetFixture.h"
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/RemixBar.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/art/Art.h"

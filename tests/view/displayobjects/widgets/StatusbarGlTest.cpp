@@ -1,8 +1,8 @@
 #include "view/displayobjects/WidgetFixture.h"
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Statusbar.h"
 #include "game/state/TutorialSwitches.h"

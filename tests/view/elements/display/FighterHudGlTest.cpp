@@ -1,8 +1,8 @@
 #include "view/displayobjects/WidgetFixture.h"
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
-#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterView.h"

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/display/PlayerTurnControls.h"

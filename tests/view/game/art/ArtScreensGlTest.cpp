@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "elements/dungeon/FloorStyle.h"
 #include "game/art/Art.h"
 #include "game/ui/FadeControl.h"
