@@ -33,6 +33,8 @@ void AIScript::set(std::string_view name, dyn::Value value) {
     interp_->setVar(name, std::move(value));
 }
 
+bool AIScript::binds(std::string_view name) const { return interp_->hasVar(name); }
+
 void AIScript::setcontext(AIBoard& board, AIFighter& self, AIFighter& target,
                           std::int32_t totaldicevalue, AIEquipment* e) {
     board_ = &board;

@@ -34,6 +34,8 @@ public:
     AIScript& operator=(const AIScript&) = delete;
 
     void set(std::string_view name, dyn::Value value);
+    // Whether a name is bound, so the host's table can be checked against what it bound.
+    bool binds(std::string_view name) const;
     // Runs the script to its end; a failure is logged and reported and gives null.
     dyn::Value execute();
 
@@ -76,6 +78,9 @@ public:
     dyn::Value shuffle(Args a);
     dyn::Value split(Args a);
     void bonus(Args a);
+    // The game's own chance and gettag, their argument read as a number.
+    dyn::Value chance(Args a);
+    dyn::Value gettag(Args a);
     void bonusincentive();
 
     // --- what the words share ---

@@ -253,6 +253,8 @@ Value AIScript::split(Args a) {
 }
 
 void AIScript::bonus(Args a) { fighter(self_).bonusscore += integer(a[0]); }
+Value AIScript::chance(Args a) { return Value(lumenkit::Random::chance(dyn::Std::toFloat(a[0]))); }
+Value AIScript::gettag(Args a) { return Value(Game::gettag(dyn::Std::toFloat(a[0]))); }
 void AIScript::bonusincentive() { fighter(self_).bonusscore += 1000; }
 
 } // namespace ai

@@ -3,6 +3,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
+#include "game/script/ScriptWords.h"
 #include "rmscript/ExprRecord.h"
 #include "rmscript/Interp.h"
 #include "rmscript/Parser.h"
@@ -34,51 +35,9 @@ void fields(B& b) {
 
 void hostoperations(B& b) { b.method("set", &R::set).method("execute", &R::execute); }
 
-// The script vocabulary, in its declared order.
+// The script vocabulary, in its declared order, as the table of script words gives it.
 void vocabulary(B& b) {
-    b.method("bonus", &R::bonus)
-        .method("drain", &R::drain)
-        .method("attack", &R::attack)
-        .method("pierceattack", &R::pierceattack)
-        .method("attackself", &R::attackself)
-        .method("pierceattackself", &R::pierceattackself)
-        .method("internalheal", &R::internalheal)
-        .method("internalattack", &R::internalattack)
-        .method("givedice", &R::givedice)
-        .method("boostjinxcountdowns", &R::boostjinxcountdowns)
-        .method("jinx", &R::jinx)
-        .method("donothing", &R::donothing)
-        .method("rand", &R::rand)
-        .method("shuffle", &R::shuffle)
-        .method("getjinx", &R::getjinx)
-        .method("getstatus", &R::getstatus)
-        .method("getstatusself", &R::getstatusself)
-        .method("internalgetstatus", &R::internalgetstatus)
-        .method("internalstatusinflict", &R::internalstatusinflict)
-        .method("inflict", &R::inflict)
-        .method("inflictself", &R::inflictself)
-        .method("internalremovestatus", &R::internalremovestatus)
-        .method("removestatus", &R::removestatus)
-        .method("removestatusself", &R::removestatusself)
-        .method("removeequipment", &R::removeequipment)
-        .method("giveenemyequipment", &R::giveenemyequipment)
-        .method("giveequipment", &R::giveequipment)
-        .method("replacemewith", &R::replacemewith)
-        .method("internaltransformequipment", &R::internaltransformequipment)
-        .method("getparticularequipment", &R::getparticularequipment)
-        .method("getequipment", &R::getequipment)
-        .method("boostcountdowns", &R::boostcountdowns)
-        .method("boomerang", &R::boomerang)
-        .method("split", &R::split)
-        .method("match3", &R::match3)
-        .method("addjestercard", &R::addjestercard)
-        .method("jestersnapstyle", &R::jestersnapstyle)
-        .method("robotjackpot", &R::robotjackpot)
-        .method("robotroll", &R::robotroll)
-        .method("adjustrobotcounter", &R::adjustrobotcounter)
-        .method("flee", &R::flee)
-        .method("beartransform", &R::beartransform)
-        .method("undoturn", &R::undoturn);
+    for (const ScriptWords::Word* w : ScriptWords::operations()) w->operation.add(b, w->name);
 }
 
 } // namespace

@@ -1,6 +1,3 @@
-#include <array>
-#include <iterator>
-#include <string_view>
 #include <utility>
 #include <vector>
 #include <memory>
@@ -23,88 +20,16 @@
 #include "game/data/Status.h"
 #include "game/script/Script.h"
 #include "game/script/ScriptHooks.h"
+#include "game/script/ScriptWords.h"
 #include "game/state/Game.h"
 #include "lumenkit/Random.h"
+#include "rmscript/Interp.h"
 
 namespace {
 
 using elements::RollmireScript;
 
-// Where a bound name's value comes from.
-enum class From {
-    Member, // the script object's operation of that name
-    Same,   // the value already bound under the source name
-    Game,   // a static operation of Game
-    Static, // a static operation of another class: source is "class.name"
-    Class,  // a class, by its registered name
-    Flag,   // the "simulation" flag
-    Turn,   // the fight's turn count now
-};
-
-struct Binding {
-    const char* name;
-    From from;
-    const char* source = nullptr;
-};
-
-// The game's function table, in binding order; every name once.
-constexpr Binding kFunctions[] = {
-    {"simulation", From::Flag},
-    {"attack", From::Member},
-    {"pierceattack", From::Member},
-    {"drain", From::Member},
-    {"attackself", From::Member},
-    {"pierceattackself", From::Member},
-    {"givedice", From::Member},
-    {"getstatusself", From::Member},
-    {"getstatus", From::Member},
-    {"getjinx", From::Member},
-    {"getequipment", From::Member},
-    {"getparticularequipment", From::Member},
-    {"inflict", From::Member},
-    {"inflictself", From::Member},
-    {"removestatus", From::Member},
-    {"removestatusself", From::Member},
-    {"monstercard", From::Static, "elements.Monstermode.activate"},
-    {"monstercard_switchfighters", From::Static, "elements.Monstermode.switchfighters"},
-    {"wheeloffortune", From::Static, "elements.ZizaRavaCommands.enable"},
-    {"loserandomdice", From::Game},
-    {"giveequipment", From::Member},
-    {"giveenemyequipment", From::Member},
-    {"removeequipment", From::Member},
-    {"boostcountdowns", From::Member},
-    {"boomerang", From::Member},
-    {"split", From::Member},
-    {"screenshake", From::Static, "Screen.shake"},
-    {"sfx", From::Game},
-    {"flee", From::Member},
-    {"beartransform", From::Member},
-    {"adjustrobotcounter", From::Member},
-    {"robotroll", From::Member},
-    {"robotjackpot", From::Member},
-    {"resetjackpot", From::Game},
-    {"match3", From::Member},
-    {"bonus", From::Member},
-    {"addjestercard", From::Member},
-    {"jestersnapstyle", From::Member},
-    {"Deck", From::Class, "elements.DeckPublic"},
-    {"Spellbook", From::Class, "elements.SpellbookPublic"},
-    {"Gadget", From::Class, "elements.GadgetPublic"},
-    {"Finale", From::Class, "elements.MonstermodePublic"},
-    {"throwdice", From::Game},
-    {"replacemewith", From::Member},
-    {"undoturn", From::Member},
-    {"turn", From::Turn},
-    {"rand", From::Member},
-    {"pick", From::Same, "rand"},
-    {"shuffle", From::Member},
-    {"chance", From::Static, "lumenkit.Random.chance"},
-    {"jinx", From::Member},
-    {"boostjinxcountdowns", From::Member},
-    {"gettag", From::Game},
-    {"sfxdamage", From::Game},
-    {"donothing", From::Member},
-};
+using From = ScriptWords::From;
 
 // An operation of the object as a function value. A value kept in the object's own
 // variables must not keep the object alive, so it holds the object weakly.
@@ -144,24 +69,21 @@ dyn::Value classof(const std::string& name) {
     return dyn::Value::ofClass(cls);
 }
 
-constexpr std::size_t kCount = std::size(kFunctions);
-using Bound = std::array<dyn::Value, kCount>;
-
-const dyn::Value& boundas(const char* name, const Bound& bound) {
-    for (std::size_t i = 0; i < kCount; ++i)
-        if (std::string_view(kFunctions[i].name) == name) return bound[i];
-    return dyn::kNull;
+// A name bound before is read back from the interpreter it was put in.
+dyn::Value boundas(const char* name, const RollmireScript& script) {
+    return script.interp ? script.interp->getVar(name) : dyn::Value();
 }
 
-dyn::Value valueof(const Binding& b, RollmireScript& script, const Bound& bound) {
-    switch (b.from) {
-    case From::Member: return member(script, b.name);
-    case From::Same: return boundas(b.source, bound);
-    case From::Game: return Game::reflection().getStatic(b.name, dyn::Access::Host);
-    case From::Static: return staticof(b.source);
-    case From::Class: return classof(b.source);
+dyn::Value valueof(const ScriptWords::Word& w, RollmireScript& script) {
+    switch (w.game.from) {
+    case From::Member: return member(script, w.name);
+    case From::Same: return boundas(w.game.source, script);
+    case From::Game: return Game::reflection().getStatic(w.name, dyn::Access::Host);
+    case From::Static: return staticof(w.game.source);
+    case From::Class: return classof(w.game.source);
     case From::Flag: return dyn::Value(false);
     case From::Turn: return dyn::Value(elements::Fight::state().turncount);
+    case From::None: break;
     }
     return dyn::Value();
 }
@@ -189,15 +111,13 @@ void Script::loadallfunctions(RollmireScript& script) {
     elements::ZizaRavaCommands::reflection();
     elements::Monstermode::reflection();
     elements::MonstermodePublic::reflection();
-    Bound bound;
-    for (std::size_t i = 0; i < kCount; ++i) {
-        bound[i] = valueof(kFunctions[i], script, bound);
-        script.set(kFunctions[i].name, bound[i]);
-    }
+    for (const ScriptWords::Word& w : ScriptWords::all())
+        if (w.game.from != From::None) script.set(w.name, valueof(w, script));
 }
 
 std::vector<std::string> Script::functionnames() {
     std::vector<std::string> names;
-    for (const Binding& b : kFunctions) names.emplace_back(b.name);
+    for (const ScriptWords::Word& w : ScriptWords::all())
+        if (w.game.from != From::None) names.emplace_back(w.name);
     return names;
 }

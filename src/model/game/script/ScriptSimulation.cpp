@@ -9,97 +9,43 @@
 #include "dyn/Dict.h"
 #include "dyn/Function.h"
 #include "dyn/Reflect.h"
-#include "dyn/Std.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/turns/Fight.h"
 #include "game/data/Status.h"
 #include "game/script/Script.h"
+#include "game/script/ScriptWords.h"
 #include "game/state/Game.h"
-#include "lumenkit/Random.h"
 
 namespace {
 
 using dyn::Value;
 using Args = std::span<const Value>;
+using L = ScriptWords::Look;
 
-// What a sandbox word is bound to: one of the sandbox's own words, the reward that makes
-// the search value an effect it cannot simulate, or nothing.
-enum class Bind { Own, Incentive, Nothing };
-
-struct Word {
-    const char* name;
-    Bind bind;
-    int arity = 0;
-    Value (*own)(ai::AIScript&, Args) = nullptr;
-};
-
-template <void (ai::AIScript::*F)(Args)>
-Value act(ai::AIScript& s, Args a) {
-    (s.*F)(a);
-    return {};
+// The sandbox binds in groups, each in the table's order: the flag, its words, the words
+// that repeat another, the turn, the mechanics' records, the game's own functions. A name
+// gets its number when it is first bound, so the order stays the one it always had.
+constexpr int kGroups = 6;
+int group(L look) {
+    switch (look) {
+    case L::Flag: return 0;
+    case L::Own:
+    case L::Incentive:
+    case L::Nothing: return 1;
+    case L::Same: return 2;
+    case L::Turn: return 3;
+    case L::Record: return 4;
+    case L::Direct: return 5;
+    case L::None: break;
+    }
+    return -1;
 }
-template <Value (ai::AIScript::*F)(Args)>
-Value ask(ai::AIScript& s, Args a) {
-    return (s.*F)(a);
+
+Value own(ai::AIScript& script, const char* name, const ScriptWords::Sandbox& word) {
+    ai::AIScript* s = &script;
+    auto fn = word.own;
+    return dyn::HostFunction::make(name, word.arity, [s, fn](Args a) { return fn(*s, a); });
 }
-
-using S = ai::AIScript;
-constexpr Bind O = Bind::Own;
-constexpr Bind I = Bind::Incentive;
-constexpr Bind N = Bind::Nothing;
-
-// The sandbox's function table in binding order; "simulation", "turn", the shared classes
-// and the real functions are bound around it.
-const Word kWords[] = {
-    {"attack", O, 2, &act<&S::attack>},
-    {"pierceattack", O, 2, &act<&S::pierceattack>},
-    {"drain", O, 1, &act<&S::drain>},
-    {"attackself", O, 2, &act<&S::attackself>},
-    {"pierceattackself", O, 3, &act<&S::pierceattackself>},
-    {"givedice", O, 2, &act<&S::givedice>},
-    {"getstatusself", O, 1, &ask<&S::getstatusself>},
-    {"getstatus", O, 1, &ask<&S::getstatus>},
-    {"getjinx", I},
-    {"getequipment", I},
-    {"getparticularequipment", I},
-    {"inflict", O, 2, &act<&S::inflict>},
-    {"inflictself", O, 2, &act<&S::inflictself>},
-    {"removestatus", O, 2, &act<&S::removestatus>},
-    {"removestatusself", O, 2, &act<&S::removestatusself>},
-    {"monstercard", N},
-    {"monstercard_switchfighters", N},
-    {"wheeloffortune", I},
-    {"monstercard_restart", N},
-    {"loserandomdice", N},
-    {"giveequipment", I},
-    {"giveenemyequipment", N},
-    {"removeequipment", N},
-    {"boostcountdowns", I},
-    {"boomerang", O, 2, &act<&S::boomerang>},
-    {"split", O, 3, &ask<&S::split>},
-    {"screenshake", N},
-    {"sfx", N},
-    {"flee", N},
-    {"beartransform", N},
-    {"adjustrobotcounter", N},
-    {"robotroll", N},
-    {"robotjackpot", N},
-    {"resetjackpot", N},
-    {"match3", N},
-    {"bonus", O, 1, &act<&S::bonus>},
-    {"addjestercard", N},
-    {"jestersnapstyle", N},
-    {"throwdice", I},
-    {"replacemewith", I},
-    {"undoturn", N},
-    {"rand", O, 1, &ask<&S::rand>},
-    {"shuffle", O, 1, &ask<&S::shuffle>},
-    {"jinx", I},
-    {"boostjinxcountdowns", I},
-    {"sfxdamage", N},
-    {"donothing", N},
-    {"pick", O, 1, &ask<&S::rand>},
-};
 
 // The first die value of a pair of equal dice on a doubles card, else the total.
 std::int32_t dvalue(const ai::AIScript& script, const ai::AIEquipment* e, std::int32_t total) {
@@ -130,36 +76,26 @@ void Script::loadallsimulationconstants(ai::AIScript& script) {
 }
 
 void Script::loadallsimulationfunctions(ai::AIScript& script) {
-    script.set("simulation", Value(true));
     ai::AIScript* s = &script;
     const Value nothing = dyn::HostFunction::make("donothing", -1, [](Args) { return Value(); });
     const Value incentive = dyn::HostFunction::make("bonusincentive", -1, [s](Args) {
         s->bonusincentive();
         return Value();
     });
-    for (const Word& w : kWords) {
-        if (w.bind == Bind::Nothing) {
-            script.set(w.name, nothing);
-        } else if (w.bind == Bind::Incentive) {
-            script.set(w.name, incentive);
-        } else {
-            auto own = w.own;
-            script.set(w.name, dyn::HostFunction::make(w.name, w.arity,
-                                                       [s, own](Args a) { return own(*s, a); }));
+    auto valueof = [&](const ScriptWords::Word& w) {
+        switch (w.sandbox.look) {
+        case L::Flag: return Value(true);
+        case L::Incentive: return incentive;
+        case L::Nothing: return nothing;
+        case L::Same: return own(script, w.name, ScriptWords::find(w.sandbox.source)->sandbox);
+        case L::Turn: return Value(elements::Fight::state().turncount);
+        case L::Record: return Value::object();
+        default: return own(script, w.name, w.sandbox);
         }
-    }
-    script.set("turn", Value(elements::Fight::state().turncount));
-    // The character mechanics stay out of the look-ahead: each name is an empty record of
-    // the sandbox's own, so a script there cannot change the real deck, spellbook, gadgets
-    // or finale.
-    for (const char* mechanic : {"Deck", "Spellbook", "Gadget", "Finale"})
-        script.set(mechanic, Value::object());
-    script.set("chance", dyn::HostFunction::make("chance", 1, [](Args a) {
-                   return Value(lumenkit::Random::chance(dyn::Std::toFloat(a[0])));
-               }));
-    script.set("gettag", dyn::HostFunction::make("gettag", 1, [](Args a) {
-                   return Value(Game::gettag(dyn::Std::toFloat(a[0])));
-               }));
+    };
+    for (int g = 0; g < kGroups; ++g)
+        for (const ScriptWords::Word& w : ScriptWords::all())
+            if (group(w.sandbox.look) == g) script.set(w.name, valueof(w));
 }
 
 Value Script::actionsimulate(ai::AIScript& script, ai::AIFighter& self, ai::AIFighter& target,
