@@ -139,7 +139,7 @@ constexpr const W::Word* named(std::string_view name) {
 
 constexpr std::size_t countoperations() {
     std::size_t n = 0;
-    for (const W::Word& w : kWords) n += w.operation.add != nullptr;
+    for (const W::Word& w : kWords) n += w.operation.place >= 0;
     return n;
 }
 constexpr std::size_t kOperations = countoperations();
@@ -150,10 +150,9 @@ constexpr bool namesonce() {
     return true;
 }
 
-// Every place from 0 on is taken by one operation, and only operations have one.
+// Every place from 0 on is taken by one operation. The place, not the function, tells an
+// operation: the sanitizers' builds cannot compare a function's address in a constant.
 constexpr bool placesonce() {
-    for (const W::Word& w : kWords)
-        if ((w.operation.add == nullptr) != (w.operation.place < 0)) return false;
     for (std::size_t place = 0; place < kOperations; ++place) {
         std::size_t n = 0;
         for (const W::Word& w : kWords) n += w.operation.place == static_cast<int>(place);
@@ -164,7 +163,7 @@ constexpr bool placesonce() {
 
 constexpr bool gameresolves(const W::Word& w) {
     switch (w.game.from) {
-    case F::Member: return w.operation.add != nullptr;
+    case F::Member: return w.operation.place >= 0;
     case F::Same: return w.game.source && named(w.game.source) && named(w.game.source) < &w;
     case F::Static:
     case F::Class: return w.game.source != nullptr;
@@ -175,8 +174,6 @@ constexpr bool gameresolves(const W::Word& w) {
 constexpr bool sandboxresolves(const W::Sandbox& s) {
     switch (s.look) {
     case L::None: return s.why != nullptr;
-    case L::Own:
-    case L::Direct: return s.own != nullptr;
     case L::Same: return s.source && named(s.source) && named(s.source)->sandbox.look == L::Own;
     default: return true;
     }
@@ -195,7 +192,7 @@ static_assert(resolves(), "a binding names nothing it can bind");
 constexpr std::array<const W::Word*, kOperations> kDeclared = [] {
     std::array<const W::Word*, kOperations> declared{};
     for (const W::Word& w : kWords)
-        if (w.operation.add) declared[static_cast<std::size_t>(w.operation.place)] = &w;
+        if (w.operation.place >= 0) declared[static_cast<std::size_t>(w.operation.place)] = &w;
     return declared;
 }();
 
