@@ -49,14 +49,17 @@ std::string warp(int frames) {
 std::string scenery(int frames) {
     std::string layers;
     const std::string f = std::to_string(frames);
-    for (int i = 1; i <= kLayers; ++i)
+    for (int i = 1; i <= kLayers; ++i) {
+        std::string to = "[";
+        to += std::to_string(i * 100);
+        to += ",300]";
         layers += std::string(i > 1 ? "," : "") + R"({"ind": )" + std::to_string(i) +
                   R"(, "ty": 2, "nm": "l)" + std::to_string(i) +
                   R"(", "refId": "img", "ip": 0, "op": )" + f +
                   R"(, "ks": {"a": {"k": [0, 0]}, "s": {"k": [100, 100]}, "r": {"k": 0},
                   "o": {"k": 100}, "p": )" +
-                  moving("[0,0]", "[" + std::to_string(i * 100) + ",300]", frames) + "}" +
-                  (i % 3 == 0 ? warp(frames) : "") + "}";
+                  moving("[0,0]", to, frames) + "}" + (i % 3 == 0 ? warp(frames) : "") + "}";
+    }
     return R"({"fr": 30, "ip": 0, "op": )" + f + R"(, "w": 3840, "h": 2160, "markers": [],
         "assets": [{"id": "img", "p": "piece.png", "w": 200, "h": 200}], "layers": [)" +
            layers + "]}";
@@ -65,7 +68,7 @@ std::string scenery(int frames) {
 std::shared_ptr<elements::ExtendedTextureAtlas> atlas() {
     auto a = std::make_shared<elements::ExtendedTextureAtlas>(
         kit::display::Texture::placeholder(256, 256));
-    a->addRegion({"piece", {0, 0, 200, 200}});
+    a->addRegion({"piece", {0, 0, 200, 200}, {}, false, {}, {}});
     return a;
 }
 

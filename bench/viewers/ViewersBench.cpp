@@ -147,7 +147,8 @@ void BM_CutsceneScreen12Sprites(benchmark::State& state) {
         c->currentstate = "idle";
         c->visible = true;
         c->x = 300.0 * i;
-        View::addsprite(i % 3, "s" + std::to_string(i), c);
+        std::string name = "s";
+        View::addsprite(i % 3, name += std::to_string(i), c);
     }
     for (auto _ : state) setup.frame(&View::update);
     state.counters["records"] = static_cast<double>(setup.recording.records().size());

@@ -55,37 +55,9 @@ class SharedList {
         std::vector<Slot> values;
         Array seen; // the elements the values were converted from
         std::uint64_t contents = detail::nextContents();
-        // Walks holding this copy, and whether the list has let go of it. The game's
-        // lists live on one thread, so a plain count does (walks copy iterators often).
-        mutable std::size_t walks = 0;
-        mutable bool retired = false;
     };
-    // A walk's hold on a typed copy: the last hold on a retired copy deletes it.
-    class Hold {
-    public:
-        Hold() = default;
-        explicit Hold(const Typed* t) : t_(t) { take(); }
-        Hold(const Hold& o) : t_(o.t_) { take(); }
-        Hold& operator=(const Hold& o) {
-            if (t_ != o.t_) {
-                drop();
-                t_ = o.t_;
-                take();
-            }
-            return *this;
-        }
-        ~Hold() { drop(); }
-        const Typed* operator->() const { return t_; }
-
-    private:
-        void take() {
-            if (t_) ++t_->walks;
-        }
-        void drop() {
-            if (t_ && --t_->walks == 0 && t_->retired) delete t_;
-        }
-        const Typed* t_ = nullptr;
-    };
+    // The list and every walk on a copy share it: the last of them to let go frees it.
+    using TypedPtr = std::shared_ptr<const Typed>;
 
 public:
     // Walks one typed copy, which it keeps alive: a script changing the list during the
@@ -99,7 +71,7 @@ public:
         using pointer = const T*;
 
         const_iterator() = default;
-        const_iterator(const Typed* typed, std::size_t at) : typed_(typed), at_(at) {}
+        const_iterator(TypedPtr typed, std::size_t at) : typed_(std::move(typed)), at_(at) {}
         const T& operator*() const { return typed_->values[at_].value; }
         const T* operator->() const { return &typed_->values[at_].value; }
         const T& operator[](difference_type n) const { return *(*this + n); }
@@ -132,7 +104,7 @@ public:
         std::size_t index() const { return at_; }
 
     private:
-        Hold typed_;
+        TypedPtr typed_;
         std::size_t at_ = 0;
     };
     using iterator = const_iterator;
@@ -150,7 +122,11 @@ public:
         return *this;
     }
     SharedList& operator=(SharedList&& other) {
-        if (this != &other) replace(std::move(*other.items_));
+        if (this != &other) {
+            replace(std::move(*other.items_));
+            // other's array is empty now, so its typed copy is stale.
+            other.retire();
+        }
         return *this;
     }
     SharedList& operator=(std::initializer_list<T> items) {
@@ -183,7 +159,7 @@ public:
     T back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return const_iterator(typed(), 0); }
     const_iterator end() const {
-        const Typed* t = typed();
+        const auto& t = typed();
         return const_iterator(t, t->values.size());
     }
     auto rbegin() const { return std::reverse_iterator<const_iterator>(end()); }
@@ -251,13 +227,13 @@ private:
         retire();
     }
     // The typed copy, when only this class can have changed the array since it was made
-    // and no walk holds it.
+    // and no walk holds it. The lists live on one thread, so the count of holders is exact.
     Typed* ownTyped() {
-        if (!typed_ || exposed_ || typed_->walks != 0) {
+        if (!typed_ || exposed_ || typed_.use_count() != 1) {
             retire();
             return nullptr;
         }
-        return typed_;
+        return typed_.get();
     }
     bool current() const {
         if (!typed_) return false;
@@ -269,30 +245,23 @@ private:
             if (!now[i].identical(seen[i])) return false;
         return true;
     }
-    const Typed* typed() const {
+    const std::shared_ptr<Typed>& typed() const {
         if (!current()) {
             retire();
-            auto* t = new Typed();
+            auto t = std::make_shared<Typed>();
             t->seen = *items_;
             t->values.reserve(t->seen.size());
             for (const Value& v : t->seen)
                 t->values.push_back(Slot{detail::SharedElement<T>::from(v)});
-            typed_ = t;
+            typed_ = std::move(t);
         }
         return typed_;
     }
-    // Lets go of the typed copy; a walk still on it deletes it when it ends.
-    void retire() const {
-        if (!typed_) return;
-        if (typed_->walks == 0)
-            delete typed_;
-        else
-            typed_->retired = true;
-        typed_ = nullptr;
-    }
+    // Lets go of the typed copy; a walk still on it keeps it until the walk ends.
+    void retire() const { typed_.reset(); }
 
     ArrayPtr items_;
-    mutable Typed* typed_ = nullptr;
+    mutable std::shared_ptr<Typed> typed_;
     mutable bool exposed_ = false;
 };
 

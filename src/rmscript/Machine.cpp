@@ -95,17 +95,18 @@ RM_WORK bool compare(const Value& x, const Value& y) {
     return truthApart(op, x, y);
 }
 
-// x op k for an Int constant k (its value n): no kind of k to ask.
+// x op k for an Int constant k (its value n): no kind of k to ask. The compiler leaves a
+// remainder by 0 to the general form, but s is stored only where the fast rule wrote it.
 template <BinOp op>
 RM_WORK void withInt(const Value& x, int32_t n, const Value& k, Value& out) {
     Scalar s;
-    if (x.isInt()) [[likely]]
-        Operators::intFast(op, x.asInt(), n, s);
-    else if (x.isFloat())
-        Operators::floatFast(op, x.asFloat(), double(n), s);
+    bool fast = x.isInt()     ? Operators::intFast(op, x.asInt(), n, s)
+                : x.isFloat() ? Operators::floatFast(op, x.asFloat(), double(n), s)
+                              : false;
+    if (fast) [[likely]]
+        s.store(out);
     else
-        return combineApart(op, x, k, out);
-    s.store(out);
+        combineApart(op, x, k, out);
 }
 
 // k op y for an Int constant k (its value n); a remainder by 0 takes the general rule.

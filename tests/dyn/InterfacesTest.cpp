@@ -53,9 +53,10 @@ TEST(InterfacesTest, InstanceOfHonoursInterfacesThroughParentsAndExtendedInterfa
     };
     for (const Case& k : cases) {
         EXPECT_EQ(k.made->isA(k.asked), k.is) << k.made->name() << " as " << k.asked->name();
-        if (k.made->canCreate())
+        if (k.made->canCreate()) {
             EXPECT_EQ(dyn::Reflect::isInstanceOf(k.made->create(), k.asked), k.is)
                 << k.made->name() << " as " << k.asked->name();
+        }
     }
     EXPECT_FALSE(dyn::Reflect::isInstanceOf(dyn::Value(4), &c.sprite));
 }

@@ -203,7 +203,9 @@ TEST_F(SaveTest, StoreThatCannotBeOpenedIsNeverReplaced) {
     for (const auto& [kind, why] : {std::pair{Folder, std::string(" is not a regular file")},
                                     {Fifo, std::string(" is not a regular file")},
                                     {Large, large}}) {
-        if (kind == Fifo) ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        if (kind == Fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        }
         if (kind == Folder) fs::create_directories(file + "/inside");
         if (kind == Large) { // sparse: no disk space taken
             std::ofstream(file) << "{}";
@@ -226,7 +228,9 @@ TEST_F(SaveTest, StoreThatCannotBeOpenedIsNeverReplaced) {
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(S_ISFIFO(st.st_mode), kind == Fifo);
         EXPECT_EQ(fs::is_directory(file + "/inside"), kind == Folder);
-        if (kind == Large) EXPECT_EQ(fs::file_size(file), LocalStore::MAXBYTES + 1);
+        if (kind == Large) {
+            EXPECT_EQ(fs::file_size(file), LocalStore::MAXBYTES + 1);
+        }
         restart();
         fs::remove_all(file);
     }

@@ -101,7 +101,12 @@ std::string there(int frames, const std::string& a, const std::string& b) {
 }
 
 std::string point(int x, int y) {
-    return "[" + std::to_string(x) + ", " + std::to_string(y) + ", 0]";
+    std::string out = "[";
+    out += std::to_string(x);
+    out += ", ";
+    out += std::to_string(y);
+    out += ", 0]";
+    return out;
 }
 
 // A value eased from a to b once over the frames.

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "game/state/Game.h"
 #include "states/dungeon/Dungeon.h"
 #include "BuildPaths.h"
+#include "support/game/TextPattern.h"
 
 using Json = nlohmann::ordered_json;
 namespace fs = std::filesystem;
@@ -186,15 +186,15 @@ TEST(SoundDataTest, EquipmentSoundsNameExistingEvents) {
 // in quotes) is in the table; names the code builds from parts are checked above.
 TEST(SoundDataTest, EveryEventTheSourcePlaysByNameExists) {
     const Json events = table("new_soundevents.json");
-    const std::regex played(R"re(\b(?:play|sfx|playsound)\("([a-z_0-9]+[a-z0-9])"\))re");
+    const TextPattern played(R"re(\b(?:play|sfx|playsound)\("([a-z_0-9]+[a-z0-9])"\))re");
     const fs::path src = fs::path(ROLLMIRE_FIXTURES) / ".." / ".." / "src";
     int names = 0;
     for (const auto& e : fs::recursive_directory_iterator(src)) {
         if (e.path().extension() != ".cpp") continue;
         std::ifstream in(e.path());
         const std::string text((std::istreambuf_iterator<char>(in)), {});
-        for (std::sregex_iterator m(text.begin(), text.end(), played), end; m != end; ++m) {
-            const std::string name = (*m)[1];
+        for (const auto& m : played.matches(text)) {
+            const std::string& name = m[1];
             // The fight's low-health warning steps through a function of its own.
             if (name == "start" || name == "end") continue;
             ++names;

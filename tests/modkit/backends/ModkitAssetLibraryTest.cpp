@@ -169,7 +169,9 @@ TEST_F(ModkitAssetLibraryTest, TheFrameworkChoosesTheBackend) {
         EXPECT_EQ(made != nullptr, c.made);
         EXPECT_EQ(codes(), c.reports);
         // Without a backend the library installed before stays current.
-        if (!c.made) EXPECT_EQ(ModkitAssets::state().library, before);
+        if (!c.made) {
+            EXPECT_EQ(ModkitAssets::state().library, before);
+        }
     }
     // A stub backend holds nothing and the install serves every read again.
     EXPECT_FALSE(ModkitAssets::exists("data/text/t.txt"));

@@ -39,12 +39,18 @@ std::string displayname(const std::string& creation) {
     return shown;
 }
 
-std::string sizemark(int size) { return "[" + std::to_string(size) + "%]"; }
+std::string sizemark(int size) {
+    std::string out = "[";
+    out += std::to_string(size);
+    out += "%]";
+    return out;
+}
 
 // Two lines at the smallest size: one word a line under three words, else two then the rest.
 std::string breaklines(const std::string& text) {
     const auto words = lumenkit::S::split(text, " ");
-    const std::string brk = "\n" + sizemark(SMALLESTNAME);
+    std::string brk = "\n";
+    brk += sizemark(SMALLESTNAME);
     if (words.size() < 3) return lumenkit::S::join(words, brk);
     const std::vector<std::string> rest(words.begin() + 2, words.end());
     return words[0] + " " + words[1] + brk + lumenkit::S::join(rest, " ");

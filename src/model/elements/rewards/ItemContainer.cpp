@@ -129,7 +129,8 @@ ItemContainer::CardPtr ItemContainer::create(const std::string& name, bool upgra
     if (Rules::state().inventor_equipmentrust > 0) e->totalusesremaining = rust;
     std::string shown = name;
     if (e->upgraded) {
-        e->namemodifier = "+";
+        // Moved in whole: GCC 12 takes a replace of the old text for an oversized copy.
+        e->namemodifier = std::string(1, '+');
         if (!lumenkit::S::isinstring(shown, "+")) shown += "+";
     }
     auto item = std::make_shared<Collectible>(shown);
@@ -284,7 +285,10 @@ std::vector<std::string> ItemContainer::debuglines() const {
             const auto card = at(c, r);
             cells.push_back(padstring(card ? card->name : "null", 12));
         }
-        lines.push_back("[" + lumenkit::S::join(cells, ", ") + "]");
+        std::string line = "[";
+        line += lumenkit::S::join(cells, ", ");
+        line += "]";
+        lines.push_back(std::move(line));
     }
     return lines;
 }

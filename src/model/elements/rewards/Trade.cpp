@@ -24,7 +24,10 @@ namespace {
 using GridPtr = std::shared_ptr<ItemContainer>;
 
 std::string listtext(const std::vector<std::string>& list) {
-    return "[" + lumenkit::S::join(list, ",") + "]";
+    std::string out = "[";
+    out += lumenkit::S::join(list, ",");
+    out += "]";
+    return out;
 }
 
 bool categoryword(const std::string& word, ItemCategory& out) {

@@ -26,7 +26,10 @@ std::string J(const std::string& category) { return "Judgement@" + category; }
 
 std::string text(const Members& members) {
     std::string out = "[";
-    for (std::size_t i = 0; i < members.size(); ++i) out += (i ? "," : "") + members[i]->toString();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i) out += ",";
+        out += members[i]->toString();
+    }
     return out + "]";
 }
 

@@ -26,7 +26,7 @@ std::string nodekinds() {
     // The layout's unused places are left out: they are no part of the floor walked.
     for (const auto& node : floor->nodes)
         if (node && node->type != elements::DungeonBlockType::INVISIBLE)
-            out += " " + std::string(elements::DungeonBlockTypes::name(node->type));
+            (out += " ") += elements::DungeonBlockTypes::name(node->type);
     return out + "\n";
 }
 

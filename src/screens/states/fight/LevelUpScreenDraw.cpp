@@ -151,7 +151,6 @@ double LevelUpScreen::bannery() {
 }
 
 std::vector<LevelUpScreen::Section> LevelUpScreen::experiencebar(double b) {
-    const State& s = state();
     std::vector<Section> out;
     if (elements::LevelProgress::state().lastlevelexp <= 0) return out;
     const double w = BARWIDTH / elements::LevelProgress::state().lastlevelexp;

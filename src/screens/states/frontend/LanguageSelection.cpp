@@ -45,7 +45,6 @@ void LanguageSelection::update() {
     Screen::startupdate();
     state().backdrop.draw();
     const std::string chosen = languagegrid();
-    const auto& l = MyLocale::state();
     const auto& gui = ExtendedGui::state();
     Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth,
                 StageSize::current().height - 360);

@@ -69,7 +69,6 @@ void LoadStuff::update() {
 }
 
 void LoadStuff::drawtableerror() {
-    const Screen::State& sc = Screen::state();
     const MyLocale::State& l = MyLocale::state();
     Screen::startrender();
     Art::gettextfield("jsonheading")

@@ -159,7 +159,11 @@ bool LoadStuff::starttestfight(const TestFight& request) {
     const auto m = enemy(request.enemy);
     if (!m) return false;
     if (!p) {
-        const std::string number = request.episode > 0 ? " " + std::to_string(request.episode) : "";
+        std::string number;
+        if (request.episode > 0) {
+            number = " ";
+            number += std::to_string(request.episode);
+        }
         kit::log::Log::error("Test fight: no episode" + number + " for the character \"" +
                              request.character + "\"");
         return false;

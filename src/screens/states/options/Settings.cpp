@@ -44,7 +44,6 @@ using lumenkit::Key;
 
 constexpr int GREY = 0, RED = 2;
 
-const auto& screen() { return Screen::state(); }
 const auto& gui() { return ExtendedGui::state(); }
 
 // The options page and the pages that take the input from the screen underneath.

@@ -151,7 +151,6 @@ void CharacterSelect::startanimation(std::int32_t side, std::int32_t target) {
 void CharacterSelect::camerapan(double p) {
     State& s = state();
     s.camerapanpercent = p;
-    const Screen::State& sc = Screen::state();
     const double off = -StageSize::current().width * p;
     if (s.finalebackground) s.finalebackground->x = StageSize::current().width + off;
     if (s.background) s.background->x = off;

@@ -254,7 +254,6 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     EpisodePtr& active = RunEpisode::state().activeepisode;
     if (s.opendoor == -1) active = hovered == -1 ? nullptr : getepisodebehinddoor(hovered);
     const EpisodePtr e = active;
-    const Screen::State& sc = Screen::state();
     const MyLocale::State& l = MyLocale::state();
     if (!e) {
         if (hovered != -1)

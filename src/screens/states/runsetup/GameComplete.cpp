@@ -373,7 +373,6 @@ void GameComplete::button(double y) {
 void GameComplete::update() {
     Screen::startupdate();
     State& s = state();
-    const Screen::State& sc = Screen::state();
     if (s.background) {
         s.background->changeimageframe(
             static_cast<std::int64_t>(lumenkit::Core::get_time()) % 600 > 300 ? 0 : 1);

@@ -139,7 +139,6 @@ void Remixstate::initstate(const std::string& name) {
     s.state = name;
     s.statedelay = 0;
     s.elementpositions = {};
-    const Screen::State& sc = Screen::state();
     if (name == "selection" || name == "premadeselection") {
         s.selectedremix = -1;
         const bool premade = name == "premadeselection";
@@ -162,7 +161,6 @@ std::string Remixstate::emptyslotlabel(std::int32_t slot) {
 
 void Remixstate::drawslots() {
     const State& s = state();
-    const Screen::State& sc = Screen::state();
     const double px = StageSize::current().widthmid - std::floor(RemixPanel::width() * 0.5);
     for (std::int32_t i = 0;
          i < RunRemixes::state().totalremixes && i < static_cast<std::int32_t>(s.remixpanel.size());
@@ -293,7 +291,6 @@ void Remixstate::update() {
         s.background->set_frame(lumenkit::Core::gettimer() % 600 > 300 ? 0 : 1);
         s.background->draw();
     }
-    const Screen::State& sc = Screen::state();
     auto& shade = Art::getfillrect("remixshade");
     shade.show(0, 0, StageSize::current().width, StageSize::current().height, lumenkit::Col::BLACK,
                0.5);

@@ -108,7 +108,8 @@ void WinCombatAnimation::show(std::int32_t coins, std::int32_t exp, Callback cal
 
 void WinCombatAnimation::printnumber(Print& text, double x, std::int32_t value) {
     const double y = (winintro ? winintro->y : -170) + 1200;
-    text.internalprint(x, y, "x" + std::to_string(value), NUMBERCOLOUR, 1.0,
+    std::string shown = "x";
+    text.internalprint(x, y, shown += std::to_string(value), NUMBERCOLOUR, 1.0,
                        MyLocale::state().gamefontdouble, lumenkit::Text::LEFT);
     text.draw();
     auto& field = *text.textfield;

@@ -37,7 +37,9 @@ void ZizaRavaPanelView::draw(double x, double y) {
     b.set_alpha(0.8);
     b.draw();
     const auto& l = MyLocale::state();
-    const std::string rule = "\"" + MyLocale::translate(s.currentruledescription) + "\"";
+    std::string rule = "\"";
+    rule += MyLocale::translate(s.currentruledescription);
+    rule += "\"";
     struct Line {
         double dy;
         std::string text;

@@ -65,7 +65,9 @@ TEST_F(EpisodeDump, EpisodesVaryTheirLayoutsAndDifferFromEachOtherAtOneSeed) {
                 for (const auto& f : states::Dungeon::state().floor)
                     if (f->templatename.rfind("normal_", 0) == 0) layouts.insert(f->templatename);
             }
-            if (name != "backstage") EXPECT_GE(layouts.size(), 12u) << name;
+            if (name != "backstage") {
+                EXPECT_GE(layouts.size(), 12u) << name;
+            }
             const std::string dump = built(*e, 5);
             for (const auto& [other, seen] : byepisode)
                 EXPECT_NE(seen, dump) << name << " " << other;
@@ -119,8 +121,9 @@ TEST_F(EpisodeDump, EveryFloorOfEveryEpisodeCanBeWalkedToItsStairs) {
         for (const auto& e : c->episodes) {
             ASSERT_TRUE(elements::EpisodeDungeon::build(*e, 3));
             for (const auto& f : states::Dungeon::state().floor) {
-                if (f->style == elements::FloorStyle::FINALE)
+                if (f->style == elements::FloorStyle::FINALE) {
                     EXPECT_TRUE(zizaravareachable(*f)) << e->generator.at(0);
+                }
                 // The finale's stage is walked to the host's node.
                 EXPECT_TRUE(elements::EpisodeDungeon::walk(*f).arrived)
                     << e->generator.at(0) << " floor " << f->depth;

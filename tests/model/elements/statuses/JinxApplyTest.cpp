@@ -66,7 +66,6 @@ TEST_F(Jinxes, ACountdownOfTwoFiresAtTheSecondTurnStart) {
 }
 
 TEST_F(Jinxes, ThePlayersCardRisesFromBelowAndTheMonstersDropsFromAbove) {
-    const Screen::State& screen = Screen::state();
     struct Case {
         const char* name;
         bool onplayer;

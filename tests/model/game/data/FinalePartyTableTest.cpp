@@ -127,7 +127,9 @@ TEST_F(FinalePartyTable, EachBadTableIsNamedWithItsProblemAndTheHeroPlaysOn) {
         printed.clear();
         load(c.table);
         EXPECT_EQ(Gamedata::state().loadwarnings, c.warnings);
-        if (!c.logline.empty()) EXPECT_TRUE(logged(c.logline));
+        if (!c.logline.empty()) {
+            EXPECT_TRUE(logged(c.logline));
+        }
         EXPECT_EQ(finalechecks(), c.health == 1 ? Names{kStandin} : Names{});
         const auto contestant = Monstermode::createfightertemplate("Warrior");
         EXPECT_EQ(contestant->health, c.health);

@@ -18,7 +18,8 @@ const char* const kHeader = "state,level,health,fighter level,cards,dice,shuffle
 std::string goodrows(int upto = 6) {
     std::string text;
     for (int n = 1; n <= upto; ++n) {
-        const std::string s = "j" + std::to_string(n);
+        std::string s = "j";
+        s += std::to_string(n);
         text += s + "," + std::to_string(n) + ",10,1,Snowflake,135,," + s + "\n";
     }
     return text;

@@ -1,6 +1,5 @@
 #include "LocaleFixture.h"
 
-#include <regex>
 
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
@@ -12,6 +11,7 @@
 #include "kit/display/Utf8.h"
 #include "lumenkit/S.h"
 #include "BuildPaths.h"
+#include "support/game/TextPattern.h"
 
 namespace {
 
@@ -54,16 +54,14 @@ protected:
         std::set<char32_t> out;
         const std::string fnt =
             lumenkit::Data::gettextasset("data/fonts/" + font + ".fnt").value_or("");
-        static const std::regex id("<char id=\"([0-9]+)\"");
-        for (auto it = std::sregex_iterator(fnt.begin(), fnt.end(), id);
-             it != std::sregex_iterator(); ++it)
-            out.insert(static_cast<char32_t>(std::stoul((*it)[1])));
+        static const TextPattern id("<char id=\"([0-9]+)\"");
+        for (const auto& m : id.matches(fnt)) out.insert(static_cast<char32_t>(std::stoul(m[1])));
         return out;
     }
     // The shown characters of a cell: markup names and placeholders are not drawn as such.
     static std::vector<char32_t> shown(const std::string& text) {
-        static const std::regex hidden("\\[[^\\]]*\\]|\\{[^}]*\\}|\\|");
-        return kit::display::Utf8::decode(std::regex_replace(text, hidden, ""));
+        static const TextPattern hidden("\\[[^\\]]*\\]|\\{[^}]*\\}|\\|");
+        return kit::display::Utf8::decode(hidden.erased(text));
     }
 };
 
@@ -141,14 +139,10 @@ TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {
         for (const auto& [key, value] : cells(lang)) {
             EXPECT_FALSE(value.empty()) << lang << ": " << key;
             // Placeholders survive translation.
-            static const std::regex placeholder("\\{[^}]*\\}");
+            static const TextPattern placeholder("\\{[^}]*\\}");
             std::set<std::string> a, b;
-            for (auto it = std::sregex_iterator(key.begin(), key.end(), placeholder);
-                 it != std::sregex_iterator(); ++it)
-                a.insert(it->str());
-            for (auto it = std::sregex_iterator(value.begin(), value.end(), placeholder);
-                 it != std::sregex_iterator(); ++it)
-                b.insert(it->str());
+            for (const auto& m : placeholder.matches(key)) a.insert(m[0]);
+            for (const auto& m : placeholder.matches(value)) b.insert(m[0]);
             if (value != "***") {
                 EXPECT_EQ(a, b) << lang << ": " << key;
             }
@@ -221,7 +215,7 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
     // Direct lookups, then the helpers that hand a literal on to a lookup: the combat
     // messages, the card and dice status words, greyed button labels, the curse labels
     // chosen by a ternary.
-    static const std::regex call(
+    static const TextPattern call(
         "MyLocale::(?:translate|translatearray|variabletranslate|translate_minwidth)\\(\"((?:[^"
         "\"\\\\]|\\\\.)*)\"|\\bmessage\\(\"([^\"]*)\"|\\btext\\(\"([^\"]*)\", \"|"
         "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bunavailableshow\\(\"([^\"]*)\"|"
@@ -239,11 +233,10 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());
         const std::string code((std::istreambuf_iterator<char>(in)), {});
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), call);
-             it != std::sregex_iterator(); ++it)
-            for (std::size_t g = 1; g < it->size(); ++g, ++asked)
-                if ((*it)[g].matched) {
-                    EXPECT_TRUE(english.count((*it)[g])) << entry.path() << ": " << (*it)[g];
+        for (const auto& m : call.matches(code))
+            for (std::size_t g = 1; g < m.size(); ++g, ++asked)
+                if (m.matched(g)) {
+                    EXPECT_TRUE(english.count(m[g])) << entry.path() << ": " << m[g];
                 }
     }
     SUCCEED() << asked << " texts asked for by name";
@@ -253,13 +246,12 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
 TEST_F(ShippedLanguagesTest, UnlockTextsHaveRowsInEveryLanguage) {
     std::ifstream in(std::string(ROLLMIRE_FIXTURES) + "/../../src/model/elements/unlocks/Locked.cpp");
     const std::string code((std::istreambuf_iterator<char>(in)), {});
-    static const std::regex entry("\\{\"[a-z_0-9]+\", \"([^\"]+)\"\\}|\"(\\[lock\\] [^\"]+)\"|"
-                                  "\"(Play a game[^\"]*|Complete all 6 bonus rounds\\.)\"");
+    static const TextPattern entry("\\{\"[a-z_0-9]+\", \"([^\"]+)\"\\}|\"(\\[lock\\] [^\"]+)\"|"
+                                   "\"(Play a game[^\"]*|Complete all 6 bonus rounds\\.)\"");
     std::set<std::string> texts;
-    for (auto it = std::sregex_iterator(code.begin(), code.end(), entry);
-         it != std::sregex_iterator(); ++it)
+    for (const auto& m : entry.matches(code))
         for (int g = 1; g <= 3; ++g)
-            if ((*it)[g].matched) texts.insert((*it)[g]);
+            if (m.matched(g)) texts.insert(m[g]);
     EXPECT_GT(texts.size(), 50u);
     for (const char* lang : {"en", "qps", "tr", "ru"}) {
         const auto have = keys(lang, "strings");

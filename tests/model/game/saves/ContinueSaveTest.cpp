@@ -371,7 +371,9 @@ TEST_F(ContinueSaveTest, RecordsTheDataCannotTakeAreRefusedNamingWhatAndTheRunGo
         lines.clear();
         ASSERT_TRUE(states::Episodestate::continuegame(dyn::Value::instance(loaded)));
         EXPECT_EQ(hero()->hp, R::integer(R::field(loaded->playerstate, "stats"), "hp"));
-        if (c.logline) EXPECT_TRUE(logged(c.logline));
+        if (c.logline) {
+            EXPECT_TRUE(logged(c.logline));
+        }
     }
     // A floor the rebuilt dungeon lacks is refused before the run enters it.
     auto record = started("Warrior");

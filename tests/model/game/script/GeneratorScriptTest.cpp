@@ -199,9 +199,13 @@ TEST_F(GeneratorScript, EveryShippedEpisodeBuildsItsDungeon) {
                 EXPECT_TRUE(f->playerstartposition) << f->depth;
                 EXPECT_TRUE(f->findnode(stage ? Kind::ZIZARAVA : Kind::STAIRS)) << f->depth;
                 EXPECT_EQ(f->style == elements::FloorStyle::FINALE, stage) << f->depth;
-                if (finale && !stage) EXPECT_EQ(teammates(*f), 2) << f->depth;
+                if (finale && !stage) {
+                    EXPECT_EQ(teammates(*f), 2) << f->depth;
+                }
             }
-            if (!finale) EXPECT_FALSE(Game::checkfinalboss().isNull());
+            if (!finale) {
+                EXPECT_FALSE(Game::checkfinalboss().isNull());
+            }
             ++episodes;
         }
     EXPECT_GT(episodes, 0);

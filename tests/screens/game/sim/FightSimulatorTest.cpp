@@ -3,7 +3,6 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,6 +26,7 @@
 #include "states/frontend/LoadStuff.h"
 #include "states/options/Settings.h"
 #include "support/game/GameFixture.h"
+#include "support/game/TextPattern.h"
 #include "support/kit/TempFolder.h"
 #include "BuildPaths.h"
 
@@ -66,10 +66,10 @@ protected:
     static std::set<std::string>
     inflicted(const std::map<std::string, std::vector<std::string>>& scripts) {
         std::set<std::string> out;
-        static const std::regex call(R"(inflict(?:self)?\(([A-Z_]+))");
+        static const TextPattern call(R"(inflict(?:self)?\(([A-Z_]+))");
         for (const auto& [script, cards] : scripts)
-            for (std::sregex_iterator it(script.begin(), script.end(), call), end; it != end; ++it)
-                if ((*it)[1] != "ALTERNATE") out.insert(lumenkit::S::lowercase((*it)[1].str()));
+            for (const auto& m : call.matches(script))
+                if (m[1] != "ALTERNATE") out.insert(lumenkit::S::lowercase(m[1]));
         return out;
     }
     // A card of our dagger's shape that gives both fighters the status, then strikes.

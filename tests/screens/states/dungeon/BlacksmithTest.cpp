@@ -133,7 +133,9 @@ TEST_F(BlacksmithTest, TheChattyAnvilSpeaksOnceAndABearAlways) {
         smith->chattyblacksmith = c.chatty;
         Blacksmith::open("shop", c.withsmith ? smith : nullptr);
         EXPECT_EQ(!s().blacksmithtext.empty(), c.speaks);
-        if (*c.tutorial) EXPECT_EQ(s().blacksmithtext, c.tutorial);
+        if (*c.tutorial) {
+            EXPECT_EQ(s().blacksmithtext, c.tutorial);
+        }
         EXPECT_FALSE(smith->chattyblacksmith && c.withsmith) << "the line is used up";
         if (c.name == std::string("Warrior") && c.speaks) {
             Blacksmith::open("shop", smith);

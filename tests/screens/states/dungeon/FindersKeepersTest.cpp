@@ -105,7 +105,9 @@ TEST_F(FindersKeepersTest, OnlyThePartyModeStandsTheBeatenFighterOnARedStar) {
         FindersKeepers::screeninit();
         const auto& star = FindersKeepers::state().redstarbacking;
         ASSERT_EQ(star != nullptr, party);
-        if (star) EXPECT_FALSE(star->paused) << "it plays at once";
+        if (star) {
+            EXPECT_FALSE(star->paused) << "it plays at once";
+        }
     }
     Rules::state().monstermode = false;
 }

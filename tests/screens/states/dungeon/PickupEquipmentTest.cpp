@@ -203,7 +203,9 @@ TEST_F(PickupEquipmentTest, TakingGivesTheFindAndClearsTheNodeWhileIgnoringLeave
         EXPECT_EQ(nodecleared(), c.take);
         EXPECT_EQ(findchecks::deckdiscards(), c.deck);
         EXPECT_EQ(holds("Dagger"), c.held);
-        if (c.pack && c.held) EXPECT_TRUE(holds("Boomerang")) << "every card of the pack";
+        if (c.pack && c.held) {
+            EXPECT_TRUE(holds("Boomerang")) << "every card of the pack";
+        }
     }
 }
 

@@ -167,7 +167,9 @@ TEST_F(ShopScreenGlTest, TheShelfsCardsStandOneSizeInLine) {
     EXPECT_NEAR(cards[0].height, 900.0 / 3, 1);
     for (const auto& c : cards)
         for (const auto& d : cards)
-            if (&c != &d) EXPECT_TRUE(c.right() <= d.x || d.right() <= c.x) << c.x << " " << d.x;
+            if (&c != &d) {
+                EXPECT_TRUE(c.right() <= d.x || d.right() <= c.x) << c.x << " " << d.x;
+            }
 }
 
 // The lines a buyer reads before paying, at 12 pixels or more on a 1280 x 720 window: the
@@ -202,7 +204,9 @@ TEST_F(ShopScreenGlTest, ThePricesAndTheDealAreReadable) {
     // Its box held a line of 10-pixel letters: the letters' own ink, from the capitals' tops
     // to the descenders' feet, is the face's height.
     for (const auto& b : deal.texts())
-        if (b.what.find("Deal?") != std::string::npos) EXPECT_GE(inkheight(shot, b), 12);
+        if (b.what.find("Deal?") != std::string::npos) {
+            EXPECT_GE(inkheight(shot, b), 12);
+        }
 }
 
 // Every card the shops sell, three to a shelf: each line of its description inside its card's

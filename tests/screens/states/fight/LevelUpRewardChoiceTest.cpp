@@ -191,7 +191,9 @@ TEST_F(LevelUpRewardChoiceTest, AnOfferGoesItsWayByTypeAndLayout) {
         settle();
         EXPECT_EQ(LevelUpScreen::state().scene, c.scene);
         EXPECT_EQ(findchecks::deckdiscards(), c.deck);
-        if (*c.held) EXPECT_TRUE(holds(c.held));
+        if (*c.held) {
+            EXPECT_TRUE(holds(c.held));
+        }
         EXPECT_EQ(selections().front(), std::string(c.type) + ":" + c.name);
     }
 }

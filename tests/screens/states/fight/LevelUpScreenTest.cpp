@@ -198,7 +198,6 @@ TEST_F(LevelUpScreenTest, EveryEpisodeOffersRewardsAtEachLevelAndTheFirstWarrior
 }
 
 TEST_F(LevelUpScreenTest, ANewRunStartsOnTheFirstBar) {
-    auto& s = LevelUpScreen::state();
     elements::LevelProgress::state().nextlevelexp = 1;
     elements::LevelProgress::state().lastlevelexp = 14;
     elements::LevelProgress::restartgame();

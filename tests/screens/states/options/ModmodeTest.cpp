@@ -170,14 +170,17 @@ TEST_F(ModmodeTest, PackLinesStopAtTheRoomThePanelHas) {
         meta.isModPack = true;
         meta.modPack.emplace();
         for (int i = 0; i < entries; ++i) {
-            meta.modPack->mods.push_back("m" + std::to_string(i));
+            meta.modPack->mods.push_back("m");
+            meta.modPack->mods.back() += std::to_string(i);
             meta.modPack->versions.push_back("1.0.0");
         }
         const auto got = Modmode::packlines(meta);
         ASSERT_EQ(got.size(), lines) << entries;
         EXPECT_EQ(got[0], "This is a Modpack. Contents:");
         EXPECT_EQ(got[1], " - m0, version 1.0.0");
-        if (entries > 49) EXPECT_EQ(got.back(), "... and 12 more");
+        if (entries > 49) {
+            EXPECT_EQ(got.back(), "... and 12 more");
+        }
     }
 }
 
@@ -279,7 +282,9 @@ TEST_F(ModmodeTest, CreateModWritesTheFolderUnderTheListedRoot) {
         EXPECT_NE(text.find(" Ann\r\n\r\nCode and script files"), std::string::npos) << text;
         EXPECT_EQ(text.find("<YEAR>"), std::string::npos);
         ASSERT_TRUE(kit::sys::AtomicFile::read((dir / "ASSET_LICENSE.TXT").string(), text));
-        if (!c.cc) EXPECT_TRUE(text.ends_with(" Ann\r\n\r\n<INSERT LICENSE HERE>")) << text;
+        if (!c.cc) {
+            EXPECT_TRUE(text.ends_with(" Ann\r\n\r\n<INSERT LICENSE HERE>")) << text;
+        }
         ASSERT_TRUE(kit::sys::AtomicFile::read((dir / "_modkit_meta.json").string(), text));
         const auto meta = modkit::ModMetadata::fromJsonStr(text);
         ASSERT_TRUE(meta);

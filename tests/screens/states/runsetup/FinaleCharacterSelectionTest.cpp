@@ -106,8 +106,10 @@ TEST_F(FinaleCharacterSelectionTest, TheEntryHighlightsThePointersSixthBeforeAny
     const struct {
         double mousex;
         std::int32_t hero;
-    } cases[] = {
-        {0, 0}, {StageSize::current().width - 1, 5}, {StageSize::current().width, 5}, {700, 1}};
+    } cases[] = {{0, 0},
+                 {StageSize::current().width - 1.0, 5},
+                 {static_cast<double>(StageSize::current().width), 5},
+                 {700, 1}};
     for (const auto& c : cases) {
         enter(c.mousex);
         EXPECT_EQ(Selection::state().characterselection, c.hero) << c.mousex;

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
@@ -30,6 +29,7 @@
 #include "utils/Point.h"
 #include "utils/animation/LayerMask.h"
 #include "BuildPaths.h"
+#include "support/game/TextPattern.h"
 
 namespace {
 
@@ -168,9 +168,9 @@ bool framesexist(const std::string& name) {
 // folder (the parts of built names end in "_" or "/" and are covered above), found as a
 // picture, an atlas or a document.
 TEST_F(ShippedArt, EveryPictureNamedInTheSourceExists) {
-    const std::regex named(R"re("(?:data/graphics/([A-Za-z0-9_./]*[A-Za-z0-9])|)re"
-                           R"re(((?:ui|characters|backgrounds|overworld|episodeselect|battle_fx)re"
-                           R"re(|lang)/[A-Za-z0-9_./]*[A-Za-z0-9]))")re");
+    const TextPattern named(R"re("(?:data/graphics/([A-Za-z0-9_./]*[A-Za-z0-9])|)re"
+                            R"re(((?:ui|characters|backgrounds|overworld|episodeselect|battle_fx)re"
+                            R"re(|lang)/[A-Za-z0-9_./]*[A-Za-z0-9]))")re");
     const auto src = std::filesystem::path(ROLLMIRE_FIXTURES) / ".." / ".." / "src";
     int names = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(src)) {
@@ -178,8 +178,8 @@ TEST_F(ShippedArt, EveryPictureNamedInTheSourceExists) {
         std::ifstream in(e.path());
         for (std::string line; std::getline(in, line);) {
             if (line.find_first_not_of(' ') == line.find("//")) continue; // a comment's example
-            for (std::sregex_iterator m(line.begin(), line.end(), named), end; m != end; ++m) {
-                std::string n = (*m)[1].matched ? (*m)[1] : (*m)[2];
+            for (const auto& m : named.matches(line)) {
+                std::string n = m.matched(1) ? m[1] : m[2];
                 if (n.size() > 4 && n[n.size() - 4] == '.') n.resize(n.size() - 4);
                 ++names;
                 bool found = false;
