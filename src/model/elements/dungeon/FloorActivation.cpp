@@ -170,7 +170,7 @@ void Floor::zizaravaentrance(const NodePtr& node, const std::function<void()>& f
                         finish();
                         const auto t = node->enemytemplate;
                         Game::set_monster(t ? Fighter::make("Ziza Rava", false, t) : nullptr);
-                        enterfight(std::dynamic_pointer_cast<Fighter>(Game::get_monster()), node);
+                        enterfight(Game::monster(), node);
                         NodeTransitions::combatfadein();
                         Game::set_combatcamera(ZizaRavaEnemy::state().camera_bottom);
                     });
@@ -234,7 +234,8 @@ void Floor::heal(GraphNode& node, const std::function<void()>& finish) {
         play("_heal");
         node.type = Kind::EMPTY;
         p->hp = std::min(p->hp + amount, p->maxhp);
-        NodeTransitions::floattext(x, y, "+" + std::to_string(amount));
+        std::string healed = "+";
+        NodeTransitions::floattext(x, y, healed += std::to_string(amount));
     } else {
         NodeTransitions::floattext(x, y, MyLocale::translate("Full health!"));
     }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "audio/AudioControl.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
-#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
@@ -37,13 +37,10 @@ namespace {
 
 constexpr int BLUE = 8, REDBUTTON = 2, GREY = 0;
 
-const auto& screen() { return Screen::state(); }
 double bw() { return ExtendedGui::state().buttonwidth; }
 
 std::shared_ptr<elements::Fighter> player() { return Game::player(); }
-std::shared_ptr<elements::Fighter> monster() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
-}
+std::shared_ptr<elements::Fighter> monster() { return Game::monster(); }
 
 void printcentred(displayobjects::Print& p, double x, double y, const std::string& text,
                   bool small = false) {

@@ -22,7 +22,6 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/state/RunEpisode.h"
-#include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
@@ -36,8 +35,6 @@ namespace states {
 namespace {
 
 constexpr int BLUE = 8, GREY = 0;
-
-double editorbw() { return ExtendedGui::state().buttonwidth; }
 
 void printsmall(displayobjects::Print& p, double x, double y, const std::string& text,
                 int align = lumenkit::Text::LEFT) {
@@ -66,7 +63,7 @@ std::vector<std::string> overworldframes(const std::string& name) {
 
 void Editormode::enemyselectscreen() {
     auto& s = state();
-    const auto m = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+    const auto m = Game::monster();
     std::string current = MyLocale::translate("None");
     if (m) {
         current = (Game::hassuper(m->name) ? "Super " : "") + MyLocale::translate(m->name) + " (" +

@@ -122,7 +122,7 @@ TEST_F(WalkFixture, AClickWalksTheLinksOneStepAQuarterSecondAndActivatesOnlyTheE
 TEST_F(WalkFixture, AnEnemyTwoLinksAwayIsFoughtFromItsNeighbourOnTheFightScreen) {
     floor->updatenodedata(at(*floor, 2), *GraphNodeData::createenemy("Wizard"));
     click(2);
-    auto monster = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+    auto monster = Game::monster();
     ASSERT_TRUE(monster) << "the click preloads the fighter";
     EXPECT_EQ(monster->name, "Wizard");
     EXPECT_EQ(states::Dungeon::state().playerposition_beforecombat.get(), &at(*floor, 1));
@@ -130,7 +130,7 @@ TEST_F(WalkFixture, AnEnemyTwoLinksAwayIsFoughtFromItsNeighbourOnTheFightScreen)
     ASSERT_TRUE(settle());
     EXPECT_EQ(position(), &at(*floor, 2));
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Combat::reflection());
-    auto fought = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+    auto fought = Game::monster();
     ASSERT_TRUE(fought);
     EXPECT_EQ(fought->name, "Wizard");
     EXPECT_TRUE(states::Combat::state().combatmode);
@@ -350,8 +350,9 @@ TEST_F(Activation, AnvilCopyShopAndTradingPostOpenTheirScreensAndKeepTheNode) {
         EXPECT_TRUE(o.done);
         EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &c.screen);
         EXPECT_EQ(o.after, c.kind) << "emptied only once it was used";
-        if (c.kind == Kind::UPGRADE)
+        if (c.kind == Kind::UPGRADE) {
             EXPECT_EQ(states::Blacksmith::state().gift.step != 0, c.party) << "the finale's gift";
+        }
         lumenkit::Scene::state().reset();
     }
     states::Blacksmith::state().reset();
@@ -436,7 +437,7 @@ TEST_F(Activation, ZizaRavaOpensHerStageWaitsThreeSecondsAndFightsAtTheBottomCam
     EXPECT_TRUE(done);
     EXPECT_TRUE(soundlog.has("entercombat_zizarava_sfx_fight"));
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Combat::reflection());
-    auto fought = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+    auto fought = Game::monster();
     ASSERT_TRUE(fought);
     EXPECT_EQ(fought->name, "Ziza Rava");
     EXPECT_EQ(Game::state().activenode.get(), &at(*floor, 0));

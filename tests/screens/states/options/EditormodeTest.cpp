@@ -89,7 +89,9 @@ TEST_F(EditormodeTest, TheFirstEntryFollowsTheWarningSwitch) {
         EXPECT_EQ(s.accepteditorwarning, skip);
         const auto p = editorTestPlayer();
         ASSERT_EQ(p != nullptr, skip);
-        if (p) EXPECT_EQ(p->name, "Warrior");
+        if (p) {
+            EXPECT_EQ(p->name, "Warrior");
+        }
         EXPECT_EQ(Game::get_monster(), nullptr);
         ASSERT_EQ(s.levelenemies.size(), 6u);
         EXPECT_FALSE(s.levelenemies[0].empty());
@@ -115,7 +117,7 @@ TEST_F(EditormodeTest, LaterEntriesKeepTheSandbox) {
 TEST_F(EditormodeTest, ARandomEnemyComesFromTheListAndAnEmptyListGivesNone) {
     Editormode::init();
     ASSERT_TRUE(Editormode::randomenemy());
-    const auto m = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+    const auto m = Game::monster();
     ASSERT_TRUE(m);
     const auto& enemies = Gamedata::state().fighterlist_enemies;
     EXPECT_NE(std::find(enemies.begin(), enemies.end(), m->name), enemies.end());
