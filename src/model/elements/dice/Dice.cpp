@@ -46,7 +46,7 @@ Dice::Dice(double x, double y)
 
 void Dice::roll(const dyn::InstancePtr& fighter) {
     const Rules::State& r = Rules::state();
-    const auto f = std::dynamic_pointer_cast<Fighter>(fighter);
+    const auto f = Fighter::of(fighter);
     const bool player = f && f->isplayer;
     std::int32_t face;
     if (r.modifyenemydicerange)
@@ -57,6 +57,8 @@ void Dice::roll(const dyn::InstancePtr& fighter) {
         face = lumenkit::Random::int_(1, 6);
     basevalue = std::clamp(face, 1, 6);
 }
+
+std::shared_ptr<Fighter> Dice::ownerfighter() const { return Fighter::of(owner.lock()); }
 
 bool Dice::available() const { return assigned.expired() && !locked && !consumed; }
 
@@ -294,8 +296,7 @@ void Dice::releasesparedie() {
     if (i >= card->slots.size() || !Game::diceslotissparedice(card->slots[i])) return;
     card->ready = true;
     card->removedice(std::static_pointer_cast<Dice>(shared_from_this()));
-    Fight::useequipmentifready(card, Game::player(),
-                               std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
+    Fight::useequipmentifready(card, Game::player(), Game::monster());
 }
 
 void Dice::pickup() {

@@ -17,6 +17,7 @@ class Class;
 namespace elements {
 
 class Equipment;
+class Fighter;
 
 // One die of a fighter in a fight: the rolled face plus a modifier, the flags statuses put
 // on it, where it is on the screen and on a card, and its queue of animations. The owner
@@ -69,6 +70,8 @@ public:
     // Not clamped: a modifier may take it outside 1..6.
     std::int32_t get_value() const { return basevalue + modifier; }
     void roll(const dyn::InstancePtr& fighter);
+    // The fighter owning it; null when none does, or a script set another instance.
+    std::shared_ptr<Fighter> ownerfighter() const;
     bool available() const;
     void copyfrom(const Dice& other);
     std::string toString() const override;

@@ -165,7 +165,7 @@ void Dice::overlay(const Command& c, bool repeat) {
 }
 
 void Dice::reducestat(const std::string& status) {
-    const auto o = std::dynamic_pointer_cast<Fighter>(owner.lock());
+    const auto o = ownerfighter();
     if (o && o->statusvalue(status) > 0) o->decrementstatus(status);
 }
 
@@ -267,7 +267,7 @@ void Dice::splitdice() {
     Game::delaycall(
         [v] {
             const std::vector<std::int32_t> parts = Game::split(v, 2, true);
-            const auto f = std::dynamic_pointer_cast<Fighter>(Game::getactivefighter());
+            const auto f = Game::activefighter();
             if (!f) return;
             const bool player = f == Game::get_player();
             for (std::int32_t part : parts) {

@@ -88,7 +88,7 @@ void tweenxoff(GraphNode& node, double to, double seconds, Easing::Curve ease,
 // The fighter of the node becomes Game.monster unless it holds that fighter already.
 void Floor::preloadfighter(const GraphNode& node) {
     if (!node.enemytemplate) return;
-    auto current = std::dynamic_pointer_cast<Fighter>(Game::get_monster());
+    auto current = Game::monster();
     if (current && current->name == node.enemytemplate->name) return;
     Game::set_monster(
         Fighter::make(node.enemytemplate->name, node.enemyissuper, node.enemytemplate));

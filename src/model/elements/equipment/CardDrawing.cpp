@@ -16,8 +16,12 @@ std::int32_t Equipment::colourof(std::int32_t index) {
     return index >= 0 && index < 12 ? colours[index] : Col::GRAY;
 }
 
+std::shared_ptr<Fighter> Equipment::equippedfighter() const {
+    return Fighter::of(equippedby.lock());
+}
+
 std::shared_ptr<Equipment> Equipment::ownerstolencard() const {
-    const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+    const auto owner = equippedfighter();
     return owner && owner->hasstolencard ? owner->stolencard : nullptr;
 }
 

@@ -22,6 +22,7 @@ class Class;
 namespace elements {
 
 class Dice;
+class Fighter;
 class Skill;
 
 // One card on the combat board, made by name from its equipment template: its dice
@@ -247,6 +248,8 @@ public:
     std::shared_ptr<Skill> getskill(std::size_t index) const;
     // The owner's stolen card when it has one, else null.
     std::shared_ptr<Equipment> ownerstolencard() const;
+    // The fighter it is equipped by; null when none is, or a script set another instance.
+    std::shared_ptr<Fighter> equippedfighter() const;
     static std::int32_t colourof(std::int32_t index);
 
     std::string toString() const override { return "Equipment"; }

@@ -31,9 +31,8 @@ std::int32_t countfilled(const std::vector<Equipment::DicePtr>& dice) {
         std::count_if(dice.begin(), dice.end(), [](const auto& d) { return d != nullptr; }));
 }
 
-// Takes the die out of the fighter's pool, when it is a fighter holding it.
-void dropfrompool(const dyn::InstancePtr& who, const Equipment::DicePtr& die) {
-    const auto f = std::dynamic_pointer_cast<Fighter>(who);
+// Takes the die out of the fighter's pool, when there is that fighter.
+void dropfrompool(const std::shared_ptr<Fighter>& f, const Equipment::DicePtr& die) {
     if (!f) return;
     const auto at = std::find(f->dicepool.begin(), f->dicepool.end(), die);
     if (at != f->dicepool.end()) f->dicepool.erase(at);
@@ -198,7 +197,7 @@ void Equipment::movedie(Dice& die, const PointPtr& position, double time) {
 }
 
 void Equipment::reequipcopy(const DicePtr& die) {
-    const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+    const auto owner = equippedfighter();
     if (!owner || !owner->hasstatus("alternate_reequipnext")) return;
     owner->decrementstatus("alternate_reequipnext");
     auto copy = std::make_shared<Dice>(die->x, die->y);
@@ -335,8 +334,8 @@ void Equipment::removedice(const DicePtr& die) {
 void Equipment::destroydice() {
     for (auto& d : assigneddice) {
         if (!d) continue;
-        dropfrompool(Game::get_player(), d);
-        dropfrompool(Game::get_monster(), d);
+        dropfrompool(Game::player(), d);
+        dropfrompool(Game::monster(), d);
         d = nullptr;
     }
 }
@@ -352,7 +351,7 @@ void Equipment::showassigneddice() {
 }
 
 void Equipment::clearalternatelock() {
-    const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+    const auto owner = equippedfighter();
     if (!owner || !owner->hasstatus("alternate_lock")) return;
     for (auto& d : assigneddice)
         if (d) d->priority = false;

@@ -178,7 +178,7 @@ void Equipment::animate(const std::string& n, double delay, bool playsound) {
         a->addcommand("flash", "", 0.1);
         if (playsound) a->addcommand("soundevent", "_poison");
         text(symbol("poison") + MyLocale::translate("Poison") + "?!", Col::WHITE);
-        const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+        const auto owner = equippedfighter();
         if (!owner)
             lumenkit::Debug::log("Warning: we can't establish the owner of \"" + displayname +
                                  "\". Setting Poison? countdown to 6 to avoid a crash.");
@@ -386,7 +386,7 @@ void Equipment::updatestolencard() {
     if (!stolencard) return;
     const auto stolen = ownerstolencard();
     if (!stolen || stolen.get() == this) return;
-    const auto owner = std::dynamic_pointer_cast<Fighter>(equippedby.lock());
+    const auto owner = equippedfighter();
     if (owner && !owner->hasstatus("silence")) stolen->update();
 }
 

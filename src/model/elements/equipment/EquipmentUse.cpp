@@ -31,17 +31,13 @@ double speed() {
     return s > 0 ? s : 1.0;
 }
 
-std::shared_ptr<Fighter> fighterof(const dyn::InstancePtr& f) {
-    return std::dynamic_pointer_cast<Fighter>(f);
-}
-
 bool has(const dyn::InstancePtr& f, const std::string& status) {
-    const auto fighter = fighterof(f);
+    const auto fighter = Fighter::of(f);
     return fighter && fighter->hasstatus(status);
 }
 
 std::int32_t hpof(const dyn::InstancePtr& f) {
-    const auto fighter = fighterof(f);
+    const auto fighter = Fighter::of(f);
     return fighter ? fighter->hp : 0;
 }
 
@@ -49,7 +45,7 @@ std::int32_t hpof(const dyn::InstancePtr& f) {
 void attackparticles(const dyn::InstancePtr& actor, std::int32_t actorhp,
                      const dyn::InstancePtr& target, std::int32_t targethp) {
     for (const auto& [f, before] : {std::pair{actor, actorhp}, std::pair{target, targethp}}) {
-        const auto fighter = fighterof(f);
+        const auto fighter = Fighter::of(f);
         const std::int32_t loss = before - hpof(f);
         if (fighter && loss >= 1) fighter->symbolparticle("attack_" + Game::gettag(loss));
     }
@@ -58,7 +54,7 @@ void attackparticles(const dyn::InstancePtr& actor, std::int32_t actorhp,
 // Lowers a status by one if the fighter has it; true when it had it.
 bool spend(const dyn::InstancePtr& f, const std::string& status) {
     if (!has(f, status)) return false;
-    fighterof(f)->decrementstatus(status);
+    Fighter::of(f)->decrementstatus(status);
     return true;
 }
 
@@ -67,7 +63,7 @@ void voicelater(const dyn::InstancePtr& fighter, double seconds) {
     Weak who = fighter;
     Game::delaycall(
         [who] {
-            const auto f = fighterof(who.lock());
+            const auto f = Fighter::of(who.lock());
             if (!f) return;
             if (f == Game::get_player()) {
                 Game::sfx("chat_" + lumenkit::S::lowercase(f->name) + "_voice", "action");
@@ -118,7 +114,7 @@ void Equipment::doequipmentaction(const dyn::InstancePtr& actor, const dyn::Inst
     if (!scriptbeforeexecute.empty())
         Script::rungamescript(scriptbeforeexecute, "equipment_beforeexecute", equippedby.lock(),
                               self(), use->power);
-    const auto user = fighterof(actor);
+    const auto user = Fighter::of(actor);
     if (user && user->equipmenthistory)
         user->equipmenthistory->push_back(dyn::Value::instance(self()));
     if (!keepdamage) damagethisscript = 0;
@@ -168,7 +164,7 @@ void Equipment::doequipmentaction(const dyn::InstancePtr& actor, const dyn::Inst
 bool Equipment::reusedecision(const dyn::InstancePtr& actor) {
     if (has(actor, "recycle")) return true;
     if (has(actor, "reequipnext")) {
-        fighterof(actor)->removestatus("reequipnext");
+        Fighter::of(actor)->removestatus("reequipnext");
         return true;
     }
     return Rules::state().inventor_equipmentrust >= 1 && totalusesremaining >= 1 &&
@@ -281,7 +277,7 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
     const dyn::InstancePtr actor = use.actor.lock();
     const dyn::InstancePtr target = use.target.lock();
     TutorialSwitches::reportevent("equipmentused");
-    const auto user = fighterof(actor);
+    const auto user = Fighter::of(actor);
     if (user) ++user->equipmentused;
     a.playinganimation = false;
     a.show = false;
@@ -337,7 +333,7 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
 void Equipment::bookkeeping(const Use& use, Equipment& a, const Equipment& t, bool hide,
                             bool fury) {
     const dyn::InstancePtr actor = use.actor.lock();
-    const auto user = fighterof(actor);
+    const auto user = Fighter::of(actor);
     if (user) user->equipmentslotsleft += t.size;
     a.usedthisbattle = true;
     ++a.timesused;

@@ -69,9 +69,8 @@ void Equipment::restorefrom(const Equipment& snapshot, bool countdowns) {
 }
 
 void Equipment::sizerule() {
-    const dyn::InstancePtr owner = equippedby.lock();
-    if (!owner) return;
-    const auto fighter = std::dynamic_pointer_cast<Fighter>(owner);
+    if (equippedby.expired()) return;
+    const auto fighter = equippedfighter();
     const bool deck = fighter && fighter->layout == EquipmentLayout::DECK;
     if ((deck || Rules::state().bigequipmentmode) && size != 2) resize(2);
 }

@@ -29,7 +29,7 @@ std::vector<dyn::Value> list(const dyn::InstancePtr& f, const char* field) {
 
 // A number of the user, 0 when it is no fighter.
 std::int32_t ofuser(const dyn::InstancePtr& user, std::int32_t Fighter::*field) {
-    const auto f = std::dynamic_pointer_cast<Fighter>(user);
+    const auto f = Fighter::of(user);
     return f ? (*f).*field : 0;
 }
 

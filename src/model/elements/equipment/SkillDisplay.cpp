@@ -28,10 +28,6 @@ void setavailable(Equipment& card, std::int32_t index, bool on) {
     card.skillsavailable[static_cast<std::size_t>(index)] = on;
 }
 
-std::shared_ptr<Fighter> fighter(const dyn::InstancePtr& f) {
-    return std::dynamic_pointer_cast<Fighter>(f);
-}
-
 } // namespace
 
 std::string Skill::rendered(const std::string& text) const {
@@ -55,7 +51,7 @@ void Skill::fire(const Frame& f) {
         card.preventdefault = false;
         return;
     }
-    Fight::useequipmentifready(f.card, fighter(Game::get_player()), fighter(Game::get_monster()));
+    Fight::useequipmentifready(f.card, Game::player(), Game::monster());
 }
 
 bool Skill::onclick(const Frame& f) {

@@ -60,6 +60,9 @@ public:
                     std::shared_ptr<templates::FighterTemplate> t = nullptr);
     // The class registered under "elements.Fighter" unless another took the name.
     static void registerclass();
+    // The instance as a fighter; null for none or another class. Scripts and mods hand us
+    // any instance, and a mod may register its own class under the name.
+    static Ptr of(const dyn::InstancePtr& instance);
 
     std::int32_t equipmentslotsleft = 0;
     std::int32_t lastwordstate = 0;

@@ -127,8 +127,7 @@ void Fighter::createsparedice(const CardPtr& card) {
 }
 
 void Fighter::stealcard() {
-    auto opponent =
-        std::dynamic_pointer_cast<Fighter>(isplayer ? Game::get_monster() : Game::get_player());
+    auto opponent = isplayer ? Game::monster() : Game::player();
     if (!opponent) return;
     std::vector<std::string> names;
     for (const CardPtr& card : opponent->equipment)

@@ -94,8 +94,7 @@ void snapcard(const CardPtr& card, const FighterPtr& me) {
             const FighterPtr f = weak.lock();
             if (!f) return;
             for (const auto& [die, j] : dice) e->assigndice(die, j);
-            Fight::useequipmentifready(e, f,
-                                       std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
+            Fight::useequipmentifready(e, f, Game::monster());
         },
         0.2 / speed());
 }

@@ -29,9 +29,7 @@ std::int32_t numberor0(const dyn::Value& amount) {
     return n.isNull() ? 0 : n.toInt();
 }
 
-FighterPtr fighterof(const dyn::Value& v) {
-    return v.isInstance() ? std::dynamic_pointer_cast<Fighter>(v.instancePtr()) : nullptr;
-}
+FighterPtr fighterof(const dyn::Value& v) { return Fighter::of(v.instancePtr()); }
 
 Fighter& need(const FighterPtr& f, const std::string& operation) {
     if (!f) throw dyn::Error(operation + ": no fighter to act on");

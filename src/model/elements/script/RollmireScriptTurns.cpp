@@ -106,8 +106,8 @@ dyn::Value RollmireScript::flee() {
 
 dyn::Value RollmireScript::undoturn() {
     StageEffects::flash();
-    for (const dyn::InstancePtr& f : {Game::get_monster(), Game::get_player()})
-        if (auto fighter = std::dynamic_pointer_cast<Fighter>(f)) fighter->undoturn();
+    for (const FighterPtr& fighter : {Game::monster(), Game::player()})
+        if (fighter) fighter->undoturn();
     return {};
 }
 

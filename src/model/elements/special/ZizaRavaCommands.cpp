@@ -122,7 +122,7 @@ using FighterPtr = std::shared_ptr<Fighter>;
 const SpecialSceneryHooks& view() { return SpecialSceneryHooks::current(); }
 
 FighterPtr player() { return Game::player(); }
-FighterPtr zizarava() { return std::dynamic_pointer_cast<Fighter>(Game::get_monster()); }
+FighterPtr zizarava() { return Game::monster(); }
 
 // The symbol a card rule forbids, or none for another rule.
 std::optional<std::string> symbolof(const std::string& rule) {

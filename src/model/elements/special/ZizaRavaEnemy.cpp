@@ -47,7 +47,7 @@ std::vector<NonRandomTurn::Ptr> script(std::vector<std::string> cards) {
 
 // Her phase line becomes the monster's new first words, spoken at once.
 void speak(std::int32_t key) {
-    const auto monster = std::dynamic_pointer_cast<Fighter>(Game::get_monster());
+    const auto monster = Game::monster();
     if (!monster) return;
     monster->firstwords = ZR::firstword(key);
     monster->firstwordstate = 0;
@@ -85,7 +85,7 @@ void wheelphase(NonRandomTurn& turn) {
     auto& c = ZizaRavaCommands::state();
     const std::int32_t t = ++c.turncount;
     drawcommand(t);
-    const auto monster = std::dynamic_pointer_cast<Fighter>(Game::get_monster());
+    const auto monster = Game::monster();
     if (monster && monster->hp <= 80) {
         turn.equipment = {"Divine Rod"};
         turn.nextturn = {"zizarava_final_phaseprepare"};

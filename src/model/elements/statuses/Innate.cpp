@@ -73,7 +73,7 @@ bool fire(Fighter& f, const std::string& trait, const std::string& event) {
         f.innatetriggered = 1.0;
         f.dice += 1;
     } else if (event == "endturn" && trait == "randomequipment") {
-        JesterEnemy::startturn(std::dynamic_pointer_cast<Fighter>(Game::get_monster()));
+        JesterEnemy::startturn(Game::monster());
     } else if (event == "endcombat" && trait == "randomequipment") {
         JesterEnemy::endcombat();
     } else if (trait == "randomequipmentzizarava") {

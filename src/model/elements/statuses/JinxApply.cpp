@@ -26,10 +26,7 @@ void slide(const std::shared_ptr<Jinx>& j, double to, double seconds, double del
     FieldSlide::to(*j, "y", &Jinx::y, to, std::move(spec));
 }
 
-bool fallen(const dyn::InstancePtr& f) {
-    auto fighter = std::dynamic_pointer_cast<Fighter>(f);
-    return fighter && fighter->hp < 1;
-}
+bool fallen(const std::shared_ptr<Fighter>& fighter) { return fighter && fighter->hp < 1; }
 
 } // namespace
 
@@ -87,7 +84,7 @@ void JinxApply::checknext() {
     s.jinxes.front()->remove();
     s.jinxes.erase(s.jinxes.begin());
     Fight::checktargetdeath();
-    const bool down = fallen(Game::get_player()) || fallen(Game::get_monster());
+    const bool down = fallen(Game::player()) || fallen(Game::monster());
     s.jinxstate = !down && !s.jinxes.empty() ? "start_withdelay" : "end";
 }
 

@@ -192,9 +192,7 @@ const dyn::Class& StatusEffect::reflection() {
         dyn::ClassBuilder<S>("elements.StatusEffect")
             .factory([](std::span<const dyn::Value> a) {
                 auto arg = [&](std::size_t i) { return i < a.size() ? a[i] : dyn::Value(); };
-                auto f = arg(2).isInstance()
-                             ? std::dynamic_pointer_cast<Fighter>(arg(2).instancePtr())
-                             : nullptr;
+                auto f = Fighter::of(arg(2).instancePtr());
                 return make(dyn::Std::string(arg(0)), dyn::Std::toInt(arg(1)), f);
             })
             .field("stacks", &S::stacks)

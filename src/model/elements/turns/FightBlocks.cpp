@@ -49,8 +49,7 @@ void Fight::applyinnatestats(const std::string& side, bool firstturn) {
     const Rules::State& r = Rules::state();
     const bool player = side == "player";
     if (!player && side != "enemy") return;
-    const auto f =
-        std::dynamic_pointer_cast<Fighter>(player ? Game::get_player() : Game::get_monster());
+    const auto f = player ? Game::player() : Game::monster();
     if (!f) return;
     if (player)
         giveinnate(*f, r.playerinnatestat, r.playerinnatestatamount,

@@ -17,9 +17,7 @@ namespace elements {
 
 std::shared_ptr<Fighter> Fight::player() { return Game::player(); }
 
-std::shared_ptr<Fighter> Fight::monster() {
-    return std::dynamic_pointer_cast<Fighter>(Game::get_monster());
-}
+std::shared_ptr<Fighter> Fight::monster() { return Game::monster(); }
 
 double Fight::scaled(double seconds) { return seconds / BuildConfig::state().speed; }
 

@@ -18,7 +18,7 @@ constexpr double BACKSECONDS = 0.25;
 
 CardPtr lastused(const dyn::InstancePtr& actor, const CardPtr& card) {
     if (card) return card;
-    const auto f = std::dynamic_pointer_cast<Fighter>(actor);
+    const auto f = Fighter::of(actor);
     if (!f || !f->lastequipmentused)
         throw dyn::Error("repeatlastaction function can't find the last equipped thingy");
     return f->lastequipmentused;

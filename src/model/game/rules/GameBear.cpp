@@ -113,7 +113,7 @@ void bearitems() {
 } // namespace
 
 void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
-    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    auto f = elements::Fighter::of(fighter);
     if (!f) return;
     SceneryHooks::shakefor(0.2);
     if (f == get_player()) {
@@ -132,7 +132,7 @@ void Game::actualbeartransform(const dyn::InstancePtr& fighter) {
 }
 
 void Game::changeplayertobear(const dyn::InstancePtr& fighter, bool applystats) {
-    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    auto f = elements::Fighter::of(fighter);
     if (!f) return;
     f->name = "Bear";
     f->sprite = 90;

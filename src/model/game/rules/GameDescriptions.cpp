@@ -159,12 +159,7 @@ std::string scan(const std::string& text,
 
 std::string Game::equipmentstring(const Card& card, const dyn::InstancePtr& fighter,
                                   const std::string& text) {
-    Context c{card,
-              std::dynamic_pointer_cast<Fighter>(fighter),
-              std::dynamic_pointer_cast<Fighter>(get_player()),
-              0,
-              0,
-              {}};
+    Context c{card, Fighter::of(fighter), player(), 0, 0, {}};
     if (card) {
         c.p = card->getpower(true);
         c.f = c.p - card->getpower(false);

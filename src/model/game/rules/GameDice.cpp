@@ -141,12 +141,12 @@ dyn::ArrayPtr Game::picknum(std::int32_t count, const dyn::ArrayPtr& list) {
 void Game::throwdice(const dyn::InstancePtr& thrower, const dyn::InstancePtr& target) {
     auto dice = loosedice(thrower);
     if (dice.empty()) return;
-    if (const auto f = std::dynamic_pointer_cast<elements::Fighter>(thrower))
+    if (const auto f = elements::Fighter::of(thrower))
         f->setvar("throwndicecount", dyn::Value(f->getvar("throwndicecount").toInt() + 1));
     auto d = *lumenkit::Random::pick(dice);
     std::weak_ptr<dyn::Reflected> from = thrower, to = target;
     fly(d, -600, [from, to](Dice& die) {
-        const auto monster = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+        const auto monster = Game::monster();
         const bool alive = monster && monster->hp > 0;
         if (alive && infight(from) && infight(to)) {
             const bool fire = die.burn;

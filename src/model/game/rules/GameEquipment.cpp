@@ -19,15 +19,11 @@ namespace {
 
 constexpr const char* VARIANTS[] = {"_upgraded", "_downgraded", "_weakened", "_deckupgrade"};
 
-std::shared_ptr<elements::Fighter> asfighter(const dyn::InstancePtr& f) {
-    return std::dynamic_pointer_cast<elements::Fighter>(f);
-}
-
 } // namespace
 
 void Game::giveequipment(const dyn::InstancePtr& fighter, const std::vector<std::string>& names,
                          std::int32_t side, bool thisturnonly, const dyn::InstancePtr& card) {
-    auto f = asfighter(fighter);
+    auto f = elements::Fighter::of(fighter);
     if (!f) return;
     std::vector<std::shared_ptr<elements::Equipment>> given;
     for (const std::string& n : names) {
@@ -53,7 +49,7 @@ void Game::giveequipment(const dyn::InstancePtr& fighter, const std::vector<std:
 // The backpack is searched too: a card carried there is the player's as well.
 void Game::smartremoveequipment(const dyn::InstancePtr& fighter,
                                 const std::vector<std::string>& names, bool dispose) {
-    auto f = asfighter(fighter);
+    auto f = elements::Fighter::of(fighter);
     if (!f || f != get_player())
         throw dyn::Error("smartremoveequipment cannot handle non-players yet.");
     for (const std::string& n : names) {
@@ -100,7 +96,7 @@ bool Game::hassuper(const std::string& name) {
 
 void Game::smartgiveequipmenttoplayer(const dyn::InstancePtr& card, bool toboard) {
     auto c = std::dynamic_pointer_cast<elements::Equipment>(card);
-    auto p = asfighter(get_player());
+    auto p = player();
     if (!c || !p) return;
     if (toboard) {
         giveequipment(p, {""}, 1, false, c);

@@ -239,7 +239,7 @@ void Game::robotrelockequipment(const FighterPtr& f) {
 
 void Game::adjustrobotcounter(const FighterPtr& f, std::int32_t amount) {
     if (!f) return;
-    if (amount != 0 && f == std::dynamic_pointer_cast<Fighter>(get_player())) {
+    if (amount != 0 && f == player()) {
         f->roll_total = std::max(0, f->roll_total + amount);
         f->roll_realtotal = std::max(0, f->roll_realtotal + amount);
     }

@@ -22,10 +22,6 @@ namespace {
 using elements::Fighter;
 using Report = std::vector<std::string>;
 
-std::shared_ptr<Fighter> fighter(const dyn::InstancePtr& f) {
-    return std::dynamic_pointer_cast<Fighter>(f);
-}
-
 bool playersturn() { return elements::Fight::state().turn == "player"; }
 
 bool inreport(const std::string& entry) {
@@ -72,8 +68,8 @@ void ProgressTracking::dicerollchecks() {
 }
 
 void ProgressTracking::startturnchecks() {
-    const auto player = fighter(Game::get_player());
-    const auto enemy = fighter(Game::get_monster());
+    const auto player = Game::player();
+    const auto enemy = Game::monster();
     check("challenge_nightmare",
           playersturn() && player && enemy && player->hp > 0 && hasnightmare(*enemy));
 }
@@ -91,8 +87,8 @@ void ProgressTracking::limitbreakchecks() {
 
 void ProgressTracking::enemydefeatedchecks() {
     endturnchecks();
-    const auto player = fighter(Game::get_player());
-    const auto enemy = fighter(Game::get_monster());
+    const auto player = Game::player();
+    const auto enemy = Game::monster();
     // Each check asks only for the fighters it reads.
     check("challenge_perfectwin",
           player && enemy && enemy->level >= 6 && player->hp >= player->maxhp);
@@ -117,7 +113,7 @@ void ProgressTracking::jesterquest() {
 }
 
 void ProgressTracking::episodecompletechecks() {
-    const auto player = fighter(Game::get_player());
+    const auto player = Game::player();
     const auto& precast = elements::Spellbook::state().precast;
     const auto prepared =
         std::count_if(precast.begin(), precast.end(), [](auto p) { return p != -1; });
@@ -179,7 +175,7 @@ std::string ProgressTracking::jesterunlockedcutscene() {
         Savedata::saveprogress();
         if (n <= 6) return "episodecomplete_special" + std::to_string(n);
     }
-    const auto player = fighter(Game::get_player());
+    const auto player = Game::player();
     if (!player) {
         kit::log::Log::trace("Error: Player is null, showing generic Ziza Rava wheel cutscene");
         return "episodecomplete_zizarava";
@@ -193,7 +189,7 @@ std::string ProgressTracking::jesterunlockedcutscene() {
 }
 
 std::string ProgressTracking::jesterlockedcutscene() {
-    const auto player = fighter(Game::get_player());
+    const auto player = Game::player();
     if (!player) {
         kit::log::Log::trace("Error: Player is null, showing generic Ziza Rava wheel cutscene");
         return "episodecomplete_zizarava";

@@ -39,10 +39,6 @@ std::int32_t dvalue(const std::vector<std::shared_ptr<Dice>>& dice, const Equipm
     return total;
 }
 
-std::shared_ptr<Fighter> fighter(const dyn::InstancePtr& p) {
-    return std::dynamic_pointer_cast<Fighter>(p);
-}
-
 // Whose script runs, as its errors name it: the card, else the fighter.
 std::string ownerof(const Equipment* card, const Fighter* self) {
     if (card) return "card " + card->name;
@@ -51,9 +47,9 @@ std::string ownerof(const Equipment* card, const Fighter* self) {
 
 std::shared_ptr<Fighter> who(ScriptRoles::Who w, const dyn::InstancePtr& passed) {
     switch (w) {
-    case ScriptRoles::Who::Passed: return fighter(passed);
-    case ScriptRoles::Who::Player: return fighter(Game::get_player());
-    case ScriptRoles::Who::Monster: return fighter(Game::get_monster());
+    case ScriptRoles::Who::Passed: return Fighter::of(passed);
+    case ScriptRoles::Who::Player: return Game::player();
+    case ScriptRoles::Who::Monster: return Game::monster();
     }
     return nullptr;
 }
@@ -81,7 +77,7 @@ void setroles(RollmireScript& s, const std::string& kind, const dyn::InstancePtr
 void rustequipment() {
     const std::int32_t rust = Rules::state().inventor_equipmentrust;
     if (rust <= 0) return;
-    if (auto player = fighter(Game::get_player()))
+    if (auto player = Game::player())
         for (const auto& card : player->equipment)
             if (card) card->totalusesremaining = rust;
 }
@@ -130,8 +126,8 @@ dyn::Value Script::actionexecute(const std::string& script, const dyn::InstanceP
     if (ScriptRoles::blank(script)) return dyn::Value();
     const ScriptPtr loaded = load(script);
     if (!loaded->interp) return dyn::Value();
-    return actionexecute(*loaded, fighter(self), fighter(target), totaldicevalue, actualdice, e,
-                         underlyingequipment);
+    return actionexecute(*loaded, Fighter::of(self), Fighter::of(target), totaldicevalue,
+                         actualdice, e, underlyingequipment);
 }
 
 dyn::Value Script::actionexecute(dyn::InstancePtr& runner, const std::string& script,
@@ -146,8 +142,8 @@ dyn::Value Script::actionexecute(dyn::InstancePtr& runner, const std::string& sc
         runner = kept;
     }
     if (!kept->interp) return dyn::Value();
-    return actionexecute(*kept, fighter(self), fighter(target), totaldicevalue, actualdice, e,
-                         underlyingequipment);
+    return actionexecute(*kept, Fighter::of(self), Fighter::of(target), totaldicevalue, actualdice,
+                         e, underlyingequipment);
 }
 
 bool Script::rungamescript(const std::string& script, const std::string& kind,
@@ -164,7 +160,7 @@ bool Script::rungamescript(const std::string& script, const std::string& kind,
     setroles(*s, kind, fighter, equipment);
     s->owner =
         kind + " script of " +
-        ownerof(std::dynamic_pointer_cast<Equipment>(equipment).get(), ::fighter(fighter).get());
+        ownerof(std::dynamic_pointer_cast<Equipment>(equipment).get(), Fighter::of(fighter).get());
     s->set("d", dyn::Value(d));
     s->set("actualdice", dyn::Value::array());
     ScriptFunctions::init(*s);
@@ -176,7 +172,7 @@ bool Script::rungamescript(const std::string& script, const std::string& kind,
 }
 
 void Script::callechoscripts(const dyn::InstancePtr& who, const std::string& source) {
-    auto f = fighter(who);
+    auto f = Fighter::of(who);
     if (!f) return;
     // An echo may change the list it walks.
     const std::vector<CardPtr> cards = f->equipment;

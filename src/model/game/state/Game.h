@@ -81,9 +81,13 @@ public:
     static std::shared_ptr<elements::Fighter> player();
     static dyn::InstancePtr get_monster();
     static dyn::InstancePtr set_monster(dyn::InstancePtr fighter);
+    // The monster as a fighter; null when none is set.
+    static std::shared_ptr<elements::Fighter> monster();
     static double get_combatcamera();
     static double set_combatcamera(double x);
     static dyn::InstancePtr getactivefighter();
+    // The fighter whose turn it is, as a fighter; null when that one is not set.
+    static std::shared_ptr<elements::Fighter> activefighter();
     static std::string getplayername();
     static dyn::InstancePtr fetchcontinuesave();
 

@@ -12,7 +12,7 @@
 #include "lumenkit/Data.h"
 
 void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
-    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    auto f = elements::Fighter::of(fighter);
     if (!f) return;
     const double seconds =
         0.5 / (AnimationPace::current().animationspeed * BuildConfig::state().speed);
@@ -44,10 +44,16 @@ void Game::animateequipmentintoplace(const dyn::InstancePtr& fighter) {
 
 // Beside the board, not the run's state: the fighters and the fight read that state, never
 // the reverse.
-std::shared_ptr<elements::Fighter> Game::player() {
-    return std::dynamic_pointer_cast<elements::Fighter>(state()._player);
+std::shared_ptr<elements::Fighter> Game::player() { return elements::Fighter::of(state()._player); }
+
+std::shared_ptr<elements::Fighter> Game::monster() {
+    return elements::Fighter::of(state()._monster);
 }
 
 dyn::InstancePtr Game::getactivefighter() {
     return elements::Fight::state().turn == "player" ? state()._player : state()._monster;
+}
+
+std::shared_ptr<elements::Fighter> Game::activefighter() {
+    return elements::Fight::state().turn == "player" ? player() : monster();
 }

@@ -81,8 +81,7 @@ void Game::tracediagnostics() {
                                                                  : "No Actuate tweens are running");
     std::string values;
     std::size_t total = 0;
-    for (const auto& who : {get_player(), get_monster()}) {
-        auto f = std::dynamic_pointer_cast<Fighter>(who);
+    for (const auto& f : {player(), monster()}) {
         if (!f) continue;
         text += fighterpart(*f);
         for (const auto& d : f->dicepool) {

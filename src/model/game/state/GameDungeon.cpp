@@ -117,7 +117,7 @@ void Game::genericdungeonfinalising() {
     if (!Rules::state().monstermode)
         for (const std::string& name : getlastwordsenemies())
             s.lastwordsenemies->push_back(dyn::Value(name));
-    if (auto player = std::dynamic_pointer_cast<elements::Fighter>(s._player)) {
+    if (auto player = Game::player()) {
         player->limitmax = player->maxhp / 3;
         if (Rules::state().limitbreakcost != 0) player->limitmax = Rules::state().limitbreakcost;
     }
@@ -159,7 +159,7 @@ bool Game::checkcollidable(elements::DungeonBlockType kind) {
 }
 
 bool Game::monsterisboss(const dyn::InstancePtr& fighter) {
-    auto f = std::dynamic_pointer_cast<elements::Fighter>(fighter);
+    auto f = elements::Fighter::of(fighter);
     return f && f->fightertemplate && f->fightertemplate->boss;
 }
 

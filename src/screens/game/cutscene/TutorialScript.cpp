@@ -99,9 +99,7 @@ TutorialSteps::Place TutorialSteps::onscreen(const elements::Floor& floor, const
 
 TutorialSteps::FighterPtr TutorialSteps::player() { return Game::player(); }
 
-TutorialSteps::FighterPtr TutorialSteps::monster() {
-    return std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
-}
+TutorialSteps::FighterPtr TutorialSteps::monster() { return Game::monster(); }
 
 TutorialSteps::CardPtr TutorialSteps::card(const FighterPtr& fighter, std::size_t i) {
     if (fighter && i < fighter->equipment.size() && fighter->equipment[i])

@@ -32,7 +32,7 @@ using Keep = FindersKeepers;
 using Fighter = elements::Fighter;
 
 std::shared_ptr<Fighter> keeper() { return Game::player(); }
-std::shared_ptr<Fighter> loser() { return std::dynamic_pointer_cast<Fighter>(Game::get_monster()); }
+std::shared_ptr<Fighter> loser() { return Game::monster(); }
 
 bool onepick() {
     const auto p = keeper();

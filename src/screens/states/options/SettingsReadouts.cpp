@@ -113,8 +113,7 @@ void Settings::developerkeys() {
 void Settings::showequipmentreadout() {
     showbackground(0.2);
     const std::string turn = Combat::state().turn;
-    const auto fighter = std::dynamic_pointer_cast<elements::Fighter>(
-        turn == "player" ? Game::get_player() : Game::get_monster());
+    const auto fighter = turn == "player" ? Game::player() : Game::monster();
     if (!fighter) return;
     readoutline("debug_title", 60, 30,
                 MyLocale::translate(turn) +

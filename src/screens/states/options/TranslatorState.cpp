@@ -40,9 +40,7 @@ namespace {
 using elements::Fighter;
 constexpr int WHITE = 0xFFFFFF, GREEN = 3, GRAY = 0;
 
-std::shared_ptr<Fighter> monster() {
-    return std::dynamic_pointer_cast<Fighter>(Game::get_monster());
-}
+std::shared_ptr<Fighter> monster() { return Game::monster(); }
 
 void fadeoutthen(std::function<void()> steps) {
     FadeControl::fadeout(FadeControl::completion(std::move(steps)));

@@ -2,14 +2,14 @@
 #include <optional>
 
 #include "audio/AudioControl.h"
-#include "displayobjects/widgets/Button.h"
 #include "displayobjects/cards/Diceslot.h"
-#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/cards/EquipmentPanel.h"
+#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -192,7 +192,7 @@ void EquipmentPanel::drawunshock(Card& e, Diceslot& slot, double px, double py) 
     const std::int32_t cost = Rules::state().alternateshockcost;
     const std::string second = "Lose [heart]" + std::to_string(cost) + " hp";
     if (!slot.slotbutton || !slot.slotbutton->showanddraw("Unshock", 0, second)) return;
-    const auto owner = std::dynamic_pointer_cast<elements::Fighter>(e.equippedby.lock());
+    const auto owner = e.equippedfighter();
     if (!owner || !owner->isplayer) return;
     Script::actionexecute("pierceattackself(" + std::to_string(cost) + ", SHOCK);", owner, nullptr);
     audio::AudioControl::play("_shock");

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "displayobjects/cards/EquipmentPanel.h"
+#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/cards/TinyDiceGraphic.h"
 #include "dyn/Convert.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
@@ -241,7 +241,7 @@ void CardView::renderdescription(double alpha) {
 // owner's portrait fills it.
 void CardView::renderemblem(double alpha) {
     Panel& panel = Panel::of(card);
-    const auto owner = std::dynamic_pointer_cast<Fighter>(card.equippedby.lock());
+    const auto owner = card.equippedfighter();
     const bool bare = std::all_of(card.slots.begin(), card.slots.end(),
                                   [](DiceSlotType t) { return t == DiceSlotType::SKILL; });
     if (card.skillcard != "normal" || !bare || !owner || !owner->isplayer ||

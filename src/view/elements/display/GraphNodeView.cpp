@@ -59,10 +59,10 @@ std::vector<std::string> twoframes(const std::string& stem) { return {stem + "1"
 std::shared_ptr<Fighter> hoverfighter(const GraphNode& node) {
     const auto& t = node.enemytemplate;
     if (!t) return nullptr;
-    auto current = std::dynamic_pointer_cast<Fighter>(Game::get_monster());
+    auto current = Game::monster();
     if (!current || current->name != t->name) {
         Game::set_monster(Fighter::make(t->name, node.enemyissuper, t));
-        current = std::dynamic_pointer_cast<Fighter>(Game::get_monster());
+        current = Game::monster();
     }
     return current;
 }

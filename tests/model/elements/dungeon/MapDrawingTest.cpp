@@ -1,8 +1,8 @@
 #include "elements/display/MapPictures.h"
 #include "FloorFixture.h"
+#include "displayobjects/sprites/OverworldGrid.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
-#include "displayobjects/sprites/OverworldGrid.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/Error.h"
 #include "elements/display/FloorView.h"
@@ -50,7 +50,7 @@ TEST_F(MapDrawing, TheHoveredNodeShowsTheHighlightedSpotAndItsText) {
     EXPECT_FALSE(parts(1).ellipse->get_visible());
     EXPECT_EQ(parts(1).highlightellipse->imgname, "grid/dungeon/dungeonspothighlight");
     EXPECT_EQ(parts(0).ellipse->imgname, "grid/dungeon/dungeonspot");
-    auto monster = std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster());
+    auto monster = Game::monster();
     ASSERT_TRUE(monster);
     EXPECT_EQ(details(1), monster->level == 6
                               ? "Wizard [yellow](BOSS)[]"

@@ -183,7 +183,23 @@ TEST_F(GameStateTest, ActiveFighterAndPlayerName) {
     for (const auto& [turn, expected] : cases) {
         states::Combat::state().turn = turn;
         EXPECT_EQ(Game::getactivefighter(), expected) << turn;
+        EXPECT_EQ(Game::activefighter(), expected) << turn;
     }
+}
+
+TEST_F(GameStateTest, TheFightersAsFightersAreNullUnlessAFighterIsSet) {
+    EXPECT_EQ(Game::player(), nullptr);
+    EXPECT_EQ(Game::monster(), nullptr);
+    auto player = fighter("Inventor", true);
+    auto monster = fighter("Slime");
+    Game::set_player(player);
+    Game::set_monster(monster);
+    EXPECT_EQ(Game::player(), player);
+    EXPECT_EQ(Game::monster(), monster);
+    // The field holds any instance; one of another class is no monster.
+    Game::state()._monster = utils::Point::make();
+    EXPECT_EQ(Game::monster(), nullptr);
+    EXPECT_EQ(Game::player(), player);
 }
 
 TEST_F(GameStateTest, CheatsCountOnlyWhenSetAndNotHidden) {

@@ -142,9 +142,6 @@ protected:
         const int body = differing(alone, empty);
         return body > 0 ? static_cast<double>(differing(with, without)) / body : 0;
     }
-    static std::shared_ptr<elements::Fighter> fighter(const dyn::InstancePtr& f) {
-        return std::dynamic_pointer_cast<elements::Fighter>(f);
-    }
     static bool placingdice() {
         const auto& q = Combat::state().commandqueue;
         return !q.empty() && q.front()->cmd == "playerturn" &&
@@ -169,7 +166,7 @@ protected:
         for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
             step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
         if (!placingdice()) return false;
-        fighter(win ? Game::get_monster() : Game::get_player())->hp = 0;
+        (win ? Game::monster() : Game::player())->hp = 0;
         Combat::checktargetdeath();
         return true;
     }
@@ -178,7 +175,7 @@ protected:
 TEST_F(MapFightGlTest, AWonFightCountsItsExperienceAndTheMapComesBackWithTheNodeCleared) {
     elements::GraphNode* node = fightanenemy();
     ASSERT_TRUE(node) << "no enemy of the first floor opened the fight";
-    const auto enemy = fighter(Game::get_monster());
+    const auto enemy = Game::monster();
     ASSERT_TRUE(enemy);
     save(step(1), "fight");
     ASSERT_TRUE(decide(true));
@@ -271,8 +268,8 @@ TEST_F(MapFightGlTest, NothingCoversTheFightersNorLeavesTheScreen) {
             << "a node at " << x << ", " << y << " is cut by the screen's edge";
     }
     ASSERT_TRUE(fightanenemy());
-    const auto enemy = fighter(Game::get_monster());
-    const auto hero = fighter(Game::get_player());
+    const auto enemy = Game::monster();
+    const auto hero = Game::player();
     ASSERT_TRUE(enemy && hero);
     step(120);
     EXPECT_GT(shownshare(*enemy, 0), 0.97) << "the enemy under its bar or its first words";
@@ -293,7 +290,7 @@ TEST_F(MapFightGlTest, TheFirstWordsAndTheWallsBandLeaveTheTextsClear) {
     ASSERT_TRUE(floor);
     floor->style = elements::FloorStyle::DUNGEON;
     ASSERT_TRUE(fightanenemy());
-    const auto enemy = fighter(Game::get_monster());
+    const auto enemy = Game::monster();
     ASSERT_TRUE(enemy);
     for (int i = 0; i < 20 * 60 && enemy->textboxes.empty(); ++i) step(1);
     ASSERT_FALSE(enemy->textboxes.empty()) << "the enemy speaks first";
@@ -331,7 +328,7 @@ TEST_F(MapFightGlTest, TheCardsLinesReadAtASmallWindow) {
     ASSERT_TRUE(MyLocale::changeto("en", false));
     ExtendedGui::init(); // the buttons as wide as the game's
     ASSERT_TRUE(fightanenemy());
-    const auto hero = fighter(Game::get_player());
+    const auto hero = Game::player();
     ASSERT_TRUE(hero);
     for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
         step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);

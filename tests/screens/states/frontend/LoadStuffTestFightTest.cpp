@@ -29,12 +29,9 @@ protected:
         lumenkit::Scene::state().reset();
         FightFixture::TearDown();
     }
-    static std::shared_ptr<elements::Fighter> fighter(const std::shared_ptr<dyn::Reflected>& f) {
-        return std::dynamic_pointer_cast<elements::Fighter>(f);
-    }
     static int count(const std::string& card) {
         int n = 0;
-        for (const auto& e : fighter(Game::get_player())->equipment) n += e->name == card;
+        for (const auto& e : Game::player()->equipment) n += e->name == card;
         return n;
     }
 };
@@ -71,8 +68,8 @@ TEST_F(LoadStuffTestFightTest, TheCardsFightGivesFourCopiesAndSixDiceInsteadOfTh
     ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight({"testequipment=Dagger"})));
     EXPECT_EQ(count("Dagger"), 4);
     EXPECT_EQ(count("Sword"), 0);
-    EXPECT_EQ(fighter(Game::get_player())->dice, 6);
-    EXPECT_EQ(fighter(Game::get_monster())->name, "Copycat");
+    EXPECT_EQ(Game::player()->dice, 6);
+    EXPECT_EQ(Game::monster()->name, "Copycat");
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Combat::reflection());
 }
 
@@ -87,14 +84,14 @@ TEST_F(LoadStuffTestFightTest, ATestFightNotesWhoWasUnlockedBeforeIt) {
 TEST_F(LoadStuffTestFightTest, AQuickStartFightsWithTheCharactersOwnCards) {
     ASSERT_TRUE(
         LoadStuff::starttestfight(LoadStuff::testfight({"quickstart=Jester", "testfight=Frog"})));
-    EXPECT_EQ(fighter(Game::get_player())->name, "Jester");
-    EXPECT_EQ(fighter(Game::get_monster())->name, "Frog");
+    EXPECT_EQ(Game::player()->name, "Jester");
+    EXPECT_EQ(Game::monster()->name, "Frog");
     EXPECT_EQ(count("Dagger"), 0);
 }
 
 TEST_F(LoadStuffTestFightTest, AQuickStartOfANumberedEpisodeTakesThatEpisode) {
     ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight({"quickstart=Thief:2"})));
-    EXPECT_EQ(fighter(Game::get_player())->name, "Thief");
+    EXPECT_EQ(Game::player()->name, "Thief");
     ASSERT_TRUE(RunEpisode::state().activeepisode);
     EXPECT_EQ(RunEpisode::state().activeepisode->level, 2);
     EXPECT_EQ(count("Finders Keepers"), 1) << "the episode's start script ran";
@@ -107,10 +104,10 @@ TEST_F(LoadStuffTestFightTest, TheFindersKeepersCardGivesOneStealEachFight) {
     for (const auto& [who, picks] :
          {std::pair{"quickstart=Thief:2", 1}, std::pair{"quickstart=Thief", 0}}) {
         ASSERT_TRUE(LoadStuff::starttestfight(LoadStuff::testfight({who, "testfight=Frog"})));
-        const auto thief = fighter(Game::get_player());
+        const auto thief = Game::player();
         EXPECT_EQ(thief->finderskeepers, picks) << who;
         thief->finderskeepers = 5;
-        states::Combat::startcombat(fighter(Game::get_monster()));
+        states::Combat::startcombat(Game::monster());
         EXPECT_EQ(thief->finderskeepers, picks) << who << ", the next fight";
     }
 }
@@ -170,8 +167,8 @@ TEST_F(LoadStuffTestFightTest, AFinaleQuickStartPlaysTheHeroAgainstTheHostAsHerN
         LoadStuff::testfight({"quickstart=Backstage", "finalehero=Warrior", "testfight=Ziza Rava"});
     EXPECT_EQ(request.finalehero, "Warrior");
     ASSERT_TRUE(LoadStuff::starttestfight(request));
-    const auto player = fighter(Game::get_player());
-    const auto host = fighter(Game::get_monster());
+    const auto player = Game::player();
+    const auto host = Game::monster();
     EXPECT_EQ(player->name, "Warrior");
     EXPECT_TRUE(Rules::state().monstermode);
     // The party a player reaching her has: the hero and the contestants beaten.
@@ -207,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, LoadStuffFinalePartyTest, ::testing::Values("Wi
 TEST_F(LoadStuffTestFightTest, AJesterLevelNameFightsTheJesterOfThatLevel) {
     ASSERT_TRUE(LoadStuff::starttestfight(
         LoadStuff::testfight({"quickstart=Warrior", "testfight=_jester3"})));
-    const auto jester = fighter(Game::get_monster());
+    const auto jester = Game::monster();
     EXPECT_EQ(jester->name, "Jester");
     EXPECT_TRUE(elements::Innate::has(jester.get(), "randomequipment"));
     EXPECT_FALSE(Rules::state().monstermode);

@@ -76,7 +76,7 @@ TEST_F(TranslatorStateTest, EnemiesAreSortedAndOnlyANewNameBuildsAFighter) {
     TranslatorState::selectenemy("Frog");
     EXPECT_EQ(Game::get_monster(), frog);
     TranslatorState::selectenemy("Yeti", true);
-    EXPECT_EQ(std::dynamic_pointer_cast<elements::Fighter>(Game::get_monster())->name, "Yeti");
+    EXPECT_EQ(Game::monster()->name, "Yeti");
 }
 
 TEST_F(TranslatorStateTest, ACardIsCentredRightOfTheListAndItsFormsAreRebuiltOnSelection) {
