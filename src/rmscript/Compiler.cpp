@@ -549,11 +549,12 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
 }
 
 // A root local, or a name in a cell, updated in its cell; where it has none, or holds no
-// number, the node runs
-// by the resolved form, its operand read once more (a leaf: nothing runs). Any other operand
-// takes the general order.
+// number, the node runs by the resolved form, its operand read once more (a constant or a
+// held local: nothing runs). Any other operand takes the general order: even a name, whose
+// lookup fails where it is unbound, must come after x is read, so x's failure is the one told.
 void Compiler::rootUpdate(const Code& c, int d, int target, bool guarded) {
-    if (c.e->kind == K::EBinop && !c.b->isLeaf()) return orderedCompound(c, d, target, guarded);
+    if (c.e->kind == K::EBinop && c.b->leaf != Code::Leaf::Const && !held(c.b))
+        return orderedCompound(c, d, target, guarded);
     int mark = top_;
     int out = reserve(target);
     Instr i{.dropped = target < 0, .a = c.a->slot, .c = out, .depth = d - 1, .code = &c};
