@@ -182,8 +182,10 @@ template <Code::Leaf target>
 
 CodeFn Resolved::updater(Code::Leaf target, BinOp op, const Code& y) {
     using L = Code::Leaf;
-    auto with = [op, &y]<L kind>() -> CodeFn {
-        auto by = [&y]<BinOp fixed>() -> CodeFn {
+    // Implicit captures: where an instantiation reads no operand, clang would call an explicit
+    // capture of y unused.
+    auto with = [&]<L kind>() -> CodeFn {
+        auto by = [&]<BinOp fixed>() -> CodeFn {
             if constexpr (byOperand(kind)) {
                 if (y.leaf == slotted(kind)) return runUpdate<kind, fixed, slotted(kind)>;
                 if (y.leaf == L::Const && y.e->value.isNumber())

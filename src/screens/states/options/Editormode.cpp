@@ -35,7 +35,7 @@ namespace states {
 
 namespace {
 
-constexpr int BLUE = 8, REDBUTTON = 2, GREY = 0;
+constexpr int BLUE = 8, REDBUTTON = 2;
 
 double bw() { return ExtendedGui::state().buttonwidth; }
 
