@@ -51,6 +51,8 @@ Fighter::Ptr Fighter::of(const dyn::InstancePtr& instance) {
     return std::dynamic_pointer_cast<Fighter>(instance);
 }
 
+Fighter::Ptr Fighter::of(const dyn::Value& value) { return of(value.instancePtr()); }
+
 Fighter::Ptr Fighter::self() { return std::static_pointer_cast<Fighter>(shared_from_this()); }
 
 void Fighter::build(const std::string& asked, bool super,

@@ -63,6 +63,7 @@ public:
     // The instance as a fighter; null for none or another class. Scripts and mods hand us
     // any instance, and a mod may register its own class under the name.
     static Ptr of(const dyn::InstancePtr& instance);
+    static Ptr of(const dyn::Value& value);
 
     std::int32_t equipmentslotsleft = 0;
     std::int32_t lastwordstate = 0;

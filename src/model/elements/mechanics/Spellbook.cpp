@@ -136,7 +136,7 @@ void Spellbook::summon(std::int32_t slot, Fighter& actor, const CardPtr& card) {
     old->onanimatecomplete_equipment = card;
     old->onanimatecomplete =
         dyn::HostFunction::make("summon", -1, [slot, card](std::span<const dyn::Value> args) {
-            auto who = args.size() > 2 ? Fighter::of(args[2].instancePtr()) : nullptr;
+            auto who = args.size() > 2 ? Fighter::of(args[2]) : nullptr;
             if (!who) return dyn::Value();
             CardPtr& held = state().equipmentslots[static_cast<std::size_t>(slot)];
             std::erase(who->equipment, held);

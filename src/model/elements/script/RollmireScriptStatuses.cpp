@@ -29,8 +29,6 @@ std::int32_t numberor0(const dyn::Value& amount) {
     return n.isNull() ? 0 : n.toInt();
 }
 
-FighterPtr fighterof(const dyn::Value& v) { return Fighter::of(v.instancePtr()); }
-
 Fighter& need(const FighterPtr& f, const std::string& operation) {
     if (!f) throw dyn::Error(operation + ": no fighter to act on");
     return *f;
@@ -89,12 +87,13 @@ dyn::Value RollmireScript::jinx(const dyn::Value& name, const dyn::Value& toolti
     const std::string card = withnumber(cardtext, shown);
     const std::string called = withnumber(name, shown);
     const std::string run = withnumber(jinxscript, shown);
-    need(fighterof(fighter), "jinx").addjinx(called, tip, card, run, caster, numberor0(countdown));
+    need(Fighter::of(fighter), "jinx")
+        .addjinx(called, tip, card, run, caster, numberor0(countdown));
     return {};
 }
 
 dyn::Value RollmireScript::getjinx(const dyn::Value& fighter) {
-    const Fighter& f = need(fighterof(fighter), "getjinx");
+    const Fighter& f = need(Fighter::of(fighter), "getjinx");
     return dyn::Value(static_cast<std::int32_t>(
         std::count_if(f.status.begin(), f.status.end(), [](const auto& s) {
             return s->jinx || s->type.find("jinx") != std::string::npos;
@@ -102,7 +101,7 @@ dyn::Value RollmireScript::getjinx(const dyn::Value& fighter) {
 }
 
 dyn::Value RollmireScript::internalgetstatus(const dyn::Value& fighter, const dyn::Value& status) {
-    const Fighter& f = need(fighterof(fighter), "getstatus");
+    const Fighter& f = need(Fighter::of(fighter), "getstatus");
     if (isall(status)) {
         std::int32_t sum = 0;
         for (const auto& s : f.status) sum += s->value;
@@ -115,7 +114,7 @@ dyn::Value RollmireScript::internalgetstatus(const dyn::Value& fighter, const dy
 dyn::Value RollmireScript::internalstatusinflict(const dyn::Value& fighter,
                                                  const dyn::Value& status,
                                                  const dyn::Value& amount) {
-    Fighter& f = need(fighterof(fighter), "inflict");
+    Fighter& f = need(Fighter::of(fighter), "inflict");
     const std::string name = statusname(status);
     if (isall(amount)) {
         inflictall(f, name);
@@ -150,7 +149,7 @@ dyn::Value RollmireScript::inflictself(const dyn::Value& status, const dyn::Valu
 
 dyn::Value RollmireScript::internalremovestatus(const dyn::Value& fighter, const dyn::Value& status,
                                                 const dyn::Value& amount) {
-    const auto s = need(fighterof(fighter), "removestatus").getstatus(statusname(status));
+    const auto s = need(Fighter::of(fighter), "removestatus").getstatus(statusname(status));
     if (!s) return {};
     s->value = isall(amount) ? 0 : s->value - numberor0(amount);
     s->set_displayvalue(s->value);

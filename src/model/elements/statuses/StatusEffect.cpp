@@ -192,7 +192,7 @@ const dyn::Class& StatusEffect::reflection() {
         dyn::ClassBuilder<S>("elements.StatusEffect")
             .factory([](std::span<const dyn::Value> a) {
                 auto arg = [&](std::size_t i) { return i < a.size() ? a[i] : dyn::Value(); };
-                auto f = Fighter::of(arg(2).instancePtr());
+                auto f = Fighter::of(arg(2));
                 return make(dyn::Std::string(arg(0)), dyn::Std::toInt(arg(1)), f);
             })
             .field("stacks", &S::stacks)
