@@ -26,6 +26,16 @@ SPEAKERS = {
     "Ziza Rava": ("zizarava_big", "zizarava", 2300, 1120),
 }
 MOODS = {"talking-angry": "angry", "talking-happy": "happy"}
+# The episodes' bosses come on in their fight figure (data/animations/NAME/): idle as they
+# stand, their attack while they talk, their flinch to come on and go off. They stand in the
+# middle of the stage, between the hero and the host, as a sprite of their own name.
+BOSSES = {"Scarecrow King": "scarecrow_king", "Eclipse Dragon": "eclipse_dragon",
+          "Mother Slime": "mother_slime", "Spider Matriarch": "spider_matriarch",
+          "Hydra": "hydra", "Clockwork Colossus": "clockwork_colossus", "Buster": "buster",
+          "Barnaby": "barnaby", "Wizard": "wizard", "Lich Lord": "lich_lord",
+          "Queen Bee": "queen_bee", "Morwenna": "morwenna"}
+BOSSX, BOSSY = 1500, 1100
+FIGHTERPATH, STAGEPATH = "data/animations/", "data/graphics/cutscenes/"
 
 SPEAK = re.compile(r'^(\s*)speak\("([^"]+)"')
 # The calls that leave the cutscene: whoever is still on stage leaves before them.
@@ -37,7 +47,34 @@ def variable(sprite):
     return "stage_" + sprite
 
 
+def staged(name):
+    return name in SPEAKERS or name in BOSSES
+
+
+def sprite_name(name):
+    return SPEAKERS[name][0] if name in SPEAKERS else BOSSES[name]
+
+
+def boss_block(name):
+    folder = BOSSES[name]
+    v = variable(folder)
+
+    def state(doc, loop=True):
+        more = "" if loop else ", loop: false"
+        return '{animation: "%s/%s.json", pack: "%s/pack.pck"%s}' % (folder, doc, folder, more)
+
+    states = ["idle: " + state("data"), "talking: " + state("attack"),
+              "enter: " + state("hurt", False), "leave: " + state("hurt", False)]
+    return ['setdatapath("%s"); %s' % (FIGHTERPATH, MARK),
+            "var %s_states = {%s}; %s" % (v, ", ".join(states), MARK),
+            'var %s = addsprite("%s", 1, %s_states); %s' % (v, name, v, MARK),
+            "%s.x = %d; %s.y = %d; %s" % (v, BOSSX, v, BOSSY, MARK),
+            'setdatapath("%s"); %s' % (STAGEPATH, MARK)]
+
+
 def sprite_block(name):
+    if name in BOSSES:
+        return boss_block(name)
     sprite, folder, x, y = SPEAKERS[name]
     v = variable(sprite)
 
@@ -81,7 +118,7 @@ def stage(text):
     speakers = []
     for line in lines:
         m = SPEAK.match(line)
-        if m and m.group(2) in SPEAKERS and m.group(2) not in speakers:
+        if m and staged(m.group(2)) and m.group(2) not in speakers:
             speakers.append(m.group(2))
     if not speakers:
         return "\n".join(lines)
@@ -97,7 +134,7 @@ def stage(text):
     before, after = {}, {}
     for name in speakers:
         first = next(i for i, l in enumerate(lines) if (SPEAK.match(l) or [None] * 3)[2] == name)
-        v = variable(SPEAKERS[name][0])
+        v = variable(sprite_name(name))
         before.setdefault(span_of(first)[0], []).append(
             '%s.show("enter"); wait(0.6); %s.show("idle"); %s' % (v, v, MARK))
         leave = '%s.show("leave"); %s' % (v, MARK)
@@ -112,14 +149,14 @@ def stage(text):
     for i, line in enumerate(lines):
         if i == include + 1 or (include < 0 and i == 0):
             out.append("// The stage: each speaker stands on it while the scene is theirs. " + MARK)
-            out.append('setdatapath("data/graphics/cutscenes/"); ' + MARK)
+            out.append('setdatapath("%s"); %s' % (STAGEPATH, MARK))
             for name in speakers:
                 out += sprite_block(name)
         for added in before.get(i, []):
             out.append(re.match(r"\s*", line).group(0) + added)
         m = SPEAK.match(line)
-        if m and m.group(2) in SPEAKERS:
-            v = variable(SPEAKERS[m.group(2)][0])
+        if m and staged(m.group(2)):
+            v = variable(sprite_name(m.group(2)))
             out.append('%s%s.show("talking"); %s' % (m.group(1), v, MARK))
             out.append(line)
             out.append('%s%s.show("idle"); %s' % (m.group(1), v, MARK))

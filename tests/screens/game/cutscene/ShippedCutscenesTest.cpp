@@ -18,7 +18,8 @@ namespace {
 using ShippedCutscenes = CutsceneFixture;
 
 // The cutscene sprite a speaker stands on the stage as: the host's figure has her moods, a
-// character's own figure stands for the player.
+// character's own figure stands for the player, and a boss stands in its fight figure under
+// its own name.
 std::string spritenameof(const std::string& speaker) {
     if (speaker == "Ziza Rava") return "zizarava_big";
     std::string name = speaker;
@@ -26,11 +27,12 @@ std::string spritenameof(const std::string& speaker) {
     return name;
 }
 
-// Whether a sprite of that name, or the player's, is shown talking on some layer.
-bool talking(const std::string& sprite) {
+// Whether the speaker's sprite, or the player's, is shown talking on some layer.
+bool talking(const std::string& speaker) {
+    const std::string sprite = spritenameof(speaker);
     for (const auto& layer : states::ViewCutscene::state().sprites) {
         if (!layer) continue;
-        for (const char* name : {sprite.c_str(), "player"})
+        for (const char* name : {sprite.c_str(), speaker.c_str(), "player"})
             if (const auto it = layer->find(name);
                 it != layer->end() && it->second && it->second->visible &&
                 it->second->currentstate.rfind("talking", 0) == 0)
@@ -62,7 +64,7 @@ TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
         for (; n < 3000 && states::ViewCutscene::state().scenechanges.empty(); ++n) {
             for (const auto& box : Cutscene::state().textboxes)
                 if (!box->completed && !box->title.empty())
-                    if (!talking(spritenameof(box->title))) offstage.insert(box->title);
+                    if (!talking(box->title)) offstage.insert(box->title);
             for (const auto& box : Cutscene::state().textboxes)
                 if (!box->completed && box->actualtextbox->cursorline >= 0) box->dismiss();
             step();
