@@ -17,7 +17,7 @@ file(WRITE "${STORAGE}/start.txt" "1 wait-screen Title
 +1 wait-screen CharacterSelect
 +30 click-button Start
 +1 wait-screen ViewCutscene
-+120 ${click}+90 ${click}+1 wait-screen Dungeon 900
++120 ${click}+150 ${click}+150 ${click}+150 ${click}+150 ${click}+1 wait-screen Dungeon 900
 +60 move 879 160\n+2 down 879 160\n+2 up 879 160
 +1 wait-screen Combat 900
 +200 down 845 90\n+3 up 845 90\n+27 down 845 90\n+3 up 845 90

@@ -38,13 +38,16 @@ include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
 set(steps "")
 click(300 1044 500)  # Play on the title
 click(430 644 652)   # Start: the Warrior's first episode
-click(700 640 511)   # the two lines of the introduction
-click(900 640 511)
-click(1100 802 511)  # the trading post
-set(steps "${steps}1400 shot ${SHOTS}/shop_a.png\n1460 shot ${SHOTS}/shop_b.png\n")
+click(700 640 511)   # the five boxes of the introduction
+click(850 640 511)
+click(1000 640 511)
+click(1150 640 511)
+click(1300 640 511)
+click(1500 802 511)  # the trading post
+set(steps "${steps}1800 shot ${SHOTS}/shop_a.png\n1860 shot ${SHOTS}/shop_b.png\n")
 file(WRITE "${SHOTS}/shop.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${shop}")
-check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED5} --frames 1470
+check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED5} --frames 1870
   --generator "${GENERATOR}" --input "${SHOTS}/shop.txt" mod=rm_pinnedruns)
 differ(shop)
 if(NOT problems STREQUAL "")

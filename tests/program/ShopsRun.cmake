@@ -31,39 +31,42 @@ endfunction()
 set(steps "")
 click(300 1044 500)  # Play on the title
 click(430 644 652)   # Start: the Warrior's first episode
-click(700 640 511)   # the two lines of the introduction
-click(900 640 511)
-shot(1000 floor.png)
-click(1100 802 511)  # the trading post, next to the start
-shot(1400 trade.png)
-click(1420 665 590)  # Deal!
-click(1700 789 246)  # the anvil, two nodes away
-click(2100 773 394)  # the Iron Shield
-click(2140 780 582)  # Upgrade
-shot(2300 anvil.png)
-click(2300 920 479)  # Ok
-click(2550 172 400)  # the copy shop in the first column
-click(2860 910 394)  # the Broadsword
-click(2900 442 651)  # Copy
-shot(3000 copyshop.png)
-click(3020 643 651)  # Ok
-click(3250 1122 380) # the shop
-shot(3600 shop.png)
-click(3620 888 671)  # Exit
-click(3700 888 671)  # Equipment: the backpack screen
+click(700 640 511)   # the five boxes of the introduction
+click(850 640 511)
+click(1000 640 511)
+click(1150 640 511)
+click(1300 640 511)
+shot(1400 floor.png)
+click(1500 802 511)  # the trading post, next to the start
+shot(1800 trade.png)
+click(1820 665 590)  # Deal!
+click(2100 789 246)  # the anvil, two nodes away
+click(2500 773 394)  # the Iron Shield
+click(2540 780 582)  # Upgrade
+shot(2700 anvil.png)
+click(2700 920 479)  # Ok
+click(2950 172 400)  # the copy shop in the first column
+click(3260 910 394)  # the Broadsword
+click(3300 442 651)  # Copy
+shot(3400 copyshop.png)
+click(3420 643 651)  # Ok
+click(3650 1122 380) # the shop
+shot(4000 shop.png)
+click(4020 888 671)  # Exit
+click(4100 888 671)  # Equipment: the backpack screen
 # The copied sword dragged from the backpack into the free equipped column.
-set(steps "${steps}3850 move 172 210\n3852 down 172 210\n3860 move 400 300\n3870 move 800 450
-3880 move 1105 500\n3890 up 1105 500\n")
-shot(3950 backpack.png)
-click(3960 888 671)  # Back
-click(4150 1117 205) # the stairs: the rule change before the boss floor
-shot(4390 remix.png)
-click(4400 900 298)  # Sharp Edges: the choice flies into its slot, then the boss's card
-shot(4800 boss.png)
+set(steps "${steps}4250 move 172 210\n4252 down 172 210\n4260 move 400 300\n4270 move 800 450
+4280 move 1105 500\n4290 up 1105 500\n")
+shot(4350 backpack.png)
+click(4360 888 671)  # Back
+click(4550 1117 205) # the stairs: the rule change before the boss floor
+shot(4790 remix.png)
+click(4800 900 298)  # Sharp Edges: the choice flies into its slot, then the boss's card
+shot(5200 boss.png)
 file(WRITE "${STORAGE}/shops.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
-set(command "${PROGRAM}" --headless --seed ${SEED5} --frames 4810 --generator "${GENERATOR}"
+set(command "${PROGRAM}" --headless --seed ${SEED5} --frames 5210 --generator "${GENERATOR}"
   --input "${STORAGE}/shops.txt" --report "${STORAGE}/report.txt" mod=rm_pinnedruns)
 hang_limit(limit ${command})
 execute_process(COMMAND ${command}

@@ -52,6 +52,21 @@ def count(folder):
     return scenes, repeated
 
 
+def table_endings(folder):
+    """Boxes of each row the ending scenes draw from the introductions table."""
+    rows = collections.defaultdict(list)
+    path = os.path.join(folder, "introductions.csv")
+    if not os.path.exists(path):
+        return rows
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().split("\n")[1:]:
+            cells = line.split(";")
+            if len(cells) >= 4 and cells[0].endswith("EpisodeWin"):
+                text = ";".join(cells[3:]).replace("#", "||")
+                rows[cells[0]].append(len([m for m in text.split("||") if m.strip()]))
+    return rows
+
+
 def report(folder, least, each):
     scenes, repeated = count(folder)
     boxes = sum(len(b) for b in scenes.values())
@@ -68,6 +83,9 @@ def report(folder, least, each):
                                    if s.startswith("intro_") and b)
     shared = {o: n for o, n in openings.items() if n > 1}
     print("intros opening with a shared sentence: %d" % sum(shared.values()))
+    for ending, boxes in sorted(table_endings(folder).items()):
+        print("table ending %s: %d rows of %s boxes" % (ending, len(boxes),
+                                                      "/".join(map(str, boxes))))
     if each:
         for s, b in scenes.items():
             print("  %-40s %2d boxes, speakers %s" % (s, len(b), ", ".join(sorted({p for p, _ in b}))))

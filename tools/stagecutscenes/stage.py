@@ -34,7 +34,7 @@ BOSSES = {"Scarecrow King": "scarecrow_king", "Eclipse Dragon": "eclipse_dragon"
           "Hydra": "hydra", "Clockwork Colossus": "clockwork_colossus", "Buster": "buster",
           "Barnaby": "barnaby", "Wizard": "wizard", "Lich Lord": "lich_lord",
           "Queen Bee": "queen_bee", "Morwenna": "morwenna"}
-BOSSX, BOSSY = 1500, 1100
+BOSSX, BOSSY = 1620, 1100
 FIGHTERPATH, STAGEPATH = "data/animations/", "data/graphics/cutscenes/"
 
 SPEAK = re.compile(r'^(\s*)speak\("([^"]+)"')
