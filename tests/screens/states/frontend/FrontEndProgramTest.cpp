@@ -133,11 +133,11 @@ TEST_F(FrontEndProgramTest, CreditsTurnAPageAndTitleReturns) {
 
 TEST_F(FrontEndProgramTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
     ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
-    // "Play", then a click on each of the opening cutscene's two speech boxes.
-    const std::string play =
-        click(120, BUTTONMID, PLAYY) + click(260, 1920, 1080) + click(360, 1920, 1080);
+    // "Play", then a click on each of the opening cutscene's five speech boxes.
+    std::string play = click(120, BUTTONMID, PLAYY);
+    for (int box = 0; box < 5; ++box) play += click(260 + 150 * box, 1920, 1080);
     // A fixed step a frame, so the clicks meet the boxes however busy the machine is.
-    ASSERT_EQ(run(1000, play, "floor.png", "--seed 7"), 0) << log();
+    ASSERT_EQ(run(1500, play, "floor.png", "--seed 7"), 0) << log();
     const kit::gpu::Bitmap floor = shot("floor.png");
     EXPECT_FALSE(blueish(at(floor, BUTTONMID, PLAYY))) << "the menu is gone";
     // The tutorial's first map: its blue box over the chest, the status bar (the Warrior's

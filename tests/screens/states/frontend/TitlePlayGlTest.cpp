@@ -42,7 +42,7 @@ TEST_F(TitlePlayGlTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
     // The cutscene fades the stage in: the curtains show, not the black of the fade.
     EXPECT_GT(channel(at(stage, 300, 1000), 0), 15) << std::hex << at(stage, 300, 1000);
     // Each speech box closes on a click.
-    for (int i = 0; i < 8 && scene() != &states::Dungeon::reflection(); ++i) {
+    for (int i = 0; i < 16 && scene() != &states::Dungeon::reflection(); ++i) {
         run(1, 1920, 1080, 2);
         run(60);
     }
