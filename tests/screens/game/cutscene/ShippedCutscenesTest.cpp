@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -128,6 +130,49 @@ TEST_F(ShippedCutscenes, EveryEndingAFightFadesOutToFadesBackIn) {
         EXPECT_NE(text.find("\nfadein();"), std::string::npos) << name;
     }
     EXPECT_GT(endings, 6u);
+}
+
+// The lines a scene writes out in its speak() calls: split at "|", mood markers dropped.
+std::vector<std::vector<std::string>> writtenboxes(const std::string& script) {
+    static const std::regex speak(R"re(\bspeak\("[^"]+",\s*"([^"]*)"\))re");
+    static const std::regex mood(R"(\{[^}]*\})");
+    std::vector<std::vector<std::string>> boxes;
+    for (std::sregex_iterator m(script.begin(), script.end(), speak), end; m != end; ++m) {
+        std::vector<std::string> lines;
+        std::string text = std::regex_replace((*m)[1].str(), mood, "");
+        for (std::size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1) {
+            bar = text.find('|', from);
+            lines.push_back(text.substr(from, bar == std::string::npos ? bar : bar - from));
+        }
+        boxes.push_back(lines);
+    }
+    return boxes;
+}
+
+// Every scene that writes its own lines (the rest speak the rows of the introductions table)
+// tells it in four to ten boxes, and no line of it is said by another scene.
+TEST_F(ShippedCutscenes, EveryWrittenSceneHasFourToTenBoxesOfItsOwnLines) {
+    const std::filesystem::path folder =
+        std::filesystem::path(ROLLMIRE_DATA) / "text" / "cutscenes";
+    std::map<std::string, std::string> saidin;
+    std::size_t scenes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") continue;
+        const std::string name = entry.path().stem().string();
+        std::ifstream in(entry.path());
+        const auto boxes = writtenboxes(std::string((std::istreambuf_iterator<char>(in)), {}));
+        if (boxes.empty()) continue;
+        ++scenes;
+        EXPECT_GE(boxes.size(), 4u) << name;
+        EXPECT_LE(boxes.size(), 10u) << name;
+        for (const auto& box : boxes)
+            for (const auto& line : box) {
+                const auto [at, first] = saidin.emplace(line, name);
+                EXPECT_TRUE(first || at->second == name)
+                    << "\"" << line << "\" in " << at->second << " and " << name;
+            }
+    }
+    EXPECT_GT(scenes, 50u);
 }
 
 } // namespace
