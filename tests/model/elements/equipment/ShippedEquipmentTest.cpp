@@ -1,5 +1,8 @@
 #include "support/game/CardFixture.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "dyn/Error.h"
 #include "elements/special/Monstermode.h"
 #include "game/data/Rules.h"
@@ -81,6 +84,37 @@ TEST_F(ShippedEquipment, NoCardThatNeedsNoDieIsReusableWithoutLimit) {
                 });
             EXPECT_FALSE(free && c->reuseable < 0) << name;
         }
+}
+
+// A card's text tells what its script does: a player picks cards by reading them, and a
+// card that pierced shields while its text only spoke of damage hid its best part.
+TEST_F(ShippedEquipment, EveryCardSaysWhatItsScriptDoes) {
+    const std::pair<const char*, const char*> told[] = {{"pierceattack(", "through shields"},
+                                                        {"inflict(FIRE", "burn"},
+                                                        {"inflict(ICE", "freeze"},
+                                                        {"inflict(SHOCK", "shock"},
+                                                        {"inflict(POISON", "poison"},
+                                                        {"inflict(BLIND", "blind"},
+                                                        {"inflict(LOCK", "lock"},
+                                                        {"inflict(WEAKEN", "weaken"},
+                                                        {"inflict(CONFUSE", "confuse"},
+                                                        {"inflict(CURSE", "curse"},
+                                                        {"inflict(SILENCE", "silence"},
+                                                        {"inflictself(DODGE", "dodge"},
+                                                        {"inflictself(THORNS", "thorns"},
+                                                        {"inflictself(SHIELD", "shield"},
+                                                        {"inflictself(LOCK", "your dice"},
+                                                        {"attackself(", "yourself"}};
+    for (const auto& t : Gamedata::state().equipmenttemplates) {
+        std::string text = t->fulldescription;
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string script = t->script + t->scriptiffury;
+        for (const auto& [word, phrase] : told)
+            EXPECT_TRUE(script.find(word) == std::string::npos ||
+                        text.find(phrase) != std::string::npos)
+                << t->name << ": " << word << " is not told as \"" << phrase << "\"";
+    }
 }
 
 } // namespace
