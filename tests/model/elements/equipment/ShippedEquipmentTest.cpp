@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "dyn/Error.h"
 #include "elements/special/Monstermode.h"
@@ -84,6 +88,21 @@ TEST_F(ShippedEquipment, NoCardThatNeedsNoDieIsReusableWithoutLimit) {
                 });
             EXPECT_FALSE(free && c->reuseable < 0) << name;
         }
+}
+
+// Any card that is not special may be sold in a mixed shop: two of them that read, take
+// dice and act alike would be one card under two names in a player's hands. An enemy's
+// own (special) card may still match a hero's.
+TEST_F(ShippedEquipment, NoTwoCardsAPlayerCanBuyAreOneCard) {
+    using Shape = std::tuple<std::string, std::vector<elements::DiceSlotType>, std::string>;
+    std::map<Shape, std::string> sold;
+    for (const auto& t : Gamedata::state().equipmenttemplates) {
+        if (t->special || t->name.find_first_of("_@") != std::string::npos) continue;
+        const Shape shape{t->fulldescription, t->slots,
+                          t->script + "#" + t->scriptiffury + "#" + t->scriptbeforecombat};
+        const auto [at, fresh] = sold.emplace(shape, t->name);
+        EXPECT_TRUE(fresh) << t->name << " is " << at->second;
+    }
 }
 
 // A card's text tells what its script does: a player picks cards by reading them, and a
