@@ -123,6 +123,7 @@ TEST_F(ShippedEquipment, EveryCardSaysWhatItsScriptDoes) {
                                                         {"inflictself(THORNS", "thorns"},
                                                         {"inflictself(SHIELD", "shield"},
                                                         {"inflictself(LOCK", "your dice"},
+                                                        {"inflictself(REDUCE", "reduce"},
                                                         {"attackself(", "yourself"}};
     for (const auto& t : Gamedata::state().equipmenttemplates) {
         std::string text = t->fulldescription;
