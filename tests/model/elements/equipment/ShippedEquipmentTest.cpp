@@ -1,5 +1,12 @@
 #include "support/game/CardFixture.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "dyn/Error.h"
 #include "elements/special/Monstermode.h"
 #include "game/data/Rules.h"
@@ -81,6 +88,53 @@ TEST_F(ShippedEquipment, NoCardThatNeedsNoDieIsReusableWithoutLimit) {
                 });
             EXPECT_FALSE(free && c->reuseable < 0) << name;
         }
+}
+
+// Any card that is not special may be sold in a mixed shop: two of them that read, take
+// dice and act alike would be one card under two names in a player's hands. An enemy's
+// own (special) card may still match a hero's.
+TEST_F(ShippedEquipment, NoTwoCardsAPlayerCanBuyAreOneCard) {
+    using Shape = std::tuple<std::string, std::vector<elements::DiceSlotType>, std::string>;
+    std::map<Shape, std::string> sold;
+    for (const auto& t : Gamedata::state().equipmenttemplates) {
+        if (t->special || t->name.find_first_of("_@") != std::string::npos) continue;
+        const Shape shape{t->fulldescription, t->slots,
+                          t->script + "#" + t->scriptiffury + "#" + t->scriptbeforecombat};
+        const auto [at, fresh] = sold.emplace(shape, t->name);
+        EXPECT_TRUE(fresh) << t->name << " is " << at->second;
+    }
+}
+
+// A card's text tells what its script does: a player picks cards by reading them, and a
+// card that pierced shields while its text only spoke of damage hid its best part.
+TEST_F(ShippedEquipment, EveryCardSaysWhatItsScriptDoes) {
+    const std::pair<const char*, const char*> told[] = {{"pierceattack(", "through shields"},
+                                                        {"inflict(FIRE", "burn"},
+                                                        {"inflict(ICE", "freeze"},
+                                                        {"inflict(SHOCK", "shock"},
+                                                        {"inflict(POISON", "poison"},
+                                                        {"inflict(BLIND", "blind"},
+                                                        {"inflict(LOCK", "lock"},
+                                                        {"inflict(WEAKEN", "weaken"},
+                                                        {"inflict(CONFUSE", "confuse"},
+                                                        {"inflict(CURSE", "curse"},
+                                                        {"inflict(SILENCE", "silence"},
+                                                        {"inflictself(DODGE", "dodge"},
+                                                        {"inflictself(THORNS", "thorns"},
+                                                        {"inflictself(SHIELD", "shield"},
+                                                        {"inflictself(LOCK", "your dice"},
+                                                        {"inflictself(REDUCE", "reduce"},
+                                                        {"attackself(", "yourself"}};
+    for (const auto& t : Gamedata::state().equipmenttemplates) {
+        std::string text = t->fulldescription;
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::string script = t->script + t->scriptiffury;
+        for (const auto& [word, phrase] : told)
+            EXPECT_TRUE(script.find(word) == std::string::npos ||
+                        text.find(phrase) != std::string::npos)
+                << t->name << ": " << word << " is not told as \"" << phrase << "\"";
+    }
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(ShippedCardText, ACardShowsItsDiceExpression) {
         const char* card;
         const char* want;
     };
-    const Case cases[] = {{"en", "Rusty Sword", "Do [sword][d6] damage."},
+    const Case cases[] = {{"en", "Sword", "Do [sword][d6] damage."},
                           {"en", "Broadsword_upgraded", "Do [sword][d6]+2 damage."},
                           {"en", "Boomerang", "Do [sword]2x[d6] damage[;] take 2 back."},
                           {"en", "Crush", "Do [sword]3x[d6] damage."},

@@ -1,6 +1,10 @@
 #include "LocaleFixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
@@ -74,6 +78,47 @@ TEST_F(TranslationReportTest, NameTablesHoldOnlyTheDatasTexts) {
                     EXPECT_TRUE(texts->count(t[c][r])) << lang << " " << table << ": " << t[c][r];
             }
         }
+}
+
+// The English texts of a translated table that it shows unchanged ("***" shows the
+// English source too).
+std::vector<std::string> leftinenglish(const std::string& lang, const char* table,
+                                       const char* delimiter) {
+    std::vector<std::string> left;
+    const auto t = LocaleTable::load("locale/" + lang + "/" + table, delimiter, true);
+    const std::string suffix = "_" + lang;
+    for (std::size_t c = 0; c < t.size(); ++c) {
+        const std::string& header = t[c][0];
+        if (header.size() <= suffix.size() || !header.ends_with(suffix)) continue;
+        const std::size_t source =
+            LocaleTable::column(t, header.substr(0, header.size() - suffix.size()), table);
+        for (std::size_t r = 1; r < t[c].size(); ++r)
+            if (t[c][r] == "***" || t[c][r] == t[source][r]) left.push_back(t[source][r]);
+    }
+    return left;
+}
+
+bool wordless(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); });
+}
+
+// A player of a translated language reads no English: texts without a letter need no
+// word, and a few stay as written in a language on purpose.
+TEST_F(TranslationReportTest, NoShippedTextIsLeftInEnglish) {
+    const std::pair<const char*, const char*> tables[] = {
+        {"equipment", ","},    {"skills", ","},        {"fighters", ","}, {"strings", ","},
+        {"enemystrings", ";"}, {"introductions", ";"}, {"cutscenes", ";"}};
+    // Turkish writes these names in the same letters, has the word "Robot" too, and the
+    // creatures' noises sound alike in both languages.
+    const std::set<std::string> turkish = {"Yeti",       "Kraken",    "Buster", "Barnaby",
+                                           "Morwenna",   "Ziza Rava", "Val",    "Robot",
+                                           "Ooooooh...", "Bravo.",    "Blorp.", "Grr."};
+    const std::pair<const char*, std::set<std::string>> languages[] = {{"ru", {}}, {"tr", turkish}};
+    for (const auto& [lang, kept] : languages)
+        for (const auto& [table, delimiter] : tables)
+            for (const std::string& text : leftinenglish(lang, table, delimiter))
+                EXPECT_TRUE(wordless(text) || kept.count(text))
+                    << lang << " " << table << " leaves in English: " << text;
 }
 
 } // namespace
