@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,12 @@ public:
         Names loadwarnings;
         // Of those, the script cells and files that do not parse.
         Names scriptsyntaxerrors;
+        // Per file: the warnings listed, and those past the list only counted.
+        struct FileWarnings {
+            std::size_t listed = 0;
+            std::size_t unlisted = 0;
+        };
+        std::map<std::string, FileWarnings> warningsperfile;
         void reset() { *this = State(); }
     };
     static State& state();

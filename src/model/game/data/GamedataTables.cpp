@@ -13,6 +13,7 @@
 
 void Gamedata::loadall() {
     state().loadwarnings.clear();
+    state().warningsperfile.clear();
     kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,
                             loadcharacterandepisodedata, loadremixdata, loadstatusdata,
                             loadshopkeepertext, loadchallengedata, loadcredits,
