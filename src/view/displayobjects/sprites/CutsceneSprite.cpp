@@ -63,7 +63,8 @@ CutsceneSprite& CutsceneSprite::show(const std::string& state, bool sync) {
     const auto it = sprites.find(state);
     if (it == sprites.end() || !it->second) {
         visible = false;
-        kit::log::Log::trace("State " + state + " does not exist.");
+        kit::log::Log::warning("Cutscene \"" + cutscene + "\": sprite \"" + name +
+                               "\" has no state \"" + state + "\".");
         return *this;
     }
     ISprite* old = current();

@@ -45,6 +45,9 @@ public:
 
     static const dyn::Class& reflection();
 
+    // What the log names it by: the sprite's name and the cutscene that made it.
+    std::string name;
+    std::string cutscene;
     std::string currentstate;
     std::map<std::string, std::shared_ptr<ISprite>> sprites;
     std::map<std::string, AtlasPtr> textures;

@@ -92,10 +92,12 @@ TEST_F(CutsceneSpriteTest, AMissingStateHidesTheSpriteAndKeepsTheCurrentOne) {
     frames(1);
     EXPECT_DOUBLE_EQ(animation("idle").x, 100);
     EXPECT_DOUBLE_EQ(animation("idle").get_rawscale(), 0.5);
+    hero.name = "hero";
+    hero.cutscene = "intro_hero";
     hero.show("missing");
     EXPECT_FALSE(hero.visible);
     EXPECT_EQ(hero.currentstate, "idle");
-    EXPECT_TRUE(logged("State missing does not exist."));
+    EXPECT_TRUE(logged("Cutscene \"intro_hero\": sprite \"hero\" has no state \"missing\"."));
     EXPECT_EQ(hero.getwidth("missing"), 0);
     EXPECT_TRUE(hero.show("idle").visible);
     hero.addanimatedsprite("hero", "far", kFolder + "/hero_idle.json", "../hero.pck", true, 1);
