@@ -101,35 +101,67 @@ TableReader::Table TableReader::parse(std::string_view text, std::string_view fi
 
 std::string TableReader::warn(const std::string& file, std::int32_t line, const std::string& reason,
                               const std::string& consequence) {
-    const std::string where = line > 0 ? ", line " + std::to_string(line) : std::string();
-    std::string text = "In " + file + where + ": " + reason + " " + consequence;
-    auto& warnings = Gamedata::state().loadwarnings;
+    return warn(file, Problem{line, reason, 0, line}, consequence);
+}
+
+void TableReader::warn(const std::string& file, const Problem& problem) {
+    warn(file, problem, "The row is skipped.");
+}
+
+std::string TableReader::warn(const std::string& file, const Problem& problem,
+                              const std::string& consequence) {
+    const std::string text = shown(file, problem, consequence);
     Gamedata::State::FileWarnings& mine = Gamedata::state().warningsperfile[file];
-    if (mine.listed < LISTED) {
+    const std::string kind = problem.reason + "\n" + consequence;
+    if (const auto known = mine.kinds.find(kind); known != mine.kinds.end()) {
+        countagain(file, known->second, problem, consequence);
+    } else if (mine.listed < LISTED) {
         ++mine.listed;
+        mine.kinds[kind] = {text, problem.line, problem.more, problem.lastline};
         lumenkit::Debug::log(text);
-        warnings.push_back(text);
-        return text;
+        Gamedata::state().loadwarnings.push_back(text);
+    } else {
+        countunlisted(file, mine);
     }
-    // Past the list, one line of the file's carries the count.
+    return text;
+}
+
+std::string TableReader::shown(const std::string& file, const Problem& problem,
+                               const std::string& consequence) {
+    const std::string where =
+        problem.line > 0 ? ", line " + std::to_string(problem.line) : std::string();
+    std::string text = "In " + file + where + ": " + problem.reason + " " + consequence;
+    if (problem.more > 0)
+        text += " The same on " + std::to_string(problem.more) +
+                (problem.more == 1 ? " more line" : " more lines") + ", up to line " +
+                std::to_string(problem.lastline) + ".";
+    return text;
+}
+
+// A kind listed already: its line takes the count.
+void TableReader::countagain(const std::string& file, Gamedata::State::FileWarnings::Kind& kind,
+                             const Problem& problem, const std::string& consequence) {
+    kind.more += 1 + problem.more;
+    kind.lastline = std::max(kind.lastline, problem.lastline);
+    const std::string now =
+        shown(file, Problem{kind.line, problem.reason, kind.more, kind.lastline}, consequence);
+    auto& warnings = Gamedata::state().loadwarnings;
+    if (const auto at = std::find(warnings.begin(), warnings.end(), kind.shown);
+        at != warnings.end())
+        *at = now;
+    kind.shown = now;
+}
+
+// Past the list, one line of the file's carries the count.
+void TableReader::countunlisted(const std::string& file, Gamedata::State::FileWarnings& mine) {
+    auto& warnings = Gamedata::state().loadwarnings;
     if (mine.unlisted == 0) {
         lumenkit::Debug::log("In " + file + ", further problems are counted, not listed.");
         warnings.push_back(unlistedline(file, 1));
     } else {
-        auto summary =
+        const auto at =
             std::find(warnings.begin(), warnings.end(), unlistedline(file, mine.unlisted));
-        if (summary != warnings.end()) *summary = unlistedline(file, mine.unlisted + 1);
+        if (at != warnings.end()) *at = unlistedline(file, mine.unlisted + 1);
     }
     ++mine.unlisted;
-    return text;
-}
-
-void TableReader::warn(const std::string& file, const Problem& problem) {
-    if (problem.more == 0) {
-        warn(file, problem.line, problem.reason);
-        return;
-    }
-    warn(file, problem.line, problem.reason,
-         "The row is skipped, and " + std::to_string(problem.more) + " more like it up to line " +
-             std::to_string(problem.lastline) + ".");
 }

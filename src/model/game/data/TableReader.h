@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/data/Gamedata.h"
+
 // One data table read line by line: a header line and data rows that each hold exactly
 // as many cells as the header. Rows that do not, and blank lines, are reported with the
 // file and line and left out, so no cell is ever shifted into another column.
@@ -36,12 +38,23 @@ public:
     static Table parse(std::string_view text, std::string_view file, char delimiter = ',');
 
     // Reports a problem with a row (line 0: with the whole table): logged and added to the
-    // load warnings, and returns the text. Past the first LISTED of a file, problems are
-    // counted in one line of the file's instead, so a file of any size reports in bounds.
+    // load warnings, and returns the text. A kind of problem (its reason and consequence)
+    // is listed once, at its first line, with the count of lines like it; past the first
+    // LISTED of a file, problems are counted in one line of the file's. So a file of any
+    // size reports in bounds.
     static std::string warn(const std::string& file, std::int32_t line, const std::string& reason,
                             const std::string& consequence = "The row is skipped.");
     // A left-out line, with the lines of its kind counted.
     static void warn(const std::string& file, const Problem& problem);
 
     static constexpr std::size_t LISTED = 20;
+
+private:
+    static std::string warn(const std::string& file, const Problem& problem,
+                            const std::string& consequence);
+    static std::string shown(const std::string& file, const Problem& problem,
+                             const std::string& consequence);
+    static void countagain(const std::string& file, Gamedata::State::FileWarnings::Kind& kind,
+                           const Problem& problem, const std::string& consequence);
+    static void countunlisted(const std::string& file, Gamedata::State::FileWarnings& mine);
 };

@@ -54,14 +54,17 @@ TEST_F(HugeTables, EachKindOfLeftOutLineIsReportedOnceWithItsCount) {
     const std::size_t newlines = lumenkit::FolderSource::MAXBYTES - shipped("credits").size();
     const std::vector<Case> cases = {
         {"credits", std::string(1048576, '\n'),
-         "blank line. The row is skipped, and 1048575 more like it up to line "},
+         "blank line. The row is skipped. The same on 1048575 more lines, up to line "},
         {"credits", std::string(newlines, '\n'),
-         "blank line. The row is skipped, and " + std::to_string(newlines - 1) +
-             " more like it up to line "},
-        // A mod's 400 KB of short rows, in the merged table.
+         "blank line. The row is skipped. The same on " + std::to_string(newlines - 1) +
+             " more lines, up to line "},
+        // A mod's 400 KB of short rows: as they stand, and as the mod loader pads them.
         {"equipment", repeated("x\n", 200000),
-         "the row has 1 cells, the header has 25. The row is skipped, and 199999 more like "
-         "it up to line "},
+         "the row has 1 cells, the header has 25. The row is skipped. The same on 199999 more "
+         "lines, up to line "},
+        {"equipment", repeated("x" + std::string(24, ',') + "\n", 16000),
+         "Error: Equipment \"x\" can only be size 1 or 2. Size 0 is not allowed. The row is "
+         "skipped. The same on 15999 more lines, up to line "},
     };
     for (const Case& c : cases) {
         const std::string text = shipped(c.table);
@@ -88,13 +91,14 @@ TEST_F(HugeTables, PastTheListAFilesProblemsAreCounted) {
     const std::size_t refused = TableReader::LISTED + 30;
     std::string rows;
     for (std::size_t i = 0; i < refused; ++i)
-        rows += "Bad" + std::to_string(i) + ",1,abc,2" + std::string(32, ',') + "\n";
+        rows += "Bad" + std::to_string(i) + ",1,abc" + std::to_string(i) + ",2" +
+                std::string(32, ',') + "\n";
     const std::string text = shipped("fighters");
     load("fighters", text + rows);
     const std::vector<std::string> mine = warningsof("fighters.csv");
     ASSERT_EQ(mine.size(), TableReader::LISTED + 1);
     EXPECT_EQ(mine[0], "In fighters.csv, line " + std::to_string(lines(text) + 1) +
-                           ": column 3 (\"health\"): \"abc\" is not a whole number from 1 to "
+                           ": column 3 (\"health\"): \"abc0\" is not a whole number from 1 to "
                            "9999. The row is skipped.");
     EXPECT_EQ(mine.back(), "In fighters.csv, 30 more problems are not listed; the first " +
                                std::to_string(TableReader::LISTED) + " are.");

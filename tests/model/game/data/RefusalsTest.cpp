@@ -29,7 +29,7 @@ TEST_F(Refusals, EachRefusalGivesItsMessage) {
         "equipment.csv file. The row is skipped.",
         "In equipment.csv, line 7: the row has 4 cells, the header has 8. The row is skipped.",
         // Blank lines are one kind: reported once, counted.
-        "In equipment.csv, line 8: blank line. The row is skipped, and 1 more like it up to "
+        "In equipment.csv, line 8: blank line. The row is skipped. The same on 1 more line, up to "
         "line 11.",
         "In equipment.csv, line 9: error: in equipment.csv, witch spell slot is non-zero, but "
         "can't find any associated equipment for it. The row is skipped.",
