@@ -62,6 +62,8 @@ public:
 
 private:
     ISprite* current() const;
+    // The sprite as the log names it: by its name and its cutscene, where it has them.
+    std::string described() const;
     AnimatedAESprite* currentanimated() const;
     void arm(AnimatedAESprite& animation);
 };

@@ -176,8 +176,12 @@ TEST_F(CutsceneFunctionsTest, SpritesTakeTheirFirstStateAndImageBackgroundsAnima
     };
     states.asDict().set("wave", images({"a", "b"}));
     states.asDict().set("idle", images({"a"}));
+    Cutscene::state().currentscriptname = "meeting";
     const auto sprite = CF::addsprite("ann", 3, states);
     EXPECT_EQ(sprite->currentstate, "wave");
+    sprite->show("bow"); // a state it was not given: named with its sprite and cutscene
+    EXPECT_NE(captured.text().find("Cutscene \"meeting\": sprite \"ann\" has no state \"bow\"."),
+              std::string::npos);
     EXPECT_EQ(View::state().sprites.size(), 4u);
     const auto* wave =
         dynamic_cast<displayobjects::LumenkitSprite*>(sprite->sprites.at("wave").get());
