@@ -81,13 +81,13 @@ TableReader::Table TableReader::parse(std::string_view text, std::string_view fi
     for (std::size_t end = headerend; end != std::string_view::npos;) {
         rest.remove_prefix(end + 1);
         end = rest.find('\n');
-        const std::string_view text = rest.substr(0, end);
+        const std::string_view row = rest.substr(0, end);
         ++line;
-        if (text.empty()) {
+        if (row.empty()) {
             tally.add(blanks, line, "blank line.");
             continue;
         }
-        std::vector<std::string> cells = cellsof(text, delimiter);
+        std::vector<std::string> cells = cellsof(row, delimiter);
         if (cells.size() != width) {
             tally.add(widths, line,
                       "the row has " + std::to_string(cells.size()) + " cells, the header has " +
