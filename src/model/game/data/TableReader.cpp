@@ -25,6 +25,13 @@ std::string unlistedline(const std::string& file, std::size_t count) {
            "first " + std::to_string(TableReader::LISTED) + " are.";
 }
 
+std::string pastthecells() {
+    std::string reason = "the table holds ";
+    reason += std::to_string(TableReader::MAXCELLS);
+    reason += " cells, the most a table may; this row is past them.";
+    return reason;
+}
+
 // Keeps one entry for each kind of left-out line: the first, with the rest counted.
 class ProblemTally {
 public:
@@ -77,6 +84,8 @@ TableReader::Table TableReader::parse(std::string_view text, std::string_view fi
     ProblemTally tally(table.problems);
     std::optional<std::size_t> blanks;
     std::optional<std::size_t> widths;
+    std::optional<std::size_t> past;
+    std::size_t held = 0;
     std::int32_t line = 1;
     for (std::size_t end = headerend; end != std::string_view::npos;) {
         rest.remove_prefix(end + 1);
@@ -92,6 +101,11 @@ TableReader::Table TableReader::parse(std::string_view text, std::string_view fi
             tally.add(widths, line,
                       "the row has " + std::to_string(cells.size()) + " cells, the header has " +
                           std::to_string(width) + ".");
+            continue;
+        }
+        held += cells.size();
+        if (held > MAXCELLS) {
+            tally.add(past, line, pastthecells());
             continue;
         }
         table.rows.push_back(Row{line, std::move(cells)});

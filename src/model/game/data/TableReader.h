@@ -8,8 +8,9 @@
 #include "game/data/Gamedata.h"
 
 // One data table read line by line: a header line and data rows that each hold exactly
-// as many cells as the header. Rows that do not, and blank lines, are reported with the
-// file and line and left out, so no cell is ever shifted into another column.
+// as many cells as the header. Rows that do not, blank lines and rows past MAXCELLS are
+// reported with the file and line and left out, so no cell is ever shifted into another
+// column.
 class TableReader {
 public:
     struct Row {
@@ -48,6 +49,9 @@ public:
     static void warn(const std::string& file, const Problem& problem);
 
     static constexpr std::size_t LISTED = 20;
+    // The cells a table keeps: thousands times what ours hold, and rows past them (a mod's
+    // million padded rows, say) are left out rather than held in memory.
+    static constexpr std::size_t MAXCELLS = std::size_t{1} << 21;
 
 private:
     static std::string warn(const std::string& file, const Problem& problem,

@@ -108,6 +108,18 @@ TEST_F(HugeTables, PastTheListAFilesProblemsAreCounted) {
     EXPECT_EQ(warningsof("fighters.csv"), mine);
 }
 
+// Rows past the cells a table keeps are one kind of left-out line, not memory.
+TEST(HugeTable, RowsPastTheCellsATableKeepsAreLeftOut) {
+    const std::size_t kept = TableReader::MAXCELLS / 2;
+    const auto t = TableReader::parse("a,b\n" + repeated("1,2\n", kept + 5), "x.csv");
+    EXPECT_EQ(t.rows.size(), kept);
+    ASSERT_EQ(t.problems.size(), 1u);
+    EXPECT_EQ(t.problems[0].line, static_cast<std::int32_t>(kept + 2));
+    EXPECT_EQ(t.problems[0].more, 4);
+    EXPECT_EQ(t.problems[0].reason, "the table holds " + std::to_string(TableReader::MAXCELLS) +
+                                        " cells, the most a table may; this row is past them.");
+}
+
 TEST_F(HugeTables, TheSafetyChecksShowABoundedList) {
     std::vector<std::string> many;
     for (int i = 0; i < 1000; ++i) many.push_back("Warning " + std::to_string(i));
