@@ -61,6 +61,8 @@ rollmire_program_test(rollmire_scriptedsteps ScriptedSteps.cmake
   -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/scriptedsteps_storage)
 rollmire_program_test(fightsim_options Fightsim.cmake -DPROGRAM=$<TARGET_FILE:fightsim>
   -DINSTALL=${CMAKE_BINARY_DIR}/)
+rollmire_program_test(runsim_options RunsimOptions.cmake -DPROGRAM=$<TARGET_FILE:runsim>
+  -DINSTALL=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/test/runsim_options)
 # The contact sheet of the art set, written in CI beside the build's data.
 add_test(NAME art_contactsheet
   COMMAND contactsheet ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/art/contactsheet.png)

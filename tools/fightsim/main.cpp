@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../common/ReportFile.h"
 #include "../common/ToolOptions.h"
 #include "game/sim/FightSimulator.h"
 #include "game/sim/PlayerChoice.h"
@@ -97,7 +98,9 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (key == "--player") {
             if (!PlayerChoice::chooseall(value, o.players)) return false;
         } else if (key == "--iterations") {
-            if (!ToolOptions::number(value, o.iterations) || o.iterations < 1) return false;
+            if (!ToolOptions::number(value, o.iterations) || o.iterations < 1 ||
+                o.iterations > SearchController::MAXITERATIONS)
+                return false;
         } else if (key == "--report")
             o.report = value;
         else
@@ -180,6 +183,11 @@ int main(int argc, char** argv) {
                              " (--data names the folder that holds data/)");
         return 1;
     }
+    const std::string why = o.report.empty() ? std::string() : ReportFile::unwritable(o.report);
+    if (!why.empty()) {
+        kit::log::Log::error("fightsim: cannot write the report " + o.report + ": " + why);
+        return 1;
+    }
     // The simulator plays nothing aloud: no sound device is opened, whatever the machine has.
     setenv("ALSOFT_DRIVERS", "null", 1);
     std::vector<std::string> loadlog;
@@ -204,10 +212,10 @@ int main(int argc, char** argv) {
             for (const std::string& f : choose(o.fighter, opponents(c, o)))
                 failed += playfights(clock, c, f, player, o, level, report);
     if (!o.report.empty()) {
-        std::ofstream out(o.report);
-        out << report.markdown("Fights", commandline(argc, argv));
-        if (!out) {
-            kit::log::Log::error("fightsim: cannot write the report " + o.report);
+        const std::string why =
+            ReportFile::write(o.report, report.markdown("Fights", commandline(argc, argv)));
+        if (!why.empty()) {
+            kit::log::Log::error("fightsim: cannot write the report " + o.report + ": " + why);
             return 1;
         }
     }

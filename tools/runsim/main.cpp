@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../common/ReportFile.h"
 #include "../common/ToolOptions.h"
 #include "game/app/ApplicationMain.h"
 #include "game/config/BuildConfig.h"
@@ -77,7 +78,9 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (key == "--player") {
             if (!PlayerChoice::chooseall(value, o.players)) return false;
         } else if (key == "--iterations") {
-            if (!ToolOptions::number(value, o.iterations) || o.iterations < 1) return false;
+            if (!ToolOptions::number(value, o.iterations) || o.iterations < 1 ||
+                o.iterations > SearchController::MAXITERATIONS)
+                return false;
         } else if (key == "--jobs") {
             if (!ToolOptions::number(value, o.jobs) || o.jobs < 1 || o.jobs > MAX_JOBS)
                 return false;
@@ -238,17 +241,16 @@ void joinrecords(const std::string& records, std::size_t count) {
     }
 }
 
-// The records every run left, as Markdown at the report's path; false when it cannot be
-// written.
-bool writereport(const std::string& records, const std::string& path, int argc, char** argv) {
+// The records every run left, as Markdown at the report's path; why it cannot be written,
+// or empty.
+std::string writereport(const std::string& records, const std::string& path, int argc,
+                        char** argv) {
     SimReport report;
     std::ifstream in(records);
     for (std::string line; std::getline(in, line);) report.addline(line);
     std::string command = "runsim";
     for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
-    std::ofstream out(path);
-    out << report.markdown("Runs", command);
-    return static_cast<bool>(out);
+    return ReportFile::write(path, report.markdown("Runs", command));
 }
 
 } // namespace
@@ -260,6 +262,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string records = o.report.empty() ? std::string() : o.report + ".records";
+    for (const std::string& file : {o.report, records}) {
+        const std::string why = file.empty() ? std::string() : ReportFile::unwritable(file);
+        if (!why.empty()) {
+            kit::log::Log::error("runsim: cannot write the report " + file + ": " + why);
+            return 1;
+        }
+    }
     const std::int32_t first = o.episode == 0 ? 1 : o.episode;
     const std::int32_t last = o.episode == 0 ? LEVELS : o.episode;
     std::vector<Job> jobs;
@@ -278,8 +287,10 @@ int main(int argc, char** argv) {
     const int failed = playall(jobs, o, records);
     if (!records.empty()) joinrecords(records, jobs.size());
     if (!o.report.empty()) {
-        if (!writereport(records, o.report, argc, argv)) {
-            kit::log::Log::error("runsim: cannot write the report " + o.report);
+        const std::string why = writereport(records, o.report, argc, argv);
+        if (!why.empty()) {
+            kit::log::Log::error("runsim: cannot write the report " + o.report + ": " + why);
+            std::filesystem::remove(records);
             return 1;
         }
         std::filesystem::remove(records);

@@ -33,6 +33,23 @@ void tablefault(const std::string& text) {
     if (bug.empty()) bug = text;
 }
 
+// What stands where a table should be, in the words of the fault; none: it is missing.
+std::string inplaceoftable(const fs::path& place) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(place, ec);
+    switch (ec ? fs::file_type::not_found : status.type()) {
+    case fs::file_type::not_found: return "is missing";
+    case fs::file_type::symlink: {
+        const fs::path target = fs::read_symlink(place, ec);
+        return "is a link to " + (ec ? std::string("somewhere") : target.string()) +
+               ", which is not followed";
+    }
+    case fs::file_type::fifo: return "is a FIFO, not a file";
+    case fs::file_type::directory: return "is a folder, not a file";
+    default: return "is a device or socket, not a file";
+    }
+}
+
 } // namespace
 
 std::string SoundAssets::soundname(const std::string& path) {
@@ -87,7 +104,8 @@ void SoundAssets::loadsounds(const std::string& root) {
     }
     for (const char* table : TABLES)
         if (std::find(s.assetlist.begin(), s.assetlist.end(), FOLDER + table) == s.assetlist.end())
-            tablefault("Sound table \"" + FOLDER + table + "\" is missing");
+            tablefault("Sound table \"" + FOLDER + table + "\" " +
+                       inplaceoftable(fs::path(root) / FOLDER / table));
     AudioControl::init();
 }
 

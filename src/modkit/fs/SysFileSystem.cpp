@@ -35,14 +35,27 @@ bool inside(const stdfs::path& resolved, const stdfs::path& root) {
     return true;
 }
 
+std::string kindof(const stdfs::file_status& status) {
+    if (stdfs::is_fifo(status)) return "a FIFO";
+    if (stdfs::is_socket(status)) return "a socket";
+    return "a device";
+}
+
 // A link is used only when it leads to a file inside root; the mod's author is told of
-// any other, which would otherwise vanish from the mod without a word.
+// any other, which would otherwise vanish from the mod without a word, and of a FIFO, a
+// socket or a device, which reading would hang on or never finish.
 bool usable(const stdfs::directory_entry& entry, const stdfs::path& root, const std::string& name) {
     std::error_code ec;
     const stdfs::file_status status = entry.symlink_status(ec);
     if (ec) return false;
-    if (!stdfs::is_symlink(status))
-        return stdfs::is_regular_file(status) || stdfs::is_directory(status);
+    if (stdfs::is_regular_file(status) || stdfs::is_directory(status)) return true;
+    if (!stdfs::is_symlink(status)) {
+        Modkit::warning("mod_special",
+                        "Mod file (" + name + ") is " + kindof(status) +
+                            ", not a file; it is left out. Put the file itself in the mod.",
+                        "init");
+        return false;
+    }
     const stdfs::path target = stdfs::canonical(entry.path(), ec);
     if (!ec && stdfs::is_regular_file(target, ec) && inside(target, root)) return true;
     Modkit::warning("mod_link",

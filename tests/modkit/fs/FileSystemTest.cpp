@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -73,6 +75,19 @@ TEST_F(ModFileSystemTest, ALinkOutOfTheModIsReported) {
     EXPECT_EQ(reports[0].code, "mod_link");
     EXPECT_EQ(reports[0].severity, modkit::ModkitErrorType::WARNING);
     EXPECT_NE(reports[0].message.find("(escape.txt)"), std::string::npos) << reports[0].message;
+}
+
+// Reading a FIFO would wait for a writer for ever: it is left out, and said so.
+TEST_F(ModFileSystemTest, AFifoInTheModIsReportedAndLeftOut) {
+    std::filesystem::create_directories(folder / "b" / "data");
+    std::ofstream(folder / "b" / "data" / "t.csv") << "a\n";
+    ASSERT_EQ(::mkfifo((folder / "b" / "data" / "pipe.csv").c_str(), 0600), 0);
+    EXPECT_EQ(SysFileSystem::readDirectoryRecursive(path("b")), Paths{"data/t.csv"});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].code, "mod_special");
+    EXPECT_EQ(reports[0].severity, modkit::ModkitErrorType::WARNING);
+    EXPECT_EQ(reports[0].message, "Mod file (data/pipe.csv) is a FIFO, not a file; it is left "
+                                  "out. Put the file itself in the mod.");
 }
 
 TEST_F(ModFileSystemTest, AFilePastTheSizeLimitIsReportedAndNotRead) {

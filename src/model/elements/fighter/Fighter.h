@@ -236,6 +236,8 @@ public:
                  const std::string& carddescription, const std::string& script,
                  const dyn::Value& caster, std::int32_t value);
     void removestatus(const std::string& statustype);
+    // Takes the status off, and its tooltip, which would stay behind otherwise.
+    void dropstatus(const StatusPtr& gone);
     void decrementstatus(const std::string& statustype, bool removewhenzero = false);
     StatusPtr getstatus(const std::string& statustype) const;
     bool hasstatus(const std::string& statustype) const;
@@ -270,8 +272,7 @@ private:
     void build(const std::string& asked, bool super, std::shared_ptr<templates::FighterTemplate> t);
     void copywords(const templates::FighterTemplate& t);
     void makecards(const templates::FighterTemplate& t);
-    void dropstartturnstatuses();
-    void dropendturnstatuses();
+    void dropturnstatuses(bool StatusEffect::*lasts);
     std::vector<CardPtr> cursecandidates() const;
     void placedie(Dice& die, std::int32_t i, std::int32_t position,
                   std::vector<std::pair<double, double>>& occupied);

@@ -138,12 +138,15 @@ void Fighter::removestatus(const std::string& statustype) {
     const std::string want = lumenkit::S::lowercase(statustype);
     auto at = std::find_if(status.begin(), status.end(),
                            [&](const StatusPtr& s) { return s->type == want; });
-    if (at == status.end()) return;
-    const StatusPtr gone = *at;
-    if (!gone->invisible)
-        FighterHooks::call(FighterHooks::current().removetooltip, tooltipid(isplayer, *gone));
-    onstatusremove(gone->type);
-    std::erase(status, gone);
+    if (at != status.end()) dropstatus(*at);
+}
+
+void Fighter::dropstatus(const StatusPtr& gone) {
+    const StatusPtr kept = gone; // the reference may be to the list's own element
+    if (!kept->invisible)
+        FighterHooks::call(FighterHooks::current().removetooltip, tooltipid(isplayer, *kept));
+    onstatusremove(kept->type);
+    std::erase(status, kept);
 }
 
 void Fighter::decrementstatus(const std::string& statustype, bool removewhenzero) {

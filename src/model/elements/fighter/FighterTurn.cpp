@@ -89,7 +89,7 @@ void Fighter::startturn() {
     layoutstartturncards();
     prepequipment();
     reset_readynextturn();
-    dropstartturnstatuses();
+    dropturnstatuses(&StatusEffect::remove_at_startturn);
     c.isconfused = hasstatus("confuse");
     resetskills();
     equipmentused = 0;
@@ -173,17 +173,18 @@ void Fighter::stealcard() {
     stolencard = card;
 }
 
-void Fighter::dropstartturnstatuses() {
+// A status that lasts until a turn's start or end goes then, its tooltip with it, unless the
+// fighter gave it itself this turn.
+void Fighter::dropturnstatuses(bool StatusEffect::*lasts) {
     for (std::size_t i = 0; i < status.size();) {
         StatusPtr s = status[i];
-        if (!s->remove_at_startturn) {
+        if (!((*s).*lasts)) {
             ++i;
         } else if (s->selfinflicted) {
             s->selfinflicted = false;
             ++i;
         } else {
-            status.erase(status.begin() + static_cast<std::ptrdiff_t>(i));
-            onstatusremove(s->type);
+            dropstatus(s);
         }
     }
 }
@@ -451,28 +452,11 @@ void Fighter::endturn() {
                    Rules::state().extrascript_endturn, &Equipment::scriptendturn,
                    "equipment_scriptendturn", equipment, false);
     StatusApply::endturn(*this);
-    dropendturnstatuses();
+    dropturnstatuses(&StatusEffect::remove_at_endturn);
     saveturnhistory("startturn");
 }
 
 // A status the fighter gave itself this turn outlasts the turn's end once.
-void Fighter::dropendturnstatuses() {
-    for (std::size_t i = 0; i < status.size();) {
-        StatusPtr s = status[i];
-        if (!s->remove_at_endturn) {
-            ++i;
-        } else if (s->selfinflicted) {
-            s->selfinflicted = false;
-            ++i;
-        } else {
-            FighterHooks::call(FighterHooks::current().removetooltip,
-                               (isplayer ? "player_" : "enemy_") + s->type);
-            onstatusremove(s->type);
-            std::erase(status, s);
-        }
-    }
-}
-
 void Fighter::endturnnow() {
     doendturnnow = true;
     Game::sfx("clicked_nextturn");

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "dyn/Error.h"
-#include "dyn/LimitError.h"
 #include "game/script/Script.h"
 #include "kit/log/Log.h"
 #include "rmscript/Abort.h"
@@ -65,7 +64,8 @@ dyn::Value RollmireScript::execute() {
     } catch (const rmscript::Abort& abort) {
         failed();
         Script::reporterror(abort, script);
-    } catch (const dyn::LimitError& fault) {
+    } catch (const dyn::Error& fault) {
+        // A limit or a host operation's refusal: its own words, at the line it stopped on.
         failed();
         Script::reportlimit(fault.what(), interp.get(), script);
     } catch (const std::exception& other) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,18 @@ public:
         Names loadwarnings;
         // Of those, the script cells and files that do not parse.
         Names scriptsyntaxerrors;
+        // Per file: the warnings listed, those past the list only counted, and for each
+        // kind listed (its reason and consequence) the text shown and the lines like it.
+        struct FileWarnings {
+            struct Kind {
+                std::string shown;
+                std::int32_t line = 0, more = 0, lastline = 0;
+            };
+            std::size_t listed = 0;
+            std::size_t unlisted = 0;
+            std::map<std::string, Kind> kinds;
+        };
+        std::map<std::string, FileWarnings> warningsperfile;
         void reset() { *this = State(); }
     };
     static State& state();

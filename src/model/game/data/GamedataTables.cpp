@@ -13,10 +13,11 @@
 
 void Gamedata::loadall() {
     state().loadwarnings.clear();
+    state().warningsperfile.clear();
     kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,
                             loadcharacterandepisodedata, loadremixdata, loadstatusdata,
-                            loadshopkeepertext, loadchallengedata, loadcredits,
-                            loadfinalepartydata, loadjesterdata});
+                            loadshopkeepertext, loadchallengedata, loadcredits, loadfinalepartydata,
+                            loadjesterdata});
 }
 
 void Gamedata::loadequipmentdata() { EquipmentLoader::load(); }

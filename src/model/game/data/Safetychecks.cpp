@@ -251,6 +251,14 @@ Safetychecks::Findings Safetychecks::collect() {
     return c.found;
 }
 
+std::vector<std::string> Safetychecks::shown(std::vector<std::string> warnings) {
+    if (warnings.size() <= SHOWN) return warnings;
+    const std::size_t more = warnings.size() - SHOWN;
+    warnings.resize(SHOWN);
+    warnings.push_back("And " + std::to_string(more) + " more warnings, not listed.");
+    return warnings;
+}
+
 std::vector<std::vector<std::string>>
 Safetychecks::warningalerts(std::vector<std::string> warnings) {
     std::vector<std::vector<std::string>> alerts;
@@ -288,9 +296,9 @@ void Safetychecks::run() {
     if (BuildConfig::state().launch_warnaboutunusedequipment) Game::traceunusedequipment();
     Findings f = collect();
     if (!f.warnings.empty()) {
-        lumenkit::Debug::log(lumenkit::S::join(f.warnings, "\n"));
-        for (const auto& alert : warningalerts(f.warnings))
-            Mods::alert("Safety Check Warnings:", alert);
+        const std::vector<std::string> lines = shown(std::move(f.warnings));
+        lumenkit::Debug::log(lumenkit::S::join(lines, "\n"));
+        for (const auto& alert : warningalerts(lines)) Mods::alert("Safety Check Warnings:", alert);
     }
     if (f.missingsounds.empty() || BuildConfig::state().launch_disablemissingsfxchecking) return;
     if (f.missingsounds.size() > 8) {

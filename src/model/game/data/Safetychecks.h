@@ -20,6 +20,10 @@ public:
 
     // The lines of the missing-sound alert; empty when nothing is missing.
     static std::vector<std::string> missingsoundlines(const std::vector<std::string>& names);
+    // At most SHOWN warnings, the rest counted in a last line: what the log and the alerts
+    // get, whatever the data holds.
+    static std::vector<std::string> shown(std::vector<std::string> warnings);
+    static constexpr std::size_t SHOWN = 100;
     // The warning alerts in the order they are shown: the last ten first, ten at a time.
     static std::vector<std::vector<std::string>> warningalerts(std::vector<std::string> warnings);
     // One of the words generator scripts quote that never name equipment.

@@ -22,7 +22,7 @@ void ScriptCells::check(const TableReader::Table& table, const TableReader::Row&
         if (error.empty()) continue;
         const std::string reason = "column " + std::to_string(c + 1) + " (\"" + headers[c] +
                                    "\"): the script does not parse, at " + error + ".";
-        TableReader::warn(table.file, row.line, reason, "The script will not run.");
-        Gamedata::state().scriptsyntaxerrors.push_back(Gamedata::state().loadwarnings.back());
+        Gamedata::state().scriptsyntaxerrors.push_back(
+            TableReader::warn(table.file, row.line, reason, "The script will not run."));
     }
 }

@@ -45,8 +45,8 @@ public:
         std::vector<const Rule*> columns = resolve(table);
         auto problem = table.problems.begin();
         auto reportupto = [&](std::int32_t line) {
-            for (; problem != table.problems.end() && problem->first < line; ++problem)
-                TableReader::warn(table.file, problem->first, problem->second);
+            for (; problem != table.problems.end() && problem->line < line; ++problem)
+                TableReader::warn(table.file, *problem);
         };
         for (const TableReader::Row& row : table.rows) {
             reportupto(row.line);

@@ -13,7 +13,9 @@
 #include "game/script/Script.h"
 #include "game/script/ScriptFunctions.h"
 #include "game/script/ScriptRoles.h"
+#include "elements/templates/EpisodeTemplate.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "kit/log/Log.h"
 
 namespace {
@@ -43,6 +45,14 @@ std::int32_t dvalue(const std::vector<std::shared_ptr<Dice>>& dice, const Equipm
 std::string ownerof(const Equipment* card, const Fighter* self) {
     if (card) return "card " + card->name;
     return self ? "fighter " + self->name : "";
+}
+
+// The episode's rule scripts have neither card nor fighter: their episode owns them.
+std::string ownerof(const std::string& kind, const Equipment* card, const Fighter* self) {
+    const auto& episode = RunEpisode::state().activeepisode;
+    if (card || self || !episode || (kind != "startgame" && kind != "changefloor"))
+        return ownerof(card, self);
+    return "episode " + episode->episodename;
 }
 
 std::shared_ptr<Fighter> who(ScriptRoles::Who w, const dyn::InstancePtr& passed) {
@@ -158,9 +168,9 @@ bool Script::rungamescript(const std::string& script, const std::string& kind,
     loadallconstants(*s);
     loadallfunctions(*s);
     setroles(*s, kind, fighter, equipment);
-    s->owner =
-        kind + " script of " +
-        ownerof(std::dynamic_pointer_cast<Equipment>(equipment).get(), Fighter::of(fighter).get());
+    s->owner = kind + " script of " +
+               ownerof(kind, std::dynamic_pointer_cast<Equipment>(equipment).get(),
+                       Fighter::of(fighter).get());
     s->set("d", dyn::Value(d));
     s->set("actualdice", dyn::Value::array());
     ScriptFunctions::init(*s);

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "dyn/LimitError.h"
+#include "dyn/Error.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/script/Script.h"
 #include "lumenkit/Assets.h"
@@ -31,6 +31,13 @@ std::string withoutkeyword(std::string line) {
 std::string folderof(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+bool includesfiles(const std::string& text) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (trimmed(line).starts_with(kInclude)) return true;
+    return false;
 }
 
 std::string limittext() { return std::to_string(Cutscene::MAXSCRIPTBYTES) + " bytes"; }
@@ -82,6 +89,13 @@ std::string Cutscene::process_script(const std::string& script, const std::strin
             error = "Line <" + line + ">: " + problem;
             break;
         }
+        // One level only: an included file's own include lines would reach the parser.
+        if (includesfiles(text)) {
+            error = "Line <" + line + ">: " +
+                    (file == path ? "the file includes itself"
+                                  : file + " includes files itself; an included file may not");
+            break;
+        }
         if (out.size() + text.size() > MAXSCRIPTBYTES) {
             error = "Line <" + line + ">: the cutscene with this file is larger than " + limit;
             break;
@@ -102,7 +116,8 @@ void Cutscene::describe(std::exception_ptr error) {
         Script::reporterror(e, s.activescript);
     } catch (const IncludeError& e) {
         Script::state().errordescription = {e.what()};
-    } catch (const dyn::LimitError& e) {
+    } catch (const dyn::Error& e) {
+        // A limit or a host operation's refusal, in its own words.
         Script::reportlimit(e.what(), &s.scriptrunner->interpreter(), s.activescript);
     } catch (const std::exception& e) {
         Script::reportunknown(e.what(), &s.scriptrunner->interpreter());

@@ -12,6 +12,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
+#include "lumenkit/AlignMarker.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "game/state/StageSize.h"
@@ -39,6 +40,19 @@ struct MoodPlace {
     const char* mood;
     int dx, dy;
 };
+
+// A speaker no actor() named: warned about, and given its name and the speakers' usual place,
+// low in the middle, so its box still reads as a speech.
+std::shared_ptr<TextboxSpeaker> stranger(const std::string& title) {
+    kit::log::Log::warning("Cutscene " + Cutscene::state().currentscriptname + ": speaker \"" +
+                           title + "\" has no actor; the speech is shown in the usual place.");
+    auto speaker = std::make_shared<TextboxSpeaker>();
+    speaker->title = title;
+    speaker->x = StageSize::current().widthmid;
+    speaker->y = StageSize::current().heightmid + 400;
+    speaker->halign = speaker->valign = lumenkit::AlignNames::CENTER;
+    return speaker;
+}
 
 constexpr MoodPlace kZizaRavaPlaces[] = {{"sly", 100, 300}, {"thinking", -250, 50}};
 constexpr MoodPlace kZizaRavaElsewhere = {"", -100, 200};
@@ -68,7 +82,7 @@ std::shared_ptr<TextboxCommand> CutsceneFunctions::speak(const std::string& titl
     auto box = std::make_shared<TextboxCommand>();
     const auto& speakers = Cutscene::state().speakermap;
     const auto found = speakers.find(title);
-    const auto speaker = found == speakers.end() ? nullptr : found->second;
+    const auto speaker = found != speakers.end() && found->second ? found->second : stranger(title);
     box->setvoice(speaker);
     if (speaker && !speaker->voice.empty())
         audio::AudioControl::play(speaker->voice + "_voice", voicearg);

@@ -8,6 +8,7 @@
 #include "displayobjects/sprites/CutsceneSprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "dyn/Dict.h"
+#include "dyn/Error.h"
 #include "dyn/Std.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
@@ -118,10 +119,16 @@ void CutsceneFunctions::addbackground(const std::string& name, const dyn::Value&
 std::shared_ptr<displayobjects::CutsceneSprite>
 CutsceneFunctions::addsprite(const std::string& name, int layer, const dyn::Value& description) {
     View::checklayer(layer, name);
+    if (!View::hasroomfor(layer, name))
+        throw dyn::Error("Cutscene \"" + Cutscene::state().currentscriptname + "\" holds " +
+                         std::to_string(View::MAXSPRITES) + " sprites, the most it may: \"" + name +
+                         "\" is one too many");
     // The script that asked for it sets its place and state by name.
     displayobjects::CutsceneSprite::reflection();
     auto sprite = std::make_shared<displayobjects::CutsceneSprite>();
     sprite->layer = layer;
+    sprite->name = name;
+    sprite->cutscene = Cutscene::state().currentscriptname;
     const std::vector<std::string> states =
         description.isDict() ? description.asDict().keys() : std::vector<std::string>{};
     for (const std::string& state : states) {

@@ -101,6 +101,13 @@ void RunPlayer::logged(std::string_view line) {
     result_.errors.emplace_back(line.substr(0, line.find('\n')));
 }
 
+void RunPlayer::takeerror() {
+    if (auto& error = Script::state().error) {
+        logged("Script error: " + *error);
+        error.reset();
+    }
+}
+
 std::string RunPlayer::line(const Result& r) {
     return r.character + ", episode " + std::to_string(r.episode) + ", seed " +
            std::to_string(r.seed) + ": floors " + std::to_string(r.floors) + ", fights won " +
@@ -115,11 +122,7 @@ void RunPlayer::frame() {
         dispatch(kit::app::EventType::MouseUp, releasex_, releasey_);
         releaseat_ = -1;
     }
-    // An error the host kept without a log line of its own.
-    if (auto& error = Script::state().error) {
-        logged("Script error: " + *error);
-        error.reset();
-    }
+    takeerror();
     const std::string scene = scenename();
     if (scene != scene_ && infight_) closefight();
     if (scene != scene_) scene_ = scene, moved_ = frame_;
@@ -169,7 +172,11 @@ void RunPlayer::startrun() {
     winsbefore_ = episodewins(e);
     // The finale opens on its own cutscene, which leads to the choice of its hero.
     const bool finale = e->character == "Backstage";
-    if (!states::Episodestate::startorreport(e, !finale)) return end("the run did not start");
+    if (!states::Episodestate::startorreport(e, !finale)) {
+        // No frame follows the end: the failure that stopped the start is counted now.
+        takeerror();
+        return end("the run did not start");
+    }
     started_ = true;
     states::Title::changescene(*states::SceneSwitch::find("states.ViewCutscene"));
     if (finale)

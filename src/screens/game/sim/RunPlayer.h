@@ -63,6 +63,8 @@ public:
 
 private:
     void logged(std::string_view line);
+    // An error the host kept without a log line of its own is counted once.
+    void takeerror();
     void startrun();
     void walk();
     static elements::GraphNode* jesternode(const elements::Floor& floor);

@@ -1,5 +1,6 @@
 #include "game/sim/SearchController.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -92,7 +93,7 @@ bool play(const Choice& c, const FighterPtr& me, const FighterPtr& foe) {
 } // namespace
 
 SearchController::SearchController(std::int32_t iterations)
-    : FirstFitController(true), iterations(iterations) {}
+    : FirstFitController(true), iterations(std::clamp(iterations, 1, MAXITERATIONS)) {}
 
 bool SearchController::searchandplay(const FighterPtr& me, const FighterPtr& foe) {
     ++searches;

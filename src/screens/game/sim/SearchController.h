@@ -13,9 +13,13 @@
 class SearchController : public FirstFitController {
 public:
     static constexpr std::int32_t ITERATIONS = 3000;
+    // The most a search may take: a thousandfold the usual is hours a run already, and the
+    // count plus the slice's extra iteration stays a whole number.
+    static constexpr std::int32_t MAXITERATIONS = 3000000;
     // Moves a turn may take before it is ended: a card that gives its die back (a reroll)
     // would otherwise be chosen for ever.
     static constexpr std::int32_t TURNMOVES = 64;
+    // Counts outside 1 to MAXITERATIONS are taken as the nearer end.
     explicit SearchController(std::int32_t iterations = ITERATIONS);
 
     // One search of the player's turn from where the fight stands; true when it found a

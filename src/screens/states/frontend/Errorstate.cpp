@@ -56,6 +56,17 @@ std::vector<std::string> Errorstate::shown(const std::vector<std::string>& lines
     return out;
 }
 
+std::string Errorstate::drawn(const std::string& line) {
+    std::string out;
+    bool markup = false;
+    for (char c : line) {
+        if (c == '[') markup = true;
+        if (c == ']') markup = false;
+        out += c == '_' && !markup ? std::string("[underscore]") : std::string(1, c);
+    }
+    return out;
+}
+
 double Errorstate::firstliney(int n) {
     return StageSize::current().heightmid - BLOCKRISE * (n + 3);
 }
@@ -75,7 +86,8 @@ void Errorstate::update() {
     double y = firstliney(static_cast<int>(s.errortext.size()));
     for (std::size_t i = 0; i < s.errortext.size(); ++i) {
         Art::gettextfield("errortext" + std::to_string(i))
-            .drawtranslate(x, y, s.errortext[i], 0xFFFFFF, 1.0, l.gamefont, lumenkit::Text::CENTER);
+            .drawtranslate(x, y, drawn(s.errortext[i]), 0xFFFFFF, 1.0, l.gamefont,
+                           lumenkit::Text::CENTER);
         y += LINEHEIGHT;
     }
     Gui::moveto(x - ExtendedGui::state().halfbuttonwidth, y + BUTTONGAP);

@@ -39,6 +39,9 @@ public:
     static std::vector<std::string> shown(const std::vector<std::string>& lines);
     // The top line's y for n lines on screen; the button sits BUTTONGAP below the last.
     static double firstliney(int n);
+    // A line as it is drawn: the markup reads an underscore as a space, and the file names
+    // shown here keep theirs.
+    static std::string drawn(const std::string& line);
 
     static void reset() { screeninit(); }
     static void screeninit();

@@ -42,6 +42,16 @@ void ViewCutscene::checklayer(int layer, const std::string& name) {
                      ", outside 0 to " + std::to_string(MAXLAYER));
 }
 
+bool ViewCutscene::hasroomfor(int layer, const std::string& name) {
+    const auto& layers = state().sprites;
+    std::size_t held = 0;
+    for (const auto& each : layers)
+        if (each) held += each->size();
+    if (held < MAXSPRITES) return true;
+    const auto at = static_cast<std::size_t>(layer);
+    return at < layers.size() && layers[at] && layers[at]->contains(name);
+}
+
 void ViewCutscene::addsprite(int layer, const std::string& name,
                              std::shared_ptr<displayobjects::CutsceneSprite> sprite) {
     checklayer(layer, name);

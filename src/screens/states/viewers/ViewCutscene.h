@@ -28,6 +28,8 @@ class ViewCutscene : public ViewerScreen<ViewCutscene> {
 public:
     // Layers a script may use; anything else is the script's error, not a huge array.
     static constexpr int MAXLAYER = 99;
+    // Sprites a cutscene may hold at once: each keeps its art, a megabyte or so.
+    static constexpr std::size_t MAXSPRITES = 200;
 
     using Layer = std::map<std::string, std::shared_ptr<displayobjects::CutsceneSprite>>;
 
@@ -60,6 +62,8 @@ public:
 
     // Raises the script error naming the sprite when the layer is outside 0 to MAXLAYER.
     static void checklayer(int layer, const std::string& name);
+    // Whether a sprite of this name fits: it replaces one of its name, or one more fits.
+    static bool hasroomfor(int layer, const std::string& name);
     static void addsprite(int layer, const std::string& name,
                           std::shared_ptr<displayobjects::CutsceneSprite> sprite);
     static void addbackground(const std::string& name, const CutsceneBackground& background);

@@ -59,11 +59,16 @@ void CutsceneSprite::addanimatedsprite(const std::string& name, const std::strin
     slot = animation;
 }
 
+std::string CutsceneSprite::described() const {
+    if (cutscene.empty()) return name.empty() ? "A sprite" : "Sprite \"" + name + "\"";
+    return "Cutscene \"" + cutscene + "\": sprite \"" + name + "\"";
+}
+
 CutsceneSprite& CutsceneSprite::show(const std::string& state, bool sync) {
     const auto it = sprites.find(state);
     if (it == sprites.end() || !it->second) {
         visible = false;
-        kit::log::Log::trace("State " + state + " does not exist.");
+        kit::log::Log::warning(described() + " has no state \"" + state + "\".");
         return *this;
     }
     ISprite* old = current();

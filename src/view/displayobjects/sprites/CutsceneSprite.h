@@ -45,6 +45,9 @@ public:
 
     static const dyn::Class& reflection();
 
+    // What the log names it by: the sprite's name and the cutscene that made it.
+    std::string name;
+    std::string cutscene;
     std::string currentstate;
     std::map<std::string, std::shared_ptr<ISprite>> sprites;
     std::map<std::string, AtlasPtr> textures;
@@ -59,6 +62,8 @@ public:
 
 private:
     ISprite* current() const;
+    // The sprite as the log names it: by its name and its cutscene, where it has them.
+    std::string described() const;
     AnimatedAESprite* currentanimated() const;
     void arm(AnimatedAESprite& animation);
 };

@@ -28,10 +28,11 @@ TEST_F(Refusals, EachRefusalGivesItsMessage) {
         "In equipment.csv, line 6: Error: Blank rows at end (or some other spreadsheet error) in "
         "equipment.csv file. The row is skipped.",
         "In equipment.csv, line 7: the row has 4 cells, the header has 8. The row is skipped.",
-        "In equipment.csv, line 8: blank line. The row is skipped.",
+        // Blank lines are one kind: reported once, counted.
+        "In equipment.csv, line 8: blank line. The row is skipped. The same on 1 more line, up to "
+        "line 11.",
         "In equipment.csv, line 9: error: in equipment.csv, witch spell slot is non-zero, but "
         "can't find any associated equipment for it. The row is skipped.",
-        "In equipment.csv, line 11: blank line. The row is skipped.",
         "In fighters.csv, line 3: the row has 5 cells, the header has 4. The row is skipped.",
         "In items.csv, line 3: Error reading from \"items.csv\". The row is skipped.",
         "In items.csv, line 4: Error: Cannot create an action with no name. The row is skipped.",
@@ -54,7 +55,8 @@ TEST_F(Refusals, EachRefusalGivesItsMessage) {
     // The same texts head the safety checks' list.
     Safetychecks::Findings f = Safetychecks::collect();
     ASSERT_GE(f.warnings.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(f.warnings.begin(), f.warnings.begin() + 20), expected);
+    EXPECT_EQ(std::vector<std::string>(f.warnings.begin(), f.warnings.begin() + expected.size()),
+              expected);
 }
 
 TEST_F(Refusals, TheRowsAroundARefusalLoad) {

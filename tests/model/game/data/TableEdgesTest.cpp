@@ -76,8 +76,8 @@ TEST(TableReader, LinesAndCells) {
     EXPECT_EQ(t.rows[1].line, 5);
     EXPECT_EQ(t.rows[1].cells, (std::vector<std::string>{"6", "7"}));
     ASSERT_EQ(t.problems.size(), 2u);
-    EXPECT_EQ(t.problems[0].first, 3);
-    EXPECT_EQ(t.problems[1].second, "the row has 3 cells, the header has 2.");
+    EXPECT_EQ(t.problems[0].line, 3);
+    EXPECT_EQ(t.problems[1].reason, "the row has 3 cells, the header has 2.");
 }
 
 } // namespace

@@ -156,14 +156,16 @@ TEST_F(GeneratorScript, FailuresShowTheErrorScreenNamingTheFile) {
         std::size_t floors;
         const char* detail;
     };
-    // A game operation's own error is logged; the screen shows where the script stopped.
-    for (Case c : {Case{"addfloor(); shop(\"Dagger\");", 1,
-                        "error: Error creating shop: Generator expects item list to be an "
-                        "array of strings, but it isn't."},
-                   Case{"addfloor(); shop([\"Dagger\"], 3);", 1,
-                        "error: Error creating shop: Generator expects price list to be an "
-                        "array of ints, but it isn't."},
-                   Case{"addfloor(; addfloor();", 0, "Unexpected \";\""}}) {
+    // A game operation's own error and a limit are shown in their words, with the line.
+    for (Case c :
+         {Case{"addfloor(); shop(\"Dagger\");", 1,
+               "Error creating shop: Generator expects item list to be an "
+               "array of strings, but it isn't."},
+          Case{"addfloor(); shop([\"Dagger\"], 3);", 1,
+               "Error creating shop: Generator expects price list to be an "
+               "array of ints, but it isn't."},
+          Case{"addfloor();\nvar a = [];\na[16777215] = 1;", 1, "Array index too large: 16777215"},
+          Case{"addfloor(; addfloor();", 0, "Unexpected \";\""}}) {
         SCOPED_TRACE(c.script);
         resetscripting();
         Script::rungeneratorscript(c.script, "data/text/generators/broken.scx");
@@ -177,9 +179,7 @@ TEST_F(GeneratorScript, FailuresShowTheErrorScreenNamingTheFile) {
         EXPECT_EQ(lines[3], "The game can't continue, so we're returning to the title screen.");
         EXPECT_EQ(lines[4], "(The game might be unstable now, so you should probably restart.)");
         EXPECT_EQ(lines[6], "[gray]Error details:[]");
-        EXPECT_TRUE(lines[7] == c.detail ||
-                    (lines[7].starts_with("??? Unknown error: ") && logged(c.detail)))
-            << lines[7];
+        EXPECT_EQ(lines[7], c.detail);
     }
 }
 

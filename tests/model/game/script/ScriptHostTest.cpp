@@ -11,9 +11,11 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/script/RollmireScript.h"
+#include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "states/fight/Combat.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "game/ui/Screen.h"
@@ -208,6 +210,33 @@ TEST_F(ScriptHost, GameScriptsTakeTheirRolesFromTheKind) {
     }
     ASSERT_TRUE(Script::rungamescript("self.setvar('snap', snap);", "snap_12"));
     EXPECT_EQ(player->getvar("snap").toInt(), 12);
+}
+
+// A game script that runs too long is named by its owner: its episode for a rule script.
+TEST_F(ScriptHost, AnEndlessGameScriptNamesItsOwner) {
+    auto episode = std::make_shared<elements::templates::EpisodeTemplate>();
+    episode->episodename = "Long Night";
+    RunEpisode::state().activeepisode = episode;
+    const struct {
+        const char* kind;
+        bool withcard;
+        std::string owner;
+    } cases[] = {
+        {"startgame", false, "startgame script of episode Long Night"},
+        {"changefloor", false, "changefloor script of episode Long Night"},
+        {"echoscript", true, "echoscript script of card Spoon"},
+    };
+    for (const auto& k : cases) {
+        Script::state().error.reset();
+        Script::state().errordescription.clear();
+        EXPECT_FALSE(Script::rungamescript("while (true) {}", k.kind, k.withcard ? player : nullptr,
+                                           k.withcard ? card("Spoon") : nullptr));
+        std::string said;
+        for (const std::string& line : Script::state().errordescription) said += line + "\n";
+        EXPECT_NE(said.find("script ran too long (" + k.owner + ")"), std::string::npos)
+            << k.kind << ": " << said;
+    }
+    RunEpisode::state().reset();
 }
 
 TEST_F(ScriptHost, BlankGameScriptsAreNotRun) {

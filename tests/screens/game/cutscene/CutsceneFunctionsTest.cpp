@@ -4,6 +4,7 @@
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Textbox.h"
 #include "dyn/Std.h"
+#include "lumenkit/AlignMarker.h"
 #include "elements/rewards/LevelProgress.h"
 #include "game/cutscene/CutsceneFunctions.h"
 #include "game/cutscene/TextboxSpeaker.h"
@@ -58,10 +59,19 @@ TEST_F(CutsceneFunctionsTest, SpeakTakesTheSpeakersLookAndVoiceAndATime) {
     EXPECT_EQ(box->type, TextboxCommand::TIMEDBOX);
     EXPECT_EQ(box->get_dismiss_in(), 2.5);
     EXPECT_TRUE(heard("chat_other_voice"));
+    // A speaker without an actor is warned about and speaks titled, where speakers do.
+    Cutscene::state().currentscriptname = "meeting";
     auto plain = CF::speak("Stranger", dyn::Value("Hi"), "none", 0);
     EXPECT_EQ(plain->type, TextboxCommand::CLICKBOX);
     EXPECT_EQ(plain->get_dismiss_in(), -1);
-    EXPECT_EQ(plain->title, "");
+    EXPECT_EQ(plain->title, "Stranger");
+    EXPECT_EQ(plain->x, StageSize::current().widthmid);
+    EXPECT_EQ(plain->y, StageSize::current().heightmid + 400);
+    EXPECT_EQ(plain->halign, lumenkit::AlignNames::CENTER);
+    EXPECT_EQ(plain->valign, lumenkit::AlignNames::CENTER);
+    EXPECT_NE(captured.text().find("Cutscene meeting: speaker \"Stranger\" has no actor; the "
+                                   "speech is shown in the usual place."),
+              std::string::npos);
 }
 
 TEST_F(CutsceneFunctionsTest, TextboxShowsValuesAsTheyAre) {
@@ -166,8 +176,12 @@ TEST_F(CutsceneFunctionsTest, SpritesTakeTheirFirstStateAndImageBackgroundsAnima
     };
     states.asDict().set("wave", images({"a", "b"}));
     states.asDict().set("idle", images({"a"}));
+    Cutscene::state().currentscriptname = "meeting";
     const auto sprite = CF::addsprite("ann", 3, states);
     EXPECT_EQ(sprite->currentstate, "wave");
+    sprite->show("bow"); // a state it was not given: named with its sprite and cutscene
+    EXPECT_NE(captured.text().find("Cutscene \"meeting\": sprite \"ann\" has no state \"bow\"."),
+              std::string::npos);
     EXPECT_EQ(View::state().sprites.size(), 4u);
     const auto* wave =
         dynamic_cast<displayobjects::LumenkitSprite*>(sprite->sprites.at("wave").get());

@@ -113,6 +113,10 @@ TEST_F(CutsceneHost, AScriptThatNeverEndsOrBlowsUpATextIsAnErrorNamingTheLine) {
         {"joinbomb",
          "var s = \"ab\";\nfor (i in 0...40) s = [s, s].join(s);\n",
          {"String too long", "\"for (i in 0...40) s = (s, s).join(s);\""}},
+        {"sprites",
+         "for (i in 0...100000) addsprite(\"s\" + i, i % 10, null);\n",
+         {"Cutscene \"sprites\" holds 200 sprites, the most it may: \"s200\" is one too many",
+          "\"for (i in 0...100000) addsprite(\"s\" + i, i % 10, null);\""}},
     };
     for (const auto& c : cases) {
         states::Errorstate::state().reset();
@@ -139,6 +143,8 @@ TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
     cutscenefile("sub/inner.inc", "variables.b = 2;");
     cutscenefile("huge.inc", std::string(Cutscene::MAXSCRIPTBYTES + 1, ' '));
     cutscenefile("half.inc", std::string(Cutscene::MAXSCRIPTBYTES / 2 + 1, ' '));
+    cutscenefile("self.txt", "x;\n#include self.txt\n");
+    cutscenefile("nested.inc", "y;\n  #include part.inc\n");
     struct Case {
         const char* name;
         const char* text;
@@ -165,6 +171,12 @@ TEST_F(CutsceneHost, IncludesComeFromTheCutscenesFolder) {
          "than 1048576 bytes"},
         {"halves", "#include half.inc\n#include half.inc", nullptr,
          "Line <#include half.inc>: the cutscene with this file is larger than 1048576 bytes"},
+        // Includes do not nest; a file that includes itself is told so.
+        {"self", "x;\n#include self.txt\n", nullptr,
+         "Line <#include self.txt>: the file includes itself"},
+        {"outer", "#include nested.inc", nullptr,
+         "Line <#include nested.inc>: data/text/cutscenes/nested.inc includes files itself; an "
+         "included file may not"},
     };
     for (const Case& c : cases) {
         const std::string path = std::string(Cutscene::FOLDER) + c.name + ".txt";

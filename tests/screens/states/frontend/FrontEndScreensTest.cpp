@@ -1,6 +1,9 @@
 #include "support/game/GameFixture.h"
 
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "audio/SoundAssets.h"
 #include "game/script/Script.h"
@@ -104,6 +107,32 @@ TEST_F(FrontEndScreensTest, TheSoundFolderIsListedSortedAndAMissingTableIsNamed)
     EXPECT_EQ(s.jsonbug, "Sound table \"soundstuff/equipmentsounds.json\" is missing");
 }
 
+// What stands in a table's place is named as what it is, and nothing is read from it.
+TEST_F(FrontEndScreensTest, ATableThatIsNoFileIsNamedAsWhatItIs) {
+    const auto place = install / "data/soundstuff/soundvolumes.json";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string fault;
+    } cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0); }, "is a FIFO, not a file"},
+        {"zero", [&] { std::filesystem::create_symlink("/dev/zero", place); },
+         "is a link to /dev/zero, which is not followed"},
+        {"folder", [&] { std::filesystem::create_directory(place); }, "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        for (const char* table : {"new_soundevents.json", "equipmentsounds.json"})
+            file(std::string("data/soundstuff/") + table, "{}");
+        std::filesystem::remove_all(place);
+        c.make();
+        audio::SoundAssets::loadsounds((install / "data").string());
+        EXPECT_EQ(audio::SoundAssets::state().jsonbug,
+                  "Sound table \"soundstuff/soundvolumes.json\" " + c.fault)
+            << c.what;
+    }
+    std::filesystem::remove_all(place);
+}
+
 TEST_F(FrontEndScreensTest, AnOversizedSoundTableIsNamedAndNotRead) {
     for (const char* table : {"new_soundevents.json", "soundvolumes.json", "equipmentsounds.json"})
         file(std::string("data/soundstuff/") + table, "{}");
@@ -132,6 +161,14 @@ TEST_F(FrontEndScreensTest, AnErrorReportShowsItsLinesAndTheDetailsAsWritten) {
     states::Errorstate::report({"second"});
     EXPECT_EQ(states::Errorstate::state().errortext, std::vector<std::string>{"second"});
     EXPECT_EQ(states::Errorstate::state().reports, 2);
+    // The markup reads an underscore as a space: a drawn line keeps a file name's.
+    const std::pair<std::string, std::string> drawn[] = {
+        {"\"[yellow]data/text/generators/c_loop.txt[]\"",
+         "\"[yellow]data/text/generators/c[underscore]loop.txt[]\""},
+        {"[heart_small] a_b", "[heart_small] a[underscore]b"},
+        {"plain", "plain"},
+    };
+    for (const auto& [line, shown] : drawn) EXPECT_EQ(states::Errorstate::drawn(line), shown);
 }
 
 TEST_F(FrontEndScreensTest, ALongErrorReportIsCutSoTheButtonStaysOnScreen) {

@@ -95,7 +95,14 @@ TEST_F(CutsceneSpriteTest, AMissingStateHidesTheSpriteAndKeepsTheCurrentOne) {
     hero.show("missing");
     EXPECT_FALSE(hero.visible);
     EXPECT_EQ(hero.currentstate, "idle");
-    EXPECT_TRUE(logged("State missing does not exist."));
+    EXPECT_TRUE(logged("A sprite has no state \"missing\"."));
+    // Named by the sprite and the cutscene that made it, where it has them.
+    hero.name = "hero";
+    hero.show("gone");
+    EXPECT_TRUE(logged("Sprite \"hero\" has no state \"gone\"."));
+    hero.cutscene = "intro_hero";
+    hero.show("lost");
+    EXPECT_TRUE(logged("Cutscene \"intro_hero\": sprite \"hero\" has no state \"lost\"."));
     EXPECT_EQ(hero.getwidth("missing"), 0);
     EXPECT_TRUE(hero.show("idle").visible);
     hero.addanimatedsprite("hero", "far", kFolder + "/hero_idle.json", "../hero.pck", true, 1);
