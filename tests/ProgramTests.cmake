@@ -43,7 +43,7 @@ rollmire_program_test(rollmire_cutscenestart CutsceneStart.cmake
 rollmire_program_test(rollmire_movingscreens MovingScreens.cmake
   -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/movingscreens_storage
   -DGENERATOR=${CMAKE_SOURCE_DIR}/tests/fixtures/generators/shops.scx
-  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/moving)
+  -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/moving)
 # Every shipped cutscene with its speakers on the stage.
 rollmire_program_test(rollmire_cutscenestage CutsceneStage.cmake
   -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/cutscenestage_storage

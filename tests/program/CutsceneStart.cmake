@@ -1,5 +1,5 @@
-# A cutscene played alone with --cutscene: its first speech box over the stage dimmed to a
-# quarter, no script error in the log; then the tutorial played alone with --tutorial.
+# A cutscene played alone with --cutscene: its first speech box over the stage, brought up from
+# the quarter its script dims it to while the Jester speaks, no script error in the log; then the tutorial played alone with --tutorial.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder made afresh>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}")
@@ -9,11 +9,11 @@ set(problems "")
 set(shot "${STORAGE}/cutscene.png")
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 300 --cutscene intro_warrior --screenshot "${shot}")
-# The Jester's yellow name and a white line in the box; the stage behind it at a quarter of
-# its light: a lamp of 989070 and a curtain of 71262F in full light, closer than any other
-# share of it.
+# The Jester's yellow name and a white line in the box; the stage behind it at six tenths of
+# its light (the speaking light under the listeners' shade): a lamp of 989070 and a curtain of
+# 71262F in full light, closer than any other share of it.
 check_run(0 "^$" "^$" "${PROBE}" "${shot}" 530,470,60,16=F0D040 550,505,190,14=FFFFFF
-  133,43,1,1=26241C~4 100,300,1,1=1C0A0C~4)
+  133,43,1,1=5B5643~4 100,300,1,1=43161C~4)
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "[Ee]rror")
   string(APPEND problems "the log reports an error:\n${log}\n")

@@ -1,7 +1,7 @@
-# The title, a fight and a shop as a player watches them on a 1280 x 720 window: two shots a
-# second apart differ, for their scenery and figures move.
+# The title, a fight, a shop, the map and the level-up screen as a player watches them on a
+# 1280 x 720 window: two shots a second apart differ, for their scenery and figures move.
 # Run with -DPROGRAM=<rollmire> -DSTORAGE=<folder made afresh> -DSHOTS=<folder>
-# -DGENERATOR=<the every-shop dungeon's script>.
+# -DGENERATOR=<the every-shop dungeon's script> -DMODS=<the test mods' folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
 file(MAKE_DIRECTORY "${STORAGE}" "${SHOTS}")
@@ -50,6 +50,26 @@ set(ENV{ROLLMIRE_STORAGE} "${shop}")
 check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED5} --frames 1870
   --generator "${GENERATOR}" --input "${SHOTS}/shop.txt" mod=rm_pinnedruns)
 differ(shop)
+# The Warrior's first map, waiting for the player's first step: its motes drift and the hero
+# breathes.
+set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
+file(WRITE "${SHOTS}/map.txt" "1 wait-screen Dungeon 900\n+60 move 0 0\n+1 shot ${SHOTS}/map_a.png\n"
+  "+60 shot ${SHOTS}/map_b.png\n+1 quit\n")
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
+  --frames 1200 --quickstart Warrior --input "${SHOTS}/map.txt")
+differ(map)
+# The level-up screen after a test fight won by the developer's win button (as the screen
+# sheet reaches it: the two clicks on the enemy's words, the held right button), on its Ok.
+set(won "${STORAGE}/won")
+file(MAKE_DIRECTORY "${won}")
+winbutton_storage("${won}" "${MODS}")
+set(ENV{ROLLMIRE_STORAGE} "${won}")
+file(WRITE "${SHOTS}/levelup.txt" "1 wait-screen Combat 900\n+200 down 845 90\n+3 up 845 90\n"
+  "+27 down 845 90\n+3 up 845 90\n+390 down 640 400 right\n+12 up 640 400 right\n+1 wait-screen LevelUpScreen 900\n+120 move 0 0\n"
+  "+1 shot ${SHOTS}/levelup_a.png\n+60 shot ${SHOTS}/levelup_b.png\n+1 quit\n")
+check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED7} --input "${SHOTS}/levelup.txt"
+  testequipment=Broadsword mod=rm_pinnedruns,rm_winbutton)
+differ(levelup)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

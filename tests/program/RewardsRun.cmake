@@ -39,11 +39,11 @@ probe(pickup.png "the card to take" 520,200,240,120=D8453B)
 # rows the small face left empty.
 probe(levelup.png "the activation box's lines, readable" 580,462,120,2=FFF830~40
   575,489,130,2=FFFFFF~30)
-# Both on the fight's wall, not black; the chest's box under the card and its lid raised
-# beside it, the floor seen between the box and "Take".
+# Both on the fight's wall, not black; the reward was handed over, so no chest stands under or
+# beside the card: the wall where its box and lid stood for a find, the floor above "Take".
 probe(levelup.png "the backdrop" 100,450=252737~12)
-probe(pickup.png "the chest around the card, clear of Take" 100,450=3D415B~12 500,540=663B24~12
-  490,350=5E3418~12 640,600=3A3040~12)
+probe(pickup.png "the reward out of no chest, clear of Take" 100,450=3D415B~12
+  500,540=40445E~12 490,350=4A4E68~12 640,600=3A3040~12)
 # The level reached (its hit points), the coin and the reward in the backpack.
 check_report("${STORAGE}/report.txt" "${REPORT}")
 # The Inventor's win against the Frog leads past "Ok" to the scrap-for-parts screen: its

@@ -190,6 +190,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.gamefontdouble = record.gamefontdouble->copy();
     s.gamefontsmall = record.gamefontsmall->copy();
     s.readablefont = record.gamefontsmall->atleast(READABLESIZE);
+    s.legiblefont = record.gamefont->atleast(LEGIBLESIZE);
     s.headerfontsmall = record.headerfontsmall->copy();
     s.headerfont = record.headerfont->copy();
     s.captionfont = record.captionfont->copy();

@@ -25,6 +25,9 @@ public:
     // The least size of a line a player reads during a run, on the 3840 x 2160 stage: 14
     // pixels at 1280 x 720, 21 at 1920 x 1080.
     static constexpr double READABLESIZE = 42;
+    // The least size of the game font's lines around a run (the front end's notes, lists,
+    // descriptions and tooltips): 12 pixels of type at 1280 x 720.
+    static constexpr double LEGIBLESIZE = 36;
 
     struct State {
         // Every loaded language's record by folder name.
@@ -40,6 +43,8 @@ public:
             headerfont, captionfont;
         // The small game font grown to the readable size: cards, the fight's and the map's labels.
         std::shared_ptr<LocaleFont> readablefont;
+        // The game font grown to the legible size: the front end's small lines.
+        std::shared_ptr<LocaleFont> legiblefont;
         // The font made current last, and its kerning.
         std::shared_ptr<LocaleFont> currentfont;
         double currentkerning = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/AudioControl.h"
+#include "displayobjects/sprites/AmbientMotes.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
 #include "displayobjects/sprites/ISprite.h"
 #include "displayobjects/sprites/OverworldGrid.h"
@@ -124,6 +125,11 @@ void draw(elements::Floor& floor) {
     Dungeon::State& s = Dungeon::state();
     const bool scenery = Screen::state().enabledisplay_backgrounds && pictures().background;
     if (scenery) pictures().background->drawBottom();
+    if (scenery && floor.style) {
+        if (!pictures().motes) pictures().motes = std::make_shared<displayobjects::AmbientMotes>();
+        pictures().motes->draw(*floor.style, lumenkit::Core::gettimer(),
+                               displayobjects::Statusbar::HEIGHT);
+    }
     if (floor.style == elements::FloorStyle::GROTTO) floor.precompose();
     if (pictures().overworldgrid) pictures().overworldgrid->draw();
     if (scenery) pictures().background->drawTop();
@@ -220,6 +226,7 @@ void Dungeon::decompose() {
     if (pictures.overworldgrid) pictures.overworldgrid->remove();
     if (const FloorPtr floor = currentfloor()) floor->decompose();
     if (pictures.background) pictures.background->remove();
+    if (pictures.motes) pictures.motes->remove();
     if (pictures.statusbar) pictures.statusbar->remove(player().get());
     if (pictures.remixbar) pictures.remixbar->remove();
     if (pictures.playersprite) pictures.playersprite->remove();

@@ -86,6 +86,8 @@ public:
     static double itemx(std::size_t i);
     static double basey(const elements::Equipment& item);
     static bool special(const elements::Equipment& item);
+    // A level-up's reward placed here was handed over, not found: it comes out of no chest.
+    static bool reward() { return state().returnscene == "levelup"; }
 
     // Entering first lays the grids out from the player's cards; the reset builds the screen.
     static void init();

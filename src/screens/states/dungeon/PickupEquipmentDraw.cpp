@@ -58,7 +58,9 @@ std::string header() {
     if (s.founditems.size() > 1) return "You have found new items!";
     auto vars = std::make_shared<dyn::Dict>();
     vars->set("item", dyn::Value(MyLocale::translate(s.itemname)));
-    return MyLocale::variablestring(MyLocale::translate("You have found {item}!"),
+    return MyLocale::variablestring(MyLocale::translate(PickupEquipment::reward()
+                                                            ? "Your reward: {item}"
+                                                            : "You have found {item}!"),
                                     dyn::Value::object(vars));
 }
 
@@ -185,12 +187,13 @@ void PickupEquipment::drawitem(std::size_t i) {
     elements::Equipment& item = *s.founditems[i];
     Chest& chest = s.treasures[i];
     const bool plain = !special(item);
-    if (plain) chest.back->draw();
+    const bool inchest = plain && !reward();
+    if (inchest) chest.back->draw();
     if (s.drawequipmentbehindchest) {
         item.draw();
-        if (plain) chest.front->draw();
+        if (inchest) chest.front->draw();
     } else {
-        if (plain) chest.front->draw();
+        if (inchest) chest.front->draw();
         item.draw();
     }
     if (!plain) drawinfobox(s.founditems[i]);

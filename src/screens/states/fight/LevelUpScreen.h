@@ -13,6 +13,7 @@ namespace dyn {
 class Class;
 }
 namespace displayobjects {
+class AmbientMotes;
 class AnimatedBackground;
 class Button;
 class DrawImage;
@@ -59,6 +60,7 @@ public:
 
         // What screeninit builds for a visit and decompose frees.
         std::shared_ptr<displayobjects::AnimatedBackground> background;
+        std::shared_ptr<displayobjects::AmbientMotes> motes; // over the backdrop, drifting
         bool requiresrecomposition = false;
         // The dark backdrop under the banner, and how dark it is so far.
         std::shared_ptr<displayobjects::FillRect> alphabackground;

@@ -1,5 +1,6 @@
 #include "states/fight/LevelUpScreen.h"
 
+#include "displayobjects/sprites/AmbientMotes.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
 #include "displayobjects/sprites/LumenkitPrimative.h"
@@ -20,6 +21,7 @@
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Core.h"
 #include "lumenkit/Text.h"
 #include "states/fight/Combat.h"
 #include "game/state/StageSize.h"
@@ -107,6 +109,8 @@ void LevelUpScreen::screeninit() {
 void LevelUpScreen::decompose() {
     State& s = state();
     if (s.background) s.background->remove();
+    if (s.motes) s.motes->dispose();
+    s.motes.reset();
     for (const Reward& r : s.requiredrewards) r->dispose();
     for (const Reward& r : s.eligiblerewards) r->dispose();
     if (s.state == "choosestartingequipment" && !s.startingequipmentchoosen &&
@@ -131,6 +135,8 @@ void LevelUpScreen::drawbackdrop() {
         if (screen.enabledisplay_backgrounds) {
             s.background->drawBottom();
             s.background->drawTop();
+            if (!s.motes) s.motes = std::make_shared<displayobjects::AmbientMotes>();
+            s.motes->draw(Combat::area(), lumenkit::Core::gettimer());
         }
     }
     if (s.alphabackground)

@@ -67,8 +67,8 @@ void eachof(const std::string& category, F f) {
 
 void line(const std::string& id, double x, double y, const std::string& key, bool header) {
     const auto& l = MyLocale::state();
-    Art::gettextfield(id).drawtranslate(x, y, key, WHITE, 1.0, header ? l.headerfont : l.gamefont,
-                                        lumenkit::Text::LEFT);
+    Art::gettextfield(id).drawtranslate(
+        x, y, key, WHITE, 1.0, header ? l.headerfont : l.legiblefont, lumenkit::Text::LEFT);
 }
 
 std::string linekey(const Entry& e) { return "creditline" + e.name; }
@@ -225,7 +225,7 @@ void Credits::shownamesonly(const std::string& h, double y) {
     double row = y + 282;
     eachof(h, [&](int i, const Entry& e) {
         Art::gettextfield("creditsname" + std::to_string(i))
-            .drawtranslate(widthmid() + 30, row, e.name, WHITE, 1.0, MyLocale::state().gamefont,
+            .drawtranslate(widthmid() + 30, row, e.name, WHITE, 1.0, MyLocale::state().legiblefont,
                            lumenkit::Text::CENTER);
         row += 125;
     });

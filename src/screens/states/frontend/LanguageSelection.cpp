@@ -83,7 +83,7 @@ std::string LanguageSelection::languagegrid() {
         const std::string& lang = languages[static_cast<std::size_t>(i)];
         Gui::moveto(colx - static_cast<int>(bw * 0.5), y);
         Art::getgui("lang" + std::to_string(i) + l.currentlanguage)
-            .radio(label(lang, l.currentlanguage), lang == l.currentlanguage, l.gamefont);
+            .radio(label(lang, l.currentlanguage), lang == l.currentlanguage, l.legiblefont);
         if (Gui::changed()) {
             chosen = lang;
             audio::AudioControl::play("buttonclick");
@@ -112,13 +112,13 @@ void LanguageSelection::windowoptions() {
     const double h = StageSize::current().height;
     const int fullscreen = Savedata::state().fullscreen;
     Gui::moveto(x, h - 720);
-    Art::getgui().radio("Start Windowed", fullscreen == 0, l.gamefont);
+    Art::getgui().radio("Start Windowed", fullscreen == 0, l.legiblefont);
     if (Gui::changed()) {
         Screen::set_fullscreen(false);
         Savedata::savesettings();
     }
     Gui::moveto(x, h - 600);
-    Art::getgui().radio("Start Fullscreen", fullscreen == 1, l.gamefont);
+    Art::getgui().radio("Start Fullscreen", fullscreen == 1, l.legiblefont);
     if (Gui::changed()) {
         Screen::set_fullscreen(true);
         Savedata::savesettings();

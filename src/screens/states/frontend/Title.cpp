@@ -164,8 +164,8 @@ void Title::drawframe() {
 
 void Title::hint() {
     const auto& l = MyLocale::state();
-    // The game's face: the small one is not read on a 720p window.
-    const auto small = l.gamefont;
+    // The game's face at its legible size: the small one is not read on a 720p window.
+    const auto small = l.legiblefont;
     constexpr int white = 0xFFFFFF, left = lumenkit::Text::LEFT;
     if (l.currentlanguage == "ko" || l.currentlanguage == "sc") {
         Art::gettextfield().drawtranslate(30, 10, "(Esc)", white, 1.0, small, left);

@@ -382,7 +382,7 @@ void CharacterSelect::drawsign() {
     const auto n = static_cast<double>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
         print("desc" + std::to_string(i), sx + 833, sy + 900 + 72.0 * i - 36 * n, lines[i],
-              lumenkit::Col::BROWN, l.gamefont);
+              lumenkit::Col::BROWN, l.legiblefont);
     print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
           lumenkit::Col::RED, l.headerfont);
     for (std::int32_t i = 0; i < t.difficulty; ++i)

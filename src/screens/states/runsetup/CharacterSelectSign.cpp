@@ -42,7 +42,7 @@ std::int32_t count(const Episode& e, const char* key) {
 void addtip(const std::string& id, const std::vector<std::string>& lines, const std::string& style,
             double x, double y, bool titled) {
     const MyLocale::State& l = MyLocale::state();
-    Tooltips::addtooltip(id, lines, style, l.gamefont, lumenkit::Col::WHITE,
+    Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, x, y, SLOT, SLOT);
     if (titled)

@@ -112,7 +112,7 @@ displayobjects::LumenkitSprite& undersprite(std::int32_t i) {
 void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
              const std::string& style, bool titled) {
     const MyLocale::State& l = MyLocale::state();
-    Tooltips::addtooltip("episodedesc", lines, style, l.gamefont, lumenkit::Col::WHITE,
+    Tooltips::addtooltip("episodedesc", lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
     Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - 60, lumenkit::Text::CENTER,
@@ -129,13 +129,13 @@ void drawdescription(const Episodestate::EpisodePtr& e) {
           left);
     const auto lines = Game::splittrimandtranslate(e->description, "|");
     for (std::size_t k = 0; k < lines.size(); ++k)
-        print("episodedesc" + std::to_string(k), 100, y0 + 80 + 100.0 * k, lines[k], l.gamefont,
+        print("episodedesc" + std::to_string(k), 100, y0 + 80 + 100.0 * k, lines[k], l.legiblefont,
               left);
     const double rx = StageSize::current().widthmid + 200.0;
     print("episoderules", rx, y0 - 30, "[120%]" + MyLocale::translate("Rules"), l.headerfont, left);
     for (std::size_t k = 0; k < e->rulesdescription.size(); ++k)
         print("episoderulesdesc" + std::to_string(k), rx, y0 + 92 + 100.0 * k,
-              MyLocale::translate(e->rulesdescription[k]), l.gamefont, left);
+              MyLocale::translate(e->rulesdescription[k]), l.legiblefont, left);
 }
 
 } // namespace
@@ -260,7 +260,7 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
             print(
                 "notready", StageSize::current().widthmid, StageSize::current().heightmid + 670,
                 MyLocale::translate("This episode isn't ready yet. Check back in a later version!"),
-                l.gamefont);
+                l.legiblefont);
         return;
     }
     Tooltips::dispose();
@@ -287,9 +287,9 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
     const std::string locked = MyLocale::translate("[lock] Locked");
     print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 610,
-          locked, l.gamefont);
+          locked, l.legiblefont);
     print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 700,
-          joined, l.gamefont);
+          joined, l.legiblefont);
     lines.insert(lines.begin(), locked);
     tooltip(r, lines, "lockeddetails", false);
 }

@@ -8,6 +8,10 @@
 #include "dyn/Registry.h"
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
+#include "game/cutscene/TextboxCommand.h"
+#include "displayobjects/widgets/Textbox.h"
+#include "kit/display/Image.h"
+#include "lumenkit/Core.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "kit/log/Log.h"
@@ -72,7 +76,7 @@ void ViewCutscene::addbackground(const std::string& name, const CutsceneBackgrou
     known[name] = background;
 }
 
-void ViewCutscene::drawstage() {
+void ViewCutscene::drawbackground() {
     State& s = state();
     for (const auto& [name, background] : s.backgrounds) {
         if (name != s.currentbackground) {
@@ -82,16 +86,72 @@ void ViewCutscene::drawstage() {
         background.update();
         background.draw();
     }
-    if (s.scenealpha < 1.0 && s.alphabox)
-        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0,
-                         1.0 - s.scenealpha);
-    for (const auto& layer : s.sprites) {
+}
+
+namespace {
+
+using Figure = std::shared_ptr<displayobjects::CutsceneSprite>;
+
+// The figures of every layer, back to front.
+std::vector<Figure> figures() {
+    std::vector<Figure> all;
+    for (const auto& layer : ViewCutscene::state().sprites) {
         if (!layer) continue;
-        for (const auto& [name, sprite] : *layer) {
-            sprite->update();
-            sprite->draw();
-        }
+        for (const auto& [name, sprite] : *layer) all.push_back(sprite);
     }
+    return all;
+}
+
+// The speech boxes open now, in stage units.
+std::vector<kit::gpu::Rect> openboxes() {
+    std::vector<kit::gpu::Rect> boxes;
+    for (const auto& box : Cutscene::state().textboxes) {
+        if (box->completed || !box->actualtextbox) continue;
+        const auto& backing = box->actualtextbox->backing;
+        if (backing && backing->attached && backing->image)
+            boxes.push_back(backing->image->bounds(nullptr));
+    }
+    return boxes;
+}
+
+// The frontmost figure shown talking, if any.
+Figure talker(const std::vector<Figure>& all) {
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->visible && (*it)->talking()) return *it;
+    return nullptr;
+}
+
+std::optional<kit::gpu::Rect> litroom(const Figure& figure) {
+    if (!figure) return std::nullopt;
+    auto room = figure->footprint();
+    if (room) room->x += static_cast<float>(figure->stageshift.value_or(0));
+    return room;
+}
+
+} // namespace
+
+void ViewCutscene::drawstage() {
+    State& s = state();
+    drawbackground();
+    const std::int64_t now = lumenkit::Core::gettimer();
+    const std::vector<Figure> all = figures();
+    s.blocking.place(all, openboxes(), now);
+    const Figure speaker = talker(all);
+    s.lights.step(speaker != nullptr, now);
+    const double light = s.lights.stagelight(s.scenealpha);
+    if (light < 1.0 && s.alphabox)
+        s.alphabox->show(0, 0, StageSize::current().width, StageSize::current().height, 0,
+                         1.0 - light);
+    for (const Figure& figure : all) {
+        if (figure == speaker) continue;
+        figure->update();
+        figure->draw();
+    }
+    s.lights.drawshade(s.scenealpha);
+    s.lights.drawspotlight(litroom(speaker));
+    if (!speaker) return;
+    speaker->update();
+    speaker->draw();
 }
 
 void ViewCutscene::drawtestpage() {
@@ -118,6 +178,7 @@ void ViewCutscene::decompose() {
     for (const auto& [name, background] : s.backgrounds) background.dispose();
     s.backgrounds.clear();
     if (s.alphabox) s.alphabox->dispose();
+    s.lights.dispose();
 }
 
 void ViewCutscene::changescene(const dyn::Class& next) {

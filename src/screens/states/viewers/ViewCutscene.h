@@ -8,6 +8,8 @@
 
 #include "dyn/Reflected.h"
 #include "states/frontend/CutsceneBackground.h"
+#include "states/viewers/StageBlocking.h"
+#include "states/viewers/StageLights.h"
 #include "states/viewers/ViewerScreen.h"
 
 namespace dyn {
@@ -37,6 +39,8 @@ public:
         // Element i is layer i; layers nothing was put in are empty.
         std::vector<std::optional<Layer>> sprites;
         std::shared_ptr<displayobjects::FillRect> alphabox; // dims the background
+        StageLights lights;     // brighter while a speaker talks, with its spotlight
+        StageBlocking blocking; // the speakers' places beside the speech boxes
         std::map<std::string, CutsceneBackground> backgrounds;
         double scenealpha = 1.0;       // below 1 the background is dimmed by 1 - scenealpha
         bool selectcutscene = true;    // the test page is shown
@@ -72,12 +76,14 @@ public:
     static void playintroduction(bool test = false);
     static void playepisodeending(const std::string& ending, bool test = false);
 
-    // The stage alone, between a frame's brackets: the current background, the dimming,
-    // the sprite layers.
+    // The stage alone, between a frame's brackets: the current background, the dimming, the
+    // figures who listen in their layers' order, their shade, then the spotlight and the
+    // figure who talks.
     static void drawstage();
 
 private:
     static void drawtestpage();
+    static void drawbackground();
 };
 
 } // namespace states

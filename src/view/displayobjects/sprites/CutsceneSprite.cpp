@@ -6,6 +6,9 @@
 #include "dyn/Reflect.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "game/art/Art.h"
+#include "game/state/StageSize.h"
+#include "kit/display/Image.h"
+#include "kit/display/Sprite.h"
 #include "kit/log/Log.h"
 #include "lumenkit/FolderSource.h"
 
@@ -116,7 +119,7 @@ void CutsceneSprite::draw() {
         s->remove();
         return;
     }
-    place(*s, x, y);
+    place(*s, x + stageshift.value_or(0), y);
     s->set_scale(scale);
     s->set_alpha(alpha);
     s->draw();
@@ -135,6 +138,34 @@ void CutsceneSprite::dispose() {
         if (s) s->dispose();
     textures.clear();
     sprites.clear();
+}
+
+bool CutsceneSprite::talking() const { return currentstate.starts_with("talking"); }
+
+std::optional<kit::gpu::Rect> CutsceneSprite::footprint() const {
+    auto idle = sprites.find("idle");
+    if (idle == sprites.end() || !idle->second) idle = sprites.find(currentstate);
+    if (idle == sprites.end() || !idle->second) return std::nullopt;
+    kit::display::DisplayObject* shown = nullptr;
+    double halign = 0, valign = 0;
+    if (auto* a = dynamic_cast<AnimatedAESprite*>(idle->second.get()); a && a->root) {
+        shown = a->root.get();
+        halign = a->halign;
+        valign = a->valign;
+    } else if (auto* l = dynamic_cast<LumenkitSprite*>(idle->second.get()); l && l->image) {
+        shown = l->image.get();
+        halign = l->halign;
+        valign = l->valign;
+    }
+    if (!shown) return std::nullopt;
+    // Its own bounds at its scale, from the origin the screen's alignment gives its place.
+    const kit::gpu::Rect own = shown->bounds(shown);
+    const kit::gpu::Rect r = {
+        static_cast<float>(StageSize::current().width * halign + x) + own.x * shown->scaleX(),
+        static_cast<float>(StageSize::current().height * valign + y) + own.y * shown->scaleY(),
+        own.width * shown->scaleX(), own.height * shown->scaleY()};
+    if (r.empty()) return std::nullopt;
+    return r;
 }
 
 double CutsceneSprite::getwidth(const std::string& state) const {

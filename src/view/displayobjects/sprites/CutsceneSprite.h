@@ -3,10 +3,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "displayobjects/sprites/ISprite.h"
 #include "dyn/Reflected.h"
+#include "kit/gpu/Rect.h"
 
 namespace elements {
 class ExtendedTextureAtlas;
@@ -42,6 +44,11 @@ public:
     bool get_paused() const;
     bool set_paused(bool value);
     void onComplete(std::function<void()> callback);
+    // Whether the current state is one of the talking ones ("talking", "talking-angry").
+    bool talking() const;
+    // The room the figure takes standing idle, in stage units around its place (x, y): the
+    // first frame of its idle state, else of the current one; nothing without either.
+    std::optional<kit::gpu::Rect> footprint() const;
 
     static const dyn::Class& reflection();
 
@@ -59,6 +66,9 @@ public:
     bool visible = false;
     std::string marker;
     bool completed = false;
+    // Where the stage moved the figure from the place a script gave it, drawn across; not
+    // there until the stage placed it.
+    std::optional<double> stageshift;
 
 private:
     ISprite* current() const;

@@ -1,10 +1,15 @@
 #include "displayobjects/sprites/PlayerOverworld.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "displayobjects/sprites/SpriteInterface.h"
 #include "displayobjects/sprites/SpriteMembers.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
+#include "kit/display/Image.h"
+#include "lumenkit/Core.h"
 
 namespace displayobjects {
 
@@ -85,7 +90,20 @@ void PlayerOverworld::draw() {
         s->y = y + offsety;
         s->set_scale(_scale);
         s->draw();
+        if (state >= FIRSTIDLE) breathe(*s);
     }
+}
+
+// Standing still the figure breathes: it stretches a little upward from its feet on the
+// program clock.
+void PlayerOverworld::breathe(LumenkitSprite& pose) const {
+    if (!pose.image) return;
+    const double t = static_cast<double>(lumenkit::Core::gettimer()) / 1000.0;
+    const double stretch =
+        BREATH * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * t / BREATHSECONDS));
+    const float height = pose.image->height();
+    pose.image->setScaleY(static_cast<float>(_scale * (1 + stretch)));
+    pose.image->setY(pose.image->y() - static_cast<float>(height * stretch));
 }
 
 void PlayerOverworld::remove() {

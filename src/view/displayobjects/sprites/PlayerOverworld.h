@@ -15,6 +15,10 @@ namespace displayobjects {
 // (six walking directions, states 1-6, and their idle poses, 7-12); one shows at a time.
 class PlayerOverworld : public ISprite, public dyn::Reflected {
 public:
+    // States from this one on are the idle poses.
+    static constexpr int FIRSTIDLE = 7;
+    // An idle figure's breath: the share it stretches up by, and its length.
+    static constexpr double BREATH = 0.03, BREATHSECONDS = 1.8;
     using Atlas = std::shared_ptr<elements::ExtendedTextureAtlas>;
     PlayerOverworld(const std::string& playertype, Atlas textureatlas);
     ~PlayerOverworld() override = default;
@@ -59,6 +63,7 @@ public:
 private:
     // The shown animation; null for a state without one.
     LumenkitSprite* shown();
+    void breathe(LumenkitSprite& pose) const;
 };
 
 } // namespace displayobjects

@@ -55,7 +55,8 @@ void LevelUpRewardView::makelines(LevelUpReward& reward) {
 }
 
 std::shared_ptr<displayobjects::LumenkitSprite> LevelUpRewardView::defaultbacking() {
-    return std::shared_ptr<displayobjects::LumenkitSprite>(GameDisplayView::createbackingpanel().release());
+    return std::shared_ptr<displayobjects::LumenkitSprite>(
+        GameDisplayView::createbackingpanel().release());
 }
 
 std::shared_ptr<displayobjects::LumenkitSprite> LevelUpRewardView::emptyslotbacking() {
@@ -149,18 +150,23 @@ bool LevelUpRewardView::drawplain(double X, double Y, double diceoffset) {
 void LevelUpRewardView::drawpicture(double X, double Y) {
     centre();
     auto& image = *reward.drawimage[0];
+    // The picture's name in the game face at its legible size (it read 11 pixels tall).
+    const auto legible = MyLocale::state().legiblefont;
+    const auto name = [&](double y, const std::string& text) {
+        line(0).drawno_translate(X, y, text, 0xFFFFFF, 1.0, legible);
+    };
     if (reward.type == "apple") {
-        line(0).drawtranslate(X, Y, "Restore [heart]10 HP");
+        name(Y, MyLocale::translate("Restore [heart]10 HP"));
         image.show(X - 264, Y + 240 - 90, "apple", Art::getspritesoverworldatlas(), 1.0, 2.5);
     } else if (reward.type == "health") {
-        line(0).drawno_translate(X, Y, filled("[heart]{hp} Extra Health", "hp", reward.rewardname));
+        name(Y, filled("[heart]{hp} Extra Health", "hp", reward.rewardname));
         image.show(X - 240, Y + 390 - 180, "apple", Art::getspritesoverworldatlas(), 1.0, 2);
     } else if (reward.type == "copy") {
-        line(0).drawtranslate(X, Y - 180, deckplayer() ? "Copy Card" : "Copy Equipment");
+        name(Y - 180, MyLocale::translate(deckplayer() ? "Copy Card" : "Copy Equipment"));
         image.show(X - 480, Y + 210 - 180, "overworld/copy");
     } else {
         Y += 150;
-        line(0).drawtranslate(X, Y, deckplayer() ? "Upgrade Card" : "Upgrade Equipment");
+        name(Y, MyLocale::translate(deckplayer() ? "Upgrade Card" : "Upgrade Equipment"));
         const bool big4k = Screen::state().use4kassets;
         image.show(X - 428, Y + 210 - 42,
                    big4k ? "overworld/anvil_highres_4k" : "overworld/anvil_highres_1080", nullptr,

@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace displayobjects {
+class AmbientMotes;
 class AnimatedBackground;
 class ISprite;
 class OverworldGrid;
@@ -18,6 +19,8 @@ struct MapPictures {
     std::shared_ptr<displayobjects::OverworldGrid> overworldgrid;
     // The floor's scenery; Ziza Rava's entrance switches its layers.
     std::shared_ptr<displayobjects::AnimatedBackground> background;
+    // The area's drifting motes over the scenery, so the waiting map still moves.
+    std::shared_ptr<displayobjects::AmbientMotes> motes;
     std::shared_ptr<displayobjects::ISprite> playersprite;
     std::shared_ptr<displayobjects::Statusbar> statusbar;
     // The run's rule changes, read when the screen is built; drawn while they are on.

@@ -77,16 +77,20 @@ TEST_F(EpisodeDump, EpisodesVaryTheirLayoutsAndDifferFromEachOtherAtOneSeed) {
 }
 
 // The generator's first draws after a small seed lie near 0: our seed options mix the
-// number first, and a run's first floor then takes many styles over seeds 1 to 20.
-TEST_F(EpisodeDump, MixedSmallSeedsBeginRunsInManyStyles) {
+// number first, and a run's first floor then takes many layouts over seeds 1 to 20 (its area
+// is the episode's own, whatever the seed).
+TEST_F(EpisodeDump, MixedSmallSeedsBeginRunsOnManyLayouts) {
     const auto episode = elements::EpisodeDungeon::find("warrior_1");
     ASSERT_TRUE(episode);
+    std::set<std::string> layouts;
     std::set<elements::FloorStyle> styles;
     for (std::int32_t n = 1; n <= 20; ++n) {
         ASSERT_TRUE(elements::EpisodeDungeon::build(*episode, kit::app::SeedMix::mix(n)));
+        layouts.insert(states::Dungeon::state().floor.front()->templatename);
         styles.insert(states::Dungeon::state().floor.front()->style.value());
     }
-    EXPECT_GE(styles.size(), 5u);
+    EXPECT_GE(layouts.size(), 5u);
+    EXPECT_EQ(styles.size(), 1u);
 }
 
 // Every episode but the finale ends on a boss floor, whose title card finds its boss.

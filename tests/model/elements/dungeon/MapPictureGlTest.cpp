@@ -104,7 +104,8 @@ protected:
 };
 
 TEST_F(MapPictureGlTest, WarriorsFirstFloorShowsSpotsConnectorsAndTheFigure) {
-    ASSERT_EQ(floor->style, elements::FloorStyle::GROTTO);
+    // Warming Up opens in its own area, the jungle.
+    ASSERT_EQ(floor->style, elements::FloorStyle::JUNGLE);
     const auto empty = emptynodes();
     ASSERT_GE(empty.size(), 4u);
     Game::ui().hovernode = floor->nodeptr(empty.back());
@@ -126,7 +127,7 @@ TEST_F(MapPictureGlTest, WarriorsFirstFloorShowsSpotsConnectorsAndTheFigure) {
     const auto dungeon = shoot({});
     EXPECT_NE(at(dungeon, empty.front()->x, empty.front()->y), spot);
     EXPECT_NE(at(dungeon, empty.back()->x, empty.back()->y), lit);
-    floor->setlocation("GROTTO");
+    floor->setlocation("JUNGLE");
     // Hidden dead ends draw no spot at all.
     for (const auto& n : floor->nodes)
         if (n->type == Kind::INVISIBLE) {

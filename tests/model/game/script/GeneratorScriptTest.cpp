@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
 #include "kit/app/LaunchOptions.h"
+#include "lumenkit/Random.h"
 #include "elements/dungeon/Floor.h"
 #include "states/frontend/Errorstate.h"
 #include "states/dungeon/Dungeon.h"
@@ -209,6 +212,55 @@ TEST_F(GeneratorScript, EveryShippedEpisodeBuildsItsDungeon) {
             ++episodes;
         }
     EXPECT_GT(episodes, 0);
+}
+
+// A player sees where an episode is: its floors stand in areas of its own, the same on every
+// run, and a late episode opens neither in the area nor on the layout of its character's first
+// at one seed.
+TEST_F(GeneratorScript, EachEpisodeOpensInItsOwnAreasWhateverTheRunsPool) {
+    using elements::FloorStyle;
+    struct Opening {
+        std::optional<FloorStyle> area;
+        std::string layout;
+    };
+    const auto build = [&](const elements::templates::EpisodeTemplate& e, bool pool) {
+        resetscripting();
+        if (pool) {
+            states::Dungeon::state().stylelist = Game::getstylelist();
+            lumenkit::Random::set_seed(11);
+            lumenkit::Random::shuffle(states::Dungeon::state().stylelist);
+        }
+        lumenkit::Random::set_seed(5);
+        EXPECT_TRUE(Game::createdungeon(e.generator));
+        std::vector<std::optional<FloorStyle>> areas;
+        for (const auto& f : floors()) areas.push_back(f->style);
+        return areas;
+    };
+    std::map<std::string, std::map<int, Opening>> openings;
+    for (const auto& c : Gamedata::state().charactertemplates) {
+        if (c->name == "Backstage") continue;
+        for (const auto& e : c->episodes) {
+            SCOPED_TRACE(c->name + " " + e->episodename);
+            const auto own = build(*e, false);
+            ASSERT_EQ(own.size(), 6u);
+            EXPECT_EQ(build(*e, true), own) << "the run's shuffled pool moved an area";
+            for (std::size_t i = 0; i + 1 < own.size(); ++i) {
+                ASSERT_TRUE(own[i]) << "floor " << i + 1 << " has no area";
+                const auto regular = Game::getstylelist();
+                EXPECT_NE(std::find(regular.begin(), regular.end(), std::int32_t(*own[i])),
+                          regular.end())
+                    << "floor " << i + 1;
+            }
+            openings[c->name][e->level] = {own.front(), floors().front()->templatename};
+        }
+    }
+    EXPECT_EQ(openings.size(), 6u);
+    for (const auto& [character, levels] : openings) {
+        SCOPED_TRACE(character);
+        ASSERT_TRUE(levels.count(1) && levels.count(6));
+        EXPECT_NE(levels.at(1).area, levels.at(6).area);
+        EXPECT_NE(levels.at(1).layout, levels.at(6).layout);
+    }
 }
 
 TEST_F(GeneratorScript, AMissingGeneratorIsReportedNotThrown) {

@@ -1,7 +1,10 @@
 #include "CutsceneFixture.h"
 
+#include "displayobjects/sprites/CutsceneSprite.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "game/cutscene/CutsceneFunctions.h"
 #include "game/state/StageSize.h"
+#include "kit/display/Image.h"
 
 namespace {
 
@@ -48,6 +51,62 @@ TEST_F(CutsceneStageGl, AStrangersBoxShowsWhereSpeakersDo) {
     EXPECT_NEAR(green(logicalpixel(shot, 60, 60)), 64, 4) << "the stage, not a box";
     const int y = static_cast<int>(StageSize::current().heightmid) + 400;
     EXPECT_NEAR(green(logicalpixel(shot, 1920, y)), 0xA0, 24) << "the box's panel";
+}
+
+} // namespace
+
+namespace {
+
+class CutsceneLightsGl : public CutsceneFixture {
+protected:
+    // One frame of the host and the stage, drawn and read back.
+    kit::gpu::Bitmap litframe() {
+        step();
+        return drawnframe([] { View::drawstage(); });
+    }
+    static kit::gpu::Rect drawn(const char* figure, const char* state) {
+        const auto& sprite = (*View::state().sprites[1]).at(figure)->sprites.at(state);
+        return static_cast<displayobjects::LumenkitSprite&>(*sprite).image->bounds(nullptr);
+    }
+    static int red(std::uint32_t rgba) { return static_cast<int>(rgba >> 24); }
+};
+
+// The figure who talks stands pulled in from the stage's edge, clear of its box, in a
+// spotlight on a stage brought up from its quarter light; once the line is said the stage goes
+// down to its quarter again.
+TEST_F(CutsceneLightsGl, TheSpeakerIsLitAndStandsInFromTheEdgeClearOfItsBox) {
+    picture("backgrounds/cutscenes/placeholder_bg", 3840, 2160, 0xFFFFFFFF);
+    picture("ui/panels/small_silence", 840, 500, 0x2060A0FF);
+    picture("cast/ann", 300, 600, 0x101010FF);
+    View::reset();
+    cutscenefile("lit.txt", "changebackground(\"menu_stage\", 0.25);\n"
+                            "setdatapath(\"data/graphics/cast/\");\n"
+                            "var ann = addsprite(\"ann\", 1, {idle: {sprites: [\"ann\"]},\n"
+                            "    talking: {sprites: [\"ann\"]}});\n"
+                            "ann.x = 3400; ann.y = 1300;\n"
+                            "actor(\"Ann\", 1920, 1480, Col.WHITE, CENTER, CENTER);\n"
+                            "ann.show(\"talking\");\n"
+                            "speak(\"Ann\", \"Hello there, how are you?\");\n"
+                            "ann.show(\"idle\");\n"
+                            "wait(10);\n");
+    Cutscene::run("lit", dyn::Value());
+    kit::gpu::Bitmap shot;
+    for (int i = 0; i < 60; ++i) shot = litframe();
+    ASSERT_EQ(Cutscene::state().textboxes.size(), 1u);
+    ASSERT_EQ(reports(), 0) << errorlines().back();
+    const kit::gpu::Rect ann = drawn("ann", "talking");
+    const kit::gpu::Rect box =
+        Cutscene::state().textboxes[0]->actualtextbox->backing->image->bounds(nullptr);
+    EXPECT_LT(ann.x, 3400 - 300) << "pulled in toward the middle";
+    EXPECT_GE(ann.x, box.right()) << "clear of the box";
+    const int stage = red(logicalpixel(shot, 200, 200));
+    EXPECT_GT(stage, 64 + 40) << "brought up from a quarter";
+    EXPECT_GT(red(logicalpixel(shot, ann.x + ann.width / 2, 1000)), stage + 15) << "the spotlight";
+    Cutscene::state().textboxes[0]->dismiss();
+    for (int i = 0; i < 90; ++i) shot = litframe();
+    EXPECT_EQ((*View::state().sprites[1]).at("ann")->currentstate, "idle");
+    EXPECT_NEAR(red(logicalpixel(shot, 200, 200)), 64, 4) << "down to a quarter between lines";
+    EXPECT_NEAR(red(logicalpixel(shot, ann.x + ann.width / 2, 1000)), 64, 4) << "spotlight out";
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include <set>
 #include <string>
 
+#include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/CutsceneSprite.h"
+#include "kit/display/Image.h"
+#include "kit/display/Sprite.h"
 #include "game/cutscene/CutsceneLaunch.h"
 #include "game/cutscene/TextboxCommand.h"
 #include "states/viewers/ViewCutscene.h"
@@ -43,8 +46,34 @@ bool talking(const std::string& speaker) {
     return false;
 }
 
+// The figures talking whose drawn picture overlaps a speech box that has opened, by name.
+void coveringfigures(std::set<std::string>& found) {
+    std::vector<kit::gpu::Rect> boxes;
+    for (const auto& box : Cutscene::state().textboxes) {
+        if (box->completed || !box->actualtextbox) continue;
+        const auto& backing = box->actualtextbox->backing;
+        // Only a box grown to its size: it opens from its middle.
+        if (backing && backing->attached && backing->get_width() >= box->actualtextbox->width)
+            boxes.push_back(backing->image->bounds(nullptr));
+    }
+    for (const auto& layer : states::ViewCutscene::state().sprites) {
+        if (!layer) continue;
+        for (const auto& [name, sprite] : *layer) {
+            if (!sprite->visible || !sprite->talking()) continue;
+            const auto* shown = dynamic_cast<displayobjects::AnimatedAESprite*>(
+                sprite->sprites[sprite->currentstate].get());
+            if (!shown || !shown->attached) continue;
+            const kit::gpu::Rect f = shown->root->bounds(nullptr);
+            for (const kit::gpu::Rect& b : boxes)
+                if (f.x < b.right() && f.right() > b.x && f.y < b.bottom() && f.bottom() > b.y)
+                    found.insert(name);
+        }
+    }
+}
+
 // Every cutscene of the game plays to its way out without a script error, each speaker shown
-// talking on the stage while its box is open: each box is clicked away once its text shows,
+// talking on the stage while its box is open, its figure clear of every open box (the stage is
+// laid out each frame): each box is clicked away once its text shows,
 // and the viewer is in test mode, so the way out is the title screen (or the credits' own
 // screen change).
 TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
@@ -63,6 +92,7 @@ TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
         Cutscene::run(name, CutsceneLaunch::testvariables(name));
         int n = 0;
         std::set<std::string> offstage; // speakers seen with no sprite talking
+        std::set<std::string> covering; // figures seen over an open box while they talk
         for (; n < 3000 && states::ViewCutscene::state().scenechanges.empty(); ++n) {
             for (const auto& box : Cutscene::state().textboxes)
                 if (!box->completed && !box->title.empty())
@@ -71,12 +101,16 @@ TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
                 if (!box->completed && box->actualtextbox->cursorline >= 0) box->dismiss();
             step();
             FadeControl::update();
+            oneframe([] { states::ViewCutscene::drawstage(); });
+            coveringfigures(covering);
         }
         EXPECT_EQ(reports(), 0) << name << ": "
                                 << (errorlines().empty() ? "" : errorlines().back());
         EXPECT_LT(n, 3000) << name << " never left";
         for (const auto& speaker : offstage)
             ADD_FAILURE() << name << ": " << speaker << " speaks off the stage";
+        for (const auto& figure : covering)
+            ADD_FAILURE() << name << ": " << figure << " covers a speech box";
         Cutscene::cancel();
         disposeboxes();
         resetcutscenes();

@@ -8,6 +8,7 @@
 #include "elements/mechanics/Card.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/rewards/ItemContainer.h"
+#include "game/art/Art.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
@@ -236,6 +237,32 @@ TEST_F(PickupEquipmentTest, AFindGoesBackWhereItWasOpened) {
     enter();
     PickupEquipment::ignore();
     EXPECT_EQ(scene(), &states::Dungeon::reflection()) << "a find left behind goes to the map";
+}
+
+// A level-up's reward placed on this screen was handed over on the level-up screen: it comes
+// out of no chest and is named the reward, while a find on the map rises out of its chest.
+TEST_F(PickupEquipmentTest, ALevelUpsRewardComesOutOfNoChest) {
+    struct Case {
+        void (*entry)(const std::string&);
+        bool chest;
+        const char* header;
+    };
+    for (const Case& c : {Case{&PickupEquipment::open, true, "You have found Dagger!"},
+                          Case{&PickupEquipment::openfromlevelup, false, "Your reward: Dagger"}}) {
+        SCOPED_TRACE(c.header);
+        TearDown();
+        SetUp();
+        c.entry("Dagger");
+        enter();
+        for (int i = 0; i < 30; ++i) {
+            step();
+            lumenkit::Scene::update();
+        }
+        const auto& chest = PickupEquipment::state().treasures.at(0);
+        EXPECT_EQ(chest.front->attached, c.chest);
+        EXPECT_EQ(chest.back->attached, c.chest);
+        EXPECT_EQ(Art::gettextfield("pickupline0").textfield->get_text(), c.header);
+    }
 }
 
 TEST_F(PickupEquipmentTest, TheTakeButtonSaysWhenTheItemGoesToTheBackpack) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "elements/display/WinCombatAnimation.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelProgress.h"
 #include "game/art/Art.h"
@@ -183,6 +184,26 @@ TEST_F(LevelUpScreenGlTest, TheCoinsCountStandsBesideTheCoin) {
         EXPECT_GE(b.x, 690 / 3.0 - 6) << "the count starts where it was printed";
     }
     EXPECT_TRUE(drawn) << "the coins' count has popped in";
+}
+
+// Past the banner's intro, while it loops and the screen counts, the fight's gold stands beside
+// the coin and its points beside the star (the intro's own art sent both out again at once).
+TEST_F(LevelUpScreenGlTest, TheGoldAndThePointsStayBesideCoinAndStarWhileTheBannerLoops) {
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    auto& s = LevelUpScreen::state();
+    ASSERT_TRUE(s.winanimation && s.winanimation->winintro);
+    s.state = "youwinanimation";
+    s.winanimationstate = "during";
+    Game::state().deltatime = 1.0 / 60;
+    s.winanimation->show(7, 3, nullptr);
+    levelupshot(150, "levelup_looping.png");
+    ASSERT_EQ(s.winanimation->state, elements::WinCombatAnimation::LOOP);
+    const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+    std::vector<std::string> shown;
+    for (const auto& b : layout.texts())
+        if (b.what == "x7" || b.what == "x3") shown.push_back(b.what);
+    EXPECT_EQ(shown.size(), 2u) << "the gold and the points beside the coin and the star";
 }
 
 } // namespace

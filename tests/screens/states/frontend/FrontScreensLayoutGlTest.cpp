@@ -109,7 +109,9 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         const auto layout =
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
         EXPECT_FALSE(layout.texts().empty());
-        EXPECT_EQ(layout.smalltexts(12), "");
+        // Whole 12 pixels, without the half pixel of rounding: the game font's plain lines
+        // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
+        EXPECT_EQ(layout.smalltexts(12.5), "");
         EXPECT_EQ(layout.problems(c.ignored), "");
         if (std::getenv("LAYOUTDUMP"))
             for (const auto& b : layout.boxes)

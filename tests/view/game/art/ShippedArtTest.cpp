@@ -385,16 +385,19 @@ TEST_F(ShippedArt, EveryMonsterOfTheTableTheJesterAndEachContestantHasItsFigures
     elements::JesterEnemy::state().reset();
 }
 
-// The win banner's coin and star come and go on their markers, in this order.
+// The win banner's coin and star counts come in on the intro's markers and go out on the
+// outro's, in this order: an intro that also sent them out left the coin and the star without
+// their counts through the loop.
 TEST_F(ShippedArt, TheWinBannerCarriesItsCoinAndStarMarkers) {
-    for (const char* part : {"intro", "outro"}) {
+    const std::pair<const char*, std::vector<std::string>> parts[] = {
+        {"intro", {"coin_in", "star_in"}}, {"outro", {"coin_out", "star_out"}}};
+    for (const auto& [part, expected] : parts) {
         const auto s = displayobjects::AnimatedAESprite::loadFromJSON(
             std::string("data/graphics/ui/win_combat/") + part + ".json");
         ASSERT_TRUE(s && s->manager) << part;
         std::vector<std::string> names;
         for (const auto& m : s->manager->markers) names.push_back(m.value.asString());
-        EXPECT_EQ(names, (std::vector<std::string>{"coin_in", "star_in", "coin_out", "star_out"}))
-            << part;
+        EXPECT_EQ(names, expected) << part;
     }
 }
 
