@@ -36,6 +36,13 @@ rollmire_program_test(rollmire_finaleshots FinaleShots.cmake -DPROGRAM=$<TARGET_
   -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/finaleshots_storage
   -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/finale
   -DFIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures/program)
+# The finale from a profile with the six sixth-level episodes won: the door, its cutscene,
+# the hero choice, the floors and the host's fight.
+rollmire_program_test(rollmire_finalepath FinalePath.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/finalepath_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/finalepath
+  -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/finale_path.txt
+  -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
 rollmire_program_test(rollmire_cutscenestart CutsceneStart.cmake
   -DPROGRAM=$<TARGET_FILE:rollmire> -DPROBE=$<TARGET_FILE:pngprobe>
   -DSTORAGE=${CMAKE_BINARY_DIR}/cutscenestart_storage)

@@ -9,6 +9,7 @@
 
 #include "Banner.h"
 #include "Figures.h"
+#include "Host.h"
 #include "Marks.h"
 #include "Paint.h"
 #include "Scenery.h"
@@ -241,6 +242,8 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"stripe", Ui::stripe},
         {"bg", Scenery::background},
         {"band", Scenery::band},
+        {"hosthands", Host::hands},
+        {"hostgown", Host::gown},
         {"figure", Figures::character},
         {"mapfigure", mapfigure},
         {"monster", Figures::monster},

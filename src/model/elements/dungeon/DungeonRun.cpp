@@ -2,9 +2,12 @@
 #include <algorithm>
 
 #include "elements/dungeon/DungeonRun.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "lumenkit/Random.h"
 
 namespace elements {
@@ -39,6 +42,30 @@ void DungeonRun::resetfornewplayer() {
             });
             if (it != list->end()) list->erase(it);
         }
+    s.boss = takefittingboss();
+}
+
+std::string DungeonRun::takelast(std::int32_t level, bool boss) {
+    const dyn::ArrayPtr list = levelenemies(level);
+    const auto found = std::find_if(list->rbegin(), list->rend(), [boss](const dyn::Value& v) {
+        const auto t = Gamedata::getfightertemplate(v.toString());
+        return (t && t->boss) == boss;
+    });
+    if (found == list->rend()) return "";
+    std::string name = found->toString();
+    list->erase(std::next(found).base());
+    return name;
+}
+
+// A run of no episode (a test fight's) counts as the last level's.
+std::string DungeonRun::takefittingboss() {
+    const auto& episode = RunEpisode::state().activeepisode;
+    const std::int32_t top = std::clamp(episode ? episode->level + 1 : 6, 1, 6);
+    for (std::int32_t level = top; level >= 1; --level)
+        if (std::string name = takelast(level, true); !name.empty()) return name;
+    for (std::int32_t level = top + 1; level <= 6; ++level)
+        if (std::string name = takelast(level, true); !name.empty()) return name;
+    return "";
 }
 
 DungeonRun::FloorPtr DungeonRun::currentfloor() {

@@ -26,6 +26,9 @@ public:
         // The standard enemies of levels 1 to 6, names taken off the end; the generator
         // scripts see these lists themselves.
         std::array<dyn::ArrayPtr, 6> levelenemies;
+        // The boss floor's boss, set aside when the lists are drawn so that no earlier floor
+        // meets it; empty when none fits.
+        std::string boss;
         // 0: the player figure; 1: the party-mode figure named below.
         std::int32_t spritemode = 0;
         std::string monstermode_playerspritename;
@@ -48,6 +51,11 @@ public:
     // Empties the floors for a new run and draws its styles and enemy lists; the screen's
     // pictures are the floor screen's to free.
     static void resetfornewplayer();
+    // Takes the last name of a level's list that is a boss (or is not); empty when none is.
+    static std::string takelast(std::int32_t level, bool boss);
+    // Takes the boss that fits the episode in play off the lists: the last of the highest
+    // level at most one above the episode's, else of the lowest level above it with one.
+    static std::string takefittingboss();
     // The floor being walked; null before the first floor or past the list.
     static FloorPtr currentfloor();
 

@@ -1,13 +1,16 @@
 #include <algorithm>
+#include <utility>
 
 #include "elements/dungeon/DungeonRun.h"
 #include "elements/dungeon/Floor.h"
+#include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/config/BuildConfig.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
+#include "game/state/RunEpisode.h"
 #include "lumenkit/Debug.h"
 
 namespace elements {
@@ -18,7 +21,7 @@ using Names = Floor::Names;
 
 // Takes the last name off a level's list; a list that ran out gives nothing (logged).
 void pop(std::int32_t level, Names& into) {
-    const dyn::ArrayPtr list = elements::DungeonRun::levelenemies(level);
+    const dyn::ArrayPtr list = DungeonRun::levelenemies(level);
     if (list->empty()) {
         lumenkit::Debug::log("warning: the level " + std::to_string(level) +
                              " enemy list has run out; no enemy placed.");
@@ -28,20 +31,23 @@ void pop(std::int32_t level, Names& into) {
     list->pop_back();
 }
 
-// The boss floor takes the last boss off its level's list, since ordinary fighters share that
-// level; a list without bosses gives its last name.
-void popboss(std::int32_t level, Names& into) {
-    const dyn::ArrayPtr list = elements::DungeonRun::levelenemies(level);
-    auto boss = std::find_if(list->rbegin(), list->rend(), [](const dyn::Value& v) {
-        const auto t = Gamedata::getfightertemplate(v.toString());
-        return t && t->boss;
-    });
-    if (boss == list->rend()) {
-        pop(level, into);
-        return;
-    }
-    into.push_back(boss->toString());
-    list->erase(std::next(boss).base());
+// The boss set aside for the boss floor; when there is none (lists a script or test filled
+// itself), the fitting boss left on them, else the last name of level 6.
+void popboss(Names& into) {
+    std::string boss = std::exchange(DungeonRun::state().boss, "");
+    if (boss.empty()) boss = DungeonRun::takefittingboss();
+    if (boss.empty()) return pop(6, into);
+    into.push_back(boss);
+}
+
+// A fighter of the fifth floor's hard pair: on a sixth-level episode one of the ordinary
+// fighters of level 6, whom no other floor meets; else (or when they ran out) one of level 5.
+void popfifth(Names& into) {
+    const auto& episode = RunEpisode::state().activeepisode;
+    if (episode && episode->level == 6)
+        if (std::string name = DungeonRun::takelast(6, false); !name.empty())
+            return into.push_back(name);
+    pop(5, into);
 }
 
 std::int32_t& superrule(std::int32_t level) {
@@ -57,7 +63,7 @@ std::int32_t& superrule(std::int32_t level) {
 std::string choosesuper(std::int32_t level) {
     std::int32_t& rule = superrule(level);
     if (rule <= 0) return "";
-    const dyn::ArrayPtr list = elements::DungeonRun::levelenemies(level - 1);
+    const dyn::ArrayPtr list = DungeonRun::levelenemies(level - 1);
     auto found = std::find_if(list->rbegin(), list->rend(),
                               [](const dyn::Value& v) { return Game::hassuper(v.toString()); });
     if (found == list->rend()) {
@@ -140,7 +146,7 @@ void Floor::autoaddenemies() {
             easy.push_back(superof(s4));
         else
             pop(4, easy);
-        if (!jester) pop(5, hard);
+        if (!jester) popfifth(hard);
         if (issuper(5))
             hard.push_back(superof(s5));
         else
@@ -152,7 +158,7 @@ void Floor::autoaddenemies() {
         if (jester)
             hard = {jestername};
         else if (BuildConfig::state().debug_forceboss.empty())
-            popboss(6, hard);
+            popboss(hard);
         else
             hard = {BuildConfig::state().debug_forceboss};
         break;

@@ -1,6 +1,7 @@
 #include "game/cutscene/Cutscene.h"
 
 #include <exception>
+#include <utility>
 
 #include "displayobjects/sprites/CutsceneSprite.h"
 #include "game/cutscene/CutsceneFunctions.h"
@@ -9,6 +10,7 @@
 #include "game/cutscene/TextboxSpeaker.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
+#include "game/ui/FadeControl.h"
 #include "kit/app/Clock.h"
 #include "kit/log/Log.h"
 #include "rmscript/ScriptRunner.h"
@@ -37,6 +39,9 @@ void Cutscene::begin(const std::string& name, const std::string& where) {
     // Each frame's step has the game scripts' budget: an endless loop is a script error,
     // not a stage that stays black.
     s.scriptrunner->interpreter().setBudget(Script::kStepBudget);
+    // The screen that starts a cutscene has faded out; its boxes would wait unseen for
+    // clicks and its way out would find the fade still on.
+    s.uncover = FadeControl::state().fademode == FadeControl::BLACK;
     resetvariables();
 }
 
@@ -104,7 +109,14 @@ void Cutscene::step() {
         reportfailure(std::current_exception());
         return;
     }
-    if (runner == s.scriptrunner && !runner->isrunning()) onfinish();
+    if (runner != s.scriptrunner) return;
+    uncoverstage();
+    if (!runner->isrunning()) onfinish();
+}
+
+void Cutscene::uncoverstage() {
+    if (!std::exchange(state().uncover, false)) return;
+    if (FadeControl::state().fademode == FadeControl::BLACK) FadeControl::fadein();
 }
 
 bool Cutscene::held(std::size_t boxesbefore) {

@@ -47,6 +47,8 @@ public:
         std::string activescript;   // the text handed to the runner
         std::string currentscriptname;
         std::string datapath; // prefix of the stage's art files
+        // Started on a screen held black: the stage comes up once the first step has set it.
+        bool uncover = false;
         std::map<std::string, std::shared_ptr<TextboxSpeaker>> speakermap;
         std::vector<std::shared_ptr<TextboxCommand>> textboxes;
         std::vector<std::shared_ptr<Introduction>> introductions;
@@ -92,6 +94,8 @@ public:
 private:
     static void begin(const std::string& name, const std::string& where);
     static void step();
+    // The first step's end: a stage still held black fades in, unless the script did.
+    static void uncoverstage();
     // After a step: the script waits for the next frame (a box came or went, a wait, the pause).
     static bool held(std::size_t boxesbefore);
     static void reportfailure(std::exception_ptr error);

@@ -92,12 +92,16 @@ void tocredits() { callscreen("states.Credits", "fancyversion"); }
 
 } // namespace
 
+// A fade under way keeps the first way out asked for; a screen held black is covered
+// already, and dropping the way out there would leave the player on it for good.
 void CutsceneFunctions::transition(void (*completion)()) {
-    if (FadeControl::state().fademode != FadeControl::NONE) return;
+    const int mode = FadeControl::state().fademode;
+    if (mode != FadeControl::NONE && mode != FadeControl::BLACK) return;
     FadeControl::fadeout(FadeControl::completion([completion] {
         completion();
         FadeControl::fadein();
     }));
+    if (mode == FadeControl::BLACK) FadeControl::startcovered();
 }
 
 void CutsceneFunctions::startgame() { transition(&togame); }

@@ -55,6 +55,8 @@ public:
         std::int32_t selectedcharacter = 0;
         double camerapanpercent = 0;
         bool drawcharselectmouse = false;
+        // The figure and name sign on stage are the finale door's: they stand on its backdrop.
+        bool atfinaledoor = false;
         // Rebuilt on every entry.
         std::vector<CharacterPtr> availablecharactertemplates;
         std::vector<bool> charavailable, charnew, charatendgame, charpostendgame;

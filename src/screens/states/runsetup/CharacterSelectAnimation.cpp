@@ -1,5 +1,6 @@
 // The change of character on the select screen: the signs fly out and back, the figure
-// shrinks and the next one grows, and the camera pans to the finale door and back.
+// shrinks and the next one grows, and the camera pans to the finale door and back, whose
+// own sign and figure come in on its backdrop.
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/ISprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
@@ -93,6 +94,7 @@ void CharacterSelect::changecurrentcharacter(std::int32_t i) {
     if (i < 0 || k >= s.currentcharacters.size() || !s.currentcharacters[k]) return;
     if (s.currentcharacter) s.currentcharacter->remove();
     s.currentcharacter = s.currentcharacters[k];
+    s.atfinaledoor = s.availablecharactertemplates[k]->name == "Backstage";
     camerapan(s.camerapanpercent);
 }
 
@@ -136,12 +138,11 @@ void CharacterSelect::startanimation(std::int32_t side, std::int32_t target) {
     SelectElement& arrow = side == 0 ? s.leftarrow : s.rightarrow;
     rewind(arrow);
     if (arrow.animated) arrow.animated->paused = false;
-    if (s.availablecharactertemplates[static_cast<std::size_t>(target)]->name == "Backstage") {
-        signsout(old, {});
+    // The finale door's sign and figure come in on its backdrop as the camera pans to it.
+    if (s.availablecharactertemplates[static_cast<std::size_t>(target)]->name == "Backstage")
         camerapanright(0.15);
-        return;
-    }
-    if (s.camerapanpercent > 0) camerapanleft();
+    else if (s.camerapanpercent > 0)
+        camerapanleft();
     signsout(old, [target] {
         // A later change replaced this one's figure tween: only the last choice comes in.
         if (state().selectedcharacter == target) signsin(target);
@@ -152,17 +153,19 @@ void CharacterSelect::camerapan(double p) {
     State& s = state();
     s.camerapanpercent = p;
     const double off = -StageSize::current().width * p;
+    // The door's own sign and figure stand on the finale backdrop, a screen to the right.
+    const double stage = off + (s.atfinaledoor ? StageSize::current().width : 0);
     if (s.finalebackground) s.finalebackground->x = StageSize::current().width + off;
     if (s.background) s.background->x = off;
     for (const auto& a : {s.sign.animated, s.sign.base})
-        if (a) a->x = off;
+        if (a) a->x = stage;
     for (const auto& a : {s.tempsign.animated, s.tempsign.base})
         if (a) a->x = StageSize::current().widthmid + off + 240;
     if (!s.currentcharacter) return;
     if (auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(s.currentcharacter.get()))
-        a->x = StageSize::current().widthmid + off;
+        a->x = StageSize::current().widthmid + stage;
     else if (auto* l = dynamic_cast<displayobjects::LumenkitSprite*>(s.currentcharacter.get()))
-        l->x = StageSize::current().widthmid + off - l->get_width() / 2;
+        l->x = StageSize::current().widthmid + stage - l->get_width() / 2;
 }
 
 namespace {

@@ -225,6 +225,10 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
             utils::WarpEffect::Vec4{12.0 / 255, 17.0 / 255, 53.0 / 255, 1.0}));
         addcape(name, filter, x, capeoffsety[name], 19, 2.8125f, true);
     }
+    // The giant host past her figure: her gown's sequins over its waving shape, and her hand
+    // on the rig that reaches into the hero's view.
+    add("gown");
+    add("hands");
     for (const char* name :
          {"zizarava", "zizarava_happy", "zizarava_hurt", "scaffolding", "lights"})
         add(name);

@@ -257,6 +257,11 @@ void FadeControl::cuttoblack() {
     Savedata::savepending();
 }
 
+void FadeControl::startcovered() {
+    auto& s = state();
+    if (s.fademode == BAROUT) s.fadecountdown = s.currentfadetime;
+}
+
 void FadeControl::cutfromblack() {
     disablefade();
     state().fadecountdown = 0;

@@ -82,6 +82,8 @@ public:
     static void fadeout(dyn::FunctionPtr oncomplete = nullptr, Args oncompletearg = std::nullopt);
     static void fadein(dyn::FunctionPtr oncomplete = nullptr, Args oncompletearg = std::nullopt);
     static void cuttoblack();
+    // The fade out just begun starts fully covered: the screen was held black already.
+    static void startcovered();
     static void cutfromblack();
     static void disablefade();
     static bool isfading();

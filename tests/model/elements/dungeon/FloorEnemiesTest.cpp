@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "FloorFixture.h"
+#include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/saves/ProgressTracking.h"
+#include "game/state/RunEpisode.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ protected:
         Names out;
         for (const auto& v : *states::Dungeon::levelenemies(level)) out.push_back(v.toString());
         return out;
+    }
+    static std::shared_ptr<elements::templates::EpisodeTemplate> oflevel(std::int32_t level) {
+        auto e = std::make_shared<elements::templates::EpisodeTemplate>();
+        e->level = level;
+        return e;
     }
     static Names placed(const Floor& f) {
         Names out = enemies(f);
@@ -149,6 +156,58 @@ TEST_F(StandardEnemies, TheBossFloorTakesTheLastBossOfLevelSix) {
         auto f = load("t_slots", 6);
         EXPECT_EQ(placed(*f), c.placed);
         EXPECT_EQ(left(6), c.remaining);
+    }
+}
+
+// The boss floor's boss fits the episode's level: the last boss of the highest level at most
+// one above it, else of the lowest level above with one; without an episode, level 6's.
+TEST_F(StandardEnemies, TheBossFloorTakesABossThatFitsTheEpisode) {
+    struct Case {
+        const char* what;
+        std::int32_t episode; // 0: none
+        Names level3;
+        Names placed;
+    };
+    const Case cases[] = {{"level 1", 1, {"Banshee", "Queen Bee", "Yeti"}, {"Queen Bee"}},
+                          {"level 2", 2, {"Queen Bee"}, {"Queen Bee"}},
+                          {"level 3", 3, {"Queen Bee"}, {"Queen Bee"}},
+                          {"level 1, her taken on an earlier floor", 1, {"Banshee"}, {"Buster"}},
+                          {"level 4", 4, {"Queen Bee"}, {"Buster"}},
+                          {"level 6", 6, {"Queen Bee"}, {"Wizard"}},
+                          {"no episode", 0, {"Queen Bee"}, {"Wizard"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lists({{}, {}, c.level3, {}, {"Kraken", "Buster", "Drake"}, {"Wizard", "Ancient Golem"}});
+        RunEpisode::state().activeepisode = c.episode > 0 ? oflevel(c.episode) : nullptr;
+        GeneratorFunctions::state()._usestandardenemies = true;
+        auto f = load("t_slots", 6);
+        EXPECT_EQ(placed(*f), c.placed);
+    }
+}
+
+// A sixth-level episode's fifth floor meets one of level 6's ordinary fighters in its hard
+// pair, passing over the bosses; other episodes' fifth floors keep to level 5.
+TEST_F(StandardEnemies, TheSixthLevelsFifthFloorMeetsALevelSixFighter) {
+    struct Case {
+        std::int32_t episode;
+        Names level6, placed;
+    };
+    const Case cases[] = {
+        {6, {"Ancient Golem", "Wizard"}, {"Ancient Golem", "Dire Wolf", "Drake", "Handyman"}},
+        {6, {"Wizard"}, {"Dire Wolf", "Drake", "Handyman", "Kraken"}},
+        {5, {"Ancient Golem"}, {"Dire Wolf", "Drake", "Handyman", "Kraken"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.episode);
+        lists({{},
+               {},
+               {},
+               {"Warlock", "Dire Wolf", "Handyman"},
+               {"Sorceress", "Kraken", "Drake"},
+               c.level6});
+        RunEpisode::state().activeepisode = oflevel(c.episode);
+        GeneratorFunctions::state()._usestandardenemies = true;
+        auto f = load("t_slots", 5);
+        EXPECT_EQ(placed(*f), c.placed);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <unistd.h>
 
@@ -13,13 +14,15 @@
 #include "elements/rewards/Smith.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/app/ApplicationMain.h"
 #include "game/config/LaunchArguments.h"
 #include "game/data/Cells.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/Script.h"
-#include "kit/app/LaunchOptions.h"
+#include "game/state/RunEpisode.h"
 #include "lumenkit/Random.h"
+#include "kit/app/LaunchOptions.h"
 #include "elements/dungeon/Floor.h"
 #include "states/frontend/Errorstate.h"
 #include "states/dungeon/Dungeon.h"
@@ -261,6 +264,47 @@ TEST_F(GeneratorScript, EachEpisodeOpensInItsOwnAreasWhateverTheRunsPool) {
         EXPECT_NE(levels.at(1).area, levels.at(6).area);
         EXPECT_NE(levels.at(1).layout, levels.at(6).layout);
     }
+}
+
+// Each episode's dungeon, over a few seeds: its boss is of a level that fits the episode's
+// (at most one above it, or the lowest bosses' level), and the sixth-level episodes meet every
+// ordinary fighter of level 6, whom no other floor draws.
+TEST_F(GeneratorScript, BossesFitTheirEpisodesAndTheLevelSixFightersAreMet) {
+    int lowest = 6;
+    std::set<std::string> unmet;
+    for (const std::string& name : Gamedata::completeenemylist(-1)) {
+        const auto t = Gamedata::getfightertemplate(name);
+        if (t->boss) lowest = std::min(lowest, t->level);
+        if (!t->boss && t->level == 6) unmet.insert(name);
+    }
+    ASSERT_EQ(unmet.size(), 8u);
+    std::int32_t runs = 0;
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes) {
+            if (c->name == "Backstage") continue;
+            for (std::int32_t seed = 1; seed <= 10; ++seed) {
+                SCOPED_TRACE(c->name + " " + e->episodename + " seed " + std::to_string(seed));
+                resetscripting();
+                lumenkit::Random::set_seed(++runs);
+                RunEpisode::state().activeepisode = e;
+                ASSERT_TRUE(Game::createdungeon(e->generator));
+                const auto boss = Gamedata::getfightertemplate(Game::checkfinalboss().toString());
+                ASSERT_TRUE(boss);
+                EXPECT_TRUE(boss->boss) << boss->name;
+                EXPECT_LE(boss->level, std::max(e->level + 1, lowest)) << boss->name;
+                for (const auto& f : floors())
+                    for (const auto& node : f->nodes)
+                        if (node->type == Kind::ENEMY && node->enemytemplate) {
+                            const auto& t = *node->enemytemplate;
+                            if (!t.boss && t.level == 6) {
+                                EXPECT_EQ(e->level, 6) << t.name;
+                            }
+                            unmet.erase(t.name);
+                        }
+            }
+        }
+    EXPECT_EQ(unmet, std::set<std::string>{});
+    RunEpisode::state().activeepisode = nullptr;
 }
 
 TEST_F(GeneratorScript, AMissingGeneratorIsReportedNotThrown) {

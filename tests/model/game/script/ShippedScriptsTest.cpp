@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/templates/EquipmentTemplate.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "support/game/FightFixture.h"
 
@@ -63,6 +65,29 @@ TEST_F(ShippedScripts, CallOnlyBoundNames) {
                  {&e->scriptleveluprewards, &e->scriptstartgame, &e->scriptafterlevelup,
                   &e->scriptbeforecombat, &e->scriptaftercombat, &e->scriptafterfloor})
                 game(e->episodename, *s, "startgame");
+    for (const std::string& u : unknown) ADD_FAILURE() << u;
+}
+
+// A player reads what an episode changes: one whose start raises the enemies' health says so
+// in its rules, and one whose rules say so raises it.
+TEST_F(ShippedScripts, EpisodesThatRaiseEnemyHealthSaySoInTheirRules) {
+    std::tie(player, monster) = matchup("Warrior", "Frog");
+    int raised = 0;
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes) {
+            Rules::state() = Rules::State();
+            game(e->episodename, e->scriptstartgame, "startgame");
+            const bool raises = Rules::state().enemyhpadjust > 1;
+            const bool says = std::any_of(e->rulesdescription.begin(), e->rulesdescription.end(),
+                                          [](const std::string& line) {
+                                              return line.starts_with("Enemies have ") &&
+                                                     line.ends_with(" health.");
+                                          });
+            EXPECT_EQ(says, raises) << c->name << " " << e->level << " " << e->episodename
+                                    << ": enemy health x" << Rules::state().enemyhpadjust;
+            raised += raises;
+        }
+    EXPECT_GT(raised, 20);
     for (const std::string& u : unknown) ADD_FAILURE() << u;
 }
 

@@ -254,6 +254,25 @@ TEST_F(CutsceneTransitions, EachGoesToItsScreenOnceOrToTheTitleInTestMode) {
     EXPECT_TRUE(View::state().cutscenetestmode);
 }
 
+// A way out asked for while the screen is held black still leaves, once, and the screen
+// stays covered until the next one is up.
+TEST_F(CutsceneTransitions, AWayOutFromAScreenHeldBlackLeavesCovered) {
+    FadeControl::cuttoblack();
+    View::state().scenechanges.clear();
+    CF::startfinaleepisode();
+    CF::startfinaleepisode();
+    bool uncovered = false;
+    for (int i = 0; i < 600 && View::state().scenechanges.empty(); ++i) {
+        const auto& f = FadeControl::state();
+        uncovered |= f.fademode == FadeControl::NONE || f.fadecountdown < f.currentfadetime;
+        step();
+        FadeControl::update();
+    }
+    EXPECT_EQ(View::state().scenechanges, Strings{"states.FinaleCharacterSelection"});
+    EXPECT_FALSE(uncovered);
+    EXPECT_EQ(FadeControl::state().fademode, FadeControl::BARIN) << "and fades in";
+}
+
 TEST_F(CutsceneTransitions, StartgameShowsTheStartingChoicesWhenThereAreSome) {
     elements::LevelProgress::state().initialchoices.resize(1);
     EXPECT_EQ(leave(&CF::startgame, false), Strings{"states.LevelUpScreen"});

@@ -73,9 +73,10 @@ void coveringfigures(std::set<std::string>& found) {
 
 // Every cutscene of the game plays to its way out without a script error, each speaker shown
 // talking on the stage while its box is open, its figure clear of every open box (the stage is
-// laid out each frame): each box is clicked away once its text shows,
-// and the viewer is in test mode, so the way out is the title screen (or the credits' own
-// screen change).
+// laid out each frame): each box is clicked away once its text shows on an uncovered screen,
+// as a player sees it, and the viewer is in test mode, so the way out is the title screen (or
+// the credits' own screen change). Each plays started on a clear screen and on one a screen
+// before held black, as every screen that starts one leaves it.
 TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
     const std::filesystem::path folder =
         std::filesystem::path(ROLLMIRE_DATA) / "text" / "cutscenes";
@@ -87,35 +88,40 @@ TEST_F(ShippedCutscenes, EachPlaysToItsTransitionWithoutAnError) {
         if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
     ASSERT_GE(names.size(), 20u);
-    for (const std::string& name : names) {
-        states::ViewCutscene::state().cutscenetestmode = true;
-        Cutscene::run(name, CutsceneLaunch::testvariables(name));
-        int n = 0;
-        std::set<std::string> offstage; // speakers seen with no sprite talking
-        std::set<std::string> covering; // figures seen over an open box while they talk
-        for (; n < 3000 && states::ViewCutscene::state().scenechanges.empty(); ++n) {
-            for (const auto& box : Cutscene::state().textboxes)
-                if (!box->completed && !box->title.empty())
-                    if (!talking(box->title)) offstage.insert(box->title);
-            for (const auto& box : Cutscene::state().textboxes)
-                if (!box->completed && box->actualtextbox->cursorline >= 0) box->dismiss();
-            step();
-            FadeControl::update();
-            oneframe([] { states::ViewCutscene::drawstage(); });
-            coveringfigures(covering);
+    for (const bool black : {false, true})
+        for (const std::string& name : names) {
+            const std::string run = name + (black ? " (from black)" : "");
+            if (black) FadeControl::cuttoblack();
+            states::ViewCutscene::state().cutscenetestmode = true;
+            Cutscene::run(name, CutsceneLaunch::testvariables(name));
+            int n = 0;
+            std::set<std::string> offstage; // speakers seen with no sprite talking
+            std::set<std::string> covering; // figures seen over an open box while they talk
+            for (; n < 3000 && states::ViewCutscene::state().scenechanges.empty(); ++n) {
+                for (const auto& box : Cutscene::state().textboxes)
+                    if (!box->completed && !box->title.empty())
+                        if (!talking(box->title)) offstage.insert(box->title);
+                const bool seen = FadeControl::state().fademode == FadeControl::NONE;
+                for (const auto& box : Cutscene::state().textboxes)
+                    if (seen && !box->completed && box->actualtextbox->cursorline >= 0)
+                        box->dismiss();
+                step();
+                FadeControl::update();
+                oneframe([] { states::ViewCutscene::drawstage(); });
+                coveringfigures(covering);
+            }
+            EXPECT_EQ(reports(), 0)
+                << run << ": " << (errorlines().empty() ? "" : errorlines().back());
+            EXPECT_LT(n, 3000) << run << " never left";
+            for (const auto& speaker : offstage)
+                ADD_FAILURE() << run << ": " << speaker << " speaks off the stage";
+            for (const auto& figure : covering)
+                ADD_FAILURE() << run << ": " << figure << " covers a speech box";
+            Cutscene::cancel();
+            disposeboxes();
+            resetcutscenes();
+            FadeControl::disablefade();
         }
-        EXPECT_EQ(reports(), 0) << name << ": "
-                                << (errorlines().empty() ? "" : errorlines().back());
-        EXPECT_LT(n, 3000) << name << " never left";
-        for (const auto& speaker : offstage)
-            ADD_FAILURE() << name << ": " << speaker << " speaks off the stage";
-        for (const auto& figure : covering)
-            ADD_FAILURE() << name << ": " << figure << " covers a speech box";
-        Cutscene::cancel();
-        disposeboxes();
-        resetcutscenes();
-        FadeControl::disablefade();
-    }
 }
 
 // The ending of a character's first won episode is named from the character at run time:

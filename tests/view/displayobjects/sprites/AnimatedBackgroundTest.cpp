@@ -59,14 +59,14 @@ TEST_P(SceneryFolderTable, AreaAndPlaceNameTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SceneryFolderTable,
-    ::testing::Values(
-        FolderCase{FloorStyle::CASTLE, DungeonPlace::COMBAT, "combat/castle"},
-        FolderCase{FloorStyle::BOSS, DungeonPlace::EQUIPMENT, "overworld/boss"},
-        FolderCase{FloorStyle::FINALE, DungeonPlace::EQUIPMENT, "equipment/gameshow"},
-        FolderCase{FloorStyle::FINALE, DungeonPlace::COMBAT, "combat/finale"},
-        FolderCase{FloorStyle::EMPTY, DungeonPlace::OTHER, "other/gameshow"},
-        FolderCase{FloorStyle::DARKFOREST, DungeonPlace::OVERWORLD, "overworld/forest"},
-        FolderCase{FloorStyle::BOSS, DungeonPlace::COMBAT, "combat/boss"}));
+    ::testing::Values(FolderCase{FloorStyle::CASTLE, DungeonPlace::COMBAT, "combat/castle"},
+                      FolderCase{FloorStyle::BOSS, DungeonPlace::EQUIPMENT, "overworld/boss"},
+                      FolderCase{FloorStyle::FINALE, DungeonPlace::EQUIPMENT, "equipment/gameshow"},
+                      FolderCase{FloorStyle::FINALE, DungeonPlace::COMBAT, "combat/finale"},
+                      FolderCase{FloorStyle::EMPTY, DungeonPlace::OTHER, "other/gameshow"},
+                      FolderCase{FloorStyle::DARKFOREST, DungeonPlace::OVERWORLD,
+                                 "overworld/forest"},
+                      FolderCase{FloorStyle::BOSS, DungeonPlace::COMBAT, "combat/boss"}));
 
 TEST_F(AnimatedBackgroundTest, LoadsBottomAndTopOnceUnlessForced) {
     scenery("data/graphics/backgrounds/combat/castle", {"bottom", "top"});
@@ -162,10 +162,20 @@ TEST_F(AnimatedBackgroundTest, PanMovesCapesFromTheirRestHeight) {
 }
 
 TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces) {
-    const std::vector<std::string> order = {
-        "background",         "arc",           "zizarava_back", "zizarava_happy_back",
-        "zizarava_hurt_back", "cape1",         "cape2",         "zizarava",
-        "zizarava_happy",     "zizarava_hurt", "scaffolding",   "lights"};
+    const std::vector<std::string> order = {"background",
+                                            "arc",
+                                            "zizarava_back",
+                                            "zizarava_happy_back",
+                                            "zizarava_hurt_back",
+                                            "cape1",
+                                            "cape2",
+                                            "gown",
+                                            "hands",
+                                            "zizarava",
+                                            "zizarava_happy",
+                                            "zizarava_hurt",
+                                            "scaffolding",
+                                            "lights"};
     std::vector<std::string> files = order;
     files.push_back("bottom");
     scenery("data/graphics/backgrounds/combat/finale", files);
@@ -176,13 +186,14 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
     EXPECT_DOUBLE_EQ(b.warpfilters[0]->get_speed(), 0.6);
     track(b);
     b.drawBottom();
-    EXPECT_EQ(onstage(), (std::vector<std::string>{"background", "arc", "zizarava_back", "cape1",
-                                                   "cape2", "zizarava", "scaffolding", "lights"}));
+    EXPECT_EQ(onstage(),
+              (std::vector<std::string>{"background", "arc", "zizarava_back", "cape1", "cape2",
+                                        "gown", "hands", "zizarava", "scaffolding", "lights"}));
     b.showlayer("zizarava_happy");
     b.drawBottom();
-    EXPECT_EQ(onstage()[6], "zizarava_happy") << "back in its place in the order";
+    EXPECT_EQ(onstage()[8], "zizarava_happy") << "back in its place in the order";
     b.drawTop();
-    EXPECT_EQ(onstage().size(), 9u) << "the finale has no top";
+    EXPECT_EQ(onstage().size(), 11u) << "the finale has no top";
     lumenkit::Core::set_delta(1.0 / 60);
     const double before = b.warpfilters[1]->get_time();
     b.update("lights");

@@ -241,9 +241,9 @@ TEST_F(ShippedAnimationGlTest, TheFightFinaleWarpsItsCapesAndKeepsHiddenFacesOff
     lumenkit::Core::set_delta(1.0 / 60);
     for (int i = 0; i < 30; ++i) b.update();
     const auto later = shoot(draw);
-    // The capes' band, right of the middle and low on the screen.
+    // The capes' band, right of the middle and low on the screen, from its waving top.
     int changed = 0;
-    for (int y = 700; y < 1000; y += 4)
+    for (int y = 600; y < 1000; y += 4)
         for (int x = 1000; x < 1800; x += 4)
             if (!near(rgba(start, x, y), rgba(later, x, y))) ++changed;
     EXPECT_GT(changed, 10) << "the cape band moves between 0 and 0.5 s";

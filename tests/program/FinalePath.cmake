@@ -1,0 +1,43 @@
+# The finale reached as a player reaches it, from a profile with the six sixth-level episodes
+# won through the door, the cutscene, the hero choice and the floors to the host's fight
+# (tests/fixtures/program/finale_path.txt), each screen shot and its pixels read back.
+# Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder> -DSHOTS=<folder>
+# -DINPUT=<the input file> -DMODS=<the test mods' folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
+fresh_run()
+winbutton_storage("${STORAGE}" "${MODS}")
+set(won "\"tutorialcomplete\":\"true\",\"version\":\"v1.2\",\"jesterquest\":\"7\"")
+foreach(pair "warrior;the last tournament" "thief;the grand heist" "robot;system failure"
+    "inventor;the masterwork" "witch;grand grimoire" "jester;final curtain")
+  list(GET pair 0 who)
+  list(GET pair 1 episode)
+  string(APPEND won ",\"${who}_playedas\":\"true\",\"receivedunlock_${who}\":\"true\""
+    ",\"episode_${who}_${episode}\":\"true\",\"episode_${who}_${episode}_win\":\"1\"")
+endforeach()
+file(WRITE "${STORAGE}/rollmire.json" "{${won}}")
+check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
+  --input "${SHOTS}/input.txt" mod=rm_winbutton)
+# probe(<shot> <check>...): the shot's pixels as the checks expect.
+function(probe shot)
+  if(NOT EXISTS "${SHOTS}/${shot}.png")
+    set(problems "${problems}no shot ${shot}.png\n" PARENT_SCOPE)
+    return()
+  endif()
+  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/${shot}.png" ${ARGN})
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+# The door's stage: its sign's red name over the finale backdrop.
+probe(door 200,175,160,20=B8323A~60)
+# The host's first line, white in its box over the lit stage, not a black screen.
+probe(cutscene 470,405,280,15=FFFFFF 470,430,280,15=FFFFFF)
+# The hero choice: its white "Rules" and the "Start" button.
+probe(hero 433,488,60,14=FFFFFF)
+# Each floor's white floor number under the stars; the stage's "Final Floor".
+foreach(floor floor1 floor2 floor3 floor4)
+  probe(${floor} 1100,676,90,12=FFFFFF)
+endforeach()
+# Her fight at the hero's turn: her white health count and the hero's.
+probe(zizarava 860,70,60,14=FFFFFF 315,600,45,14=FFFFFF)
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${problems}")
+endif()
