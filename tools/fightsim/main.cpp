@@ -180,8 +180,6 @@ int main(int argc, char** argv) {
                              " (--data names the folder that holds data/)");
         return 1;
     }
-    // The simulator plays nothing aloud: no sound device is opened, whatever the machine has.
-    setenv("ALSOFT_DRIVERS", "null", 1);
     std::vector<std::string> loadlog;
     auto previous = kit::log::Log::setCallback(
         [&loadlog](std::string_view line) { loadlog.emplace_back(line); });
