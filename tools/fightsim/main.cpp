@@ -188,8 +188,6 @@ int main(int argc, char** argv) {
         kit::log::Log::error("fightsim: cannot write the report " + o.report + ": " + why);
         return 1;
     }
-    // The simulator plays nothing aloud: no sound device is opened, whatever the machine has.
-    setenv("ALSOFT_DRIVERS", "null", 1);
     std::vector<std::string> loadlog;
     auto previous = kit::log::Log::setCallback(
         [&loadlog](std::string_view line) { loadlog.emplace_back(line); });

@@ -81,7 +81,6 @@ int main(int argc, char** argv) {
         kit::log::Log::write(std::string(usage));
         return 2;
     }
-    setenv("ALSOFT_DRIVERS", "null", 1);
     FightSimulator::loaddata(o.install);
     const auto episode = elements::EpisodeDungeon::find(o.episode);
     if (!episode) {

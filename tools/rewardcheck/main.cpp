@@ -231,7 +231,6 @@ int main(int argc, char** argv) {
         kit::log::Log::write(std::string(usage));
         return 2;
     }
-    setenv("ALSOFT_DRIVERS", "null", 1);
     kit::log::Log::setCallback([](std::string_view) {});
     FightSimulator::loaddata(o.install);
     const auto episode = elements::EpisodeDungeon::find(o.episode);

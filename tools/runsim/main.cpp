@@ -37,6 +37,7 @@
 #include "game/sim/RunPlayer.h"
 #include "game/sim/SimReport.h"
 #include "kit/app/LaunchOptions.h"
+#include "kit/audio/Device.h"
 #include "kit/log/Log.h"
 #include "kit/sys/BaseFolder.h"
 
@@ -152,6 +153,9 @@ int playone(const std::string& character, std::int32_t episode, std::int32_t see
     // A seeded start leaves the run's own jester floor alone; the developer switch of the
     // same meaning puts him there.
     BuildConfig::state().debug_testjester = jester;
+    // The runs play nothing aloud: a mixer on the wall clock would make their cost the
+    // machine's load.
+    kit::audio::Device::stayOff();
     kit::app::LaunchOptions options;
     options.headless = true;
     options.seeded = true;

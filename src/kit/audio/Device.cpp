@@ -49,6 +49,11 @@ bool Device::ensure() {
     return start(dev, nullptr, false, 0);
 }
 
+void Device::stayOff() {
+    close();
+    state().tried = true;
+}
+
 bool Device::openLoopback(int rate) {
     close();
     ALCdevice* dev = alcLoopbackOpenDeviceSOFT(nullptr);

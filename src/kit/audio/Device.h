@@ -26,6 +26,9 @@ public:
 
     // Opens the default device unless one is open or the attempt already failed.
     static bool ensure();
+    // Closes any open device and opens no default one until close: nothing plays, so no
+    // mixer runs on the wall clock beside a program that runs on frame counts.
+    static void stayOff();
     // A stereo float device that mixes only when asked (render); closes any open device.
     static bool openLoopback(int rate = 44100);
     static void close();

@@ -66,13 +66,16 @@ std::string CSVParseFormat::appendByHeader(std::string text, const CSV& basegrid
     const bool ended = text.ends_with(ending);
     dropending(text, ending);
     checkheader(basegrid.fields, modgrid.fields, id);
-    // Where each base column stands in the mod's header, -1 when it is missing there.
+    // Where each base column stands in the mod's header, -1 when it is missing there. A
+    // column is missing only where a row of the mod would fill it: a mod without rows
+    // misses none.
     std::vector<long> at;
     std::vector<std::string> missing;
     for (const std::string& name : basegrid.fields) {
         const auto found = std::find(modgrid.fields.begin(), modgrid.fields.end(), name);
         at.push_back(found == modgrid.fields.end() ? -1 : found - modgrid.fields.begin());
-        if (at.back() < 0 && std::find(missing.begin(), missing.end(), name) == missing.end())
+        if (at.back() < 0 && !modgrid.grid.empty() &&
+            std::find(missing.begin(), missing.end(), name) == missing.end())
             missing.push_back(name);
     }
     for (const std::vector<std::string>& row : modgrid.grid) {

@@ -12,8 +12,9 @@ constexpr char DECLARATION[] = "<?xml version=\"1.0\" encoding=\"utf-8\" ?>";
 
 using Trim = std::string (*)(std::string);
 
-// The list-order trims walk their list once, so "\r\n" at an end or a blank line can stop
-// them short of the tag; the joins trim until nothing is left to trim.
+// The list-order trims walk their list once: at the end of a CR LF line they take the LF
+// and leave the CR, which stops the footer's cut short of the tag. Joins of such files
+// trim until nothing is left to trim; all others trim as stripXML does.
 std::string trimleadingall(std::string text) {
     std::string out = text, before;
     while (out != before) before = out, out = Util::trimLeadingWhiteSpace(out);
@@ -32,6 +33,10 @@ struct Trims {
 };
 constexpr Trims LISTORDER = {Util::trimLeadingWhiteSpace, Util::trimTrailingWhiteSpace};
 constexpr Trims WHOLE = {trimleadingall, trimtrailingall};
+
+Trims trimsfor(const std::string& text) {
+    return text.find("\r\n") == std::string::npos ? LISTORDER : WHOLE;
+}
 
 // Cuts up to and including the first '>' when the text begins with the opening.
 void cutopening(std::string& text, const std::string& opening, Trim trim) {
@@ -99,17 +104,17 @@ std::string Util::stripXML(std::string text, bool header, bool footer,
     return strip(std::move(text), header, footer, headers, footers, LISTORDER);
 }
 
-// The joins cut the tags through any whitespace, so files with CR LF line ends or blank
-// lines still join into one well-formed document.
 std::string Util::appendXML(const std::string& base, const std::string& appended) {
-    return strip(base, false, true, {}, {}, WHOLE) + strip(appended, true, false, {}, {}, WHOLE);
+    return strip(base, false, true, {}, {}, trimsfor(base)) +
+           strip(appended, true, false, {}, {}, trimsfor(appended));
 }
 
 std::string Util::appendSpecialXML(const std::string& base, const std::string& appended,
                                    const std::vector<std::string>& headers,
                                    const std::vector<std::string>& footers) {
-    return std::string(DECLARATION) + "<data>" + strip(base, true, true, headers, footers, WHOLE) +
-           strip(appended, true, true, headers, footers, WHOLE) + "</data>";
+    return std::string(DECLARATION) + "<data>" +
+           strip(base, true, true, headers, footers, trimsfor(base)) +
+           strip(appended, true, true, headers, footers, trimsfor(appended)) + "</data>";
 }
 
 pugi::xml_node Util::copyXml(const pugi::xml_node& node, pugi::xml_node parent) {

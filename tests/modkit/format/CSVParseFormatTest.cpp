@@ -47,6 +47,19 @@ TEST_F(CsvAppend, WarnsOnceForEachMissingColumn) {
               "Mod file(t.csv) missing expected field \"c\", values will default to empty string.");
 }
 
+// Columns are missed by the rows that would fill them: a mod without rows misses none, and
+// only the header check speaks of an empty one.
+TEST_F(CsvAppend, AModWithoutRowsWarnsOfNoMissingColumn) {
+    for (const char* mod : {"", "\n", "a\n", "x,y"}) {
+        reports.clear();
+        EXPECT_EQ(csv.append("a,b,c\n1,2,3\n", mod, "t.csv"), "a,b,c\n1,2,3\n") << mod;
+        EXPECT_FALSE(std::any_of(reports.begin(), reports.end(), [](const auto& r) {
+            return r.severity == ModkitErrorType::WARNING;
+        })) << mod;
+    }
+    EXPECT_EQ(reports.size(), 1u) << "the header check";
+}
+
 struct HeaderCase {
     std::string base;
     std::string mod;

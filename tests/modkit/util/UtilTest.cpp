@@ -96,6 +96,23 @@ TEST(UtilXml, AppendGivesOneDeclarationAndOneRoot) {
               "<?xml version=\"1.0\" encoding=\"utf-8\" ?><data><a/>\n<b/>\n</data>");
 }
 
+// The joins trim as stripXML does, walking the whitespace list once; only a file with CR LF
+// line ends is trimmed through, since the list leaves the CR of its last line end.
+TEST(UtilXml, AppendTrimsAsStripDoesButThroughCrLfLineEnds) {
+    const std::vector<TextCase> cases = {
+        {"<data>\n<a/>\n</data>\n", "<?xml?>\n<data>\n<b/>\n</data>\n",
+         "<data>\n<a/>\n<b/>\n</data>\n"},
+        // Whitespace the one walk of the list does not reach keeps the tags in place.
+        {"<data><a/></data>", "<?xml?> \n<data><b/></data>", "<data><a/>\n<data><b/></data>"},
+        {"<data><a/></data>\n\t\n", "<data><b/></data>", "<data><a/></data>\n<b/></data>"},
+        {"<data>\r\n<a/>\r\n</data>\r\n", "<?xml?>\r\n<data>\r\n<b/>\r\n</data>\r\n",
+         "<data>\r\n<a/>\r\n<b/>\r\n</data>\r\n"},
+        {"<data>\r\n<a/>\r\n \r\n</data>", "<?xml?> \r\n\t<data><b/></data>",
+         "<data>\r\n<a/>\r\n \r\n<b/></data>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Util::appendXML(c.a, c.b), c.expected) << c.a << c.b;
+}
+
 TEST(UtilXml, CopyKeepsElementsAndAttributesOnly) {
     pugi::xml_document src, dst;
     src.load_string("<w id=\"sword\" p=\"2\">text<s a=\"1\"><t/></s><!--c--></w>");

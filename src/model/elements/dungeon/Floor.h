@@ -87,8 +87,12 @@ public:
     Floor& generate(bool removeleaves = true);
     void removeleafnodes();
     // Centres the map on the screen; a floor spanning the lattice shifts left by the fixed
-    // amount, short of where its start node would leave the screen.
+    // amount instead, unless a node of it, the start among them, would leave the screen.
     void centergrid();
+    static constexpr std::int32_t SPANSHIFT = -246;
+    // Whether nodes from minx to maxx across, and the start node, stay whole on the screen
+    // when the map is shifted by shift.
+    bool staysonscreen(double minx, double maxx, double shift) const;
 
     // --- standard enemies by floor (FloorEnemies.cpp) ---
     void autoaddenemies();

@@ -225,13 +225,27 @@ void Floor::centergrid() {
     auto offset = [](double far, double near) {
         return static_cast<std::int32_t>(std::trunc((near - far) * 0.5));
     };
-    // Centred across, so a node in the first or the last column stays whole on the screen.
     const double c = StageSize::current().widthmid;
     camerax = offset(maxx - c, c - minx);
     cameray = 0;
-    if ((minx <= 720 && maxx >= 3600) || (miny <= 480 && maxy >= 1680)) return;
+    if ((minx <= 720 && maxx >= 3600) || (miny <= 480 && maxy >= 1680)) {
+        // A map spanning the lattice keeps its fixed shift left where its nodes, the start
+        // among them, stay whole on the screen so; one reaching the first column would lose
+        // that column's nodes past the edge, and stays centred across.
+        if (staysonscreen(minx, maxx, SPANSHIFT)) camerax = SPANSHIFT;
+        return;
+    }
     const double m = std::trunc((StageSize::current().height - 240) * 0.5);
     cameray = offset(maxy - m, m - miny);
+}
+
+bool Floor::staysonscreen(double minx, double maxx, double shift) const {
+    if (playerstartposition) {
+        minx = std::min(minx, playerstartposition->x);
+        maxx = std::max(maxx, playerstartposition->x);
+    }
+    const double half = GraphNode::CELL / 2;
+    return minx + shift - half >= 0 && maxx + shift + half <= StageSize::current().width;
 }
 
 } // namespace elements

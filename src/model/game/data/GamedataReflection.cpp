@@ -7,6 +7,7 @@
 #include "elements/dungeon/DungeonBlockType.h"
 #include "elements/equipment/Cost.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/mechanics/Card.h"
 #include "elements/equipment/Skill.h"
 #include "elements/mechanics/Spell.h"
 #include "elements/motion/Animation.h"
@@ -60,6 +61,8 @@ void registerdataclasses() {
     elements::Cost::reflection();
     elements::Dice::reflection();
     elements::Equipment::reflection();
+    // The deck's piles hold cards: read by name before any script has run, they need it too.
+    elements::Card::reflection();
     elements::Skill::reflection();
     elements::Spell::reflection();
     elements::StatusEffect::reflection();

@@ -87,7 +87,15 @@ void Achievements::loadAchievements() {
     if (auto list = readlocal(loadPlainText(LOCALFILE))) syncAchievements(*list, true);
 }
 
-void Achievements::saveAchievements() { savePlainText(LOCALFILE, saveAchievementsToXMLStr()); }
+// The table's marks never change here, so a write of them alone would clear the marks the
+// local file holds: those are kept.
+void Achievements::saveAchievements() {
+    std::vector<std::string> kept;
+    if (auto local = readlocal(loadPlainText(LOCALFILE)))
+        for (const Entry& e : *local)
+            if (e.achieved) kept.push_back(e.id);
+    savePlainText(LOCALFILE, toxml(kept));
+}
 
 bool Achievements::clearAchievement(const std::string& id, bool atstore, bool here, bool flag) {
     if (!allowCheevos()) return false;
@@ -121,7 +129,14 @@ void Achievements::API_resetAchievements() {
     for (const auto& [id, r] : achievements_) API_clearAchievement(r.id);
 }
 
-std::string Achievements::saveAchievementsToXMLStr() const {
+std::string Achievements::saveAchievementsToXMLStr() const { return toxml({}); }
+
+std::string Achievements::toxml(const std::vector<std::string>& alsoachieved) const {
+    auto achieved = [&alsoachieved](const Record& r) {
+        const std::string id = Savedata::lower(r.id);
+        return r.achieved ||
+               std::find(alsoachieved.begin(), alsoachieved.end(), id) != alsoachieved.end();
+    };
     std::vector<const Record*> sorted;
     for (const auto& [id, r] : achievements_) sorted.push_back(&r);
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -131,7 +146,7 @@ std::string Achievements::saveAchievementsToXMLStr() const {
     for (const Record* r : sorted) {
         pugi::xml_node e = root.append_child("achievement");
         e.append_attribute("id") = r->id.c_str();
-        e.append_attribute("achieved") = r->achieved ? "true" : "false";
+        e.append_attribute("achieved") = achieved(*r) ? "true" : "false";
     }
     std::ostringstream out;
     out << "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n";

@@ -85,6 +85,9 @@ public:
     static const dyn::Class& reflection();
 
 private:
+    // The local file's text, marking achieved too the records whose lower-cased ids are listed.
+    std::string toxml(const std::vector<std::string>& alsoachieved) const;
+
     std::unique_ptr<pugi::xml_document> data_;
     std::map<std::string, Record> achievements_;
 };

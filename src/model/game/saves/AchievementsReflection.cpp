@@ -67,6 +67,16 @@ std::vector<A::Entry> entriesof(const dyn::Value& list) {
 
 bool orTrue(const dyn::Value& v) { return v.isNull() || v.truth(); }
 
+V xmlof(S id, const V& extension, const V& folder, const V& rootonly) {
+    const std::string ext = extension.isNull() ? "xml" : extension.toString();
+    const std::string dir = folder.isNull() ? "data/text/" : folder.toString();
+    return parsed(A::xmltext(id, ext, dir), orTrue(rootonly));
+}
+
+V strtoxmlof(const std::optional<std::string>& text, const V& rootonly) {
+    return parsed(text, orTrue(rootonly));
+}
+
 } // namespace
 
 const dyn::Class& Achievements::reflection() {
@@ -143,18 +153,13 @@ const dyn::Class& Achievements::reflection() {
                                   elementof(element, doc).attribute(name.c_str());
                               return a ? V(a.as_string()) : V();
                           })
-            .staticMethod("xml",
-                          [](S id, const V& extension, const V& folder, const V& rootonly) {
-                              const std::string ext =
-                                  extension.isNull() ? "xml" : extension.toString();
-                              const std::string dir =
-                                  folder.isNull() ? "data/text/" : folder.toString();
-                              return parsed(xmltext(id, ext, dir), orTrue(rootonly));
-                          })
-            .staticMethod("strToXml",
-                          [](std::optional<std::string> text, const V& rootonly) {
-                              return parsed(text, orTrue(rootonly));
-                          })
+            // The object's own operations too, reached through Game.achievements.
+            .staticMethod("xml", &xmlof)
+            .method("xml", [](A&, S id, const V& extension, const V& folder,
+                              const V& rootonly) { return xmlof(id, extension, folder, rootonly); })
+            .staticMethod("strToXml", &strtoxmlof)
+            .method("strToXml", [](A&, const std::optional<std::string>& text,
+                                   const V& rootonly) { return strtoxmlof(text, rootonly); })
             .staticMethod("savePlainText", &savePlainText)
             .hidden()
             .staticMethod("loadPlainText", &loadPlainText)

@@ -4,6 +4,7 @@
 
 #include "dyn/Std.h"
 #include "kit/log/Log.h"
+#include "lumenkit/Debug.h"
 
 #include <ctime>
 
@@ -45,6 +46,17 @@ std::optional<std::time_t> when(const Savedata::Slot& slot) {
     return std::mktime(&t);
 }
 
+// A copy that cannot be taken in (a version this program does not know, not a record) is
+// no progress to throw away: it is kept beside the slot and reported.
+void keepunmerged(const std::string& name, const std::string& text, const std::string& problem) {
+    const std::string path = Savedata::fname(name);
+    if (path.empty())
+        lumenkit::Debug::log("ERROR: a copy of the slot \"" + name + "\" could not be read (" +
+                             problem + ") and has nowhere to be kept");
+    else
+        SlotFile::keepaside(path, text, problem);
+}
+
 } // namespace
 
 std::string Savedata::reconcilekeys(const std::string& key, const std::string& older,
@@ -73,8 +85,11 @@ void Savedata::reconcilefiles(const std::map<std::string, std::string>& files) {
         if (text.empty()) continue;
         std::string problem;
         const auto remote = SlotFile::decode(text, problem);
-        if (!remote) continue;
         const std::string name = file.substr(0, file.find(".json"));
+        if (!remote) {
+            keepunmerged(name, text, problem);
+            continue;
+        }
         setsavefile(name, true);
         const Slot local = cache();
         const auto tl = when(local), tr = when(*remote);

@@ -37,6 +37,22 @@ V jsonify(const V& v) {
     return out;
 }
 
+// The slot written from the map handed in, which gets its timestamp as the C++ map does.
+void writemap(S name, const V& map) {
+    Slot slot = slotof(map);
+    Savedata::writesave(name, slot);
+    if (auto at = slot.find("timestamp"); at != slot.end() && map.isDict())
+        map.asDict().set("timestamp", V(at->second));
+}
+
+// The newer map changed in place, every key of the older one merged into it.
+V joinmapsinplace(const V& older, const V& newer) {
+    if (!newer.isDict()) return mapof(Savedata::joinmaps(slotof(older), {}));
+    const Slot joined = Savedata::joinmaps(slotof(older), slotof(newer));
+    for (const auto& [key, text] : slotof(older)) newer.asDict().set(key, V(joined.at(key)));
+    return newer;
+}
+
 } // namespace
 
 const dyn::Class& Savedata::reflection() {
@@ -56,11 +72,7 @@ const dyn::Class& Savedata::reflection() {
                          &s.requestsaveenemylastwordprogressatnextfade)
             .staticMethod("fname", &fname)
             .staticMethod("readsave", [](S name) { return mapof(readsave(name)); })
-            .staticMethod("writesave",
-                          [](S name, const V& map) {
-                              Slot slot = slotof(map);
-                              writesave(name, slot);
-                          })
+            .staticMethod("writesave", &writemap)
             .hidden()
             .staticMethod("setsavefile", [](S name, bool reload) { setsavefile(name, reload); })
             // The stored text when the key is there, else the fallback as it was given.
@@ -77,9 +89,18 @@ const dyn::Class& Savedata::reflection() {
             .staticMethod("jsonify", [](const V& map) { return jsonify(map); })
             .staticMethod("mapify", [](const V& object) { return mapof(slotof(object)); })
             .staticMethod("timestamp", &timestamp)
-            .staticMethod("loadbool", [](S key) { return loadbool(key); })
-            .staticMethod("loadint", [](S key) { return loadint(key); })
-            .staticMethod("loadfloat", [](S key) { return loadfloat(key); })
+            .staticMethod("loadbool",
+                          [](S key, const V& fallback) {
+                              return loadbool(key, !fallback.isNull() && fallback.truth());
+                          })
+            .staticMethod("loadint",
+                          [](S key, const V& fallback) {
+                              return loadint(key, fallback.isNull() ? 0 : fallback.toInt());
+                          })
+            .staticMethod("loadfloat",
+                          [](S key, const V& fallback) {
+                              return loadfloat(key, fallback.isNull() ? 0 : fallback.toFloat());
+                          })
             .staticMethod("savebool", &savebool)
             .hidden()
             .staticMethod("booltostring", &booltostring)
@@ -131,10 +152,7 @@ const dyn::Class& Savedata::reflection() {
             .staticMethod("viewallcutscenes", &viewallcutscenes)
             .staticMethod("reconcilefiles", [](const V& files) { reconcilefiles(slotof(files)); })
             .hidden()
-            .staticMethod("joinmaps",
-                          [](const V& older, const V& newer) {
-                              return mapof(joinmaps(slotof(older), slotof(newer)));
-                          })
+            .staticMethod("joinmaps", &joinmapsinplace)
             .staticMethod("reconcilekeys", &reconcilekeys)
             .staticMethod("initcloud", &initcloud)
             .staticMethod("cloudenabled", &cloudenabled)

@@ -99,6 +99,25 @@ void SlotFile::setaside(const std::string& path, const std::string& problem) {
     tellonce(path, told);
 }
 
+void SlotFile::keepaside(const std::string& path, const std::string& text,
+                         const std::string& problem) {
+    std::string told = "A copy of " + path + " could not be read (" + problem + ")";
+    std::string aside, error = "a thousand copies are already kept aside";
+    for (int number = 1; number <= 1000; ++number) {
+        aside = path + REMOTE;
+        if (number > 1) (aside += '.') += std::to_string(number);
+        if (AtomicFile::exists(aside)) continue;
+        error.clear();
+        break;
+    }
+    if (error.empty() && kit::sys::Storage::lock(&error) && AtomicFile::write(aside, text, &error))
+        told += "; it was kept as " + aside + ".";
+    else
+        told += "; it could not be kept: " + error + ".";
+    lumenkit::Debug::log(told);
+    tellonce(path + REMOTE, told);
+}
+
 bool SlotFile::write(const std::string& path, const Slot& slot) {
     return writebytes(path, encode(slot));
 }

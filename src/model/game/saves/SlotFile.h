@@ -34,6 +34,7 @@ public:
     static constexpr const char* VERSION = "v1.2";
     static constexpr const char* PREVIOUS = ".prev";
     static constexpr const char* ASIDE = ".unreadable";
+    static constexpr const char* REMOTE = ".unmerged";
 
     // The slot's record; empty when the file is missing or nothing sound could be read.
     static Slot read(const std::string& path);
@@ -47,6 +48,10 @@ public:
     static std::string encode(const Slot& slot);
     // Logs the problem, tells it once and moves the file aside numbered (or blocks it).
     static void setaside(const std::string& path, const std::string& problem);
+    // The same for a copy of the slot at path that came from elsewhere: its text is kept
+    // beside the slot under the next free aside name, which the slot itself never takes.
+    static void keepaside(const std::string& path, const std::string& text,
+                          const std::string& problem);
 
 private:
     static std::optional<Slot> readsound(const std::string& path, std::string& problem);

@@ -34,6 +34,7 @@
 #include "game/data/Rules.h"
 #include "game/script/Script.h"
 #include "kit/app/FakeClock.h"
+#include "kit/audio/Device.h"
 #include "kit/app/Timers.h"
 #include "kit/log/Log.h"
 #include "kit/tween/Tweens.h"
@@ -175,8 +176,11 @@ std::string winner(const FighterPtr& player, const FighterPtr& monster) {
 
 // The sound tables as the loading screen reads them, so that an event a fight plays that
 // the tables lack is reported; then the front end's off switch makes playing a no-op,
-// since decoding every sound played would slow the fights down many times.
+// since decoding every sound played would slow the fights down many times. Voices are no
+// events and still play: without a device they end at once instead of living on a mixer
+// that runs on the wall clock, so the fights cost the same however busy the machine is.
 void loadsounds(const std::string& install) {
+    kit::audio::Device::stayOff();
     audio::AudioControl::state().reset();
     states::LoadStuff::state().reset();
     audio::SoundAssets::state().reset();

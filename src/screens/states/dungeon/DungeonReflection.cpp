@@ -16,6 +16,9 @@ const dyn::Class& build() {
         .staticMethod("resetfornewplayer", [] { Dungeon::resetfornewplayer(); })
         .staticMethod("getatmosphereeventname",
                       [](std::int32_t style) { return Dungeon::getatmosphereeventname(style); })
+        // Read only: the floors and the player's node are the run's, scripts look at them.
+        .staticField("floor", [] { return Dungeon::state().floor; })
+        .staticField("playerposition", [] { return Dungeon::state().playerposition; })
         .staticField("locationarrow", &s.locationarrow)
         .staticField("disableinput", &s.disableinput)
         .staticField("disablebutton", &s.disablebutton)

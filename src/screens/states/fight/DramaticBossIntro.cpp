@@ -145,7 +145,9 @@ void DramaticBossIntro::decompose() {
 
 const dyn::Class& DramaticBossIntro::reflection() {
     static const dyn::Class& cls =
-        lifecycle(dyn::ClassBuilder<DramaticBossIntro>("states.DramaticBossIntro")).build();
+        lifecycle(dyn::ClassBuilder<DramaticBossIntro>("states.DramaticBossIntro"))
+            .staticMethod("getenemy", [] { return Dungeon::bosstemplate(); })
+            .build();
     return cls;
 }
 

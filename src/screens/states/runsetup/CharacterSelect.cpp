@@ -552,6 +552,10 @@ const dyn::Class& CharacterSelect::reflection() {
             .staticMethod("play", &play)
             .staticMethod("gotochallengescreen", &gotochallengescreen)
             .staticMethod("getnextcharacter", &getnextcharacter)
+            .staticMethod("camerapan", &camerapan)
+            // The pans' tweens are the screen's own: by name they only start.
+            .staticMethod("camerapanleft", &camerapanleft)
+            .staticMethod("camerapanright", [] { camerapanright(); })
             .build();
     return cls;
 }

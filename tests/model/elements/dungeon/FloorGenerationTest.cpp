@@ -157,14 +157,17 @@ TEST_F(FloorGeneration, CentringFollowsTheLinkedNodes) {
         std::int32_t camerax, cameray;
     };
     const Case cases[] = {
-        // A map that spans the lattice is centred across and not moved down: every node of
-        // its first and last columns stays whole on the screen.
+        // A map that spans the lattice shifts left by the fixed amount and not down, where
+        // its nodes, the start among them, stay whole on the screen so.
+        {"1,EDITOR_PLAYER,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EMPTY", -246, 0},
+        {"1,EMPTY,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EDITOR_PLAYER", -246, 0},
+        {"2,EDITOR_PLAYER,10|10,EMPTY,18|18,EMPTY,26|26,EMPTY", -246, 0},
+        // A node in the first column, the start or another, would leave the screen: the map
+        // is centred across instead.
         {"0,EDITOR_PLAYER,1|1,EMPTY,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EMPTY", 0,
          0},
-        {"1,EDITOR_PLAYER,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EMPTY", -240, 0},
         {"0,EMPTY,1|1,EMPTY,2|2,EMPTY,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,6|6,EMPTY,7|7,EDITOR_PLAYER", 0,
          0},
-        // Full height in the first column: centred across all the same.
         {"0,EDITOR_PLAYER,8|8,EMPTY,16|16,EMPTY,24|24,EMPTY", 1680, 0},
         // x from 1200 to 2640, y from 240 to 1200.
         {"2,EDITOR_PLAYER,3|3,EMPTY,4|4,EMPTY,5|5,EMPTY,13|13,EMPTY,20|20,EMPTY", 0, 240},

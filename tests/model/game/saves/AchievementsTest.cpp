@@ -55,6 +55,12 @@ TEST_F(AchievementsTest, ByNameTheTableAndItsXmlReadsAnswer) {
     EXPECT_TRUE(
         cls.callStatic("xml", std::vector<V>{V("achievements")}).toString().starts_with("<list>"));
     EXPECT_TRUE(cls.callStatic("xml", std::vector<V>{V("missing")}).isNull());
+    // The object answers them too, as Game.achievements is reached.
+    EXPECT_EQ(cls.call(a, "strToXml", std::vector<V>{V("<a><b/></a>")}).toString(), "<a><b/></a>");
+    EXPECT_TRUE(cls.call(a, "strToXml", std::vector<V>{V("")}).isNull());
+    EXPECT_TRUE(
+        cls.call(a, "xml", std::vector<V>{V("achievements")}).toString().starts_with("<list>"));
+    EXPECT_TRUE(cls.call(a, "xml", std::vector<V>{V("missing")}).isNull());
     Mods::state().usingMods = true;
     EXPECT_TRUE(cls.callStatic("modActive", {}).asBool());
     Mods::state().usingMods = false;
@@ -97,7 +103,7 @@ TEST_F(AchievementsTest, TheLocalFileIsReadButChangesNoMarkHere) {
     EXPECT_FALSE(a->syncAchievements({{"a", true}}));
 }
 
-TEST_F(AchievementsTest, UnlockingAKnownIdStillRewritesTheLocalFile) {
+TEST_F(AchievementsTest, UnlockingAKnownIdRewritesTheLocalFileKeepingItsMarks) {
     file("data/text/achievements.xml", DEFINITIONS);
     auto a = Achievements::create();
     const std::string path = kit::sys::Storage::path(Achievements::LOCALFILE);
@@ -106,6 +112,19 @@ TEST_F(AchievementsTest, UnlockingAKnownIdStillRewritesTheLocalFile) {
     a->unlockAchievement("b");
     EXPECT_EQ(bytes(path), a->saveAchievementsToXMLStr());
     EXPECT_FALSE(a->getAchievement("b")->achieved);
+    // Marks won before stay in the file: the rewrite loses none of them.
+    Achievements::savePlainText(Achievements::LOCALFILE,
+                                R"(<data><achievement id="A" achieved="true"/>)"
+                                R"(<achievement name="z" achieved="1"/></data>)");
+    auto fresh = Achievements::create();
+    fresh->loadAchievements();
+    fresh->unlockAchievement("b");
+    EXPECT_EQ(bytes(path), "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"
+                           "<data>\n"
+                           "\t<achievement id=\"z\" achieved=\"true\" />\n"
+                           "\t<achievement id=\"a\" achieved=\"true\" />\n"
+                           "\t<achievement id=\"b\" achieved=\"false\" />\n"
+                           "</data>\n");
 }
 
 TEST_F(AchievementsTest, PlainFilesStayInsideTheStorageFolder) {

@@ -8,6 +8,7 @@
 #include "audio/AudioChannels.h"
 #include "dyn/Class.h"
 #include "dyn/Dict.h"
+#include "dyn/Std.h"
 #include "game/ui/Screen.h"
 #include "kit/sys/Storage.h"
 #include "support/game/SavesFixture.h"
@@ -117,6 +118,49 @@ TEST_F(SavedataTest, ByNameLoadvalueKeepsTheFallbacksKind) {
     EXPECT_TRUE(cls.callStatic("loadvalue", std::vector<V>{V("missing"), V()}).isNull());
     EXPECT_EQ(cls.callStatic("loadvalue", std::vector<V>{V("n"), V(5)}).asString(), "3");
     EXPECT_TRUE(cls.getStatic("currdata").isMap());
+}
+
+// By name the typed reads keep their fallback, and the maps handed in are the ones changed:
+// writesave stamps it, joinmaps merges into the newer one.
+TEST_F(SavedataTest, ByNameTypedReadsAndMapsBehaveAsTheirCppForms) {
+    const dyn::Class& cls = Savedata::reflection();
+    using V = dyn::Value;
+    Savedata::setsavefile("byname");
+    Savedata::state().currdata->insert({{"n", "12abc"}, {"empty", ""}, {"b", "TRUE"}});
+    auto call = [&cls](const char* op, const char* key, V fallback) {
+        return cls.callStatic(op, std::vector<V>{V(key), std::move(fallback)});
+    };
+    const std::tuple<const char*, const char*, V, V> reads[] = {
+        {"loadint", "missing", V(7), V(7)},
+        {"loadint", "empty", V(7), V(7)},
+        {"loadint", "n", V(7), V(12)},
+        {"loadint", "missing", V(), V(0)},
+        {"loadbool", "missing", V(true), V(true)},
+        {"loadbool", "b", V(false), V(true)},
+        {"loadbool", "missing", V(), V(false)},
+        {"loadfloat", "missing", V(2.5), V(2.5)},
+        {"loadfloat", "n", V(2.5), V(12.0)},
+    };
+    for (const auto& [op, key, fallback, expected] : reads)
+        EXPECT_EQ(dyn::Std::string(call(op, key, fallback)), dyn::Std::string(expected))
+            << op << " " << key;
+
+    const V map = V::map();
+    map.asDict().set("k", V("v"));
+    cls.callStatic("writesave", std::vector<V>{V("byname2"), map}, dyn::Access::Host);
+    EXPECT_EQ(map.asDict().get("timestamp").asString(), Savedata::timestamp());
+    EXPECT_EQ(Savedata::readsave("byname2").at("k"), "v");
+
+    const V older = V::map(), newer = V::map();
+    older.asDict().set("jesterquest", V("5"));
+    older.asDict().set("only", V("old"));
+    newer.asDict().set("jesterquest", V("2"));
+    newer.asDict().set("version", V("v1.2"));
+    const V joined = cls.callStatic("joinmaps", std::vector<V>{older, newer});
+    EXPECT_TRUE(joined.identical(newer)) << "the newer map itself, changed in place";
+    EXPECT_EQ(newer.asDict().get("jesterquest").asString(), "5");
+    EXPECT_EQ(newer.asDict().get("only").asString(), "old");
+    EXPECT_EQ(newer.asDict().get("version").asString(), "v1.2");
 }
 
 TEST_F(SavedataTest, NamesThatLeaveTheFolderAreRefused) {
@@ -258,9 +302,26 @@ TEST_F(SavedataTest, ARemoteCopyMergesIntoTheLocalSlot) {
     EXPECT_EQ(merged.at("jesterquest"), "5");
     EXPECT_EQ(merged.at("a"), "r") << "the newer copy's text wins";
     EXPECT_FALSE(std::filesystem::exists(slotpath("enemyprogress")));
+    EXPECT_EQ(bytes(slotpath("rollmiresettings") + ".unmerged"), "not json");
     Savedata::cloudsync();
     EXPECT_TRUE(logged("Steam Cloud init: Failed"));
     EXPECT_TRUE(logged("Steam Cloud enabled: false"));
+}
+
+// A copy of a version this program does not know is neither merged nor passed over: it is
+// kept beside the slot, told once, and the local slot stays as it was.
+TEST_F(SavedataTest, ARemoteCopyOfAnUnknownVersionIsKeptAndReported) {
+    const std::string local = R"({"jesterquest":"2","version":"v1.2"})";
+    put(slotpath("rollmire"), local);
+    const std::string future = R"({"jesterquest":"9","version":"v2.0"})";
+    Savedata::reconcilefiles({{"rollmire.json", future}});
+    EXPECT_EQ(bytes(slotpath("rollmire")), local);
+    EXPECT_EQ(bytes(slotpath("rollmire") + ".unmerged"), future);
+    EXPECT_TRUE(logged("unknown version \"v2.0\""));
+    EXPECT_EQ(alerts.size(), 1u);
+    Savedata::reconcilefiles({{"rollmire.json", future}});
+    EXPECT_EQ(bytes(slotpath("rollmire") + ".unmerged.2"), future) << "the first copy stays";
+    EXPECT_EQ(alerts.size(), 1u) << "told once";
 }
 
 TEST_F(SavedataTest, AWriteKeepsThePreviousFile) {

@@ -1,7 +1,7 @@
 // Every member the profile, run save, mechanics and mod loader name is reachable by name
 // once the start-up chain has registered the classes; what writes or deletes a file stays
 // out of scripts' reach.
-#include "support/game/GameFixture.h"
+#include "support/game/FightFixture.h"
 
 #include <string>
 #include <vector>
@@ -9,7 +9,14 @@
 #include "dyn/Class.h"
 #include "dyn/EnumType.h"
 #include "dyn/Registry.h"
+#include "elements/dungeon/Floor.h"
+#include "elements/dungeon/GraphNode.h"
+#include "elements/mechanics/Deck.h"
+#include "elements/templates/FighterTemplate.h"
 #include "game/app/ApplicationMain.h"
+#include "game/data/Gamedata.h"
+#include "states/dungeon/Dungeon.h"
+#include "states/runsetup/CharacterSelect.h"
 
 namespace {
 
@@ -240,11 +247,14 @@ const std::vector<Named> NAMED = {
       "init",
       "reset",
       "update"}},
+    {"states.Dungeon", {"floor", "playerposition"}},
+    {"states.DramaticBossIntro", {"getenemy"}},
+    {"states.CharacterSelect", {"camerapan", "camerapanleft", "camerapanright"}},
     {"audio.AudioChannels", {"getchannel", "getvolume", "setvolume", "addchannel"}},
     {"audio.AudioChannel", {"type", "volume", "get_volume", "set_volume"}},
 };
 
-class ByNameReachTest : public GameFixture {};
+class ByNameReachTest : public FightFixture {};
 
 TEST_F(ByNameReachTest, EveryNamedMemberIsReachable) {
     ApplicationMain::registerclasses();
@@ -263,6 +273,46 @@ TEST_F(ByNameReachTest, EveryNamedMemberIsReachable) {
     const dyn::EnumType& result = *r.findEnum("utils.LoadResult");
     EXPECT_EQ(result.indexOf("Error"), 1);
     EXPECT_EQ(result.constructors()[2].arity, 1);
+}
+
+// Paths the run save and the screens read by name lead where their C++ forms do: through
+// the floors to their nodes, from a pile's card to its equipment, to the boss's template.
+TEST_F(ByNameReachTest, PathsThroughFloorsPilesAndTheBossCardAnswer) {
+    ApplicationMain::registerclasses();
+    const dyn::Registry& r = dyn::Registry::global();
+    using V = dyn::Value;
+    auto field = [](const V& object, const char* name) {
+        return object.isInstance() && object.asClass() ? object.asClass()->get(object, name) : V();
+    };
+    auto at = [](const V& list, std::size_t i) {
+        return list.isArray() && i < list.asArray().size() ? list.asArray()[i] : V();
+    };
+    auto floor = elements::Floor::make();
+    floor->addnode(0, 0, elements::DungeonBlockType::ITEM);
+    floor->addnode(108, 0, elements::DungeonBlockType::ENEMY)->enemytemplate =
+        Gamedata::getfightertemplate("Frog");
+    states::Dungeon::state().floor = {elements::Floor::make(), floor};
+    states::Dungeon::state().playerposition = floor->nodes.front();
+    const dyn::Class& dungeon = *r.find("states.Dungeon");
+    const V node = at(field(at(dungeon.getStatic("floor"), 1), "nodes"), 1);
+    ASSERT_TRUE(node.isInstance()) << "states.Dungeon.floor[1].nodes[1]";
+    EXPECT_EQ(field(node, "x").toFloat(), 108);
+    EXPECT_TRUE(dungeon.getStatic("playerposition")
+                    .identical(at(field(at(dungeon.getStatic("floor"), 1), "nodes"), 0)));
+    const V boss = r.find("states.DramaticBossIntro")->callStatic("getenemy", {});
+    EXPECT_EQ(field(boss, "name").toString(), "Frog");
+
+    elements::Deck::state().drawpile = {elements::Deck::createcard("Dagger")};
+    const V card = at(r.find("elements.Deck")->getStatic("drawpile"), 0);
+    EXPECT_EQ(field(field(card, "equipment"), "name").toString(), "Dagger");
+
+    const dyn::Class& select = *r.find("states.CharacterSelect");
+    select.callStatic("camerapan", std::vector<V>{V(0.25)});
+    EXPECT_EQ(states::CharacterSelect::state().camerapanpercent, 0.25);
+    select.callStatic("camerapanleft", {});
+    EXPECT_GT(kit::tween::Tweens::shared().running(), 0u) << "the pan back runs";
+    states::Dungeon::state().reset();
+    elements::Deck::state().reset();
 }
 
 // The allow-list: scripts read and request, the host alone writes and deletes.

@@ -18,6 +18,8 @@
 #include "game/data/Rules.h"
 #include "game/sim/FightSimulator.h"
 #include "game/state/Inventory.h"
+#include "kit/audio/Device.h"
+#include "kit/audio/Source.h"
 #include "kit/tween/Tweens.h"
 #include "audio/AudioControl.h"
 #include "lumenkit/Random.h"
@@ -42,6 +44,7 @@ protected:
     }
     void TearDown() override {
         kit::tween::Tweens::shared().clear();
+        kit::audio::Device::close();
         GameFixture::TearDown();
     }
     static FightSimulator::Extras extras(std::vector<std::string> cards,
@@ -203,6 +206,10 @@ TEST_F(FightSimulatorTest, EveryFighterAndCharacterFindsEverySoundEventAndVoiceI
     EXPECT_GE(std::count_if(heard.begin(), heard.end(),
                             [](const std::string& s) { return s.starts_with("voiceovers/"); }),
               20);
+    // But on no device: a mixer on the wall clock would keep voices alive for as long as the
+    // machine is quiet, and every frame would poll them.
+    EXPECT_FALSE(kit::audio::Device::isOpen());
+    EXPECT_EQ(kit::audio::Source::live(), 0u);
 }
 
 // A card sound the tables lack and a fighter's voice without files are told, in the line too.
