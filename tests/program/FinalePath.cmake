@@ -29,7 +29,7 @@ endfunction()
 # The door's stage: its sign's red name over the finale backdrop.
 probe(door 200,175,160,20=B8323A~60)
 # The host's first line, white in its box over the lit stage, not a black screen.
-probe(cutscene 470,405,280,15=FFFFFF 470,430,280,15=FFFFFF)
+probe(cutscene 505,238,280,15=FFFFFF 505,268,280,15=FFFFFF)
 # The hero choice: its white "Rules" and the "Start" button.
 probe(hero 433,488,60,14=FFFFFF)
 # Each floor's white floor number under the stars; the stage's "Final Floor".
