@@ -456,7 +456,7 @@ void CharacterSelect::update() {
         icon.draw();
         if (s.charavailable[i] && s.charnew[i])
             print("charicon" + std::to_string(i), icon.x + 90, icon.y - 35 + 5 * std::sin(t / 200),
-                  MyLocale::translate("New!"), lumenkit::Col::WHITE, l.headerfontsmall);
+                  MyLocale::translate("New!"), lumenkit::Col::WHITE, l.headerfont);
     }
     const double scale = artscale();
     Art::getdrawimage("charselectcursor")

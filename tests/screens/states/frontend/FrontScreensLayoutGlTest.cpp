@@ -54,6 +54,7 @@ struct ScreenCase {
     double pointerx = 10, pointery = 10; // logical
     // Words of textures a check leaves out: art meant to overlap, named with why.
     std::vector<std::string> ignored = {};
+    std::string shows = ""; // a line the case is there to measure
 };
 
 void played(std::initializer_list<const char*> names) {
@@ -62,6 +63,7 @@ void played(std::initializer_list<const char*> names) {
 
 TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
     states::ViewCutscene::reflection();
+    const bool thiefavailable = Gamedata::getchar("Thief")->available;
     const ScreenCase cases[] = {
         {"language", [] { lumenkit::Scene::change(LanguageSelection::reflection()); }, 40},
         {"title", [] { lumenkit::Scene::change(Title::reflection()); }, 90},
@@ -79,6 +81,18 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              lumenkit::Scene::change(CharacterSelect::reflection());
          },
          240},
+        // The Thief open to play and never played: "New!" bobs over its icon.
+        {"selectnew",
+         [] {
+             played({"Warrior"});
+             Gamedata::getchar("Thief")->available = true;
+             lumenkit::Scene::change(CharacterSelect::reflection());
+         },
+         240,
+         10,
+         10,
+         {},
+         "New!"},
         {"doors",
          [] {
              Episodestate::state().character = Gamedata::state().charactertemplates.front();
@@ -109,6 +123,9 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         const auto layout =
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
         EXPECT_FALSE(layout.texts().empty());
+        bool shown = c.shows.empty();
+        for (const auto& b : layout.texts()) shown = shown || b.what == c.shows;
+        EXPECT_TRUE(shown) << c.shows;
         // Whole 12 pixels, without the half pixel of rounding: the game font's plain lines
         // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
         EXPECT_EQ(layout.smalltexts(12.5), "");
@@ -123,6 +140,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         Art::clearupdisplayobjects();
         for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
             Gamedata::getchar(n)->playedas = false;
+        Gamedata::getchar("Thief")->available = thiefavailable;
     }
 }
 
