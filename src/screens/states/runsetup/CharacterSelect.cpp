@@ -393,7 +393,9 @@ void CharacterSelect::drawsign() {
 void CharacterSelect::drawbuttons() {
     State& s = state();
     const ExtendedGui::State& g = ExtendedGui::state();
-    Gui::moveto(g.halfbuttonwidth * 0.2, 120);
+    // Over the sign's middle, between the two ropes it hangs by: at the corner it hid one.
+    const double signx = s.sign.base ? s.sign.base->x : 0;
+    Gui::moveto(signx + 833 - g.halfbuttonwidth, 120);
     if (Art::getbutton("title").showanddraw("Title", 8, "", true))
         fadeoutthen([] {
             Cutscene::cancel();

@@ -1,5 +1,6 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -142,6 +143,27 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
             Gamedata::getchar(n)->playedas = false;
         Gamedata::getchar("Thief")->available = thiefavailable;
     }
+}
+
+// The character select's Title button hangs between the sign's two ropes: each rope shows the
+// same from the top of the window down to the sign, where the button at the corner hid the left
+// one over its height.
+TEST_F(FrontScreensLayoutGlTest, TheTitleButtonLeavesTheSignsRopesInSight) {
+    played({"Warrior"});
+    lumenkit::Scene::change(CharacterSelect::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 240, 10, 10);
+    save(shot, "select_ropes");
+    const auto channels = [](std::uint32_t rgba) {
+        return std::array<int, 3>{int(rgba >> 24 & 0xFF), int(rgba >> 16 & 0xFF),
+                                  int(rgba >> 8 & 0xFF)};
+    };
+    // Logical places of the ropes, at the window's top and at the button's middle row.
+    for (const double x : {435.0, 1230.0}) {
+        SCOPED_TRACE(x);
+        const auto top = channels(at(shot, x, 30)), row = channels(at(shot, x, 186));
+        for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(row[c], top[c], 24) << c;
+    }
+    Gamedata::getchar("Warrior")->playedas = false;
 }
 
 // The options over the title: their labels, values and notes read at 12 pixels or more (the
