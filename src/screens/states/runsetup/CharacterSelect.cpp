@@ -358,9 +358,12 @@ void CharacterSelect::drawarrows() {
             continue;
         }
         if (e->animated) e->animated->remove();
-        // The left arrow is the right one mirrored about its own left edge.
-        Art::getdrawimage(id).show(x, ARROWY + 40, "arrow_2_charselect_new", s.textureatlas, 1.0,
-                                   mirror ? -scale : scale);
+        // The left arrow is the right one turned about its corner, so lowered by its height to
+        // stand level with the right one and with its press and click box.
+        auto& image = Art::getdrawimage(id);
+        const double lower = mirror && image.img ? image.height * -image.img->get_scale() : 0;
+        image.show(x, ARROWY + 40 + lower, "arrow_2_charselect_new", s.textureatlas, 1.0,
+                   mirror ? -scale : scale);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -164,6 +165,24 @@ TEST_F(FrontScreensLayoutGlTest, TheTitleButtonLeavesTheSignsRopesInSight) {
         for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(row[c], top[c], 24) << c;
     }
     Gamedata::getchar("Warrior")->playedas = false;
+}
+
+// The character select's two arrows stand level, where their presses and click boxes are: the
+// left one, the right one turned, was drawn a third of its height higher.
+TEST_F(FrontScreensLayoutGlTest, TheCharacterArrowsStandLevel) {
+    lumenkit::Scene::change(CharacterSelect::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 60, 10, 10);
+    save(shot, "select_arrows");
+    const auto red = [](std::uint32_t rgba) {
+        return channel(rgba, 0) > 120 &&
+               channel(rgba, 0) > 2 * std::max(channel(rgba, 1), channel(rgba, 2));
+    };
+    // Logical rows across the right arrow's shaft, at its place and the left one's.
+    for (const double y : {1140.0, 1170.0, 1200.0}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(red(at(shot, 3540, y))) << "the right arrow " << std::hex << at(shot, 3540, y);
+        EXPECT_TRUE(red(at(shot, 210, y))) << "the left arrow " << std::hex << at(shot, 210, y);
+    }
 }
 
 // The options over the title: their labels, values and notes read at 12 pixels or more (the
