@@ -248,7 +248,7 @@ void TerribleCurse::drawblind() {
     if (s.blindskillanimationstate != "selected") {
         Art::gettextfield("scrapped")
             .drawno_translate(StageSize::current().widthmid, 72, scrappedname(),
-                              lumenkit::Col::WHITE, 1.0, MyLocale::state().gamefont);
+                              lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont);
         card->update();
     }
     drawequipment(i, *card, x, y);
@@ -263,7 +263,8 @@ void TerribleCurse::drawblind() {
 void TerribleCurse::render() {
     State& s = state();
     lumenkit::Text::align() = lumenkit::Text::CENTER;
-    const auto font = MyLocale::state().gamefontsmall;
+    // The readable face: the small one drew the header 8 pixels tall.
+    const auto font = MyLocale::state().readablefont;
     text(0, s.screenoffsety + 36,
          MyLocale::translate(s.gadgetcount == 0
                                  ? "Victory! You throw away your boring old gadget. You are "

@@ -93,9 +93,10 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
         cardname->drawno_translate(x + 180, y + 300, std::string(NAMESIZE) + "???",
                                    lumenkit::Col::WHITE, alpha, font, centre);
     }
+    // The header face itself: its small size read 11 pixels at 1280 x 720.
     if (ready)
         newtext->drawno_translate(x + 180, y - 35 + 5 * pulse, MyLocale::translate("New!"),
-                                  lumenkit::Col::WHITE, 1.0, font, centre);
+                                  lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont, centre);
     else
         newtext->remove();
 }

@@ -358,9 +358,12 @@ void CharacterSelect::drawarrows() {
             continue;
         }
         if (e->animated) e->animated->remove();
-        // The left arrow is the right one mirrored about its own left edge.
-        Art::getdrawimage(id).show(x, ARROWY + 40, "arrow_2_charselect_new", s.textureatlas, 1.0,
-                                   mirror ? -scale : scale);
+        // The left arrow is the right one turned about its corner, so lowered by its height to
+        // stand level with the right one and with its press and click box.
+        auto& image = Art::getdrawimage(id);
+        const double lower = mirror && image.img ? image.height * -image.img->get_scale() : 0;
+        image.show(x, ARROWY + 40 + lower, "arrow_2_charselect_new", s.textureatlas, 1.0,
+                   mirror ? -scale : scale);
     }
 }
 
@@ -393,7 +396,9 @@ void CharacterSelect::drawsign() {
 void CharacterSelect::drawbuttons() {
     State& s = state();
     const ExtendedGui::State& g = ExtendedGui::state();
-    Gui::moveto(g.halfbuttonwidth * 0.2, 120);
+    // Over the sign's middle, between the two ropes it hangs by: at the corner it hid one.
+    const double signx = s.sign.base ? s.sign.base->x : 0;
+    Gui::moveto(signx + 833 - g.halfbuttonwidth, 120);
     if (Art::getbutton("title").showanddraw("Title", 8, "", true))
         fadeoutthen([] {
             Cutscene::cancel();
@@ -456,7 +461,7 @@ void CharacterSelect::update() {
         icon.draw();
         if (s.charavailable[i] && s.charnew[i])
             print("charicon" + std::to_string(i), icon.x + 90, icon.y - 35 + 5 * std::sin(t / 200),
-                  MyLocale::translate("New!"), lumenkit::Col::WHITE, l.headerfontsmall);
+                  MyLocale::translate("New!"), lumenkit::Col::WHITE, l.headerfont);
     }
     const double scale = artscale();
     Art::getdrawimage("charselectcursor")

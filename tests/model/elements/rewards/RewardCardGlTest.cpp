@@ -16,6 +16,8 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/data/Gamedata.h"
 #include "kit/tween/Tweens.h"
+#include "game/locale/MyLocale.h"
+#include "support/game/ScreenLayout.h"
 #include "support/game/ShippedGame.h"
 
 namespace {
@@ -153,6 +155,35 @@ TEST_F(RewardCardGlTest, PlainCardsPlaceTheirLinesAndPictures) {
     EXPECT_EQ(upgrade.drawimage[0]->get_x(), 1000 - 428);
     EXPECT_EQ(upgrade.drawimage[0]->get_y(), 1000 + 60 + 150 + 210 - 42);
     EXPECT_EQ(copy.textfield[0]->get_y(), 1000 + 60 - 180);
+}
+
+// The picture rewards' names in the shipped language's faces at a 1280 x 720 window: each at
+// least 12 pixels of type ("Extra Health" and its neighbours read 11).
+TEST_F(RewardCardGlTest, PictureRewardsNameThemselvesAtTheLeastSize) {
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    struct Case {
+        const char* type;
+        const char* argument;
+        const char* name;
+    };
+    const Case cases[] = {{"health", "6", "Extra Health"},
+                          {"apple", "", "Restore"},
+                          {"copy", "", "Copy Equipment"},
+                          {"upgrade", "", "Upgrade Equipment"}};
+    for (const Case& c : cases) card(c.type, c.argument);
+    oneframe([&] {
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            cards[i]->draw(480 + 960 * static_cast<double>(i), 600);
+    });
+    const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+    for (const Case& c : cases) {
+        bool named = false;
+        for (const auto& b : layout.texts())
+            named = named || b.what.find(c.name) != std::string::npos;
+        EXPECT_TRUE(named) << c.name;
+    }
+    EXPECT_EQ(layout.smalltexts(12.5), "");
 }
 
 TEST_F(RewardCardGlTest, ABoosterPackDrawsTheHoveredCardLastAndOpaque) {

@@ -186,6 +186,8 @@ TEST_F(ShopScreenGlTest, ThePricesAndTheDealAreReadable) {
     const std::string costs = faces(prices, "Cost:");
     EXPECT_NE(costs, "");
     EXPECT_EQ(prices.smalltexts(12).find("Cost:"), std::string::npos) << costs;
+    // And every other line of the shelf, the 12 pixels whole.
+    EXPECT_EQ(prices.smalltexts(12.5), "");
     Shopstate::decompose();
     Screen::forcestageclear();
     Art::clearupdisplayobjects();
@@ -201,6 +203,7 @@ TEST_F(ShopScreenGlTest, ThePricesAndTheDealAreReadable) {
     const std::string line = faces(deal, "Deal?");
     ASSERT_NE(line, "") << "no deal line";
     EXPECT_EQ(deal.smalltexts(12).find("Deal?"), std::string::npos) << line;
+    EXPECT_EQ(deal.smalltexts(12.5), "");
     // Its box held a line of 10-pixel letters: the letters' own ink, from the capitals' tops
     // to the descenders' feet, is the face's height.
     for (const auto& b : deal.texts())

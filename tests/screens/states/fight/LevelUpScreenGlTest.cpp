@@ -146,7 +146,7 @@ TEST_F(LevelUpScreenGlTest, ThePanelsLinesReadAtEveryStep) {
         LevelUpScreen::state().leveledup = step.leveledup;
         levelupshot(3, (std::string("levelup_") + step.name + ".png").c_str());
         const auto layout = ScreenLayout::of(*stage, 3840, 2160);
-        EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_EQ(layout.smalltexts(12.5), "");
         for (const std::string& line : step.lines) {
             bool drawn = false;
             for (const auto& b : layout.texts()) {

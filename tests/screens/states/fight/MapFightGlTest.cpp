@@ -242,20 +242,26 @@ TEST_F(MapFightGlTest, EveryTextOfTheMapAndTheFightReadsAtASmallWindow) {
     ASSERT_TRUE(MyLocale::changeto("en", false));
     const auto floor = states::Dungeon::currentfloor();
     ASSERT_TRUE(floor);
+    // On the shipped faces the drawn glyphs are measured too, the 12 pixels whole.
+    const auto small = [this] {
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        return smalltexts() + layout.smalltexts(12.5);
+    };
     step(60);
-    EXPECT_EQ(smalltexts(), "") << "the map";
+    EXPECT_EQ(small(), "") << "the map";
     for (const auto& node : floor->nodes) {
         if (node->type != Kind::ENEMY && node->type != Kind::HEALTH) continue;
         step(2, node->x + floor->camerax, node->y + floor->cameray);
-        EXPECT_EQ(smalltexts(), "") << "the map, hovering a node of kind " << int(node->type);
+        EXPECT_EQ(small(), "") << "the map, hovering a node of kind " << int(node->type);
     }
     ASSERT_TRUE(fightanenemy());
     step(120);
-    EXPECT_EQ(smalltexts(), "") << "the fight's first words";
+    EXPECT_EQ(small(), "") << "the fight's first words";
     for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
         step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
     step(30);
-    EXPECT_EQ(smalltexts(), "") << "the player's turn";
+    EXPECT_EQ(small(), "") << "the player's turn";
 }
 
 TEST_F(MapFightGlTest, NothingCoversTheFightersNorLeavesTheScreen) {

@@ -1,5 +1,7 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -54,6 +56,7 @@ struct ScreenCase {
     double pointerx = 10, pointery = 10; // logical
     // Words of textures a check leaves out: art meant to overlap, named with why.
     std::vector<std::string> ignored = {};
+    std::string shows = ""; // a line the case is there to measure
 };
 
 void played(std::initializer_list<const char*> names) {
@@ -62,6 +65,7 @@ void played(std::initializer_list<const char*> names) {
 
 TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
     states::ViewCutscene::reflection();
+    const bool thiefavailable = Gamedata::getchar("Thief")->available;
     const ScreenCase cases[] = {
         {"language", [] { lumenkit::Scene::change(LanguageSelection::reflection()); }, 40},
         {"title", [] { lumenkit::Scene::change(Title::reflection()); }, 90},
@@ -79,6 +83,18 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              lumenkit::Scene::change(CharacterSelect::reflection());
          },
          240},
+        // The Thief open to play and never played: "New!" bobs over its icon.
+        {"selectnew",
+         [] {
+             played({"Warrior"});
+             Gamedata::getchar("Thief")->available = true;
+             lumenkit::Scene::change(CharacterSelect::reflection());
+         },
+         240,
+         10,
+         10,
+         {},
+         "New!"},
         {"doors",
          [] {
              Episodestate::state().character = Gamedata::state().charactertemplates.front();
@@ -109,6 +125,9 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         const auto layout =
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
         EXPECT_FALSE(layout.texts().empty());
+        bool shown = c.shows.empty();
+        for (const auto& b : layout.texts()) shown = shown || b.what == c.shows;
+        EXPECT_TRUE(shown) << c.shows;
         // Whole 12 pixels, without the half pixel of rounding: the game font's plain lines
         // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
         EXPECT_EQ(layout.smalltexts(12.5), "");
@@ -123,6 +142,46 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         Art::clearupdisplayobjects();
         for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
             Gamedata::getchar(n)->playedas = false;
+        Gamedata::getchar("Thief")->available = thiefavailable;
+    }
+}
+
+// The character select's Title button hangs between the sign's two ropes: each rope shows the
+// same from the top of the window down to the sign, where the button at the corner hid the left
+// one over its height.
+TEST_F(FrontScreensLayoutGlTest, TheTitleButtonLeavesTheSignsRopesInSight) {
+    played({"Warrior"});
+    lumenkit::Scene::change(CharacterSelect::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 240, 10, 10);
+    save(shot, "select_ropes");
+    const auto channels = [](std::uint32_t rgba) {
+        return std::array<int, 3>{int(rgba >> 24 & 0xFF), int(rgba >> 16 & 0xFF),
+                                  int(rgba >> 8 & 0xFF)};
+    };
+    // Logical places of the ropes, at the window's top and at the button's middle row.
+    for (const double x : {435.0, 1230.0}) {
+        SCOPED_TRACE(x);
+        const auto top = channels(at(shot, x, 30)), row = channels(at(shot, x, 186));
+        for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(row[c], top[c], 24) << c;
+    }
+    Gamedata::getchar("Warrior")->playedas = false;
+}
+
+// The character select's two arrows stand level, where their presses and click boxes are: the
+// left one, the right one turned, was drawn a third of its height higher.
+TEST_F(FrontScreensLayoutGlTest, TheCharacterArrowsStandLevel) {
+    lumenkit::Scene::change(CharacterSelect::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 60, 10, 10);
+    save(shot, "select_arrows");
+    const auto red = [](std::uint32_t rgba) {
+        return channel(rgba, 0) > 120 &&
+               channel(rgba, 0) > 2 * std::max(channel(rgba, 1), channel(rgba, 2));
+    };
+    // Logical rows across the right arrow's shaft, at its place and the left one's.
+    for (const double y : {1140.0, 1170.0, 1200.0}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(red(at(shot, 3540, y))) << "the right arrow " << std::hex << at(shot, 3540, y);
+        EXPECT_TRUE(red(at(shot, 210, y))) << "the left arrow " << std::hex << at(shot, 210, y);
     }
 }
 
