@@ -79,6 +79,9 @@ add_test(NAME art_rebuild
 # Mods named on the command line load from the saved mods folder; broken ones are left out.
 rollmire_program_test(rollmire_moddedstart ModdedStart.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
   -DSTORAGE=${CMAKE_BINARY_DIR}/moddedstart_storage -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+# "Mod path" with and without a folder dialog: the folder chosen or typed is saved, exit 0.
+rollmire_program_test(rollmire_modpath ModPath.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/modpath_storage -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/modpath)
 rollmire_program_test(rollmire_garbledsave GarbledSave.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
   -DSTORAGE=${CMAKE_BINARY_DIR}/garbledsave_storage)
 # A cut-short run save beside a garbled progress file: both kept aside, no continue.

@@ -107,17 +107,16 @@ void Modmode::update() {
         updateBrowse();
     else if (s.currentscreen == "newmod")
         updateNewmod();
+    else if (s.currentscreen == "modpath")
+        updateModpath();
     if (s.currentscreen != "browse") displayobjects::TooltipManager::removetooltip(UNLOADTIP);
     displayobjects::TooltipManager::draw();
     if (s.popup) s.popup->update();
     Screen::endupdate();
     Screen::startrender();
     Screen::endrender();
-    if (auto chosen = kit::sys::FolderPicker::take(); chosen && !chosen->empty()) {
-        Mods::state().customModPath = *chosen;
-        Savedata::savemodpath();
-        changescene(reflection());
-    }
+    if (auto chosen = kit::sys::FolderPicker::take(); chosen && !chosen->empty())
+        useModPath(*chosen);
     fitwindow();
 }
 
@@ -348,12 +347,6 @@ void Modmode::refreshmodlist() {
     s.modlist.clear();
     for (const auto& m : Mods::state().installed) s.modlist.push_back(m.id);
     if (s.modscroll) s.modscroll->list = s.modlist;
-}
-
-void Modmode::pickModPath() {
-    std::error_code error;
-    std::filesystem::create_directories(Mods::getModRoot(), error);
-    kit::sys::FolderPicker::open("Select Mods Directory");
 }
 
 void Modmode::loadMods() {

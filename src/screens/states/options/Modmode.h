@@ -70,6 +70,8 @@ public:
         int versionColor = WHITE;
         bool checkedcclicense = true, checkedmitlicense = true;
         std::vector<OverwritePrompt> overwritePrompts;
+        // The mods-folder page: the folder as typed, and what is wrong with it.
+        std::string pathText, pathCheck;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -91,7 +93,12 @@ public:
     static void changeIcon(const std::string& name);
     static void syncMods();
     static void refreshmodlist();
+    // Opens the mods-folder page, where the folder is typed, pasted or browsed for.
     static void pickModPath();
+    static void updateModpath();
+    // The folder typed or chosen becomes the mods folder (saved) and the list is read from
+    // it; false, with the page's message, when it names no folder.
+    static bool useModPath(const std::string& typed);
     // Starts the program again with the load list, then ends this one.
     static void loadMods();
     // Starts the program again without mods, then ends this one.
@@ -177,7 +184,7 @@ private:
     static void showicon(const modkit::ModMetadata& meta);
     static void movebuttons(const std::string& id);
     static std::string drawInputText(const std::string& label, const std::string& text, double x,
-                                     double y, int index);
+                                     double y, int index, double width = 4);
     static void popup(const std::vector<std::string>& lines, std::vector<std::string> labels,
                       std::function<void(const std::string&)> callback);
 };
