@@ -1,6 +1,6 @@
 // moddingdoc: the lists of docs/modding.md that the code holds, made from the code's own
-// tables: the columns each table's loader reads (as a header line to copy), the card-script
-// words, the slot words, the status names and the generator words.
+// tables: each table's shipped header line (to copy) and the columns its loader reads, the
+// card-script words, the slot words, the status names, the generator and the cutscene words.
 //   moddingdoc --data FOLDER            prints every generated block
 //   moddingdoc --data FOLDER --check DOC  exits 1 naming each block of DOC that differs from
 //                                         the code, each block missing from it, and each
@@ -15,12 +15,14 @@
 #include "dyn/Class.h"
 #include "elements/equipment/DiceSlotType.h"
 #include "elements/templates/StatusTemplate.h"
+#include "game/cutscene/Cutscene.h"
 #include "game/data/Gamedata.h"
 #include "game/data/TableColumns.h"
 #include "game/script/GeneratorFunctions.h"
 #include "game/script/ScriptWords.h"
 #include "game/sim/FightSimulator.h"
 #include "kit/log/Log.h"
+#include "lumenkit/Data.h"
 
 namespace {
 
@@ -65,8 +67,14 @@ std::string quotedlist(const Names& names) {
 
 Blocks generated() {
     Blocks out;
-    for (const auto& [file, headers] : TableColumns::all())
-        out["columns " + file] = "    " + codeline(headers, ",") + "\n";
+    // The shipped file's header, which an append's or a merge's first line matches, and the
+    // columns its loader reads.
+    for (const auto& [file, headers] : TableColumns::all()) {
+        const std::string text = lumenkit::Data::gettextasset("data/text/" + file).value_or("");
+        std::string header = text.substr(0, text.find('\n'));
+        if (!header.empty() && header.back() == '\r') header.pop_back();
+        out["table " + file] = "    " + header + "\n\nRead by the game: " + quotedlist(headers);
+    }
     out["card words"] = quotedlist(cardwords());
     out["slot words"] = quotedlist(elements::DiceSlotTypeTraits::names);
     std::string statuses = "| script name | shown as |\n|---|---|\n";
@@ -74,6 +82,7 @@ Blocks generated() {
         if (s) statuses += "| `" + uppercase(s->name) + "` | " + s->displayname + " |\n";
     out["status names"] = statuses;
     out["generator words"] = quotedlist(GeneratorFunctions::reflection().staticMethods());
+    out["cutscene words"] = quotedlist(Cutscene::words());
     return out;
 }
 
