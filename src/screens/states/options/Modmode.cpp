@@ -188,16 +188,19 @@ void Modmode::lists(double top) {
     auto& s = state();
     // The captions in capitals as the caption face writes them, in a face read at 720p.
     const auto caption = MyLocale::state().headerfontsmall;
-    print(0, 480, top - 20, MyLocale::translate("Installed Mods"));
-    print(1, 480, top + 70, MyLocale::uppercase(MyLocale::translate("Click to add/remove")),
+    // The headers stand over their lists' rows, from the same left edge.
+    const double inset = displayobjects::ScrollField::TEXTINSET;
+    print(0, inset, top - 20, MyLocale::translate("Installed Mods"));
+    print(1, inset, top + 70, MyLocale::uppercase(MyLocale::translate("Click to add/remove")),
           caption);
     displayobjects::ScrollField::update(*s.modscroll, "installed", 0, 400, 960);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
-    print(2, 1446, top - 20, MyLocale::translate("Mods to load"));
-    print(3, 1446, top + 70, MyLocale::uppercase(MyLocale::translate("Click to inspect")), caption);
+    print(2, 966 + inset, top - 20, MyLocale::translate("Mods to load"));
+    print(3, 966 + inset, top + 70, MyLocale::uppercase(MyLocale::translate("Click to inspect")),
+          caption);
     displayobjects::ScrollField::update(*s.loadscroll, "toload", 966, 400, 960);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;
