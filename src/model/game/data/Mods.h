@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,15 @@ public:
         // Mods the current load found unusable, and the reports already shown this run.
         std::set<std::string> refused;
         std::set<std::string> shown;
+        // The mods a loaded pack brought in (its own files are not used).
+        std::vector<std::string> broughtin;
+        // Each mod's errors and warnings of this start's load, and of the last scan, as
+        // "ERROR (code): message" lines, for the mod manager to show where an author looks.
+        std::map<std::string, std::vector<std::string>> problems;
+        std::map<std::string, std::vector<std::string>> scanproblems;
+        // Folders of the mods folder that the last scan could not list as mods (their
+        // metadata refused), each with its problems in scanproblems.
+        std::vector<std::string> unlisted;
         void reset() { *this = State(); }
     };
     static State& state();

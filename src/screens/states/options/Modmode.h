@@ -88,6 +88,13 @@ public:
     static void clearpage();
     static void newMod() { state().currentscreen = "newmod"; }
     static void inspectMod(const std::string& id);
+    // A folder of the mods folder whose metadata the last scan refused.
+    static bool unlisted(const std::string& id);
+    // The mod's reports of this start and of the last scan, wrapped for the detail panel, at
+    // most PROBLEMLINES lines.
+    static std::vector<std::string> problemlines(const std::string& id);
+    static std::vector<std::string> wrapped(const std::string& text, std::size_t width);
+    static constexpr std::size_t PROBLEMLINES = 14, PROBLEMWIDTH = 90;
     static const modkit::ModMetadata* getMod(const std::string& id);
     static void movemod(const std::string& id, int step);
     static void changeIcon(const std::string& name);
@@ -182,6 +189,7 @@ private:
     static void lists(double top);
     static void detailpanel(double top);
     static void showicon(const modkit::ModMetadata& meta);
+    static void showproblems(const std::string& id, std::size_t firstprint, double y);
     static void movebuttons(const std::string& id);
     static std::string drawInputText(const std::string& label, const std::string& text, double x,
                                      double y, int index, double width = 4);
