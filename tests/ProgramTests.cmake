@@ -82,6 +82,11 @@ rollmire_program_test(rollmire_moddedstart ModdedStart.cmake -DPROGRAM=$<TARGET_
 # "Mod path" with and without a folder dialog: the folder chosen or typed is saved, exit 0.
 rollmire_program_test(rollmire_modpath ModPath.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
   -DSTORAGE=${CMAKE_BINARY_DIR}/modpath_storage -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/modpath)
+# The README's example as a mod author builds it, a pack and a refused mod, each shot.
+rollmire_program_test(rollmire_modauthor ModAuthor.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/modauthor_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/modauthor -DREADME=${CMAKE_SOURCE_DIR}/README.md
+  -DFIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures/modauthor -DDATA=${CMAKE_BINARY_DIR}/data)
 rollmire_program_test(rollmire_garbledsave GarbledSave.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
   -DSTORAGE=${CMAKE_BINARY_DIR}/garbledsave_storage)
 # A cut-short run save beside a garbled progress file: both kept aside, no continue.
