@@ -95,6 +95,13 @@ if(NOT all MATCHES "Mods loaded: rm_pack \\(the pack brings in: rm_logo\\)")
 endif()
 # The logo's board red where the shipped logo's letters stand.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/logo.png" 200,100,200,40=FF0000~8)
+# A card whose script does not parse: the report names the card, its mod, the table's line
+# and the script's own line, in the log and in the start's alert.
+run(broken "mod=rm_brokencard" "1 wait-screen Title\n")
+set(told "In equipment.csv, line [0-9]+: \"Broken Blade\" of mod \"rm_brokencard\", column 6 \\(\"script: on execute\"\\): the script does not parse, at line 1, column 9")
+if(NOT all MATCHES "ALERT: Safety Check Warnings:[^\n]*${told}")
+  string(APPEND problems "the broken card's script was not named with its mod:\n${all}\n")
+endif()
 if(problems)
   message(FATAL_ERROR "${problems}")
 endif()

@@ -15,6 +15,7 @@
 #include "modkit/Modkit.h"
 #include "modkit/ModkitError.h"
 #include "modkit/ModkitParams.h"
+#include "modkit/backends/ModkitAssetLibrary.h"
 #include "modkit/backends/ModkitAssets.h"
 #include "modkit/format/CSVParseFormat.h"
 #include "modkit/format/ParseRules.h"
@@ -130,6 +131,19 @@ void Mods::loadMods(const std::vector<std::string>& ids) {
     if (!s.broughtin.empty())
         line += " (the pack brings in: " + lumenkit::S::join(s.broughtin, ", ") + ")";
     lumenkit::Debug::log(line);
+}
+
+std::vector<std::string> Mods::changing(const std::string& path) {
+    std::vector<std::string> out;
+    const auto& library = modkit::Modkit::state().library;
+    if (!library) return out;
+    for (const std::string& folder : library->dirs()) {
+        const bool changes = library->checkDirectly(path, folder) ||
+                             library->checkDirectly("_append/" + path, folder) ||
+                             library->checkDirectly("_merge/" + path, folder);
+        if (changes) out.push_back(std::filesystem::path(folder).filename().string());
+    }
+    return out;
 }
 
 bool Mods::refuses(const modkit::ModkitError& e) {
