@@ -85,6 +85,16 @@ TEST_F(FolderPickerTest, CancelGivesNothingAndAMissingDialogAnAlert) {
     }
 }
 
+// A forked child's exit is a test's step, not a program's end: the leak check at exit would
+// count what the parent's other threads held at the fork.
+bool forkedchild = false;
+
+} // namespace
+
+extern "C" int __lsan_is_turned_off() { return forkedchild ? 1 : 0; }
+
+namespace {
+
 // The program ends after a dialog was used, its worker still held by the static: with the
 // dialog closed and its choice never taken, and with the dialog still open. Either way the
 // process ends with its own exit code, not a crash of a joinable thread destroyed.
@@ -93,6 +103,7 @@ TEST(FolderPickerExit, TheProgramEndsCleanlyAfterADialog) {
         const pid_t child = ::fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
+            forkedchild = true;
             FolderPicker::setDialog([stillopen](const std::string&, bool&) {
                 while (stillopen) std::this_thread::sleep_for(std::chrono::hours(1));
                 return std::optional<std::string>("/picked");
