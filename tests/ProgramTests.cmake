@@ -61,6 +61,12 @@ rollmire_program_test(rollmire_scriptedsteps ScriptedSteps.cmake
   -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/scriptedsteps_storage)
 rollmire_program_test(fightsim_options Fightsim.cmake -DPROGRAM=$<TARGET_FILE:fightsim>
   -DINSTALL=${CMAKE_BINARY_DIR}/)
+# A mod's new fighter, with a new card of its own, fought by the simulator as the game loads it.
+add_test(NAME fightsim_mod COMMAND fightsim --character Warrior --fighter "Mud Toad" --seed 1
+  --fights 2 mod=rm_fighter --mods ${CMAKE_SOURCE_DIR}/tests/fixtures/modauthor)
+set_tests_properties(fightsim_mod PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+  PASS_REGULAR_EXPRESSION "Warrior vs Mud Toad, seed [-0-9]+: winner [a-z]+, turns [0-9]+, script errors 0"
+  FAIL_REGULAR_EXPRESSION "Cannot find|script errors [1-9]|MODKIT (ERROR|WARNING)")
 # The contact sheet of the art set, written in CI beside the build's data.
 add_test(NAME art_contactsheet
   COMMAND contactsheet ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/art/contactsheet.png)

@@ -3,7 +3,8 @@
 # and shows what it claims: its credits line on the title's credits, the Rusty Sword's new
 # text in a test fight, 25 gold at a run's start and the cheats notice. A pack brings in the
 # mod that replaces the title's logo (shown red); the mod manager lists a mod whose metadata
-# is refused and shows its problem. Every shot is kept for a look.
+# is refused (the sixth row, after the five good ones) and shows its problem. Every shot
+# is kept for a look.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder made afresh>
 # -DSHOTS=<folder made afresh> -DREADME=<README.md> -DFIXTURES=<tests/fixtures/modauthor>
 # -DDATA=<the build's data folder>.
@@ -89,7 +90,7 @@ if(NOT report MATCHES "gold 25\n")
   string(APPEND problems "a run of the README's example did not start with 25 gold:\n${report}\n")
 endif()
 
-run(pack "mod=rm_pack" "1 wait-screen Title\n+60 shot ${SHOTS}/logo.png\n+10 key Escape\n+30 click-button Mods\n+1 wait-screen Modmode\n+30 click 150 220\n+30 shot ${SHOTS}/refused.png\n")
+run(pack "mod=rm_pack" "1 wait-screen Title\n+60 shot ${SHOTS}/logo.png\n+10 key Escape\n+30 click-button Mods\n+1 wait-screen Modmode\n+30 click 150 265\n+30 shot ${SHOTS}/refused.png\n")
 if(NOT all MATCHES "Mods loaded: rm_pack \\(the pack brings in: rm_logo\\)")
   string(APPEND problems "the pack's mod was not named:\n${all}\n")
 endif()
