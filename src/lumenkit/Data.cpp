@@ -294,9 +294,10 @@ std::shared_ptr<kit::display::TrueTypeFont> Data::getfontasset(std::string_view 
 }
 
 void Data::logmissing(std::string_view loader, std::string_view path, kit::SourceLocation loc) {
-    // An indexed file that gave no text is there but refused: too large, or unreadable.
+    // An indexed file that gave no text for its size is named with it, not called missing.
     std::error_code ec;
-    if (const auto file = locate(path); file && std::filesystem::exists(file->second, ec)) {
+    if (const auto file = locate(path);
+        file && std::filesystem::file_size(file->second, ec) > FolderSource::MAXBYTES && !ec) {
         logunreadable(loader, path, unreadablereason(file->second), loc);
         return;
     }
