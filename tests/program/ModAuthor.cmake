@@ -3,8 +3,9 @@
 # and shows what it claims: its credits line on the title's credits, the Rusty Sword's new
 # text in a test fight, 25 gold at a run's start and the cheats notice. A pack brings in the
 # mod that replaces the title's logo (shown red); the mod manager lists a mod whose metadata
-# is refused (the sixth row, after the five good ones) and shows its problem. Every shot
-# is kept for a look.
+# is refused (the sixth row, after the five good ones) and shows its problem. A card whose
+# script does not parse does nothing in a test fight, and one whose script stops as it plays
+# is named with its row and mod. Every shot is kept for a look.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder made afresh>
 # -DSHOTS=<folder made afresh> -DREADME=<README.md> -DFIXTURES=<tests/fixtures/modauthor>
 # -DDATA=<the build's data folder>.
@@ -102,6 +103,29 @@ run(broken "mod=rm_brokencard" "1 wait-screen Title\n")
 set(told "In equipment.csv, line [0-9]+: \"Broken Blade\" of mod \"rm_brokencard\", column 6 \\(\"script: on execute\"\\): the script does not parse, at line 1, column 9")
 if(NOT all MATCHES "ALERT: Safety Check Warnings:[^\n]*${told}")
   string(APPEND problems "the broken card's script was not named with its mod:\n${all}\n")
+endif()
+# In a test fight the broken card does nothing: a 2 dropped on a copy (the copies stand on
+# the board's right, beside the Warrior's own Rusty Sword, Iron Shield and skill card)
+# takes the die from the tray and leaves the Copycat's health bar full; the same 2 on the
+# Rusty Sword at the top left takes it to 9 of 11, where the bar's end turns dark.
+set(clicks "400 down 845 90\n403 up 845 90\n430 down 845 90\n433 up 845 90\n")
+set(two "710 down 650 618\n712 move 700 500\n714 move 740 450\n")
+foreach(aim "770 430;brokenhit" "130 222;swordhit")
+  list(GET aim 0 spot)
+  list(GET aim 1 shot)
+  run(${shot} "mod=rm_brokencard;testequipment=Broken Blade"
+    "${clicks}${two}716 move ${spot}\n718 up ${spot}\n800 shot ${SHOTS}/${shot}.png\n")
+endforeach()
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/brokenhit.png" 975,88,10,8=E0413B~40
+  638,606,4,4=3A3040~16)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/swordhit.png" 975,88,10,8=E0413B~40)
+# A card whose script stops while it plays (a status the game lacks) is named with its
+# table's line, its mod and the script's line, in the log and in an alert.
+run(wrongword "mod=rm_brokencard;testequipment=Wrong Word Blade"
+  "${clicks}${two}716 move 770 430\n718 up 770 430\n800 shot ${SHOTS}/wrongword.png\n")
+set(told "Card \"Wrong Word Blade\" \\(equipment.csv, line [0-9]+, of mod \"rm_brokencard\"\\): its script stopped at line 1 \\(\"inflict\\(BURN,d\\);\"\\): Unknown variable \"BURN\"")
+if(NOT all MATCHES "ALERT: Script error: ${told}")
+  string(APPEND problems "the failing card's script was not named with its row and mod:\n${all}\n")
 endif()
 if(problems)
   message(FATAL_ERROR "${problems}")

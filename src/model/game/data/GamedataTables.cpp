@@ -9,14 +9,16 @@
 #include "game/data/ItemLoader.h"
 #include "game/data/JesterLoader.h"
 #include "game/data/SmallTableLoader.h"
+#include "game/data/TableRowLines.h"
 #include "kit/app/Loading.h"
 
 void Gamedata::loadall() {
     state().loadwarnings.clear();
+    TableRowLines::clear();
     kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,
                             loadcharacterandepisodedata, loadremixdata, loadstatusdata,
-                            loadshopkeepertext, loadchallengedata, loadcredits,
-                            loadfinalepartydata, loadjesterdata});
+                            loadshopkeepertext, loadchallengedata, loadcredits, loadfinalepartydata,
+                            loadjesterdata});
 }
 
 void Gamedata::loadequipmentdata() { EquipmentLoader::load(); }

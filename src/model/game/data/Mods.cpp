@@ -146,6 +146,13 @@ std::vector<std::string> Mods::changing(const std::string& path) {
     return out;
 }
 
+std::string Mods::changingtext(const std::string& path) {
+    const auto mods = changing(path);
+    if (mods.empty()) return "";
+    return (mods.size() == 1 ? "of mod \"" : "of one of the mods \"") +
+           lumenkit::S::join(mods, "\", \"") + "\"";
+}
+
 bool Mods::refuses(const modkit::ModkitError& e) {
     static const std::set<std::string> codes = {
         "bad_mod_id",           "missing_mod",           "parse_mod_meta",

@@ -54,6 +54,8 @@ public:
     static std::string getModRoot();
     // The ids of the loaded mods that replace, append to or merge into the file ("data/...").
     static std::vector<std::string> changing(const std::string& path);
+    // Those mods as a report names them: of mod "a", of one of the mods "a", "b"; or "".
+    static std::string changingtext(const std::string& path);
     // Loads the mods in order; one found unusable is reported and the rest load without it.
     static void loadMods(const std::vector<std::string>& ids);
     static void onError(const modkit::ModkitError& error) { popError(error); }

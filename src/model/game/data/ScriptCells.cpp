@@ -5,7 +5,6 @@
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Mods.h"
-#include "lumenkit/S.h"
 #include "game/script/Script.h"
 
 namespace {
@@ -15,11 +14,8 @@ std::string owner(const TableReader::Table& table, const TableReader::Row& row) 
     std::string out;
     const std::string name = row.cells.empty() ? std::string() : Cells::trimmed(row.cells[0]);
     if (!name.empty()) out.append("\"").append(name).append("\" ");
-    const auto mods = Mods::changing("data/text/" + table.file);
-    if (!mods.empty()) {
-        out.append(mods.size() == 1 ? "of mod \"" : "of one of the mods \"");
-        out.append(lumenkit::S::join(mods, "\", \"")).append("\" ");
-    }
+    const std::string mods = Mods::changingtext("data/text/" + table.file);
+    if (!mods.empty()) out.append(mods).append(" ");
     if (!out.empty()) out.back() = ',';
     return out.empty() ? out : out.append(" ");
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "game/data/CellRefused.h"
+#include "game/data/Cells.h"
 #include "game/data/RowRefused.h"
 #include "game/data/ScriptCells.h"
 #include "game/data/TableColumns.h"
 #include "game/data/TableReader.h"
+#include "game/data/TableRowLines.h"
 
 // The shared walk over a table: each data row gets a fresh record, each column's rule
 // (found by its lower-cased header) fills it, and a finish step checks and keeps it. A
@@ -64,6 +66,8 @@ public:
                     if (columns[c] != nullptr) apply(*columns[c], *record, row, c, table);
                 ScriptCells::check(table, row);
                 finish(record, row);
+                if (!row.cells.empty())
+                    TableRowLines::note(table.file, Cells::trimmed(row.cells[0]), row.line);
             } catch (const RowRefused& refused) {
                 TableReader::warn(table.file, row.line, refused.what());
             }
