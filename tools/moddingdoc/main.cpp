@@ -1,6 +1,7 @@
 // moddingdoc: the lists of docs/modding.md that the code holds, made from the code's own
 // tables: each table's shipped header line (to copy) and the columns its loader reads, the
-// card-script words, the slot words, the status names, the generator and the cutscene words.
+// card-script words, the slot words, the floor templates' node words, the status names, the
+// generator and the cutscene words.
 //   moddingdoc --data FOLDER            prints every generated block
 //   moddingdoc --data FOLDER --check DOC  exits 1 naming each block of DOC that differs from
 //                                         the code, each block missing from it, and each
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "dyn/Class.h"
+#include "elements/dungeon/DungeonBlockType.h"
 #include "elements/equipment/DiceSlotType.h"
 #include "elements/templates/StatusTemplate.h"
 #include "game/cutscene/Cutscene.h"
@@ -77,6 +79,7 @@ Blocks generated() {
     }
     out["card words"] = quotedlist(cardwords());
     out["slot words"] = quotedlist(elements::DiceSlotTypeTraits::names);
+    out["floor node words"] = quotedlist(elements::DungeonBlockTypeTraits::names);
     std::string statuses = "| script name | shown as |\n|---|---|\n";
     for (const auto& s : Gamedata::state().statustemplates)
         if (s) statuses += "| `" + uppercase(s->name) + "` | " + s->displayname + " |\n";
