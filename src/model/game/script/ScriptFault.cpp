@@ -15,20 +15,17 @@ std::set<std::string>& told() {
 }
 
 struct Subject {
-    std::string kind, name, file;
+    std::string name, file;
 };
 
-// "KIND script of card NAME" and "card NAME" both name the card NAME of equipment.csv.
+// "KIND script of card NAME" and "card NAME" both name the card NAME of equipment.csv. A
+// fighter's scripts may be its own row's, its episode's or an action's: no row is named.
 Subject subject(const std::string& owner) {
-    const std::string of = " script of ";
+    const std::string of = " script of ", card = "card ";
     const auto at = owner.find(of);
     const std::string rest = at == std::string::npos ? owner : owner.substr(at + of.size());
-    for (const auto& [kind, file] :
-         {std::pair{"card", "equipment.csv"}, std::pair{"fighter", "fighters.csv"}}) {
-        const std::string prefix = std::string(kind) + " ";
-        if (rest.starts_with(prefix)) return {kind, rest.substr(prefix.size()), file};
-    }
-    return {};
+    if (!rest.starts_with(card)) return {};
+    return {rest.substr(card.size()), "equipment.csv"};
 }
 
 // The row's line; an upgraded or weakened card without a row of its own is its base's.
@@ -49,12 +46,10 @@ std::string ScriptFault::report(const std::string& owner) {
     const Script::State& state = Script::state();
     const Subject s = subject(owner);
     std::string out;
-    if (s.kind.empty()) {
+    if (s.name.empty())
         out = owner.empty() ? "A script" : "The " + owner;
-    } else {
-        out = (s.kind == std::string("card") ? "Card \"" : "Fighter \"") + s.name + "\" (" +
-              where(s) + ")";
-    }
+    else
+        out = "Card \"" + s.name + "\" (" + where(s) + ")";
     out += ": its script stopped";
     if (state.errorline > 0) out += " at line " + std::to_string(state.errorline);
     if (state.errorstr) out += " (" + *state.errorstr + ")";
@@ -66,7 +61,9 @@ std::string ScriptFault::report(const std::string& owner) {
 void ScriptFault::tell(const std::string& owner, const std::string& script) {
     const std::string line = report(owner);
     kit::log::Log::error(line);
-    if (told().insert(owner + "\n" + script).second) Mods::alert("Script error", {line});
+    // The run's own scripts stop on the error screen; a card's stops only itself.
+    if (!subject(owner).name.empty() && told().insert(owner + "\n" + script).second)
+        Mods::alert("Script error", {line});
 }
 
 void ScriptFault::reset() { told().clear(); }

@@ -3,8 +3,8 @@
 #include <string>
 
 // A table script that stops with an error while the game plays, told where its author looks:
-// the card or fighter, its table, the row's line and the mod that changes the table, with
-// the script's own line and the error, in the log and, once per script, in an alert.
+// a card with its table, its row's line and the mod that changes the table, with the
+// script's own line and the error, in the log and, once per card script, in an alert.
 class ScriptFault {
 public:
     // owner as the script host names it ("card NAME", "fighter NAME", "KIND script of card
