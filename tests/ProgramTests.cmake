@@ -70,6 +70,12 @@ rollmire_program_test(fightsim_options Fightsim.cmake -DPROGRAM=$<TARGET_FILE:fi
   -DINSTALL=${CMAKE_BINARY_DIR}/)
 rollmire_program_test(runsim_options RunsimOptions.cmake -DPROGRAM=$<TARGET_FILE:runsim>
   -DINSTALL=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/test/runsim_options)
+# A mod's new fighter, with a new card of its own, fought by the simulator as the game loads it.
+add_test(NAME fightsim_mod COMMAND fightsim --character Warrior --fighter "Mud Toad" --seed 1
+  --fights 2 mod=rm_fighter --mods ${CMAKE_SOURCE_DIR}/tests/fixtures/modauthor)
+set_tests_properties(fightsim_mod PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+  PASS_REGULAR_EXPRESSION "Warrior vs Mud Toad, seed [-0-9]+: winner [a-z]+, turns [0-9]+, script errors 0"
+  FAIL_REGULAR_EXPRESSION "Cannot find|script errors [1-9]|MODKIT (ERROR|WARNING)")
 # The contact sheet of the art set, written in CI beside the build's data.
 add_test(NAME art_contactsheet
   COMMAND contactsheet ${CMAKE_BINARY_DIR}/data ${CMAKE_BINARY_DIR}/art/contactsheet.png)
@@ -88,6 +94,14 @@ add_test(NAME art_rebuild
 # Mods named on the command line load from the saved mods folder; broken ones are left out.
 rollmire_program_test(rollmire_moddedstart ModdedStart.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
   -DSTORAGE=${CMAKE_BINARY_DIR}/moddedstart_storage -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+# "Mod path" with and without a folder dialog: the folder chosen or typed is saved, exit 0.
+rollmire_program_test(rollmire_modpath ModPath.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/modpath_storage -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/modpath)
+# The README's example as a mod author builds it, a pack and a refused mod, each shot.
+rollmire_program_test(rollmire_modauthor ModAuthor.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/modauthor_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/modauthor -DREADME=${CMAKE_SOURCE_DIR}/README.md
+  -DFIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures/modauthor -DDATA=${CMAKE_BINARY_DIR}/data)
 rollmire_program_test(rollmire_garbledsave GarbledSave.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
   -DSTORAGE=${CMAKE_BINARY_DIR}/garbledsave_storage)
 # A cut-short run save beside a garbled progress file: both kept aside, no continue.

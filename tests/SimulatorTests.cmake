@@ -16,6 +16,11 @@ foreach(level 1 2 3 4 5 6 7)
     -DPROGRAM=$<TARGET_FILE:runsim> -DLEVEL=${level} -DREPORTS=${CMAKE_BINARY_DIR}/test/runsim_reports)
   list(APPEND search_runs runsim_search${level})
 endforeach()
+# A fixture mod's new fighter met in whole runs, the mod loaded as the game loads it.
+rollmire_program_test(runsim_mod RunsimMod.cmake -DPROGRAM=$<TARGET_FILE:runsim>
+  -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/modauthor
+  -DREPORT=${CMAKE_BINARY_DIR}/test/runsim_reports/mod.md)
+list(APPEND search_runs runsim_mod)
 # A jester run: the player finds him on his floor.
 rollmire_program_test(runsim_jester JesterRuns.cmake
   -DPROGRAM=$<TARGET_FILE:runsim> -DREPORT=${CMAKE_BINARY_DIR}/test/runsim_reports/jester.md)

@@ -219,6 +219,12 @@ std::shared_ptr<T> decoded(const std::optional<std::pair<std::string, std::strin
 
 std::shared_ptr<const kit::gpu::Bitmap> decodepicture(const std::string& file,
                                                       std::string& problem) {
+    // Sized before it is read: a picture past the cap of every data file is named, not read.
+    std::error_code ec;
+    if (std::filesystem::file_size(file, ec) > FolderSource::MAXBYTES && !ec) {
+        problem = Data::unreadablereason(file);
+        return nullptr;
+    }
     auto bitmap = std::make_shared<kit::gpu::Bitmap>(kit::gpu::Bitmap::decodeFile(file, problem));
     return bitmap->empty() ? nullptr : bitmap;
 }
@@ -288,8 +294,24 @@ std::shared_ptr<kit::display::TrueTypeFont> Data::getfontasset(std::string_view 
 }
 
 void Data::logmissing(std::string_view loader, std::string_view path, kit::SourceLocation loc) {
+    // An indexed file that gave no text for its size is named with it, not called missing.
+    std::error_code ec;
+    if (const auto file = locate(path);
+        file && std::filesystem::file_size(file->second, ec) > FolderSource::MAXBYTES && !ec) {
+        logunreadable(loader, path, unreadablereason(file->second), loc);
+        return;
+    }
     Debug::log("ERROR: In " + std::string(loader) + ", cannot find \"" + std::string(path) + "\".",
                loc);
+}
+
+std::string Data::unreadablereason(const std::string& file) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > FolderSource::MAXBYTES)
+        return "\"" + file + "\" holds " + std::to_string(size) + " bytes, more than the " +
+               std::to_string(FolderSource::MAXBYTES >> 20) + " MiB a data file may";
+    return "\"" + file + "\" cannot be read";
 }
 
 void Data::logunreadable(std::string_view loader, std::string_view path, std::string_view problem,

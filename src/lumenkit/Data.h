@@ -128,6 +128,9 @@ public:
                  kit::SourceLocation loc = kit::SourceLocation::current());
     // Font files larger than this are refused.
     static constexpr std::uintmax_t MAXFONTBYTES = std::uintmax_t{64} << 20;
+    // Why a file that is there gives nothing: its size past the cap of a data file, or
+    // that it cannot be read; the file's path named.
+    static std::string unreadablereason(const std::string& file);
     // The store's own spelling of an indexed path.
     static std::optional<std::string> originalid(std::string_view path);
 

@@ -1,4 +1,6 @@
 #include "lumenkit/Input.h"
+
+#include "kit/sys/Clipboard.h"
 #include "lumenkit/Sound.h"
 
 #include <algorithm>
@@ -254,6 +256,12 @@ void Input::handlekeydown(const Event& e) {
         }
         if (s.keycode == 89) {
             s.redo = true;
+            return;
+        }
+        // Ctrl+V types the clipboard's text into the focused box, a folder's path say.
+        if (s.keycode == 86) {
+            for (const char32_t c : kit::display::Utf8::decode(kit::sys::Clipboard::get()))
+                typeinto(0, static_cast<int>(c));
             return;
         }
     }

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -343,6 +344,36 @@ TEST_F(DataTest, AnOversizedFileIsNamedAndNotRead) {
               std::vector<std::string>{"Data file " + file.string() + " is larger than " +
                                        std::to_string(FolderSource::MAXBYTES) +
                                        " bytes; it is not loaded."});
+}
+
+// A picture past the cap is refused by its size before it is read, and a loader whose
+// table is past it says so instead of calling the file missing.
+TEST_F(DataTest, AnOversizedPictureOrTableIsToldByItsSize) {
+    testsupport::TempFolder folder("rollmire-oversizedpicture");
+    const std::filesystem::path picture = folder.path() / "data/graphics/big.png";
+    const std::filesystem::path table = folder.path() / "data/text/big.csv";
+    std::filesystem::create_directories(picture.parent_path());
+    std::filesystem::create_directories(table.parent_path());
+    kit::gpu::Bitmap dot(2, 1, 0xFF0000FF);
+    std::string error;
+    ASSERT_TRUE(dot.writePng(picture.string(), error)) << error;
+    ASSERT_TRUE(kit::sys::AtomicFile::write(table.string(), "a,b\n"));
+    for (const auto& file : {picture, table})
+        std::filesystem::resize_file(file, FolderSource::MAXBYTES + 1); // sparse
+    Data::addsource(std::make_shared<FolderSource>(folder.path().string()));
+    Data::initassets();
+    const std::string size =
+        std::to_string(FolderSource::MAXBYTES + 1) + " bytes, more than the 16 MiB";
+    EXPECT_EQ(Data::getgraphicsasset("data/graphics/big.png", true, &error), nullptr);
+    EXPECT_NE(error.find(picture.string() + "\" holds " + size), std::string::npos) << error;
+    testsupport::LogCapture log;
+    Data::load2dcsv("big", ",");
+    const std::string told =
+        "cannot read \"data/text/big.csv\": \"" + table.string() + "\" holds " + size;
+    const auto& lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(told) != std::string::npos;
+    })) << testing::PrintToString(lines);
 }
 
 TEST_F(DataTest, SoundsComeThroughTheChainAndTheCache) {

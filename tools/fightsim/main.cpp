@@ -5,6 +5,9 @@
 //   fightsim --character NAME|all --fighter NAME|all --seed N --fights K [--data FOLDER]
 //            [--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N|finale] [--skills]
 //            [--verbose] [--player firstfit|search|both] [--iterations N] [--report FILE]
+//            [mod=ID,... [--mods FOLDER]]
+// mod= loads mods over the data as the game's argument does, from FOLDER (else the data
+// folder's mods/), so that a new fighter or card is played against the rest.
 // "all" characters leave the finale door out; --character Backstage plays the finale against
 // its contestants and Ziza Rava, and --episode finale has each character lead the finale's
 // party as its hero against the other contestants and Ziza Rava. The seed is mixed
@@ -49,13 +52,17 @@ struct Options {
     std::vector<PlayerChoice> players{PlayerChoice()};
     std::int32_t iterations = SearchController::ITERATIONS;
     std::string report;
+    // "mod=ID,..." as the game takes it: mods of the data folder's mods/ over its data.
+    std::vector<std::string> mods;
+    // Where they are: the data folder's mods/ unless named.
+    std::string modfolder;
 };
 
 constexpr std::string_view usage =
     "usage: fightsim --character NAME|all --fighter NAME|all --seed N --fights K "
     "[--cards NAME|NAME...] [--remixes NAME|NAME...] [--episode N|finale] [--skills] "
     "[--data INSTALLFOLDER] [--verbose] [--player firstfit|search|both] [--iterations N] "
-    "[--report FILE]";
+    "[--report FILE] [mod=ID,... [--mods FOLDER]]";
 
 std::vector<std::string> split(const std::string& text) {
     std::vector<std::string> out;
@@ -70,6 +77,12 @@ std::vector<std::string> split(const std::string& text) {
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; i += 2) {
         const std::string_view key = argv[i];
+        // The game's own argument, whole: its mods load over the data.
+        if (key.starts_with("mod=")) {
+            o.mods.emplace_back(key);
+            --i;
+            continue;
+        }
         if (key == "--verbose" || key == "--skills") {
             (key == "--verbose" ? o.verbose : o.extras.useskills) = true;
             --i;
@@ -83,6 +96,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.fighter = value;
         else if (key == "--data")
             o.install = value;
+        else if (key == "--mods")
+            o.modfolder = value;
         else if (key == "--cards")
             o.extras.cards = split(value);
         else if (key == "--remixes")
@@ -191,7 +206,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> loadlog;
     auto previous = kit::log::Log::setCallback(
         [&loadlog](std::string_view line) { loadlog.emplace_back(line); });
-    FightSimulator::loaddata(o.install);
+    FightSimulator::loaddata(o.install, o.mods, o.modfolder);
     kit::log::Log::setCallback(previous);
     const auto characters = choose(o.character, FightSimulator::characters());
     if (characters.empty() || FightSimulator::fighters().empty()) {

@@ -6,7 +6,9 @@
 //
 //   runsim --character NAME|all --episode N|all --seed N --runs K
 //          [--player firstfit|search|both] [--iterations N] [--jobs N] [--report FILE]
-//          [--jester FLOOR]
+//          [--jester FLOOR] [mod=ID,... [--mods FOLDER]]
+// mod= loads mods as the game's argument does, from FOLDER (else the mods folder beside the
+// program), so that a new fighter or card is met in whole runs.
 // --player search plays the fights with the searching player (SearchController), "both"
 // plays every run with each; --report writes the runs' Markdown tables (SimReport).
 // --jobs plays that many runs at once; the report is the same whatever their number, only
@@ -55,12 +57,16 @@ struct Options {
     std::string report;
     // The floor of every run's jester; -1 for runs as the first game ever plays them.
     std::int32_t jester = -1;
+    // "mod=ID,...", the game's own argument, as given; empty for the shipped data alone.
+    std::string mods;
+    // Where they are: the mods folder beside the program unless named.
+    std::string modfolder;
 };
 
 constexpr std::string_view usage =
     "usage: runsim --character NAME|all --episode N|all --seed N --runs K "
     "[--player firstfit|search|both] [--iterations N] [--jobs N] [--report FILE] "
-    "[--jester FLOOR]";
+    "[--jester FLOOR] [mod=ID,... [--mods FOLDER]]";
 
 // More children at once than any machine here has cores gains nothing.
 constexpr std::int32_t MAX_JOBS = 256;
@@ -68,7 +74,17 @@ constexpr std::int32_t MAX_JOBS = 256;
 constexpr std::int32_t LEVELS = 7;
 
 bool parse(int argc, char** argv, Options& o) {
+    int words = argc;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]).starts_with("mod=")) {
+            o.mods = argv[i];
+            --words;
+        }
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::string_view(argv[i]).starts_with("mod=")) {
+            --i;
+            continue;
+        }
         const std::string_view key = argv[i], value = argv[i + 1];
         if (key == "--character")
             o.character = value;
@@ -87,6 +103,8 @@ bool parse(int argc, char** argv, Options& o) {
                 return false;
         } else if (key == "--report") {
             o.report = value;
+        } else if (key == "--mods") {
+            o.modfolder = value;
         } else if (key == "--jester") {
             if (!ToolOptions::number(value, o.jester) || o.jester < 2 || o.jester > 6) return false;
         } else if (key == "--seed") {
@@ -97,7 +115,7 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
     }
     for (auto& p : o.players) p.iterations = o.iterations;
-    return argc % 2 == 1;
+    return words % 2 == 1;
 }
 
 // The characters with an episode of that level, in the episode table's order.
@@ -140,15 +158,28 @@ void writerecords(const RunPlayer::Result& r, const PlayerChoice& choice, const 
         << "\n";
 }
 
+// The run's storage names the mods folder as the game's mod manager saves it.
+void savemodfolder(const std::filesystem::path& storage, const std::string& folder) {
+    std::string quoted;
+    for (const char c : folder) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    std::ofstream(storage / "rollmire_mods.json") << "{\"path\":\"" << quoted << "\"}";
+}
+
 // In a child process, so that every run starts from a program of its own: 0 for a run won
 // or lost without a script error.
 int playone(const std::string& character, std::int32_t episode, std::int32_t seed,
-            const PlayerChoice& choice, std::int32_t jester, const std::string& records) {
+            const PlayerChoice& choice, std::int32_t jester, const std::string& records,
+            const Options& o) {
     const std::filesystem::path storage = freshstorage();
     if (storage.empty()) {
         kit::log::Log::error("runsim: no storage folder for the run");
         return 1;
     }
+    if (!o.modfolder.empty()) savemodfolder(storage, o.modfolder);
+    const std::string& mods = o.mods;
     setenv("ROLLMIRE_STORAGE", storage.c_str(), 1);
     // A seeded start leaves the run's own jester floor alone; the developer switch of the
     // same meaning puts him there.
@@ -160,6 +191,8 @@ int playone(const std::string& character, std::int32_t episode, std::int32_t see
     options.headless = true;
     options.seeded = true;
     options.seed = seed;
+    // The game's own argument: its mods load from the mods folder beside the program.
+    if (!mods.empty()) options.rest.push_back(mods);
     RunPlayer::Result result;
     {
         RunPlayer player(character, episode, seed, choice);
@@ -221,7 +254,7 @@ int playall(const std::vector<Job>& jobs, const Options& o, const std::string& r
         const pid_t child = fork();
         if (child == 0)
             _exit(playone(j.character, j.episode, FightSimulator::fightseed(o.seed, j.run),
-                          j.choice, o.jester, partfile(records, i)));
+                          j.choice, o.jester, partfile(records, i), o));
         if (child < 0) {
             kit::log::Log::error("runsim: the run of " + j.character + " could not start");
             ++failed;

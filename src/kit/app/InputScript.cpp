@@ -268,10 +268,9 @@ bool InputScript::playStep(const Step& s, int frame) {
     if (begun_ == 0) begun_ = frame;
     SDL_Event e{};
     switch (s.kind) {
-    case Kind::Key:
-        pushKey(s, true);
-        pushKey(s, false);
-        break;
+    // A press and its release in one frame are never seen held: the release comes a frame
+    // later, as a hand's would, and the step ends then.
+    case Kind::Key: pushKey(s, frame == begun_); return frame != begun_;
     case Kind::KeyDown: pushKey(s, true); break;
     case Kind::KeyUp: pushKey(s, false); break;
     case Kind::Text:
@@ -280,10 +279,7 @@ bool InputScript::playStep(const Step& s, int frame) {
         SDL_PushEvent(&e);
         break;
     case Kind::Move: pushMove(s); break;
-    case Kind::Click:
-        pushButton(s, true);
-        pushButton(s, false);
-        break;
+    case Kind::Click: pushButton(s, frame == begun_); return frame != begun_;
     case Kind::Down: pushButton(s, true); break;
     case Kind::Up: pushButton(s, false); break;
     case Kind::Wheel:

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -16,13 +17,35 @@ namespace kit::sys {
 
 namespace {
 
-struct State {
-    FolderPicker::Dialog dialog;
-    std::thread worker;
+// What the worker hands over; the worker holds it too, so a dialog still open when the
+// program ends writes into memory of its own and not into a destroyed static.
+struct Outcome {
     std::mutex mutex;
     bool busy = false;
     bool unavailable = false;
+    // The last dialog could not start: kept until the next one opens, for a screen to say so.
+    bool missing = false;
     std::optional<std::string> chosen;
+};
+
+struct State {
+    FolderPicker::Dialog dialog;
+    std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+    std::thread worker;
+    // At exit a closed dialog's worker is joined; an open one is let go, since joining would
+    // wait on the player, and a joinable thread destroyed ends the program with a crash.
+    ~State() {
+        if (!worker.joinable()) return;
+        bool open = false;
+        {
+            std::lock_guard lock(outcome->mutex);
+            open = outcome->busy;
+        }
+        if (open)
+            worker.detach();
+        else
+            worker.join();
+    }
 };
 
 State& state() {
@@ -33,14 +56,6 @@ State& state() {
 void joinworker() {
     State& s = state();
     if (s.worker.joinable()) s.worker.join();
-}
-
-void finish(const std::optional<std::string>& chosen, bool unavailable) {
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    s.chosen = chosen;
-    s.unavailable = unavailable;
-    s.busy = false;
 }
 
 std::string readall(int fd) {
@@ -55,22 +70,34 @@ std::string readall(int fd) {
 void FolderPicker::open(const std::string& title) {
     State& s = state();
     {
-        std::lock_guard lock(s.mutex);
-        if (s.busy) return;
-        s.busy = true;
+        std::lock_guard lock(s.outcome->mutex);
+        if (s.outcome->busy) return;
+        s.outcome->busy = true;
+        s.outcome->missing = false;
     }
     joinworker();
     Dialog dialog = s.dialog ? s.dialog : Dialog(zenity);
-    s.worker = std::thread([dialog = std::move(dialog), title] {
+    s.worker = std::thread([dialog = std::move(dialog), title, outcome = s.outcome] {
         bool unavailable = false;
-        const auto chosen = dialog(title, unavailable);
-        finish(chosen, unavailable);
+        auto chosen = dialog(title, unavailable);
+        std::lock_guard lock(outcome->mutex);
+        outcome->chosen = std::move(chosen);
+        outcome->unavailable = unavailable;
+        outcome->missing = unavailable;
+        outcome->busy = false;
     });
 }
 
 bool FolderPicker::busy() {
-    std::lock_guard lock(state().mutex);
-    return state().busy;
+    auto& outcome = *state().outcome;
+    std::lock_guard lock(outcome.mutex);
+    return outcome.busy;
+}
+
+bool FolderPicker::missing() {
+    auto& outcome = *state().outcome;
+    std::lock_guard lock(outcome.mutex);
+    return outcome.missing;
 }
 
 std::optional<std::string> FolderPicker::take() {
@@ -78,10 +105,10 @@ std::optional<std::string> FolderPicker::take() {
     std::optional<std::string> chosen;
     bool unavailable = false;
     {
-        std::lock_guard lock(s.mutex);
-        if (s.busy) return std::nullopt;
-        chosen.swap(s.chosen);
-        std::swap(unavailable, s.unavailable);
+        std::lock_guard lock(s.outcome->mutex);
+        if (s.outcome->busy) return std::nullopt;
+        chosen.swap(s.outcome->chosen);
+        std::swap(unavailable, s.outcome->unavailable);
     }
     if (unavailable) MessageBox::show("Folder", "No folder dialog could be opened (zenity).");
     return chosen;
@@ -126,11 +153,8 @@ void FolderPicker::setDialog(Dialog dialog) { state().dialog = std::move(dialog)
 void FolderPicker::reset() {
     joinworker();
     State& s = state();
-    std::lock_guard lock(s.mutex);
     s.dialog = nullptr;
-    s.busy = false;
-    s.unavailable = false;
-    s.chosen.reset();
+    s.outcome = std::make_shared<Outcome>();
 }
 
 } // namespace kit::sys

@@ -19,6 +19,8 @@ public:
     // Does nothing while a dialog is already open.
     static void open(const std::string& title);
     static bool busy();
+    // Whether the last dialog could not be started (no zenity), until the next is opened.
+    static bool missing();
     // The chosen folder once the dialog has closed with one, once; else none. Shows the
     // alert of a dialog that could not start.
     static std::optional<std::string> take();

@@ -98,18 +98,25 @@ std::string CSVParseFormat::merge(const std::string& base, const std::string& me
                                   const std::string& id) {
     auto [basegrid, modgrid] = parseboth(base, merged, "merge_error", "CSV Merge error (" + id);
     if (!basegrid) return base;
-    mergeRows(basegrid->grid, modgrid->grid);
+    mergeRows(basegrid->grid, modgrid->grid, id);
     return print(*basegrid);
 }
 
-void CSVParseFormat::mergeRows(Rows& base, const Rows& mod) {
+void CSVParseFormat::mergeRows(Rows& base, const Rows& mod, const std::string& id) {
     std::unordered_map<std::string, std::vector<std::size_t>> bykey;
     for (std::size_t r = 0; r < base.size(); ++r)
         if (!base[r].empty()) bykey[base[r][0]].push_back(r);
     for (const std::vector<std::string>& row : mod) {
         if (row.empty() || row[0].empty()) continue;
         const auto found = bykey.find(row[0]);
-        if (found == bykey.end()) continue;
+        // A misspelt name would otherwise change nothing without a word.
+        if (found == bykey.end()) {
+            Modkit::warning("merge_error",
+                            "Mod file(" + id + ") merges the row \"" + row[0] +
+                                "\", which the game's table does not have; the row is dropped.",
+                            "init");
+            continue;
+        }
         for (std::size_t r : found->second) {
             std::vector<std::string>& target = base[r];
             std::copy_n(row.begin(), std::min(row.size(), target.size()), target.begin());

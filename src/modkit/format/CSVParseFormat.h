@@ -34,7 +34,8 @@ public:
     // The line ending of a table text: CR LF when it holds one anywhere.
     static std::string lineending(const std::string& text);
     // Every base row whose first cell is a mod row's key takes the mod row's cells.
-    static void mergeRows(Rows& base, const Rows& mod);
+    // A mod row whose first cell names no base row is warned about, naming file id.
+    static void mergeRows(Rows& base, const Rows& mod, const std::string& id);
     static std::string printGrid(const CSV& csv, const std::string& delimiter, bool quoted);
 
     std::string delimeter;

@@ -13,9 +13,9 @@ std::string TSVParseFormat::append(const std::string& base, const std::string& a
 }
 
 std::string TSVParseFormat::merge(const std::string& base, const std::string& merged,
-                                  const std::string&) {
+                                  const std::string& id) {
     std::shared_ptr<TSV> basegrid = TSV::parse(base);
-    CSVParseFormat::mergeRows(basegrid->grid, TSV::parse(merged)->grid);
+    CSVParseFormat::mergeRows(basegrid->grid, TSV::parse(merged)->grid, id);
     return print(*basegrid);
 }
 

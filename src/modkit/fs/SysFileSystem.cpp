@@ -59,7 +59,7 @@ bool usable(const stdfs::directory_entry& entry, const stdfs::path& root, const 
     const stdfs::path target = stdfs::canonical(entry.path(), ec);
     if (!ec && stdfs::is_regular_file(target, ec) && inside(target, root)) return true;
     Modkit::warning("mod_link",
-                    "Mod file (" + name +
+                    "Mod \"" + root.filename().string() + "\": its file (" + name +
                         ") is a link that leads out of the mod's folder, to a folder or "
                         "nowhere; it is left out. Put the file itself in the mod.",
                     "init");

@@ -63,34 +63,49 @@ TEST_F(InputScriptTest, EventsArriveOnTheirFrameThroughThePump) {
                                    "check.txt", script, error))
         << error;
     EXPECT_EQ(script.size(), 9u);
+    // A key and a click are released a frame after their press, as a screen that polls
+    // once a frame sees them held; the steps after them wait for the release.
     script.play(1);
     pump.pump();
-    ASSERT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].type, EventType::KeyDown);
     EXPECT_EQ(seen[0].keyCode, 65u);
     EXPECT_EQ(seen[0].charCode, 97u);
     EXPECT_EQ(seen[1].text, "a");
-    EXPECT_EQ(seen[2].type, EventType::KeyUp);
 
     seen.clear();
-    script.play(3); // frames 2 and 3
+    script.play(2);
     pump.pump();
-    ASSERT_EQ(seen.size(), 6u);
-    EXPECT_EQ(seen[0].type, EventType::MouseDown);
-    EXPECT_EQ(seen[0].button, MouseButton::Right);
-    EXPECT_EQ(seen[0].y, 20);
-    EXPECT_EQ(seen[2].keyCode, 17u);
-    EXPECT_EQ(seen[3].keyCode, 90u); // Z with Ctrl: no text, still its character
-    EXPECT_EQ(seen[3].charCode, 122u);
-    EXPECT_TRUE(seen[3].ctrl);
-    EXPECT_EQ(seen[5].type, EventType::KeyUp);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].type, EventType::KeyUp);
+    EXPECT_EQ(seen[1].type, EventType::MouseDown);
+    EXPECT_EQ(seen[1].button, MouseButton::Right);
+    EXPECT_EQ(seen[1].y, 20);
 
+    seen.clear();
+    script.play(3);
+    pump.pump();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].type, EventType::MouseUp);
+    EXPECT_EQ(seen[1].keyCode, 17u);
+    EXPECT_EQ(seen[2].keyCode, 90u); // Z with Ctrl: no text, still its character
+    EXPECT_EQ(seen[2].charCode, 122u);
+    EXPECT_TRUE(seen[2].ctrl);
+
+    seen.clear();
+    script.play(4);
+    pump.pump();
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].type, EventType::KeyUp);
+    EXPECT_EQ(seen[0].keyCode, 90u);
+    EXPECT_EQ(seen[1].type, EventType::KeyUp);
+    EXPECT_EQ(seen[1].keyCode, 17u);
+    EXPECT_EQ(seen[3].wheel, -2);
+    EXPECT_EQ(seen[4].text, "\xc3\xa9t\xc3\xa9");
     seen.clear();
     script.play(5);
     pump.pump();
-    ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[1].wheel, -2);
-    EXPECT_EQ(seen[2].text, "\xc3\xa9t\xc3\xa9");
+    EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(script.done());
     script.play(6);
     EXPECT_FALSE(pump.pump());
@@ -204,9 +219,10 @@ TEST_F(InputScriptTest, RelativeStepsCountFromTheEndOfTheStepBefore) {
         return std::string(asked >= 4 ? "states.Title" : "states.LoadStuff");
     };
     script.setHooks(hooks);
-    EXPECT_EQ(inputScriptTimeline(script, pump, seen, 12),
-              (std::vector<std::string>{"1:key A", "3:key B", "5:key C", "9:key D", "9:key E",
-                                        "9:key F"}));
+    // A key's step ends with its release, a frame after its press.
+    EXPECT_EQ(inputScriptTimeline(script, pump, seen, 16),
+              (std::vector<std::string>{"1:key A", "3:key B", "6:key C", "11:key D", "12:key E",
+                                        "13:key F"}));
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(script.failure().empty());
 }
@@ -288,7 +304,7 @@ TEST_F(InputScriptTest, AScreenIsNamedWithOrWithoutItsPackage) {
 TEST_F(InputScriptTest, ASeedStepReseedsOnItsFrame) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(InputScript::parse("1 key A\n+3 seed 42\n", "s.txt", script, error)) << error;
+    ASSERT_TRUE(InputScript::parse("1 keydown A\n+3 seed 42\n", "s.txt", script, error)) << error;
     EXPECT_TRUE(script.seeds());
     std::vector<std::pair<int, int>> seeded;
     int frame = 0;

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 using kit::sys::FolderPicker;
@@ -76,6 +80,43 @@ TEST_F(FolderPickerTest, CancelGivesNothingAndAMissingDialogAnAlert) {
         FolderPicker::open("t");
         EXPECT_EQ(pickerWaitForChoice(), std::nullopt);
         EXPECT_EQ(alerts.size(), c.alerts) << c.unavailable;
+        // The screen keeps saying so after the alert, so the player types the folder instead.
+        EXPECT_EQ(FolderPicker::missing(), c.unavailable);
+    }
+}
+
+// A forked child's exit is a test's step, not a program's end: the leak check at exit would
+// count what the parent's other threads held at the fork.
+bool forkedchild = false;
+
+} // namespace
+
+extern "C" int __lsan_is_turned_off() { return forkedchild ? 1 : 0; }
+
+namespace {
+
+// The program ends after a dialog was used, its worker still held by the static: with the
+// dialog closed and its choice never taken, and with the dialog still open. Either way the
+// process ends with its own exit code, not a crash of a joinable thread destroyed.
+TEST(FolderPickerExit, TheProgramEndsCleanlyAfterADialog) {
+    for (const bool stillopen : {false, true}) {
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            forkedchild = true;
+            FolderPicker::setDialog([stillopen](const std::string&, bool&) {
+                while (stillopen) std::this_thread::sleep_for(std::chrono::hours(1));
+                return std::optional<std::string>("/picked");
+            });
+            FolderPicker::open("t");
+            for (int i = 0; i < 5000 && !stillopen && FolderPicker::busy(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::exit(7);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7)
+            << "still open " << stillopen << ": status " << status;
     }
 }
 

@@ -104,8 +104,8 @@ TEST_F(ModkitAssetLibraryTest, IdsAndLinksLeavingAModAreRefused) {
     std::vector<std::string> links;
     for (const auto& r : reports)
         if (r.code == "mod_link") links.push_back(r.message.substr(0, r.message.find(')') + 1));
-    EXPECT_EQ(links,
-              (std::vector<std::string>{"Mod file (data/loop)", "Mod file (data/text/out.txt)"}));
+    EXPECT_EQ(links, (std::vector<std::string>{"Mod \"b\": its file (data/loop)",
+                                               "Mod \"b\": its file (data/text/out.txt)"}));
 }
 
 TEST_F(ModkitAssetLibraryTest, FilesAreTypedByExtension) {

@@ -133,6 +133,21 @@ TEST(CsvMerge, ReplacesCellsByPositionInEveryRowOfTheKey) {
     for (const auto& c : cases) EXPECT_EQ(csv.merge(c.base, c.mod, "t.csv"), c.expected) << c.name;
 }
 
+// A merge row of a name the game's table lacks (a typo, mostly) changes nothing: it is
+// warned about by its name and file, each such row once, and the rows that match still merge.
+TEST_F(CsvAppend, AMergeRowMatchingNoRowIsWarnedAboutByName) {
+    EXPECT_EQ(csv.merge("k,v\nRusty Sword,1\n", "k,v\nRusty Sowrd,9\nRusty Sword,2\nZ,3\n",
+                        "mymod/_merge/data/text/equipment.csv"),
+              "k,v\r\nRusty Sword,2\r\n");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].code, "merge_error");
+    EXPECT_EQ(reports[0].severity, ModkitErrorType::WARNING);
+    EXPECT_EQ(reports[0].message,
+              "Mod file(mymod/_merge/data/text/equipment.csv) merges the row \"Rusty Sowrd\", "
+              "which the game's table does not have; the row is dropped.");
+    EXPECT_NE(reports[1].message.find("\"Z\""), std::string::npos) << reports[1].message;
+}
+
 TEST(CsvMerge, QuotedCellsComeOutQuotedButNotTheHeader) {
     CSVParseFormat csv(",", true);
     EXPECT_EQ(csv.merge("\"k\",\"v\"\n\"A\",\"1\"", "\"x\"\n\"A\",\"2\"", "t.csv"),

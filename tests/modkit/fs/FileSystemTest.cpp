@@ -75,6 +75,9 @@ TEST_F(ModFileSystemTest, ALinkOutOfTheModIsReported) {
     EXPECT_EQ(reports[0].code, "mod_link");
     EXPECT_EQ(reports[0].severity, modkit::ModkitErrorType::WARNING);
     EXPECT_NE(reports[0].message.find("(escape.txt)"), std::string::npos) << reports[0].message;
+    // Named with the mod, since the alert stands among every mod's.
+    EXPECT_EQ(reports[0].message.rfind("Mod \"a\": its file (escape.txt)", 0), 0u)
+        << reports[0].message;
 }
 
 // Reading a FIFO would wait for a writer for ever: it is left out, and said so.

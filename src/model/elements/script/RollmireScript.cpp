@@ -4,6 +4,7 @@
 
 #include "dyn/Error.h"
 #include "game/script/Script.h"
+#include "game/script/ScriptFault.h"
 #include "kit/log/Log.h"
 #include "rmscript/Abort.h"
 #include "rmscript/Error.h"
@@ -72,6 +73,7 @@ dyn::Value RollmireScript::execute() {
         failed();
         Script::reportunknown(other.what(), interp.get());
     }
+    ScriptFault::tell(owner, script);
     return dyn::Value();
 }
 

@@ -9,11 +9,13 @@
 #include "game/data/ItemLoader.h"
 #include "game/data/JesterLoader.h"
 #include "game/data/SmallTableLoader.h"
+#include "game/data/TableRowLines.h"
 #include "kit/app/Loading.h"
 
 void Gamedata::loadall() {
     state().loadwarnings.clear();
     state().warningsperfile.clear();
+    TableRowLines::clear();
     kit::app::Loading::run({loadequipmentdata, loadfighterdata, loaditemdata,
                             loadcharacterandepisodedata, loadremixdata, loadstatusdata,
                             loadshopkeepertext, loadchallengedata, loadcredits, loadfinalepartydata,

@@ -1,6 +1,7 @@
 #include "game/data/Mods.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "dyn/ClassBuilder.h"
 #include "game/config/BuildConfig.h"
@@ -14,6 +15,7 @@
 #include "modkit/Modkit.h"
 #include "modkit/ModkitError.h"
 #include "modkit/ModkitParams.h"
+#include "modkit/backends/ModkitAssetLibrary.h"
 #include "modkit/backends/ModkitAssets.h"
 #include "modkit/format/CSVParseFormat.h"
 #include "modkit/format/ParseRules.h"
@@ -69,7 +71,18 @@ std::vector<std::string> Mods::idsfromarguments(const std::vector<std::string>& 
 void Mods::scan() {
     State& s = state();
     s.active.clear();
+    s.scanproblems.clear();
+    s.unlisted.clear();
     s.installed = modkit::Modkit::scan(getModRoot(), std::string(APIVERSION), onError);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(getModRoot(), error)) {
+        const std::string id = entry.path().filename().string();
+        const bool listed = std::any_of(s.installed.begin(), s.installed.end(),
+                                        [&](const modkit::ModMetadata& m) { return m.id == id; });
+        if (!listed && entry.is_directory(error) && s.scanproblems.count(id))
+            s.unlisted.push_back(id);
+    }
+    std::sort(s.unlisted.begin(), s.unlisted.end());
 }
 
 std::string Mods::getModRoot() {
@@ -90,6 +103,7 @@ std::vector<modkit::ModMetadata> Mods::loadonce(const std::vector<std::string>& 
 void Mods::loadMods(const std::vector<std::string>& ids) {
     State& s = state();
     s.usingMods = false;
+    s.problems.clear();
     if (ids.empty()) return;
     std::vector<std::string> left = ids;
     std::vector<modkit::ModMetadata> loaded;
@@ -110,7 +124,33 @@ void Mods::loadMods(const std::vector<std::string>& ids) {
     s.active.clear();
     for (const modkit::ModMetadata& meta : loaded) s.active.push_back(meta.id);
     s.usingMods = !s.active.empty();
-    lumenkit::Debug::log("Mods loaded: " + lumenkit::S::join(s.active, ", "));
+    // A pack's own files are not used, the mods it lists are: the log names those.
+    const auto& passes = modkit::Modkit::state().packlists;
+    s.broughtin = s.usingMods && passes.size() > 1 ? passes.back() : std::vector<std::string>{};
+    std::string line = "Mods loaded: " + lumenkit::S::join(s.active, ", ");
+    if (!s.broughtin.empty())
+        line += " (the pack brings in: " + lumenkit::S::join(s.broughtin, ", ") + ")";
+    lumenkit::Debug::log(line);
+}
+
+std::vector<std::string> Mods::changing(const std::string& path) {
+    std::vector<std::string> out;
+    const auto& library = modkit::Modkit::state().library;
+    if (!library) return out;
+    for (const std::string& folder : library->dirs()) {
+        const bool changes = library->checkDirectly(path, folder) ||
+                             library->checkDirectly("_append/" + path, folder) ||
+                             library->checkDirectly("_merge/" + path, folder);
+        if (changes) out.push_back(std::filesystem::path(folder).filename().string());
+    }
+    return out;
+}
+
+std::string Mods::changingtext(const std::string& path) {
+    const auto mods = changing(path);
+    if (mods.empty()) return "";
+    return (mods.size() == 1 ? "of mod \"" : "of one of the mods \"") +
+           lumenkit::S::join(mods, "\", \"") + "\"";
 }
 
 bool Mods::refuses(const modkit::ModkitError& e) {
@@ -125,6 +165,12 @@ bool Mods::refuses(const modkit::ModkitError& e) {
 void Mods::popError(const modkit::ModkitError& e) {
     State& s = state();
     if (refuses(e)) s.refused.insert(e.mod);
+    if (!e.mod.empty() && e.severity != modkit::ModkitErrorType::NOTICE) {
+        auto& lines = (e.origin == "scan" ? s.scanproblems : s.problems)[e.mod];
+        const std::string line =
+            std::string(SEVERITY[static_cast<int>(e.severity)]) + " (" + e.code + "): " + e.message;
+        if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+    }
     // A load run again without a broken mod raises the others' reports again.
     if (!s.shown.insert(e.code + "\n" + e.origin + "\n" + e.message).second) return;
     const std::string severity = SEVERITY[static_cast<int>(e.severity)];

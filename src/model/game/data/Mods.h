@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -33,6 +34,15 @@ public:
         // Mods the current load found unusable, and the reports already shown this run.
         std::set<std::string> refused;
         std::set<std::string> shown;
+        // The mods a loaded pack brought in (its own files are not used).
+        std::vector<std::string> broughtin;
+        // Each mod's errors and warnings of this start's load, and of the last scan, as
+        // "ERROR (code): message" lines, for the mod manager to show where an author looks.
+        std::map<std::string, std::vector<std::string>> problems;
+        std::map<std::string, std::vector<std::string>> scanproblems;
+        // Folders of the mods folder that the last scan could not list as mods (their
+        // metadata refused), each with its problems in scanproblems.
+        std::vector<std::string> unlisted;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -42,6 +52,10 @@ public:
     static void init(const std::vector<std::string>& args);
     static void scan();
     static std::string getModRoot();
+    // The ids of the loaded mods that replace, append to or merge into the file ("data/...").
+    static std::vector<std::string> changing(const std::string& path);
+    // Those mods as a report names them: of mod "a", of one of the mods "a", "b"; or "".
+    static std::string changingtext(const std::string& path);
     // Loads the mods in order; one found unusable is reported and the rest load without it.
     static void loadMods(const std::vector<std::string>& ids);
     static void onError(const modkit::ModkitError& error) { popError(error); }

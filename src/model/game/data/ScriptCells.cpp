@@ -4,7 +4,23 @@
 
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
+#include "game/data/Mods.h"
 #include "game/script/Script.h"
+
+namespace {
+
+// The row's own name and the mods that change its table: what an author looks for first.
+std::string owner(const TableReader::Table& table, const TableReader::Row& row) {
+    std::string out;
+    const std::string name = row.cells.empty() ? std::string() : Cells::trimmed(row.cells[0]);
+    if (!name.empty()) out.append("\"").append(name).append("\" ");
+    const std::string mods = Mods::changingtext("data/text/" + table.file);
+    if (!mods.empty()) out.append(mods).append(" ");
+    if (!out.empty()) out.back() = ',';
+    return out.empty() ? out : out.append(" ");
+}
+
+} // namespace
 
 void ScriptCells::check(const TableReader::Table& table, const TableReader::Row& row) {
     const auto& headers = table.headers;
@@ -20,8 +36,8 @@ void ScriptCells::check(const TableReader::Table& table, const TableReader::Row&
         if (Cells::trimmed(script).empty()) continue;
         const std::string error = Script::syntaxerror(script);
         if (error.empty()) continue;
-        const std::string reason = "column " + std::to_string(c + 1) + " (\"" + headers[c] +
-                                   "\"): the script does not parse, at " + error + ".";
+        const std::string reason = owner(table, row) + "column " + std::to_string(c + 1) + " (\"" +
+                                   headers[c] + "\"): the script does not parse, at " + error + ".";
         Gamedata::state().scriptsyntaxerrors.push_back(
             TableReader::warn(table.file, row.line, reason, "The script will not run."));
     }

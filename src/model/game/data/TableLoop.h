@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -9,9 +10,12 @@
 #include <vector>
 
 #include "game/data/CellRefused.h"
+#include "game/data/Cells.h"
 #include "game/data/RowRefused.h"
 #include "game/data/ScriptCells.h"
+#include "game/data/TableColumns.h"
 #include "game/data/TableReader.h"
+#include "game/data/TableRowLines.h"
 
 // The shared walk over a table: each data row gets a fresh record, each column's rule
 // (found by its lower-cased header) fills it, and a finish step checks and keeps it. A
@@ -42,6 +46,7 @@ public:
     // make() or make(row) -> std::shared_ptr<R>; finish(std::shared_ptr<R>, const Row&).
     template <class Make, class Finish>
     void run(const TableReader::Table& table, Make make, Finish finish) const {
+        TableColumns::note(table.file, headers());
         std::vector<const Rule*> columns = resolve(table);
         auto problem = table.problems.begin();
         auto reportupto = [&](std::int32_t line) {
@@ -61,11 +66,21 @@ public:
                     if (columns[c] != nullptr) apply(*columns[c], *record, row, c, table);
                 ScriptCells::check(table, row);
                 finish(record, row);
+                if (!row.cells.empty())
+                    TableRowLines::note(table.file, Cells::trimmed(row.cells[0]), row.line);
             } catch (const RowRefused& refused) {
                 TableReader::warn(table.file, row.line, refused.what());
             }
         }
         reportupto(INT32_MAX);
+    }
+
+    // The headers that have a rule, each once, in the order of their first rule.
+    std::vector<std::string> headers() const {
+        std::vector<std::string> out;
+        for (const auto& [name, rule] : rules_)
+            if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+        return out;
     }
 
 private:

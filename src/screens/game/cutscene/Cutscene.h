@@ -79,6 +79,8 @@ public:
     // past MAXSCRIPTBYTES, naming it.
     static std::string readscript(const std::string& id, std::string& text);
     static void resetvariables();
+    // The names a cutscene script may call, in their binding order.
+    static std::vector<std::string> words();
     // A name that stays inside its folder: no "..", no root, no drive.
     static bool safename(const std::string& name);
     static void changezizarava(const std::string& expression);

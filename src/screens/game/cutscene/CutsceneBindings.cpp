@@ -167,3 +167,9 @@ void Cutscene::resetvariables() {
     disposetextboxes();
     s.speakermap.clear();
 }
+
+std::vector<std::string> Cutscene::words() {
+    std::vector<std::string> out;
+    for (const Binding& b : kBindings) out.emplace_back(b.name);
+    return out;
+}

@@ -1,6 +1,10 @@
 #include "game/sim/FightSimulator.h"
 
 #include <filesystem>
+
+#include "game/data/Mods.h"
+
+#include <filesystem>
 #include <memory>
 
 #include "audio/AudioControl.h"
@@ -223,7 +227,8 @@ void sethealth(elements::Fighter& player, std::int32_t health) {
 
 } // namespace
 
-void FightSimulator::loaddata(const std::string& install) {
+void FightSimulator::loaddata(const std::string& install, const std::vector<std::string>& mods,
+                              const std::string& modfolder) {
     screenhooks::installAll();
     elements::Fighter::registerclass();
     Gamedata::registerclasses();
@@ -231,6 +236,12 @@ void FightSimulator::loaddata(const std::string& install) {
     Gamedata::state().reset();
     Rules::reset();
     lumenkit::Data::setinstallsource(std::make_shared<lumenkit::FolderSource>(install));
+    // The game's "mod=" argument: the mods of the install's mods folder, before its data.
+    if (!Mods::idsfromarguments(mods).empty()) {
+        Mods::state().customModPath =
+            modfolder.empty() ? (std::filesystem::path(install) / "mods").string() : modfolder;
+        Mods::loadMods(Mods::idsfromarguments(mods));
+    }
     lumenkit::Data::initassets();
     // Fights are played without a display: the screens' pictures are not needed.
     lumenkit::Gfx::state().nodisplay = true;

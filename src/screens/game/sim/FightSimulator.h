@@ -42,7 +42,9 @@ public:
     };
 
     // Loads every table from install/data; the log of the loading goes to the log sink.
-    static void loaddata(const std::string& install);
+    // With "mod=ID,..." among mods, those mods of modfolder (else install's mods/) load over it.
+    static void loaddata(const std::string& install, const std::vector<std::string>& mods = {},
+                         const std::string& modfolder = "");
     // The characters that have an episode (the finale door aside), and every fighter, in
     // table order.
     static std::vector<std::string> characters();

@@ -85,9 +85,7 @@ void LoadStuff::drawtableerror() {
 std::string LoadStuff::testequipmentname(const std::vector<std::string>& arguments) {
     std::string name;
     for (const std::string& a : arguments) {
-        if (a.find("testequipment=") == std::string::npos &&
-            a.find("testenemy=") == std::string::npos)
-            continue;
+        if (!a.starts_with("testequipment=")) continue;
         name = afterequals(a);
         replaceall(name, "_upgraded", "+");
         replaceall(name, "_downgraded", "-");
@@ -135,9 +133,10 @@ void LoadStuff::readtestoptions(const std::vector<std::string>& arguments) {
 bool LoadStuff::teststart() {
     const auto& b = BuildConfig::state();
     const std::string& equipment = state().testequipment;
-    if (b.debug_testenemy.empty() && b.debug_quickstartas.empty() && equipment.empty())
-        return false;
     const TestFight fight = testfight(LaunchArguments::current().arguments);
+    if (b.debug_testenemy.empty() && b.debug_quickstartas.empty() && equipment.empty() &&
+        !fight.quickstart)
+        return false;
     if (!fight.equipment.empty() || fight.quickstart) {
         Game::loadgamedata();
         // Cut short by a quit: the loading screen stays until the program ends.

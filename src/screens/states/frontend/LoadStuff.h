@@ -34,8 +34,8 @@ public:
     static void preloadsymbolimages();
     static void update();
 
-    // The test fight's equipment named by the launch arguments ("testequipment=" or
-    // "testenemy="), "_upgraded" standing for "+" and "_downgraded", "_weakened" for "-";
+    // The test fight's equipment named by the launch arguments ("testequipment="),
+    // "_upgraded" standing for "+" and "_downgraded", "_weakened" for "-";
     // a later argument wins. Empty without one.
     static std::string testequipmentname(const std::vector<std::string>& arguments);
     // The command-line test fight: the Warrior of episode 1 with four copies of the named
@@ -56,8 +56,8 @@ public:
         bool run = false;
     };
     // What the launch arguments ask for: the card's name as testequipmentname reads it;
-    // "testenemy=" also names the enemy, "quickstart=" the character and "testfight=" the
-    // enemy without naming a card.
+    // "testenemy=" names the enemy (fought with the character's own cards when no card is
+    // named), "quickstart=" the character and "testfight=" the enemy without naming a card.
     static TestFight testfight(const std::vector<std::string>& arguments);
     // Starts the fight and enters the fight screen; false when nothing was asked for or a
     // fighter is unknown. The named card's fight stacks the dice 1 to 6.

@@ -112,7 +112,7 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
     bool fightnamed = false;
     for (const auto& a : arguments) {
         fightnamed = fightnamed || a.starts_with("testfight=") || a.starts_with("testenemy=");
-        if (a.find("testenemy=") != std::string::npos) r.enemy = testequipmentname({a});
+        if (a.starts_with("testenemy=")) r.enemy = a.substr(a.find('=') + 1);
         if (const std::string fight = after(a, "testfight="); !fight.empty()) {
             r.enemy = fight;
             r.quickstart = true;
@@ -123,6 +123,8 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
             r.quickstart = true;
         }
     }
+    // An enemy named without a card is fought with the character's own cards.
+    if (r.equipment.empty() && fightnamed) r.quickstart = true;
     r.run = r.quickstart && !fightnamed && r.equipment.empty() && r.finalehero.empty();
     return r;
 }

@@ -1,5 +1,7 @@
 #include "states/frontend/Title.h"
 
+#include <cmath>
+
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
@@ -23,6 +25,7 @@
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
+#include "kit/app/Clock.h"
 #include "kit/log/Log.h"
 #include "kit/sys/MessageBox.h"
 #include "lumenkit/Assets.h"
@@ -125,6 +128,10 @@ void Title::reloadassets() {
     s.background->addlayer("background", backdrop + ".json", backdrop + ".pck");
     s.background->addlayer("ziza_rava", std::string(ZIZARAVA) + ".json", dice + ".pck");
     s.background->addlayer("dice", dice + ".json", dice + ".pck");
+    // The scene's logo is one picture for every language: the language's own is drawn instead.
+    if (auto scene = std::dynamic_pointer_cast<displayobjects::AnimatedAESprite>(
+            s.background->getlayer("background")))
+        scene->forcelayerhide("logo");
     updateshowncharacters();
 }
 
@@ -156,10 +163,28 @@ void Title::drawframe() {
         bg->update();
         bg->draw();
     }
+    drawlogo();
     if (const auto& f = MyLocale::state().gamefont) f->change();
     hint();
     partnerlogo();
     menu();
+}
+
+// The language's logo picture (which a mod may replace) over the scene, where the scene's
+// own logo layer stood, breathing as that layer did: a 4% swell over a two-second cycle.
+void Title::drawlogo() {
+    const State& s = state();
+    if (!s.logo || !s.background) return;
+    const double cycle = std::fmod(kit::app::Clock::current().timerMs() / 2000.0, 1.0);
+    const double swell = 1 + 0.04 * (cycle < 0.5 ? cycle * 2 : (1 - cycle) * 2);
+    const double scale = Screen::state().assetscale * swell;
+    const std::string& name = s.currentlogoname;
+    s.logo->set_scale(scale);
+    // The sprite stands aligned on the stage's middle: its place is counted from there.
+    const auto& stage = StageSize::current();
+    s.logo->x = LOGOX - stage.widthmid - lumenkit::Gfx::imagewidth(name) * scale / 2;
+    s.logo->y = LOGOY - stage.heightmid - lumenkit::Gfx::imageheight(name) * scale / 2;
+    s.logo->draw();
 }
 
 void Title::hint() {
@@ -283,11 +308,7 @@ void Title::changelogo(const std::string& name) {
     s.currentlogoname = name;
     // A language chosen before the screen exists: the first title entry makes the sprite.
     if (!Screen::state().stage) return;
-    const std::string& shown = MyLocale::state().logoname;
     s.logo = std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, name);
-    s.logo->set_scale(Screen::state().assetscale);
-    s.logo->x -= lumenkit::Gfx::imagewidth(shown);
-    s.logo->y -= lumenkit::Gfx::imageheight(shown);
 }
 
 bool Title::set_testingmode(bool value) {

@@ -25,6 +25,8 @@ public:
     static constexpr const char* BACKDROP = "data/graphics/titlescreen/new/background";
     static constexpr const char* ZIZARAVA = "data/graphics/titlescreen/new/ziza_rava";
     static constexpr const char* DICE = "data/graphics/titlescreen/new/dice";
+    // The logo's middle on the stage, where the scene's own logo layer stands.
+    static constexpr double LOGOX = 960, LOGOY = 360;
     // The Warrior episode whose opening cutscene is the tutorial.
     static constexpr const char* TUTORIALCUTSCENE = "intro_warrior";
     // The partner's community page; none yet, so the logo opens nothing.
@@ -80,6 +82,7 @@ private:
     static void sourcecodecheck();
     static void hint();
     static void partnerlogo();
+    static void drawlogo();
     static void menu();
 };
 

@@ -107,17 +107,16 @@ void Modmode::update() {
         updateBrowse();
     else if (s.currentscreen == "newmod")
         updateNewmod();
+    else if (s.currentscreen == "modpath")
+        updateModpath();
     if (s.currentscreen != "browse") displayobjects::TooltipManager::removetooltip(UNLOADTIP);
     displayobjects::TooltipManager::draw();
     if (s.popup) s.popup->update();
     Screen::endupdate();
     Screen::startrender();
     Screen::endrender();
-    if (auto chosen = kit::sys::FolderPicker::take(); chosen && !chosen->empty()) {
-        Mods::state().customModPath = *chosen;
-        Savedata::savemodpath();
-        changescene(reflection());
-    }
+    if (auto chosen = kit::sys::FolderPicker::take(); chosen && !chosen->empty())
+        useModPath(*chosen);
     fitwindow();
 }
 
@@ -138,7 +137,7 @@ void Modmode::updateBrowse() {
     topbuttons();
     const double top = gui().buttonheight + 70;
     lists(top);
-    if (s.loadlist.empty()) s.selectedmod.clear();
+    if (s.loadlist.empty() && !unlisted(s.selectedmod)) s.selectedmod.clear();
     detailpanel(top);
     if (!s.selectedmod.empty()) inspectMod(s.selectedmod);
 }
@@ -189,16 +188,19 @@ void Modmode::lists(double top) {
     auto& s = state();
     // The captions in capitals as the caption face writes them, in a face read at 720p.
     const auto caption = MyLocale::state().headerfontsmall;
-    print(0, 480, top - 20, MyLocale::translate("Installed Mods"));
-    print(1, 480, top + 70, MyLocale::uppercase(MyLocale::translate("Click to add/remove")),
+    // The headers stand over their lists' rows, from the same left edge.
+    const double inset = displayobjects::ScrollField::TEXTINSET;
+    print(0, inset, top - 20, MyLocale::translate("Installed Mods"));
+    print(1, inset, top + 70, MyLocale::uppercase(MyLocale::translate("Click to add/remove")),
           caption);
     displayobjects::ScrollField::update(*s.modscroll, "installed", 0, 400, 960);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
-    print(2, 1446, top - 20, MyLocale::translate("Mods to load"));
-    print(3, 1446, top + 70, MyLocale::uppercase(MyLocale::translate("Click to inspect")), caption);
+    print(2, 966 + inset, top - 20, MyLocale::translate("Mods to load"));
+    print(3, 966 + inset, top + 70, MyLocale::uppercase(MyLocale::translate("Click to inspect")),
+          caption);
     displayobjects::ScrollField::update(*s.loadscroll, "toload", 966, 400, 960);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;
@@ -209,6 +211,8 @@ void Modmode::lists(double top) {
 void Modmode::toggleload(const std::string& id) {
     auto& s = state();
     s.selectedmod = id;
+    // A mod whose metadata was refused cannot load: a click shows its problems.
+    if (unlisted(id)) return;
     const auto at = std::find(s.loadlist.begin(), s.loadlist.end(), id);
     if (at != s.loadlist.end())
         s.loadlist.erase(at);
@@ -252,10 +256,56 @@ std::vector<std::string> Modmode::packlines(const modkit::ModMetadata& meta) {
     return out;
 }
 
+bool Modmode::unlisted(const std::string& id) {
+    const auto& refused = Mods::state().unlisted;
+    return !id.empty() && std::find(refused.begin(), refused.end(), id) != refused.end();
+}
+
+std::vector<std::string> Modmode::problemlines(const std::string& id) {
+    std::vector<std::string> out;
+    const auto& m = Mods::state();
+    for (const auto* reports : {&m.problems, &m.scanproblems}) {
+        const auto found = reports->find(id);
+        if (found == reports->end()) continue;
+        for (const std::string& report : found->second)
+            for (std::string& line : wrapped(report, PROBLEMWIDTH))
+                if (std::find(out.begin(), out.end(), line) == out.end())
+                    out.push_back(std::move(line));
+    }
+    if (out.size() > PROBLEMLINES) {
+        out.resize(PROBLEMLINES - 1);
+        out.emplace_back("... more in rollmire.log");
+    }
+    return out;
+}
+
+std::vector<std::string> Modmode::wrapped(const std::string& text, std::size_t width) {
+    std::vector<std::string> out{""};
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find_first_of(" \n", at);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(at, end - at);
+        for (; word.size() > width; word.erase(0, width)) out.push_back(word.substr(0, width));
+        if (!out.back().empty() && out.back().size() + 1 + word.size() > width) out.emplace_back();
+        if (!out.back().empty()) out.back() += ' ';
+        out.back() += word;
+        if (end < text.size() && text[end] == '\n') out.emplace_back();
+        at = end + 1;
+    }
+    std::erase_if(out, [](const std::string& l) { return l.empty(); });
+    return out;
+}
+
 void Modmode::inspectMod(const std::string& id) {
     auto& s = state();
     const modkit::ModMetadata* meta = getMod(id);
-    if (meta == nullptr) return;
+    if (meta == nullptr) {
+        if (!unlisted(id)) return;
+        print(5, 1942, 380, id + " (cannot be loaded)");
+        showproblems(id, 0, 490);
+        return;
+    }
     showicon(*meta);
     print(5, 1942, 380, meta->title);
     print(6, 1937, 490, meta->description);
@@ -268,8 +318,23 @@ void Modmode::inspectMod(const std::string& id) {
         s.modpacktext[j]->drawno_translate(1937, j == 0 ? 880 : 940 + 70.0 * (j - 1), lines[j],
                                            0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
                                            lumenkit::Text::LEFT);
+    showproblems(id, lines.size(), lines.empty() ? 880 : 940 + 70.0 * lines.size());
     if (s.icon && s.currenticonname == "_modkit_icon_" + id) s.icon->draw();
     movebuttons(id);
+}
+
+// The mod's errors and warnings of this start, below what the panel shows already, in the
+// game's face read at 720p, from the free print of the pool.
+void Modmode::showproblems(const std::string& id, std::size_t firstprint, double y) {
+    auto& s = state();
+    const auto lines = problemlines(id);
+    if (lines.empty()) return;
+    std::vector<std::string> shown{"Problems of this start (also in rollmire.log):"};
+    shown.insert(shown.end(), lines.begin(), lines.end());
+    for (std::size_t j = 0; j < shown.size() && firstprint + j < s.modpacktext.size(); ++j)
+        s.modpacktext[firstprint + j]->drawno_translate(
+            1937, y + 64.0 * j, shown[j], j == 0 ? WHITE : 0xFFD060, 1.0,
+            MyLocale::state().gamefont, lumenkit::Text::LEFT);
 }
 
 void Modmode::showicon(const modkit::ModMetadata& meta) {
@@ -347,13 +412,9 @@ void Modmode::refreshmodlist() {
     Mods::state().active = active;
     s.modlist.clear();
     for (const auto& m : Mods::state().installed) s.modlist.push_back(m.id);
+    // Listed too, so that a click tells why they cannot load.
+    for (const auto& id : Mods::state().unlisted) s.modlist.push_back(id);
     if (s.modscroll) s.modscroll->list = s.modlist;
-}
-
-void Modmode::pickModPath() {
-    std::error_code error;
-    std::filesystem::create_directories(Mods::getModRoot(), error);
-    kit::sys::FolderPicker::open("Select Mods Directory");
 }
 
 void Modmode::loadMods() {

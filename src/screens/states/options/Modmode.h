@@ -70,6 +70,8 @@ public:
         int versionColor = WHITE;
         bool checkedcclicense = true, checkedmitlicense = true;
         std::vector<OverwritePrompt> overwritePrompts;
+        // The mods-folder page: the folder as typed, and what is wrong with it.
+        std::string pathText, pathCheck;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -86,12 +88,24 @@ public:
     static void clearpage();
     static void newMod() { state().currentscreen = "newmod"; }
     static void inspectMod(const std::string& id);
+    // A folder of the mods folder whose metadata the last scan refused.
+    static bool unlisted(const std::string& id);
+    // The mod's reports of this start and of the last scan, wrapped for the detail panel, at
+    // most PROBLEMLINES lines.
+    static std::vector<std::string> problemlines(const std::string& id);
+    static std::vector<std::string> wrapped(const std::string& text, std::size_t width);
+    static constexpr std::size_t PROBLEMLINES = 14, PROBLEMWIDTH = 90;
     static const modkit::ModMetadata* getMod(const std::string& id);
     static void movemod(const std::string& id, int step);
     static void changeIcon(const std::string& name);
     static void syncMods();
     static void refreshmodlist();
+    // Opens the mods-folder page, where the folder is typed, pasted or browsed for.
     static void pickModPath();
+    static void updateModpath();
+    // The folder typed or chosen becomes the mods folder (saved) and the list is read from
+    // it; false, with the page's message, when it names no folder.
+    static bool useModPath(const std::string& typed);
     // Starts the program again with the load list, then ends this one.
     static void loadMods();
     // Starts the program again without mods, then ends this one.
@@ -175,9 +189,10 @@ private:
     static void lists(double top);
     static void detailpanel(double top);
     static void showicon(const modkit::ModMetadata& meta);
+    static void showproblems(const std::string& id, std::size_t firstprint, double y);
     static void movebuttons(const std::string& id);
     static std::string drawInputText(const std::string& label, const std::string& text, double x,
-                                     double y, int index);
+                                     double y, int index, double width = 4);
     static void popup(const std::vector<std::string>& lines, std::vector<std::string> labels,
                       std::function<void(const std::string&)> callback);
 };

@@ -44,9 +44,12 @@ void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x,
         if (hovered && lumenkit::Mouse::leftclick()) selection = item;
         auto& row = Art::gettextfield(id + "list" + std::to_string(i));
         const bool lit = hovered || (item && selection == item);
-        row.internalprint(x + 12, y - 24 + ROWHEIGHT * i, item ? MyLocale::translate(*item) : "",
-                          lit ? lumenkit::Col::WHITE : 0xBBBBBB, 1.0,
-                          MyLocale::state().gamefontsmall, lumenkit::Text::LEFT);
+        // Read at 720p: the game's face a fifth larger (12 px there), inside its row and
+        // under the list's header.
+        row.internalprint(x + TEXTINSET, y + 12 + ROWHEIGHT * i,
+                          item ? MyLocale::translate(*item) : "",
+                          lit ? lumenkit::Col::WHITE : 0xBBBBBB, TEXTSCALE,
+                          MyLocale::state().gamefont, lumenkit::Text::LEFT);
         row.draw();
     }
     c.selected = selection;

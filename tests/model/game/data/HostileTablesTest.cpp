@@ -53,12 +53,13 @@ TEST_F(HostileTables, BadNumbersAndCountsRefuseTheirRow) {
 
 TEST_F(HostileTables, ScriptCellsThatDoNotParseAreReportedAndCounted) {
     const std::vector<std::string> expected = {
-        "In equipment.csv, line 5: column 6 (\"script: on execute\"): the script does not parse, "
-        "at line 1, column 9: Unexpected \";\". The script will not run.",
-        "In fighters.csv, line 9: column 7 (\"script: on start turn\"): the script does not "
-        "parse, at line 1, column 8: Unexpected \"<eof>\". The script will not run.",
-        "In episodes.csv, line 4: column 10 (\"script: start game\"): the script does not parse, "
-        "at line 1, column 8: Unexpected \";\". The script will not run.",
+        // The row's name first, then the column, then the script's own line and column.
+        "In equipment.csv, line 5: \"Broken\", column 6 (\"script: on execute\"): the script "
+        "does not parse, at line 1, column 9: Unexpected \";\". The script will not run.",
+        "In fighters.csv, line 9: \"Typo\", column 7 (\"script: on start turn\"): the script "
+        "does not parse, at line 1, column 8: Unexpected \"<eof>\". The script will not run.",
+        "In episodes.csv, line 4: \"Knight\", column 10 (\"script: start game\"): the script "
+        "does not parse, at line 1, column 8: Unexpected \";\". The script will not run.",
     };
     for (const std::string& e : expected) EXPECT_TRUE(has(Gamedata::state().loadwarnings, e)) << e;
     EXPECT_EQ(Gamedata::state().scriptsyntaxerrors.size(), expected.size());

@@ -547,8 +547,8 @@ TEST_F(FightSimulatorTest, ATableScriptThatDoesNotParseIsAScriptErrorOfTheFight)
                                         FightSimulator::fighters().front(), 1);
     EXPECT_GE(r.scripterrors, 1);
     EXPECT_TRUE(mentions(r.errors,
-                         "In equipment.csv, line 2: column 6 (\"script: on execute\"): the "
-                         "script does not parse"))
+                         "In equipment.csv, line 2: \"Rusty Sword\", column 6 (\"script: on "
+                         "execute\"): the script does not parse"))
         << FightSimulator::line(r);
     EXPECT_NE(FightSimulator::line(r).find("script errors " + std::to_string(r.scripterrors)),
               std::string::npos);

@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(FrontEndScreensTest, TheTestFightsEquipmentComesFromTheLastMatchingArgument) {
+TEST_F(FrontEndScreensTest, TheTestFightsEquipmentComesFromTheLastCardArgument) {
     struct Case {
         std::vector<std::string> args;
         const char* name;
@@ -36,10 +36,35 @@ TEST_F(FrontEndScreensTest, TheTestFightsEquipmentComesFromTheLastMatchingArgume
              Case{{"testequipment=Sword_weakened"}, "Sword-"},
              Case{{"testequipment=Sword_downgraded"}, "Sword-"},
              Case{{"testequipment=\"Iron Shield\""}, "Iron Shield"},
-             Case{{"testequipment=Dagger", "testenemy=Frog"}, "Frog"},
+             Case{{"testequipment=Dagger", "testenemy=Frog"}, "Dagger"},
              Case{{"testenemy=Frog", "testequipment=a=b"}, "a=b"},
+             Case{{"testenemy=Frog"}, ""},
+             Case{{"testequipment=A", "testequipment=B"}, "B"},
          }) {
         EXPECT_EQ(states::LoadStuff::testequipmentname(c.args), c.name) << c.args.size();
+    }
+}
+
+// The card and the enemy come from their own arguments in either order; an enemy named
+// alone is fought with the character's own cards, not with copies of a card of its name.
+TEST_F(FrontEndScreensTest, TheTestFightsCardAndEnemyComeFromTheirOwnArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* equipment;
+        const char* enemy;
+        bool owncards;
+    };
+    for (const Case& c : {
+             Case{{"testequipment=Dagger", "testenemy=Frog"}, "Dagger", "Frog", false},
+             Case{{"testenemy=Frog", "testequipment=Dagger"}, "Dagger", "Frog", false},
+             Case{{"testenemy=Frog"}, "", "Frog", true},
+             Case{{"testequipment=Dagger"}, "Dagger", "Copycat", false},
+         }) {
+        const auto fight = states::LoadStuff::testfight(c.args);
+        EXPECT_EQ(fight.equipment, c.equipment) << c.args.front();
+        EXPECT_EQ(fight.enemy, c.enemy) << c.args.front();
+        EXPECT_EQ(fight.quickstart, c.owncards) << c.args.front();
+        EXPECT_FALSE(fight.run) << c.args.front();
     }
 }
 

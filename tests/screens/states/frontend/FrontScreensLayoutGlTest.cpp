@@ -1,7 +1,11 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +23,7 @@
 #include "states/frontend/LanguageSelection.h"
 #include "states/frontend/Title.h"
 #include "states/options/Modmode.h"
+#include "game/data/Mods.h"
 #include "states/options/Settings.h"
 #include "states/runsetup/CharacterSelect.h"
 #include "states/runsetup/Episodestate.h"
@@ -59,6 +64,12 @@ struct ScreenCase {
     std::string shows = ""; // a line the case is there to measure
 };
 
+// A mods folder of this test's own.
+std::filesystem::path layoutmods() {
+    return std::filesystem::temp_directory_path() /
+           ("rollmire_layoutmods_" + std::to_string(::getpid()));
+}
+
 void played(std::initializer_list<const char*> names) {
     for (const char* n : names) Gamedata::getchar(n)->playedas = true;
 }
@@ -77,6 +88,17 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          90},
         {"credits", [] { lumenkit::Scene::change(Credits::reflection()); }, 60},
         {"mods", [] { lumenkit::Scene::change(Modmode::reflection()); }, 30},
+        // A mods folder with a mod: its id, a row of the list, reads at 12 pixels too.
+        {"modrows",
+         [] {
+             const auto root = layoutmods();
+             std::filesystem::create_directories(root / "listedmod");
+             std::ofstream(root / "listedmod" / "_modkit_meta.json")
+                 << R"({"title": "Listed", "api_version": "0.11.0", "mod_version": "1.0.0"})";
+             Mods::state().customModPath = root.string();
+             lumenkit::Scene::change(Modmode::reflection());
+         },
+         30},
         {"select",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
@@ -143,7 +165,9 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
             Gamedata::getchar(n)->playedas = false;
         Gamedata::getchar("Thief")->available = thiefavailable;
+        Mods::state().customModPath.reset();
     }
+    std::filesystem::remove_all(layoutmods());
 }
 
 // The character select's Title button hangs between the sign's two ropes: each rope shows the

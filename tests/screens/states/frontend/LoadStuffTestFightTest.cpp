@@ -46,7 +46,10 @@ TEST_F(LoadStuffTestFightTest, TheArgumentsNameTheCardTheEnemyAndTheCharacter) {
     for (const Case& c : {
              Case{{}, "", "Copycat", "Warrior", false},
              Case{{"testequipment=Dagger"}, "Dagger", "Copycat", "Warrior", false},
-             Case{{"testenemy=Frog"}, "Frog", "Frog", "Warrior", false},
+             // An enemy alone is fought with the character's own cards, not with a card of
+             // its name.
+             Case{{"testenemy=Frog"}, "", "Frog", "Warrior", true},
+             Case{{"testequipment=Dagger", "testenemy=Frog"}, "Dagger", "Frog", "Warrior", false},
              Case{{"quickstart=Jester"}, "", "Copycat", "Jester", true},
              Case{{"testfight=Frog", "quickstart=Witch"}, "", "Frog", "Witch", true},
              Case{{"xquickstart=Witch"}, "", "Copycat", "Warrior", false},

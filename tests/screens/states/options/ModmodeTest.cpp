@@ -20,6 +20,7 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "kit/sys/AtomicFile.h"
+#include "kit/sys/MessageBox.h"
 #include "kit/sys/Restart.h"
 #include "kit/sys/Storage.h"
 #include "lumenkit/Scene.h"
@@ -161,6 +162,40 @@ TEST_F(ModmodeTest, EnteringListsTheInstalledModsAndKeepsTheLoadedOnes) {
     EXPECT_FALSE(s.button[4]->active) << "but waits for a load list";
     EXPECT_TRUE(displayobjects::TooltipManager::hastooltip(Modmode::UNLOADTIP))
         << "and its tooltip says so";
+}
+
+// A folder whose metadata is refused is listed after the mods, and a click on it shows why
+// instead of loading it; a loaded mod's reports of this start come in the panel's lines.
+TEST_F(ModmodeTest, ARefusedModIsListedWithItsProblemsAndSoAreALoadedModsReports) {
+    kit::sys::MessageBox::setCallback([](const std::string&, const std::string&) {});
+    mod("alpha");
+    fs::create_directories(fs::path(root) / "broken");
+    std::ofstream(fs::path(root) / "broken" / "_modkit_meta.json") << "{ not json";
+    Mods::state().problems["alpha"] = {"WARNING (missing_icon): Could not find mod icon file"};
+    Modmode::screeninit();
+    auto& s = Modmode::state();
+    EXPECT_EQ(s.modlist, (std::vector<std::string>{"alpha", "broken"}));
+    Modmode::toggleload("broken");
+    EXPECT_TRUE(s.loadlist.empty());
+    EXPECT_EQ(s.selectedmod, "broken");
+    const auto lines = Modmode::problemlines("broken");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("ERROR (parse_mod_meta)", 0), 0u) << lines[0];
+    // This start's report first, then the scan's (no icon), wrapped at the panel's width.
+    const auto alpha = Modmode::problemlines("alpha");
+    ASSERT_EQ(alpha.size(), 3u);
+    EXPECT_EQ(alpha[0], "WARNING (missing_icon): Could not find mod icon file");
+    EXPECT_EQ(alpha[2], "\"" + root + "/alpha/_modkit_icon.png\"");
+    frame(Modmode::updateBrowse);
+    EXPECT_EQ(s.selectedmod, "broken") << "its problems stay shown with an empty load list";
+    kit::sys::MessageBox::reset();
+}
+
+TEST_F(ModmodeTest, ProblemsWrapAtTheirWidthAndLongWordsAreCut) {
+    EXPECT_EQ(Modmode::wrapped("aa bb cc", 5), (std::vector<std::string>{"aa bb", "cc"}));
+    EXPECT_EQ(Modmode::wrapped("abcdefgh", 3), (std::vector<std::string>{"abc", "def", "gh"}));
+    EXPECT_EQ(Modmode::wrapped("one\ntwo", 80), (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(Modmode::wrapped("", 10).empty());
 }
 
 TEST_F(ModmodeTest, PackLinesStopAtTheRoomThePanelHas) {
