@@ -138,6 +138,24 @@ const Case kCases[] = {
     {"var x = 1; x + (x = 5)", "6", ""},
     {"var x = 3; x * x - x", "6", ""},
     {"function f(n) { f = null; return n + 1; } f(1)", "2", ""},
+    // A named local function that assigns its own name while it runs: the enclosing
+    // function, its other closures and the function's next call see the new value.
+    {"function f() { function g() { g = 5; return 1; } var a = g(); return [a, g]; } f()", "[1,5]",
+     ""},
+    {"function f() { var n = 0; function g(k) { n++; if (k == 0) { g = function(x) return 'new' "
+     "+ x; return 0; } return g(k - 1); } g(2); return [n, g(7)]; } f()",
+     "[3,new7]", ""},
+    {"function f() { function g() { g = 2; return 1; } var h = function() return g; var a = g(); "
+     "return [a, g, h()]; } f()",
+     "[1,2,2]", ""},
+    {"function f() { var t = []; for (i in 0...2) { function g() { g = i; return 'c'; } "
+     "t.push(g()); "
+     "t.push(g); } return t; } f()",
+     "[c,0,c,1]", ""},
+    {"function g() { g = 3; return 1; } var a = g(); [a, g]", "[1,3]", ""},
+    {"function f() { function g(k) { return k == 0 ? 'old' : g(k - 1); } var h = g; g = "
+     "function(k) return 'new'; return h(1); } f()",
+     "new", ""},
     // A closure that drops the last reference to itself still reads what it captured.
     {"function g() { var s = 3; var h = null; h = function() { h = null; return s + s; }; return "
      "h(); } g()",
