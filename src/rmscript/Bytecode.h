@@ -121,6 +121,7 @@ enum class Opcode : uint8_t {
     Declare,      // a program's loop variable a declared (none: -1), R[c] the count of
                   // declarations before
     Bind,         // its pass's value R[c] in root local b's cell (slot a)
+    DeclareRoot,  // a program's local b declared in slot a, holding R[c]
     NewCell,      // a function's boxed local a declared: a new cell holding R[b]
     PassCell,     // a function's boxed loop variable a takes its pass's value R[c]: in its
                   // cell, or in a new one while a closure of an earlier pass keeps that

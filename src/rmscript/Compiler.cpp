@@ -150,14 +150,14 @@ std::unique_ptr<const Machine> Compiler::finish(int entry) {
 // Whether the node itself compiles to operations (its operands may not).
 bool Compiler::native(const Code& c) {
     switch (c.e->kind) {
-    case K::EBlock: return !rootBlock(c) || !declares(&c);
+    case K::EBlock: return true;
     case K::EConst:
     case K::EBreak:
     case K::EContinue:
     case K::EReturn: return true;
     case K::EIdent: return isName(&c);
     case K::EParent: return c.a;
-    case K::EVar: return c.run == Resolved::runVar;
+    case K::EVar: return c.run == Resolved::runVar || c.run == Resolved::runRootVar;
     case K::EBinop: {
         BinOp op = opOf(c);
         if (!c.a || !c.b) return false;
@@ -245,7 +245,8 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
         return void(emit({.op = Opcode::Name, .at = e}));
     case K::EParent: return node(*c.a, d + 1, target, guarded);
     case K::EBlock:
-        return rootBlock(c) && calls(&c) ? markedBlock(c, d, target) : block(c, d, target);
+        return rootBlock(c) && !cached_ && (calls(&c) || declares(&c)) ? markedBlock(c, d, target)
+                                                                       : block(c, d, target);
     case K::EVar: return declaration(c, d, target);
     case K::EBinop: return binop(c, d, target, guarded);
     case K::EUnop: return unop(c, d, target, guarded);
@@ -272,8 +273,9 @@ void Compiler::block(const Code& c, int d, int target) {
         node(*c.list[i], d + 1, i + 1 == c.list.size() ? target : -1, false);
 }
 
-// A program's block that calls may have names declared in it by name: it takes them
-// back where it ends and wherever a break or a continue leaves it, as the walk's block does.
+// A program's block that declares, or calls (which may declare names in it by name), takes
+// its declarations back where it ends and wherever a break or a continue leaves it, as the
+// walk's block does.
 // Its count of declarations is kept in a register of its own, which the loop around notes.
 void Compiler::markedBlock(const Code& c, int d, int target) {
     int saved = top_;
@@ -298,9 +300,22 @@ Compiler::Label& Compiler::exitTo(Label& to, int mark) {
 
 // As the resolved form makes it: the value straight into the local's slot.
 // A boxed local's value is made in a register, then takes a new cell: closures made before
-// keep the old one.
+// keep the old one. A program's local is made in a register and declared by name, unless a
+// held loop keeps it in its slot's register.
 void Compiler::declaration(const Code& c, int d, int target) {
     int mark = top_;
+    bool named = c.run == Resolved::runRootVar && !cached_;
+    if (named) {
+        int into = temp();
+        if (c.a)
+            node(*c.a, d + 1, into, false);
+        else
+            emit({.op = Opcode::Clear, .c = into, .at = c.e});
+        emit({.op = Opcode::DeclareRoot, .a = c.slot, .b = c.e->sym, .c = into});
+        top_ = mark;
+        if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+        return;
+    }
     int into = c.boxed ? temp() : c.slot;
     if (c.a)
         node(*c.a, d + 1, into, false);

@@ -533,25 +533,25 @@ Status Machine::run(CodeRun& r, Value& out) const {
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
     static const void* const ops[] = {
-        &&Fallback,  &&Guard,    &&Jump,         &&Move,         &&Load,     &&Clear,
-        &&Name,      &&GetName,  &&GetGlobal,    &&SetName,      &&GetRoot,  &&SetRoot,
-        &&AddRR,     &&AddRK,    &&AddKR,        &&SubRR,        &&SubRK,    &&SubKR,
-        &&MulRR,     &&MulRK,    &&MulKR,        &&DivRR,        &&DivRK,    &&DivKR,
-        &&ModRR,     &&ModRK,    &&ModKR,        &&AndRR,        &&AndRK,    &&AndKR,
-        &&OrRR,      &&OrRK,     &&OrKR,         &&XorRR,        &&XorRK,    &&XorKR,
-        &&ShlRR,     &&ShlRK,    &&ShlKR,        &&ShrRR,        &&ShrRK,    &&ShrKR,
-        &&Binary,    &&Compound, &&Step,         &&RootCompound, &&RootStep, &&CellCompound,
-        &&CellStep,  &&Unary,    &&LtRR,         &&LtRK,         &&LtKR,     &&LeRR,
-        &&LeRK,      &&LeKR,     &&GtRR,         &&GtRK,         &&GtKR,     &&GeRR,
-        &&GeRK,      &&GeKR,     &&EqRR,         &&EqRK,         &&EqKR,     &&NeRR,
-        &&NeRK,      &&NeKR,     &&AddIK,        &&SubIK,        &&MulIK,    &&ModIK,
-        &&LtIK,      &&LeIK,     &&GtIK,         &&GeIK,         &&EqIK,     &&NeIK,
-        &&AddKI,     &&SubKI,    &&MulKI,        &&ModKI,        &&Test,     &&Spend,
-        &&Again,     &&ForPrep,  &&ForLoop,      &&Iterate,      &&NextOf,   &&Index,
-        &&NameIndex, &&Field,    &&ElementField, &&NameField,    &&SetField, &&SetNameField,
-        &&SetIndex,  &&Switch,   &&Case,         &&Call,         &&Method,   &&Declare,
-        &&Bind,      &&NewCell,  &&PassCell,     &&Restore,      &&Hold,     &&Release,
-        &&Return,    &&End};
+        &&Fallback,  &&Guard,       &&Jump,         &&Move,         &&Load,     &&Clear,
+        &&Name,      &&GetName,     &&GetGlobal,    &&SetName,      &&GetRoot,  &&SetRoot,
+        &&AddRR,     &&AddRK,       &&AddKR,        &&SubRR,        &&SubRK,    &&SubKR,
+        &&MulRR,     &&MulRK,       &&MulKR,        &&DivRR,        &&DivRK,    &&DivKR,
+        &&ModRR,     &&ModRK,       &&ModKR,        &&AndRR,        &&AndRK,    &&AndKR,
+        &&OrRR,      &&OrRK,        &&OrKR,         &&XorRR,        &&XorRK,    &&XorKR,
+        &&ShlRR,     &&ShlRK,       &&ShlKR,        &&ShrRR,        &&ShrRK,    &&ShrKR,
+        &&Binary,    &&Compound,    &&Step,         &&RootCompound, &&RootStep, &&CellCompound,
+        &&CellStep,  &&Unary,       &&LtRR,         &&LtRK,         &&LtKR,     &&LeRR,
+        &&LeRK,      &&LeKR,        &&GtRR,         &&GtRK,         &&GtKR,     &&GeRR,
+        &&GeRK,      &&GeKR,        &&EqRR,         &&EqRK,         &&EqKR,     &&NeRR,
+        &&NeRK,      &&NeKR,        &&AddIK,        &&SubIK,        &&MulIK,    &&ModIK,
+        &&LtIK,      &&LeIK,        &&GtIK,         &&GeIK,         &&EqIK,     &&NeIK,
+        &&AddKI,     &&SubKI,       &&MulKI,        &&ModKI,        &&Test,     &&Spend,
+        &&Again,     &&ForPrep,     &&ForLoop,      &&Iterate,      &&NextOf,   &&Index,
+        &&NameIndex, &&Field,       &&ElementField, &&NameField,    &&SetField, &&SetNameField,
+        &&SetIndex,  &&Switch,      &&Case,         &&Call,         &&Method,   &&Declare,
+        &&Bind,      &&DeclareRoot, &&NewCell,      &&PassCell,     &&Restore,  &&Hold,
+        &&Release,   &&Return,      &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -908,6 +908,9 @@ Declare:
     RM_NEXT();
 Bind:
     Resolved::bindRoot(in, boxes[ip->a], ip->b, R[ip->c]);
+    RM_NEXT();
+DeclareRoot:
+    Resolved::declareRoot(in, boxes[ip->a], ip->b, R[ip->c]);
     RM_NEXT();
 NewCell:
     newCell(boxes[ip->a], R[ip->b]);

@@ -347,6 +347,7 @@ private:
     static Status runRootFor(CodeRun& r, const Code& c, V& out);
     template <class X>
     static void bindRoot(Interp& in, Ref<Cell>& cell, int sym, X x);
+    static void declareRoot(Interp& in, Ref<Cell>& cell, int sym, dyn::Value& v);
     static Status runRootFunction(CodeRun& r, const Code& c, V& out);
     static Cell* rootCell(CodeRun& r, const Code& c);
     static dyn::Value* dynamicPlace(CodeRun& r, const Code& c);
