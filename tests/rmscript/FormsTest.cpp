@@ -616,6 +616,26 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var t = 0; for (i in 0...20) { t = t + i % 7 - i * 3; if (i %= 5 == 0) t += wait(i); } "
         "var "
         "o = {x: t}; o.x++; o.y = o.x % 0; [t, o.o % 7]",
+        // Blocks that declare, in loops held in registers and not: names shadowed and shown
+        // again, read by name before and after their block, left by break and continue, kept
+        // by a call or a pause in the middle.
+        "var x = 'out'; var t = []; for (i in 0...3) { var x = i * 2; var y = x + 1; t.push(x + "
+        "y); } var r = [t, x]; r",
+        "var x = 1; var t = 0; for (i in 0...4) { t += x; var x = i * 10; t += x; { var x = 5; t "
+        "+= x; } t += x; } var r = [t, x]; r",
+        "var t = 0; var k = 0; while (k < 6) { k++; var a = k * 3; if (a == 6) continue; var b = "
+        "a - 1; if (b > 12) break; t += a * b; } var r = [t, k]; r",
+        "var t = 0; for (i in 0...3) { t += q; var q = i + 1; t += q; } t",
+        "var t = 0; for (i in 0...3) { var q = i + 1; t += q; } var r = [t, q]; r",
+        "var t = []; for (i in 0...3) { var a = [i]; var s = a.length + i; t.push(s); var w = "
+        "wait(s); t.push(w); } t",
+        "var t = 0; for (i in 0...5) { var f = function(n) return n * 2; var v = f(i); t += v; } "
+        "t",
+        "var o = {n: 0}; for (i in 0...4) { var p = o; var d = i % 2 == 0 ? 1 : -3; p.n += d; } "
+        "o.n",
+        "var t = 0; var i = 0; while (i < 3) { var a = i; { var a = a * 10; t += a; } t += a; "
+        "i++; } t",
+        "var n = 0; { var n = 5; n++; } { var m = n; n = m + 1; } n",
         // Texts grow where they stand only where nothing else holds them.
         "var s = ''; var keep = s; for (i in 0...3) s += i; var r = [s, keep]; r",
         "var s = 'a'; var t = ''; var k = 0; while (k < 3) { t = s + k; s += t; k++; } var r = [s, "

@@ -153,6 +153,13 @@ const Case kCases[] = {
      "t.push(g); } return t; } f()",
      "[c,0,c,1]", ""},
     {"function g() { g = 3; return 1; } var a = g(); [a, g]", "[1,3]", ""},
+    // A program's blocks that declare, in a loop and around calls.
+    {"var x = 'o'; var t = ''; for (i in 0...3) { var x = i; var y = log(x + 1); t += x + y; } "
+     "t + x",
+     "135o", "1,2,3"},
+    {"var t = 0; for (i in 0...4) { var a = i * 2; if (a == 2) continue; { var a = a + 1; t += "
+     "a; } if (a > 4) break; t += a; } t",
+     "17", ""},
     {"function f() { function g(k) { return k == 0 ? 'old' : g(k - 1); } var h = g; g = "
      "function(k) return 'new'; return h(1); } f()",
      "new", ""},
