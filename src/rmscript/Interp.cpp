@@ -401,9 +401,12 @@ void Interp::declare(int sym, Value v) {
 
 void Interp::restoreSlow(size_t count) {
     while (declared_.size() > count) {
-        Declared d = std::move(declared_.back());
+        Declared& d = declared_.back();
+        if (d.old)
+            locals_->set(d.sym, std::move(d.old));
+        else
+            locals_->dropNewest(d.sym);
         declared_.pop_back();
-        locals_->set(d.sym, std::move(d.old));
     }
 }
 
