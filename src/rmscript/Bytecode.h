@@ -55,13 +55,15 @@ enum class Opcode : uint8_t {
     ShrRR,
     ShrRK,
     ShrKR,
-    Binary,       // R[c] = a op b, any operator that takes both operands as they are
-    Compound,     // R[c] = R[a] op= b, also into R[also]
-    Step,         // ++ and -- on R[a], its value to R[c]
-    RootCompound, // a program's root local a op= b on numbers in its cell, into R[c]; else
-                  // runs code as Fallback does
-    RootStep,     // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
-    CellCompound, // the same on the cell of code's name, a boxed or a captured one
+    Binary,          // R[c] = a op b, any operator that takes both operands as they are
+    Compound,        // R[c] = R[a] op= b, also into R[also]
+    Step,            // ++ and -- on R[a], its value to R[c]
+    RootCompound,    // a program's root local a op= b on numbers in its cell, into R[c]; else
+                     // runs code as Fallback does
+    RootStep,        // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
+    ElementCheck,    // code's element update, while its array a is one; else the resolved form's
+    ElementCompound, // a[b] op= R[also] (or kc) on a number element, into R[c]; else the same
+    CellCompound,    // the same on the cell of code's name, a boxed or a captured one
     CellStep,
     Unary, // R[c] = op a
     LtRR,  // comparisons that jump when their truth is sense

@@ -165,6 +165,8 @@ bool Compiler::native(const Code& c) {
         if (op == BinOp::Assign && c.e->a->kind == K::EArray) return c.c;
         if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
         // A field's or an element's update names its object in c.a.
+        if (updating(op) && c.e->a->kind == K::EArray)
+            return c.c && rereadable(c.c) && rereadable(c.b);
         if (updating(op))
             return (c.slot >= 0 && isLocal(c.a)) ||
                    (c.e->a->kind == K::EIdent && (isRoot(c.a) || inCell(c.a)));
@@ -542,6 +544,7 @@ void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.
 void Compiler::compound(const Code& c, int d, int target, bool guarded) {
+    if (c.e->a->kind == K::EArray) return elementCompound(c, d, target, guarded);
     if (inCell(c.a) && !c.b->isLeaf()) return orderedCompound(c, d, target, guarded);
     if (!held(c.a)) return rootUpdate(c, d, target, guarded);
     int mark = top_;
@@ -561,6 +564,44 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
           .kb = v.k,
           .at = v.at});
     top_ = mark;
+}
+
+// a[i] op= y on a number element where it stands; anything else runs by the resolved form,
+// which reads the array, its index and y again: nothing in those writes or runs code. Where
+// reading the index or y may fail, the array is seen to be one first, as the walk does.
+void Compiler::elementCompound(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    Instr i{
+        .bop = opOf(c), .dropped = target < 0, .c = reserve(target), .depth = d - 1, .code = &c};
+    Operand a = operand(*c.a, d + 1, guarded);
+    i.a = a.reg;
+    i.ka = a.k;
+    auto settled = [this](const Code& x) { return x.leaf == Code::Leaf::Const || held(&x); };
+    if (!settled(*c.c) || !settled(*c.b)) {
+        i.op = Opcode::ElementCheck;
+        impure(i);
+    }
+    Operand k = operand(*c.c, d + 1, guarded);
+    Operand v = operand(*c.b, d + 1, guarded);
+    i.op = Opcode::ElementCompound;
+    i.b = k.reg;
+    i.kb = k.k;
+    i.also = v.reg;
+    i.kc = v.k;
+    i.at = v.at;
+    impure(i);
+    top_ = mark;
+}
+
+// Whether running a node a second time gives what the first run gave, and the first run
+// changed nothing: it writes nothing, calls nothing and leaves no loop.
+bool Compiler::rereadable(const Code* c) {
+    return pure(c) && !exits(c) && !anywhere(c, [](const Code& x) {
+               K kind = x.e->kind;
+               return (kind == K::EBinop && (opOf(x) == BinOp::Assign || updating(opOf(x)))) ||
+                      (kind == K::EUnop && (unopOf(x) == UnOp::Inc || unopOf(x) == UnOp::Dec)) ||
+                      kind == K::EVar || kind == K::EFor || kind == K::EWhile;
+           });
 }
 
 // A root local, or a name in a cell, updated in its cell; where it has none, or holds no

@@ -504,6 +504,19 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "g(); } f()",
         "function f() { var g = function() { nowhere += 1; return nowhere; }; return g(); } f()",
         "function f() { var g = function() { nowhere++; return 1; }; return g(); } f()",
+        // Elements updated in place: numbers, texts, holes, indices out of range, of Float and
+        // text, an array that is none, an index or a value that fails to read.
+        "function f(a, i, v) { a[i] += v; a[i] -= 1; a[i] *= 3; a[i] %= 7; a[i] /= 2; a[i] |= v; "
+        "a[i] <<= 1; a[i] >>= 1; a[i] ^= 5; a[i] &= 6; a[i] >>>= 1; return a; } var r = [f([1, "
+        "2], 1, 4), f([1.5], 0, 2.5), f(['x'], 0, 1), f([null], 0, 1), f([1], 3, 2), f([1], -1, "
+        "1), f([1, 2], 1.7, 1), f([1, 2], '1', 1), f([300], 0, 10000000000.0)]; r",
+        "function f(a, k) { var t = 0; for (i in 0...6) { a[i % 3] += i * k; a[(i + 1) % 3] |= "
+        "i; t += a[i % 3]; } return [a, t]; } f([0, 0, 0], 2)",
+        "function f(a) { a[0] += 1; return a; } f(null)",
+        "function f(a) { a[0] += nope; return a; } f(null)",
+        "function f(a) { a[nope] += 1; return a; } f([1])",
+        "function f(a) { var o = {n: 1}; a[o.n] += 1; a[0] += o.n; return a; } f([5, 6])",
+        "function f(a, s) { a[0] += s; a[1] &= s; return a; } f([1, 12], '6')",
         // Bitwise operators on Ints, on numbers that are not, and on anything else.
         "function f(x, y) { var k = 3; return [x & y, x | y, x ^ y, x << y, x >> y, x >>> y, "
         "x & 7 | 1, 1 << x, k ^ x, 255 >> k, (x << 30) << 2, (x & y) + 300]; } var r = [f(5, 3), "
@@ -587,6 +600,11 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var k = 0; for (i in 0...3) { k += i; } while (k < 10) k += 3; k",
         "var k = 0; function f() { k = 'x'; return 1; } while (k != 'x1') { k += f(); } k",
         "var a = [1, 2]; var k = 0; while (k < 2) { a[k] += 5; a[k]++; k++; } a",
+        "var a = [1, 2, 'x']; var t = 0; for (i in 0...3) { a[i] += i; a[i] <<= 2; var b = i; b "
+        "^= 3; b |= 8; b >>= 1; t += b; } var r = [a, t]; r",
+        "var a = null; var k = 0; a[k] += 1; a",
+        "var a = [1]; a[0] += q; a",
+        "var x = 5; x &= 3.9; var y = 'a'; y |= 1; var z = null; z ^= 2; var r = [x, y, z]; r",
         "var i = 7; i %= 5 == 0; i",
         "var i = 7; i += 1 < 2; i",
         "function f() { var i = 7; i %= 5 == 0; var j = 2; j -= 1 < 2; return [i, j]; } f()",

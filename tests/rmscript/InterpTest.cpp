@@ -153,6 +153,10 @@ const Case kCases[] = {
      "t.push(g); } return t; } f()",
      "[c,0,c,1]", ""},
     {"function g() { g = 3; return 1; } var a = g(); [a, g]", "[1,3]", ""},
+    // Elements and names updated by bitwise and arithmetic operators, in place.
+    {"function f(a) { for (i in 0...4) { a[i % 2] += i; a[i % 2] ^= 3; a[1] <<= 1; } var x = 9; x "
+     "&= 12; x >>= 1; a[2] += 1; a[0] /= 4; return [a, x]; } f([1, 2])",
+     "[[1.75,48,null1],4]", ""},
     // A program's blocks that declare, in a loop and around calls.
     {"var x = 'o'; var t = ''; for (i in 0...3) { var x = i; var y = log(x + 1); t += x + y; } "
      "t + x",
