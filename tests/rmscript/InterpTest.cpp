@@ -153,6 +153,18 @@ const Case kCases[] = {
      "t.push(g); } return t; } f()",
      "[c,0,c,1]", ""},
     {"function g() { g = 3; return 1; } var a = g(); [a, g]", "[1,3]", ""},
+    // Calls that leave optional arguments out, again and again from one site; optional
+    // parameters before required ones, which take the arguments out of order.
+    {"function f(a, ?b, ?c) { var k = a * 2; return [a, b, c, k]; } function g() { var t = []; "
+     "for (i in 0...3) { t.push(f(i)); t.push(f(i, 'x')); } return t; } g()",
+     "[[0,null,null,0],[0,x,null,0],[1,null,null,2],[1,x,null,2],[2,null,null,4],[2,x,null,4]]",
+     ""},
+    {"function f(?a, b, ?c) return [a, b, c]; function g() { var t = []; for (i in 0...2) { "
+     "t.push(f(i)); t.push(f(i, 5)); t.push(f(i, 5, 6)); } return t; } g()",
+     "[[null,0,null],[0,5,null],[0,5,6],[null,1,null],[1,5,null],[1,5,6]]", ""},
+    {"function f(a, ?b) { b = b == null ? a : b + a; return b; } function g() { var t = 0; for "
+     "(i in 0...4) t = t * 10 + f(i) + f(i, 1); return t; } g()",
+     "1357", ""},
     // Elements and names updated by bitwise and arithmetic operators, in place.
     {"function f(a) { for (i in 0...4) { a[i % 2] += i; a[i % 2] ^= 3; a[1] <<= 1; } var x = 9; x "
      "&= 12; x >>= 1; a[2] += 1; a[0] /= 4; return [a, x]; } f([1, 2])",
