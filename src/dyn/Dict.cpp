@@ -22,11 +22,17 @@ std::size_t Dict::indexOf(std::string_view key) const {
             if (entries_[i].first == key) return i;
         return kMissing;
     }
+    std::size_t s = slotOf(key);
+    return s == kMissing ? kMissing : slots_[s] - 1;
+}
+
+// The index slot that holds the key's entry, in an indexed table.
+std::size_t Dict::slotOf(std::string_view key) const {
     std::size_t mask = slots_.size() - 1;
     for (std::size_t s = hashOf(key) & mask;; s = (s + 1) & mask) {
         std::uint32_t slot = slots_[s];
         if (slot == 0) return kMissing;
-        if (slot != kGone && entries_[slot - 1].first == key) return slot - 1;
+        if (slot != kGone && entries_[slot - 1].first == key) return s;
     }
 }
 
@@ -86,15 +92,15 @@ void Dict::append(std::string_view key, Value value, std::uint32_t name) {
 // A small table closes up at once; an indexed one leaves a hole, its slot marked gone, so a
 // remove costs no more than a lookup.
 bool Dict::remove(std::string_view key) {
-    std::size_t i = indexOf(key);
-    if (i == kMissing) return false;
     if (slots_.empty()) {
+        std::size_t i = indexOf(key);
+        if (i == kMissing) return false;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
         return true;
     }
-    std::size_t mask = slots_.size() - 1;
-    std::size_t s = hashOf(key) & mask;
-    while (slots_[s] != i + 1) s = (s + 1) & mask;
+    std::size_t s = slotOf(key);
+    if (s == kMissing) return false;
+    std::size_t i = slots_[s] - 1;
     slots_[s] = kGone;
     entries_[i].name = kHole;
     // Let go of once the table stands: the value may hold the last hold on anything.

@@ -75,6 +75,7 @@ private:
     static constexpr std::uint32_t kGone = UINT32_MAX;
 
     std::size_t indexOf(std::string_view key) const;
+    std::size_t slotOf(std::string_view key) const;
     void closeHoles() const;
     // Compares byte lengths: counting entries of this size costs a division.
     Value* atHint(std::uint32_t name, std::uint32_t hint) const {
