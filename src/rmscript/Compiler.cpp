@@ -166,7 +166,7 @@ bool Compiler::native(const Code& c) {
         if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
         // A field's or an element's update names its object in c.a.
         if (updating(op) && c.e->a->kind == K::EArray)
-            return c.c && rereadable(c.c) && rereadable(c.b);
+            return c.c && rereadable(c.a) && rereadable(c.c) && rereadable(c.b);
         if (updating(op))
             return (c.slot >= 0 && isLocal(c.a)) ||
                    (c.e->a->kind == K::EIdent && (isRoot(c.a) || inCell(c.a)));
@@ -577,9 +577,10 @@ void Compiler::elementCompound(const Code& c, int d, int target, bool guarded) {
     i.a = a.reg;
     i.ka = a.k;
     auto settled = [this](const Code& x) { return x.leaf == Code::Leaf::Const || held(&x); };
+    Label& past = label();
     if (!settled(*c.c) || !settled(*c.b)) {
         i.op = Opcode::ElementCheck;
-        impure(i);
+        jump(past, impure(i));
     }
     Operand k = operand(*c.c, d + 1, guarded);
     Operand v = operand(*c.b, d + 1, guarded);
@@ -590,6 +591,7 @@ void Compiler::elementCompound(const Code& c, int d, int target, bool guarded) {
     i.kc = v.k;
     i.at = v.at;
     impure(i);
+    place(past);
     top_ = mark;
 }
 

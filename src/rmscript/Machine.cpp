@@ -871,9 +871,17 @@ RootStep : {
     RM_NEXT();
 }
 ElementCheck:
-    if (!RM_A.isArray()) [[unlikely]]
-        goto Fallback;
-    RM_NEXT();
+    if (RM_A.isArray()) [[likely]]
+        RM_NEXT();
+    // The resolved form's run of the whole update, which reads what is not an array, then on
+    // past the update's own operations.
+    in.nesting_ = base + ip->depth;
+    st = Resolved::eval(r, *ip->code, R[ip->c]);
+    in.nesting_ = base;
+    if (st != Status::Ok) [[unlikely]]
+        return st;
+    if (ip->dropped) drop(R[ip->c]);
+    RM_JUMP(ip->to);
 ElementCompound:
     RM_NAME();
     if (!compoundElement(ip->bop, RM_A, RM_B, ip->kc ? *ip->kc : R[ip->also],

@@ -517,6 +517,10 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "function f(a) { a[nope] += 1; return a; } f([1])",
         "function f(a) { var o = {n: 1}; a[o.n] += 1; a[0] += o.n; return a; } f([5, 6])",
         "function f(a, s) { a[0] += s; a[1] &= s; return a; } f([1, 12], '6')",
+        "function g() { var n = 0; var a = ['x', 1]; var f = function() { n++; return a; }; "
+        "f()[0] += 1; f()[1] += 1; a[n - 2] += 'y'; return [n, a]; } g()",
+        "function f(s, k) { s[k + 0] += 1; return s; } f('ab', 0)",
+        "function f(o, k) { o[k * 1] -= 1; return o; } f({n: 1}, 0)",
         // Bitwise operators on Ints, on numbers that are not, and on anything else.
         "function f(x, y) { var k = 3; return [x & y, x | y, x ^ y, x << y, x >> y, x >>> y, "
         "x & 7 | 1, 1 << x, k ^ x, 255 >> k, (x << 30) << 2, (x & y) + 300]; } var r = [f(5, 3), "
