@@ -61,8 +61,7 @@ enum class Opcode : uint8_t {
     RootCompound,    // a program's root local a op= b on numbers in its cell, into R[c]; else
                      // runs code as Fallback does
     RootStep,        // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
-    ElementCheck,    // code's element update goes on while its array a is one; else the
-                     // resolved form runs it into R[c], then to
+    ElementCheck,    // to, unless a is an array
     ElementCompound, // a[b] op= R[also] (or kc) on a number element, into R[c]; else the same
     CellCompound,    // the same on the cell of code's name, a boxed or a captured one
     CellStep,

@@ -577,11 +577,9 @@ void Compiler::elementCompound(const Code& c, int d, int target, bool guarded) {
     i.a = a.reg;
     i.ka = a.k;
     auto settled = [this](const Code& x) { return x.leaf == Code::Leaf::Const || held(&x); };
-    Label& past = label();
-    if (!settled(*c.c) || !settled(*c.b)) {
-        i.op = Opcode::ElementCheck;
-        jump(past, impure(i));
-    }
+    Label& slow = label();
+    bool checked = !settled(*c.c) || !settled(*c.b);
+    if (checked) jump(slow, emit({.op = Opcode::ElementCheck, .a = i.a, .ka = i.ka}));
     Operand k = operand(*c.c, d + 1, guarded);
     Operand v = operand(*c.b, d + 1, guarded);
     i.op = Opcode::ElementCompound;
@@ -591,8 +589,13 @@ void Compiler::elementCompound(const Code& c, int d, int target, bool guarded) {
     i.kc = v.k;
     i.at = v.at;
     impure(i);
-    place(past);
     top_ = mark;
+    if (!checked) return;
+    Label& past = label();
+    jump(past, emit({.op = Opcode::Jump}));
+    place(slow);
+    fallback(c, d, target);
+    place(past);
 }
 
 // Whether running a node a second time gives what the first run gave, and the first run

@@ -163,24 +163,25 @@ Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args,
 // there are more than the required count, the rest are null; extra arguments are dropped.
 Status Interp::callFitted(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
     const Expr* node = fn.node();
+    // On the heap: a list inline in this frame, which a recursion through it stacks, would
+    // meet the stack's limit at another depth in each form.
+    std::vector<Value> fitted;
     if (args.size() < static_cast<size_t>(fn.required())) {
         std::string text = "Invalid number of parameters. Got " + std::to_string(args.size()) +
                            ", required " + std::to_string(fn.required());
         if (node->hasName) text += " for function '" + node->name + "'";
         throw dyn::Error(text);
     }
-    // The fitted list lives on the stack: a call leaving out its optional arguments takes no
-    // allocation.
-    ArgList fitted(node->args.size());
-    size_t extra = args.size() - static_cast<size_t>(fn.required()), pos = 0, at = 0;
+    size_t extra = args.size() - static_cast<size_t>(fn.required()), pos = 0;
     for (auto& a : node->args) {
         if (!a.opt || extra > 0) {
             if (a.opt) --extra;
-            fitted[at] = args[pos++];
+            fitted.push_back(args[pos++]);
+        } else {
+            fitted.emplace_back();
         }
-        ++at;
     }
-    return enterScript(fn, fitted.span(), out);
+    return enterScript(fn, fitted, out);
 }
 
 Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {

@@ -422,6 +422,12 @@ void Machine::passCell(Ref<Cell>& cell, Value& v) {
     }
 }
 
+// A program's declaration, out of the dispatch loop: its frame, which deep recursion stacks,
+// stays as it was.
+[[gnu::noinline]] void Machine::declareRoot(Interp& in, Ref<Cell>& cell, int sym, Value& v) {
+    Resolved::declareRoot(in, cell, sym, v);
+}
+
 // x op= y on a number in a name's cell, where it stands; false, nothing written, otherwise.
 RM_WORK bool Machine::cellCompound(CodeRun& r, const Instr& i) {
     Value* v = cellOf(r, *i.code->a);
@@ -871,17 +877,9 @@ RootStep : {
     RM_NEXT();
 }
 ElementCheck:
-    if (RM_A.isArray()) [[likely]]
-        RM_NEXT();
-    // The resolved form's run of the whole update, which reads what is not an array, then on
-    // past the update's own operations.
-    in.nesting_ = base + ip->depth;
-    st = Resolved::eval(r, *ip->code, R[ip->c]);
-    in.nesting_ = base;
-    if (st != Status::Ok) [[unlikely]]
-        return st;
-    if (ip->dropped) drop(R[ip->c]);
-    RM_JUMP(ip->to);
+    if (!RM_A.isArray()) [[unlikely]]
+        RM_JUMP(ip->to);
+    RM_NEXT();
 ElementCompound:
     RM_NAME();
     if (!compoundElement(ip->bop, RM_A, RM_B, ip->kc ? *ip->kc : R[ip->also],
@@ -1044,7 +1042,7 @@ Bind:
     Resolved::bindRoot(in, boxes[ip->a], ip->b, R[ip->c]);
     RM_NEXT();
 DeclareRoot:
-    Resolved::declareRoot(in, boxes[ip->a], ip->b, R[ip->c]);
+    declareRoot(in, boxes[ip->a], ip->b, R[ip->c]);
     RM_NEXT();
 NewCell:
     newCell(boxes[ip->a], R[ip->b]);
