@@ -52,7 +52,9 @@ const Value kNullValue;
 class NestedRun {
 public:
     NestedRun() {
-        if (runs() >= Interp::kMaxNestedRuns || !StackRoom::enough())
+        bool shortOfStack = !StackRoom::enough();
+        if (shortOfStack) StackRoom::noteShortfall();
+        if (runs() >= Interp::kMaxNestedRuns || shortOfStack)
             throw Error(ErrorDef::of(ErrorKind::TooDeep, "script runs nested too deeply"), 0, 0);
         ++runs();
     }
@@ -371,6 +373,11 @@ Status Interp::exprReturn(const Expr* e, Value& out) { return finishReturn(expr(
 
 void Interp::nestedTooDeeply() const {
     error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply"));
+}
+
+void Interp::outOfStack() const {
+    StackRoom::noteShortfall();
+    nestedTooDeeply();
 }
 
 void Interp::tooDeep() {

@@ -13,6 +13,7 @@
 #include "../bench/script/Programs.h"
 #include "../fuzz/ScriptOutcome.h"
 #include "rmscript/Parser.h"
+#include "rmscript/StackRoom.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -32,9 +33,14 @@ void expectFormsAgree(const std::string& name, const std::string& text, bool ben
         if (bench) bench::bindHost(in);
     };
     for (long budget : {0L, 7L, 500L}) {
+        long shortfalls = rmscript::StackRoom::shortfalls();
         std::string resolved = scriptcheck::outcome(tree, true, budget, bind);
-        EXPECT_EQ(resolved, scriptcheck::outcome(tree, false, budget, bind))
-            << name << " with budget " << budget;
+        std::string walked = scriptcheck::outcome(tree, false, budget, bind);
+        // A build with large frames (the sanitizer's) may meet the stack's end before the
+        // nesting count, at a place that depends on each form's frames.
+        if (rmscript::StackRoom::shortfalls() == shortfalls) {
+            EXPECT_EQ(resolved, walked) << name << " with budget " << budget;
+        }
         if (bench && budget == 0) {
             EXPECT_EQ(resolved.find('@'), std::string::npos) << name << ": " << resolved;
         }
