@@ -10,6 +10,7 @@
 #include "dyn/Std.h"
 #include "rmscript/Interp.h"
 #include "rmscript/Parser.h"
+#include "rmscript/StackRoom.h"
 
 #include "ScriptOutcome.h"
 
@@ -28,11 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     // Resolved function bodies must run exactly as walked ones.
-    // Two distinct objects order by address, which differs from run to run.
+    // Two distinct objects order by address, which differs from run to run; where the stack
+    // runs short depends on each form's frames in this build, not on the script.
     long orderings = dyn::Std::identityOrderings();
+    long shortfalls = rmscript::StackRoom::shortfalls();
     std::string resolved = scriptcheck::outcome(tree, true);
     std::string walked = scriptcheck::outcome(tree, false);
-    if (resolved != walked && dyn::Std::identityOrderings() == orderings) {
+    if (resolved != walked && dyn::Std::identityOrderings() == orderings &&
+        rmscript::StackRoom::shortfalls() == shortfalls) {
         std::fprintf(stderr, "resolved: %s\nwalked: %s\n", resolved.c_str(), walked.c_str());
         __builtin_trap();
     }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "dyn/ClassBuilder.h"
+#include "dyn/Function.h"
 #include "dyn/Reflected.h"
 #include "rmscript/Interp.h"
 
@@ -22,13 +23,17 @@ struct Fighter : dyn::Reflected {
     }
 };
 
-// Binds `fighter` and `numbers` (1000 small Ints) as every program expects them.
+// Binds `fighter`, `numbers` (1000 small Ints) and `map()`, a new empty map (Lua's twin is a
+// table), as every program expects them.
 inline void bindHost(rmscript::Interp& interp) {
     Fighter::reflection();
     dyn::Array numbers;
     for (int i = 0; i < 1000; ++i) numbers.push_back(dyn::Value(i % 7));
     interp.setVar("numbers", dyn::Value::array(std::move(numbers)));
     interp.setVar("fighter", dyn::Value::instance(std::make_shared<Fighter>()));
+    interp.setVar("map", dyn::HostFunction::make("map", 0, [](std::span<const dyn::Value>) {
+                      return dyn::Value::map();
+                  }));
 }
 
 } // namespace bench

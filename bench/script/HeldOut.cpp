@@ -1592,6 +1592,699 @@ run())",
   return count * 100000 + check
 end
 return run())"},
+    // Third set: top-level loops, elements and bits updated in place, deep calls, optional
+    // arguments, maps with removes and memoised recursion.
+
+    // Turns of a fight written at the top level, as card scripts are: each pass declares its own.
+    {"held_top_damage",
+     R"(var hp = 500;
+var turns = 0;
+var dealt = 0;
+for (t in 0...300) {
+  var roll = (t * 7 + 3) % 6 + 1;
+  var bonus = roll > 4 ? 2 : 0;
+  var dmg = roll * 3 + bonus - t % 4;
+  if (dmg < 0) dmg = 0;
+  var shield = t % 5 == 0 ? 3 : 1;
+  var taken = dmg - shield;
+  if (taken > 0) {
+    dealt += taken;
+    hp -= taken;
+  }
+  if (hp <= 0) {
+    hp += 400;
+    turns++;
+  }
+}
+turns * 100000 + dealt * 10 + hp % 10)",
+     R"(local hp = 500
+local turns = 0
+local dealt = 0
+for t = 0, 299 do
+  local roll = (t * 7 + 3) % 6 + 1
+  local bonus = roll > 4 and 2 or 0
+  local dmg = roll * 3 + bonus - t % 4
+  if dmg < 0 then dmg = 0 end
+  local shield = t % 5 == 0 and 3 or 1
+  local taken = dmg - shield
+  if taken > 0 then
+    dealt = dealt + taken
+    hp = hp - taken
+  end
+  if hp <= 0 then
+    hp = hp + 400
+    turns = turns + 1
+  end
+end
+return turns * 100000 + dealt * 10 + hp % 10)"},
+
+    // Pairs of cards in a hand scored at the top level, two loops deep.
+    {"held_top_card_pairs",
+     R"(var hand = [];
+var seed = 11;
+for (i in 0...40) {
+  seed = (seed * 37 + 11) % 1009;
+  hand.push({cost: seed % 4, power: seed % 9 + 1, suit: seed % 3});
+}
+var best = 0;
+var total = 0;
+for (a in 0...hand.length) {
+  var ca = hand[a];
+  for (b in (a + 1)...hand.length) {
+    var cb = hand[b];
+    var cost = ca.cost + cb.cost;
+    if (cost > 5) continue;
+    var score = ca.power + cb.power;
+    if (ca.suit == cb.suit) score = score * 2;
+    total += score;
+    if (score > best) best = score;
+  }
+}
+best * 100000 + total)",
+     R"(local hand = {}
+local seed = 11
+for i = 0, 39 do
+  seed = (seed * 37 + 11) % 1009
+  hand[#hand + 1] = {cost = seed % 4, power = seed % 9 + 1, suit = seed % 3}
+end
+local best = 0
+local total = 0
+for a = 1, #hand do
+  local ca = hand[a]
+  for b = a + 1, #hand do
+    local cb = hand[b]
+    local cost = ca.cost + cb.cost
+    if cost <= 5 then
+      local score = ca.power + cb.power
+      if ca.suit == cb.suit then score = score * 2 end
+      total = total + score
+      if score > best then best = score end
+    end
+  end
+end
+return best * 100000 + total)"},
+
+    // Poison and regeneration ticking in a top-level while loop.
+    {"held_top_ticks",
+     R"(var poison = 0;
+var regen = 0;
+var hp = 400;
+var log = 0;
+var turn = 0;
+while (turn < 400) {
+  var phase = turn % 7;
+  if (phase == 0) poison += 3;
+  if (phase == 4) regen += 2;
+  var tick = poison > 0 ? 2 : 0;
+  var heal = regen > 0 ? 1 : 0;
+  hp = hp - tick + heal;
+  if (poison > 0) poison--;
+  if (regen > 0) regen--;
+  var mark = hp % 11;
+  log = (log * 3 + mark) % 100003;
+  turn++;
+}
+log * 1000 + hp)",
+     R"(local poison = 0
+local regen = 0
+local hp = 400
+local log = 0
+local turn = 0
+while turn < 400 do
+  local phase = turn % 7
+  if phase == 0 then poison = poison + 3 end
+  if phase == 4 then regen = regen + 2 end
+  local tick = poison > 0 and 2 or 0
+  local heal = regen > 0 and 1 or 0
+  hp = hp - tick + heal
+  if poison > 0 then poison = poison - 1 end
+  if regen > 0 then regen = regen - 1 end
+  local mark = hp % 11
+  log = (log * 3 + mark) % 100003
+  turn = turn + 1
+end
+return log * 1000 + hp)"},
+
+    // Hits counted and damage taken per slot, each an element updated in place.
+    {"held_slot_counts",
+     R"(function run() {
+  var counts = [];
+  for (i in 0...16) counts.push(0);
+  var dmg = [];
+  for (i in 0...16) dmg.push(100);
+  var seed = 3;
+  for (k in 0...600) {
+    seed = (seed * 29 + 7) % 997;
+    var slot = seed % 16;
+    counts[slot] += 1;
+    dmg[slot] -= seed % 5;
+    if (dmg[slot] < 0) dmg[slot] += 100;
+    counts[(slot + 1) % 16] *= 1;
+  }
+  var sum = 0;
+  for (i in 0...16) sum = (sum * 7) % 100003 + counts[i] * 10 + dmg[i];
+  return sum;
+}
+run())",
+     R"(function run()
+  local counts = {}
+  for i = 1, 16 do counts[i] = 0 end
+  local dmg = {}
+  for i = 1, 16 do dmg[i] = 100 end
+  local seed = 3
+  for k = 0, 599 do
+    seed = (seed * 29 + 7) % 997
+    local slot = seed % 16 + 1
+    counts[slot] = counts[slot] + 1
+    dmg[slot] = dmg[slot] - seed % 5
+    if dmg[slot] < 0 then dmg[slot] = dmg[slot] + 100 end
+    local next = slot % 16 + 1
+    counts[next] = counts[next] * 1
+  end
+  local sum = 0
+  for i = 1, 16 do sum = sum * 7 % 100003 + counts[i] * 10 + dmg[i] end
+  return sum
+end
+return run())"},
+
+    // Heat spreading over a grid, each cell giving its share to its neighbours in place.
+    {"held_grid_heat",
+     R"(function run() {
+  var w = 12;
+  var heat = [];
+  for (i in 0...w * w) heat.push(0);
+  for (step in 0...30) {
+    heat[(step * 5) % (w * w)] += 90;
+    for (y in 1...(w - 1)) for (x in 1...(w - 1)) {
+      var i = y * w + x;
+      var share = heat[i] % 8;
+      if (share > 0) {
+        heat[i] -= share;
+        heat[i - 1] += share >> 1;
+        heat[i + w] += share - (share >> 1);
+      }
+    }
+  }
+  var t = 0;
+  for (i in 0...w * w) t = (t * 5 + heat[i]) % 1000003;
+  return t;
+}
+run())",
+     R"(function run()
+  local w = 12
+  local heat = {}
+  for i = 1, w * w do heat[i] = 0 end
+  for step = 0, 29 do
+    local at = (step * 5) % (w * w) + 1
+    heat[at] = heat[at] + 90
+    for y = 1, w - 2 do for x = 1, w - 2 do
+      local i = y * w + x + 1
+      local share = heat[i] % 8
+      if share > 0 then
+        heat[i] = heat[i] - share
+        heat[i - 1] = heat[i - 1] + (share >> 1)
+        heat[i + w] = heat[i + w] + (share - (share >> 1))
+      end
+    end end
+  end
+  local t = 0
+  for i = 1, w * w do t = (t * 5 + heat[i]) % 1000003 end
+  return t
+end
+return run())"},
+
+    // Status flags kept as bits per fighter: set, cleared, flipped and counted.
+    {"held_flag_bits",
+     R"(function run() {
+  var flags = [];
+  for (i in 0...32) flags.push(0);
+  var seed = 1;
+  var check = 0;
+  for (turn in 0...500) {
+    seed = (seed * 73 + 19) % 4093;
+    var who = seed % 32;
+    var bit = seed % 12;
+    var f = flags[who];
+    f |= 1 << bit;
+    if (seed % 3 == 0) f &= 4095 ^ (1 << ((bit + 5) % 12));
+    f ^= seed & 7;
+    flags[who] = f;
+    var m = f;
+    var n = 0;
+    while (m != 0) {
+      n += m & 1;
+      m >>= 1;
+    }
+    check = (check + n * (who + 1)) % 65521;
+  }
+  return check;
+}
+run())",
+     R"(function run()
+  local flags = {}
+  for i = 1, 32 do flags[i] = 0 end
+  local seed = 1
+  local check = 0
+  for turn = 0, 499 do
+    seed = (seed * 73 + 19) % 4093
+    local who = seed % 32
+    local bit = seed % 12
+    local f = flags[who + 1]
+    f = f | (1 << bit)
+    if seed % 3 == 0 then f = f & (4095 ~ (1 << ((bit + 5) % 12))) end
+    f = f ~ (seed & 7)
+    flags[who + 1] = f
+    local m = f
+    local n = 0
+    while m ~= 0 do
+      n = n + (m & 1)
+      m = m >> 1
+    end
+    check = (check + n * (who + 1)) % 65521
+  end
+  return check
+end
+return run())"},
+
+    // A shift-and-xor generator of 24 bits and a running hash of its draws.
+    {"held_xor_draws",
+     R"(function run() {
+  var x = 2463534;
+  var hist = [0, 0, 0, 0, 0, 0, 0, 0];
+  var h = 5381;
+  for (i in 0...800) {
+    x ^= (x << 7) & 16777215;
+    x ^= x >> 9;
+    x ^= (x << 8) & 16777215;
+    x &= 16777215;
+    hist[x & 7] += 1;
+    h = ((h << 5) + h + (x >>> 16)) & 1048575;
+  }
+  var t = h;
+  for (k in 0...8) t = (t * 31 + hist[k]) % 1000003;
+  return t;
+}
+run())",
+     R"(function run()
+  local x = 2463534
+  local hist = {0, 0, 0, 0, 0, 0, 0, 0}
+  local h = 5381
+  for i = 0, 799 do
+    x = x ~ ((x << 7) & 16777215)
+    x = x ~ (x >> 9)
+    x = x ~ ((x << 8) & 16777215)
+    x = x & 16777215
+    local b = (x & 7) + 1
+    hist[b] = hist[b] + 1
+    h = ((h << 5) + h + (x >> 16)) & 1048575
+  end
+  local t = h
+  for k = 1, 8 do t = (t * 31 + hist[k]) % 1000003 end
+  return t
+end
+return run())"},
+
+    // A hit resolved through four functions of six or seven numbers each.
+    {"held_deep_args",
+     R"(function clampAdd(a, b, lo, hi, step, bias) {
+  var v = a + b * step + bias;
+  if (v < lo) return lo;
+  if (v > hi) return hi;
+  return v;
+}
+function resolve(atk, def, roll, crit, armor, level, mod) {
+  var raw = clampAdd(atk, roll, 0, 999, crit ? 2 : 1, level);
+  return mitigate(raw, def, armor, level, mod, crit);
+}
+function mitigate(raw, def, armor, level, mod, crit) {
+  var cut = clampAdd(def, armor, 0, raw, 1, -level);
+  return finish(raw - cut, mod, level, crit, raw, def);
+}
+function finish(dmg, mod, level, crit, raw, def) {
+  var d = dmg + mod % 3 - (def > raw ? 1 : 0);
+  if (crit) d += level % 4;
+  return d < 0 ? 0 : d;
+}
+function run() {
+  var total = 0;
+  for (i in 0...400) {
+    var crit = i % 9 == 0;
+    total += resolve(10 + i % 13, 4 + i % 7, i % 6 + 1, crit, i % 5, 1 + i % 10, i);
+  }
+  return total;
+}
+run())",
+     R"(function clampAdd(a, b, lo, hi, step, bias)
+  local v = a + b * step + bias
+  if v < lo then return lo end
+  if v > hi then return hi end
+  return v
+end
+function resolve(atk, def, roll, crit, armor, level, mod)
+  local raw = clampAdd(atk, roll, 0, 999, crit and 2 or 1, level)
+  return mitigate(raw, def, armor, level, mod, crit)
+end
+function mitigate(raw, def, armor, level, mod, crit)
+  local cut = clampAdd(def, armor, 0, raw, 1, -level)
+  return finish(raw - cut, mod, level, crit, raw, def)
+end
+function finish(dmg, mod, level, crit, raw, def)
+  local d = dmg + mod % 3 - (def > raw and 1 or 0)
+  if crit then d = d + level % 4 end
+  return d < 0 and 0 or d
+end
+function run()
+  local total = 0
+  for i = 0, 399 do
+    local crit = i % 9 == 0
+    total = total + resolve(10 + i % 13, 4 + i % 7, i % 6 + 1, crit, i % 5, 1 + i % 10, i)
+  end
+  return total
+end
+return run())"},
+
+    // Blows passed down a chain of functions with both fighters and the log as arguments.
+    {"held_deep_records",
+     R"(function applyHit(att, def, log, turn, roll, weight, mult) {
+  var d = att.atk * mult + roll - def.armor;
+  if (d < 1) d = 1;
+  return chain(att, def, log, turn, d, weight);
+}
+function chain(att, def, log, turn, d, weight) {
+  def.hp -= d;
+  if (def.hp <= 0) def.hp += 60;
+  return note(log, turn, d, weight, att, def);
+}
+function note(log, turn, d, weight, att, def) {
+  log[turn % log.length] += d * weight;
+  return d + (att.hp > def.hp ? 1 : 0);
+}
+function run() {
+  var a = {atk: 5, armor: 2, hp: 60};
+  var b = {atk: 4, armor: 3, hp: 60};
+  var log = [0, 0, 0, 0, 0];
+  var t = 0;
+  for (turn in 0...400) {
+    if (turn % 2 == 0) t += applyHit(a, b, log, turn, turn % 6, 1 + turn % 3, 1 + turn % 2);
+    else t += applyHit(b, a, log, turn, (turn * 5) % 6, 2, 1);
+  }
+  return t * 10 + log[0] + log[3] % 10;
+}
+run())",
+     R"(function applyHit(att, def, log, turn, roll, weight, mult)
+  local d = att.atk * mult + roll - def.armor
+  if d < 1 then d = 1 end
+  return chain(att, def, log, turn, d, weight)
+end
+function chain(att, def, log, turn, d, weight)
+  def.hp = def.hp - d
+  if def.hp <= 0 then def.hp = def.hp + 60 end
+  return note(log, turn, d, weight, att, def)
+end
+function note(log, turn, d, weight, att, def)
+  local at = turn % #log + 1
+  log[at] = log[at] + d * weight
+  return d + (att.hp > def.hp and 1 or 0)
+end
+function run()
+  local a = {atk = 5, armor = 2, hp = 60}
+  local b = {atk = 4, armor = 3, hp = 60}
+  local log = {0, 0, 0, 0, 0}
+  local t = 0
+  for turn = 0, 399 do
+    if turn % 2 == 0 then t = t + applyHit(a, b, log, turn, turn % 6, 1 + turn % 3, 1 + turn % 2)
+    else t = t + applyHit(b, a, log, turn, (turn * 5) % 6, 2, 1) end
+  end
+  return t * 10 + log[1] + log[4] % 10
+end
+return run())"},
+
+    // Damage with a bonus, a multiplier and a floor that callers may leave out.
+    {"held_optional_damage",
+     R"(function damage(base, ?bonus, ?mult, ?floor) {
+  if (bonus == null) bonus = 0;
+  if (mult == null) mult = 1;
+  if (floor == null) floor = 1;
+  var d = (base + bonus) * mult;
+  return d < floor ? floor : d;
+}
+function run() {
+  var t = 0;
+  for (i in 0...500) {
+    var k = i % 4;
+    if (k == 0) t += damage(i % 7);
+    else if (k == 1) t += damage(i % 7, 2);
+    else if (k == 2) t += damage(i % 5, 1, 2);
+    else t += damage(i % 3 - 1, 0, 3, 2);
+  }
+  return t;
+}
+run())",
+     R"(function damage(base, bonus, mult, floor)
+  if bonus == nil then bonus = 0 end
+  if mult == nil then mult = 1 end
+  if floor == nil then floor = 1 end
+  local d = (base + bonus) * mult
+  return d < floor and floor or d
+end
+function run()
+  local t = 0
+  for i = 0, 499 do
+    local k = i % 4
+    if k == 0 then t = t + damage(i % 7)
+    elseif k == 1 then t = t + damage(i % 7, 2)
+    elseif k == 2 then t = t + damage(i % 5, 1, 2)
+    else t = t + damage(i % 3 - 1, 0, 3, 2) end
+  end
+  return t
+end
+return run())"},
+
+    // Item labels and weights whose count, suffix and scale are optional.
+    {"held_optional_labels",
+     R"(function label(name, ?count, ?suffix) {
+  var s = name;
+  if (count != null && count > 1) s += 'x' + count;
+  if (suffix != null) s += suffix;
+  return s;
+}
+function weigh(item, ?scale) {
+  if (scale == null) scale = 2;
+  return item.w * scale + label(item.n).length;
+}
+function run() {
+  var items = [{n: 'axe', w: 5}, {n: 'rope', w: 1}, {n: 'gem', w: 0}, {n: 'shield', w: 7}];
+  var t = 0;
+  for (i in 0...300) {
+    var it = items[i % 4];
+    t += weigh(it);
+    if (i % 3 == 0) t += weigh(it, i % 4);
+    t += label(it.n, i % 5).length;
+    if (i % 7 == 0) t += label(it.n, null, '!').length;
+  }
+  return t;
+}
+run())",
+     R"(function label(name, count, suffix)
+  local s = name
+  if count ~= nil and count > 1 then s = s .. 'x' .. count end
+  if suffix ~= nil then s = s .. suffix end
+  return s
+end
+function weigh(item, scale)
+  if scale == nil then scale = 2 end
+  return item.w * scale + #label(item.n)
+end
+function run()
+  local items = {{n = 'axe', w = 5}, {n = 'rope', w = 1}, {n = 'gem', w = 0}, {n = 'shield', w = 7}}
+  local t = 0
+  for i = 0, 299 do
+    local it = items[i % 4 + 1]
+    t = t + weigh(it)
+    if i % 3 == 0 then t = t + weigh(it, i % 4) end
+    t = t + #label(it.n, i % 5)
+    if i % 7 == 0 then t = t + #label(it.n, nil, '!') end
+  end
+  return t
+end
+return run())"},
+
+    // Tiles toggled open and shut in a map used as a set.
+    {"held_open_tiles",
+     R"(function run() {
+  var names = [];
+  for (i in 0...97) names.push('t' + i);
+  var open = map();
+  var seen = 0;
+  var removed = 0;
+  var seed = 17;
+  for (i in 0...600) {
+    seed = (seed * 41 + 3) % 1021;
+    var k = names[seed % 97];
+    if (open.exists(k)) {
+      open.remove(k);
+      removed++;
+    } else {
+      open.set(k, i);
+      seen++;
+    }
+  }
+  var left = 0;
+  for (i in 0...97) if (open.exists(names[i])) left += i;
+  return seen * 1000000 + removed * 1000 + left;
+}
+run())",
+     R"(function run()
+  local names = {}
+  for i = 0, 96 do names[i + 1] = 't' .. i end
+  local open = {}
+  local seen = 0
+  local removed = 0
+  local seed = 17
+  for i = 0, 599 do
+    seed = (seed * 41 + 3) % 1021
+    local k = names[seed % 97 + 1]
+    if open[k] ~= nil then
+      open[k] = nil
+      removed = removed + 1
+    else
+      open[k] = i
+      seen = seen + 1
+    end
+  end
+  local left = 0
+  for i = 0, 96 do if open[names[i + 1]] ~= nil then left = left + i end end
+  return seen * 1000000 + removed * 1000 + left
+end
+return run())"},
+
+    // Statuses by name in a map, each ticking down and removed when spent.
+    {"held_status_map",
+     R"(function run() {
+  var kinds = ['burn', 'chill', 'shock', 'poison', 'stun', 'haste', 'guard', 'rage', 'curse',
+    'bless', 'mark', 'fear'];
+  var active = map();
+  var hp = 0;
+  for (turn in 0...300) {
+    var k = kinds[(turn * 5) % 12];
+    if (!active.exists(k)) active.set(k, {turns: 1 + turn % 4, power: turn % 6});
+    if (turn % 4 == 0) active.set(kinds[(turn * 7 + 3) % 12], {turns: 6, power: 1});
+    for (name in kinds) {
+      var s = active.get(name);
+      if (s == null) continue;
+      hp += s.power;
+      s.turns -= 1;
+      if (s.turns <= 0) active.remove(name);
+    }
+  }
+  return hp;
+}
+run())",
+     R"(function run()
+  local kinds = {'burn', 'chill', 'shock', 'poison', 'stun', 'haste', 'guard', 'rage', 'curse',
+    'bless', 'mark', 'fear'}
+  local active = {}
+  local hp = 0
+  for turn = 0, 299 do
+    local k = kinds[(turn * 5) % 12 + 1]
+    if active[k] == nil then active[k] = {turns = 1 + turn % 4, power = turn % 6} end
+    if turn % 4 == 0 then active[kinds[(turn * 7 + 3) % 12 + 1]] = {turns = 6, power = 1} end
+    for _, name in ipairs(kinds) do
+      local s = active[name]
+      if s ~= nil then
+        hp = hp + s.power
+        s.turns = s.turns - 1
+        if s.turns <= 0 then active[name] = nil end
+      end
+    end
+  end
+  return hp
+end
+return run())"},
+
+    // Paths across a grid counted by a recursion that remembers what it found.
+    {"held_memo_paths",
+     R"(function paths(x, y, memo, w) {
+  if (x == 0 || y == 0) return 1;
+  var key = y * w + x;
+  var m = memo[key];
+  if (m != null) return m;
+  var v = (paths(x - 1, y, memo, w) + paths(x, y - 1, memo, w)) % 100003;
+  memo[key] = v;
+  return v;
+}
+function run() {
+  var t = 0;
+  for (n in 1...20) {
+    var memo = [];
+    t = (t + paths(n, n, memo, 32)) % 100003;
+  }
+  return t;
+}
+run())",
+     R"(function paths(x, y, memo, w)
+  if x == 0 or y == 0 then return 1 end
+  local key = y * w + x
+  local m = memo[key]
+  if m ~= nil then return m end
+  local v = (paths(x - 1, y, memo, w) + paths(x, y - 1, memo, w)) % 100003
+  memo[key] = v
+  return v
+end
+function run()
+  local t = 0
+  for n = 1, 19 do
+    local memo = {}
+    t = (t + paths(n, n, memo, 32)) % 100003
+  end
+  return t
+end
+return run())"},
+
+    // The ways dice can make each total, by a recursion over dice that remembers its answers.
+    {"held_memo_dice",
+     R"(function ways(total, dice, faces, memo) {
+  if (dice == 0) return total == 0 ? 1 : 0;
+  if (total < dice || total > dice * faces) return 0;
+  var key = dice * 64 + total;
+  var m = memo[key];
+  if (m != null) return m;
+  var sum = 0;
+  for (f in 1...(faces + 1)) sum += ways(total - f, dice - 1, faces, memo);
+  sum = sum % 1000003;
+  memo[key] = sum;
+  return sum;
+}
+function run() {
+  var t = 0;
+  for (d in 1...9) {
+    var memo = [];
+    for (s in d...(d * 6 + 1)) t = (t + ways(s, d, 6, memo) * (s % 7 + 1)) % 1000003;
+  }
+  return t;
+}
+run())",
+     R"(function ways(total, dice, faces, memo)
+  if dice == 0 then return total == 0 and 1 or 0 end
+  if total < dice or total > dice * faces then return 0 end
+  local key = dice * 64 + total
+  local m = memo[key]
+  if m ~= nil then return m end
+  local sum = 0
+  for f = 1, faces do sum = sum + ways(total - f, dice - 1, faces, memo) end
+  sum = sum % 1000003
+  memo[key] = sum
+  return sum
+end
+function run()
+  local t = 0
+  for d = 1, 8 do
+    local memo = {}
+    for s = d, d * 6 do t = (t + ways(s, d, 6, memo) * (s % 7 + 1)) % 1000003 end
+  end
+  return t
+end
+return run())"},
 };
 
 } // namespace

@@ -13,8 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,17 +131,25 @@ void BM_lua(benchmark::State& state, const Program* p) {
 }
 
 // "--once ours|lua PROGRAM N": N runs and nothing else, for instruction counts under
-// callgrind. False when the arguments name no program.
+// callgrind; PROGRAM may be a file holding that side's text. False when the arguments name
+// no program.
 bool runOnce(int argc, char** argv) {
     if (argc != 5 || std::strcmp(argv[1], "--once") != 0) return false;
     int n = std::atoi(argv[4]);
     auto loop = [n](const auto& once) {
         for (int i = 0; i < n; ++i) once();
     };
+    bool lua = std::strcmp(argv[2], "lua") == 0;
     for (auto& p : allPrograms())
-        if (std::strcmp(p.name, argv[3]) == 0)
-            return std::strcmp(argv[2], "lua") == 0 ? runLua(p, loop) : runOurs(p, loop);
-    return false;
+        if (std::strcmp(p.name, argv[3]) == 0) return lua ? runLua(p, loop) : runOurs(p, loop);
+    // A file of either side's text: a program of one's own, tried before it joins a set.
+    std::ifstream file(argv[3]);
+    if (!file) return false;
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string body = text.str();
+    Program p{argv[3], body.c_str(), body.c_str()};
+    return lua ? runLua(p, loop) : runOurs(p, loop);
 }
 
 // One long script of each side: every program after the other (Lua's each in a block of its

@@ -1,6 +1,7 @@
 #include "dyn/Dict.h"
 
 #include <functional>
+#include <utility>
 
 #include "dyn/Limits.h"
 
@@ -21,11 +22,17 @@ std::size_t Dict::indexOf(std::string_view key) const {
             if (entries_[i].first == key) return i;
         return kMissing;
     }
+    std::size_t s = slotOf(key);
+    return s == kMissing ? kMissing : slots_[s] - 1;
+}
+
+// The index slot that holds the key's entry, in an indexed table.
+std::size_t Dict::slotOf(std::string_view key) const {
     std::size_t mask = slots_.size() - 1;
     for (std::size_t s = hashOf(key) & mask;; s = (s + 1) & mask) {
         std::uint32_t slot = slots_[s];
         if (slot == 0) return kMissing;
-        if (entries_[slot - 1].first == key) return slot - 1;
+        if (slot != kGone && entries_[slot - 1].first == key) return s;
     }
 }
 
@@ -73,7 +80,8 @@ void Dict::set(std::string_view key, Value value) {
 }
 
 void Dict::append(std::string_view key, Value value, std::uint32_t name) {
-    Limits::items(entries_.size() + 1);
+    Limits::items(size() + 1);
+    if (holes_ != 0 && entries_.size() * 2 + 2 > slots_.size()) closeHoles();
     entries_.emplace_back(std::string(key), std::move(value), name);
     if (entries_.size() * 2 > slots_.size() && entries_.size() >= kIndexFrom)
         rebuildIndex();
@@ -81,27 +89,47 @@ void Dict::append(std::string_view key, Value value, std::uint32_t name) {
         indexInsert(entries_.size() - 1);
 }
 
+// A small table closes up at once; an indexed one leaves a hole, its slot marked gone, so a
+// remove costs no more than a lookup.
 bool Dict::remove(std::string_view key) {
-    std::size_t i = indexOf(key);
-    if (i == kMissing) return false;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
-    rebuildIndex();
+    if (slots_.empty()) {
+        std::size_t i = indexOf(key);
+        if (i == kMissing) return false;
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+        return true;
+    }
+    std::size_t s = slotOf(key);
+    if (s == kMissing) return false;
+    std::size_t i = slots_[s] - 1;
+    slots_[s] = kGone;
+    entries_[i].name = kHole;
+    // Let go of once the table stands: the value may hold the last hold on anything.
+    Value gone = std::exchange(entries_[i].second, Value());
+    ++holes_;
+    if (holes_ * 2 > entries_.size()) closeHoles();
     return true;
+}
+
+void Dict::closeHoles() const {
+    std::erase_if(entries_, [](const Entry& e) { return e.name == kHole; });
+    holes_ = 0;
+    rebuildIndex();
 }
 
 void Dict::clear() {
     entries_.clear();
     slots_.clear();
+    holes_ = 0;
 }
 
 std::vector<std::string> Dict::keys() const {
     std::vector<std::string> out;
-    out.reserve(entries_.size());
-    for (const Entry& e : entries_) out.push_back(e.first);
+    out.reserve(size());
+    for (const Entry& e : entries()) out.push_back(e.first);
     return out;
 }
 
-void Dict::rebuildIndex() {
+void Dict::rebuildIndex() const {
     slots_.clear();
     if (entries_.size() < kIndexFrom) return;
     std::size_t n = 16;
@@ -110,7 +138,7 @@ void Dict::rebuildIndex() {
     for (std::size_t i = 0; i < entries_.size(); ++i) indexInsert(i);
 }
 
-void Dict::indexInsert(std::size_t entry) {
+void Dict::indexInsert(std::size_t entry) const {
     std::size_t mask = slots_.size() - 1;
     std::size_t s = hashOf(entries_[entry].first) & mask;
     while (slots_[s] != 0) s = (s + 1) & mask;

@@ -14,6 +14,8 @@ namespace dyn {
 // String-keyed table that keeps its keys in insertion order: the storage of anonymous
 // records and of maps. Small tables are searched in order; larger ones keep a hash index.
 // Callers that know a key's interned number (dyn::Names) find it by number and a hint.
+// A key removed from an indexed table leaves a hole in the order, which nothing finds; the
+// holes go once they are half the entries, or before the entries are read in order.
 class Dict {
 public:
     struct Entry : std::pair<std::string, Value> {
@@ -23,8 +25,8 @@ public:
         mutable std::uint32_t name;
     };
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entries_.size() - holes_; }
+    bool empty() const { return size() == 0; }
 
     // The entry's value, or null when the key is absent.
     const Value* find(std::string_view key) const;
@@ -60,10 +62,21 @@ public:
     void clear();
 
     std::vector<std::string> keys() const;
-    const std::vector<Entry>& entries() const { return entries_; }
+    const std::vector<Entry>& entries() const {
+        if (holes_ != 0) [[unlikely]]
+            closeHoles();
+        return entries_;
+    }
 
 private:
+    // An entry's number while it is a hole: no key's interned number is as large.
+    static constexpr std::uint32_t kHole = UINT32_MAX;
+    // A slot whose entry was removed: a search goes on past it.
+    static constexpr std::uint32_t kGone = UINT32_MAX;
+
     std::size_t indexOf(std::string_view key) const;
+    std::size_t slotOf(std::string_view key) const;
+    void closeHoles() const;
     // Compares byte lengths: counting entries of this size costs a division.
     Value* atHint(std::uint32_t name, std::uint32_t hint) const {
         auto bytes = reinterpret_cast<std::uintptr_t>(std::to_address(entries_.end())) -
@@ -76,13 +89,15 @@ private:
     void setMoved(std::string_view key, std::uint32_t name, const Value& value,
                   std::uint32_t& hint);
     void append(std::string_view key, Value value, std::uint32_t name);
-    void rebuildIndex();
-    void indexInsert(std::size_t entry);
+    void rebuildIndex() const;
+    void indexInsert(std::size_t entry) const;
 
-    std::vector<Entry> entries_;
-    // Open-addressed slots holding entry index + 1; 0 marks a free slot. Empty while the
-    // table is small.
-    std::vector<std::uint32_t> slots_;
+    // Holes are closed on a read of the order, which changes nothing anyone can see.
+    mutable std::vector<Entry> entries_;
+    // Open-addressed slots holding entry index + 1; 0 marks a free slot, kGone one whose
+    // entry was removed. Empty while the table is small.
+    mutable std::vector<std::uint32_t> slots_;
+    mutable std::size_t holes_ = 0;
 };
 
 } // namespace dyn

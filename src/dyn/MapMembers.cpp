@@ -11,17 +11,34 @@ namespace {
 using Args = std::span<const Value>;
 
 Dict& entries(const Value& self) { return self.asDict(); }
-std::string key(const Value& k) { return k.isString() ? k.asString() : Std::string(k); }
 
-Value get(const Value& self, Args a) { return entries(self).get(key(a[0])); }
+// The key's text: a text key is read where it stands, anything else in its text form.
+class Key {
+public:
+    explicit Key(const Value& k) {
+        if (k.isString()) {
+            view_ = k.asString();
+        } else {
+            text_ = Std::string(k);
+            view_ = text_;
+        }
+    }
+    operator std::string_view() const { return view_; }
+
+private:
+    std::string text_;
+    std::string_view view_;
+};
+
+Value get(const Value& self, Args a) { return entries(self).get(Key(a[0])); }
 
 Value set(const Value& self, Args a) {
-    entries(self).set(key(a[0]), a[1]);
+    entries(self).set(Key(a[0]), a[1]);
     return Value();
 }
 
-Value exists(const Value& self, Args a) { return Value(entries(self).has(key(a[0]))); }
-Value remove(const Value& self, Args a) { return Value(entries(self).remove(key(a[0]))); }
+Value exists(const Value& self, Args a) { return Value(entries(self).has(Key(a[0]))); }
+Value remove(const Value& self, Args a) { return Value(entries(self).remove(Key(a[0]))); }
 
 // Iterators walk a snapshot, so changing the map while walking it is safe.
 Value keys(const Value& self, Args) {

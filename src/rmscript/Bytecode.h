@@ -55,13 +55,15 @@ enum class Opcode : uint8_t {
     ShrRR,
     ShrRK,
     ShrKR,
-    Binary,       // R[c] = a op b, any operator that takes both operands as they are
-    Compound,     // R[c] = R[a] op= b, also into R[also]
-    Step,         // ++ and -- on R[a], its value to R[c]
-    RootCompound, // a program's root local a op= b on numbers in its cell, into R[c]; else
-                  // runs code as Fallback does
-    RootStep,     // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
-    CellCompound, // the same on the cell of code's name, a boxed or a captured one
+    Binary,          // R[c] = a op b, any operator that takes both operands as they are
+    Compound,        // R[c] = R[a] op= b, also into R[also]
+    Step,            // ++ and -- on R[a], its value to R[c]
+    RootCompound,    // a program's root local a op= b on numbers in its cell, into R[c]; else
+                     // runs code as Fallback does
+    RootStep,        // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
+    ElementCheck,    // to, unless a is an array
+    ElementCompound, // a[b] op= R[also] (or kc) on a number element, into R[c]; else the same
+    CellCompound,    // the same on the cell of code's name, a boxed or a captured one
     CellStep,
     Unary, // R[c] = op a
     LtRR,  // comparisons that jump when their truth is sense
@@ -121,6 +123,7 @@ enum class Opcode : uint8_t {
     Declare,      // a program's loop variable a declared (none: -1), R[c] the count of
                   // declarations before
     Bind,         // its pass's value R[c] in root local b's cell (slot a)
+    DeclareRoot,  // a program's local b declared in slot a, holding R[c]
     NewCell,      // a function's boxed local a declared: a new cell holding R[b]
     PassCell,     // a function's boxed loop variable a takes its pass's value R[c]: in its
                   // cell, or in a new one while a closure of an earlier pass keeps that

@@ -150,14 +150,14 @@ std::unique_ptr<const Machine> Compiler::finish(int entry) {
 // Whether the node itself compiles to operations (its operands may not).
 bool Compiler::native(const Code& c) {
     switch (c.e->kind) {
-    case K::EBlock: return !rootBlock(c) || !declares(&c);
+    case K::EBlock: return true;
     case K::EConst:
     case K::EBreak:
     case K::EContinue:
     case K::EReturn: return true;
     case K::EIdent: return isName(&c);
     case K::EParent: return c.a;
-    case K::EVar: return c.run == Resolved::runVar;
+    case K::EVar: return c.run == Resolved::runVar || c.run == Resolved::runRootVar;
     case K::EBinop: {
         BinOp op = opOf(c);
         if (!c.a || !c.b) return false;
@@ -165,6 +165,8 @@ bool Compiler::native(const Code& c) {
         if (op == BinOp::Assign && c.e->a->kind == K::EArray) return c.c;
         if (op == BinOp::Assign) return c.e->a->kind == K::EIdent && isName(c.a);
         // A field's or an element's update names its object in c.a.
+        if (updating(op) && c.e->a->kind == K::EArray)
+            return c.c && rereadable(c.a) && rereadable(c.c) && rereadable(c.b);
         if (updating(op))
             return (c.slot >= 0 && isLocal(c.a)) ||
                    (c.e->a->kind == K::EIdent && (isRoot(c.a) || inCell(c.a)));
@@ -245,7 +247,8 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
         return void(emit({.op = Opcode::Name, .at = e}));
     case K::EParent: return node(*c.a, d + 1, target, guarded);
     case K::EBlock:
-        return rootBlock(c) && calls(&c) ? markedBlock(c, d, target) : block(c, d, target);
+        return rootBlock(c) && !cached_ && (calls(&c) || declares(&c)) ? markedBlock(c, d, target)
+                                                                       : block(c, d, target);
     case K::EVar: return declaration(c, d, target);
     case K::EBinop: return binop(c, d, target, guarded);
     case K::EUnop: return unop(c, d, target, guarded);
@@ -272,8 +275,9 @@ void Compiler::block(const Code& c, int d, int target) {
         node(*c.list[i], d + 1, i + 1 == c.list.size() ? target : -1, false);
 }
 
-// A program's block that calls may have names declared in it by name: it takes them
-// back where it ends and wherever a break or a continue leaves it, as the walk's block does.
+// A program's block that declares, or calls (which may declare names in it by name), takes
+// its declarations back where it ends and wherever a break or a continue leaves it, as the
+// walk's block does.
 // Its count of declarations is kept in a register of its own, which the loop around notes.
 void Compiler::markedBlock(const Code& c, int d, int target) {
     int saved = top_;
@@ -298,9 +302,22 @@ Compiler::Label& Compiler::exitTo(Label& to, int mark) {
 
 // As the resolved form makes it: the value straight into the local's slot.
 // A boxed local's value is made in a register, then takes a new cell: closures made before
-// keep the old one.
+// keep the old one. A program's local is made in a register and declared by name, unless a
+// held loop keeps it in its slot's register.
 void Compiler::declaration(const Code& c, int d, int target) {
     int mark = top_;
+    bool named = c.run == Resolved::runRootVar && !cached_;
+    if (named) {
+        int into = temp();
+        if (c.a)
+            node(*c.a, d + 1, into, false);
+        else
+            emit({.op = Opcode::Clear, .c = into, .at = c.e});
+        emit({.op = Opcode::DeclareRoot, .a = c.slot, .b = c.e->sym, .c = into});
+        top_ = mark;
+        if (target >= 0) emit({.op = Opcode::Clear, .c = target});
+        return;
+    }
     int into = c.boxed ? temp() : c.slot;
     if (c.a)
         node(*c.a, d + 1, into, false);
@@ -527,6 +544,7 @@ void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.
 void Compiler::compound(const Code& c, int d, int target, bool guarded) {
+    if (c.e->a->kind == K::EArray) return elementCompound(c, d, target, guarded);
     if (inCell(c.a) && !c.b->isLeaf()) return orderedCompound(c, d, target, guarded);
     if (!held(c.a)) return rootUpdate(c, d, target, guarded);
     int mark = top_;
@@ -546,6 +564,49 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
           .kb = v.k,
           .at = v.at});
     top_ = mark;
+}
+
+// a[i] op= y on a number element where it stands; anything else runs by the resolved form,
+// which reads the array, its index and y again: nothing in those writes or runs code. Where
+// reading the index or y may fail, the array is seen to be one first, as the walk does.
+void Compiler::elementCompound(const Code& c, int d, int target, bool guarded) {
+    int mark = top_;
+    Instr i{
+        .bop = opOf(c), .dropped = target < 0, .c = reserve(target), .depth = d - 1, .code = &c};
+    Operand a = operand(*c.a, d + 1, guarded);
+    i.a = a.reg;
+    i.ka = a.k;
+    auto settled = [this](const Code& x) { return x.leaf == Code::Leaf::Const || held(&x); };
+    Label& slow = label();
+    bool checked = !settled(*c.c) || !settled(*c.b);
+    if (checked) jump(slow, emit({.op = Opcode::ElementCheck, .a = i.a, .ka = i.ka}));
+    Operand k = operand(*c.c, d + 1, guarded);
+    Operand v = operand(*c.b, d + 1, guarded);
+    i.op = Opcode::ElementCompound;
+    i.b = k.reg;
+    i.kb = k.k;
+    i.also = v.reg;
+    i.kc = v.k;
+    i.at = v.at;
+    impure(i);
+    top_ = mark;
+    if (!checked) return;
+    Label& past = label();
+    jump(past, emit({.op = Opcode::Jump}));
+    place(slow);
+    fallback(c, d, target);
+    place(past);
+}
+
+// Whether running a node a second time gives what the first run gave, and the first run
+// changed nothing: it writes nothing, calls nothing and leaves no loop.
+bool Compiler::rereadable(const Code* c) {
+    return pure(c) && !exits(c) && !anywhere(c, [](const Code& x) {
+               K kind = x.e->kind;
+               return (kind == K::EBinop && (opOf(x) == BinOp::Assign || updating(opOf(x)))) ||
+                      (kind == K::EUnop && (unopOf(x) == UnOp::Inc || unopOf(x) == UnOp::Dec)) ||
+                      kind == K::EVar || kind == K::EFor || kind == K::EWhile;
+           });
 }
 
 // A root local, or a name in a cell, updated in its cell; where it has none, or holds no

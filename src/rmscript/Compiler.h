@@ -80,6 +80,8 @@ private:
     void elementField(const Code& c, int d, int target, bool guarded);
     void compound(const Code& c, int d, int target, bool guarded);
     void rootUpdate(const Code& c, int d, int target, bool guarded);
+    void elementCompound(const Code& c, int d, int target, bool guarded);
+    static bool rereadable(const Code* c);
     void orderedCompound(const Code& c, int d, int target, bool guarded);
     void unop(const Code& c, int d, int target, bool guarded);
     void branches(const Code& c, int d, int target, bool guarded);

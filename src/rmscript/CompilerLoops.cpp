@@ -176,8 +176,9 @@ int32_t Compiler::heldRow(const Code& c) {
 }
 
 // Whether nothing in a program's node can watch or replace its root locals while it runs:
-// every name in it is one or read where it stands, and it holds no call, field, declaration,
-// return or node the resolved form would run.
+// every name in it is one or read where it stands, and it holds no call, field, return or
+// node the resolved form would run. A block's own declarations count as its loop's own
+// locals: nothing there can find them by name, and the block would take them back.
 bool Compiler::quiet(const Code* c) {
     auto all = [](const std::vector<const Code*>& l) {
         return std::all_of(l.begin(), l.end(), [](const Code* x) { return x && quiet(x); });
@@ -190,7 +191,8 @@ bool Compiler::quiet(const Code* c) {
     case K::EContinue: return true;
     case K::EIdent: return isRoot(c) || c->leaf == Code::Leaf::Dynamic; // read where it stands
     case K::EParent: return c->a && quiet(c->a);
-    case K::EBlock: return !declares(c) && all(c->list);
+    case K::EBlock: return all(c->list);
+    case K::EVar: return c->run == Resolved::runRootVar && quiet(c->a);
     case K::EBinop: {
         BinOp op = opOf(*c);
         if (!c->a || !c->b) return false;
@@ -218,11 +220,11 @@ bool Compiler::quiet(const Code* c) {
     }
 }
 
-// The root locals a node names, and those its counted loops declare.
+// The root locals a node names, and those its counted loops and blocks declare.
 void Compiler::rootsIn(const Code* c, std::vector<int>& names, std::vector<int>& own) {
     if (!c) return;
     if (c->e->kind == K::EIdent && isRoot(c)) names.push_back(c->slot);
-    if (c->e->kind == K::EFor) own.push_back(c->slot);
+    if (c->e->kind == K::EFor || c->e->kind == K::EVar) own.push_back(c->slot);
     for (const Code* x : {c->a, c->b, c->c}) rootsIn(x, names, own);
     for (const Code* x : c->list) rootsIn(x, names, own);
 }

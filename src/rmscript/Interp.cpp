@@ -52,7 +52,9 @@ const Value kNullValue;
 class NestedRun {
 public:
     NestedRun() {
-        if (runs() >= Interp::kMaxNestedRuns || !StackRoom::enough())
+        bool shortOfStack = !StackRoom::enough();
+        if (shortOfStack) StackRoom::noteShortfall();
+        if (runs() >= Interp::kMaxNestedRuns || shortOfStack)
             throw Error(ErrorDef::of(ErrorKind::TooDeep, "script runs nested too deeply"), 0, 0);
         ++runs();
     }
@@ -373,6 +375,11 @@ void Interp::nestedTooDeeply() const {
     error(ErrorDef::of(ErrorKind::TooDeep, "script nested too deeply"));
 }
 
+void Interp::outOfStack() const {
+    StackRoom::noteShortfall();
+    nestedTooDeeply();
+}
+
 void Interp::tooDeep() {
     --nesting_;
     nestedTooDeeply();
@@ -401,9 +408,12 @@ void Interp::declare(int sym, Value v) {
 
 void Interp::restoreSlow(size_t count) {
     while (declared_.size() > count) {
-        Declared d = std::move(declared_.back());
+        Declared& d = declared_.back();
+        if (d.old)
+            locals_->set(d.sym, std::move(d.old));
+        else
+            locals_->dropNewest(d.sym);
         declared_.pop_back();
-        locals_->set(d.sym, std::move(d.old));
     }
 }
 

@@ -238,10 +238,11 @@ private:
     // Shallow calls cannot be near the stack's end.
     [[gnu::always_inline]] void checkStack() const {
         if (nesting_ >= kStackCheckFrom && !StackRoom::enough()) [[unlikely]]
-            nestedTooDeeply();
+            outOfStack();
     }
     static constexpr int kStackCheckFrom = 64;
     [[noreturn, gnu::cold]] void nestedTooDeeply() const;
+    [[noreturn, gnu::cold]] void outOfStack() const;
     Status guardedRun(const Expr* program, dyn::Value& out);
     Status runProgram(const Expr* program, dyn::Value& out);
     Status resolve(const Expr* e, dyn::Value& out) const;

@@ -159,27 +159,48 @@ Status Interp::callScript(const ScriptFunction& fn, std::span<const Value> args,
     return enterScript(fn, args, out);
 }
 
+namespace {
+
+// Values taken from the thread's list arena for a frame's life: no heap allocation per
+// call, and none inline in the frame, which a recursion through it stacks (a list there
+// would meet the stack's limit at another depth in each form).
+class ArenaValues {
+public:
+    explicit ArenaValues(size_t n) : data_(ListArena<Value>::take(n)), n_(n) {}
+    ~ArenaValues() { ListArena<Value>::give(data_, n_); }
+    ArenaValues(const ArenaValues&) = delete;
+    ArenaValues& operator=(const ArenaValues&) = delete;
+    Value& operator[](size_t i) { return data_[i]; }
+    std::span<const Value> span() const { return {data_, n_}; }
+
+private:
+    Value* data_;
+    size_t n_;
+};
+
+} // namespace
+
 // Arguments fitted to the declared ones: optional ones take arguments in order while
 // there are more than the required count, the rest are null; extra arguments are dropped.
 Status Interp::callFitted(const ScriptFunction& fn, std::span<const Value> args, Value& out) {
     const Expr* node = fn.node();
-    std::vector<Value> fitted;
     if (args.size() < static_cast<size_t>(fn.required())) {
         std::string text = "Invalid number of parameters. Got " + std::to_string(args.size()) +
                            ", required " + std::to_string(fn.required());
         if (node->hasName) text += " for function '" + node->name + "'";
         throw dyn::Error(text);
     }
-    size_t extra = args.size() - static_cast<size_t>(fn.required()), pos = 0;
+    if (node->args.empty()) return enterScript(fn, {}, out);
+    ArenaValues fitted(node->args.size());
+    size_t extra = args.size() - static_cast<size_t>(fn.required()), pos = 0, k = 0;
     for (auto& a : node->args) {
         if (!a.opt || extra > 0) {
             if (a.opt) --extra;
-            fitted.push_back(args[pos++]);
-        } else {
-            fitted.emplace_back();
+            fitted[k] = args[pos++];
         }
+        ++k;
     }
-    return enterScript(fn, fitted, out);
+    return enterScript(fn, fitted.span(), out);
 }
 
 Status Interp::enterScript(const ScriptFunction& fn, std::span<const Value> args, Value& out) {

@@ -48,10 +48,17 @@ public:
         entries_.clear();
     }
 
-    // Appends a name the map does not hold yet (the arguments of a fresh call).
+    // Appends a name the map does not hold yet (the arguments of a fresh call), or one that
+    // hides an older entry of its name until it is dropped.
     void add(int sym, Ref<Cell> cell) {
         changed();
         entries_.push_back({sym, std::move(cell)});
+    }
+    // Removes the name's newest entry: at once when it is the last one added.
+    void dropNewest(int sym) {
+        if (entries_.empty() || entries_.back().sym != sym) return set(sym, nullptr);
+        changed();
+        entries_.pop_back();
     }
 
     // The cells of the given names (null where absent), found on the first call. Only for

@@ -171,25 +171,48 @@ RM_WORK void binary(BinOp op, const Value& x, const Value& y, Value& out) {
         combineApart(op, x, y, out);
 }
 
-// On two numbers the arithmetic ones work in doubles, as op= on a name does.
-RM_WORK void compound(BinOp op, Value& old, const Value& y, Value& out) {
-    Scalar s;
-    if (old.isNumber() && y.isNumber() &&
-        Operators::compoundNumber(op, old.asNumber(), y.asNumber(), s))
-        s.store(out);
-    else
-        compoundApart(op, old, y, out);
+// The bitwise compound assignments, which take their operator's rule on two numbers.
+[[gnu::always_inline]] inline bool bitCompound(BinOp op) {
+    return op >= BinOp::AndAssign && op <= BinOp::UShrAssign;
+}
+
+// x op= y on two numbers into s: the arithmetic ones in doubles, the bitwise ones on the
+// numbers' Ints; false for anything else.
+[[gnu::always_inline]] inline bool compoundScalar(BinOp op, const Value& x, const Value& y,
+                                                  Scalar& s) {
+    if (bitCompound(op)) [[unlikely]] {
+        int32_t a, b;
+        return bitsOf(x, a) && bitsOf(y, b) && Operators::bitwise(compoundBase(op), a, b, s);
+    }
+    return x.isNumber() && y.isNumber() &&
+           Operators::compoundNumber(op, x.asNumber(), y.asNumber(), s);
 }
 
 // x op= y on two numbers, x where it stands; false for anything else, nothing written.
 RM_WORK bool compoundInPlace(BinOp op, Value& x, const Value& y, Value* out) {
     Scalar s;
-    if (!x.isNumber() || !y.isNumber() ||
-        !Operators::compoundNumber(op, x.asNumber(), y.asNumber(), s))
-        return false;
+    if (!compoundScalar(op, x, y, s)) return false;
     s.store(x);
     if (out) s.store(*out);
     return true;
+}
+
+// a[i] op= y on a number element of an array, where it stands; false, nothing written, for
+// anything else.
+RM_WORK bool compoundElement(BinOp op, const Value& a, const Value& i, const Value& y, Value* out) {
+    if (!a.isArray() || !i.isInt()) return false;
+    auto& items = a.asArray();
+    auto k = static_cast<size_t>(static_cast<uint32_t>(i.asInt()));
+    return k < items.size() && compoundInPlace(op, items[k], y, out);
+}
+
+// On two numbers the arithmetic ones work in doubles, as op= on a name does.
+RM_WORK void compound(BinOp op, Value& old, const Value& y, Value& out) {
+    Scalar s;
+    if (compoundScalar(op, old, y, s))
+        s.store(out);
+    else
+        compoundApart(op, old, y, out);
 }
 
 RM_WORK void step(Value& x, int delta, bool prefix, Value* kept) {
@@ -399,6 +422,12 @@ void Machine::passCell(Ref<Cell>& cell, Value& v) {
     }
 }
 
+// A program's declaration, out of the dispatch loop: its frame, which deep recursion stacks,
+// stays as it was.
+[[gnu::noinline]] void Machine::declareRoot(Interp& in, Ref<Cell>& cell, int sym, Value& v) {
+    Resolved::declareRoot(in, cell, sym, v);
+}
+
 // x op= y on a number in a name's cell, where it stands; false, nothing written, otherwise.
 RM_WORK bool Machine::cellCompound(CodeRun& r, const Instr& i) {
     Value* v = cellOf(r, *i.code->a);
@@ -532,26 +561,119 @@ Status Machine::run(CodeRun& r, Value& out) const {
     Ref<Cell>* const boxes = r.cells ? r.cells->boxes : nullptr;
     const Instr* const code = code_.data();
     const Instr* ip = code + entry_;
-    static const void* const ops[] = {
-        &&Fallback,  &&Guard,    &&Jump,         &&Move,         &&Load,     &&Clear,
-        &&Name,      &&GetName,  &&GetGlobal,    &&SetName,      &&GetRoot,  &&SetRoot,
-        &&AddRR,     &&AddRK,    &&AddKR,        &&SubRR,        &&SubRK,    &&SubKR,
-        &&MulRR,     &&MulRK,    &&MulKR,        &&DivRR,        &&DivRK,    &&DivKR,
-        &&ModRR,     &&ModRK,    &&ModKR,        &&AndRR,        &&AndRK,    &&AndKR,
-        &&OrRR,      &&OrRK,     &&OrKR,         &&XorRR,        &&XorRK,    &&XorKR,
-        &&ShlRR,     &&ShlRK,    &&ShlKR,        &&ShrRR,        &&ShrRK,    &&ShrKR,
-        &&Binary,    &&Compound, &&Step,         &&RootCompound, &&RootStep, &&CellCompound,
-        &&CellStep,  &&Unary,    &&LtRR,         &&LtRK,         &&LtKR,     &&LeRR,
-        &&LeRK,      &&LeKR,     &&GtRR,         &&GtRK,         &&GtKR,     &&GeRR,
-        &&GeRK,      &&GeKR,     &&EqRR,         &&EqRK,         &&EqKR,     &&NeRR,
-        &&NeRK,      &&NeKR,     &&AddIK,        &&SubIK,        &&MulIK,    &&ModIK,
-        &&LtIK,      &&LeIK,     &&GtIK,         &&GeIK,         &&EqIK,     &&NeIK,
-        &&AddKI,     &&SubKI,    &&MulKI,        &&ModKI,        &&Test,     &&Spend,
-        &&Again,     &&ForPrep,  &&ForLoop,      &&Iterate,      &&NextOf,   &&Index,
-        &&NameIndex, &&Field,    &&ElementField, &&NameField,    &&SetField, &&SetNameField,
-        &&SetIndex,  &&Switch,   &&Case,         &&Call,         &&Method,   &&Declare,
-        &&Bind,      &&NewCell,  &&PassCell,     &&Restore,      &&Hold,     &&Release,
-        &&Return,    &&End};
+    static const void* const ops[] = {&&Fallback,
+                                      &&Guard,
+                                      &&Jump,
+                                      &&Move,
+                                      &&Load,
+                                      &&Clear,
+                                      &&Name,
+                                      &&GetName,
+                                      &&GetGlobal,
+                                      &&SetName,
+                                      &&GetRoot,
+                                      &&SetRoot,
+                                      &&AddRR,
+                                      &&AddRK,
+                                      &&AddKR,
+                                      &&SubRR,
+                                      &&SubRK,
+                                      &&SubKR,
+                                      &&MulRR,
+                                      &&MulRK,
+                                      &&MulKR,
+                                      &&DivRR,
+                                      &&DivRK,
+                                      &&DivKR,
+                                      &&ModRR,
+                                      &&ModRK,
+                                      &&ModKR,
+                                      &&AndRR,
+                                      &&AndRK,
+                                      &&AndKR,
+                                      &&OrRR,
+                                      &&OrRK,
+                                      &&OrKR,
+                                      &&XorRR,
+                                      &&XorRK,
+                                      &&XorKR,
+                                      &&ShlRR,
+                                      &&ShlRK,
+                                      &&ShlKR,
+                                      &&ShrRR,
+                                      &&ShrRK,
+                                      &&ShrKR,
+                                      &&Binary,
+                                      &&Compound,
+                                      &&Step,
+                                      &&RootCompound,
+                                      &&RootStep,
+                                      &&ElementCheck,
+                                      &&ElementCompound,
+                                      &&CellCompound,
+                                      &&CellStep,
+                                      &&Unary,
+                                      &&LtRR,
+                                      &&LtRK,
+                                      &&LtKR,
+                                      &&LeRR,
+                                      &&LeRK,
+                                      &&LeKR,
+                                      &&GtRR,
+                                      &&GtRK,
+                                      &&GtKR,
+                                      &&GeRR,
+                                      &&GeRK,
+                                      &&GeKR,
+                                      &&EqRR,
+                                      &&EqRK,
+                                      &&EqKR,
+                                      &&NeRR,
+                                      &&NeRK,
+                                      &&NeKR,
+                                      &&AddIK,
+                                      &&SubIK,
+                                      &&MulIK,
+                                      &&ModIK,
+                                      &&LtIK,
+                                      &&LeIK,
+                                      &&GtIK,
+                                      &&GeIK,
+                                      &&EqIK,
+                                      &&NeIK,
+                                      &&AddKI,
+                                      &&SubKI,
+                                      &&MulKI,
+                                      &&ModKI,
+                                      &&Test,
+                                      &&Spend,
+                                      &&Again,
+                                      &&ForPrep,
+                                      &&ForLoop,
+                                      &&Iterate,
+                                      &&NextOf,
+                                      &&Index,
+                                      &&NameIndex,
+                                      &&Field,
+                                      &&ElementField,
+                                      &&NameField,
+                                      &&SetField,
+                                      &&SetNameField,
+                                      &&SetIndex,
+                                      &&Switch,
+                                      &&Case,
+                                      &&Call,
+                                      &&Method,
+                                      &&Declare,
+                                      &&Bind,
+                                      &&DeclareRoot,
+                                      &&NewCell,
+                                      &&PassCell,
+                                      &&Restore,
+                                      &&Hold,
+                                      &&Release,
+                                      &&Return,
+                                      &&End};
     static_assert(sizeof(ops) / sizeof(ops[0]) == static_cast<size_t>(Opcode::End) + 1);
 #define RM_DISPATCH() goto* ops[static_cast<int>(ip->op)]
 #define RM_NEXT()                                                                                  \
@@ -754,6 +876,16 @@ RootStep : {
     step(cell->r, ip->b, ip->sense, ip->dropped ? nullptr : &R[ip->c]);
     RM_NEXT();
 }
+ElementCheck:
+    if (!RM_A.isArray()) [[unlikely]]
+        RM_JUMP(ip->to);
+    RM_NEXT();
+ElementCompound:
+    RM_NAME();
+    if (!compoundElement(ip->bop, RM_A, RM_B, ip->kc ? *ip->kc : R[ip->also],
+                         ip->dropped ? nullptr : &R[ip->c])) [[unlikely]]
+        goto Fallback;
+    RM_NEXT();
 CellCompound:
     RM_NAME();
     if (!cellCompound(r, *ip)) [[unlikely]]
@@ -908,6 +1040,9 @@ Declare:
     RM_NEXT();
 Bind:
     Resolved::bindRoot(in, boxes[ip->a], ip->b, R[ip->c]);
+    RM_NEXT();
+DeclareRoot:
+    declareRoot(in, boxes[ip->a], ip->b, R[ip->c]);
     RM_NEXT();
 NewCell:
     newCell(boxes[ip->a], R[ip->b]);

@@ -262,8 +262,7 @@ Status Resolved::runRootVar(CodeRun& r, const Code& c, Value& out) {
         Status st = eval(r, *c.a, v);
         if (st != Status::Ok) return st;
     }
-    r.in.declare(c.e->sym, std::move(v));
-    r.cells->boxes[c.slot] = r.in.locals_->get(c.e->sym);
+    declareRoot(r.in, r.cells->boxes[c.slot], c.e->sym, v);
     out = Value();
     return Status::Ok;
 }

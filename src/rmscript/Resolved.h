@@ -309,6 +309,7 @@ private:
     static Status runMethodCallPlain(CodeRun& r, const Code& c, V& out);
     static void plainArgs(CodeRun& r, const Code& c, ArgList& args);
     static size_t argRoom(const Code& c);
+    static bool fitsInOrder(const ScriptFunction& sf, size_t n);
     static const V* plainArg(CodeRun& r, const Code& x);
     static Status callPlainOn(CodeRun& r, const Code& c, const V* p, V& out);
     static Status callFieldPlain(CodeRun& r, const Code& c, const V& obj, V& out);
@@ -347,6 +348,7 @@ private:
     static Status runRootFor(CodeRun& r, const Code& c, V& out);
     template <class X>
     static void bindRoot(Interp& in, Ref<Cell>& cell, int sym, X x);
+    static void declareRoot(Interp& in, Ref<Cell>& cell, int sym, dyn::Value& v);
     static Status runRootFunction(CodeRun& r, const Code& c, V& out);
     static Cell* rootCell(CodeRun& r, const Code& c);
     static dyn::Value* dynamicPlace(CodeRun& r, const Code& c);

@@ -128,13 +128,23 @@ Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bo
     return otherwise();
 }
 
+// Whether n arguments reach the function's parameters in order, as the interpreter fits
+// them: as many as it declares, or fewer, every one left out optional (the list's room past
+// the arguments holds null, the value such a parameter takes).
+bool Resolved::fitsInOrder(const ScriptFunction& sf, size_t n) {
+    const auto& params = sf.node()->args;
+    if (n > params.size() || n < static_cast<size_t>(sf.required())) return false;
+    return std::all_of(params.begin() + static_cast<std::ptrdiff_t>(n), params.end(),
+                       [](const auto& a) { return a.opt; });
+}
+
 // A function of this run's tree that the site did not call in place last time: called in
 // place when its resolved form takes these arguments, and remembered.
 [[gnu::noinline]] Status Resolved::callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf,
                                              ArgList& args, Value& out) {
     Interp& in = r.in;
     size_t n = c.list.size();
-    const Resolved* code = n == sf.node()->args.size() ? in.resolvedFor(sf) : nullptr;
+    const Resolved* code = fitsInOrder(sf, n) ? in.resolvedFor(sf) : nullptr;
     if (!code) return in.callScript(sf, args.first(n), out);
     // The list was made before the arguments ran, which may have raised the site's room.
     if (static_cast<size_t>(code->slots_) > args.size()) {

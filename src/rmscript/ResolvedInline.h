@@ -113,6 +113,16 @@ template <class X>
     in.locals_->set(sym, cell);
 }
 
+// A program's declaration: the name's newest entry in the locals map, over any older one
+// of that name, which its taking back (removing the newest) shows again; so no search.
+// The cell of the slot's last declaration is taken again while only the slot holds it.
+[[gnu::always_inline]] inline void Resolved::declareRoot(Interp& in, Ref<Cell>& cell, int sym,
+                                                         dyn::Value& v) {
+    if (!renew(cell, 1, v)) cell = Cell::make(std::move(v));
+    in.declared_.push_back({sym, nullptr});
+    in.locals_->add(sym, cell);
+}
+
 // A program's name as the walk finds it now: its remembered cell (forgotten whenever
 // something rebinds names), else the newest root local of that name; null for a global.
 [[gnu::always_inline]] inline Cell* Resolved::rootCell(CodeRun& r, const Code& c) {

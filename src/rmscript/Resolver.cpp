@@ -136,8 +136,10 @@ const Code* Resolver::name(const Expr* ident) {
 }
 
 // A function made here captures the boxed locals in scope; a named one in a block's
-// statement list declares its name as a local from the next statement on.
-const Code* Resolver::function(const Expr* e, bool declares, bool boxed) {
+// statement list declares its name as a local from the next statement on. That local is
+// made in its own function's scope: the function captures it, so it lives in the cell both
+// share, and an assignment on either side is seen by the other.
+const Code* Resolver::function(const Expr* e, bool declares) {
     // A program's functions capture nothing; a named one becomes a global.
     if (mode_ == Mode::Program) return &make(e, Resolved::runRootFunction);
     if (e->hasName && !declares) return refuse();
@@ -145,7 +147,7 @@ const Code* Resolver::function(const Expr* e, bool declares, bool boxed) {
     for (auto& l : scope_)
         if (l.boxed) c.captures.emplace_back(l.sym, l.slot);
     if (e->hasName) {
-        c.slot = declare(e->sym, boxed);
+        c.slot = declare(e->sym, true);
         c.boxed = scope_.back().boxed;
     }
     return &c;
@@ -290,7 +292,7 @@ const Code* Resolver::block(const Expr* e) {
     for (size_t i = 0; i < e->list.size(); ++i) {
         const ExprPtr& s = e->list[i];
         if (s->kind == ExprKind::EFunction) {
-            const Code* f = function(s.get(), true, madeAfter[i]);
+            const Code* f = function(s.get(), true);
             c.list.push_back(f);
             if (f && s->hasName) shown(*f, s.get(), e);
             continue;

@@ -40,8 +40,8 @@ private:
     const Code* loop(const Expr* e);
     const Code* select(const Expr* e);
     const Code* binop(const Expr* e);
-    // declares: a named one declares its name, boxed when a function made later captures it.
-    const Code* function(const Expr* e, bool declares, bool boxed = false);
+    // declares: a named one declares its name, a local in a cell its function shares.
+    const Code* function(const Expr* e, bool declares);
     static Code* field(Code* c);
     static Code* element(Code* c);
     static void arith(Code& c);

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 
 namespace rmscript {
@@ -16,9 +17,15 @@ public:
         return !low || static_cast<const char*>(__builtin_frame_address(0)) - low >
                            static_cast<std::ptrdiff_t>(kReserve);
     }
+    // Runs stopped because the stack was short. Where that happens depends on the build's
+    // frame sizes, not on the script: the forms agree on the nesting count, and a check that
+    // compares them leaves out runs that met this limit instead.
+    static long shortfalls() { return shortfalls_.load(std::memory_order_relaxed); }
+    static void noteShortfall() { shortfalls_.fetch_add(1, std::memory_order_relaxed); }
 
 private:
     static const char* lowest();
+    static inline std::atomic<long> shortfalls_{0};
 };
 
 } // namespace rmscript

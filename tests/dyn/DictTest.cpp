@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "dyn/Names.h"
 #include "dyn/Std.h"
 
@@ -14,6 +20,13 @@ Dict record(std::initializer_list<const char*> keys) {
     int i = 0;
     for (const char* k : keys) d.set(k, Value(i++));
     return d;
+}
+
+// The key of number k: "k" and its digits.
+std::string keyOf(std::uint32_t k) {
+    char text[16];
+    std::snprintf(text, sizeof text, "k%u", k);
+    return text;
 }
 
 std::string found(const Dict& d, std::string_view key, std::uint32_t hint) {
@@ -74,6 +87,48 @@ TEST(Dict, LearntNumbersSurviveRemovalAndReset) {
     d.setHinted("d", Names::intern("d"), Value(4), hint);
     EXPECT_EQ(hint, 2u);
     EXPECT_EQ(d.keys(), (std::vector<std::string>{"b", "c", "d"}));
+}
+
+// Keys removed from and added again to a table large enough to be indexed, against a plain
+// list of the same keys in order: every lookup, by text and by number with a hint left on a
+// removed key, the size and the order agree after each step.
+TEST(Dict, RemovesFromAnIndexedTableKeepOrderAndLookups) {
+    Dict d;
+    std::vector<std::pair<std::string, int>> model;
+    std::uint32_t hint = 0, seed = 7;
+    for (int step = 0; step < 600; ++step) {
+        seed = (seed * 1103515245u + 12345u) & 0x7fffffffu;
+        std::string key = keyOf(seed % 40);
+        auto at =
+            std::find_if(model.begin(), model.end(), [&](const auto& e) { return e.first == key; });
+        if (at != model.end() && seed % 3 != 0) {
+            ASSERT_TRUE(d.remove(key));
+            model.erase(at);
+        } else if (at != model.end()) {
+            d.set(key, Value(step));
+            at->second = step;
+        } else {
+            d.setHinted(key, Names::intern(key), Value(step), hint);
+            model.emplace_back(key, step);
+        }
+        ASSERT_EQ(d.size(), model.size());
+        for (std::uint32_t k = 0; k < 40; ++k) {
+            std::string name = keyOf(k);
+            auto m = std::find_if(model.begin(), model.end(),
+                                  [&](const auto& e) { return e.first == name; });
+            std::string want = m == model.end() ? "none" : std::to_string(m->second);
+            const Value* byText = d.find(name);
+            EXPECT_EQ(byText ? Std::string(*byText) : "none", want) << name << " at " << step;
+            const Value* byNumber = d.findHinted(name, Names::intern(name), hint);
+            EXPECT_EQ(byNumber ? Std::string(*byNumber) : "none", want) << name << " at " << step;
+        }
+        if (step % 50 == 0) {
+            std::vector<std::string> keys;
+            for (auto& e : model) keys.push_back(e.first);
+            EXPECT_EQ(d.keys(), keys) << step;
+        }
+    }
+    EXPECT_FALSE(d.remove("nope"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "../bench/script/Programs.h"
 #include "../fuzz/ScriptOutcome.h"
 #include "rmscript/Parser.h"
+#include "rmscript/StackRoom.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -32,9 +33,14 @@ void expectFormsAgree(const std::string& name, const std::string& text, bool ben
         if (bench) bench::bindHost(in);
     };
     for (long budget : {0L, 7L, 500L}) {
+        long shortfalls = rmscript::StackRoom::shortfalls();
         std::string resolved = scriptcheck::outcome(tree, true, budget, bind);
-        EXPECT_EQ(resolved, scriptcheck::outcome(tree, false, budget, bind))
-            << name << " with budget " << budget;
+        std::string walked = scriptcheck::outcome(tree, false, budget, bind);
+        // A build with large frames (the sanitizer's) may meet the stack's end before the
+        // nesting count, at a place that depends on each form's frames.
+        if (rmscript::StackRoom::shortfalls() == shortfalls) {
+            EXPECT_EQ(resolved, walked) << name << " with budget " << budget;
+        }
         if (bench && budget == 0) {
             EXPECT_EQ(resolved.find('@'), std::string::npos) << name << ": " << resolved;
         }
@@ -504,6 +510,23 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "g(); } f()",
         "function f() { var g = function() { nowhere += 1; return nowhere; }; return g(); } f()",
         "function f() { var g = function() { nowhere++; return 1; }; return g(); } f()",
+        // Elements updated in place: numbers, texts, holes, indices out of range, of Float and
+        // text, an array that is none, an index or a value that fails to read.
+        "function f(a, i, v) { a[i] += v; a[i] -= 1; a[i] *= 3; a[i] %= 7; a[i] /= 2; a[i] |= v; "
+        "a[i] <<= 1; a[i] >>= 1; a[i] ^= 5; a[i] &= 6; a[i] >>>= 1; return a; } var r = [f([1, "
+        "2], 1, 4), f([1.5], 0, 2.5), f(['x'], 0, 1), f([null], 0, 1), f([1], 3, 2), f([1], -1, "
+        "1), f([1, 2], 1.7, 1), f([1, 2], '1', 1), f([300], 0, 10000000000.0)]; r",
+        "function f(a, k) { var t = 0; for (i in 0...6) { a[i % 3] += i * k; a[(i + 1) % 3] |= "
+        "i; t += a[i % 3]; } return [a, t]; } f([0, 0, 0], 2)",
+        "function f(a) { a[0] += 1; return a; } f(null)",
+        "function f(a) { a[0] += nope; return a; } f(null)",
+        "function f(a) { a[nope] += 1; return a; } f([1])",
+        "function f(a) { var o = {n: 1}; a[o.n] += 1; a[0] += o.n; return a; } f([5, 6])",
+        "function f(a, s) { a[0] += s; a[1] &= s; return a; } f([1, 12], '6')",
+        "function g() { var n = 0; var a = ['x', 1]; var f = function() { n++; return a; }; "
+        "f()[0] += 1; f()[1] += 1; a[n - 2] += 'y'; return [n, a]; } g()",
+        "function f(s, k) { s[k + 0] += 1; return s; } f('ab', 0)",
+        "function f(o, k) { o[k * 1] -= 1; return o; } f({n: 1}, 0)",
         // Bitwise operators on Ints, on numbers that are not, and on anything else.
         "function f(x, y) { var k = 3; return [x & y, x | y, x ^ y, x << y, x >> y, x >>> y, "
         "x & 7 | 1, 1 << x, k ^ x, 255 >> k, (x << 30) << 2, (x & y) + 300]; } var r = [f(5, 3), "
@@ -587,6 +610,11 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var k = 0; for (i in 0...3) { k += i; } while (k < 10) k += 3; k",
         "var k = 0; function f() { k = 'x'; return 1; } while (k != 'x1') { k += f(); } k",
         "var a = [1, 2]; var k = 0; while (k < 2) { a[k] += 5; a[k]++; k++; } a",
+        "var a = [1, 2, 'x']; var t = 0; for (i in 0...3) { a[i] += i; a[i] <<= 2; var b = i; b "
+        "^= 3; b |= 8; b >>= 1; t += b; } var r = [a, t]; r",
+        "var a = null; var k = 0; a[k] += 1; a",
+        "var a = [1]; a[0] += q; a",
+        "var x = 5; x &= 3.9; var y = 'a'; y |= 1; var z = null; z ^= 2; var r = [x, y, z]; r",
         "var i = 7; i %= 5 == 0; i",
         "var i = 7; i += 1 < 2; i",
         "function f() { var i = 7; i %= 5 == 0; var j = 2; j -= 1 < 2; return [i, j]; } f()",
@@ -616,6 +644,26 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var t = 0; for (i in 0...20) { t = t + i % 7 - i * 3; if (i %= 5 == 0) t += wait(i); } "
         "var "
         "o = {x: t}; o.x++; o.y = o.x % 0; [t, o.o % 7]",
+        // Blocks that declare, in loops held in registers and not: names shadowed and shown
+        // again, read by name before and after their block, left by break and continue, kept
+        // by a call or a pause in the middle.
+        "var x = 'out'; var t = []; for (i in 0...3) { var x = i * 2; var y = x + 1; t.push(x + "
+        "y); } var r = [t, x]; r",
+        "var x = 1; var t = 0; for (i in 0...4) { t += x; var x = i * 10; t += x; { var x = 5; t "
+        "+= x; } t += x; } var r = [t, x]; r",
+        "var t = 0; var k = 0; while (k < 6) { k++; var a = k * 3; if (a == 6) continue; var b = "
+        "a - 1; if (b > 12) break; t += a * b; } var r = [t, k]; r",
+        "var t = 0; for (i in 0...3) { t += q; var q = i + 1; t += q; } t",
+        "var t = 0; for (i in 0...3) { var q = i + 1; t += q; } var r = [t, q]; r",
+        "var t = []; for (i in 0...3) { var a = [i]; var s = a.length + i; t.push(s); var w = "
+        "wait(s); t.push(w); } t",
+        "var t = 0; for (i in 0...5) { var f = function(n) return n * 2; var v = f(i); t += v; } "
+        "t",
+        "var o = {n: 0}; for (i in 0...4) { var p = o; var d = i % 2 == 0 ? 1 : -3; p.n += d; } "
+        "o.n",
+        "var t = 0; var i = 0; while (i < 3) { var a = i; { var a = a * 10; t += a; } t += a; "
+        "i++; } t",
+        "var n = 0; { var n = 5; n++; } { var m = n; n = m + 1; } n",
         // Texts grow where they stand only where nothing else holds them.
         "var s = ''; var keep = s; for (i in 0...3) s += i; var r = [s, keep]; r",
         "var s = 'a'; var t = ''; var k = 0; while (k < 3) { t = s + k; s += t; k++; } var r = [s, "

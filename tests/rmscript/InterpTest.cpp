@@ -138,6 +138,47 @@ const Case kCases[] = {
     {"var x = 1; x + (x = 5)", "6", ""},
     {"var x = 3; x * x - x", "6", ""},
     {"function f(n) { f = null; return n + 1; } f(1)", "2", ""},
+    // A named local function that assigns its own name while it runs: the enclosing
+    // function, its other closures and the function's next call see the new value.
+    {"function f() { function g() { g = 5; return 1; } var a = g(); return [a, g]; } f()", "[1,5]",
+     ""},
+    {"function f() { var n = 0; function g(k) { n++; if (k == 0) { g = function(x) return 'new' "
+     "+ x; return 0; } return g(k - 1); } g(2); return [n, g(7)]; } f()",
+     "[3,new7]", ""},
+    {"function f() { function g() { g = 2; return 1; } var h = function() return g; var a = g(); "
+     "return [a, g, h()]; } f()",
+     "[1,2,2]", ""},
+    {"function f() { var t = []; for (i in 0...2) { function g() { g = i; return 'c'; } "
+     "t.push(g()); "
+     "t.push(g); } return t; } f()",
+     "[c,0,c,1]", ""},
+    {"function g() { g = 3; return 1; } var a = g(); [a, g]", "[1,3]", ""},
+    // Calls that leave optional arguments out, again and again from one site; optional
+    // parameters before required ones, which take the arguments out of order.
+    {"function f(a, ?b, ?c) { var k = a * 2; return [a, b, c, k]; } function g() { var t = []; "
+     "for (i in 0...3) { t.push(f(i)); t.push(f(i, 'x')); } return t; } g()",
+     "[[0,null,null,0],[0,x,null,0],[1,null,null,2],[1,x,null,2],[2,null,null,4],[2,x,null,4]]",
+     ""},
+    {"function f(?a, b, ?c) return [a, b, c]; function g() { var t = []; for (i in 0...2) { "
+     "t.push(f(i)); t.push(f(i, 5)); t.push(f(i, 5, 6)); } return t; } g()",
+     "[[null,0,null],[0,5,null],[0,5,6],[null,1,null],[1,5,null],[1,5,6]]", ""},
+    {"function f(a, ?b) { b = b == null ? a : b + a; return b; } function g() { var t = 0; for "
+     "(i in 0...4) t = t * 10 + f(i) + f(i, 1); return t; } g()",
+     "1357", ""},
+    // Elements and names updated by bitwise and arithmetic operators, in place.
+    {"function f(a) { for (i in 0...4) { a[i % 2] += i; a[i % 2] ^= 3; a[1] <<= 1; } var x = 9; x "
+     "&= 12; x >>= 1; a[2] += 1; a[0] /= 4; return [a, x]; } f([1, 2])",
+     "[[1.75,48,null1],4]", ""},
+    // A program's blocks that declare, in a loop and around calls.
+    {"var x = 'o'; var t = ''; for (i in 0...3) { var x = i; var y = log(x + 1); t += x + y; } "
+     "t + x",
+     "135o", "1,2,3"},
+    {"var t = 0; for (i in 0...4) { var a = i * 2; if (a == 2) continue; { var a = a + 1; t += "
+     "a; } if (a > 4) break; t += a; } t",
+     "17", ""},
+    {"function f() { function g(k) { return k == 0 ? 'old' : g(k - 1); } var h = g; g = "
+     "function(k) return 'new'; return h(1); } f()",
+     "new", ""},
     // A closure that drops the last reference to itself still reads what it captured.
     {"function g() { var s = 3; var h = null; h = function() { h = null; return s + s; }; return "
      "h(); } g()",
