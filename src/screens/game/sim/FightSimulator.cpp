@@ -94,6 +94,7 @@ public:
             result.log.emplace_back(line);
             story.logged(line);
             if (line.starts_with("Script error")) note(std::string(line));
+            if (FightSimulator::lockup(line)) ++result.lockups;
             if (missingsound(line)) result.missingsounds.emplace_back(line);
         });
         Script::state().error.reset();
@@ -368,10 +369,16 @@ std::int32_t FightSimulator::fightseed(std::int32_t base, std::int32_t fight) {
     return s;
 }
 
+bool FightSimulator::lockup(std::string_view line) {
+    return line.find("Game locked up in ") != std::string_view::npos;
+}
+
 std::string FightSimulator::line(const Result& r) {
     return r.character + " vs " + r.fighter + ", seed " + std::to_string(r.seed) + ": winner " +
            r.winner + ", turns " + std::to_string(r.turns) + ", script errors " +
-           std::to_string(r.scripterrors) + (r.fightersfreed ? "" : ", fighters kept alive") +
+           std::to_string(r.scripterrors) +
+           (r.lockups > 0 ? ", lock-ups " + std::to_string(r.lockups) : "") +
+           (r.fightersfreed ? "" : ", fighters kept alive") +
            (r.missingsounds.empty() ? ""
                                     : ", missing sounds " + std::to_string(r.missingsounds.size()));
 }
