@@ -23,6 +23,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/state/RunEpisode.h"
+#include "kit/app/SeedMix.h"
 #include "states/fight/Combat.h"
 #include "game/art/Particles.h"
 #include "game/sim/FightStory.h"
@@ -137,7 +138,7 @@ void resetfight(std::int32_t seed) {
     elements::ZizaRavaCommands::disable();
     elements::ZizaRavaEnemy::state().active = false;
     elements::Monstermode::state().reset();
-    lumenkit::Random::set_seed(seed);
+    lumenkit::Random::set_seed(FightSimulator::generatorseed(seed));
 }
 
 void giveextras(elements::Fighter& player, const std::vector<std::string>& names) {
@@ -367,6 +368,10 @@ std::int32_t FightSimulator::fightseed(std::int32_t base, std::int32_t fight) {
     std::int32_t s = base;
     for (std::int32_t k = 0; k <= fight; ++k) s = lumenkit::Random::step(s);
     return s;
+}
+
+std::int32_t FightSimulator::generatorseed(std::int32_t seed) {
+    return kit::app::SeedMix::mix(seed);
 }
 
 bool FightSimulator::lockup(std::string_view line) {

@@ -84,6 +84,10 @@ public:
     // generator's step taken fight + 1 times, so that runs of neighbouring bases do not
     // replay each other's fights the way base + fight would.
     static std::int32_t fightseed(std::int32_t base, std::int32_t fight);
+    // The generator's start for a fight of that seed, mixed as the program mixes --seed:
+    // the generator's state is its seed, so fight K+1 would otherwise replay fight K's draws
+    // one step on.
+    static std::int32_t generatorseed(std::int32_t seed);
     // Whether a log line is the fight's watchdog pushing a stalled phase on.
     static bool lockup(std::string_view line);
 
