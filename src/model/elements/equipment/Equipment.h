@@ -202,6 +202,8 @@ public:
     bool slotcheck(const DicePtr& die, std::int32_t slot) const;
     std::int32_t get_maxslots() const;
     std::int32_t get_slotsfree() const;
+    // Whether a die let go over the card may go in: it is on and not spent for this turn.
+    bool takesdrops() const { return active && availablethisturn; }
     std::int32_t get_shockedslotsfree() const;
     std::int32_t getnumassigneddice() const;
     std::int32_t getnumassignedshockeddice() const;

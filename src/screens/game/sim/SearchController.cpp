@@ -97,7 +97,7 @@ SearchController::SearchController(std::int32_t iterations)
 bool SearchController::searchandplay(const FighterPtr& me, const FighterPtr& foe) {
     ++searches;
     const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(searches) * 7919u + 1u);
-    const Choice c = search(me, playable(*me), foe, iterations, lumenkit::Random::step(seed));
+    const Choice c = search(me, droptargets(*me), foe, iterations, lumenkit::Random::step(seed));
     if (c.endturn) return false;
     // A move the fight refuses would be chosen again: the first fit's placement instead, so
     // the turn goes on or ends.
