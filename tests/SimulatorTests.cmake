@@ -3,8 +3,13 @@
 # Every character's first episode played whole on the real screens by the simple player:
 # each run won or lost, none stuck, no script error.
 add_test(NAME runsim_firstepisodes COMMAND runsim --character all --episode 1 --seed 1 --runs 1)
-# And every later episode once, the finale (the seventh level, Backstage's) among them.
 set(runsim_levels runsim_firstepisodes)
+# A card that grants fury, used while fury was held, once repeated itself for ever: this run
+# stalled in its fourth fight. runsim fails on a stuck run and on any watchdog's push.
+add_test(NAME runsim_furychain COMMAND runsim --character Warrior --episode 3
+  --seed -1707773468 --runs 1 --player search)
+list(APPEND runsim_levels runsim_furychain)
+# And every later episode once, the finale (the seventh level, Backstage's) among them.
 foreach(level 2 3 4 5 6 7)
   add_test(NAME runsim_episodes${level}
     COMMAND runsim --character all --episode ${level} --seed ${level} --runs 1)

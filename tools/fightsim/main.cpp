@@ -173,7 +173,8 @@ int playfights(kit::app::FakeClock& clock, const std::string& c, const std::stri
             printerrors(r.missingsounds);
             if (o.verbose)
                 for (const std::string& l : r.story) kit::log::Log::write("    " + l);
-            failed += r.scripterrors > 0 || !r.fightersfreed || !r.missingsounds.empty();
+            failed +=
+                r.scripterrors > 0 || r.lockups > 0 || !r.fightersfreed || !r.missingsounds.empty();
             report.add(SimReport::Fight{player.name(), c, level, f, r.winner == "player", r.turns,
                                         r.damagetaken});
         } catch (const std::exception& e) {

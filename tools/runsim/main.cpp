@@ -206,7 +206,7 @@ int playone(const std::string& character, std::int32_t episode, std::int32_t see
     std::filesystem::remove_all(storage);
     const bool over = result.result == "won" || result.result == "lost";
     if (!records.empty()) writerecords(result, choice, records);
-    return over && result.scripterrors == 0 ? 0 : 1;
+    return over && result.scripterrors == 0 && result.lockups == 0 ? 0 : 1;
 }
 
 // One run to play: who, which episode, with which player, and its place among the runs.

@@ -32,6 +32,12 @@ void S::restart(const elements::Fighter& self, const elements::Fighter& target) 
 void S::restart(const elements::Fighter& self,
                 const std::vector<std::shared_ptr<elements::Equipment>>& selfcards,
                 const elements::Fighter& target) {
+    restart(self, selfcards, target, nullptr);
+}
+
+void S::restart(const elements::Fighter& self,
+                const std::vector<std::shared_ptr<elements::Equipment>>& selfcards,
+                const elements::Fighter& target, const std::function<void(AIBoard&)>& asseen) {
     State& s = state();
     s.endturn = false;
     s.nextmove.reset();
@@ -40,6 +46,7 @@ void S::restart(const elements::Fighter& self,
     s.arena = std::make_unique<AIArena>();
     AIBoard snapshot;
     snapshot.takesnapshot(*s.arena, self, selfcards, target);
+    if (asseen) asseen(snapshot);
     findnextmove_createtree(snapshot);
     initthinking();
 }

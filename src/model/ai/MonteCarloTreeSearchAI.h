@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,11 @@ public:
     static void restart(const elements::Fighter& self,
                         const std::vector<std::shared_ptr<elements::Equipment>>& selfcards,
                         const elements::Fighter& target);
+    // With what the acting side cannot see taken out of the snapshot before the search.
+    static void restart(const elements::Fighter& self,
+                        const std::vector<std::shared_ptr<elements::Equipment>>& selfcards,
+                        const elements::Fighter& target,
+                        const std::function<void(AIBoard&)>& asseen);
     static bool think();
     // Plays nextmove out, one call a frame; true once it is done
     // (MonteCarloTreeSearchAIPlayback.cpp).

@@ -156,6 +156,9 @@ public:
     bool preventdefault = false;
     bool maintainfury = false;
     bool alreadyfuryed = false;
+    // Fury repeats left to the chain of uses under way: the fury held when the chain began.
+    // A card that grants fury would otherwise feed its own repeats for ever. -1: no chain.
+    std::int32_t furychain = -1;
     bool availablethisturn = true;
     bool availablenextturn = true;
     dyn::InstancePtr equipmentpanel; // displayobjects.EquipmentPanel, made when drawn
@@ -199,6 +202,8 @@ public:
     bool slotcheck(const DicePtr& die, std::int32_t slot) const;
     std::int32_t get_maxslots() const;
     std::int32_t get_slotsfree() const;
+    // Whether a die let go over the card may go in: it is on and not spent for this turn.
+    bool takesdrops() const { return active && availablethisturn; }
     std::int32_t get_shockedslotsfree() const;
     std::int32_t getnumassigneddice() const;
     std::int32_t getnumassignedshockeddice() const;
@@ -286,6 +291,8 @@ private:
     void flyreused(const std::shared_ptr<Use>& use, bool reuse);
     void fly(const std::shared_ptr<Use>& use, const std::shared_ptr<Equipment>& acting);
     static void deferredstep(const Use& use, Equipment& acting, Equipment& card, bool allowfury);
+    // Whether a use under fury repeats once more: only on the fury held when its chain began.
+    static bool furyrepeats(Equipment& acting, std::int32_t furyheld);
     static bool dodged(const Use& use, const Equipment& acting);
     static void usesounds(const Use& use, const Equipment& card);
     static void bookkeeping(const Use& use, Equipment& acting, const Equipment& card, bool hide,

@@ -396,6 +396,7 @@ void Equipment::resetfornewturn(const std::string& side) {
     equipalpha = 1.0;
     active = true;
     blackedout = preventdefault = maintainfury = alreadyfuryed = false;
+    furychain = -1;
     shockedtype = K::NORMAL;
     shockedsetting = 0;
     shockedtext.clear();

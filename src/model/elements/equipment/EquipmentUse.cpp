@@ -4,6 +4,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/statuses/StatusEffect.h"
 #include "elements/mechanics/DeckPublic.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "game/config/AnimationPace.h"
@@ -226,8 +227,8 @@ void Equipment::flyreused(const std::shared_ptr<Use>& use, bool reuse) {
 }
 
 void Equipment::fly(const std::shared_ptr<Use>& use, const std::shared_ptr<Equipment>& acting) {
-    const double to =
-        use->direction == 1 ? -1.5 * acting->height : StageSize::current().height + 0.5 * acting->height;
+    const double to = use->direction == 1 ? -1.5 * acting->height
+                                          : StageSize::current().height + 0.5 * acting->height;
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.5 / (AnimationPace::current().animationspeed * speed());
     spec.delay = use->delay / speed();
@@ -290,18 +291,22 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
         a.show = true;
         hide = false;
         if (alternate) t.availablenextturn = false;
-        if (!a.maintainfury) user->decrementstatus(alternate ? "alternate_fury" : "fury");
+        const char* kind = alternate ? "alternate_fury" : "fury";
+        const auto held = user->getstatus(kind);
+        const std::int32_t furyheld = held ? held->value : 0;
+        if (!a.maintainfury) user->decrementstatus(kind);
         if (a.preventdefault) {
             a.preventdefault = false;
         } else if (a.alreadyfuryed) {
             a.alreadyfuryed = a.maintainfury = false;
-        } else {
+        } else if (furyrepeats(a, furyheld)) {
             if (a.maintainfury) a.alreadyfuryed = true;
             Game::sfx("equipmentisfury");
             Fight::repeatlastaction(actor, target, a.self());
             fury = true;
         }
     }
+    if (!fury) a.furychain = -1;
     a.ready = false;
     if (!dodged(use, a)) {
         if (std::any_of(use.dice.begin(), use.dice.end(),
@@ -328,6 +333,13 @@ void Equipment::deferredstep(const Use& use, Equipment& a, Equipment& t, bool al
             if (d) d->set_showoverlayimage(false);
     }
     bookkeeping(use, a, t, hide, fury);
+}
+
+bool Equipment::furyrepeats(Equipment& a, std::int32_t furyheld) {
+    if (a.furychain < 0) a.furychain = std::max(furyheld, 1);
+    if (a.furychain == 0) return false;
+    --a.furychain;
+    return true;
 }
 
 void Equipment::bookkeeping(const Use& use, Equipment& a, const Equipment& t, bool hide,

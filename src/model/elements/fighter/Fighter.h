@@ -241,6 +241,8 @@ public:
     void decrementstatus(const std::string& statustype, bool removewhenzero = false);
     StatusPtr getstatus(const std::string& statustype) const;
     bool hasstatus(const std::string& statustype) const;
+    // Whether the fighter's health bar is covered ("Blind" or "???") instead of shown.
+    bool healthhidden() const;
     bool hadstatus(const std::string& statustype) const;
     bool isjinxed() const;
     void onstatusremove(const std::string& statustype);

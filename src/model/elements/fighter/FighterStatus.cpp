@@ -60,6 +60,10 @@ Fighter::StatusPtr Fighter::getstatus(const std::string& statustype) const {
     return nullptr;
 }
 
+bool Fighter::healthhidden() const {
+    return hasstatus("alternate_blind") || hasstatus("cannotseeenemyhealth");
+}
+
 bool Fighter::hasstatus(const std::string& statustype) const {
     const std::string want = lumenkit::S::lowercase(statustype);
     return std::any_of(status.begin(), status.end(),

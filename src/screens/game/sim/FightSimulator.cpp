@@ -27,6 +27,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/state/RunEpisode.h"
+#include "kit/app/SeedMix.h"
 #include "states/fight/Combat.h"
 #include "game/art/Particles.h"
 #include "game/sim/FightStory.h"
@@ -99,6 +100,7 @@ public:
             result.log.emplace_back(line);
             story.logged(line);
             if (line.starts_with("Script error")) note(std::string(line));
+            if (FightSimulator::lockup(line)) ++result.lockups;
             if (missingsound(line)) result.missingsounds.emplace_back(line);
         });
         Script::state().error.reset();
@@ -141,7 +143,7 @@ void resetfight(std::int32_t seed) {
     elements::ZizaRavaCommands::disable();
     elements::ZizaRavaEnemy::state().active = false;
     elements::Monstermode::state().reset();
-    lumenkit::Random::set_seed(seed);
+    lumenkit::Random::set_seed(FightSimulator::generatorseed(seed));
 }
 
 void giveextras(elements::Fighter& player, const std::vector<std::string>& names) {
@@ -383,10 +385,20 @@ std::int32_t FightSimulator::fightseed(std::int32_t base, std::int32_t fight) {
     return s;
 }
 
+std::int32_t FightSimulator::generatorseed(std::int32_t seed) {
+    return kit::app::SeedMix::mix(seed);
+}
+
+bool FightSimulator::lockup(std::string_view line) {
+    return line.find("Game locked up in ") != std::string_view::npos;
+}
+
 std::string FightSimulator::line(const Result& r) {
     return r.character + " vs " + r.fighter + ", seed " + std::to_string(r.seed) + ": winner " +
            r.winner + ", turns " + std::to_string(r.turns) + ", script errors " +
-           std::to_string(r.scripterrors) + (r.fightersfreed ? "" : ", fighters kept alive") +
+           std::to_string(r.scripterrors) +
+           (r.lockups > 0 ? ", lock-ups " + std::to_string(r.lockups) : "") +
+           (r.fightersfreed ? "" : ", fighters kept alive") +
            (r.missingsounds.empty() ? ""
                                     : ", missing sounds " + std::to_string(r.missingsounds.size()));
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/sim/PlayerChoice.h"
@@ -27,6 +28,8 @@ public:
         // Hit points the player lost over the fight (healing not counted back).
         std::int32_t damagetaken = 0;
         std::int32_t scripterrors = 0;
+        // Times the fight's watchdog pushed a stalled phase on: a fault of the game's.
+        std::int32_t lockups = 0;
         // The first line of each script error, in order.
         std::vector<std::string> errors{};
         // What the game logged during the fight, and every command the fight ran.
@@ -83,6 +86,12 @@ public:
     // generator's step taken fight + 1 times, so that runs of neighbouring bases do not
     // replay each other's fights the way base + fight would.
     static std::int32_t fightseed(std::int32_t base, std::int32_t fight);
+    // The generator's start for a fight of that seed, mixed as the program mixes --seed:
+    // the generator's state is its seed, so fight K+1 would otherwise replay fight K's draws
+    // one step on.
+    static std::int32_t generatorseed(std::int32_t seed);
+    // Whether a log line is the fight's watchdog pushing a stalled phase on.
+    static bool lockup(std::string_view line);
 
     // Every card and fighter script run since the data was loaded, by its text.
     static const std::set<std::string>& scriptsrun();

@@ -160,6 +160,13 @@ std::vector<FirstFitController::CardPtr> FirstFitController::playable(const elem
     return cards;
 }
 
+std::vector<FirstFitController::CardPtr>
+FirstFitController::droptargets(const elements::Fighter& f) {
+    auto cards = playable(f);
+    std::erase_if(cards, [](const CardPtr& c) { return !c->takesdrops(); });
+    return cards;
+}
+
 bool FirstFitController::releasespares(const FighterPtr& f) {
     bool released = false;
     for (const auto& die : std::vector(f->dicepool)) {
@@ -181,7 +188,7 @@ bool FirstFitController::placedice(elements::Fighter& f) {
     bool placed = false;
     for (const auto& die : f.dicepool) {
         if (die->playinganimation || !die->available() || !die->assigned.expired()) continue;
-        for (const auto& card : playable(f)) {
+        for (const auto& card : droptargets(f)) {
             if (!card->ready || card->playinganimation) continue;
             if (card->shockedsetting < 1 && card->get_slotsfree() == 0) continue;
             if (placeon(card, die)) {
@@ -194,6 +201,7 @@ bool FirstFitController::placedice(elements::Fighter& f) {
 }
 
 bool FirstFitController::placeon(const CardPtr& card, const std::shared_ptr<elements::Dice>& die) {
+    if (!card->takesdrops()) return false;
     if (card->shockedsetting < 1) {
         card->assigndice(die);
         return !die->assigned.expired();

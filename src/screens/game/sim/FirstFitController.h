@@ -31,7 +31,8 @@ public:
     void listen(bool speaking);
     // Told each action that leaves nothing on the board to watch (a snap, a request).
     std::function<void(const std::string&)> tell;
-    // The die into the card as the screen lets a dropped one in: a shocked card takes it
+    // The die into the card as the screen lets a dropped one in (only on a card that takes
+    // drops, Equipment::takesdrops): a shocked card takes it
     // only in its shocked slots, and its shock goes once they are full; none while it goes.
     // True when the die went in.
     static bool placeon(const std::shared_ptr<elements::Equipment>& card,
@@ -47,6 +48,8 @@ protected:
     static bool animating(const elements::Fighter& f);
     // The cards on the fighter's board, the card it stole this turn and the spellbook last.
     static std::vector<CardPtr> playable(const elements::Fighter& f);
+    // Of those, the cards a die may be dropped on now.
+    static std::vector<CardPtr> droptargets(const elements::Fighter& f);
     // Every spare die taken out of its card, which fires; true when one was.
     static bool releasespares(const FighterPtr& f);
     // Every full card, and every countdown card whose count ran out; true when one was used.

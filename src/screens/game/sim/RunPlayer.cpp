@@ -12,6 +12,7 @@
 #include "game/app/ScriptedInput.h"
 #include "game/data/Gamedata.h"
 #include "game/script/Script.h"
+#include "game/sim/FightSimulator.h"
 #include "game/sim/FirstFitController.h"
 #include "game/state/Game.h"
 #include "game/state/RunEpisode.h"
@@ -96,6 +97,7 @@ RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t s
 RunPlayer::~RunPlayer() { kit::log::Log::setCallback(previous_); }
 
 void RunPlayer::logged(std::string_view line) {
+    if (FightSimulator::lockup(line)) ++result_.lockups;
     if (!line.starts_with("Script error")) return;
     ++result_.scripterrors;
     result_.errors.emplace_back(line.substr(0, line.find('\n')));
@@ -112,7 +114,8 @@ std::string RunPlayer::line(const Result& r) {
     return r.character + ", episode " + std::to_string(r.episode) + ", seed " +
            std::to_string(r.seed) + ": floors " + std::to_string(r.floors) + ", fights won " +
            std::to_string(r.fightswon) + ", gold " + std::to_string(r.gold) + ", result " +
-           r.result + ", script errors " + std::to_string(r.scripterrors);
+           r.result + ", script errors " + std::to_string(r.scripterrors) +
+           (r.lockups > 0 ? ", lock-ups " + std::to_string(r.lockups) : "");
 }
 
 void RunPlayer::frame() {

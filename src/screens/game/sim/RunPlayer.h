@@ -32,6 +32,8 @@ public:
         // "won", "lost", or what stopped the run ("stuck in states.Shopstate", ...).
         std::string result;
         std::int32_t scripterrors = 0;
+        // Times a fight's watchdog pushed a stalled phase on: a fault of the game's.
+        std::int32_t lockups = 0;
         // The first line of each script error, in order.
         std::vector<std::string> errors;
         // Every fight of the run, in order.

@@ -66,13 +66,16 @@ private:
 };
 
 Choice search(const FighterPtr& me, const std::vector<std::shared_ptr<elements::Equipment>>& cards,
-              const FighterPtr& foe, std::int32_t iterations, std::int32_t seed) {
+              const FighterPtr& foe, std::int32_t iterations, std::int32_t seed,
+              std::int32_t foeshownhp) {
     Borrowed borrowed(seed);
     AI::Settings& settings = AI::state().settings;
     settings.mode = AI::SliceMode::ITERATIONS;
     settings.sliceiterations = iterations + 1;
     settings.searchlimit = iterations;
-    AI::restart(*me, cards, *foe);
+    const bool hidden = foe->healthhidden();
+    AI::restart(*me, cards, *foe,
+                [&](ai::AIBoard& b) { SearchController::asseen(b, foeshownhp, hidden); });
     // One slice runs the whole count; a tree exhausted sooner ends it sooner.
     AI::think();
     const auto& next = AI::state().nextmove;
@@ -92,13 +95,28 @@ bool play(const Choice& c, const FighterPtr& me, const FighterPtr& foe) {
 
 } // namespace
 
+// A guess from the search's own generator, never the fight's: the search runs on it.
+void SearchController::asseen(ai::AIBoard& board, std::int32_t foeshownhp, bool foehidden) {
+    const ai::AIArena& arena = *AI::state().arena;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(board.self.ndice); ++i) {
+        ai::AIDice& d = board.self.dicepool[i];
+        if (const auto real = arena.realdice(d.actualdice); real && real->blind)
+            d.basevalue = lumenkit::Random::int_(1, 6);
+    }
+    if (foehidden) board.target.hp = foeshownhp;
+}
+
 SearchController::SearchController(std::int32_t iterations)
     : FirstFitController(true), iterations(std::clamp(iterations, 1, MAXITERATIONS)) {}
 
 bool SearchController::searchandplay(const FighterPtr& me, const FighterPtr& foe) {
     ++searches;
     const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(searches) * 7919u + 1u);
-    const Choice c = search(me, playable(*me), foe, iterations, lumenkit::Random::step(seed));
+    if (shownfoe.lock() != foe) foeshownhp = foe->maxhp;
+    shownfoe = foe;
+    if (!foe->healthhidden()) foeshownhp = foe->hp;
+    const Choice c =
+        search(me, droptargets(*me), foe, iterations, lumenkit::Random::step(seed), foeshownhp);
     if (c.endturn) return false;
     // A move the fight refuses would be chosen again: the first fit's placement instead, so
     // the turn goes on or ends.

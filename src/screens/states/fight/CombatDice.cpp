@@ -77,7 +77,7 @@ bool clickedonly(const elements::Dice& die) {
 
 // The die goes into the slot of the still card under its centre.
 void placedrop(const DicePtr& die, const CardPtr& card) {
-    if (!card->active || !card->availablethisturn) return;
+    if (!card->takesdrops()) return;
     const double px = die->x + die->dicesize * 0.5, py = die->y + die->dicesize * 0.5;
     if (onskillbutton(card, px, py)) return;
     const double height = card->height - (card->skillcard == "witch" ? 300 : 0);
@@ -92,7 +92,7 @@ void placedrop(const DicePtr& die, const CardPtr& card) {
 } // namespace
 
 void Combat::dropdiceonequipment(const DicePtr& die, const CardPtr& card) {
-    if (!die || !card || !card->active || !card->availablethisturn) return;
+    if (!die || !card || !card->takesdrops()) return;
     if (clickedonly(*die)) return;
     // Let go over a card sliding in, the die would look placed and be lost for the turn.
     if (sliding(card)) {

@@ -130,16 +130,14 @@ void levelline(Fighter& f, double X, double L) {
 }
 
 void hitpoints(Fighter& f, double anchor, double X, double Y) {
-    const char* cover = f.hasstatus("alternate_blind")        ? "Blind"
-                        : f.hasstatus("cannotseeenemyhealth") ? "???"
-                                                              : nullptr;
-    if (!cover) {
+    if (!f.healthhidden()) {
         const bool warning = anchor == Gfx::LEFT && Fight::state().playerlowhealthwarning;
         f.blindshadow->remove();
         f.blindshadowtext->remove();
         f.healthbar->draw(X, Y + 84, f.hp, f.maxhp, f.showhploss, warning);
         return;
     }
+    const char* cover = f.hasstatus("alternate_blind") ? "Blind" : "???";
     f.healthbar->remove();
     f.blindshadow->x = X;
     f.blindshadow->y = Y + 126;

@@ -292,6 +292,27 @@ TEST_F(EquipmentUse, PreventDefaultAndMaintainFuryLimitTheRepeat) {
     EXPECT_EQ(monster->hp, 8);
 }
 
+// A card that grants fury, used while fury is held, repeats on the fury held when it was used
+// and not on the fury its own repeats give back: it once fed itself for ever, a fight's
+// turn never ending while the target took no damage.
+TEST_F(EquipmentUse, ACardGrantingFuryRepeatsOnlyOnTheFuryItFound) {
+    auto t = addtemplate("Horn", {K::NORMAL});
+    t->script = "inflictself(FURY);";
+    t->scriptiffury = "attack(1);";
+    player->give("fury", 1);
+    auto c = card("Horn");
+    use(c, {4});
+    frames(31 + 10 * REPEATFRAMES);
+    EXPECT_EQ(monster->hp, 18) << "the use and its one repeat";
+    EXPECT_FALSE(c->playinganimation);
+    EXPECT_EQ(player->status("fury"), 1) << "the last use's own grant is kept";
+    // Used again later in the turn, it finds that fury and repeats once more.
+    use(c, {4});
+    frames(31 + 10 * REPEATFRAMES);
+    EXPECT_EQ(monster->hp, 16);
+    EXPECT_FALSE(c->playinganimation);
+}
+
 TEST_F(EquipmentUse, AlternateFuryCostsTheCardNextTurnAndSkillCardsNeverRepeat) {
     player->give("alternate_fury", 1);
     auto c = card("Club");

@@ -323,6 +323,25 @@ TEST_F(FightSimulatorTest, NeighbouringBasesShareNoFightSeed) {
               lumenkit::Random::step(FightSimulator::fightseed(1, 0)));
 }
 
+// Neighbouring fights of a set draw unrelated streams: fight K+1's draws are not fight K's
+// a few steps on, as they were while a fight's seed was the generator's start.
+TEST_F(FightSimulatorTest, NeighbouringFightsDrawUnrelatedStreams) {
+    const auto draws = [](std::int32_t seed) {
+        lumenkit::Random::set_seed(FightSimulator::generatorseed(seed));
+        std::vector<std::int32_t> d;
+        for (int i = 0; i < 24; ++i) d.push_back(lumenkit::Random::gen31());
+        return d;
+    };
+    for (std::int32_t base : {1, 901, -1707773468})
+        for (std::int32_t k = 0; k < 8; ++k) {
+            const auto a = draws(FightSimulator::fightseed(base, k));
+            const auto b = draws(FightSimulator::fightseed(base, k + 1));
+            for (std::size_t shift = 0; shift < 4; ++shift)
+                EXPECT_FALSE(std::equal(b.begin(), b.end() - 4, a.begin() + shift))
+                    << "base " << base << ", fight " << k << ", shift " << shift;
+        }
+}
+
 // With skills on, the player presses its ordinary skill card's button; without, never.
 TEST_F(FightSimulatorTest, WithSkillsThePlayerPressesItsSkillCard) {
     expectclean(FightSimulator::play(clock, "Warrior", "Yeti", 1));

@@ -67,4 +67,23 @@ TEST_F(FirstFitRust, AShockedCountdownCardIsReleasedBeforeItCounts) {
     EXPECT_TRUE(playeruntil("player", true, 60)) << "the enemy's turn never ended\n" << tracetext();
 }
 
+// A card spent for the turn (a Fury use's mark) or switched off takes no die from the
+// player, as the screen's drop refuses one: the player ends its turn with its dice unused.
+TEST_F(FirstFitRust, NoDieGoesOnACardTheScreenRefuses) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    monster->maxhp = monster->hp = 999;
+    script->idle = true;
+    begin(player, monster);
+    ASSERT_TRUE(playeruntil("player", true, 60)) << tracetext();
+    bool spent = true;
+    for (const auto& c : player->equipment) {
+        (spent ? c->availablethisturn : c->active) = false;
+        spent = !spent;
+    }
+    script->idle = false;
+    ASSERT_TRUE(playeruntil("player", false, 30)) << tracetext();
+    for (const auto& c : player->equipment) EXPECT_EQ(c->timesused, 0) << c->name;
+    EXPECT_EQ(monster->hp, 999);
+}
+
 } // namespace

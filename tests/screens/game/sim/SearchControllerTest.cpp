@@ -1,0 +1,41 @@
+#include "support/game/FightFixture.h"
+
+#include "ai/AIArena.h"
+#include "ai/AIBoard.h"
+#include "ai/MonteCarloTreeSearchAI.h"
+#include "game/sim/SearchController.h"
+#include "lumenkit/Random.h"
+
+namespace {
+
+using SearchSight = FightFixture;
+
+// The search's board holds what the screen shows: blind dice as guesses, not their faces,
+// and a covered health bar as it last showed; seen dice and a shown bar as they are.
+TEST_F(SearchSight, BlindDiceAndACoveredBarAreNotPeekedAt) {
+    auto [player, monster] = matchup("Warrior", "Frog");
+    script->idle = true;
+    begin(player, monster);
+    for (int i = 0; i < 3600 && !states::Combat::playerallocating(); ++i) frames(1);
+    ASSERT_TRUE(states::Combat::playerallocating()) << tracetext();
+    ASSERT_GE(player->dicepool.size(), 2u);
+    for (const auto& d : player->dicepool) d->basevalue = 6, d->blind = true;
+    player->dicepool.front()->blind = false;
+    auto& ai = ai::MonteCarloTreeSearchAI::state();
+    ai.arena = std::make_unique<ai::AIArena>();
+    lumenkit::Random::set_seed(1);
+    for (const bool hidden : {false, true}) {
+        ai::AIBoard board;
+        board.takesnapshot(*ai.arena, *player, player->equipment, *monster);
+        SearchController::asseen(board, 7, hidden);
+        EXPECT_EQ(board.self.dicepool[0].basevalue, 6) << "a seen die as it shows";
+        int guessed = 0;
+        for (std::size_t i = 1; i < static_cast<std::size_t>(board.self.ndice); ++i)
+            guessed += board.self.dicepool[i].basevalue != 6;
+        EXPECT_GE(guessed, 1) << "every blind die read as its face";
+        EXPECT_EQ(board.target.hp, hidden ? 7 : monster->hp);
+    }
+    ai.arena.reset();
+}
+
+} // namespace
