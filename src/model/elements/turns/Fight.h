@@ -94,10 +94,15 @@ public:
                            double delay = 0, const dyn::Value& extra = {});
     // Replaces the queue by an empty one.
     static void clearqueue();
-    // The statuses that act every frame, then the head of the queue unless a delay holds it.
+    // The head of the queue, unless a delay holds it.
     static void runqueue();
+    // The statuses that act every frame and the fighters' own updates.
     static void updatestatuses();
-    // Cards count down and animate, dice follow their slots.
+    // Dice follow their slots, and the one under the mouse and the one dragged count in.
+    static void updatedice();
+    // Cards count down and animate.
+    static void updatecards();
+    // Both, cards first: a frame of the board when no queue runs between them.
     static void updateboard();
     // What drawing a counter card's locked slot does each frame: the card opens once
     // counted up, also when nothing draws the fight.

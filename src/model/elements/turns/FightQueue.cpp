@@ -45,7 +45,6 @@ void Fight::updatestatuses() {
 
 void Fight::runqueue() {
     State& s = state();
-    updatestatuses();
     if (s.queuedelay > 0) {
         s.queuedelay = std::max(0.0, s.queuedelay - Game::state().deltatime);
         return;
@@ -61,8 +60,7 @@ void Fight::runqueue() {
     if (const auto at = std::find(q.begin(), q.end(), head); at != q.end()) q.erase(at);
 }
 
-// Cards count down and animate, dice follow their slots: every frame, as on the screen.
-void Fight::updateboard() {
+void Fight::updatecards() {
     for (const auto& f : {player(), monster()}) {
         if (!f) continue;
         auto cards = f->updatedcards();
@@ -71,11 +69,22 @@ void Fight::updateboard() {
             c->update();
             if (c->locked >= 1 && !c->unlockedthisturn) unlockstep(*c);
         }
-        auto dice = f->dicepool;
-        // Each die counts itself in, the one under the mouse and the one dragged by number.
-        if (f == player()) Game::ui().id_dice = Game::ui().hot_dice = 0;
+    }
+}
+
+void Fight::updatedice() {
+    // Each die counts itself in, the one under the mouse and the one dragged by number.
+    Game::ui().id_dice = Game::ui().hot_dice = 0;
+    for (const auto& f : {player(), monster()}) {
+        if (!f) continue;
+        const auto dice = f->dicepool;
         for (const auto& d : dice) d->update();
     }
+}
+
+void Fight::updateboard() {
+    updatecards();
+    updatedice();
 }
 
 // The locked slot's timer: a card counted up to its lock opens as the flash fades.

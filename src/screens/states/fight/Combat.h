@@ -26,8 +26,9 @@ class Equipment;
 namespace states {
 
 // The fight screen: the fight's rules (the queue and its modes, turns, countdowns) are the
-// model's Fight; the screen adds its sprites, drawing and the mouse. Each frame, update runs
-// the queue, then every card and die of both fighters, then draws.
+// model's Fight; the screen adds its sprites, drawing and the mouse. Each frame, update moves
+// the dice and drops the dragged one, runs the queue, then the fighters and every card, then
+// draws.
 class Combat : public GameScreen<Combat>, public elements::Fight {
 public:
     // Combat leaves by the fight's change of screen by name, not by class.

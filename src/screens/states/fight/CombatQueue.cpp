@@ -48,19 +48,20 @@ void countdownsdue() {
 
 } // namespace
 
-// The queue runs first, then the cards and dice, then the drop: what a command rolls or
-// deals updates in the frame it appears, and a seeded run's later draws follow from this
-// order, so a recorded run replays only on it.
+// The dice and the drop come first, so a die let go this frame lands before the queue
+// runs; then the queue, the fighters, the limit break and the cards.
 void Combat::update() {
     const bool onscreen = state().onscreen;
     if (onscreen) Screen::startupdate();
     if (onscreen && screen().background) screen().background->update();
+    updatedice();
+    if (onscreen) dragdice();
     runqueue();
     // The command that left the screen ends the frame: nothing of the old screen runs on.
     if (state().forcescenechange) return;
+    updatestatuses();
     limitbreak();
-    updateboard();
-    if (onscreen) dragdice();
+    updatecards();
     if (onscreen) choosespellslot();
     initialstrike();
     countdownsdue();
