@@ -4,7 +4,6 @@
 #include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "states/viewers/ViewCutscene.h"
 #include "game/ui/FadeControl.h"
 #include "BuildPaths.h"
+#include "support/game/TextPattern.h"
 
 namespace {
 
@@ -174,12 +174,12 @@ TEST_F(ShippedCutscenes, EveryEndingAFightFadesOutToFadesBackIn) {
 
 // The lines a scene writes out in its speak() calls: split at "|", mood markers dropped.
 std::vector<std::vector<std::string>> writtenboxes(const std::string& script) {
-    static const std::regex speak(R"re(\bspeak\("[^"]+",\s*"([^"]*)"\))re");
-    static const std::regex mood(R"(\{[^}]*\})");
+    static const TextPattern speak(R"re(\bspeak\("[^"]+",\s*"([^"]*)"\))re");
+    static const TextPattern mood(R"(\{[^}]*\})");
     std::vector<std::vector<std::string>> boxes;
-    for (std::sregex_iterator m(script.begin(), script.end(), speak), end; m != end; ++m) {
+    for (const auto& m : speak.matches(script)) {
         std::vector<std::string> lines;
-        std::string text = std::regex_replace((*m)[1].str(), mood, "");
+        std::string text = mood.erased(m[1]);
         for (std::size_t from = 0, bar = 0; bar != std::string::npos; from = bar + 1) {
             bar = text.find('|', from);
             lines.push_back(text.substr(from, bar == std::string::npos ? bar : bar - from));
