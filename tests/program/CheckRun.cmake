@@ -31,6 +31,17 @@ function(hang_limit out)
   set(${out} ${seconds} PARENT_SCOPE)
 endfunction()
 
+# Runs a command under the hang limit, its output in out and err and its exit in code; a
+# non-zero exit joins the caller's problems, named NAME. A macro, so the caller reads them.
+macro(run_noting_exit name)
+  hang_limit(limit ${ARGN})
+  execute_process(COMMAND ${ARGN}
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
+  if(NOT code EQUAL 0)
+    string(APPEND problems "${name}: exit code ${code}\n${out}${err}\n")
+  endif()
+endmacro()
+
 # input_frames(<out> <input file>): the frames the file's steps can take: a numbered step's
 # frame, a "+N" step N frames after the one before, and each wait-screen's limit.
 function(input_frames out file)

@@ -52,12 +52,7 @@ function(run name arguments steps)
   set(ENV{ROLLMIRE_STORAGE} "${storage}")
   set(command "${PROGRAM}" --headless --input "${storage}/input.txt" --report
     "${storage}/report.txt" ${arguments})
-  hang_limit(limit ${command})
-  execute_process(COMMAND ${command}
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${limit})
-  if(NOT code EQUAL 0)
-    string(APPEND problems "${name}: exit code ${code}\n${out}${err}\n")
-  endif()
+  run_noting_exit(${name} ${command})
   set(report "")
   if(EXISTS "${storage}/report.txt")
     file(READ "${storage}/report.txt" report)

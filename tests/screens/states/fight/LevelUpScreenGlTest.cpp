@@ -52,6 +52,17 @@ protected:
         elements::LevelProgress::state().lastlevelexp = last;
         elements::LevelProgress::state().nextlevelexp = next;
     }
+    // The won fight's banner, shown from its start with the fight's gold and points.
+    void startbanner(int gold, int points) {
+        MyLocale::init("en");
+        ASSERT_TRUE(MyLocale::changeto("en", false));
+        auto& s = LevelUpScreen::state();
+        ASSERT_TRUE(s.winanimation && s.winanimation->winintro);
+        s.state = "youwinanimation";
+        s.winanimationstate = "during";
+        Game::state().deltatime = 1.0 / 60;
+        s.winanimation->show(gold, points, nullptr);
+    }
     kit::gpu::Bitmap levelupshot(int n, const char* name) {
         for (int i = 0; i < n; ++i) {
             clock.advanceFrames(1);
@@ -164,14 +175,7 @@ TEST_F(LevelUpScreenGlTest, ThePanelsLinesReadAtEveryStep) {
 // About 40 frames into the banner the coins' count has popped in: it starts where it was
 // printed, right of the coin, not half its width to the left and under the coin.
 TEST_F(LevelUpScreenGlTest, TheCoinsCountStandsBesideTheCoin) {
-    MyLocale::init("en");
-    ASSERT_TRUE(MyLocale::changeto("en", false));
-    auto& s = LevelUpScreen::state();
-    ASSERT_TRUE(s.winanimation && s.winanimation->winintro);
-    s.state = "youwinanimation";
-    s.winanimationstate = "during";
-    Game::state().deltatime = 1.0 / 60;
-    s.winanimation->show(1, 2, nullptr);
+    ASSERT_NO_FATAL_FAILURE(startbanner(1, 2));
     levelupshot(40, "levelup_coins.png");
     const auto layout = ScreenLayout::of(*stage, 3840, 2160);
     bool drawn = false;
@@ -189,14 +193,8 @@ TEST_F(LevelUpScreenGlTest, TheCoinsCountStandsBesideTheCoin) {
 // Past the banner's intro, while it loops and the screen counts, the fight's gold stands beside
 // the coin and its points beside the star (the intro's own art sent both out again at once).
 TEST_F(LevelUpScreenGlTest, TheGoldAndThePointsStayBesideCoinAndStarWhileTheBannerLoops) {
-    MyLocale::init("en");
-    ASSERT_TRUE(MyLocale::changeto("en", false));
-    auto& s = LevelUpScreen::state();
-    ASSERT_TRUE(s.winanimation && s.winanimation->winintro);
-    s.state = "youwinanimation";
-    s.winanimationstate = "during";
-    Game::state().deltatime = 1.0 / 60;
-    s.winanimation->show(7, 3, nullptr);
+    ASSERT_NO_FATAL_FAILURE(startbanner(7, 3));
+    const auto& s = LevelUpScreen::state();
     levelupshot(150, "levelup_looping.png");
     ASSERT_EQ(s.winanimation->state, elements::WinCombatAnimation::LOOP);
     const auto layout = ScreenLayout::of(*stage, 3840, 2160);
