@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,10 +19,29 @@
 #include "game/state/Game.h"
 #include "utils/DesktopFile.h"
 #include "game/locale/MissingTranslations.h"
+#include "BuildPaths.h"
 
 namespace {
 
 using utils::MissingTranslations;
+
+// Every language the game offers, the pseudo-translation included.
+std::vector<std::string> shippedlanguages() {
+    std::vector<std::string> languages;
+    for (const std::string& lang : MyLocale::state().supportedlanguages)
+        if (!lang.empty()) languages.push_back(lang);
+    return languages;
+}
+
+// The texts a language writes as English does (a name, a noise), one a line in
+// tests/fixtures/locale/kept/<lang>.txt; no file keeps none.
+std::set<std::string> keptasenglish(const std::string& lang) {
+    std::set<std::string> kept;
+    std::ifstream in(std::string(ROLLMIRE_FIXTURES) + "/locale/kept/" + lang + ".txt");
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) kept.insert(line);
+    return kept;
+}
 
 // The developer's missing-translation report over the shipped data: every language
 // covers every text of the tables.
@@ -46,7 +66,9 @@ protected:
 TEST_F(TranslationReportTest, EveryLanguageCoversTheData) {
     ASSERT_GT(Gamedata::state().equipmenttemplates.size(), 50u);
     // English lists every text too, as shown unchanged.
-    for (const char* lang : {"en", "qps", "tr", "ru"}) {
+    const auto languages = shippedlanguages();
+    ASSERT_GE(languages.size(), 4u);
+    for (const std::string& lang : languages) {
         ASSERT_TRUE(MyLocale::changeto(lang, false)) << lang;
         ASSERT_TRUE(MissingTranslations::run()) << lang;
         const auto& report = MissingTranslations::state().report;
@@ -68,10 +90,9 @@ TEST_F(TranslationReportTest, NameTablesHoldOnlyTheDatasTexts) {
     for (const auto& f : d.fightertemplates) fighters.insert(f->name);
     const std::pair<const char*, const std::set<std::string>*> tables[] = {
         {"equipment", &cards}, {"skills", &gadgets}, {"fighters", &fighters}};
-    for (const char* lang : {"en", "qps", "tr", "ru"})
+    for (const std::string& lang : shippedlanguages())
         for (const auto& [table, texts] : tables) {
-            const auto t =
-                LocaleTable::load("locale/" + std::string(lang) + "/" + table, ",", true);
+            const auto t = LocaleTable::load("locale/" + lang + "/" + table, ",", true);
             for (std::size_t c = 0; c < t.size(); ++c) {
                 if (t[c][0].find('_') != std::string::npos) continue; // a translated column
                 for (std::size_t r = 1; r < t[c].size(); ++r)
@@ -103,22 +124,21 @@ bool wordless(const std::string& text) {
 }
 
 // A player of a translated language reads no English: texts without a letter need no
-// word, and a few stay as written in a language on purpose.
+// word, and a few stay as written in a language on purpose (Turkish writes most of the
+// heroes' and bosses' names in the same letters, has the word "Robot" too, and hears the
+// creatures' noises alike).
 TEST_F(TranslationReportTest, NoShippedTextIsLeftInEnglish) {
     const std::pair<const char*, const char*> tables[] = {
         {"equipment", ","},    {"skills", ","},        {"fighters", ","}, {"strings", ","},
         {"enemystrings", ";"}, {"introductions", ";"}, {"cutscenes", ";"}};
-    // Turkish writes these names in the same letters, has the word "Robot" too, and the
-    // creatures' noises sound alike in both languages.
-    const std::set<std::string> turkish = {"Yeti",       "Kraken",    "Buster", "Barnaby",
-                                           "Morwenna",   "Ziza Rava", "Val",    "Robot",
-                                           "Ooooooh...", "Bravo.",    "Blorp.", "Grr."};
-    const std::pair<const char*, std::set<std::string>> languages[] = {{"ru", {}}, {"tr", turkish}};
-    for (const auto& [lang, kept] : languages)
+    for (const std::string& lang : shippedlanguages()) {
+        if (lang == "en" || MyLocale::ispseudolanguage(lang)) continue;
+        const std::set<std::string> kept = keptasenglish(lang);
         for (const auto& [table, delimiter] : tables)
             for (const std::string& text : leftinenglish(lang, table, delimiter))
                 EXPECT_TRUE(wordless(text) || kept.count(text))
                     << lang << " " << table << " leaves in English: " << text;
+    }
 }
 
 } // namespace
