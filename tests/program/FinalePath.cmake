@@ -30,6 +30,8 @@ endfunction()
 probe(door 200,175,160,20=B8323A~60)
 # The host's first line, white in its box over the lit stage, not a black screen.
 probe(cutscene 505,238,280,15=FFFFFF 505,268,280,15=FFFFFF)
+# The line-up: the Inventor under the pointer in its own colours, the Thief in the dark.
+probe(lineup 705,395,55,60=C8742A~30 312,440,36,45=1E3232~12)
 # The hero choice: its white "Rules" and the "Start" button.
 probe(hero 433,488,60,14=FFFFFF)
 # Each floor's white floor number under the stars; the stage's "Final Floor".

@@ -192,6 +192,41 @@ void silhouette(cairo_t* cr, const std::string& n, int w, int h) {
     fillInk(cr, P::hex(0xF2C230), std::max(2.0, h * 0.03));
 }
 
+// The finale's line-up: the six heroes where the screen's pointer finds them (their
+// bodies' middles, as shares of the picture), the back row smaller; the one a name picks stands in
+// a spotlight, the others wait in the dark.
+void lineup(cairo_t* cr, const std::string& n, int w, int h) {
+    struct Spot {
+        const char* hero;
+        double x, y;
+    };
+    static const Spot spots[] = {{"warrior", 0.409, 0.567}, {"inventor", 0.573, 0.576},
+                                 {"robot", 0.751, 0.597},   {"thief", 0.258, 0.632},
+                                 {"witch", 0.118, 0.833},   {"jester", 0.878, 0.857}};
+    for (const Spot& s : spots) {
+        const bool lit = P::has(n, s.hero);
+        const double fh = h * (0.23 + 0.2 * (s.y - 0.56)) * (lit ? 1.08 : 1.0), fw = fh * 0.62;
+        if (lit) {
+            P::ellipse(cr, w * s.x, h * s.y + fh * 0.36, fw * 0.62, fh * 0.06);
+            P::set(cr, P::hex(0xFFF2B0), 0.45);
+            cairo_fill(cr);
+        }
+        cairo_save(cr);
+        cairo_translate(cr, w * s.x - fw / 2, h * s.y - fh * 0.62);
+        cairo_push_group(cr);
+        Figures::character(cr, s.hero, static_cast<int>(fw), static_cast<int>(fh));
+        cairo_pattern_t* figure = cairo_pop_group(cr);
+        cairo_set_source(cr, figure);
+        cairo_paint(cr);
+        if (!lit) {
+            P::set(cr, P::hex(0x120C1E), 0.6);
+            cairo_mask(cr, figure);
+        }
+        cairo_pattern_destroy(figure);
+        cairo_restore(cr);
+    }
+}
+
 // A map figure's frame: the game centres the frame on the figure's node, so the character
 // stands in its middle with its feet a little below the centre, where the node's spot is, and
 // its head low enough to stay on the screen on a node of the top row.
@@ -258,6 +293,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"flat", flat},
         {"word", word},
         {"silhouette", silhouette},
+        {"lineup", lineup},
         {"banner", Banner::draw},
         {"sign", Marks::sign},
         {"arrow", Marks::arrow},

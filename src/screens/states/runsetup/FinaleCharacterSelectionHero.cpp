@@ -166,9 +166,9 @@ void FinaleCharacterSelection::drawspeech() {
         const auto at = static_cast<std::int32_t>(i);
         if (at > s.textboxprogress) continue;
         const bool done = s.textboxes[i]->displaytitle(
-            StageSize::current().widthmid, 480, name, l.col, Game::splitandtrim(s.translatedwords[i], "|"), true,
-            lumenkit::Gfx::CENTER, lumenkit::Gfx::BOTTOM, l.sound,
-            "characters/" + n + "/charicon_" + n, true);
+            StageSize::current().widthmid, 480, name, l.col,
+            Game::splitandtrim(s.translatedwords[i], "|"), true, lumenkit::Gfx::CENTER,
+            lumenkit::Gfx::BOTTOM, l.sound, "characters/" + n + "/charicon_" + n, true);
         if (done && at == s.textboxprogress) ++s.textboxprogress;
     }
 }
@@ -188,16 +188,18 @@ void FinaleCharacterSelection::showrules() {
 void FinaleCharacterSelection::drawrules() {
     State& s = state();
     const auto& fonts = MyLocale::state();
-    const std::vector<std::string> lines = rulelines();
+    // The rules are read at 720p: the game's face a fifth larger, 12 px there.
+    std::vector<std::string> lines = rulelines();
+    for (std::string& line : lines) line = "[120%]" + line;
     if (s.twidth == 0)
         for (const std::string& line : lines)
-            s.twidth = std::max(s.twidth, Symbol::bounds(line).width);
+            s.twidth = std::max(s.twidth, Symbol::bounds(line, fonts.gamefont).width);
     const double x = StageSize::current().widthmid - s.twidth / 2.0;
     const double y0 = s.uioffset->y + StageSize::current().heightmid + 400;
     leftprint("", x, y0 - 30, "[120%]" + MyLocale::translate("Rules"), fonts.headerfont);
     for (std::size_t i = 0; i < lines.size(); ++i)
         leftprint("episoderulesdesc" + std::to_string(i), x, y0 + 92 + 100.0 * i, lines[i],
-                  fonts.gamefontsmall);
+                  fonts.gamefont);
     const double half = ExtendedGui::state().halfbuttonwidth;
     Gui::moveto(half * 0.2, 120);
     if (Art::getbutton().showanddraw("Back")) fadeoutthen(&changetoselectionscreen);
