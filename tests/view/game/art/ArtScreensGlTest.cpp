@@ -127,6 +127,27 @@ TEST_F(ArtScreensGlTest, WidgetSetDrawsEveryButtonLookAndStretchedPanels) {
     EXPECT_NE(shot.pixel(1120, 190), shot.pixel(1090, 190)) << "the panel is drawn";
 }
 
+// A picture cut by a nine-slice grid holds the grid and its right and bottom borders as
+// wide as its left and top ones: a smaller one draws its far end cap twice.
+TEST_F(ArtScreensGlTest, NineSlicedPicturesHoldTheirGrids) {
+    struct Cut {
+        const char* image;
+        double x, y, w, h;
+    };
+    for (const Cut& c : {Cut{"ui/panels/small_blue", 116, 171, 604, 319},
+                         {"ui/panels/small_silence", 116, 171, 604, 319},
+                         {"ui/panels/witch/emptyslot", 68, 70, 642, 383},
+                         {"ui/panels/witch/upgradedslot", 68, 70, 642, 383},
+                         {"ui/panels/witch/spellbookslot_red", 44, 34, 537, 11},
+                         {"ui/combat/healthbar_front", 37, 11, 560, 80},
+                         {"ui/combat/limitbar_front", 37, 11, 560, 80},
+                         {"ui/panels/robot/calculate_grayunit", 10, 8, 202, 47}}) {
+        auto& picture = sprite(c.image, 0, 0);
+        EXPECT_GE(picture.get_width(), 2 * c.x + c.w) << c.image;
+        EXPECT_GE(picture.get_height(), 2 * c.y + c.h) << c.image;
+    }
+}
+
 // The 4K set shows the same stage as the 1080 set, from pictures of twice the resolution that
 // the game picks by the art setting (the area's background, the fighter's atlas).
 TEST_F(ArtScreensGlTest, TheFourKSetDrawsTheStageAsTheOtherSetDoes) {
