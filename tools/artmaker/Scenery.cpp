@@ -371,11 +371,19 @@ const Area kAreas[] = {
     {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage},
 };
 
-// A cream board at the top middle, for a screen's title drawn on it: high enough that the
-// tooltips above the doors below stay clear of the title.
+// A cream board hung at the top middle on two ropes, for a screen's title drawn on it: whole
+// on the screen, and short enough that the tooltips over the doors below (their tops 55 px
+// down a 720p screen) stay clear of it.
 void signboard(cairo_t* cr, int w, int h) {
     const double line = std::max(3.0, w * 0.004);
-    P::rounded(cr, w * 0.33, -h * 0.03, w * 0.34, h * 0.115, h * 0.03);
+    for (const double x : {0.38, 0.62}) {
+        cairo_move_to(cr, w * x, 0);
+        cairo_line_to(cr, w * x, h * 0.02);
+    }
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, line * 2);
+    cairo_stroke(cr);
+    P::rounded(cr, w * 0.34, h * 0.008, w * 0.32, h * 0.064, h * 0.025);
     P::shade(cr, P::hex(0xFFF3D6), line * 1.5);
 }
 

@@ -35,9 +35,8 @@ using Tooltips = displayobjects::TooltipManager;
 
 constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960};
 constexpr double DOORY = 428;
-// Where the backdrop's sign sits (its board reaches past the top edge); the title is drawn
-// 75 below it.
-constexpr double SIGNY = -50;
+// Where the backdrop's sign sits; the title is drawn 75 below it, in the board's middle.
+constexpr double SIGNY = -62;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 constexpr std::uint32_t SIGNRED = 0xA9283B;
 

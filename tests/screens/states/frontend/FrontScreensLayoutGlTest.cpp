@@ -191,6 +191,23 @@ TEST_F(FrontScreensLayoutGlTest, TheTitleButtonLeavesTheSignsRopesInSight) {
     Gamedata::getchar("Warrior")->playedas = false;
 }
 
+// The doors' "Episodes" board hangs whole below the window's top, and the tooltip of a door
+// under it keeps clear of it: the board reached past the top edge and down behind door 4's
+// tooltip.
+TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
+    Episodestate::state().character = Gamedata::state().charactertemplates.front();
+    lumenkit::Scene::change(Episodestate::reflection());
+    const auto shot =
+        frames([] { lumenkit::Scene::update(); }, 120, 1825 + 120 + 239, 428 + 85 + 373);
+    save(shot, "doors_board");
+    const auto cream = [](std::uint32_t rgba) {
+        return channel(rgba, 0) > 225 && channel(rgba, 1) > 215 && channel(rgba, 2) > 180;
+    };
+    EXPECT_TRUE(cream(at(shot, 1410, 90))) << "the board";
+    EXPECT_FALSE(cream(at(shot, 1920, 6))) << "the window's top row";
+    EXPECT_FALSE(cream(at(shot, 2100, 153))) << "over the tooltip's top";
+}
+
 // The character select's two arrows stand level, where their presses and click boxes are: the
 // left one, the right one turned, was drawn a third of its height higher.
 TEST_F(FrontScreensLayoutGlTest, TheCharacterArrowsStandLevel) {
