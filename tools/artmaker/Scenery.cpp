@@ -115,7 +115,8 @@ void towers(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 
 void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    cairo_arc(cr, w * 0.78, h * 0.18, h * 0.08, 0, 2 * M_PI); // the moon
+    // The moon in the top right corner, clear of the map's nodes as the jungle's sun.
+    cairo_arc(cr, w * 0.975, h * 0.03, h * 0.08, 0, 2 * M_PI);
     P::shade(cr, P::hex(a.light), 5);
     for (int layer = 0; layer < 2; ++layer)
         for (int i = 0; i < 9; ++i) {
@@ -165,7 +166,8 @@ void crystals(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 
 void leaves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    cairo_arc(cr, w * 0.2, h * 0.15, h * 0.1, 0, 2 * M_PI); // the sun
+    // The sun in the top right corner, where no map node and no fight's text lies.
+    cairo_arc(cr, w * 0.975, h * 0.03, h * 0.09, 0, 2 * M_PI);
     P::shade(cr, P::hex(a.light), 5);
     ridge(cr, w, h, h * 0.6, h * 0.12, 10, P::hex(a.far), s, false);
     for (int i = 0; i < 12; ++i) {
