@@ -126,9 +126,11 @@ void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, do
     const std::string label = f.hassuper ? "Super " + f.name : f.name;
     const bool right = position == Gfx::RIGHT && label.size() >= 9;
     Text::align() = right ? Text::RIGHT : Text::LEFT;
-    print(*f.textfield[1], right ? c + 396 : c, y, FighterName::shown(f), Text::align(), nullptr);
+    // The party's leader and dice read at 720p, as the plain bar's gold and dice do.
+    print(*f.textfield[1], right ? c + 396 : c, y, FighterName::shown(f), Text::align(),
+          l.readablefont);
     Text::align() = Text::RIGHT;
-    print(*f.textfield[2], c + 600, y, f.dicecount(), Text::RIGHT, nullptr);
+    print(*f.textfield[2], c + 600, y, f.dicecount(), Text::RIGHT, l.readablefont);
     Text::align() = Text::LEFT;
     const auto party = Monstermode::state().cardlist.size();
     std::string line;
