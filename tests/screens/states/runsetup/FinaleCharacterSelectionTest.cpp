@@ -125,8 +125,11 @@ TEST_F(FinaleCharacterSelectionTest, AClickAnywhereConfirmsTheHeroHighlightedLas
     const auto shot = at(1570, 1225);
     save(shot, "finale_lineup");
     EXPECT_EQ(Selection::state().characterselection, 2);
-    const std::uint32_t coat = RunSetupShots::at(shot, 1620, 1290);
+    // The line-up lights the Warrior in its row and leaves the others in the dark.
+    const std::uint32_t coat = RunSetupShots::at(shot, 1635, 1215);
     EXPECT_GT(channel(coat, 0), channel(coat, 1) + 60) << "the Warrior's red coat, lit";
+    const std::uint32_t thief = RunSetupShots::at(shot, 990, 1365);
+    EXPECT_LT(channel(thief, 1), 80) << "the Thief's green coat, dark";
     at(10, 10);
     EXPECT_EQ(Selection::state().characterselection, 2) << "leaving a circle keeps the hero";
     click(10, 10);
