@@ -85,6 +85,23 @@ rollmire_program_test(rollmire_screensheet ../../tools/screensheet/ScreenSheet.c
   -DPROGRAM=$<TARGET_FILE:rollmire> -DSHEET=$<TARGET_FILE:contactsheet>
   -DSTORAGE=${CMAKE_BINARY_DIR}/screensheet_storage
   -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/screens)
+# The same sheet in each other listed language, test/shots/screens_<code>/screens.png: the
+# player's saved language is it, the buttons are pressed by their untranslated labels.
+set(language_list ${CMAKE_SOURCE_DIR}/data/text/locale/supportedlanguages.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${language_list})
+file(STRINGS ${language_list} sheet_languages)
+set(screensheets rollmire_screensheet)
+foreach(language IN LISTS sheet_languages)
+  string(STRIP "${language}" language)
+  if(language STREQUAL "" OR language STREQUAL "en")
+    continue()
+  endif()
+  rollmire_program_test(rollmire_screensheet_${language} ../../tools/screensheet/ScreenSheet.cmake
+    -DPROGRAM=$<TARGET_FILE:rollmire> -DSHEET=$<TARGET_FILE:contactsheet>
+    -DSTORAGE=${CMAKE_BINARY_DIR}/screensheet_storage_${language}
+    -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/screens_${language} -DLANGUAGE=${language})
+  list(APPEND screensheets rollmire_screensheet_${language})
+endforeach()
 # Both art sets from a small recipe; drawn again unchanged, nothing is redrawn.
 add_test(NAME art_rebuild
   COMMAND ${CMAKE_COMMAND} -DARTMAKER=$<TARGET_FILE:artmaker>

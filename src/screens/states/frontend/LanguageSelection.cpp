@@ -30,7 +30,8 @@ int LanguageSelection::calcColumns(int n) {
 std::string LanguageSelection::label(const std::string& language, const std::string& current) {
     const std::string own = MyLocale::languagename(language, language);
     if (language == current) return "[yellow]" + own + "[]";
-    std::string there = MyLocale::languagename(current, language);
+    // The current language's own table names the other language for its reader.
+    std::string there = MyLocale::languagename(language, current);
     for (char& c : there)
         if (c == ' ') c = '_';
     return own + " [gray](" + there + ")";
