@@ -61,6 +61,9 @@ rollmire_program_test(rollmire_viewershots ViewerShots.cmake -DPROGRAM=$<TARGET_
   -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/viewershots_storage
   -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/viewers
   -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/viewers_translator.txt)
+# A first start in the system's language: LANG, LC_ALL and LANGUAGE as gettext reads them.
+rollmire_program_test(rollmire_systemlanguage SystemLanguage.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/systemlanguage_storage)
 rollmire_program_test(rollmire_refusedstarts RefusedStarts.cmake
   -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/refusedstarts_storage)
 # Input steps that wait for a screen and press a button by its label, and their failures.
