@@ -1,6 +1,8 @@
 #include "states/frontend/LanguageSelection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "audio/AudioControl.h"
 #include "displayobjects/widgets/Button.h"
@@ -9,6 +11,7 @@
 #include "game/art/Art.h"
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
@@ -73,25 +76,32 @@ std::string LanguageSelection::languagegrid() {
     const int n = static_cast<int>(languages.size());
     const int cols = calcColumns(n);
     const int rows = (n + cols - 1) / cols;
-    const int bw = ExtendedGui::state().buttonwidth;
     const int ytop = -240 - static_cast<int>(rows * 120 * 0.5);
-    int colx = static_cast<int>(-(2 * cols - 1) * bw * 0.5) + 240;
+    std::vector<std::string> labels;
+    for (const std::string& lang : languages) labels.push_back(label(lang, l.currentlanguage));
+    // Columns as wide as the widest option, centred between the curtains: a long name in
+    // brackets stays off the next column and the curtains in every language.
+    int widest = 0;
+    for (const std::string& text : labels)
+        widest = std::max(widest, Symbol::bounds(text, l.legiblefont).width + RADIOBOX);
+    const int pitch = widest + COLUMNGAP;
+    int colx = -(pitch * (cols - 1) + widest) / 2;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
     Screen::align(0.5, 0.5);
     std::string chosen;
     int y = ytop;
     for (int i = 0; i < n; ++i) {
         const std::string& lang = languages[static_cast<std::size_t>(i)];
-        Gui::moveto(colx - static_cast<int>(bw * 0.5), y);
+        Gui::moveto(colx, y);
         Art::getgui("lang" + std::to_string(i) + l.currentlanguage)
-            .radio(label(lang, l.currentlanguage), lang == l.currentlanguage, l.legiblefont);
+            .radio(labels[static_cast<std::size_t>(i)], lang == l.currentlanguage, l.legiblefont);
         if (Gui::changed()) {
             chosen = lang;
             audio::AudioControl::play("buttonclick");
         }
         y += 120;
         if ((i + 1) % rows == 0) {
-            colx += bw + bw;
+            colx += pitch;
             y = ytop;
         }
     }
@@ -104,7 +114,7 @@ void LanguageSelection::translatorcredit() {
     const auto& l = MyLocale::state();
     if (l.currentlanguage == "en" || !MyLocale::translatationexists(TRANSLATORCREDIT)) return;
     Art::gettextfield().drawtranslate(StageSize::current().widthmid, 60, TRANSLATORCREDIT, 0xFFFFFF,
-                                      1.0, l.gamefont, lumenkit::Text::CENTER);
+                                      1.0, l.legiblefont, lumenkit::Text::CENTER);
 }
 
 void LanguageSelection::windowoptions() {

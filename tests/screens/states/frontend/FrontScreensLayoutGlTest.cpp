@@ -18,6 +18,7 @@
 #include "game/state/StageSize.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Data.h"
 #include "lumenkit/Input.h"
 #include "states/frontend/Credits.h"
 #include "states/frontend/LanguageSelection.h"
@@ -74,6 +75,20 @@ void played(std::initializer_list<const char*> names) {
     for (const char* n : names) Gamedata::getchar(n)->playedas = true;
 }
 
+// English and the listed languages with translation tables of their own: a language still
+// without them only shows English. The pseudo-translation, a translator's tool, is left out.
+std::vector<std::string> translatedlanguages() {
+    std::vector<std::string> out;
+    for (const std::string& lang : MyLocale::state().supportedlanguages)
+        if (lang == "en" ||
+            (!MyLocale::ispseudolanguage(lang) &&
+             lumenkit::Data::assetexists("data/text/locale/" + lang + "/strings.csv")))
+            out.push_back(lang);
+    return out;
+}
+
+// In every translated language: a text that grows past its room covers another or leaves
+// the window, and the failure names the language, the screen and the text.
 TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
     states::ViewCutscene::reflection();
     const bool thiefavailable = Gamedata::getchar("Thief")->available;
@@ -138,35 +153,41 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          },
          120, 1825 + 120 + 239, 428 + 85 + 373},
     };
-    for (const ScreenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.enter();
-        const auto shot =
-            frames([] { lumenkit::Scene::update(); }, c.frames, c.pointerx, c.pointery);
-        save(shot, std::string("layout_") + c.name);
-        const auto layout =
-            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
-        EXPECT_FALSE(layout.texts().empty());
-        bool shown = c.shows.empty();
-        for (const auto& b : layout.texts()) shown = shown || b.what == c.shows;
-        EXPECT_TRUE(shown) << c.shows;
-        // Whole 12 pixels, without the half pixel of rounding: the game font's plain lines
-        // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
-        EXPECT_EQ(layout.smalltexts(12.5), "");
-        EXPECT_EQ(layout.problems(c.ignored), "");
-        if (std::getenv("LAYOUTDUMP"))
-            for (const auto& b : layout.boxes)
-                std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " " << b.width
-                          << "x" << b.height << "\n";
-        // The next screen starts on an empty stage, whatever this one leaves.
-        lumenkit::Scene::change(Title::reflection());
-        Screen::forcestageclear();
-        Art::clearupdisplayobjects();
-        for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
-            Gamedata::getchar(n)->playedas = false;
-        Gamedata::getchar("Thief")->available = thiefavailable;
-        Mods::state().customModPath.reset();
-    }
+    const auto languages = translatedlanguages();
+    ASSERT_GE(languages.size(), 2u);
+    for (const std::string& lang : languages)
+        for (const ScreenCase& c : cases) {
+            SCOPED_TRACE("language " + lang + ", screen " + c.name);
+            ASSERT_TRUE(MyLocale::changeto(lang, false));
+            c.enter();
+            const auto shot =
+                frames([] { lumenkit::Scene::update(); }, c.frames, c.pointerx, c.pointery);
+            save(shot, std::string("layout_") + (lang == "en" ? "" : lang + "_") + c.name);
+            const auto layout =
+                ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+            EXPECT_FALSE(layout.texts().empty());
+            bool shown = c.shows.empty();
+            for (const auto& b : layout.texts())
+                shown = shown || b.what == MyLocale::translate(c.shows);
+            EXPECT_TRUE(shown) << c.shows;
+            // Whole 12 pixels, without the half pixel of rounding: the game font's plain lines
+            // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
+            EXPECT_EQ(layout.smalltexts(12.5), "");
+            EXPECT_EQ(layout.problems(c.ignored), "");
+            if (std::getenv("LAYOUTDUMP"))
+                for (const auto& b : layout.boxes)
+                    std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " "
+                              << b.width << "x" << b.height << "\n";
+            // The next screen starts on an empty stage, whatever this one leaves.
+            lumenkit::Scene::change(Title::reflection());
+            Screen::forcestageclear();
+            Art::clearupdisplayobjects();
+            for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
+                Gamedata::getchar(n)->playedas = false;
+            Gamedata::getchar("Thief")->available = thiefavailable;
+            Mods::state().customModPath.reset();
+        }
+    MyLocale::changeto("en", false);
     std::filesystem::remove_all(layoutmods());
 }
 
