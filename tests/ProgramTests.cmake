@@ -132,6 +132,16 @@ rollmire_program_test(rollmire_continuedrun ContinuedRun.cmake -DPROGRAM=$<TARGE
   -DDUMP=$<TARGET_FILE:savedump> -DPROBE=$<TARGET_FILE:pngprobe>
   -DSTORAGE=${CMAKE_BINARY_DIR}/continuedrun_storage -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/saves
   -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+# The Warrior's first episode in Japanese and in German from the title to a won fight, shot
+# under test/shots/runs_<code>/.
+foreach(language ja de)
+  rollmire_program_test(rollmire_languagerun_${language} LanguageRun.cmake
+    -DPROGRAM=$<TARGET_FILE:rollmire> -DLANGUAGE=${language}
+    -DSTORAGE=${CMAKE_BINARY_DIR}/languagerun_storage_${language}
+    -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/runs_${language}
+    -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/language_run.txt
+    -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+endforeach()
 # The Warrior's first episode played from the title to the scorecard and the unlocked Thief.
 rollmire_program_test(rollmire_wholerun WholeRun.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
   -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/wholerun_storage
