@@ -255,6 +255,43 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsReadOverTheTitle) {
     audio::AudioChannels::state().channels.clear();
 }
 
+// The language screen as a translator sees it, all listed languages offered, in each listed
+// language (the names in brackets come from its name table, there before its translations):
+// readable, nothing covered, every option between the stage's curtains.
+TEST_F(FrontScreensLayoutGlTest, TheLanguageGridFitsTheStageInEveryLanguage) {
+    // The curtains' inner edges on a 1280 x 720 window.
+    constexpr double LEFTCURTAIN = 230, RIGHTCURTAIN = 1055;
+    BuildConfig::state().debug_showtranslatormode = true;
+    for (const std::string& lang : MyLocale::state().supportedlanguages) {
+        if (lang.empty()) continue;
+        SCOPED_TRACE("language " + lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        lumenkit::Scene::change(LanguageSelection::reflection());
+        const auto shot = frames([] { lumenkit::Scene::update(); }, 5, 10, 10);
+        save(shot, "language_" + lang);
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        EXPECT_EQ(layout.smalltexts(12.5), "");
+        EXPECT_EQ(layout.problems(), "");
+        for (const std::string& offered : MyLocale::state().supportedlanguages) {
+            if (offered.empty()) continue;
+            const std::string own = MyLocale::languagename(offered, offered);
+            bool drawn = false;
+            for (const auto& b : layout.texts()) {
+                if (b.what.find(own) == std::string::npos) continue;
+                drawn = true;
+                EXPECT_GE(b.x, LEFTCURTAIN) << b.what;
+                EXPECT_LE(b.right(), RIGHTCURTAIN) << b.what;
+            }
+            EXPECT_TRUE(drawn) << own;
+        }
+        Screen::forcestageclear();
+        Art::clearupdisplayobjects();
+    }
+    BuildConfig::state().debug_showtranslatormode = false;
+    MyLocale::changeto("en", false);
+}
+
 // The language list as drawn: each shipped language's own name, the pseudo-language's only
 // in translator mode; a table's translator credit above it.
 TEST_F(FrontScreensLayoutGlTest, ThePseudoLanguageIsOfferedOnlyToTranslators) {
