@@ -75,18 +75,6 @@ void played(std::initializer_list<const char*> names) {
     for (const char* n : names) Gamedata::getchar(n)->playedas = true;
 }
 
-// English and the listed languages with translation tables of their own: a language still
-// without them only shows English. The pseudo-translation, a translator's tool, is left out.
-std::vector<std::string> translatedlanguages() {
-    std::vector<std::string> out;
-    for (const std::string& lang : MyLocale::state().supportedlanguages)
-        if (lang == "en" ||
-            (!MyLocale::ispseudolanguage(lang) &&
-             lumenkit::Data::assetexists("data/text/locale/" + lang + "/strings.csv")))
-            out.push_back(lang);
-    return out;
-}
-
 // In every translated language: a text that grows past its room covers another or leaves
 // the window, and the failure names the language, the screen and the text.
 TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
