@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -160,6 +162,14 @@ public:
             }
         }
         return out.str();
+    }
+
+    // Every box, one a line, on standard output when LAYOUTDUMP is set: for placing a fix.
+    void dumpwhenasked() const {
+        if (!std::getenv("LAYOUTDUMP")) return;
+        for (const auto& b : boxes)
+            std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " " << b.width
+                      << "x" << b.height << "\n";
     }
 
     std::vector<Box> boxes;

@@ -162,10 +162,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
             // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
             EXPECT_EQ(layout.smalltexts(12.5), "");
             EXPECT_EQ(layout.problems(c.ignored), "");
-            if (std::getenv("LAYOUTDUMP"))
-                for (const auto& b : layout.boxes)
-                    std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " "
-                              << b.width << "x" << b.height << "\n";
+            layout.dumpwhenasked();
             // The next screen starts on an empty stage, whatever this one leaves.
             lumenkit::Scene::change(Title::reflection());
             Screen::forcestageclear();

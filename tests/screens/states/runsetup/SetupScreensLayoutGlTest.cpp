@@ -141,10 +141,7 @@ TEST_F(SetupScreensLayoutGlTest, TextsReadableUncoveredAndTitlesOnTheStage) {
                 EXPECT_FALSE(layout.texts().empty());
                 EXPECT_EQ(layout.smalltexts(12), "");
                 EXPECT_EQ(layout.problems(c.ignored), "");
-                if (std::getenv("LAYOUTDUMP"))
-                    for (const auto& b : layout.boxes)
-                        std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " "
-                                  << b.width << "x" << b.height << "\n";
+                layout.dumpwhenasked();
                 for (const std::string& title : english ? c.titles : std::vector<std::string>{}) {
                     bool drawn = false;
                     for (const auto& b : layout.texts()) {
