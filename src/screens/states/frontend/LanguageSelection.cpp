@@ -64,15 +64,28 @@ void LanguageSelection::update() {
     closeframe();
 }
 
-std::string LanguageSelection::languagegrid() {
-    const auto& l = MyLocale::state();
+std::vector<std::string> LanguageSelection::offeredlanguages() {
     // A blank line of the language list is no language; the pseudo-language is offered only
     // to translators.
     const bool translators = BuildConfig::state().debug_showtranslatormode;
     std::vector<std::string> languages;
-    for (const std::string& lang : l.supportedlanguages)
+    for (const std::string& lang : MyLocale::state().supportedlanguages)
         if (MyLocale::haslanguage(lang) && (translators || !MyLocale::ispseudolanguage(lang)))
             languages.push_back(lang);
+    return languages;
+}
+
+int LanguageSelection::widestoption(const std::vector<std::string>& labels) {
+    int widest = 0;
+    for (const std::string& text : labels)
+        widest =
+            std::max(widest, Symbol::bounds(text, MyLocale::state().legiblefont).width + RADIOBOX);
+    return widest;
+}
+
+std::string LanguageSelection::languagegrid() {
+    const auto& l = MyLocale::state();
+    const std::vector<std::string> languages = offeredlanguages();
     const int n = static_cast<int>(languages.size());
     const int cols = calcColumns(n);
     const int rows = (n + cols - 1) / cols;
@@ -81,9 +94,7 @@ std::string LanguageSelection::languagegrid() {
     for (const std::string& lang : languages) labels.push_back(label(lang, l.currentlanguage));
     // Columns as wide as the widest option, centred between the curtains: a long name in
     // brackets stays off the next column and the curtains in every language.
-    int widest = 0;
-    for (const std::string& text : labels)
-        widest = std::max(widest, Symbol::bounds(text, l.legiblefont).width + RADIOBOX);
+    const int widest = widestoption(labels);
     const int pitch = widest + COLUMNGAP;
     int colx = -(pitch * (cols - 1) + widest) / 2;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
