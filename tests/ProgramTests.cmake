@@ -61,6 +61,9 @@ rollmire_program_test(rollmire_viewershots ViewerShots.cmake -DPROGRAM=$<TARGET_
   -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/viewershots_storage
   -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/viewers
   -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/viewers_translator.txt)
+# A first start in the system's language: LANG, LC_ALL and LANGUAGE as gettext reads them.
+rollmire_program_test(rollmire_systemlanguage SystemLanguage.cmake
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/systemlanguage_storage)
 rollmire_program_test(rollmire_refusedstarts RefusedStarts.cmake
   -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/refusedstarts_storage)
 # Input steps that wait for a screen and press a button by its label, and their failures.
@@ -85,6 +88,23 @@ rollmire_program_test(rollmire_screensheet ../../tools/screensheet/ScreenSheet.c
   -DPROGRAM=$<TARGET_FILE:rollmire> -DSHEET=$<TARGET_FILE:contactsheet>
   -DSTORAGE=${CMAKE_BINARY_DIR}/screensheet_storage
   -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/screens)
+# The same sheet in each other listed language, test/shots/screens_<code>/screens.png: the
+# player's saved language is it, the buttons are pressed by their untranslated labels.
+set(language_list ${CMAKE_SOURCE_DIR}/data/text/locale/supportedlanguages.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${language_list})
+file(STRINGS ${language_list} sheet_languages)
+set(screensheets rollmire_screensheet)
+foreach(language IN LISTS sheet_languages)
+  string(STRIP "${language}" language)
+  if(language STREQUAL "" OR language STREQUAL "en")
+    continue()
+  endif()
+  rollmire_program_test(rollmire_screensheet_${language} ../../tools/screensheet/ScreenSheet.cmake
+    -DPROGRAM=$<TARGET_FILE:rollmire> -DSHEET=$<TARGET_FILE:contactsheet>
+    -DSTORAGE=${CMAKE_BINARY_DIR}/screensheet_storage_${language}
+    -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/screens_${language} -DLANGUAGE=${language})
+  list(APPEND screensheets rollmire_screensheet_${language})
+endforeach()
 # Both art sets from a small recipe; drawn again unchanged, nothing is redrawn.
 add_test(NAME art_rebuild
   COMMAND ${CMAKE_COMMAND} -DARTMAKER=$<TARGET_FILE:artmaker>
@@ -112,6 +132,16 @@ rollmire_program_test(rollmire_continuedrun ContinuedRun.cmake -DPROGRAM=$<TARGE
   -DDUMP=$<TARGET_FILE:savedump> -DPROBE=$<TARGET_FILE:pngprobe>
   -DSTORAGE=${CMAKE_BINARY_DIR}/continuedrun_storage -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/saves
   -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+# The Warrior's first episode in Japanese and in German from the title to a won fight, shot
+# under test/shots/runs_<code>/.
+foreach(language ja de)
+  rollmire_program_test(rollmire_languagerun_${language} LanguageRun.cmake
+    -DPROGRAM=$<TARGET_FILE:rollmire> -DLANGUAGE=${language}
+    -DSTORAGE=${CMAKE_BINARY_DIR}/languagerun_storage_${language}
+    -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/runs_${language}
+    -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/language_run.txt
+    -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+endforeach()
 # The Warrior's first episode played from the title to the scorecard and the unlocked Thief.
 rollmire_program_test(rollmire_wholerun WholeRun.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
   -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/wholerun_storage

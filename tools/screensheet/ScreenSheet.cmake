@@ -2,10 +2,17 @@
 # on a 1280 x 720 window, each from its own fresh storage folder, into SHOTS/NAME.png, and
 # tiles them in the list's order into SHOTS/screens.png by the contact sheet tool.
 #   cmake -DPROGRAM=<rollmire> -DSHEET=<contactsheet> -DSHOTS=<folder> -DSTORAGE=<folder>
-#         [-DLIST=<screens.txt>] [-DONLY=<name>] -P ScreenSheet.cmake
+#         [-DLIST=<screens.txt>] [-DONLY=<name>] [-DLANGUAGE=<code>] -P ScreenSheet.cmake
+# LANGUAGE (a folder of data/text/locale/, English by default) is the language a player with
+# progress has chosen; a first start shows the language screen, the same in every sheet.
 # A screen that cannot be reached is named in the error and left off the sheet; the others
 # are still shot and tiled.
 include(${CMAKE_CURRENT_LIST_DIR}/../../tests/program/CheckRun.cmake)
+if(NOT DEFINED LANGUAGE)
+  set(LANGUAGE en)
+elseif(NOT LANGUAGE MATCHES "^[a-z]+$")
+  message(FATAL_ERROR "ScreenSheet.cmake: -DLANGUAGE=${LANGUAGE} is no language folder's name")
+endif()
 if(NOT DEFINED LIST)
   set(LIST "${CMAKE_CURRENT_LIST_DIR}/screens.txt")
 endif()
@@ -31,8 +38,8 @@ function(shoot name progress arguments steps)
   if(NOT progress STREQUAL "")
     # A player with progress has chosen a language: the title comes first.
     file(WRITE "${storage}/rollmire.json" "{${progress}}")
-    file(WRITE "${storage}/rollmirelanguage.json"
-      "{\"language\":\"en\",\"languageselected\":\"true\",\"languageversion\":\"3\"}")
+    file(WRITE "${storage}/rollmirelanguage.json" "{\"language\":\"${LANGUAGE}\","
+      "\"languageselected\":\"true\",\"languageversion\":\"3\"}")
   endif()
   # The test mods of a screen run with mod=rm_pinnedruns (the pinned dungeons) or
   # rm_winbutton (the developer's win button, a held right button): loaded from the saved
@@ -45,6 +52,11 @@ function(shoot name progress arguments steps)
     winbutton_mod("${storage}" "${source}/tests/fixtures/mods")
   endif()
   set(ENV{ROLLMIRE_STORAGE} "${storage}")
+  # A first start follows the system's language: the sheet's is English on any machine.
+  foreach(variable LANGUAGE LC_ALL LC_MESSAGES)
+    unset(ENV{${variable}})
+  endforeach()
+  set(ENV{LANG} C.UTF-8)
   string(REPLACE ";" "\n" steps "${steps}")
   string(REGEX REPLACE "(^|\n)( *[+]?[0-9]+ +shot) *(\n|$)" "\\1\\2 ${SHOTS}/${name}.png\\3"
     steps "${steps}")

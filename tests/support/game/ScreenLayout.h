@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "kit/display/Painter.h"
 #include "kit/display/RecordingBackend.h"
+#include "kit/display/Utf8.h"
 #include "kit/display/Stage.h"
 
 // What a player sees of one screen, measured from the boxes its draws record: the drawn
@@ -62,19 +65,60 @@ public:
     // lower case to 0.55, descenders 0.24 below), so that "Pixel Guild" and "Tone Foundry"
     // in one face measure alike.
     static double face(const Box& b) {
-        bool tall = false, low = false;
+        bool tall = false, low = false, marked = false;
         int markup = 0; // inside "[...]", a tag that draws no letter
-        for (unsigned char c : b.what) {
+        for (const char32_t c : kit::display::Utf8::decode(b.what)) {
             if (c == '[' || c == ']') {
                 markup += c == '[' ? 1 : -1;
                 continue;
             }
             if (markup > 0) continue;
-            if (c >= 0x80 || std::isupper(c) || std::isdigit(c) || std::strchr("bdfhiklt!?%&", c))
-                tall = true;
-            if (c >= 0x80 || std::strchr("gjpqy,;(){}|@$Q", c)) low = true;
+            if (c >= 0x80) {
+                tall = tall || reachesup(c);
+                low = low || reachesdown(c);
+                marked = marked || markedbelow(c);
+                continue;
+            }
+            const auto a = static_cast<unsigned char>(c);
+            if (std::isupper(a) || std::isdigit(a) || std::strchr("bdfhiklt!?%&", a)) tall = true;
+            if (std::strchr("gjpqy,;(){}|@$Q", a)) low = true;
         }
-        return b.height / ((tall ? 0.76 : 0.55) + (low ? 0.24 : 0));
+        // A mark below (a cedilla, a comma) reaches half as far as a descender.
+        return b.height / ((tall ? 0.76 : 0.55) + (low ? 0.24 : marked ? 0.12 : 0));
+    }
+    // Beyond ASCII: Latin letters with marks and capitals reach up; Cyrillic capitals and
+    // its letters with ascenders or marks reach up, its lower case others stay at the
+    // x-height; guillemets stand in the x-height; any other script fills the face.
+    static bool reachesup(char32_t c) {
+        if (c == 0xAB || c == 0xBB) return false;
+        if (c >= 0x430 && c <= 0x44F) return c == 0x431 || c == 0x439 || c == 0x444;
+        return true;
+    }
+    static bool reachesdown(char32_t c) {
+        if (c == 0xAB || c == 0xBB) return false;
+        if (c == 0xFD || c == 0xFF || c == 0x177) return true; // a y with marks
+        if (c >= 0xC0 && c < 0x250) return false;
+        if (c >= 0x400 && c < 0x460) return cyrillicbelow(c);
+        return true;
+    }
+    // A cedilla, an ogonek or a comma below.
+    static bool latinbelow(char32_t c) {
+        static const std::u32string marks =
+            U"\u00C7\u00E7\u0104\u0105\u0118\u0119\u0122\u0123\u012E\u012F"
+            U"\u0136\u0137\u013B\u013C\u0145\u0146\u0156\u0157\u015E\u015F\u0162\u0163"
+            U"\u0172\u0173\u0218\u0219\u021A\u021B";
+        return marks.find(c) != std::u32string::npos;
+    }
+    // The letters with descenders: р, у, ф, ў.
+    static bool cyrillicbelow(char32_t c) {
+        static const std::u32string letters = U"\u0440\u0443\u0444\u045E";
+        return letters.find(c) != std::u32string::npos;
+    }
+    // A short foot below the line: Latin's cedilla, ogonek and comma below, and Cyrillic's
+    // д, ц, щ and their capitals.
+    static bool markedbelow(char32_t c) {
+        static const std::u32string feet = U"\u0414\u0426\u0429\u0434\u0446\u0449";
+        return (c >= 0xC0 && c < 0x250 && latinbelow(c)) || feet.find(c) != std::u32string::npos;
     }
     // The face of the smallest text line drawn, in window pixels (0 with no text).
     double smallesttext() const {
@@ -118,6 +162,14 @@ public:
             }
         }
         return out.str();
+    }
+
+    // Every box, one a line, on standard output when LAYOUTDUMP is set: for placing a fix.
+    void dumpwhenasked() const {
+        if (!std::getenv("LAYOUTDUMP")) return;
+        for (const auto& b : boxes)
+            std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " " << b.width
+                      << "x" << b.height << "\n";
     }
 
     std::vector<Box> boxes;

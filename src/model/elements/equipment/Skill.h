@@ -52,6 +52,8 @@ public:
     std::optional<std::string> playersound;
     std::optional<std::string> enemysound;
     bool alreadytranslated = false;
+    // The name as the data writes it, when name holds its translation.
+    std::string key;
 
     void create(const std::string& name, const std::vector<std::string>& lines,
                 const std::string& script, const std::string& playersound,

@@ -110,7 +110,7 @@ void MyLocale::init(const std::string& requested) {
     if (s.supportedlanguages.empty()) s.supportedlanguages = {"en"};
     buildrecords();
     std::string lang = requested;
-    const std::string system = convertsystemtorollmirelangstring(getSystemLocaleLanguage());
+    const std::string system = systemlanguagefolder();
     if (s.locales.count(system)) lang = system;
     linkalternates();
     s.testlanguages = {"en"};
@@ -217,12 +217,20 @@ void MyLocale::reloadalltext() {
     if (const auto& reload = FrontEndHooks::current().reloadintroductions) reload();
 }
 
-std::string MyLocale::getSystemLocaleLanguage() {
+std::string MyLocale::systemlocalecode() {
     const State& s = state();
-    const std::string locale =
-        s.systemlocale ? s.systemlocale() : kit::sys::PreferredLocale::first();
+    return s.systemlocale ? s.systemlocale() : kit::sys::PreferredLocale::first();
+}
+
+std::string MyLocale::getSystemLocaleLanguage() {
+    const std::string locale = systemlocalecode();
     const std::string language = locale.substr(0, locale.find_first_of("_-"));
     return language.empty() ? "en" : language;
+}
+
+std::string MyLocale::systemlanguagefolder() {
+    // The country decides between the two Portugueses and the two Chinese scripts.
+    return convertsystemtorollmirelangstring(systemlocalecode());
 }
 
 std::string MyLocale::convertsystemtorollmirelangstring(const std::string& code) {

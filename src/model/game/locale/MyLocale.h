@@ -83,7 +83,10 @@ public:
     static bool ispseudolanguage(const std::string& lang) { return lang == PSEUDOLANGUAGE; }
     static std::string languagename(const std::string& language, const std::string& inlanguage);
     static void reloadalltext();
+    // The system locale's language code alone ("pt" of "pt-BR"); "en" when there is none.
     static std::string getSystemLocaleLanguage();
+    // The language folder the system locale asks for, its country counted ("br" for "pt-BR").
+    static std::string systemlanguagefolder();
     static std::string convertsystemtorollmirelangstring(const std::string& code);
     static std::string converttoassetstring(const std::string& lang);
 
@@ -124,6 +127,8 @@ private:
     struct Tables {
         dyn::DictPtr dictionary, arraydictionary;
     };
+    // The system locale as the platform (or a test) gives it: "pt-BR", "de", "".
+    static std::string systemlocalecode();
     static void swapdictionaries(Tables tables);
     static void buildrecords();
     static void linkalternates();

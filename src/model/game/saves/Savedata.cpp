@@ -175,8 +175,7 @@ void Savedata::loadlanguagesettings() {
     setsavefile(LANGUAGE);
     if (BuildConfig::state().debug_forgetsettingsoneachlaunch) deletesave(LANGUAGE);
     std::string fallback = "en";
-    const std::string system =
-        MyLocale::convertsystemtorollmirelangstring(MyLocale::getSystemLocaleLanguage());
+    const std::string system = MyLocale::systemlanguagefolder();
     if (MyLocale::state().locales.count(system)) fallback = system;
     s.language = loadvalue("language", fallback);
     s.languageselected = loadbool("languageselected", false);

@@ -1,6 +1,8 @@
 #include "states/frontend/LanguageSelection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "audio/AudioControl.h"
 #include "displayobjects/widgets/Button.h"
@@ -9,6 +11,7 @@
 #include "game/art/Art.h"
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
@@ -30,7 +33,8 @@ int LanguageSelection::calcColumns(int n) {
 std::string LanguageSelection::label(const std::string& language, const std::string& current) {
     const std::string own = MyLocale::languagename(language, language);
     if (language == current) return "[yellow]" + own + "[]";
-    std::string there = MyLocale::languagename(current, language);
+    // The current language's own table names the other language for its reader.
+    std::string there = MyLocale::languagename(language, current);
     for (char& c : there)
         if (c == ' ') c = '_';
     return own + " [gray](" + there + ")";
@@ -60,37 +64,55 @@ void LanguageSelection::update() {
     closeframe();
 }
 
-std::string LanguageSelection::languagegrid() {
-    const auto& l = MyLocale::state();
+std::vector<std::string> LanguageSelection::offeredlanguages() {
     // A blank line of the language list is no language; the pseudo-language is offered only
     // to translators.
     const bool translators = BuildConfig::state().debug_showtranslatormode;
     std::vector<std::string> languages;
-    for (const std::string& lang : l.supportedlanguages)
+    for (const std::string& lang : MyLocale::state().supportedlanguages)
         if (MyLocale::haslanguage(lang) && (translators || !MyLocale::ispseudolanguage(lang)))
             languages.push_back(lang);
+    return languages;
+}
+
+int LanguageSelection::widestoption(const std::vector<std::string>& labels) {
+    int widest = 0;
+    for (const std::string& text : labels)
+        widest =
+            std::max(widest, Symbol::bounds(text, MyLocale::state().legiblefont).width + RADIOBOX);
+    return widest;
+}
+
+std::string LanguageSelection::languagegrid() {
+    const auto& l = MyLocale::state();
+    const std::vector<std::string> languages = offeredlanguages();
     const int n = static_cast<int>(languages.size());
     const int cols = calcColumns(n);
     const int rows = (n + cols - 1) / cols;
-    const int bw = ExtendedGui::state().buttonwidth;
     const int ytop = -240 - static_cast<int>(rows * 120 * 0.5);
-    int colx = static_cast<int>(-(2 * cols - 1) * bw * 0.5) + 240;
+    std::vector<std::string> labels;
+    for (const std::string& lang : languages) labels.push_back(label(lang, l.currentlanguage));
+    // Columns as wide as the widest option, centred between the curtains: a long name in
+    // brackets stays off the next column and the curtains in every language.
+    const int widest = widestoption(labels);
+    const int pitch = widest + COLUMNGAP;
+    int colx = -(pitch * (cols - 1) + widest) / 2;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
     Screen::align(0.5, 0.5);
     std::string chosen;
     int y = ytop;
     for (int i = 0; i < n; ++i) {
         const std::string& lang = languages[static_cast<std::size_t>(i)];
-        Gui::moveto(colx - static_cast<int>(bw * 0.5), y);
+        Gui::moveto(colx, y);
         Art::getgui("lang" + std::to_string(i) + l.currentlanguage)
-            .radio(label(lang, l.currentlanguage), lang == l.currentlanguage, l.legiblefont);
+            .radio(labels[static_cast<std::size_t>(i)], lang == l.currentlanguage, l.legiblefont);
         if (Gui::changed()) {
             chosen = lang;
             audio::AudioControl::play("buttonclick");
         }
         y += 120;
         if ((i + 1) % rows == 0) {
-            colx += bw + bw;
+            colx += pitch;
             y = ytop;
         }
     }
@@ -103,7 +125,7 @@ void LanguageSelection::translatorcredit() {
     const auto& l = MyLocale::state();
     if (l.currentlanguage == "en" || !MyLocale::translatationexists(TRANSLATORCREDIT)) return;
     Art::gettextfield().drawtranslate(StageSize::current().widthmid, 60, TRANSLATORCREDIT, 0xFFFFFF,
-                                      1.0, l.gamefont, lumenkit::Text::CENTER);
+                                      1.0, l.legiblefont, lumenkit::Text::CENTER);
 }
 
 void LanguageSelection::windowoptions() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
@@ -40,9 +41,16 @@ public:
 private:
     // The language clicked this frame, or empty.
     static std::string languagegrid();
+    static std::vector<std::string> offeredlanguages();
+    // The widest option with its box, on the logical screen.
+    static int widestoption(const std::vector<std::string>& labels);
     static void windowoptions();
     static void translatorcredit();
     static constexpr const char* TRANSLATORCREDIT = "_language_ translation by _translator_";
+    // On the logical screen: an option's box and the room before its label, and the room
+    // between one column's widest option and the next column.
+    static constexpr int RADIOBOX = 60;
+    static constexpr int COLUMNGAP = 150;
 };
 
 } // namespace states

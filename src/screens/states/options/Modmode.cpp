@@ -69,8 +69,9 @@ bool showbutton(ButtonJob job, double x, double y, const std::string& label, int
 
 void print(std::size_t index, double x, double y, const std::string& text,
            const std::shared_ptr<LocaleFont>& font = nullptr) {
-    Modmode::state().textfield[index]->drawno_translate(
-        x, y, text, 0xFFFFFF, 1.0, font ? font : MyLocale::state().gamefont, lumenkit::Text::LEFT);
+    Modmode::state().textfield[index]->drawno_translate(x, y, text, 0xFFFFFF, 1.0,
+                                                        font ? font : MyLocale::state().legiblefont,
+                                                        lumenkit::Text::LEFT);
 }
 
 std::string joined(const std::vector<std::string>& ids) {

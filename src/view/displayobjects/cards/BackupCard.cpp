@@ -95,6 +95,7 @@ void BackupCard::skill(Card& e) {
     cardskill->create(raw.empty() ? "" : raw.front(), lines, e.script, e.playersound, e.enemysound);
     cardskill->name = shown.empty() ? "" : shown.front();
     cardskill->alreadytranslated = true;
+    cardskill->key = raw.empty() ? "" : raw.front();
 }
 
 void BackupCard::setupbackup(Card& e, bool ismonstercard) {

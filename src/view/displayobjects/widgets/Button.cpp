@@ -94,8 +94,8 @@ bool Button::gateopen() { return Game::ui().active_dice < 1 && !lumenkit::Input:
 void Button::announce(double w, double h) const {
     const auto& g = Gui::state();
     const bool clickable = active && gateopen() && FadeControl::state().fademode == 0;
-    ShownButtons::add(
-        {textfield ? textfield->get_text() : txt, g.internalx, g.internaly, w, h, clickable});
+    ShownButtons::add({textfield ? textfield->get_text() : txt, key.empty() ? txt : key,
+                       g.internalx, g.internaly, w, h, clickable});
 }
 
 void Button::selectlook() {

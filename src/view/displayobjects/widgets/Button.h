@@ -55,6 +55,9 @@ public:
     std::string tileset;
     std::shared_ptr<LumenkitTextField> textfield;
     std::string txt;
+    // The label as the data names it when the caller shows it translated (a card's skill):
+    // scripted players press it by this in every language. Empty: txt is untranslated.
+    std::string key;
     bool showreason = false;
     // The reason line in the readable font rather than the small one, where a player must read
     // it to choose (a find going to the backpack, what a card's skill does).

@@ -94,6 +94,7 @@ bool SkillButtonView::draw(kit::SourceLocation where) {
     auto& silent = made(skill.silencedbutton);
     // What the skill does is read before pressing it.
     pressable.largereason = shade.largereason = true;
+    pressable.key = skill.key;
     bool taken = false;
     if (f.silenced) {
         silent.unavailableshow("silenced", "", where);

@@ -28,8 +28,11 @@ bool ShownButtons::reachable(const Entry& entry) {
 }
 
 const ShownButtons::Entry* ShownButtons::find(const std::string& label) {
+    // The shown label first: a key is only a fallback when no button shows the text.
     for (const auto& e : shownbuttonslist())
         if (reachable(e) && e.label == label) return &e;
+    for (const auto& e : shownbuttonslist())
+        if (reachable(e) && e.key == label) return &e;
     return nullptr;
 }
 
@@ -38,6 +41,7 @@ std::string ShownButtons::describe() {
     for (const auto& e : shownbuttonslist()) {
         if (!out.empty()) out += ", ";
         out += "\"" + e.label + "\"" +
+               (e.key.empty() || e.key == e.label ? "" : " [" + e.key + "]") +
                (!e.clickable   ? " (not clickable)"
                 : reachable(e) ? ""
                                : " (off the screen or moving)");

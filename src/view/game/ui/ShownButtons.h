@@ -9,6 +9,8 @@ class ShownButtons {
 public:
     struct Entry {
         std::string label;
+        // The label as the code names it, before translation: the same in every language.
+        std::string key;
         double x = 0, y = 0, w = 0, h = 0;
         // Whether a press would reach it now (no die dragged, input on, no fade).
         bool clickable = false;
@@ -28,8 +30,9 @@ public:
     // press it there. A card's button waiting off the screen takes a press at its place, and
     // one sliding in has left the place by the time the press arrives.
     static bool reachable(const Entry& entry);
-    // The first reachable button labelled label, or null.
+    // The first reachable button labelled label, as shown or by its untranslated key, or null.
     static const Entry* find(const std::string& label);
-    // The labels shown, quoted, comma-separated; unclickable, off-screen and moving ones marked.
+    // The labels shown, quoted, comma-separated, each translated one with its key in brackets;
+    // unclickable, off-screen and moving ones marked.
     static std::string describe();
 };

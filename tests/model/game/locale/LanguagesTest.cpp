@@ -1,7 +1,10 @@
 #include "LocaleFixture.h"
 
+#include <set>
+
 #include "game/locale/LocaleData.h"
 #include "game/locale/LocaleFont.h"
+#include "kit/sys/PreferredLocale.h"
 #include "states/frontend/Title.h"
 
 namespace {
@@ -46,6 +49,29 @@ TEST_F(LanguagesTest, SystemCodesMapToFolders) {
     EXPECT_EQ(MyLocale::converttoassetstring("br"), "pt");
     EXPECT_EQ(MyLocale::converttoassetstring("sc"), "zh");
     EXPECT_EQ(MyLocale::converttoassetstring("de"), "de");
+}
+
+// A first start picks the folder of the player's LANG, its country counted.
+TEST_F(LanguagesTest, EachSystemLocalePicksItsFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE.UTF-8", "de"}, {"fr_FR.UTF-8", "fr"}, {"es_ES.UTF-8", "es"}, {"it_IT.UTF-8", "it"},
+        {"pt_BR.UTF-8", "br"}, {"pt_PT.UTF-8", "pt"}, {"pl_PL.UTF-8", "pl"}, {"ga_IE.UTF-8", "ie"},
+        {"ja_JP.UTF-8", "ja"}, {"ko_KR.UTF-8", "ko"}, {"zh_CN.UTF-8", "sc"}, {"zh_TW.UTF-8", "tc"},
+        {"zh_HK.UTF-8", "tc"}, {"tr_TR.UTF-8", "tr"}, {"ru_RU.UTF-8", "ru"}, {"en_GB.UTF-8", "en"},
+        {"C.UTF-8", "en"},     {"sv_SE.UTF-8", "en"}, {"el_GR.UTF-8", "en"}};
+    std::set<std::string> folders;
+    for (const auto& [posix, folder] : cases) folders.insert(folder);
+    std::string list;
+    for (const std::string& folder : folders) {
+        list += folder + "\n";
+        if (folder != "en") language(folder);
+    }
+    languages(list);
+    for (const auto& [posix, folder] : cases) {
+        systemlocale = kit::sys::PreferredLocale::fromposix(posix);
+        MyLocale::init("en");
+        EXPECT_EQ(MyLocale::state().currentlanguage, folder) << posix;
+    }
 }
 
 TEST_F(LanguagesTest, ChangeSetsLayoutValuesFontsAndSave) {

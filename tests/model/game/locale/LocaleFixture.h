@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
@@ -83,6 +84,14 @@ protected:
     void languages(const std::string& list) {
         write("locale/supportedlanguages.txt", list);
         language("en");
+    }
+
+    // Every language the game offers, the pseudo-translation included, in list order.
+    static std::vector<std::string> shippedlanguages() {
+        std::vector<std::string> languages;
+        for (const std::string& lang : MyLocale::state().supportedlanguages)
+            if (!lang.empty()) languages.push_back(lang);
+        return languages;
     }
 
     // Log entries holding part, repeats included.

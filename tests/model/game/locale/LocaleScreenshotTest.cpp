@@ -10,7 +10,7 @@ namespace {
 
 using lumenkit::Text;
 
-constexpr int W = 320, H = 200;
+constexpr int W = 320;
 constexpr int LINE = 50;
 
 // Each shipped language drawn for real in its own game font on the GL backend: its name,
@@ -22,6 +22,9 @@ protected:
         LocaleFixture::SetUp();
         if (HasFatalFailure()) return;
         usebuiltdata();
+        // A line for each listed language.
+        H = LINE *
+            static_cast<int>(lumenkit::Data::loadtext("locale/supportedlanguages.txt").size());
         auto& g = lumenkit::Gfx::state();
         g.screenwidth = W;
         g.screenheight = H;
@@ -48,13 +51,15 @@ protected:
             if (c > 0x7F) out += kit::display::Utf8::encode(c);
         return out;
     }
+    int H = 0;
 };
 
 TEST_F(LocaleScreenshotTest, EachLanguageDrawsItsOwnGlyphs) {
     MyLocale::init("en");
-    const char* langs[] = {"en", "qps", "tr", "ru"};
+    const auto langs = shippedlanguages();
+    const int n = static_cast<int>(langs.size());
     std::vector<std::string> special;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < n; ++i) {
         ASSERT_TRUE(MyLocale::changeto(langs[i], false));
         // The switch selected the language's game font in the framework.
         EXPECT_EQ(Text::get_font(), MyLocale::state().gamefont->font);
@@ -69,7 +74,7 @@ TEST_F(LocaleScreenshotTest, EachLanguageDrawsItsOwnGlyphs) {
     std::string error;
     EXPECT_TRUE(b.writePng(std::string(ROLLMIRE_DATA) + "/../locale-screenshot.png", error))
         << error;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < n; ++i) {
         EXPECT_GT(inked(b, 0, i * LINE, 215, (i + 1) * LINE), 100) << langs[i];
         if (special[i].empty())
             EXPECT_EQ(inked(b, 215, i * LINE, W, (i + 1) * LINE), 0);
@@ -110,17 +115,19 @@ TEST_F(LocaleScreenshotTest, BoundsMeasureInTheGivenFontRole) {
 
 namespace {
 
-// A character that no baked font holds is drawn as a hollow box, in every language's font.
+// A character that no baked font holds (a runic letter) is drawn as a hollow box, in every
+// language's font.
 TEST_F(LocaleScreenshotTest, ACharacterNoFontHoldsShowsAsAHollowBox) {
     MyLocale::init("en");
-    const char* langs[] = {"en", "qps", "tr", "ru"};
-    for (int i = 0; i < 4; ++i) {
+    const auto langs = shippedlanguages();
+    const int n = static_cast<int>(langs.size());
+    for (int i = 0; i < n; ++i) {
         ASSERT_TRUE(MyLocale::changeto(langs[i], false));
-        Text::display(4, i * LINE + 4, "\u4E2D", 0xFFFFFF);
+        Text::display(4, i * LINE + 4, "\u16A0", 0xFFFFFF);
     }
     kit::gpu::Bitmap b;
     ASSERT_TRUE(backend().readPixels(lumenkit::Gfx::state().drawto->texture().get(), b));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < n; ++i) {
         int x0 = W, y0 = H, x1 = -1, y1 = -1;
         for (int y = i * LINE; y < (i + 1) * LINE; ++y)
             for (int x = 0; x < W; ++x)

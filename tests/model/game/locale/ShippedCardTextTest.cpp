@@ -32,7 +32,7 @@ protected:
 TEST_F(ShippedCardText, EveryCardDescriptionComposesInEveryLanguage) {
     const auto& templates = Gamedata::state().equipmenttemplates;
     ASSERT_GE(templates.size(), 100u);
-    for (const char* lang : {"en", "qps", "tr", "ru"}) {
+    for (const std::string& lang : shippedlanguages()) {
         ASSERT_TRUE(MyLocale::changeto(lang, false)) << lang;
         for (const auto& t : templates)
             for (const std::string& line : composed(t->name)) {

@@ -1,6 +1,5 @@
 #include "LocaleFixture.h"
 
-
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include <set>
@@ -45,7 +44,12 @@ protected:
     }
     static std::set<std::string> keys(const std::string& lang, const char* table) {
         std::set<std::string> out;
-        const auto t = LocaleTable::load("locale/" + lang + "/" + table, ",", true);
+        const std::string path = "locale/" + lang + "/" + table;
+        if (!lumenkit::Data::assetexists(LocaleTable::filename(path))) {
+            ADD_FAILURE() << lang << " has no " << table << " table";
+            return out;
+        }
+        const auto t = LocaleTable::load(path, ",", true);
         for (std::size_t r = 1; r < t[0].size(); ++r) out.insert(t[0][r]);
         return out;
     }
@@ -67,11 +71,16 @@ protected:
 
 TEST_F(ShippedLanguagesTest, EveryListedLanguageLoadsCleanly) {
     const auto& s = MyLocale::state();
-    EXPECT_EQ(s.supportedlanguages, (std::vector<std::string>{"en", "qps", "tr", "ru", ""}));
-    for (const char* lang : {"en", "qps", "tr", "ru"}) {
+    // English first; the list ends in a line feed, which leaves one empty line.
+    const auto languages = shippedlanguages();
+    ASSERT_GE(languages.size(), 4u);
+    EXPECT_EQ(languages.front(), "en");
+    EXPECT_EQ(s.supportedlanguages.back(), "");
+    EXPECT_EQ(std::set<std::string>(languages.begin(), languages.end()).size(), languages.size());
+    for (const std::string& lang : languages) {
         ASSERT_TRUE(MyLocale::changeto(lang, false)) << lang << "\n" << log();
         EXPECT_FALSE(s.logoname.empty());
-        for (const char* other : {"en", "qps", "tr", "ru"})
+        for (const std::string& other : languages)
             EXPECT_FALSE(MyLocale::languagename(other, lang).empty()) << other << " in " << lang;
     }
     EXPECT_EQ(logged("Error"), 0) << log();
@@ -132,7 +141,8 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
 
 TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {
     const auto english = keys("en", "strings");
-    for (const char* lang : {"qps", "tr", "ru"}) {
+    for (const std::string& lang : shippedlanguages()) {
+        if (lang == "en") continue;
         EXPECT_EQ(keys(lang, "strings"), english) << lang;
         for (const char* table : {"equipment", "skills", "fighters"})
             EXPECT_EQ(keys(lang, table), keys("qps", table)) << lang << " " << table;
@@ -151,7 +161,7 @@ TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {
 }
 
 TEST_F(ShippedLanguagesTest, FontsHoldEveryCharacterTheirLanguageShows) {
-    for (const char* lang : {"en", "qps", "tr", "ru"}) {
+    for (const std::string& lang : shippedlanguages()) {
         const auto& record = *MyLocale::state().locales.at(lang);
         for (const auto& r : LocaleData::ROLES) {
             const LocaleFont& f = *(record.*r.field);
@@ -180,8 +190,7 @@ TEST_F(ShippedLanguagesTest, FontsHoldEveryCharacterTheirLanguageShows) {
 
 TEST_F(ShippedLanguagesTest, MetaFilesUseEveryRoleAndOption) {
     std::string all;
-    for (const char* lang : {"en", "qps", "tr", "ru"})
-        all += data("locale/" + std::string(lang) + "/meta.json");
+    for (const std::string& lang : shippedlanguages()) all += data("locale/" + lang + "/meta.json");
     for (const char* key : {"\"name\"",
                             "\"logoname\"",
                             "\"template\"",
@@ -244,7 +253,8 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
 
 // The unlock texts are looked up whole, line breaks included.
 TEST_F(ShippedLanguagesTest, UnlockTextsHaveRowsInEveryLanguage) {
-    std::ifstream in(std::string(ROLLMIRE_FIXTURES) + "/../../src/model/elements/unlocks/Locked.cpp");
+    std::ifstream in(std::string(ROLLMIRE_FIXTURES) +
+                     "/../../src/model/elements/unlocks/Locked.cpp");
     const std::string code((std::istreambuf_iterator<char>(in)), {});
     static const TextPattern entry("\\{\"[a-z_0-9]+\", \"([^\"]+)\"\\}|\"(\\[lock\\] [^\"]+)\"|"
                                    "\"(Play a game[^\"]*|Complete all 6 bonus rounds\\.)\"");
@@ -253,7 +263,7 @@ TEST_F(ShippedLanguagesTest, UnlockTextsHaveRowsInEveryLanguage) {
         for (int g = 1; g <= 3; ++g)
             if (m.matched(g)) texts.insert(m[g]);
     EXPECT_GT(texts.size(), 50u);
-    for (const char* lang : {"en", "qps", "tr", "ru"}) {
+    for (const std::string& lang : shippedlanguages()) {
         const auto have = keys(lang, "strings");
         for (const std::string& t : texts) EXPECT_TRUE(have.count(t)) << lang << ": " << t;
     }

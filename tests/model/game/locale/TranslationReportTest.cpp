@@ -25,14 +25,6 @@ namespace {
 
 using utils::MissingTranslations;
 
-// Every language the game offers, the pseudo-translation included.
-std::vector<std::string> shippedlanguages() {
-    std::vector<std::string> languages;
-    for (const std::string& lang : MyLocale::state().supportedlanguages)
-        if (!lang.empty()) languages.push_back(lang);
-    return languages;
-}
-
 // The texts a language writes as English does (a name, a noise), one a line in
 // tests/fixtures/locale/kept/<lang>.txt; no file keeps none.
 std::set<std::string> keptasenglish(const std::string& lang) {

@@ -18,6 +18,7 @@
 #include "game/state/StageSize.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Data.h"
 #include "lumenkit/Input.h"
 #include "states/frontend/Credits.h"
 #include "states/frontend/LanguageSelection.h"
@@ -74,6 +75,8 @@ void played(std::initializer_list<const char*> names) {
     for (const char* n : names) Gamedata::getchar(n)->playedas = true;
 }
 
+// In every translated language: a text that grows past its room covers another or leaves
+// the window, and the failure names the language, the screen and the text.
 TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
     states::ViewCutscene::reflection();
     const bool thiefavailable = Gamedata::getchar("Thief")->available;
@@ -138,35 +141,38 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          },
          120, 1825 + 120 + 239, 428 + 85 + 373},
     };
-    for (const ScreenCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.enter();
-        const auto shot =
-            frames([] { lumenkit::Scene::update(); }, c.frames, c.pointerx, c.pointery);
-        save(shot, std::string("layout_") + c.name);
-        const auto layout =
-            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
-        EXPECT_FALSE(layout.texts().empty());
-        bool shown = c.shows.empty();
-        for (const auto& b : layout.texts()) shown = shown || b.what == c.shows;
-        EXPECT_TRUE(shown) << c.shows;
-        // Whole 12 pixels, without the half pixel of rounding: the game font's plain lines
-        // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
-        EXPECT_EQ(layout.smalltexts(12.5), "");
-        EXPECT_EQ(layout.problems(c.ignored), "");
-        if (std::getenv("LAYOUTDUMP"))
-            for (const auto& b : layout.boxes)
-                std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " " << b.width
-                          << "x" << b.height << "\n";
-        // The next screen starts on an empty stage, whatever this one leaves.
-        lumenkit::Scene::change(Title::reflection());
-        Screen::forcestageclear();
-        Art::clearupdisplayobjects();
-        for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
-            Gamedata::getchar(n)->playedas = false;
-        Gamedata::getchar("Thief")->available = thiefavailable;
-        Mods::state().customModPath.reset();
-    }
+    const auto languages = translatedlanguages();
+    ASSERT_GE(languages.size(), 2u);
+    for (const std::string& lang : languages)
+        for (const ScreenCase& c : cases) {
+            SCOPED_TRACE("language " + lang + ", screen " + c.name);
+            ASSERT_TRUE(MyLocale::changeto(lang, false));
+            c.enter();
+            const auto shot =
+                frames([] { lumenkit::Scene::update(); }, c.frames, c.pointerx, c.pointery);
+            save(shot, std::string("layout_") + (lang == "en" ? "" : lang + "_") + c.name);
+            const auto layout =
+                ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+            EXPECT_FALSE(layout.texts().empty());
+            bool shown = c.shows.empty();
+            for (const auto& b : layout.texts())
+                shown = shown || b.what == MyLocale::translate(c.shows);
+            EXPECT_TRUE(shown) << c.shows;
+            // Whole 12 pixels, without the half pixel of rounding: the game font's plain lines
+            // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
+            EXPECT_EQ(layout.smalltexts(12.5), "");
+            EXPECT_EQ(layout.problems(c.ignored), "");
+            layout.dumpwhenasked();
+            // The next screen starts on an empty stage, whatever this one leaves.
+            lumenkit::Scene::change(Title::reflection());
+            Screen::forcestageclear();
+            Art::clearupdisplayobjects();
+            for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
+                Gamedata::getchar(n)->playedas = false;
+            Gamedata::getchar("Thief")->available = thiefavailable;
+            Mods::state().customModPath.reset();
+        }
+    MyLocale::changeto("en", false);
     std::filesystem::remove_all(layoutmods());
 }
 
@@ -249,6 +255,43 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsReadOverTheTitle) {
     EXPECT_EQ(layout.smalltexts(12), "");
     Settings::init();
     audio::AudioChannels::state().channels.clear();
+}
+
+// The language screen as a translator sees it, all listed languages offered, in each listed
+// language (the names in brackets come from its name table, there before its translations):
+// readable, nothing covered, every option between the stage's curtains.
+TEST_F(FrontScreensLayoutGlTest, TheLanguageGridFitsTheStageInEveryLanguage) {
+    // The curtains' inner edges on a 1280 x 720 window.
+    constexpr double LEFTCURTAIN = 230, RIGHTCURTAIN = 1055;
+    BuildConfig::state().debug_showtranslatormode = true;
+    for (const std::string& lang : MyLocale::state().supportedlanguages) {
+        if (lang.empty()) continue;
+        SCOPED_TRACE("language " + lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        lumenkit::Scene::change(LanguageSelection::reflection());
+        const auto shot = frames([] { lumenkit::Scene::update(); }, 5, 10, 10);
+        save(shot, "language_" + lang);
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        EXPECT_EQ(layout.smalltexts(12.5), "");
+        EXPECT_EQ(layout.problems(), "");
+        for (const std::string& offered : MyLocale::state().supportedlanguages) {
+            if (offered.empty()) continue;
+            const std::string own = MyLocale::languagename(offered, offered);
+            bool drawn = false;
+            for (const auto& b : layout.texts()) {
+                if (b.what.find(own) == std::string::npos) continue;
+                drawn = true;
+                EXPECT_GE(b.x, LEFTCURTAIN) << b.what;
+                EXPECT_LE(b.right(), RIGHTCURTAIN) << b.what;
+            }
+            EXPECT_TRUE(drawn) << own;
+        }
+        Screen::forcestageclear();
+        Art::clearupdisplayobjects();
+    }
+    BuildConfig::state().debug_showtranslatormode = false;
+    MyLocale::changeto("en", false);
 }
 
 // The language list as drawn: each shipped language's own name, the pseudo-language's only

@@ -6,6 +6,7 @@
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "kit/log/Log.h"
+#include "lumenkit/Data.h"
 #include "lumenkit/Input.h"
 #include "states/frontend/Title.h"
 #include "support/game/PlayedSounds.h"
@@ -107,12 +108,14 @@ TEST_F(TitleScreenGlTest, EachEntryStartsTheMusicUnlessTheCallerAlreadyPlaysIt) 
 }
 
 TEST_F(TitleScreenGlTest, OnlyTheChineseLanguagesShowThePartnerLogo) {
-    for (const char* lang : {"en", "ko", "sc", "tc", "ru"}) {
+    const auto listed = lumenkit::Data::loadtext("locale/supportedlanguages.txt");
+    ASSERT_FALSE(listed.empty());
+    for (const std::string& lang : listed) {
+        if (lang.empty()) continue;
         SCOPED_TRACE(lang);
         MyLocale::state().currentlanguage = lang;
         Title::reset();
-        const std::string l = lang;
-        EXPECT_EQ(Title::state().showquillmoorlogo, l == "sc" || l == "tc");
+        EXPECT_EQ(Title::state().showquillmoorlogo, lang == "sc" || lang == "tc");
     }
 }
 

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/rewards/LevelProgress.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -21,6 +23,7 @@
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
+#include "lumenkit/Data.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Scene.h"
 #include "states/runsetup/CharacterSelect.h"
@@ -89,6 +92,19 @@ protected:
     }
     static bool pinkish(std::uint32_t rgba) {
         return channel(rgba, 0) > channel(rgba, 1) + 40 && channel(rgba, 2) > channel(rgba, 1) + 10;
+    }
+
+    // English and the listed languages with translation tables of their own, whose screens
+    // a layout check measures in each: a language still without them only shows English.
+    // The pseudo-translation, a translator's tool, is left out.
+    static std::vector<std::string> translatedlanguages() {
+        std::vector<std::string> out;
+        for (const std::string& lang : MyLocale::state().supportedlanguages)
+            if (lang == "en" ||
+                (!MyLocale::ispseudolanguage(lang) &&
+                 lumenkit::Data::assetexists("data/text/locale/" + lang + "/strings.csv")))
+                out.push_back(lang);
+        return out;
     }
 
     // The random seed the tables are loaded with.

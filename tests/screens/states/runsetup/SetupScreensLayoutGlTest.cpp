@@ -9,6 +9,7 @@
 #include "elements/dungeon/Floor.h"
 #include "elements/templates/ChallengeTemplate.h"
 #include "game/locale/MyLocale.h"
+#include "lumenkit/Data.h"
 #include "game/locale/Symbol.h"
 #include "game/state/GameUiState.h"
 #include "game/state/RunRemixes.h"
@@ -122,40 +123,46 @@ TEST_F(SetupScreensLayoutGlTest, TextsReadableUncoveredAndTitlesOnTheStage) {
          30,
          {"CHALLENGE COMPLETE!"}},
     };
-    for (const bool cheats : {false, true})
-        for (const SetupCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (cheats ? " with cheats" : ""));
-            Game::ui().cheatsactive = cheats;
-            c.enter();
-            const auto shot = frames(c.update, c.frames, 10, 10);
-            save(shot, std::string("setup_") + c.name + (cheats ? "_cheats" : ""));
-            const auto layout = inview(
-                ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height));
-            EXPECT_FALSE(layout.texts().empty());
-            EXPECT_EQ(layout.smalltexts(12), "");
-            EXPECT_EQ(layout.problems(c.ignored), "");
-            if (std::getenv("LAYOUTDUMP"))
-                for (const auto& b : layout.boxes)
-                    std::cout << b.order << " " << b.what << " " << b.x << "," << b.y << " "
-                              << b.width << "x" << b.height << "\n";
-            for (const std::string& title : c.titles) {
-                bool drawn = false;
-                for (const auto& b : layout.texts()) {
-                    if (b.what.find(title) == std::string::npos) continue;
-                    drawn = true;
-                    EXPECT_GE(b.y, BULBSBOTTOM) << title << " over the ceiling bulbs";
-                    EXPECT_LE(b.bottom(), FLOOREDGE - 8) << title << " on the floor's edge";
+    // The titles are looked for as English writes them, so only there.
+    for (const std::string& lang : translatedlanguages())
+        for (const bool cheats : {false, true})
+            for (const SetupCase& c : cases) {
+                SCOPED_TRACE("language " + lang + ", screen " + c.name +
+                             (cheats ? " with cheats" : ""));
+                ASSERT_TRUE(MyLocale::changeto(lang, false));
+                const bool english = lang == "en";
+                Game::ui().cheatsactive = cheats;
+                c.enter();
+                const auto shot = frames(c.update, c.frames, 10, 10);
+                save(shot, std::string("setup_") + (english ? "" : lang + "_") + c.name +
+                               (cheats ? "_cheats" : ""));
+                const auto layout = inview(ScreenLayout::of(*stage, StageSize::current().width,
+                                                            StageSize::current().height));
+                EXPECT_FALSE(layout.texts().empty());
+                EXPECT_EQ(layout.smalltexts(12), "");
+                EXPECT_EQ(layout.problems(c.ignored), "");
+                layout.dumpwhenasked();
+                for (const std::string& title : english ? c.titles : std::vector<std::string>{}) {
+                    bool drawn = false;
+                    for (const auto& b : layout.texts()) {
+                        if (b.what.find(title) == std::string::npos) continue;
+                        drawn = true;
+                        EXPECT_GE(b.y, BULBSBOTTOM) << title << " over the ceiling bulbs";
+                        EXPECT_LE(b.bottom(), FLOOREDGE - 8) << title << " on the floor's edge";
+                    }
+                    EXPECT_TRUE(drawn) << title;
                 }
-                EXPECT_TRUE(drawn) << title;
+                bool note = false;
+                for (const auto& b : layout.texts())
+                    note =
+                        note || b.what.find(MyLocale::translate("(modding cheats are active)")) !=
+                                    std::string::npos;
+                EXPECT_EQ(note, cheats);
+                Game::ui().cheatsactive = false;
+                Screen::forcestageclear();
+                Art::clearupdisplayobjects();
             }
-            bool note = false;
-            for (const auto& b : layout.texts())
-                note = note || b.what.find("modding cheats are active") != std::string::npos;
-            EXPECT_EQ(note, cheats);
-            Game::ui().cheatsactive = false;
-            Screen::forcestageclear();
-            Art::clearupdisplayobjects();
-        }
+    MyLocale::changeto("en", false);
 }
 
 } // namespace

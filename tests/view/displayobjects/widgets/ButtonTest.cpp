@@ -114,12 +114,14 @@ TEST_F(ButtonTest, DiceFacesLockedAndHidden) {
     EXPECT_TRUE(b.buttonimage->blankframe) << "value 8 shows nothing";
 }
 
-// A scripted player finds a button by the label it shows (translated), where it is drawn,
-// and only while a press would reach it; the next frame starts a new list.
+// A scripted player finds a button by the label it shows (translated) or by its untranslated
+// key, the shown label first, where it is drawn, and only while a press would reach it; the
+// next frame starts a new list.
 TEST_F(ButtonTest, ShownButtonsAreListedByLabelWhileClickable) {
     MyLocale::state().dictionary = std::make_shared<dyn::Dict>();
     MyLocale::state().dictionary->set("Go", dyn::Value("Los"));
-    Button go, stop;
+    MyLocale::state().dictionary->set("Halt", dyn::Value("Go"));
+    Button go, stop, halt;
     stop.active = false;
     auto both = [&] {
         Gui::prepare();
@@ -127,6 +129,8 @@ TEST_F(ButtonTest, ShownButtonsAreListedByLabelWhileClickable) {
         go.show("Go");
         Gui::moveto(100, 200);
         stop.show("Stop");
+        Gui::moveto(100, 800);
+        halt.show("Halt");
         Gui::finish();
     };
     both();
@@ -135,9 +139,13 @@ TEST_F(ButtonTest, ShownButtonsAreListedByLabelWhileClickable) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ((std::vector<double>{e->x, e->y, e->w, e->h}),
               (std::vector<double>{1000, 500, 628, 152}));
-    EXPECT_EQ(ShownButtons::find("Go"), nullptr) << "the label as shown, not its key";
+    // "Halt" shows "Go": the shown label wins over the other button's key.
+    ASSERT_NE(ShownButtons::find("Go"), nullptr);
+    EXPECT_EQ(ShownButtons::find("Go")->y, 800);
+    ASSERT_NE(ShownButtons::find("Halt"), nullptr) << "by its key";
+    EXPECT_EQ(ShownButtons::find("Halt")->y, 800);
     EXPECT_EQ(ShownButtons::find("Stop"), nullptr) << "inactive";
-    EXPECT_EQ(ShownButtons::describe(), "\"Los\", \"Stop\" (not clickable)");
+    EXPECT_EQ(ShownButtons::describe(), "\"Los\" [Go], \"Stop\" (not clickable), \"Go\" [Halt]");
     FadeControl::state().fademode = 1;
     both();
     EXPECT_EQ(ShownButtons::find("Los"), nullptr) << "a fade swallows presses";
