@@ -94,7 +94,7 @@ void LumenkitTextField::screenalign(double h, double v) {
 }
 
 void LumenkitTextField::localcompose() {
-    textcache = compose(_text, *font, textalign);
+    textcache = compose(_text, font->fortext(_text), textalign);
     textcache->skipclear = skipclear;
     kit::display::TextFormat format =
         textcache->format ? *textcache->format : kit::display::TextFormat{};

@@ -1,6 +1,5 @@
 #include "LocaleFixture.h"
 
-
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include <set>
@@ -41,6 +40,16 @@ protected:
                 for (std::size_t r = 1; r < t[0].size(); ++r)
                     out.emplace_back(t[c][r], t[c + 1][r]);
         }
+        return out;
+    }
+    // Every language folder the build ships, offered yet or not.
+    static std::vector<std::string> folders() {
+        std::vector<std::string> out;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(ROLLMIRE_DATA) + "/text/locale"))
+            if (std::filesystem::exists(entry.path() / "meta.json"))
+                out.push_back(entry.path().filename().string());
+        std::sort(out.begin(), out.end());
         return out;
     }
     static std::set<std::string> keys(const std::string& lang, const char* table) {
@@ -151,8 +160,10 @@ TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {
 }
 
 TEST_F(ShippedLanguagesTest, FontsHoldEveryCharacterTheirLanguageShows) {
-    for (const char* lang : {"en", "qps", "tr", "ru"}) {
-        const auto& record = *MyLocale::state().locales.at(lang);
+    for (const std::string& lang : folders()) {
+        SCOPED_TRACE(lang);
+        const auto held = LocaleData::fromfiles(lang);
+        const LocaleData& record = *held;
         for (const auto& r : LocaleData::ROLES) {
             const LocaleFont& f = *(record.*r.field);
             const bool truetype = lumenkit::Data::assetexists("data/fonts/" + f.font + ".ttf");
@@ -244,7 +255,8 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
 
 // The unlock texts are looked up whole, line breaks included.
 TEST_F(ShippedLanguagesTest, UnlockTextsHaveRowsInEveryLanguage) {
-    std::ifstream in(std::string(ROLLMIRE_FIXTURES) + "/../../src/model/elements/unlocks/Locked.cpp");
+    std::ifstream in(std::string(ROLLMIRE_FIXTURES) +
+                     "/../../src/model/elements/unlocks/Locked.cpp");
     const std::string code((std::istreambuf_iterator<char>(in)), {});
     static const TextPattern entry("\\{\"[a-z_0-9]+\", \"([^\"]+)\"\\}|\"(\\[lock\\] [^\"]+)\"|"
                                    "\"(Play a game[^\"]*|Complete all 6 bonus rounds\\.)\"");
