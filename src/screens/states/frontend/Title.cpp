@@ -292,23 +292,35 @@ void Title::decompose() {
     s.background.reset();
 }
 
+std::string Title::shownlogo(const std::string& name) {
+    // A language without its own picture (one a mod adds, say) shows its picture-name
+    // language's (both Portugueses share pt), else the English one.
+    const std::string candidates[] = {
+        name, "logo_" + MyLocale::converttoassetstring(MyLocale::state().currentlanguage),
+        "logo_en"};
+    for (const std::string& c : candidates)
+        if (lumenkit::Assets::exists("data/graphics/" + c + ".png")) return c;
+    return name;
+}
+
 void Title::changelogo(const std::string& name) {
     State& s = state();
-    if (s.logo && s.currentlogoname != name) {
+    const std::string shown = name.empty() ? name : shownlogo(name);
+    if (s.logo && s.currentlogoname != shown) {
         s.logo->remove();
         s.logo->dispose();
         lumenkit::Gfx::unloadimage(s.currentlogoname);
         s.logo.reset();
     }
-    if (name.empty()) {
+    if (shown.empty()) {
         s.currentlogoname.clear();
         return;
     }
     if (s.logo) return;
-    s.currentlogoname = name;
+    s.currentlogoname = shown;
     // A language chosen before the screen exists: the first title entry makes the sprite.
     if (!Screen::state().stage) return;
-    s.logo = std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, name);
+    s.logo = std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, shown);
 }
 
 bool Title::set_testingmode(bool value) {
