@@ -50,7 +50,8 @@ LumenkitTextField::CacheMap& LumenkitTextField::printcache() {
 }
 
 std::string LumenkitTextField::cachekey(const std::string& text, const LocaleFont& font) {
-    return text + "_" + font.cachename;
+    // A role's English alternate shares its cache name: the face tells them apart.
+    return text + "_" + font.get_fullname() + "_" + font.cachename;
 }
 
 std::shared_ptr<PrintCache> LumenkitTextField::compose(const std::string& text, LocaleFont& font,

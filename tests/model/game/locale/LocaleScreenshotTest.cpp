@@ -147,6 +147,23 @@ TEST_F(LocaleScreenshotTest, ACharacterNoFontHoldsShowsAsAHollowBox) {
 
 namespace {
 
+// A role that names an English alternate composes English text (digits and markup
+// included) in it, and its own script in its own face.
+TEST_F(LocaleScreenshotTest, EnglishTextTakesTheRoleAlternate) {
+    MyLocale::init("en");
+    const auto ja = LocaleData::fromfiles("ja");
+    const auto& english = MyLocale::state().locales.at("en")->gamefont;
+    const auto& font = ja->gamefont;
+    ASSERT_TRUE(font->usealternate);
+    font->alternate = english->copy();
+    EXPECT_EQ(&font->fortext("[sword] 12 Rusty Sword"), font->alternate.get());
+    EXPECT_EQ(&font->fortext("錆びた剣 12"), font.get());
+    const double inenglish = Symbol::bounds("Rusty Sword", english).width;
+    EXPECT_EQ(Symbol::bounds("Rusty Sword", font).width, inenglish);
+    font->usealternate = false;
+    EXPECT_NE(Symbol::bounds("Rusty Sword", font).width, inenglish);
+}
+
 // Japanese, Korean and Chinese text, every language's name in it run together, wrapped to a
 // box and drawn in the language's own font: it breaks between ideographs and kana or at
 // Korean spaces, no line leaves the box, and every character is the font's own.
