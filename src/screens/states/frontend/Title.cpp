@@ -17,6 +17,7 @@
 #include "game/locale/LocaleFont.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -193,8 +194,12 @@ void Title::hint() {
     const auto small = l.legiblefont;
     constexpr int white = 0xFFFFFF, left = lumenkit::Text::LEFT;
     if (l.currentlanguage == "ko" || l.currentlanguage == "sc") {
+        // Two texts there, on one line: a second line would stand among the stage's lights.
         Art::gettextfield().drawtranslate(30, 10, "(Esc)", white, 1.0, small, left);
-        Art::gettextfield().drawtranslate(30, 100, "Settings", white, 1.0, small, left);
+        // A measured text ends at its last glyph: the space after it is a quarter em.
+        const double after =
+            30 + Symbol::width(MyLocale::translate("(Esc)"), small) + small->size * 0.25;
+        Art::gettextfield().drawtranslate(after, 10, "Settings", white, 1.0, small, left);
     } else {
         Art::gettextfield().drawtranslate(30, 10, "(Esc) Settings", white, 1.0, small, left);
     }
