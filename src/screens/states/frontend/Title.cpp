@@ -196,9 +196,9 @@ void Title::hint() {
     if (l.currentlanguage == "ko" || l.currentlanguage == "sc") {
         // Two texts there, on one line: a second line would stand among the stage's lights.
         Art::gettextfield().drawtranslate(30, 10, "(Esc)", white, 1.0, small, left);
-        // A measured text ends at its last glyph: the space after it is a quarter em.
-        const double after =
-            30 + Symbol::width(MyLocale::translate("(Esc)"), small) + small->size * 0.25;
+        // The key's name stays as written; a measured text ends at its last glyph, and the
+        // space after it is a quarter em.
+        const double after = 30 + Symbol::width("(Esc)", small) + small->size * 0.25;
         Art::gettextfield().drawtranslate(after, 10, "Settings", white, 1.0, small, left);
     } else {
         Art::gettextfield().drawtranslate(30, 10, "(Esc) Settings", white, 1.0, small, left);
