@@ -100,8 +100,7 @@ void Fontfile::loadbuiltin() {
     sizescale = static_cast<int>(x.size);
 }
 
-bool Fontfile::readbitmapfile(const std::string& name, std::string& xml,
-                              std::shared_ptr<Texture>& page, bool& packed) {
+bool Fontfile::readbitmapfile(const std::string& name, std::string& xml, Pages& pages) {
     const std::string file = quoted(name + ".fnt");
     xml = Data::gettextasset("data/fonts/" + name + ".fnt").value_or("");
     kit::display::BmfontXml parsed;
@@ -111,21 +110,25 @@ bool Fontfile::readbitmapfile(const std::string& name, std::string& xml,
         Debug::log("ERROR: Bitmap font XML file " + file + " is not a valid BMFont XML file.");
         return false;
     }
-    std::string p = parsed.firstPage;
-    if (p.empty()) {
+    if (parsed.pages.empty() || parsed.pages[0].empty()) {
         Debug::log("ERROR: Bitmap font XML file " + file + " does not reference a .png file.");
         return false;
     }
-    if (p.size() >= 4 && p.compare(p.size() - 4, 4, ".png") == 0) p.resize(p.size() - 4);
-    const auto& g = Gfx::state();
-    if (g.imageindex.count("fonts/" + p) && g.starlingassets)
-        page = g.starlingassets->get("fonts/" + p);
-    packed = page != nullptr;
-    if (!page) page = imageasset("data/fonts/" + p + ".png");
-    if (!page) {
-        Debug::log("ERROR: Bitmap font XML file " + file + " references " + quoted(p + ".png") +
-                   ", which cannot be found.");
-        return false;
+    pages = Pages();
+    for (std::string p : parsed.pages) {
+        if (p.size() >= 4 && p.compare(p.size() - 4, 4, ".png") == 0) p.resize(p.size() - 4);
+        std::shared_ptr<Texture> page;
+        const auto& g = Gfx::state();
+        if (!p.empty() && g.imageindex.count("fonts/" + p) && g.starlingassets)
+            page = g.starlingassets->get("fonts/" + p);
+        pages.packed.push_back(page != nullptr);
+        if (!page && !p.empty()) page = imageasset("data/fonts/" + p + ".png");
+        if (!page) {
+            Debug::log("ERROR: Bitmap font XML file " + file + " references " + quoted(p + ".png") +
+                       ", which cannot be found.");
+            return false;
+        }
+        pages.textures.push_back(page);
     }
     return true;
 }
@@ -134,21 +137,21 @@ void Fontfile::loadbitmap(const std::string& name, const std::optional<std::stri
                           double extrakerning) {
     type = "bitmap";
     sizescale = 1;
-    std::shared_ptr<Texture> page;
-    bool packed = false;
-    if (!readbitmapfile(name, fontxml, page, packed)) return;
-    auto font = std::make_shared<starling::text::ExtendedBitmapFont>(page, fontxml, extrakerning);
+    Pages pages;
+    if (!readbitmapfile(name, fontxml, pages)) return;
+    auto font =
+        std::make_shared<starling::text::ExtendedBitmapFont>(pages.textures, fontxml, extrakerning);
     // Packed pages stay the texture store's.
-    if (packed) font->markBorrowed(0);
+    pages.markborrowed(*font, 0);
     font->addSymbols(symbolassets());
     std::string registered = name;
     if (fallback && Data::assetexists("data/fonts/" + *fallback + ".fnt")) {
         std::string fallbackxml;
-        std::shared_ptr<Texture> fallbackpage;
-        bool fallbackpacked = false;
-        if (readbitmapfile(*fallback, fallbackxml, fallbackpage, fallbackpacked)) {
-            font->parseFontData(fallbackxml, fallbackpage);
-            if (fallbackpacked) font->markBorrowed(static_cast<int>(font->fonts().size()) - 1);
+        Pages fallbackpages;
+        if (readbitmapfile(*fallback, fallbackxml, fallbackpages)) {
+            const int first = static_cast<int>(font->fonts().size());
+            font->parseFontPages(fallbackxml, fallbackpages.textures);
+            fallbackpages.markborrowed(*font, first);
             registered = name + "_" + *fallback;
         }
     }
@@ -156,6 +159,11 @@ void Fontfile::loadbitmap(const std::string& name, const std::optional<std::stri
     typename_ = registered;
     font->setSize(32);
     font->setLineHeight(32);
+}
+
+void Fontfile::Pages::markborrowed(starling::text::ExtendedBitmapFont& font, int first) const {
+    for (std::size_t p = 0; p < packed.size(); ++p)
+        if (packed[p]) font.markBorrowed(first + static_cast<int>(p));
 }
 
 void Fontfile::loadtruetype(const std::string& name, bool highres) {

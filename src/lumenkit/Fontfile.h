@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kit::display {
 class Texture;
@@ -45,14 +46,20 @@ public:
     static State& state();
 
 private:
+    // The page textures of a bitmap font in the order of their ids, and which of them are
+    // the texture store's (packed into an atlas).
+    struct Pages {
+        std::vector<std::shared_ptr<kit::display::Texture>> textures;
+        std::vector<bool> packed;
+        void markborrowed(starling::text::ExtendedBitmapFont& font, int first) const;
+    };
     void loadbuiltin();
     void loadbitmap(const std::string& name, const std::optional<std::string>& fallback,
                     double extrakerning);
     void loadtruetype(const std::string& name, bool highres);
-    // The XML and page texture of "data/fonts/<name>.fnt" (packed: from the texture
-    // store); false (logged) when unusable.
-    bool readbitmapfile(const std::string& name, std::string& xml,
-                        std::shared_ptr<kit::display::Texture>& page, bool& packed);
+    // The XML and page textures of "data/fonts/<name>.fnt"; false (logged) when a page
+    // is missing or the file is unusable.
+    bool readbitmapfile(const std::string& name, std::string& xml, Pages& pages);
 };
 
 } // namespace lumenkit

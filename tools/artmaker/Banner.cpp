@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Paint.h"
+#include "Words.h"
 
 namespace art {
 
@@ -76,14 +77,22 @@ void ribbon(cairo_t* cr, Rgb c, int w, int h, double line) {
     cairo_stroke(cr);
 }
 
-// A word centred at (cx, cy), white with a thick ink outline.
-void banner_word(cairo_t* cr, const char* word, double cx, double cy, double size, double line) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+// A word centred at (cx, cy) in its language's face, white with a thick ink outline, shrunk
+// to fit a width.
+void banner_word(cairo_t* cr, const Words::Written& word, double cx, double cy, double size,
+                 double width, double line) {
+    cairo_select_font_face(cr, word.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
-    cairo_text_extents(cr, word, &e);
+    cairo_text_extents(cr, word.text.c_str(), &e);
+    if (e.x_advance > width) {
+        size *= width / e.x_advance;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, word.text.c_str(), &e);
+    }
     cairo_move_to(cr, cx - e.x_advance / 2, cy + size * 0.36);
-    cairo_text_path(cr, word);
+    cairo_text_path(cr, word.text.c_str());
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     P::set(cr, P::ink());
     cairo_set_line_width(cr, line * 2);
@@ -118,7 +127,9 @@ void Banner::draw(cairo_t* cr, const std::string& n, int w, int h) {
     ribbon(cr, c, w, rh, line);
     const double s = rh * 0.62;
     if (wide) {
-        banner_word(cr, "VICTORY!", w / 2.0, rh * 0.45, rh * 0.34, line);
+        // Between the crossed swords at 30% and 70% of the width.
+        banner_word(cr, Words::victory(Words::languageOf(n)), w / 2.0, rh * 0.45, rh * 0.34,
+                    w * 0.3, line);
         for (double x : {w * 0.3, w * 0.7}) {
             swords(cr, x, rh * 0.44, s, line);
             P::star(cr, x, rh * 0.44, s * 0.16, 5);

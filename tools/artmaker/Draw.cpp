@@ -15,6 +15,7 @@
 #include "Scenery.h"
 #include "Things.h"
 #include "Ui.h"
+#include "Words.h"
 
 namespace art {
 
@@ -105,10 +106,9 @@ void flat(cairo_t* cr, const std::string& n, int, int) {
     cairo_paint(cr);
 }
 
-// The game's name on a gold plate: the title logo.
 // The game's logo: the name in fat bouncing letters, outlined in ink over a red ribbon with
-// folded ends, its "O" a die.
-void word(cairo_t* cr, const std::string&, int w, int h) {
+// folded ends; in Latin letters its "O" is a die. Each language writes the name its own way.
+void word(cairo_t* cr, const std::string& n, int w, int h) {
     const double line = std::max(3.0, h * 0.035);
     // The ribbon behind the letters, its ends folded back.
     for (int side : {-1, 1}) {
@@ -123,29 +123,35 @@ void word(cairo_t* cr, const std::string&, int w, int h) {
     }
     P::rounded(cr, w * 0.08, h * 0.3, w * 0.84, h * 0.44, h * 0.06);
     fillInk(cr, P::hex(0xD8453B), line);
-    const char* const letters[] = {"R", "O", "L", "L", "M", "I", "R", "E"};
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    // As tall as the picture allows, as narrow as its width needs.
-    double size = h * 0.62, total = 0;
-    double widths[8];
+    const Words::Written name = Words::logo(Words::languageOf(n));
+    const std::vector<std::string> letters = Words::characters(name.text);
+    const int count = static_cast<int>(letters.size());
+    const int die = letters.size() > 1 && letters[1] == "O" ? 1 : -1;
+    cairo_select_font_face(cr, name.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_BOLD);
+    // As tall as the picture allows, as narrow as its width needs; ideographs, kana and
+    // syllables fill their whole em where capitals fill three quarters of it.
+    const bool latin = name.family == Words::familyOf("en");
+    double size = h * (latin ? 0.62 : 0.5), total = 0;
+    std::vector<double> widths(letters.size());
     for (int pass = 0; pass < 2; ++pass) {
         cairo_set_font_size(cr, size);
         total = 0;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < count; ++i) {
             cairo_text_extents_t e;
-            cairo_text_extents(cr, letters[i], &e);
-            widths[i] = i == 1 ? size * 0.78 : e.x_advance * 1.04;
+            cairo_text_extents(cr, letters[i].c_str(), &e);
+            widths[i] = i == die ? size * 0.78 : e.x_advance * 1.04;
             total += widths[i];
         }
         if (pass == 0) size *= std::min(1.0, w * 0.82 / total);
     }
     double x = (w - total) / 2;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < count; ++i) {
         const double bob = (i % 2 ? -1 : 1) * h * 0.035, turn = (i % 2 ? 1 : -1) * 0.06;
         cairo_save(cr);
         cairo_translate(cr, x + widths[i] / 2, h * 0.56 + bob);
         cairo_rotate(cr, turn);
-        if (i == 1) { // the die
+        if (i == die) {
             const double d = size * 0.66;
             P::rounded(cr, -d / 2, -d * 0.62, d, d, d * 0.2);
             fillInk(cr, P::hex(0xFFFFFF), line);
@@ -156,9 +162,9 @@ void word(cairo_t* cr, const std::string&, int w, int h) {
             }
         } else {
             cairo_text_extents_t e;
-            cairo_text_extents(cr, letters[i], &e);
+            cairo_text_extents(cr, letters[i].c_str(), &e);
             cairo_move_to(cr, -e.x_advance / 2, size * 0.32);
-            cairo_text_path(cr, letters[i]);
+            cairo_text_path(cr, letters[i].c_str());
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             P::set(cr, P::ink());
             cairo_set_line_width(cr, line * 2.4);
@@ -324,11 +330,11 @@ cairo_surface_t* strip(const std::string& kind, const std::string& folder,
     return s;
 }
 
-cairo_surface_t* label(const std::string& text, int w, int h) {
+cairo_surface_t* label(const std::string& text, const std::string& path, int w, int h) {
     cairo_t* cr = nullptr;
     cairo_surface_t* s = surfaceOf(w, h, cr);
-    cairo_select_font_face(cr, "WenQuanYi Micro Hei", CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, Words::familyOf(Words::languageOf(path)).c_str(),
+                           CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     double size = h * 0.75;
     cairo_text_extents_t ext;
     for (;;) {

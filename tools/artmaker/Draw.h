@@ -21,8 +21,9 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
 cairo_surface_t* strip(const std::string& kind, const std::string& folder,
                        const std::vector<std::string>& names, int tile);
 
-// Draws a line of text in white, centred and shrunk to fit w x h, in the CJK-capable font
-// (language names are shown in their own script). The caller frees the surface.
-cairo_surface_t* label(const std::string& text, int w, int h);
+// Draws a line of text in white, centred and shrunk to fit w x h, in the face of the language
+// the path ends in (language names are shown in their own script). The caller frees the
+// surface.
+cairo_surface_t* label(const std::string& text, const std::string& path, int w, int h);
 
 } // namespace art

@@ -122,7 +122,7 @@ bool writeLabel(const fs::path& root, std::istringstream& words) {
     words >> path >> w >> h;
     std::getline(words >> std::ws, text);
     if (path.empty() || w <= 0 || h <= 0 || text.empty()) return false;
-    cairo_surface_t* s = art::label(text, w, h);
+    cairo_surface_t* s = art::label(text, path, w, h);
     const bool ok = writeSurface(s, root / (path + ".png"));
     cairo_surface_destroy(s);
     return ok;

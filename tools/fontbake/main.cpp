@@ -1,8 +1,11 @@
-// Bakes a TrueType font into a BMFont XML file and one PNG page:
-//   fontbake <font.ttf> <out folder> <name> <pixel size> <first-last>[,<first-last>...] [sdf]
+// Bakes a TrueType or OpenType font into a BMFont XML file and its PNG pages:
+//   fontbake <font file>[:<face>] <out folder> <name> <pixel size> <first-last>[,...] [sdf]
 //            [<text folder>...]
-// Besides the ranges, every character of the texts in the given folders (their .csv, .json
-// and .txt files) is baked, in both cases, so a font holds what its language's tables show.
+// A collection (.ttc) takes the face's index after a colon (the regional faces of one CJK
+// collection differ). Besides the ranges, every character of the texts in the given folders
+// (their .csv, .json and .txt files) is baked, in both cases, so a font holds what its
+// language's tables show; a folder that is not there yet adds nothing. Glyphs fill pages of
+// kPageWidth x kMaxPageHeight at most, in as many pages as they take ("<name>_<n>.png").
 // Character 0 is a hollow box: the layout draws it for a character the font lacks.
 // Glyphs are white with coverage as alpha; kerning pairs among the baked characters
 // come from the font's kerning table. With "sdf" the alpha holds a signed distance
@@ -30,6 +33,9 @@
 namespace {
 
 constexpr int kPageWidth = 512;
+// A CJK font of a few thousand glyphs spreads over several pages rather than one texture
+// taller than small GPUs take.
+constexpr int kMaxPageHeight = 2048;
 // Every drawn glyph's rectangle keeps a clear border of kMargin pixels: shrunk to a quarter
 // (card text at 1280 x 720), a thin letter's quad still covers a pixel centre instead of
 // falling between two and vanishing. Smoothing at the border samples the gap, not a neighbour.
@@ -39,6 +45,7 @@ constexpr int kSdfSpread = 4;
 
 struct Glyph {
     unsigned code = 0;
+    int page = 0;
     int x = 0, y = 0, w = 0, h = 0;
     int xoffset = 0, yoffset = 0, xadvance = 0;
     std::vector<unsigned char> pixels;
@@ -62,6 +69,7 @@ void addTextCharacters(const std::vector<std::string>& folders, std::set<unsigne
     namespace fs = std::filesystem;
     std::setlocale(LC_CTYPE, "C.UTF-8");
     for (const std::string& folder : folders) {
+        if (!fs::is_directory(folder)) continue;
         std::vector<fs::path> files;
         for (const auto& entry : fs::directory_iterator(folder)) {
             const std::string ext = entry.path().extension().string();
@@ -147,42 +155,60 @@ std::vector<Glyph> renderGlyphs(FT_Face face, const std::vector<unsigned>& codes
     return out;
 }
 
-// Shelf packing, tallest first; returns the page height.
-int pack(std::vector<Glyph>& glyphs) {
+// Shelf packing, tallest first, starting a new page where one is full; returns each page's
+// height.
+std::vector<int> pack(std::vector<Glyph>& glyphs) {
     std::vector<Glyph*> order;
     for (auto& g : glyphs) order.push_back(&g);
     std::stable_sort(order.begin(), order.end(), [](Glyph* a, Glyph* b) { return a->h > b->h; });
-    int x = kPad, y = kPad, shelf = 0;
+    std::vector<int> heights;
+    int page = 0, x = kPad, y = kPad, shelf = 0;
     for (Glyph* g : order) {
         if (x + g->w + kPad > kPageWidth) {
             x = kPad;
             y += shelf + kPad;
             shelf = 0;
         }
+        if (y + g->h + kPad > kMaxPageHeight) {
+            heights.push_back(y);
+            ++page;
+            x = y = kPad;
+        }
+        g->page = page;
         g->x = x;
         g->y = y;
         x += g->w + kPad;
         shelf = std::max(shelf, g->h);
     }
-    return y + shelf + kPad;
+    heights.push_back(y + shelf + kPad);
+    return heights;
 }
 
-std::string xml(const std::string& name, int size, int lineHeight, int base, int height,
-                const std::vector<Glyph>& glyphs, FT_Face face, bool sdf) {
+std::string pagefile(const std::string& name, std::size_t page) {
+    return name + "_" + std::to_string(page) + ".png";
+}
+
+std::string xml(const std::string& name, int size, int lineHeight, int base,
+                const std::vector<int>& heights, const std::vector<Glyph>& glyphs, FT_Face face,
+                bool sdf) {
     std::ostringstream s;
     s << "<?xml version=\"1.0\"?>\n<font>\n  <info face=\"" << name << "\" size=\"" << size
       << "\" bold=\"0\" italic=\"0\" charset=\"\" unicode=\"1\" stretchH=\"100\" smooth=\"1\""
       << " aa=\"1\" padding=\"0,0,0,0\" spacing=\"1,1\"/>\n  <common lineHeight=\"" << lineHeight
-      << "\" base=\"" << base << "\" scaleW=\"" << kPageWidth << "\" scaleH=\"" << height
-      << "\" pages=\"1\" packed=\"0\"/>\n  <pages>\n    <page id=\"0\" file=\"" << name
-      << "_0.png\"/>\n  </pages>\n";
+      << "\" base=\"" << base << "\" scaleW=\"" << kPageWidth << "\" scaleH=\""
+      << *std::max_element(heights.begin(), heights.end()) << "\" pages=\"" << heights.size()
+      << "\" packed=\"0\"/>\n  <pages>\n";
+    for (std::size_t p = 0; p < heights.size(); ++p)
+        s << "    <page id=\"" << p << "\" file=\"" << pagefile(name, p) << "\"/>\n";
+    s << "  </pages>\n";
     if (sdf)
         s << "  <distanceField fieldType=\"sdf\" distanceRange=\"" << 2 * kSdfSpread << "\"/>\n";
     s << "  <chars count=\"" << glyphs.size() << "\">\n";
     for (const Glyph& g : glyphs)
         s << "    <char id=\"" << g.code << "\" x=\"" << g.x << "\" y=\"" << g.y << "\" width=\""
           << g.w << "\" height=\"" << g.h << "\" xoffset=\"" << g.xoffset << "\" yoffset=\""
-          << g.yoffset << "\" xadvance=\"" << g.xadvance << "\" page=\"0\" chnl=\"15\"/>\n";
+          << g.yoffset << "\" xadvance=\"" << g.xadvance << "\" page=\"" << g.page
+          << "\" chnl=\"15\"/>\n";
     s << "  </chars>\n";
     std::ostringstream k;
     int pairs = 0;
@@ -205,22 +231,47 @@ std::string xml(const std::string& name, int size, int lineHeight, int base, int
     return s.str();
 }
 
+// Each page's glyphs, white with coverage (or distance) as alpha.
+bool writePages(const std::string& outDir, const std::string& name, const std::vector<int>& heights,
+                const std::vector<Glyph>& glyphs) {
+    for (std::size_t p = 0; p < heights.size(); ++p) {
+        kit::gpu::Bitmap page(kPageWidth, heights[p], 0x00000000);
+        for (const Glyph& g : glyphs) {
+            if (g.page != static_cast<int>(p)) continue;
+            for (int y = 0; y < g.h; ++y)
+                for (int x = 0; x < g.w; ++x)
+                    page.setPixel(g.x + x, g.y + y, 0xFFFFFF00u | g.pixels[y * g.w + x]);
+        }
+        std::string error;
+        if (!page.writePng(outDir + "/" + pagefile(name, p), error)) {
+            kit::log::Log::error(std::string("fontbake: ") + error);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        kit::log::Log::error("usage: fontbake <font.ttf> <out folder> <name> <size> <ranges> "
-                             "[sdf] [<text folder>...]");
+        kit::log::Log::error("usage: fontbake <font file>[:<face>] <out folder> <name> <size> "
+                             "<ranges> [sdf] [<text folder>...]");
         return 2;
     }
     const bool sdf = argc > 6 && std::string(argv[6]) == "sdf";
     const std::vector<std::string> folders(argv + (sdf ? 7 : 6), argv + argc);
-    const std::string ttf = argv[1], outDir = argv[2], name = argv[3];
+    const std::string file = argv[1], outDir = argv[2], name = argv[3];
     const int size = std::stoi(argv[4]);
+    const auto colon = file.rfind(':');
+    const bool indexed = colon != std::string::npos && colon + 1 < file.size() &&
+                         file.find_first_not_of("0123456789", colon + 1) == std::string::npos;
+    const std::string ttf = indexed ? file.substr(0, colon) : file;
+    const FT_Long faceIndex = indexed ? std::stol(file.substr(colon + 1)) : 0;
     FT_Library lib;
     FT_Face face;
-    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, ttf.c_str(), 0, &face) != 0) {
-        kit::log::Log::error(std::string("fontbake: cannot open ") + ttf);
+    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, ttf.c_str(), faceIndex, &face) != 0) {
+        kit::log::Log::error(std::string("fontbake: cannot open ") + file);
         return 1;
     }
     const FT_Int spread = kSdfSpread;
@@ -237,19 +288,10 @@ int main(int argc, char** argv) {
     std::vector<Glyph> glyphs{replacementBox(size, base, sdf)};
     for (Glyph& g : renderGlyphs(face, {codes.begin(), codes.end()}, base, sdf))
         glyphs.push_back(std::move(g));
-    const int height = pack(glyphs);
-    kit::gpu::Bitmap page(kPageWidth, height, 0x00000000);
-    for (const Glyph& g : glyphs)
-        for (int y = 0; y < g.h; ++y)
-            for (int x = 0; x < g.w; ++x)
-                page.setPixel(g.x + x, g.y + y, 0xFFFFFF00u | g.pixels[y * g.w + x]);
-    std::string error;
-    if (!page.writePng(outDir + "/" + name + "_0.png", error)) {
-        kit::log::Log::error(std::string("fontbake: ") + error);
-        return 1;
-    }
+    const std::vector<int> heights = pack(glyphs);
+    if (!writePages(outDir, name, heights, glyphs)) return 1;
     std::ofstream(outDir + "/" + name + ".fnt")
-        << xml(name, size, lineHeight, base, height, glyphs, face, sdf);
+        << xml(name, size, lineHeight, base, heights, glyphs, face, sdf);
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
     return 0;

@@ -30,6 +30,13 @@ BmfontXml BmfontXml::read(pugi::xml_node font) {
     x.lineHeight = common.attribute("lineHeight").as_double();
     x.base = common.attribute("base").as_double();
     x.firstPage = font.child("pages").child("page").attribute("file").as_string();
+    for (pugi::xml_node p = font.child("pages").child("page"); p; p = p.next_sibling("page")) {
+        const unsigned id = p.attribute("id").as_uint(static_cast<unsigned>(x.pages.size()));
+        // A page id far past the count is a broken file, not a reason to allocate.
+        if (id > kMaxPages) throw std::invalid_argument(kNotXml);
+        if (id >= x.pages.size()) x.pages.resize(id + 1);
+        x.pages[id] = p.attribute("file").as_string();
+    }
     const pugi::xml_node df = font.child("distanceField");
     if (df && df.attribute("distanceRange") && df.attribute("fieldType")) {
         x.hasDistanceField = true;
@@ -37,10 +44,10 @@ BmfontXml BmfontXml::read(pugi::xml_node font) {
         x.fieldType = df.attribute("fieldType").as_string();
     }
     for (pugi::xml_node c = chars.child("char"); c; c = c.next_sibling("char")) {
-        x.chars.push_back({c.attribute("id").as_int(0), c.attribute("x").as_double(),
-                           c.attribute("y").as_double(), c.attribute("width").as_double(),
-                           c.attribute("height").as_double(), c.attribute("xoffset").as_double(),
-                           c.attribute("yoffset").as_double(),
+        x.chars.push_back({c.attribute("id").as_int(0), c.attribute("page").as_int(0),
+                           c.attribute("x").as_double(), c.attribute("y").as_double(),
+                           c.attribute("width").as_double(), c.attribute("height").as_double(),
+                           c.attribute("xoffset").as_double(), c.attribute("yoffset").as_double(),
                            c.attribute("xadvance").as_double()});
     }
     for (pugi::xml_node k = font.child("kernings").child("kerning"); k;
@@ -49,6 +56,13 @@ BmfontXml BmfontXml::read(pugi::xml_node font) {
                               k.attribute("amount").as_double()});
     }
     return x;
+}
+
+std::vector<BmfontXml::Char> BmfontXml::charsOfPage(int page) const {
+    std::vector<Char> out;
+    for (const Char& c : chars)
+        if (c.page == page) out.push_back(c);
+    return out;
 }
 
 BmfontXml BmfontXml::inPointsOf(const Texture* page) const {

@@ -13,6 +13,7 @@ class Texture;
 struct BmfontXml {
     struct Char {
         int id = 0;
+        int page = 0;
         double x = 0, y = 0, width = 0, height = 0;
         double xoffset = 0, yoffset = 0, xadvance = 0;
     };
@@ -31,6 +32,8 @@ struct BmfontXml {
     std::string fieldType;
     // File attribute of the first page, "" when there is none.
     std::string firstPage;
+    // File attribute of each page in the order of their ids.
+    std::vector<std::string> pages;
     std::vector<Char> chars;
     std::vector<Kerning> kernings;
 
@@ -43,7 +46,10 @@ struct BmfontXml {
     // kerning divided by the page's scale, regions shifted by the frame of a page
     // trimmed in an atlas. The distance range stays in pixels of the field.
     BmfontXml inPointsOf(const Texture* page) const;
+    // The characters drawn from one page.
+    std::vector<Char> charsOfPage(int page) const;
     static constexpr const char* kNotXml = "BitmapFont only supports XML data";
+    static constexpr unsigned kMaxPages = 256;
 };
 
 } // namespace kit::display

@@ -1,5 +1,6 @@
 #include "starling/text/ExtendedBitmapFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -61,6 +62,13 @@ ExtendedBitmapFont::ExtendedBitmapFont(const TexturePtr& texture, const pugi::xm
     parseFontData(fontData, texture, extrakerning);
 }
 
+ExtendedBitmapFont::ExtendedBitmapFont(const std::vector<TexturePtr>& pages,
+                                       const std::string& fontData, double extrakerning) {
+    addChar(CHAR_MISSING, std::make_shared<BitmapChar>(CHAR_MISSING, nullptr, 0, 0, 0),
+            std::nullopt);
+    parseFontPages(fontData, pages, extrakerning);
+}
+
 void ExtendedBitmapFont::parseFontData(const std::string& fontData, const TexturePtr& texture,
                                        double extrakerning) {
     applyFontXml(kit::display::BmfontXml::parse(fontData), texture, extrakerning);
@@ -77,39 +85,63 @@ void ExtendedBitmapFont::parseFontXml(pugi::xml_node fontXml, const TexturePtr& 
     applyFontXml(kit::display::BmfontXml::read(fontXml), texture, extrakerning);
 }
 
+void ExtendedBitmapFont::parseFontPages(const std::string& fontData,
+                                        const std::vector<TexturePtr>& pages, double extrakerning) {
+    applyFontXml(kit::display::BmfontXml::parse(fontData), pages, extrakerning);
+}
+
 void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& file,
                                       const TexturePtr& texture, double extrakerning) {
-    const kit::display::BmfontXml x = file.inPointsOf(texture.get());
-    FontEntry entry;
-    entry.texture = texture;
-    entry.extrakerning = extrakerning;
+    kit::display::BmfontXml onepage = file;
+    // One texture draws every character, whatever page the file gives it.
+    for (auto& c : onepage.chars) c.page = 0;
+    applyFontXml(onepage, std::vector<TexturePtr>{texture}, extrakerning);
+}
+
+void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& file,
+                                      const std::vector<TexturePtr>& pages, double extrakerning) {
+    const kit::display::BmfontXml x = file.inPointsOf(pages.empty() ? nullptr : pages[0].get());
     name_ = x.face;
     size_ = x.size;
-    entry.size = size_;
     lineHeight_ = x.lineHeight;
     baseline_ = x.base;
     smoothing_ = x.smooth == "0" ? "none" : "bilinear";
-    entry.smoothing = smoothing_;
     if (size_ <= 0) {
         kit::log::Log::trace("[Starling] Warning: invalid font size in '" + name_ + "' font.");
         size_ = size_ == 0 ? 16 : -size_;
     }
+    const int first = static_cast<int>(fonts_.size());
+    for (std::size_t p = 0; p < std::max<std::size_t>(pages.size(), 1); ++p) {
+        const TexturePtr texture = p < pages.size() ? pages[p] : nullptr;
+        addPage(file, texture, static_cast<int>(p), extrakerning);
+    }
+    for (const auto& k : x.kernings)
+        if (auto second = getChar(k.second)) second->addKerning(k.first, k.amount);
+    fixSpaces(fonts_[first].texture, first);
+}
+
+void ExtendedBitmapFont::addPage(const kit::display::BmfontXml& file, const TexturePtr& texture,
+                                 int page, double extrakerning) {
+    const kit::display::BmfontXml x = file.inPointsOf(texture.get());
+    FontEntry entry;
+    entry.texture = texture;
+    entry.extrakerning = extrakerning;
+    // The file's own size, even where the font's was corrected.
+    entry.size = x.size;
+    entry.smoothing = smoothing_;
     if (x.hasDistanceField) {
         entry.distanceFieldSpread = x.distanceRange;
         entry.type = x.fieldType == "msdf" ? "multiChannelDistanceField" : "distanceField";
     }
     fonts_.push_back(entry);
     const int f = static_cast<int>(fonts_.size()) - 1;
-    for (const auto& c : x.chars) {
+    for (const auto& c : x.charsOfPage(page)) {
         const kit::gpu::Rect region{float(c.x), float(c.y), float(c.width), float(c.height)};
         addChar(c.id,
                 std::make_shared<BitmapChar>(c.id, cut(texture, region), c.xoffset, c.yoffset,
                                              c.xadvance),
                 f);
     }
-    for (const auto& k : x.kernings)
-        if (auto second = getChar(k.second)) second->addKerning(k.first, k.amount);
-    fixSpaces(texture, f);
 }
 
 void ExtendedBitmapFont::fixSpaces(const TexturePtr& texture, int fontIndex) {

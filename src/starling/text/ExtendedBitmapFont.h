@@ -62,11 +62,17 @@ public:
                        double extrakerning = 1.0);
     ExtendedBitmapFont(const TexturePtr& texture, const pugi::xml_node& fontData,
                        double extrakerning = 1.0);
+    // A font of several pages (see parseFontPages).
+    ExtendedBitmapFont(const std::vector<TexturePtr>& pages, const std::string& fontData,
+                       double extrakerning = 1.0);
 
     void parseFontData(const std::string& fontData, const TexturePtr& texture,
                        double extrakerning = 1.0);
     void parseFontData(const pugi::xml_node& fontData, const TexturePtr& texture,
                        double extrakerning = 1.0);
+    // A font of several pages, one texture for each in the order of the file's page ids.
+    void parseFontPages(const std::string& fontData, const std::vector<TexturePtr>& pages,
+                        double extrakerning = 1.0);
     void parseFontXml(pugi::xml_node fontXml, const TexturePtr& texture, double extrakerning = 1.0);
     void fixSpaces(const TexturePtr& texture, int fontIndex);
     void addChar(int charID, std::shared_ptr<kit::display::BitmapChar> glyph,
@@ -141,6 +147,11 @@ public:
 private:
     void applyFontXml(const kit::display::BmfontXml& x, const TexturePtr& texture,
                       double extrakerning);
+    void applyFontXml(const kit::display::BmfontXml& x, const std::vector<TexturePtr>& pages,
+                      double extrakerning);
+    // One entry drawing the characters of one page of the file.
+    void addPage(const kit::display::BmfontXml& x, const TexturePtr& texture, int page,
+                 double extrakerning);
     void addSymbolTiles(const TexturePtr& sheet);
     void addImageSymbols(const SymbolAssets& assets);
     // The batch's style for glyphs of one entry: null for standard glyphs, a

@@ -2,7 +2,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
+#include <vector>
 
+#include "kit/display/BmfontXml.h"
 #include "kit/display/Texture.h"
 #include "starling/text/ExtendedBitmapFont.h"
 #include "BuildPaths.h"
@@ -44,4 +47,28 @@ TEST(BakedFont, FallbackFontFillsTheScriptsTheMainFontLacks) {
     EXPECT_TRUE(font.hasChars(&cyrillic));
     EXPECT_EQ(font.fontIndexOf(0x416), 1);
     EXPECT_EQ(font.fontIndexOf('A'), 0);
+}
+
+// A CJK font spreads over pages: each character draws from its own page's texture, and a
+// page id far past any real count is refused as a broken file.
+TEST(BakedFont, EachCharacterDrawsFromItsOwnPage) {
+    const std::string xml = readData("fonts/japanese_bold.fnt");
+    const auto file = kit::display::BmfontXml::parse(xml);
+    ASSERT_GE(file.pages.size(), 2u) << "the bold Japanese face no longer needs two pages";
+    std::vector<std::shared_ptr<kit::display::Texture>> pages;
+    for (std::size_t p = 0; p < file.pages.size(); ++p)
+        pages.push_back(kit::display::Texture::placeholder(512, 2048, file.pages[p]));
+    ExtendedBitmapFont font(pages, xml);
+    for (std::size_t p = 0; p < file.pages.size(); ++p) {
+        const auto chars = file.charsOfPage(static_cast<int>(p));
+        ASSERT_FALSE(chars.empty()) << p;
+        for (const auto& c : {chars.front(), chars.back()}) {
+            EXPECT_EQ(font.fontIndexOf(c.id), static_cast<int>(p)) << c.id;
+            EXPECT_EQ(font.getChar(c.id)->texture()->root(), pages[p]->root()) << c.id;
+        }
+    }
+    EXPECT_THROW(kit::display::BmfontXml::parse(
+                     "<font><info/><common/><pages><page id=\"4000000000\" file=\"x.png\"/>"
+                     "</pages><chars/></font>"),
+                 std::invalid_argument);
 }

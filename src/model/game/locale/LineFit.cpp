@@ -1,5 +1,6 @@
 #include "game/locale/LineFit.h"
 
+#include "game/locale/LineBreaks.h"
 #include "game/locale/Symbol.h"
 
 namespace {
@@ -11,18 +12,20 @@ bool fits(const std::string& text, double width, const FontPtr& font) {
     return Symbol::bounds(text, font).width <= width;
 }
 
-// Where the line's first piece ends: at its last space that fits, else at its first space
+// Where the line's first piece ends: at its last break that fits, else at its first break
 // (npos when it has none).
 std::size_t cutof(const std::string& line, double width, const FontPtr& font) {
+    const std::vector<std::size_t> breaks = LineBreaks::of(line);
     std::size_t cut = std::string::npos;
-    for (std::size_t at = line.find(' '); at != std::string::npos; at = line.find(' ', at + 1)) {
+    for (std::size_t at : breaks) {
         if (!fits(line.substr(0, at), width, font)) break;
         cut = at;
     }
-    return cut == std::string::npos ? line.find(' ') : cut;
+    if (cut != std::string::npos || breaks.empty()) return cut;
+    return breaks.front();
 }
 
-// Each piece as long as it can be.
+// Each piece as long as it can be; a break at a space drops the space.
 Lines greedy(std::string rest, double width, const FontPtr& font) {
     Lines out;
     while (!fits(rest, width, font)) {

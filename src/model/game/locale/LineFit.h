@@ -6,12 +6,13 @@
 
 class LocaleFont;
 
-// Shown lines broken at spaces so that none is wider than a width in a font: what a panel
-// of fixed width prints in the readable face rather than a smaller one.
+// Shown lines broken where LineBreaks allows (spaces; between Chinese and Japanese
+// characters) so that none is wider than a width in a font: what a panel of fixed width
+// prints in the readable face rather than a smaller one.
 class LineFit {
 public:
     // Each line as it is when it fits, else as many lines as it takes, each ending at the
-    // last space that fits; a word wider than the width stands alone on its line.
+    // last break that fits; a word wider than the width stands alone on its line.
     static std::vector<std::string> wrapped(const std::vector<std::string>& lines, double width,
                                             const std::shared_ptr<LocaleFont>& font);
     // As wrapped, worked out again only when the lines, width or font differ from the last

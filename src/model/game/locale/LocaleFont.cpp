@@ -59,6 +59,11 @@ std::shared_ptr<LocaleFont> LocaleFont::atleast(double minsize) const {
     return c;
 }
 
+LocaleFont& LocaleFont::fortext(const std::string& text) {
+    if (usealternate && alternate && MyLocale::isstringenglish(text)) return *alternate;
+    return *this;
+}
+
 void LocaleFont::change() {
     lumenkit::Text::setfont(font, fallback, size, highres, kerning);
     MyLocale::state().currentkerning = kerning;

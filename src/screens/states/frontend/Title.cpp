@@ -17,6 +17,7 @@
 #include "game/locale/LocaleFont.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -193,8 +194,12 @@ void Title::hint() {
     const auto small = l.legiblefont;
     constexpr int white = 0xFFFFFF, left = lumenkit::Text::LEFT;
     if (l.currentlanguage == "ko" || l.currentlanguage == "sc") {
+        // Two texts there, on one line: a second line would stand among the stage's lights.
         Art::gettextfield().drawtranslate(30, 10, "(Esc)", white, 1.0, small, left);
-        Art::gettextfield().drawtranslate(30, 100, "Settings", white, 1.0, small, left);
+        // The key's name stays as written; a measured text ends at its last glyph, and the
+        // space after it is a quarter em.
+        const double after = 30 + Symbol::width("(Esc)", small) + small->size * 0.25;
+        Art::gettextfield().drawtranslate(after, 10, "Settings", white, 1.0, small, left);
     } else {
         Art::gettextfield().drawtranslate(30, 10, "(Esc) Settings", white, 1.0, small, left);
     }
@@ -292,23 +297,35 @@ void Title::decompose() {
     s.background.reset();
 }
 
+std::string Title::shownlogo(const std::string& name) {
+    // A language without its own picture (one a mod adds, say) shows its picture-name
+    // language's (both Portugueses share pt), else the English one.
+    const std::string candidates[] = {
+        name, "logo_" + MyLocale::converttoassetstring(MyLocale::state().currentlanguage),
+        "logo_en"};
+    for (const std::string& c : candidates)
+        if (lumenkit::Assets::exists("data/graphics/" + c + ".png")) return c;
+    return name;
+}
+
 void Title::changelogo(const std::string& name) {
     State& s = state();
-    if (s.logo && s.currentlogoname != name) {
+    const std::string shown = name.empty() ? name : shownlogo(name);
+    if (s.logo && s.currentlogoname != shown) {
         s.logo->remove();
         s.logo->dispose();
         lumenkit::Gfx::unloadimage(s.currentlogoname);
         s.logo.reset();
     }
-    if (name.empty()) {
+    if (shown.empty()) {
         s.currentlogoname.clear();
         return;
     }
     if (s.logo) return;
-    s.currentlogoname = name;
+    s.currentlogoname = shown;
     // A language chosen before the screen exists: the first title entry makes the sprite.
     if (!Screen::state().stage) return;
-    s.logo = std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, name);
+    s.logo = std::make_shared<displayobjects::LumenkitSprite>(0.5, 0.5, shown);
 }
 
 bool Title::set_testingmode(bool value) {

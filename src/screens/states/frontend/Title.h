@@ -77,6 +77,8 @@ public:
     static bool tutorialdue();
 
 private:
+    // The picture a logo name shows: its own, else a fallback that exists.
+    static std::string shownlogo(const std::string& name);
     // The scene, the hint, the partner's logo and the menu.
     static void drawframe();
     static void sourcecodecheck();

@@ -50,7 +50,8 @@ LumenkitTextField::CacheMap& LumenkitTextField::printcache() {
 }
 
 std::string LumenkitTextField::cachekey(const std::string& text, const LocaleFont& font) {
-    return text + "_" + font.cachename;
+    // A role's English alternate shares its cache name: the face tells them apart.
+    return text + "_" + font.get_fullname() + "_" + font.cachename;
 }
 
 std::shared_ptr<PrintCache> LumenkitTextField::compose(const std::string& text, LocaleFont& font,
@@ -94,7 +95,7 @@ void LumenkitTextField::screenalign(double h, double v) {
 }
 
 void LumenkitTextField::localcompose() {
-    textcache = compose(_text, *font, textalign);
+    textcache = compose(_text, font->fortext(_text), textalign);
     textcache->skipclear = skipclear;
     kit::display::TextFormat format =
         textcache->format ? *textcache->format : kit::display::TextFormat{};

@@ -107,6 +107,31 @@ TEST_F(LanguagesTest, ChangeSetsLayoutValuesFontsAndSave) {
     EXPECT_EQ(s.currentlanguage, "ja");
 }
 
+// A language without its own logo picture shows its picture language's (the Portugueses
+// share pt), else the English one; with none of them the asked name stands.
+TEST_F(LanguagesTest, LogoFallsBackToAPictureThatExists) {
+    languages("br\nde\nja\nxx\n");
+    for (const char* id : {"br", "de", "ja", "xx"})
+        language(id, std::string("{\"logoname\": \"logo_") + id + "\"}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"ja", "logo_ja"}, {"br", "logo_pt"}, {"de", "logo_en"}};
+    for (const char* picture : {"logo_en", "logo_pt", "logo_ja"}) {
+        const auto file = folder_ / "data" / "graphics" / (std::string(picture) + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << "png";
+    }
+    usefolder(folder_.string());
+    MyLocale::init("en");
+    for (const auto& [lang, shown] : cases) {
+        ASSERT_TRUE(MyLocale::changeto(lang, false)) << lang;
+        EXPECT_EQ(states::Title::state().currentlogoname, shown) << lang;
+    }
+    std::filesystem::remove(folder_ / "data" / "graphics" / "logo_en.png");
+    usefolder(folder_.string());
+    ASSERT_TRUE(MyLocale::changeto("xx", false));
+    EXPECT_EQ(states::Title::state().currentlogoname, "logo_xx");
+}
+
 TEST_F(LanguagesTest, LanguageNamesAndEnglishAlternates) {
     languages("en\nfr\nja\n");
     write("locale/fr/meta.json", "{\"name\": \"Français\"}");

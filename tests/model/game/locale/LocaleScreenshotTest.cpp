@@ -1,9 +1,12 @@
 #include "LocaleFixture.h"
 
+#include "game/locale/LineFit.h"
+#include "game/locale/LocaleData.h"
 #include "game/locale/LocaleFont.h"
 #include "kit/display/Utf8.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/starlingmods/LumenkitRenderTexture.h"
+#include "support/kit/LogCapture.h"
 #include "BuildPaths.h"
 
 namespace {
@@ -145,6 +148,74 @@ TEST_F(LocaleScreenshotTest, ACharacterNoFontHoldsShowsAsAHollowBox) {
         EXPECT_GT(rgba(b, mx, y1)[3] + rgba(b, mx, y1 - 1)[3], 128) << langs[i];
         EXPECT_LT(rgba(b, mx, my)[3], 64) << langs[i];
     }
+}
+
+} // namespace
+
+namespace {
+
+// A role that names an English alternate composes English text (digits and markup
+// included) in it, and its own script in its own face.
+TEST_F(LocaleScreenshotTest, EnglishTextTakesTheRoleAlternate) {
+    MyLocale::init("en");
+    const auto ja = LocaleData::fromfiles("ja");
+    const auto& english = MyLocale::state().locales.at("en")->gamefont;
+    const auto& font = ja->gamefont;
+    ASSERT_TRUE(font->usealternate);
+    font->alternate = english->copy();
+    EXPECT_EQ(&font->fortext("[sword] 12 Rusty Sword"), font->alternate.get());
+    EXPECT_EQ(&font->fortext("錆びた剣 12"), font.get());
+    const double inenglish = Symbol::bounds("Rusty Sword", english).width;
+    EXPECT_EQ(Symbol::bounds("Rusty Sword", font).width, inenglish);
+    font->usealternate = false;
+    EXPECT_NE(Symbol::bounds("Rusty Sword", font).width, inenglish);
+}
+
+// Japanese, Korean and Chinese text, every language's name in it run together, wrapped to a
+// box and drawn in the language's own font: it breaks between ideographs and kana or at
+// Korean spaces, no line leaves the box, and every character is the font's own.
+TEST_F(LocaleScreenshotTest, EastAsianTextWrapsInsideItsBox) {
+    MyLocale::init("en");
+    constexpr int X = 10, BOX = 200;
+    struct Case {
+        const char* lang;
+        const char* joiner;
+    };
+    const Case cases[] = {{"ja", "、"}, {"ko", ", "}, {"sc", "、"}, {"tc", "、"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const auto record = LocaleData::fromfiles(c.lang);
+        const auto& font = record->gamefontsmall;
+        std::string text;
+        for (const char* other : {"en", "ru", "de", "fr", "es", "it", "pl", "ie"})
+            text += (text.empty() ? "" : std::string(c.joiner)) + record->languagenames.at(other);
+        testsupport::LogCapture captured;
+        const auto lines = LineFit::wrapped({text}, BOX, font);
+        EXPECT_GE(lines.size(), 3u);
+        lumenkit::Gfx::state().drawto->clear(0, 0);
+        int y = 4;
+        for (const std::string& line : lines) {
+            const Symbol::Size size = Symbol::bounds(line, font);
+            EXPECT_LE(size.width, BOX) << line;
+            // A line never starts with a closing mark.
+            EXPECT_NE(line.rfind("、", 0), 0u) << line;
+            font->fortext(line).change();
+            Text::display(X, y, line, 0xFFFFFF);
+            y += size.height;
+        }
+        EXPECT_LE(y, H);
+        for (const std::string& line : captured.lines())
+            EXPECT_EQ(line.find("not found in"), std::string::npos) << line;
+        kit::gpu::Bitmap b;
+        ASSERT_TRUE(backend().readPixels(lumenkit::Gfx::state().drawto->texture().get(), b));
+        std::string error;
+        EXPECT_TRUE(
+            b.writePng(std::string(ROLLMIRE_DATA) + "/../locale-wrap-" + c.lang + ".png", error))
+            << error;
+        EXPECT_GT(inked(b, X, 0, X + BOX, H), 400);
+        EXPECT_EQ(inked(b, X + BOX + 2, 0, W, H), 0);
+    }
+    EXPECT_EQ(logged("ERROR"), 0) << log();
 }
 
 } // namespace

@@ -42,6 +42,16 @@ protected:
         }
         return out;
     }
+    // Every language folder the build ships, offered yet or not.
+    static std::vector<std::string> folders() {
+        std::vector<std::string> out;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(ROLLMIRE_DATA) + "/text/locale"))
+            if (std::filesystem::exists(entry.path() / "meta.json"))
+                out.push_back(entry.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     static std::set<std::string> keys(const std::string& lang, const char* table) {
         std::set<std::string> out;
         const std::string path = "locale/" + lang + "/" + table;
@@ -161,8 +171,10 @@ TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {
 }
 
 TEST_F(ShippedLanguagesTest, FontsHoldEveryCharacterTheirLanguageShows) {
-    for (const std::string& lang : shippedlanguages()) {
-        const auto& record = *MyLocale::state().locales.at(lang);
+    for (const std::string& lang : folders()) {
+        SCOPED_TRACE(lang);
+        const auto held = LocaleData::fromfiles(lang);
+        const LocaleData& record = *held;
         for (const auto& r : LocaleData::ROLES) {
             const LocaleFont& f = *(record.*r.field);
             const bool truetype = lumenkit::Data::assetexists("data/fonts/" + f.font + ".ttf");

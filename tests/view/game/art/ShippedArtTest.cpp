@@ -17,6 +17,7 @@
 #include "game/art/Art.h"
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
+#include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "game/ui/Pal.h"
 #include "game/ui/Screen.h"
@@ -648,6 +649,34 @@ TEST_F(ShippedArt, EveryAnimatedSceneryLoadsItsLayers) {
         EXPECT_EQ(shop.backgrounds.keys(), (std::vector<std::string>{"idle", "talking"})) << name;
     }
     shop.dispose();
+}
+
+} // namespace
+
+namespace {
+
+// Every language folder's logo is drawn, and every language but English, whose words the
+// plain pictures carry, has its fight-won banner under its picture-name language.
+TEST_F(ShippedArt, EveryLanguageHasItsLogoAndBanner) {
+    static const TextPattern logoname("\"logoname\": *\"([^\"]+)\"");
+    int languages = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ROLLMIRE_DATA) /
+                                                             "text" / "locale")) {
+        std::ifstream in(e.path() / "meta.json");
+        if (!in) continue;
+        ++languages;
+        const std::string lang = e.path().filename().string();
+        const std::string meta((std::istreambuf_iterator<char>(in)), {});
+        const auto named = logoname.matches(meta);
+        ASSERT_EQ(named.size(), 1u) << lang;
+        EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + named[0][1] + ".png")) << lang;
+        if (lang == "en") continue;
+        const std::string banner =
+            "data/graphics/ui/win_combat/pack_" + MyLocale::converttoassetstring(lang);
+        EXPECT_TRUE(lumenkit::Assets::exists(banner + ".pck")) << lang;
+        EXPECT_TRUE(lumenkit::Assets::exists(banner + "_4k.pck")) << lang;
+    }
+    EXPECT_GE(languages, 16);
 }
 
 } // namespace

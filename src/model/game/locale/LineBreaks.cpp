@@ -1,0 +1,75 @@
+#include "game/locale/LineBreaks.h"
+
+#include <string_view>
+
+#include "kit/display/Utf8.h"
+
+namespace {
+
+struct Character {
+    std::size_t at = 0;
+    char32_t code = 0;
+    bool markup = false; // inside or on the brackets of [name] or <name>
+};
+
+std::vector<Character> characters(const std::string& line) {
+    std::vector<Character> out;
+    char32_t closing = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        std::size_t end = at + 1;
+        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+        const auto decoded =
+            kit::display::Utf8::decode(std::string_view(line).substr(at, end - at));
+        const char32_t c = decoded.empty() ? U'\uFFFD' : decoded[0];
+        if (closing == 0 && (c == '[' || c == '<')) closing = c == '[' ? ']' : '>';
+        out.push_back({at, c, closing != 0});
+        if (c == closing) closing = 0;
+        at = end;
+    }
+    return out;
+}
+
+bool oneof(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+
+} // namespace
+
+bool LineBreaks::breaksaround(char32_t c) {
+    const bool hangul = (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+                        (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF);
+    if (hangul) return false;
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) ||
+           (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+bool LineBreaks::closes(char32_t c) {
+    return oneof(c, U"。、，．・：；？！）」』】〕〉》〙〗”’ー々ゝゞヽヾ～…‥"
+                    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+                    U"，．！？：；）］｝｣､･ｰ"
+                    U",.!?:;)]}%");
+}
+
+bool LineBreaks::opens(char32_t c) { return oneof(c, U"（「『【〔〈《〘〖“‘（［｛｢([{"); }
+
+std::vector<std::size_t> LineBreaks::of(const std::string& line) {
+    const std::vector<Character> chars = characters(line);
+    std::vector<std::size_t> out;
+    for (std::size_t i = 1; i < chars.size(); ++i) {
+        const Character& before = chars[i - 1];
+        const Character& after = chars[i];
+        if (after.code == ' ' && !after.markup) {
+            out.push_back(after.at);
+            continue;
+        }
+        if (before.code == ' ') continue;
+        // Inside a name, or between a name and what is not Chinese or Japanese.
+        if ((before.markup && after.markup && before.code != ']' && before.code != '>') ||
+            (before.markup && !breaksaround(after.code)) ||
+            (after.markup && !breaksaround(before.code)))
+            continue;
+        if (!breaksaround(before.code) && !breaksaround(after.code)) continue;
+        if (closes(after.code) || opens(before.code)) continue;
+        out.push_back(after.at);
+    }
+    return out;
+}
