@@ -14,31 +14,18 @@ namespace rmscript {
 template <class T>
 class InlineList {
 public:
-    explicit InlineList(size_t n) : n_(n) {
-        if (n > kInline) [[unlikely]] {
-            data_ = ListArena<T>::take(n);
-        } else {
-            data_ = local();
-            std::uninitialized_value_construct_n(data_, n);
-        }
-    }
-    // The first given left raw for the caller to construct in place (raw() tells where),
+    explicit InlineList(size_t n) : InlineList(n, 0) {}
+    // The first given left raw for the caller to construct in place at data(),
     // before anything can throw; the rest value-initialised. A call's arguments go straight
     // into its locals so.
-    InlineList(size_t n, size_t given) : n_(n) {
-        if (n > kInline) [[unlikely]] {
-            data_ = ListArena<T>::take(n);
-            std::destroy_n(data_, given);
-            return;
-        }
-        data_ = local();
+    InlineList(size_t n, size_t given)
+        : n_(n), data_(n > kInline ? ListArena<T>::reserve(n) : local()) {
         std::uninitialized_value_construct_n(data_ + given, n - given);
     }
     ~InlineList() {
+        for (T *x = data_, *end = data_ + n_; x != end; ++x) drop(*x);
         if (n_ > kInline) [[unlikely]]
-            ListArena<T>::give(data_, n_);
-        else
-            for (T *x = data_, *end = data_ + n_; x != end; ++x) drop(*x);
+            ListArena<T>::free(data_);
     }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
