@@ -23,7 +23,15 @@ public:
         std::uninitialized_value_construct_n(data_ + given, n - given);
     }
     ~InlineList() {
-        for (T *x = data_, *end = data_ + n_; x != end; ++x) drop(*x);
+        // Most frames hold only numbers by their end: their kinds are looked at two at a time.
+        T* x = data_;
+        for (T* pairs = data_ + (n_ & ~size_t{1}); x != pairs; x += 2) {
+            if (shared(x[0]) | shared(x[1])) [[unlikely]] {
+                drop(x[0]);
+                drop(x[1]);
+            }
+        }
+        if (n_ & 1) drop(*x);
         if (n_ > kInline) [[unlikely]]
             ListArena<T>::free(data_);
     }
@@ -39,10 +47,12 @@ private:
     static constexpr size_t kInline = 8;
     // Numbers and truth values hold nothing to let go of; the rest is let go of out of
     // line, which keeps a call's own code short.
+    [[gnu::always_inline]] static bool shared(const T& x) {
+        if constexpr (std::is_same_v<T, dyn::Value>) return x.kind() > dyn::Kind::Float;
+        return true;
+    }
     [[gnu::always_inline]] static void drop(T& x) {
-        if constexpr (std::is_same_v<T, dyn::Value>)
-            if (x.kind() <= dyn::Kind::Float) return;
-        dropShared(x);
+        if (shared(x)) dropShared(x);
     }
     [[gnu::noinline]] static void dropShared(T& x) { std::destroy_at(&x); }
     T* local() { return std::launder(reinterpret_cast<T*>(inline_)); }
