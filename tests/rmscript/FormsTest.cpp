@@ -431,6 +431,15 @@ TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
         "return t; } f()",
         "function f(a) { a.push(a.length); return a.length; } var b = [];"
         " for (i in 0...4) f(b); b",
+        // On a program's root locals, a captured local and a boxed one.
+        "var a = []; for (i in 0...5) a.push(i * 2); var s = 'ab'; [a.pop() + a.length, "
+        "s.charAt(1), a.nothing(1)]",
+        "var a = [3, 1, 2]; a.sort(function(x, y) { a = null; return x - y; }); a",
+        "function f() { var a = [1]; var g = function() { a.push(2); return a.length; }; "
+        "return g() + g(); } f()",
+        "function f() { var a = [1]; var g = function() { return a.length; }; a.push(3); "
+        "return g() + a.indexOf(3, 0); } f()",
+        "var n = null; n.push(1)",
     };
     expectEachAgrees(programs);
 }
