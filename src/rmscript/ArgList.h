@@ -19,7 +19,7 @@ public:
     // before anything can throw; the rest value-initialised. A call's arguments go straight
     // into its locals so.
     InlineList(size_t n, size_t given)
-        : n_(n), data_(n > kInline ? ListArena<T>::reserve(n) : local()) {
+        : n_(n), data_(n > kInline ? ListArena<T>::takeRoom(n) : local()) {
         std::uninitialized_value_construct_n(data_ + given, n - given);
     }
     ~InlineList() {
@@ -33,7 +33,7 @@ public:
         }
         if (n_ & 1) drop(*x);
         if (n_ > kInline) [[unlikely]]
-            ListArena<T>::free(data_);
+            ListArena<T>::giveRoom(data_);
     }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
