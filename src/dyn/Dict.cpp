@@ -1,6 +1,7 @@
 #include "dyn/Dict.h"
 
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "dyn/Limits.h"
@@ -12,7 +13,22 @@ namespace {
 constexpr std::size_t kIndexFrom = 8;
 constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
 
-std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+// Keys are names and short texts: eight bytes at a time, each mixed in by a multiply, with
+// a last shift so the low bits the index keeps depend on them all.
+std::size_t hashOf(std::string_view key) {
+    const auto* p = reinterpret_cast<const unsigned char*>(key.data());
+    std::size_t n = key.size();
+    std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
+    for (; n >= 8; n -= 8, p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * 0xBF58476D1CE4E5B9ull;
+    }
+    std::uint64_t w = 0;
+    for (; n > 0; --n) w = (w << 8) | *p++;
+    h = (h ^ w) * 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
 
 } // namespace
 

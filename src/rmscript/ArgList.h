@@ -14,31 +14,26 @@ namespace rmscript {
 template <class T>
 class InlineList {
 public:
-    explicit InlineList(size_t n) : n_(n) {
-        if (n > kInline) [[unlikely]] {
-            data_ = ListArena<T>::take(n);
-        } else {
-            data_ = local();
-            std::uninitialized_value_construct_n(data_, n);
-        }
-    }
-    // The first given left raw for the caller to construct in place (raw() tells where),
+    explicit InlineList(size_t n) : InlineList(n, 0) {}
+    // The first given left raw for the caller to construct in place at data(),
     // before anything can throw; the rest value-initialised. A call's arguments go straight
     // into its locals so.
-    InlineList(size_t n, size_t given) : n_(n) {
-        if (n > kInline) [[unlikely]] {
-            data_ = ListArena<T>::take(n);
-            std::destroy_n(data_, given);
-            return;
-        }
-        data_ = local();
+    InlineList(size_t n, size_t given)
+        : n_(n), data_(n > kInline ? ListArena<T>::takeRoom(n) : local()) {
         std::uninitialized_value_construct_n(data_ + given, n - given);
     }
     ~InlineList() {
+        // Most frames hold only numbers by their end: their kinds are looked at two at a time.
+        T* x = data_;
+        for (T* pairs = data_ + (n_ & ~size_t{1}); x != pairs; x += 2) {
+            if (shared(x[0]) | shared(x[1])) [[unlikely]] {
+                drop(x[0]);
+                drop(x[1]);
+            }
+        }
+        if (n_ & 1) drop(*x);
         if (n_ > kInline) [[unlikely]]
-            ListArena<T>::give(data_, n_);
-        else
-            for (T *x = data_, *end = data_ + n_; x != end; ++x) drop(*x);
+            ListArena<T>::giveRoom(data_);
     }
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
@@ -52,10 +47,12 @@ private:
     static constexpr size_t kInline = 8;
     // Numbers and truth values hold nothing to let go of; the rest is let go of out of
     // line, which keeps a call's own code short.
+    [[gnu::always_inline]] static bool shared(const T& x) {
+        if constexpr (std::is_same_v<T, dyn::Value>) return x.kind() > dyn::Kind::Float;
+        return true;
+    }
     [[gnu::always_inline]] static void drop(T& x) {
-        if constexpr (std::is_same_v<T, dyn::Value>)
-            if (x.kind() <= dyn::Kind::Float) return;
-        dropShared(x);
+        if (shared(x)) dropShared(x);
     }
     [[gnu::noinline]] static void dropShared(T& x) { std::destroy_at(&x); }
     T* local() { return std::launder(reinterpret_cast<T*>(inline_)); }

@@ -371,8 +371,7 @@ std::pair<Compiler::Operand, Compiler::Operand> Compiler::operands(const Code& c
     const Code& b = *c.b;
     Operand x = into >= locals_ && !c.a->isLeaf() ? in(*c.a, d + 1, guarded, into)
                                                   : operand(*c.a, d + 1, guarded);
-    bool param = c.a->slot < params();
-    if (held(c.a) && !b.isLeaf() && (writes(b, *c.a) || (param && !pure(&b)))) x = copied(x);
+    if (mayChange(b, *c.a)) x = copied(x);
     Operand y = operand(b, d + 1, guarded);
     // Two constants: the left one in a register.
     if (x.k && y.k) x = copied(x);
@@ -390,6 +389,13 @@ Compiler::Operand Compiler::operand(const Code& c, int d, bool guarded) {
     int t = temp();
     node(c, d, t, guarded);
     return {.reg = t};
+}
+
+// Whether running b may change the held local x reads where it stands: b writes it, or x is
+// a parameter and b may run code (which can reach the parameters by name).
+bool Compiler::mayChange(const Code& b, const Code& x) const {
+    if (!held(&x) || b.isLeaf()) return false;
+    return writes(b, x) || (x.slot < params() && !pure(&b));
 }
 
 Compiler::Operand Compiler::copied(const Operand& x) {
@@ -719,7 +725,7 @@ void Compiler::exit(const Code& c, int d) {
 }
 
 // The arguments in order, then the call as the resolved form makes it. A local read where it
-// stands is copied first when a later argument may run anything.
+// stands is copied first when a later argument may change it.
 void Compiler::call(const Code& c, int d, int target) {
     int mark = top_;
     int out = reserve(target);
@@ -728,8 +734,8 @@ void Compiler::call(const Code& c, int d, int target) {
         const Code& x = *c.list[i];
         Operand v = operand(x, d + 1, false);
         bool later = std::any_of(c.list.begin() + static_cast<long>(i) + 1, c.list.end(),
-                                 [](const Code* y) { return !y->isLeaf(); });
-        if (held(&x) && later) v = copied(v);
+                                 [&](const Code* y) { return mayChange(*y, x); });
+        if (later) v = copied(v);
         args.push_back({v.reg, v.k, v.reg >= locals_});
     }
     bool method = c.e->a->kind == K::EField;

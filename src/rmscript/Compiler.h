@@ -103,6 +103,7 @@ private:
     static bool rootWrites(const Code* c, int slot);
     bool held(const Code* c) const;
     bool writes(const Code& b, const Code& name) const;
+    bool mayChange(const Code& b, const Code& x) const;
     void condition(const Code& c, int d, bool sense, Label& to, bool guarded);
     void comparison(const Code& c, int d, bool sense, Label& to, bool guarded);
     void later(const Code& c, int d, int target, Label& slow, Label* to = nullptr,

@@ -14,17 +14,26 @@ class ListArena {
 public:
     // n values made as T().
     static T* take(size_t n) {
-        ListArena& a = own();
-        if (static_cast<size_t>(a.end_ - a.top_) < n) a.next(n);
-        T* p = a.top_;
+        T* p = takeRoom(n);
         std::uninitialized_value_construct_n(p, n);
-        a.top_ += n;
         return p;
     }
     // The last n taken, at p, destroyed.
     static void give(T* p, size_t n) {
-        ListArena& a = own();
         std::destroy_n(p, n);
+        giveRoom(p);
+    }
+    // Room for n, nothing made in it: the caller makes and destroys what it holds.
+    static T* takeRoom(size_t n) {
+        ListArena& a = own();
+        if (static_cast<size_t>(a.end_ - a.top_) < n) a.next(n);
+        T* p = a.top_;
+        a.top_ += n;
+        return p;
+    }
+    // The room last reserved, at p, given back; what it held is destroyed already.
+    static void giveRoom(T* p) {
+        ListArena& a = own();
         a.top_ = p;
         if (p == a.chunks_[a.at_].begin && a.at_ > 0) a.back();
     }

@@ -469,13 +469,24 @@ RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
     return i.to;
 }
 
-// The method of an array, a text or a map a site names on a local, when it takes the site's
-// arguments; null for any other site.
-[[gnu::always_inline]] inline const BuiltinMembers::Entry* Machine::builtinAt(CodeRun& r,
-                                                                              const Instr& i) {
+// The method of an array, a text or a map a site names on a local (a function's, a program's
+// root local, a captured one), when it takes the site's arguments; its object where it
+// stands into obj. Null for any other site: globals mostly hold the host's objects.
+[[gnu::always_inline]] inline const BuiltinMembers::Entry*
+Machine::builtinAt(CodeRun& r, const Instr& i, const Value*& obj) {
     const Code& c = *i.code;
-    return c.a->leaf == Code::Leaf::Local && i.b <= kFewArgs ? builtinOf(c, r.slots[c.a->slot])
-                                                             : nullptr;
+    if (i.b > kFewArgs) return nullptr;
+    if (c.a->leaf == Code::Leaf::Local) return builtinOf(c, *(obj = &r.slots[c.a->slot]));
+    return c.a->leaf == Code::Leaf::Root || c.a->leaf == Code::Leaf::Boxed ||
+                   c.a->leaf == Code::Leaf::Free
+               ? builtinInCell(r, c, obj)
+               : nullptr;
+}
+
+[[gnu::noinline]] const BuiltinMembers::Entry* Machine::builtinInCell(CodeRun& r, const Code& c,
+                                                                      const Value*& obj) {
+    obj = Resolved::peek(r, *c.a);
+    return obj ? builtinOf(c, *obj) : nullptr;
 }
 
 // The method of an array, a text or a map a site names, when it takes the site's arguments.
@@ -488,7 +499,7 @@ const BuiltinMembers::Entry* Machine::builtinOf(const Code& c, const Value& o) {
 
 // Such a method called on the local object with its few arguments where they stand, as the
 // resolved form calls it.
-Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e,
+Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e, const Value& on,
                         int nesting) const {
     const Code& c = *i.code;
     Value* R = r.slots;
@@ -497,9 +508,9 @@ Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry&
     const ArgRef* x = args_.data() + i.a;
     const Value* one = i.b == 1 ? (x->k ? x->k : &R[x->reg]) : nullptr;
     if (i.b == 0 || (one && !one->isFunction()))
-        return hostMethod(r, i, e, nesting, R[c.a->slot], std::span<const Value>(one, one ? 1 : 0));
+        return hostMethod(r, i, e, nesting, on, std::span<const Value>(one, one ? 1 : 0));
     // A function among them may run code that replaces what holds the object or them.
-    Value obj = R[c.a->slot];
+    Value obj = on;
     ArgList given(static_cast<size_t>(i.b));
     for (int k = 0; k < i.b; ++k, ++x) given[static_cast<size_t>(k)] = x->k ? *x->k : R[x->reg];
     return hostMethod(r, i, e, nesting, obj, given.span());
@@ -1017,8 +1028,8 @@ Case:
     if (sameCase(RM_A, RM_B)) RM_JUMP(ip->to);
     RM_NEXT();
 Method:
-    if (const BuiltinMembers::Entry* e = builtinAt(r, *ip)) {
-        st = builtin(r, *ip, *e, base + ip->depth);
+    if (const Value* on = nullptr; const BuiltinMembers::Entry* e = builtinAt(r, *ip, on)) {
+        st = builtin(r, *ip, *e, *on, base + ip->depth);
         goto Called;
     }
 Call:

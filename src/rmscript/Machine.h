@@ -55,9 +55,13 @@ private:
     // Jump targets as byte offsets into the code: the dispatch adds them as they are.
     void jumpsInBytes();
     static constexpr int kFewArgs = 3;
-    static const dyn::MethodTable::Entry* builtinAt(CodeRun& r, const Instr& i);
+    static const dyn::MethodTable::Entry* builtinAt(CodeRun& r, const Instr& i,
+                                                    const dyn::Value*& obj);
+    static const dyn::MethodTable::Entry* builtinInCell(CodeRun& r, const Code& c,
+                                                        const dyn::Value*& obj);
     static const dyn::MethodTable::Entry* builtinOf(const Code& c, const dyn::Value& o);
-    Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e, int nesting) const;
+    Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
+                   const dyn::Value& on, int nesting) const;
     static Status hostMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                              int nesting, const dyn::Value& obj, std::span<const dyn::Value> args);
     static Status objectField(const Code& c, const dyn::Value& o, dyn::Value& out);

@@ -256,13 +256,12 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     const ArgRef* x = args_.data() + i.a;
     ArgList args(Resolved::argRoom(c), static_cast<size_t>(i.b));
     Value* to = args.data();
-    for (int k = 0; k < i.b; ++k, ++x, ++to) {
-        if (x->k)
-            new (to) Value(*x->k);
-        else if (x->take)
+    // Temporaries, the usual arguments, are taken over.
+    for (const ArgRef* end = x + i.b; x != end; ++x, ++to) {
+        if (x->take) [[likely]]
             new (to) Value(std::move(R[x->reg]));
         else
-            new (to) Value(R[x->reg]);
+            new (to) Value(x->k ? *x->k : R[x->reg]);
     }
     r.in.nesting_ = nesting;
     Status st = i.op == Opcode::Call ? Resolved::callArgs(r, c, args, R[i.c])

@@ -392,6 +392,27 @@ TEST(Forms, CallsWhoseArgumentsRunTheirOwnSiteRunAlike) {
     }
 }
 
+// A local passed where it stands is read when the call is made, after the later arguments:
+// those that assign it, or run code, see it copied first; frames of more than eight locals
+// hold records and arrays.
+TEST(Forms, ArgumentsThatChangeAnEarlierOneRunAlike) {
+    const char* programs[] = {
+        "function g(x, y, z) { return [x, y, z]; } function f() { var a = 1; return g(a, a = 5, "
+        "a); } f()",
+        "function g(x, y) { return [x, y]; } function f(p) { return g(p, p += 2); } f(3)",
+        "function g(x, y) { return [x, y]; } function f() { var o = {n: 1}; return g(o, o = {n: "
+        "2}); } f()",
+        "function g(x, y) { return x + y; } function f(p) { var a = 2; return g(a, a + p) + g(p, "
+        "p * a); } f(4)",
+        "function g(x, y) { return x.length + y; } function h(a) { a.push(1); return 0; } "
+        "function f() { var a = []; return g(a, h(a)); } f()",
+        "function w(a, b, c, d, e, f, g, h, i, j) { var k = [a, j, b.n]; var m = {k: k}; return "
+        "m; } function f() { var o = {n: 3}; var t = []; for (i in 0...3) t.push(w([i], o, 1, 2, "
+        "3, 4, 5, 6, 7, 'x' + i)); return t; } f()",
+    };
+    expectEachAgrees(programs);
+}
+
 // Methods of arrays and texts: called with the arguments they take, with fewer or more,
 // on a receiver a callback replaces, on values that have no such method.
 TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
@@ -410,6 +431,15 @@ TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
         "return t; } f()",
         "function f(a) { a.push(a.length); return a.length; } var b = [];"
         " for (i in 0...4) f(b); b",
+        // On a program's root locals, a captured local and a boxed one.
+        "var a = []; for (i in 0...5) a.push(i * 2); var s = 'ab'; [a.pop() + a.length, "
+        "s.charAt(1), a.nothing(1)]",
+        "var a = [3, 1, 2]; a.sort(function(x, y) { a = null; return x - y; }); a",
+        "function f() { var a = [1]; var g = function() { a.push(2); return a.length; }; "
+        "return g() + g(); } f()",
+        "function f() { var a = [1]; var g = function() { return a.length; }; a.push(3); "
+        "return g() + a.indexOf(3, 0); } f()",
+        "var n = null; n.push(1)",
     };
     expectEachAgrees(programs);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <vector>
 
 #include "rmscript/ArgList.h"
@@ -58,6 +59,23 @@ TEST(ListArena, LongListsMakeAndDestroyTheirValues) {
         for (size_t i = 0; i < 30; ++i) EXPECT_EQ(again[i].mark, 0);
     }
     EXPECT_EQ(Counted::live, 0);
+}
+
+// A call's frame: its first values made in place by the caller, the rest by the list, each
+// destroyed once when it ends, inline or in the arena, nested as calls nest.
+TEST(ListArena, FramesMakeOnlyTheValuesTheirCallerLeaves) {
+    for (size_t n : {5, 8, 9, 40}) {
+        {
+            rmscript::InlineList<Counted> frame(n, 3);
+            for (size_t i = 0; i < 3; ++i) new (frame.data() + i) Counted();
+            EXPECT_EQ(Counted::live, static_cast<int>(n)) << n;
+            rmscript::InlineList<Counted> inner(n + 1, 1);
+            new (inner.data()) Counted();
+            EXPECT_EQ(Counted::live, static_cast<int>(2 * n + 1)) << n;
+            for (size_t i = 3; i < n; ++i) EXPECT_EQ(frame[i].mark, 0) << n;
+        }
+        EXPECT_EQ(Counted::live, 0) << n;
+    }
 }
 
 } // namespace
