@@ -32,8 +32,8 @@ TEST_F(TextFieldCacheTest, EntriesAreKeyedByTextAndFontAndShared) {
     c.draw();
     auto& cache = LumenkitTextField::printcache();
     ASSERT_EQ(cache.size(), 2u);
-    EXPECT_TRUE(cache.count("Hello_game"));
-    EXPECT_TRUE(cache.count("Hello_header"));
+    EXPECT_TRUE(cache.count(LumenkitTextField::cachekey("Hello", *l.gamefont)));
+    EXPECT_TRUE(cache.count(LumenkitTextField::cachekey("Hello", *l.headerfont)));
     EXPECT_EQ(a.textcache, b.textcache) << "one entry for the same text and font";
     EXPECT_GT(a.width, 0);
     EXPECT_EQ(a.width, a.textcache->width);
@@ -64,13 +64,13 @@ TEST_F(TextFieldCacheTest, ClearingKeepsSkipclearAndLanguageChangeRedraws) {
     LumenkitTextField::clearcache();
     auto& cache = LumenkitTextField::printcache();
     EXPECT_EQ(cache.size(), 1u);
-    EXPECT_TRUE(cache.count("Kept_game"));
+    EXPECT_TRUE(cache.count(LumenkitTextField::cachekey("Kept", *MyLocale::state().gamefont)));
     EXPECT_TRUE(plainentry->forceredraw) << "a destroyed entry forces the next draw";
     EXPECT_FALSE(plainentry->format);
     EXPECT_TRUE(onscreen(plain.kitfield())) << "still shows its text until its next draw";
     plain.draw();
     EXPECT_NE(plain.textcache, plainentry);
-    EXPECT_TRUE(cache.count("Plain_game"));
+    EXPECT_TRUE(cache.count(LumenkitTextField::cachekey("Plain", *MyLocale::state().gamefont)));
 
     // The field's dispose lets its entry go at the next clearing.
     kept.dispose();
@@ -172,7 +172,7 @@ TEST_F(TextFieldCacheTest, UppercaseFontsKeyByTheMixedText) {
     caps->uppercaseonly = true;
     LumenkitTextField f(0, 0, "Mixed", 0xFFFFFF, 1, caps);
     f.draw();
-    ASSERT_TRUE(LumenkitTextField::printcache().count("Mixed_caps"));
+    ASSERT_TRUE(LumenkitTextField::printcache().count(LumenkitTextField::cachekey("Mixed", *caps)));
     EXPECT_EQ(f.kitfield()->text(), "MIXED");
 }
 
