@@ -1,6 +1,5 @@
 #include "LocaleFixture.h"
 
-
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include <set>
@@ -221,6 +220,23 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
         "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bunavailableshow\\(\"([^\"]*)\"|"
         "\\bcursed\\([^;]*\\? \"([^\"]*)\" "
         ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
+    // The label-taking calls: a button's label (or the two a ternary picks between), its reason
+    // line, a greyed button's reason, a radio's label.
+    static const TextPattern label(
+        "(?:\\)|\\]|button\\w*)(?:\\.|->)(?:show|showanddraw|showshort|showshortanddraw|radio)\\("
+        "(?:[a-z_]+(?:\\(\\))? \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : \"([^\"]*)\")?|"
+        "\\.showanddraw\\(\"[^\"]*\", [A-Za-z0-9_]+, \"([^\"]+)\"|"
+        "\\.unavailableshow\\(\"[^\"]*\", (?:[a-z_]+\\(\\) \\? )?\"([^\"]+)\"");
+    // The developer's tools (the editor, the debug pages, the translators' test page and the
+    // buttons that lead there) are not translated.
+    const auto developers = [](const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        for (const char* tool : {"Editormode", "DebugSettings", "TranslatorState"})
+            if (name.rfind(tool, 0) == 0) return true;
+        return false;
+    };
+    static const std::set<std::string> developerlabels{"Editor", "Translator Mode", "Edit Progress",
+                                                       "Options"};
     int asked = 0;
     for (int k = 0; k < static_cast<int>(elements::DiceSlotTypeTraits::names.size()); ++k) {
         const auto slot = static_cast<elements::DiceSlotType>(k);
@@ -233,18 +249,23 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());
         const std::string code((std::istreambuf_iterator<char>(in)), {});
-        for (const auto& m : call.matches(code))
-            for (std::size_t g = 1; g < m.size(); ++g, ++asked)
-                if (m.matched(g)) {
-                    EXPECT_TRUE(english.count(m[g])) << entry.path() << ": " << m[g];
-                }
+        const auto expectrows = [&](const TextPattern& pattern, const std::set<std::string>& skip) {
+            for (const auto& m : pattern.matches(code))
+                for (std::size_t g = 1; g < m.size(); ++g, ++asked)
+                    if (m.matched(g) && !skip.count(m[g])) {
+                        EXPECT_TRUE(english.count(m[g])) << entry.path() << ": " << m[g];
+                    }
+        };
+        expectrows(call, {});
+        if (!developers(entry.path())) expectrows(label, developerlabels);
     }
     SUCCEED() << asked << " texts asked for by name";
 }
 
 // The unlock texts are looked up whole, line breaks included.
 TEST_F(ShippedLanguagesTest, UnlockTextsHaveRowsInEveryLanguage) {
-    std::ifstream in(std::string(ROLLMIRE_FIXTURES) + "/../../src/model/elements/unlocks/Locked.cpp");
+    std::ifstream in(std::string(ROLLMIRE_FIXTURES) +
+                     "/../../src/model/elements/unlocks/Locked.cpp");
     const std::string code((std::istreambuf_iterator<char>(in)), {});
     static const TextPattern entry("\\{\"[a-z_0-9]+\", \"([^\"]+)\"\\}|\"(\\[lock\\] [^\"]+)\"|"
                                    "\"(Play a game[^\"]*|Complete all 6 bonus rounds\\.)\"");
