@@ -221,12 +221,14 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
         "\\bcursed\\([^;]*\\? \"([^\"]*)\" "
         ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
     // The label-taking calls: a button's label (or the two a ternary picks between), its reason
-    // line, a greyed button's reason, a radio's label.
+    // line, a greyed button's reason, a radio's label, a print that looks its text up.
     static const TextPattern label(
         "(?:\\)|\\]|button\\w*)(?:\\.|->)(?:show|showanddraw|showshort|showshortanddraw|radio)\\("
         "(?:[a-z_]+(?:\\(\\))? \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : \"([^\"]*)\")?|"
         "\\.showanddraw\\(\"[^\"]*\", [A-Za-z0-9_]+, \"([^\"]+)\"|"
-        "\\.unavailableshow\\(\"[^\"]*\", (?:[a-z_]+\\(\\) \\? )?\"([^\"]+)\"");
+        "\\.unavailableshow\\(\"[^\"]*\", (?:[a-z_]+\\(\\) \\? )?\"([^\"]+)\"|"
+        "\\bdrawtranslate\\([^;\"]*, (?:[a-z_]+ \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : "
+        "\"([^\"]*)\")?");
     // The developer's tools (the editor, the debug pages, the translators' test page and the
     // buttons that lead there) are not translated.
     const auto developers = [](const std::filesystem::path& file) {
