@@ -282,4 +282,31 @@ TEST_F(ShippedLanguagesTest, UnlockTextsHaveRowsInEveryLanguage) {
     }
 }
 
+// The tutorial's boxes are looked up whole, a comma in the tables' "[;]" form: every shipped
+// language has a row for each.
+TEST_F(ShippedLanguagesTest, TutorialTextsHaveRowsInEveryLanguage) {
+    static const TextPattern said(
+        "\\b(?:say|besidecard|pointat|damagepointer|firstdie|afterreroll|axebox|pointup)\\("
+        "[^;\"{]*\"([^\"]*[A-Za-z][^\"]*)\"|\\benemyon\\([^;\"{]*\"[^\"]*\", \"([^\"]+)\"|"
+        "firstwords = \"([^\"]+)\"");
+    // The literals the compiler joins.
+    static const TextPattern adjacent("\"\\s+\"");
+    std::set<std::string> texts;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::string(ROLLMIRE_FIXTURES) + "/../../src/screens/game/cutscene")) {
+        if (entry.path().filename().string().rfind("Tutorial", 0) != 0) continue;
+        std::ifstream in(entry.path());
+        const std::string code =
+            adjacent.erased(std::string(std::istreambuf_iterator<char>(in), {}));
+        for (const auto& m : said.matches(code))
+            for (std::size_t g = 1; g < m.size(); ++g)
+                if (m.matched(g)) texts.insert(MyLocale::reversesanitise(m[g]));
+    }
+    EXPECT_GT(texts.size(), 30u);
+    for (const char* lang : {"en", "qps", "tr", "ru", "pl", "ie", "ja", "ko", "sc", "tc"}) {
+        const auto have = keys(lang, "strings");
+        for (const std::string& t : texts) EXPECT_TRUE(have.count(t)) << lang << ": " << t;
+    }
+}
+
 } // namespace
