@@ -14,6 +14,9 @@
 
 namespace {
 
+// The languages whose tables the build ships, English and the pseudo-language among them.
+constexpr const char* TRANSLATED[] = {"en", "qps", "tr", "ru", "pl", "ie", "ja", "ko", "sc", "tc"};
+
 // The languages under data/text/locale/ as the build ships them.
 class ShippedLanguagesTest : public LocaleFixture {
 protected:
@@ -42,9 +45,10 @@ protected:
         }
         return out;
     }
-    static std::set<std::string> keys(const std::string& lang, const char* table) {
+    static std::set<std::string> keys(const std::string& lang, const char* table,
+                                      const char* delimiter = ",") {
         std::set<std::string> out;
-        const auto t = LocaleTable::load("locale/" + lang + "/" + table, ",", true);
+        const auto t = LocaleTable::load("locale/" + lang + "/" + table, delimiter, true);
         for (std::size_t r = 1; r < t[0].size(); ++r) out.insert(t[0][r]);
         return out;
     }
@@ -303,8 +307,23 @@ TEST_F(ShippedLanguagesTest, TutorialTextsHaveRowsInEveryLanguage) {
                 if (m.matched(g)) texts.insert(MyLocale::reversesanitise(m[g]));
     }
     EXPECT_GT(texts.size(), 30u);
-    for (const char* lang : {"en", "qps", "tr", "ru", "pl", "ie", "ja", "ko", "sc", "tc"}) {
+    for (const char* lang : TRANSLATED) {
         const auto have = keys(lang, "strings");
+        for (const std::string& t : texts) EXPECT_TRUE(have.count(t)) << lang << ": " << t;
+    }
+}
+
+// The finale contestants' first and last words are looked up whole in the enemies' table.
+TEST_F(ShippedLanguagesTest, ContestantWordsHaveRowsInEveryLanguage) {
+    std::ifstream in(std::string(ROLLMIRE_FIXTURES) +
+                     "/../../src/model/elements/special/MonstermodeContestants.cpp");
+    const std::string code((std::istreambuf_iterator<char>(in)), {});
+    static const TextPattern words("\\{\"[a-z]+\", \"([^\"]+)\",\\s*\"([^\"]+)\"\\}");
+    std::set<std::string> texts;
+    for (const auto& m : words.matches(code)) texts.insert({m[1], m[2]});
+    EXPECT_EQ(texts.size(), 12u);
+    for (const char* lang : TRANSLATED) {
+        const auto have = keys(lang, "enemystrings", ";");
         for (const std::string& t : texts) EXPECT_TRUE(have.count(t)) << lang << ": " << t;
     }
 }
