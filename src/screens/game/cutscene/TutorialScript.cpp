@@ -83,9 +83,9 @@ void TutorialSteps::next(const char* state) { Tutorial::state().state = state; }
 void TutorialSteps::say(double x, double y, const char* text, int halign, int valign, bool click,
                         Voice voice) {
     auto lines = std::make_shared<dyn::Array>();
-    // The tables hold a comma as "[;]": a line with one is looked up in that form.
-    const std::string shown = MyLocale::translate(MyLocale::reversesanitise(text));
-    for (const std::string& line : Game::splitandtrim(shown)) lines->push_back(dyn::Value(line));
+    // The tables hold a box's comma as "[;]".
+    for (const std::string& line : Game::splitandtrim(MyLocale::translatetabled(text)))
+        lines->push_back(dyn::Value(line));
     Tutorial::textbox(x, y, dyn::Value::array(lines), halign, valign, click,
                       voice == Voice::SILENT ? "" : "chat_jester", voice == Voice::JESTER);
 }

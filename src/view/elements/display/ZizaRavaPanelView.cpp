@@ -17,11 +17,6 @@ namespace {
 
 ZizaRavaCommands::State& commands() { return ZizaRavaCommands::state(); }
 
-// The tables hold a comma as "[;]": a rule or penalty with one is looked up in that form.
-std::string tabled(const std::string& text) {
-    return MyLocale::translate(MyLocale::reversesanitise(text));
-}
-
 } // namespace
 
 void ZizaRavaPanelView::make() {
@@ -43,7 +38,8 @@ void ZizaRavaPanelView::draw(double x, double y) {
     b.draw();
     const auto& l = MyLocale::state();
     std::string rule = "\"";
-    rule += tabled(s.currentruledescription);
+    // A rule or penalty with a comma is held by the tables as "[;]".
+    rule += MyLocale::translatetabled(s.currentruledescription);
     rule += "\"";
     struct Line {
         double dy;
@@ -57,7 +53,8 @@ void ZizaRavaPanelView::draw(double x, double y) {
         {68, rule, lumenkit::Col::YELLOW, l.headerfont},
         {176, MyLocale::translate("The penalty for defying Ziza Rava is:"), lumenkit::Col::WHITE,
          l.readablefont},
-        {250, tabled(s.currentpenaltydescription), lumenkit::Col::WHITE, l.readablefont},
+        {250, MyLocale::translatetabled(s.currentpenaltydescription), lumenkit::Col::WHITE,
+         l.readablefont},
     }};
     for (std::size_t i = 0; i < lines.size(); ++i) {
         s.text[i]->no_translate(x, y + lines[i].dy, lines[i].text, lines[i].col, 1.0, lines[i].font,

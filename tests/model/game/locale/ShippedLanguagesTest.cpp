@@ -225,12 +225,14 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
         "\\bcursed\\([^;]*\\? \"([^\"]*)\" "
         ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
     // The label-taking calls: a button's label (or the two a ternary picks between), its reason
-    // line, a greyed button's reason, a radio's label, a print that looks its text up.
+    // line, a greyed button's reason, a radio's label, the mods screen's buttons, a print that
+    // looks its text up.
     static const TextPattern label(
         "(?:\\)|\\]|button\\w*)(?:\\.|->)(?:show|showanddraw|showshort|showshortanddraw|radio)\\("
         "(?:[a-z_]+(?:\\(\\))? \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : \"([^\"]*)\")?|"
         "\\.showanddraw\\(\"[^\"]*\", [A-Za-z0-9_]+, \"([^\"]+)\"|"
         "\\.unavailableshow\\(\"[^\"]*\", (?:[a-z_]+\\(\\) \\? )?\"([^\"]+)\"|"
+        "\\bshowbutton\\([A-Z]+, [^;\"{]*\"([^\"]*[A-Za-z][^\"]*)\"|"
         "\\bdrawtranslate\\([^;\"]*, (?:[a-z_]+ \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : "
         "\"([^\"]*)\")?");
     // The developer's tools (the editor, the debug pages, the translators' test page and the
