@@ -226,6 +226,8 @@ public:
     void update();
     void animate(const std::string& name, double delay = 0, bool playsound = true);
     static std::string refusaltext(std::optional<DiceSlotType> firstslot);
+    // A card's grey last line for the uses left this turn, in the current language.
+    static std::string usesleftline(std::int32_t left);
     void shakeslot(std::int32_t slot, double dx, double dy);
     void resetfornewturn(const std::string& side);
     void resetaftercombat();

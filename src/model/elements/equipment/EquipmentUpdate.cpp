@@ -3,6 +3,7 @@
 #include <map>
 
 #include "dyn/Convert.h"
+#include "dyn/Dict.h"
 #include "dyn/Reflect.h"
 #include "elements/dice/Dice.h"
 #include "elements/motion/FieldSlide.h"
@@ -434,12 +435,16 @@ void Equipment::resetskillsfornewturn() {
 
 void Equipment::updatereuseabledescription() {
     if (!allowupdatereuseabledescription || reuseable == 0) return;
-    if (usesleft == -1)
-        overwritefinalline = "[gray](Reuseable)";
-    else if (usesleft < 2)
-        overwritefinalline = "[gray](One use this turn)";
-    else
-        overwritefinalline = "[gray](" + std::to_string(usesleft) + " uses this turn)";
+    overwritefinalline =
+        usesleft == -1 ? "[gray]" + MyLocale::translate("(Reuseable)") : usesleftline(usesleft);
+}
+
+std::string Equipment::usesleftline(std::int32_t left) {
+    if (left < 2) return "[gray]" + MyLocale::translate("(One use this turn)");
+    // The count is put in after the lookup: one row serves every number.
+    dyn::Value count = dyn::Value::object();
+    count.asDict().set("n", dyn::Value(left));
+    return "[gray]" + MyLocale::variabletranslate("({n} uses this turn)", count);
 }
 
 void Equipment::makeskillcard() {

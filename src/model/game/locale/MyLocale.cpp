@@ -386,6 +386,12 @@ std::string MyLocale::translate_minwidth(const std::string& text, int minimum) {
     return out;
 }
 
+std::string MyLocale::translatetabled(const std::string& text) {
+    const std::string key = reversesanitise(text);
+    const std::string found = translate(key);
+    return found == key ? text : found;
+}
+
 std::string MyLocale::commamatchtranslate(const std::string& text) {
     if (translatationexists(text)) return translate(text);
     const std::string key = reversesanitise(text);

@@ -99,6 +99,9 @@ public:
 
     // Lookup and placeholders.
     static std::string translate(const std::string& text);
+    // Looks a text up in the tables' form of it ("[;]" for a comma, "~" for a double quote),
+    // without a word to the log: the text as written where no language changes it.
+    static std::string translatetabled(const std::string& text);
     static std::vector<std::string> translatearray(const std::string& text);
     // The same lines as one shared array: English splits are cached and returned again.
     static dyn::ArrayPtr translatearrayvalue(const std::string& text);

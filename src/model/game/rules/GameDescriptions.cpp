@@ -6,6 +6,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
+#include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "lumenkit/S.h"
 
@@ -15,9 +16,8 @@ namespace {
 std::string partyswitchtext() {
     const auto& m = elements::Monstermode::state();
     const std::int32_t r = m.maxswitches - m.switchesthisturn;
-    if (r == 0) return "[gray](No switches left)";
-    if (r == 1) return "[gray](One use this turn)";
-    return "[gray](" + std::to_string(r) + " uses this turn)";
+    if (r == 0) return "[gray]" + MyLocale::translate("(No switches left)");
+    return elements::Equipment::usesleftline(r);
 }
 
 using Card = std::shared_ptr<elements::Equipment>;

@@ -7,6 +7,7 @@
 #include "game/config/BuildConfig.h"
 #include "game/cutscene/TutorialSteps.h"
 #include "game/data/Rules.h"
+#include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
 #include "kit/tween/Tweens.h"
@@ -82,7 +83,8 @@ void TutorialSteps::next(const char* state) { Tutorial::state().state = state; }
 void TutorialSteps::say(double x, double y, const char* text, int halign, int valign, bool click,
                         Voice voice) {
     auto lines = std::make_shared<dyn::Array>();
-    for (const std::string& line : Game::splittrimandtranslate(text))
+    // The tables hold a box's comma as "[;]".
+    for (const std::string& line : Game::splitandtrim(MyLocale::translatetabled(text)))
         lines->push_back(dyn::Value(line));
     Tutorial::textbox(x, y, dyn::Value::array(lines), halign, valign, click,
                       voice == Voice::SILENT ? "" : "chat_jester", voice == Voice::JESTER);

@@ -175,7 +175,7 @@ void PickupEquipment::draw() {
     if (!s.witchmode && twobuttons()) {
         const bool pack = s.boosterpackmode;
         centred(1, StageSize::current().widthmid, StageSize::current().heightmid,
-                MyLocale::translate(pack ? "You can either collect all of them, or ignore them."
+                MyLocale::translate(pack ? "You can either collect all of them[;] or ignore them."
                                          : "What do you want to do?"),
                 MyLocale::state().gamefont);
     }

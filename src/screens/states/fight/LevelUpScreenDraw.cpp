@@ -62,9 +62,11 @@ std::string healthline() {
     vars->set("healthincrease", dyn::Value(change < 0 ? -change : change));
     const char* text = change > 0   ? "Maximum health increased by [heart]{healthincrease}[]!"
                        : change < 0 ? "Maximum health reduced by [heart]{healthincrease}[]..."
-                                    : "But your maximum health doesn't increase...\n";
+                                    : "But your maximum health doesn't increase...";
+    // The unchanged health's line keeps its break after the lookup: rows hold no line breaks.
     return RESULTSIZE +
-           MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars));
+           MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars)) +
+           (change == 0 ? "\n" : "");
 }
 
 std::string congratulations() {

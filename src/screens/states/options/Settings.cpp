@@ -307,6 +307,13 @@ std::string Settings::animationspeedname(double speed) {
     return "Slow";
 }
 
+std::string Settings::animationspeedtext(double speed) {
+    // The pace's name is looked up on its own and put into the label's row.
+    dyn::Value pace = dyn::Value::object();
+    pace.asDict().set("speed", dyn::Value(MyLocale::translate(animationspeedname(speed))));
+    return MyLocale::variabletranslate("Combat Animation: {speed}", pace);
+}
+
 void Settings::animationslider(double yoffset) {
     auto& s = state();
     const double cx = StageSize::current().widthmid, cy = StageSize::current().heightmid;
@@ -315,9 +322,9 @@ void Settings::animationslider(double yoffset) {
     speed = s.animationspeedslider->slider(900, 0.5, 1.0, speed);
     // Below the knob's reach, as the volumes' labels.
     const double knob = Gui::state().guisettings->scrollbarwidth;
-    s.animationspeedlabel->drawtranslate(cx, cy - 402 + 960 + yoffset + knob + 6,
-                                         "Combat Animation: " + animationspeedname(speed), 0xFFFFFF,
-                                         1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
+    s.animationspeedlabel->drawno_translate(cx, cy - 402 + 960 + yoffset + knob + 6,
+                                            animationspeedtext(speed), 0xFFFFFF, 1.0,
+                                            MyLocale::state().gamefont, lumenkit::Text::CENTER);
 }
 
 void Settings::showvolumemixer(double x, double y, int /*col*/, int channel) {

@@ -69,6 +69,8 @@ public:
 
     // "Very Fast", "Fast", "Medium" or "Slow".
     static std::string animationspeedname(double speed);
+    // "Combat Animation: " and the pace's name, in the current language.
+    static std::string animationspeedtext(double speed);
     // The line after the version: bit width, renderer and the loaded mods.
     static std::string buildpart(int bits, const std::string& renderer,
                                  const std::vector<std::string>& mods);

@@ -93,16 +93,18 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
     const auto& fonts = MyLocale::state();
     const int left = lumenkit::Text::LEFT;
     auto& title = line(0);
+    // A description is translated line by line, as the card tables hold it.
+    const std::vector<std::string> shown = MyLocale::translatearray(remix.fulldescription);
     if (remix.description.size() == 1) {
         title.drawtranslate(x + 390, y + 36, remix.name, lumenkit::Col::WHITE, 1.0,
                             fonts.headerfont, left);
-        line(1).drawtranslate(x + 390, y + 108, remix.fulldescription, lumenkit::Col::WHITE, 1.0,
-                              fonts.readablefont, left);
+        line(1).drawno_translate(x + 390, y + 108, shown.empty() ? "" : shown.front(),
+                                 lumenkit::Col::WHITE, 1.0, fonts.readablefont, left);
         return;
     }
     title.drawtranslate(x + 390, y + 12, remix.name, lumenkit::Col::WHITE, 1.0, fonts.headerfont,
                         left);
-    remix.description = Game::splittrimandtranslate(remix.fulldescription);
+    remix.description = shown;
     for (std::size_t i = 0; i < remix.description.size(); ++i)
         line(i + 1).drawno_translate(x + 390, y + 12 + 72.0 * static_cast<double>(i + 1),
                                      remix.description[i], lumenkit::Col::WHITE, 1.0,

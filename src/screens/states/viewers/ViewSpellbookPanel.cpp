@@ -161,9 +161,11 @@ void ViewSpellbook::drawprompt(const std::string* prompt) {
         printline("spellbookprompt", previewx, 954, *prompt);
         return;
     }
-    // The prompt's line break does not survive translation: two lines of their own.
-    printline("spellbookprompt", previewx, 954, "Select a spell");
-    printline("spellbookprompt2", previewx, 1134, "to replace");
+    // The prompt's line break does not survive translation: each line is a row of its own.
+    const std::size_t cut = prompt->find('\n');
+    printline("spellbookprompt", previewx, 954, prompt->substr(0, cut));
+    if (cut != std::string::npos)
+        printline("spellbookprompt2", previewx, 1134, prompt->substr(cut + 1));
 }
 
 void ViewSpellbook::spellbookrender(const std::string* prompt) {

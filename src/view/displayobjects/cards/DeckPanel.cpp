@@ -140,8 +140,8 @@ void DeckPanel::drawrow(double x, double y, double w, int i) {
     if (e.category != elements::ItemCategory::FINAL || lumenkit::S::isinstring(e.name, "Backup"))
         return;
     Print& finale = Art::gettextfield("jesterupcomingfinale" + id);
-    finale.internalprint(x + w - 60, r + ROWDOWN, "Finale", lumenkit::Col::WHITE, 1.0, font,
-                         lumenkit::Text::RIGHT);
+    finale.internalprint(x + w - 60, r + ROWDOWN, MyLocale::translate("Finale"),
+                         lumenkit::Col::WHITE, 1.0, font, lumenkit::Text::RIGHT);
     finale.draw();
 }
 

@@ -190,7 +190,9 @@ void EquipmentPanel::drawunshock(Card& e, Diceslot& slot, double px, double py) 
     Gui::moveto(px + panelimage->get_width() * 0.5 - g.halfbuttonwidth,
                 py + 90 + panelimage->get_height() * 0.5 - g.buttonheight);
     const std::int32_t cost = Rules::state().alternateshockcost;
-    const std::string second = "Lose [heart]" + std::to_string(cost) + " hp";
+    dyn::Value hp = dyn::Value::object();
+    hp.asDict().set("hp", dyn::Value(cost));
+    const std::string second = MyLocale::variabletranslate("Lose [heart]{hp} hp", hp);
     if (!slot.slotbutton || !slot.slotbutton->showanddraw("Unshock", 0, second)) return;
     const auto owner = e.equippedfighter();
     if (!owner || !owner->isplayer) return;

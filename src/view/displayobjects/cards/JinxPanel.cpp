@@ -32,7 +32,7 @@ void JinxPanel::create(int c, const elements::Jinx&) {
     panelimage = std::make_unique<LumenkitSprite>(Screen::state().halign, Screen::state().valign,
                                                   Pal::getsolidpaneltileset(c));
     panelimage->scale9grid(116, 171, 604, 319);
-    titletext = CardTitle::make("Jinx");
+    titletext = CardTitle::make(MyLocale::translate("Jinx"));
     description = std::make_unique<Print>();
     created = true;
 }

@@ -73,18 +73,18 @@ std::string level(std::int32_t n) {
 
 std::string fightertext(Kind kind, const Fighter& f) {
     const std::string name = MyLocale::translate(f.name);
-    if (kind == Kind::TEAMMATE && f.hassuper) return "Super " + name + level(f.level + 1);
-    if (kind == Kind::TEAMMATE) {
-        // The teammate's own key, "The " and its name.
-        const std::string key = "The " + f.name;
-        return MyLocale::translate(key);
-    }
+    // A super fighter, teammate or not, is named by the one translated row.
     if (f.hassuper) {
         auto vars = std::make_shared<dyn::Dict>();
         vars->set("enemyname", dyn::Value(name));
         return MyLocale::variablestring(MyLocale::translate("Super {enemyname}"),
                                         dyn::Value::object(vars)) +
                level(f.level + 1);
+    }
+    if (kind == Kind::TEAMMATE) {
+        // The teammate's own key, "The " and its name.
+        const std::string key = "The " + f.name;
+        return MyLocale::translate(key);
     }
     // Ordinary fighters share level 6 with the bosses; only a boss is marked so.
     if (f.level == 6 && f.fightertemplate && f.fightertemplate->boss)

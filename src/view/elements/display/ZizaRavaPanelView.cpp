@@ -38,7 +38,8 @@ void ZizaRavaPanelView::draw(double x, double y) {
     b.draw();
     const auto& l = MyLocale::state();
     std::string rule = "\"";
-    rule += MyLocale::translate(s.currentruledescription);
+    // A rule or penalty with a comma is held by the tables as "[;]".
+    rule += MyLocale::translatetabled(s.currentruledescription);
     rule += "\"";
     struct Line {
         double dy;
@@ -52,7 +53,7 @@ void ZizaRavaPanelView::draw(double x, double y) {
         {68, rule, lumenkit::Col::YELLOW, l.headerfont},
         {176, MyLocale::translate("The penalty for defying Ziza Rava is:"), lumenkit::Col::WHITE,
          l.readablefont},
-        {250, MyLocale::translate(s.currentpenaltydescription), lumenkit::Col::WHITE,
+        {250, MyLocale::translatetabled(s.currentpenaltydescription), lumenkit::Col::WHITE,
          l.readablefont},
     }};
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -113,4 +113,21 @@ TEST_F(ZizaRavaPanelGlTest, ThePanelsLinesReadAtASmallWindow) {
             << l.line;
 }
 
+// The tables write a comma as "[;]": a rule or penalty with one still finds its row, so a
+// translated language shows its own words for both.
+TEST_F(ZizaRavaPanelGlTest, ARuleAndAPenaltyWithACommaShowTheirTranslation) {
+    ASSERT_TRUE(MyLocale::changeto("pl", false));
+    ZizaRavaCommands::changepenalty("99curses");
+    panelshot(40, "panel_translated.png");
+    const auto& s = ZizaRavaCommands::state();
+    const auto shown = [&](std::size_t i) {
+        return s.text.at(i)->textfield ? s.text.at(i)->textfield->get_text() : std::string();
+    };
+    const std::string penalty = MyLocale::translate("Next turn[;] gain 99 [curse]Curses");
+    EXPECT_NE(penalty, "Next turn[;] gain 99 [curse]Curses") << "the row is translated";
+    EXPECT_EQ(shown(3), penalty);
+    EXPECT_EQ(shown(1), "\"" + MyLocale::translate("Don't use 5s!") + "\"");
+    EXPECT_NE(shown(1), "\"Don't use 5s!\"");
+}
+
 } // namespace

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The languages whose tables the build ships, English and the pseudo-language among them.
+constexpr const char* TRANSLATED[] = {"en", "qps", "tr", "ru", "pl", "ie", "ja", "ko", "sc", "tc"};
+
 // The languages under data/text/locale/ as the build ships them.
 class ShippedLanguagesTest : public LocaleFixture {
 protected:
@@ -52,14 +55,15 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
-    static std::set<std::string> keys(const std::string& lang, const char* table) {
+    static std::set<std::string> keys(const std::string& lang, const char* table,
+                                      const char* delimiter = ",") {
         std::set<std::string> out;
         const std::string path = "locale/" + lang + "/" + table;
         if (!lumenkit::Data::assetexists(LocaleTable::filename(path))) {
             ADD_FAILURE() << lang << " has no " << table << " table";
             return out;
         }
-        const auto t = LocaleTable::load(path, ",", true);
+        const auto t = LocaleTable::load(path, delimiter, true);
         for (std::size_t r = 1; r < t[0].size(); ++r) out.insert(t[0][r]);
         return out;
     }
@@ -242,6 +246,27 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
         "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bunavailableshow\\(\"([^\"]*)\"|"
         "\\bcursed\\([^;]*\\? \"([^\"]*)\" "
         ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
+    // The label-taking calls: a button's label (or the two a ternary picks between), its reason
+    // line, a greyed button's reason, a radio's label, the mods screen's buttons, a print that
+    // looks its text up.
+    static const TextPattern label(
+        "(?:\\)|\\]|button\\w*)(?:\\.|->)(?:show|showanddraw|showshort|showshortanddraw|radio)\\("
+        "(?:[a-z_]+(?:\\(\\))? \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : \"([^\"]*)\")?|"
+        "\\.showanddraw\\(\"[^\"]*\", [A-Za-z0-9_]+, \"([^\"]+)\"|"
+        "\\.unavailableshow\\(\"[^\"]*\", (?:[a-z_]+\\(\\) \\? )?\"([^\"]+)\"|"
+        "\\bshowbutton\\([A-Z]+, [^;\"{]*\"([^\"]*[A-Za-z][^\"]*)\"|"
+        "\\bdrawtranslate\\([^;\"]*, (?:[a-z_]+ \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : "
+        "\"([^\"]*)\")?");
+    // The developer's tools (the editor, the debug pages, the translators' test page and the
+    // buttons that lead there) are not translated.
+    const auto developers = [](const std::filesystem::path& file) {
+        const std::string name = file.filename().string();
+        for (const char* tool : {"Editormode", "DebugSettings", "TranslatorState"})
+            if (name.rfind(tool, 0) == 0) return true;
+        return false;
+    };
+    static const std::set<std::string> developerlabels{"Editor", "Translator Mode", "Edit Progress",
+                                                       "Options"};
     int asked = 0;
     for (int k = 0; k < static_cast<int>(elements::DiceSlotTypeTraits::names.size()); ++k) {
         const auto slot = static_cast<elements::DiceSlotType>(k);
@@ -254,11 +279,15 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path());
         const std::string code((std::istreambuf_iterator<char>(in)), {});
-        for (const auto& m : call.matches(code))
-            for (std::size_t g = 1; g < m.size(); ++g, ++asked)
-                if (m.matched(g)) {
-                    EXPECT_TRUE(english.count(m[g])) << entry.path() << ": " << m[g];
-                }
+        const auto expectrows = [&](const TextPattern& pattern, const std::set<std::string>& skip) {
+            for (const auto& m : pattern.matches(code))
+                for (std::size_t g = 1; g < m.size(); ++g, ++asked)
+                    if (m.matched(g) && !skip.count(m[g])) {
+                        EXPECT_TRUE(english.count(m[g])) << entry.path() << ": " << m[g];
+                    }
+        };
+        expectrows(call, {});
+        if (!developers(entry.path())) expectrows(label, developerlabels);
     }
     SUCCEED() << asked << " texts asked for by name";
 }
@@ -277,6 +306,48 @@ TEST_F(ShippedLanguagesTest, UnlockTextsHaveRowsInEveryLanguage) {
     EXPECT_GT(texts.size(), 50u);
     for (const std::string& lang : shippedlanguages()) {
         const auto have = keys(lang, "strings");
+        for (const std::string& t : texts) EXPECT_TRUE(have.count(t)) << lang << ": " << t;
+    }
+}
+
+// The tutorial's boxes are looked up whole, a comma in the tables' "[;]" form: every shipped
+// language has a row for each.
+TEST_F(ShippedLanguagesTest, TutorialTextsHaveRowsInEveryLanguage) {
+    static const TextPattern said(
+        "\\b(?:say|besidecard|pointat|damagepointer|firstdie|afterreroll|axebox|pointup)\\("
+        "[^;\"{]*\"([^\"]*[A-Za-z][^\"]*)\"|\\benemyon\\([^;\"{]*\"[^\"]*\", \"([^\"]+)\"|"
+        "firstwords = \"([^\"]+)\"");
+    // The literals the compiler joins.
+    static const TextPattern adjacent("\"\\s+\"");
+    std::set<std::string> texts;
+    for (const auto& entry : std::filesystem::directory_iterator(
+             std::string(ROLLMIRE_FIXTURES) + "/../../src/screens/game/cutscene")) {
+        if (entry.path().filename().string().rfind("Tutorial", 0) != 0) continue;
+        std::ifstream in(entry.path());
+        const std::string code =
+            adjacent.erased(std::string(std::istreambuf_iterator<char>(in), {}));
+        for (const auto& m : said.matches(code))
+            for (std::size_t g = 1; g < m.size(); ++g)
+                if (m.matched(g)) texts.insert(MyLocale::reversesanitise(m[g]));
+    }
+    EXPECT_GT(texts.size(), 30u);
+    for (const char* lang : TRANSLATED) {
+        const auto have = keys(lang, "strings");
+        for (const std::string& t : texts) EXPECT_TRUE(have.count(t)) << lang << ": " << t;
+    }
+}
+
+// The finale contestants' first and last words are looked up whole in the enemies' table.
+TEST_F(ShippedLanguagesTest, ContestantWordsHaveRowsInEveryLanguage) {
+    std::ifstream in(std::string(ROLLMIRE_FIXTURES) +
+                     "/../../src/model/elements/special/MonstermodeContestants.cpp");
+    const std::string code((std::istreambuf_iterator<char>(in)), {});
+    static const TextPattern words("\\{\"[a-z]+\", \"([^\"]+)\",\\s*\"([^\"]+)\"\\}");
+    std::set<std::string> texts;
+    for (const auto& m : words.matches(code)) texts.insert({m[1], m[2]});
+    EXPECT_EQ(texts.size(), 12u);
+    for (const char* lang : TRANSLATED) {
+        const auto have = keys(lang, "enemystrings", ";");
         for (const std::string& t : texts) EXPECT_TRUE(have.count(t)) << lang << ": " << t;
     }
 }

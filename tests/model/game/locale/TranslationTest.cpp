@@ -104,6 +104,13 @@ TEST_F(TranslationTest, PlaceholdersPaddingAndTableKeys) {
     EXPECT_EQ(MyLocale::commamatchtranslate(" Well, \"hi\""), "Eh bien[;] ~salut~");
     EXPECT_EQ(logged(" Well, \"hi\" -> Well[;] ~hi~"), 1) << log();
     EXPECT_EQ(MyLocale::commamatchtranslate("ab"), "xyz");
+    // The quiet lookup by the tables' form, for texts drawn every frame.
+    const struct {
+        const char* text;
+        const char* want;
+    } tabled[] = {{" Well, \"hi\"", "Eh bien[;] ~salut~"}, {"ab", "xyz"}, {"Oh, no", "Oh, no"}};
+    for (const auto& c : tabled) EXPECT_EQ(MyLocale::translatetabled(c.text), c.want) << c.text;
+    EXPECT_EQ(logged(" Well, \"hi\" -> Well[;] ~hi~"), 1) << "nothing more logged";
 }
 
 TEST_F(TranslationTest, TablePrecedence) {
