@@ -10,6 +10,8 @@
 #include "dyn/ClassBuilder.h"
 #include "game/art/Art.h"
 #include "game/config/BuildConfig.h"
+#include "game/locale/LocaleData.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "game/saves/Savedata.h"
@@ -19,6 +21,7 @@
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/app/Loading.h"
+#include "kit/display/Utf8.h"
 #include "lumenkit/Text.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
@@ -75,11 +78,27 @@ std::vector<std::string> LanguageSelection::offeredlanguages() {
     return languages;
 }
 
-int LanguageSelection::widestoption(const std::vector<std::string>& labels) {
+LanguageSelection::FontPtr LanguageSelection::optionfont(const std::string& language) {
+    const auto& l = MyLocale::state();
+    // A name in a script the current face lacks (the CJK and Hangul ones on a Latin or
+    // Cyrillic screen) reads in its own language's face, which holds every language's name.
+    const auto own = l.locales.find(language);
+    if (language == l.currentlanguage || own == l.locales.end()) return l.legiblefont;
+    const bool ownscript =
+        own->second->gamefont->font != l.locales.at(l.currentlanguage)->gamefont->font;
+    bool wide = false;
+    for (const char32_t c : kit::display::Utf8::decode(MyLocale::languagename(language, language)))
+        wide = wide || c >= 0x2E80;
+    return ownscript && wide ? own->second->gamefont->atleast(MyLocale::LEGIBLESIZE)
+                             : l.legiblefont;
+}
+
+int LanguageSelection::widestoption(const std::vector<std::string>& languages,
+                                    const std::vector<std::string>& labels) {
     int widest = 0;
-    for (const std::string& text : labels)
+    for (std::size_t i = 0; i < labels.size(); ++i)
         widest =
-            std::max(widest, Symbol::bounds(text, MyLocale::state().legiblefont).width + RADIOBOX);
+            std::max(widest, Symbol::bounds(labels[i], optionfont(languages[i])).width + RADIOBOX);
     return widest;
 }
 
@@ -94,7 +113,7 @@ std::string LanguageSelection::languagegrid() {
     for (const std::string& lang : languages) labels.push_back(label(lang, l.currentlanguage));
     // Columns as wide as the widest option, centred between the curtains: a long name in
     // brackets stays off the next column and the curtains in every language.
-    const int widest = widestoption(labels);
+    const int widest = widestoption(languages, labels);
     const int pitch = widest + COLUMNGAP;
     int colx = -(pitch * (cols - 1) + widest) / 2;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
@@ -105,7 +124,8 @@ std::string LanguageSelection::languagegrid() {
         const std::string& lang = languages[static_cast<std::size_t>(i)];
         Gui::moveto(colx, y);
         Art::getgui("lang" + std::to_string(i) + l.currentlanguage)
-            .radio(labels[static_cast<std::size_t>(i)], lang == l.currentlanguage, l.legiblefont);
+            .radio(labels[static_cast<std::size_t>(i)], lang == l.currentlanguage,
+                   optionfont(lang));
         if (Gui::changed()) {
             chosen = lang;
             audio::AudioControl::play("buttonclick");

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
+
+class LocaleFont;
 
 namespace dyn {
 class Class;
@@ -43,7 +46,11 @@ private:
     static std::string languagegrid();
     static std::vector<std::string> offeredlanguages();
     // The widest option with its box, on the logical screen.
-    static int widestoption(const std::vector<std::string>& labels);
+    using FontPtr = std::shared_ptr<LocaleFont>;
+    // The face an option's label is drawn in.
+    static FontPtr optionfont(const std::string& language);
+    static int widestoption(const std::vector<std::string>& languages,
+                            const std::vector<std::string>& labels);
     static void windowoptions();
     static void translatorcredit();
     static constexpr const char* TRANSLATORCREDIT = "_language_ translation by _translator_";

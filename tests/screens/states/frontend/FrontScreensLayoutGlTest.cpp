@@ -29,6 +29,7 @@
 #include "states/runsetup/CharacterSelect.h"
 #include "states/runsetup/Episodestate.h"
 #include "states/viewers/ViewCutscene.h"
+#include "kit/log/Log.h"
 #include "support/game/ScreenLayout.h"
 
 namespace {
@@ -264,13 +265,23 @@ TEST_F(FrontScreensLayoutGlTest, TheLanguageGridFitsTheStageInEveryLanguage) {
     // The curtains' inner edges on a 1280 x 720 window.
     constexpr double LEFTCURTAIN = 230, RIGHTCURTAIN = 1055;
     BuildConfig::state().debug_showtranslatormode = true;
+    // A glyph the face lacks is logged as it is drawn: every language's name reads in every
+    // language, the CJK and Hangul ones on a Latin screen too.
+    std::vector<std::string> missing;
+    const auto previous = kit::log::Log::setCallback([&missing](std::string_view line) {
+        if (line.find("not found in") != std::string_view::npos) missing.emplace_back(line);
+    });
     for (const std::string& lang : MyLocale::state().supportedlanguages) {
         if (lang.empty()) continue;
         SCOPED_TRACE("language " + lang);
         ASSERT_TRUE(MyLocale::changeto(lang, false));
         lumenkit::Scene::change(LanguageSelection::reflection());
+        // The first frame still shows what the language change left of the stage before.
+        frames([] { lumenkit::Scene::update(); }, 1, 10, 10);
+        missing.clear();
         const auto shot = frames([] { lumenkit::Scene::update(); }, 5, 10, 10);
         save(shot, "language_" + lang);
+        EXPECT_TRUE(missing.empty()) << missing.front();
         const auto layout =
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
         EXPECT_EQ(layout.smalltexts(12.5), "");
@@ -290,6 +301,7 @@ TEST_F(FrontScreensLayoutGlTest, TheLanguageGridFitsTheStageInEveryLanguage) {
         Screen::forcestageclear();
         Art::clearupdisplayobjects();
     }
+    kit::log::Log::setCallback(previous);
     BuildConfig::state().debug_showtranslatormode = false;
     MyLocale::changeto("en", false);
 }
