@@ -279,6 +279,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"band", Scenery::band},
         {"hosthands", Host::hands},
         {"hostgown", Host::gown},
+        {"hostrig", Host::rig},
         {"figure", Figures::character},
         {"mapfigure", mapfigure},
         {"monster", Figures::monster},
