@@ -209,7 +209,8 @@ TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
 }
 
 // The character select's two arrows stand level, where their presses and click boxes are: the
-// left one, the right one turned, was drawn a third of its height higher.
+// left one, the right one turned, was drawn a third of its height higher; and both keep off the
+// signs' outer edges, which they overlapped.
 TEST_F(FrontScreensLayoutGlTest, TheCharacterArrowsStandLevel) {
     lumenkit::Scene::change(CharacterSelect::reflection());
     const auto shot = frames([] { lumenkit::Scene::update(); }, 60, 10, 10);
@@ -218,11 +219,15 @@ TEST_F(FrontScreensLayoutGlTest, TheCharacterArrowsStandLevel) {
         return channel(rgba, 0) > 120 &&
                channel(rgba, 0) > 2 * std::max(channel(rgba, 1), channel(rgba, 2));
     };
-    // Logical rows across the right arrow's shaft, at its place and the left one's.
+    // Logical rows across the right arrow's shaft, at its place and the left one's, and the
+    // signs' edges beside them.
     for (const double y : {1140.0, 1170.0, 1200.0}) {
         SCOPED_TRACE(y);
-        EXPECT_TRUE(red(at(shot, 3540, y))) << "the right arrow " << std::hex << at(shot, 3540, y);
-        EXPECT_TRUE(red(at(shot, 210, y))) << "the left arrow " << std::hex << at(shot, 210, y);
+        EXPECT_TRUE(red(at(shot, 3630, y))) << "the right arrow " << std::hex << at(shot, 3630, y);
+        EXPECT_TRUE(red(at(shot, 160, y))) << "the left arrow " << std::hex << at(shot, 160, y);
+        for (const double edge : {272.0, 3556.0})
+            EXPECT_FALSE(red(at(shot, edge, y)))
+                << "an arrow over the sign at " << edge << " " << std::hex << at(shot, edge, y);
     }
 }
 
