@@ -512,6 +512,25 @@ std::string fourktwin(const std::string& stem) {
 
 // Every atlas of the 1080 set has a 4K twin with the same regions at twice the size, and every
 // "_1080" picture and area background its twin at twice the size.
+// A full health bar hides its back: the front stands 6 of 102 lower and fills 597 of 634, and
+// the back's trough showed past its right end and over its top as a second bar.
+TEST_F(ShippedArt, AFullHealthBarCoversItsBack) {
+    std::string error;
+    const auto back = kit::gpu::Bitmap::decodeFile(
+        std::string(ROLLMIRE_DATA) + "/graphics/ui/combat/healthbar_back.png", error);
+    ASSERT_FALSE(back.empty()) << error;
+    const int right = back.width * 597 / 634, top = back.height * 6 / 102;
+    int inked = 0, outside = 0;
+    for (int y = 0; y < back.height; ++y)
+        for (int x = 0; x < back.width; ++x) {
+            if ((back.pixel(x, y) & 0xFF) < 32) continue;
+            ++inked;
+            if (x >= right || y < top) ++outside;
+        }
+    EXPECT_GT(inked, back.width * back.height / 2);
+    EXPECT_EQ(outside, 0);
+}
+
 TEST_F(ShippedArt, TheFourKSetTwinsEveryAtlasAndQualityPicture) {
     namespace fs = std::filesystem;
     const fs::path data = fs::path(ROLLMIRE_DATA).parent_path();
