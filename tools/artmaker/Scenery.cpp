@@ -242,6 +242,21 @@ void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     }
 }
 
+// The stage's valance along its top with its row of bulbs; none within gap (a share of the
+// width) of the middle, where a screen's heading stands on it.
+void valance(cairo_t* cr, const Area& a, int w, int h, bool lit, double gap) {
+    cairo_rectangle(cr, 0, 0, w, h * 0.08);
+    P::shade(cr, P::hex(a.mid), 5);
+    for (int i = 0; i < 24; ++i) {
+        const double x = w * (i + 0.5) / 24;
+        if (std::abs(x - w / 2.0) < w * gap) continue;
+        cairo_arc(cr, x, h * 0.06, 10, 0, 2 * M_PI);
+        const bool bright = lit || i % 2 == 0;
+        P::set(cr, bright ? P::hex(a.light) : P::mix(P::hex(a.light), P::ink(), 0.45));
+        cairo_fill(cr);
+    }
+}
+
 // The stage's spotlights and bulbs; lit, the beams are stronger and the bulbs between the
 // always-lit ones come on, so that its two frames are one stage whose lights change.
 void spotlitstage(cairo_t* cr, const Area& a, int w, int h, bool lit) {
@@ -262,14 +277,7 @@ void spotlitstage(cairo_t* cr, const Area& a, int w, int h, bool lit) {
             P::shade(cr, P::hex(a.mid), 4);
         }
     }
-    cairo_rectangle(cr, 0, 0, w, h * 0.08);
-    P::shade(cr, P::hex(a.mid), 5);
-    for (int i = 0; i < 24; ++i) { // bulbs
-        cairo_arc(cr, w * (i + 0.5) / 24, h * 0.06, 10, 0, 2 * M_PI);
-        const bool bright = lit || i % 2 == 0;
-        P::set(cr, bright ? P::hex(a.light) : P::mix(P::hex(a.light), P::ink(), 0.45));
-        cairo_fill(cr);
-    }
+    valance(cr, a, w, h, lit, 0);
 }
 
 void stage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
@@ -412,6 +420,8 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (a.motif == bricks && P::has(n, "combat")) torches(cr, a, w, h);
     ground(cr, a, w, h);
     if (P::has(n, "signboard")) signboard(cr, w, h);
+    if (P::has(n, "clearbanner") && (a.motif == stage || a.motif == litstage))
+        valance(cr, a, w, h, a.motif == litstage, 0.18);
     // The equipment screen dims its area; the map lays a soft vignette.
     if (P::has(n, "equipment")) {
         P::set(cr, P::ink(), 0.45);
