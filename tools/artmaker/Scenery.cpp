@@ -76,14 +76,16 @@ void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
 }
 
 // The dungeon's two wall torches, in fights only: the map's nodes and links and the backpack's
-// labels stand anywhere on the wall, and a torch half behind them reads as a fault.
+// labels stand anywhere on the wall, and a torch half behind them reads as a fault. Each is a
+// short sconce, its flame at the height the win banner hides, so that no handle reaches down
+// beside the banner's gold and stars and their counts.
 void torches(cairo_t* cr, const Area& a, int w, int h) {
     for (int side : {-1, 1}) {
         const double x = w / 2.0 + side * w * 0.3;
         cairo_arc(cr, x, h * 0.36, h * 0.16, 0, 2 * M_PI);
         P::set(cr, P::hex(a.light), 0.18);
         cairo_fill(cr);
-        P::rounded(cr, x - 16, h * 0.4, 32, 120, 8);
+        P::rounded(cr, x - 16, h * 0.4, 32, 36, 8);
         P::shade(cr, P::hex(0x6B3E1F), 5);
         P::rounded(cr, x - 30, h * 0.39, 60, 22, 6);
         P::shade(cr, P::hex(0x5A5E78), 5);
