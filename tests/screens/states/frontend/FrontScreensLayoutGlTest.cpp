@@ -231,6 +231,29 @@ TEST_F(FrontScreensLayoutGlTest, TheCharacterArrowsStandLevel) {
     }
 }
 
+// A tooltip of the episodes sign, the pointer on a slot of its right column, stays inside the
+// sign: following the pointer it reached over the next-character arrow.
+TEST_F(FrontScreensLayoutGlTest, TheSignsTooltipsLeaveTheArrowInSight) {
+    // Five heroes played open the episodes sign.
+    played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
+    lumenkit::Scene::change(CharacterSelect::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 90, 3160, 1035);
+    save(shot, "select_tooltip");
+    const auto red = [](std::uint32_t rgba) {
+        return channel(rgba, 0) > 120 &&
+               channel(rgba, 0) > 2 * std::max(channel(rgba, 1), channel(rgba, 2));
+    };
+    const auto cream = [](std::uint32_t rgba) {
+        return channel(rgba, 0) > 225 && channel(rgba, 1) > 215 && channel(rgba, 2) > 180;
+    };
+    EXPECT_FALSE(cream(at(shot, 2900, 1280))) << "the tooltip is shown, over the sign";
+    for (const double y : {1140.0, 1170.0, 1200.0})
+        EXPECT_TRUE(red(at(shot, 3630, y)))
+            << "the arrow at " << y << " " << std::hex << at(shot, 3630, y);
+    for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch"})
+        Gamedata::getchar(hero)->playedas = false;
+}
+
 // The options over the title: their labels, values and notes read at 12 pixels or more (the
 // language button's note was drawn 7 pixels tall).
 TEST_F(FrontScreensLayoutGlTest, TheOptionsReadOverTheTitle) {
