@@ -40,6 +40,9 @@ foreach(floor floor1 floor2 floor3 floor4)
 endforeach()
 # Her fight at the hero's turn: her white health count and the hero's.
 probe(zizarava 860,70,60,14=FFFFFF 315,600,45,14=FFFFFF)
+# Above the hero the giant host reaches into view: her purple skirt with its gold hem, and
+# under it the truss's lit stage lamps.
+probe(zizarava 600,100,80,40=8E4FC8~12 300,140,700,50=F2C230~10 40,250,1200,40=FFF3B0~20)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

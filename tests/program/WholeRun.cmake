@@ -32,6 +32,8 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remixchosen.png" 60,160,440,60=CB6BA1
 # The Warrior's row pink on the scorecard, the Thief's not.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/scorecard.png" 500,160,340,20=A65784)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/scorecard.png" 500,240,340,20=A65784)
+# The boss's card: its heading stands on the stage's marquee, no bulb under its letters.
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/bossintro.png" 440,36,400,14=FFF3B0~30)
 # The unlocked Thief's green, then on character select after the arrow, not before it.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/unlocked.png" 560,280,60,150=2F6B4F)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/select.png" 585,390,20,20=2F6B4F)

@@ -235,11 +235,12 @@ void lineup(cairo_t* cr, const std::string& n, int w, int h) {
 
 // A map figure's frame: the game centres the frame on the figure's node, so the character
 // stands in its middle with its feet a little below the centre, where the node's spot is, and
-// its head low enough to stay on the screen on a node of the top row.
+// its head (a hat or plume too) low enough to stay clear of the screen's edge on a node of
+// the top row.
 void mapfigure(cairo_t* cr, const std::string& n, int w, int h) {
-    constexpr double share = 0.42;
+    constexpr double share = 0.37;
     cairo_save(cr);
-    cairo_translate(cr, w * (1 - share) / 2, h * 0.13);
+    cairo_translate(cr, w * (1 - share) / 2, h * 0.22);
     Figures::character(cr, n, static_cast<int>(w * share), static_cast<int>(h * share));
     cairo_restore(cr);
 }
@@ -285,6 +286,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"band", Scenery::band},
         {"hosthands", Host::hands},
         {"hostgown", Host::gown},
+        {"hostrig", Host::rig},
         {"figure", Figures::character},
         {"mapfigure", mapfigure},
         {"monster", Figures::monster},

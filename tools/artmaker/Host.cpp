@@ -1,7 +1,10 @@
 #include "Host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 
 #include "Paint.h"
 
@@ -51,9 +54,30 @@ void glove(cairo_t* cr, double cx, double y, double size, bool right) {
     cairo_stroke(cr);
 }
 
-// The gown's half width at a height t (0 at its top, 1 at its foot), as a share of the
-// picture's width: a flared skirt.
-double flare(double t) { return 0.22 + 0.26 * std::pow(t, 0.8); }
+constexpr double HEM = 0.64; // the hem's height, as a share of the picture's
+
+// The gown's half width at a height t (a share of the picture's), as a share of the
+// picture's width: a skirt flaring from her waist, as wide there as her figure above it.
+double flare(double t) { return 0.1 + 0.36 * std::pow(std::min(t, HEM) / HEM, 0.55); }
+
+// The skirt's outline: down its left side, along a scalloped hem and up its right side.
+void skirt(cairo_t* cr, int w, int h, double line) {
+    const double left = w * (0.5 - flare(HEM)), right = w * (0.5 + flare(HEM));
+    cairo_move_to(cr, w * (0.5 + flare(0)), -line);
+    cairo_line_to(cr, w * (0.5 - flare(0)), -line);
+    cairo_curve_to(cr, w * (0.5 - flare(0.3)), h * 0.3, w * (0.5 - flare(0.6)), h * 0.6, left,
+                   h * HEM);
+    const int scallops = 14;
+    const double step = (right - left) / scallops;
+    for (int i = 0; i < scallops; ++i) {
+        const double x = left + i * step;
+        cairo_curve_to(cr, x + step * 0.2, h * (HEM + 0.14), x + step * 0.8, h * (HEM + 0.14),
+                       x + step, h * HEM);
+    }
+    cairo_curve_to(cr, w * (0.5 + flare(0.6)), h * 0.6, w * (0.5 + flare(0.3)), h * 0.3,
+                   w * (0.5 + flare(0)), -line);
+    cairo_close_path(cr);
+}
 
 } // namespace
 
@@ -63,33 +87,107 @@ void Host::hands(cairo_t* cr, const std::string&, int w, int h) {
 }
 
 void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
+    const double line = std::max(4.0, w * 0.003);
+    // The skirt itself, lit in its middle and shadowed toward its sides, so that it reads as
+    // cloth hanging round her and not as a flat band.
+    skirt(cr, w, h, line);
+    cairo_pattern_t* cloth = cairo_pattern_create_linear(0, 0, w, 0);
+    const Rgb dark = P::mix(P::hex(CUFF), P::ink(), 0.45), lit = P::hex(CUFF);
+    for (const auto& [at, c] : {std::pair{0.0, dark}, std::pair{0.5, lit}, std::pair{1.0, dark}})
+        cairo_pattern_add_color_stop_rgb(cloth, at, c.r, c.g, c.b);
+    cairo_set_source(cr, cloth);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(cloth);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, line * 2);
+    cairo_stroke(cr);
+    // Folds: long soft strokes fanning out with the skirt, shadow beside light.
+    for (int i = -5; i <= 5; ++i) {
+        const double top = w * (0.5 + i * flare(0.05) / 5.5),
+                     foot = w * (0.5 + i * flare(HEM) / 5.5);
+        for (const auto& [dx, c, a] :
+             {std::tuple{0.0, P::ink(), 0.3}, std::tuple{w * 0.008, P::hex(0xFFFFFF), 0.12}}) {
+            cairo_move_to(cr, top + dx, 0);
+            cairo_curve_to(cr, top + dx, h * 0.35, foot + dx, h * 0.5, foot + dx, h * HEM);
+            cairo_set_line_width(cr, w * 0.006);
+            P::set(cr, c, a);
+            cairo_stroke(cr);
+        }
+    }
+    // The gold trim along the hem, a row of beads over it.
+    const double left = w * (0.5 - flare(HEM)), right = w * (0.5 + flare(HEM));
+    cairo_move_to(cr, left + line, h * (HEM - 0.02));
+    cairo_line_to(cr, right - line, h * (HEM - 0.02));
+    cairo_set_line_width(cr, h * 0.05);
+    P::set(cr, P::hex(GOLD));
+    cairo_stroke(cr);
+    for (double x = left + w * 0.02; x < right - w * 0.01; x += w * 0.025) {
+        P::ellipse(cr, x, h * (HEM + 0.04), w * 0.006, w * 0.006);
+        P::shade(cr, P::hex(GOLD), line * 0.6);
+    }
     std::uint32_t seed = P::hashOf("gown");
     const auto unit = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) / 16777216.0;
     };
-    // Folds: long soft strokes fanning out with the skirt.
-    cairo_set_line_width(cr, std::max(4.0, w * 0.006));
-    for (int i = -5; i <= 5; ++i) {
-        const double top = w * (0.5 + i * flare(0.05) / 5.5),
-                     foot = w * (0.5 + i * flare(0.95) / 5.5);
-        cairo_move_to(cr, top, h * 0.05);
-        cairo_curve_to(cr, top, h * 0.4, foot, h * 0.6, foot, h * 0.92);
-        P::set(cr, P::hex(CUFF), 0.22);
-        cairo_stroke(cr);
-    }
     // Sequins: small stars scattered inside the silhouette, brighter toward its middle.
     for (int i = 0; i < 140; ++i) {
-        const double t = 0.08 + 0.8 * unit(), half = flare(t) * 0.9;
+        const double t = 0.06 + 0.66 * unit(), half = flare(t) * 0.9;
         const double u = unit() * 2 - 1, x = w * (0.5 + u * half), y = h * t;
         const double r = w * (0.004 + 0.004 * unit());
-        // Clear of the enemy's name and health, which stand over the gown's top at the
-        // hero's view.
-        if (t < 0.45 && x > w * 0.6 && x < w * 0.8) continue;
+        // Clear of the texts that stand over the gown's top at the hero's view: her rule's
+        // see-through panel and the enemy's moves on the left, her name and health.
+        if (t < 0.5 && (x < w * 0.54 || (x > w * 0.6 && x < w * 0.8))) continue;
         P::star(cr, x, y, r, 4, 0.35);
         P::set(cr, P::hex(i % 3 ? SEQUIN : GOLD), 0.85 - 0.5 * std::abs(u));
         cairo_fill(cr);
     }
+}
+
+void Host::rig(cairo_t* cr, const std::string&, int w, int h) {
+    const double line = std::max(3.0, h * 0.025), top = h * 0.08, low = h * 0.36;
+    // The lamps first, hung under the truss; their beams fall soft toward the stage.
+    const int lamps = 9;
+    for (int i = 0; i < lamps; ++i) {
+        const double x = w * (i + 0.5) / lamps, tilt = (i - (lamps - 1) / 2.0) * -0.06;
+        cairo_move_to(cr, x - h * 0.08, low + h * 0.3);
+        cairo_line_to(cr, x + h * 0.08, low + h * 0.3);
+        cairo_line_to(cr, x + h * 0.4 + tilt * h * 3, h);
+        cairo_line_to(cr, x - h * 0.4 + tilt * h * 3, h);
+        cairo_close_path(cr);
+        cairo_pattern_t* beam = cairo_pattern_create_linear(0, low, 0, h);
+        cairo_pattern_add_color_stop_rgba(beam, 0, 1, 0.95, 0.69, 0.2);
+        cairo_pattern_add_color_stop_rgba(beam, 1, 1, 0.95, 0.69, 0);
+        cairo_set_source(cr, beam);
+        cairo_fill(cr);
+        cairo_pattern_destroy(beam);
+        cairo_save(cr);
+        cairo_translate(cr, x, low);
+        cairo_rotate(cr, tilt);
+        P::rounded(cr, -h * 0.03, 0, h * 0.06, h * 0.1, h * 0.02); // the clamp
+        P::shade(cr, P::hex(0x44505E), line);
+        P::rounded(cr, -h * 0.1, h * 0.06, h * 0.2, h * 0.22, h * 0.05); // the can
+        P::shade(cr, P::hex(0x2A2838), line);
+        P::ellipse(cr, 0, h * 0.28, h * 0.08, h * 0.03); // its lit lens
+        P::shadeflat(cr, P::hex(i % 2 ? 0xF07AB8 : 0xFFF3B0));
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    }
+    // The truss: two chords and the zigzag between them, in the rig's grey.
+    const Rgb steel = P::hex(0x5A5E78);
+    for (const double y : {top, low - h * 0.04}) {
+        cairo_rectangle(cr, -line, y, w + 2 * line, h * 0.04);
+        P::shade(cr, steel, line);
+    }
+    cairo_set_line_width(cr, line * 1.6);
+    const double bay = (low - top) * 1.1;
+    for (double x = 0; x < w + bay; x += bay) {
+        cairo_move_to(cr, x, top + h * 0.04);
+        cairo_line_to(cr, x + bay / 2, low - h * 0.04);
+        cairo_line_to(cr, x + bay, top + h * 0.04);
+    }
+    P::set(cr, P::mix(steel, P::ink(), 0.3));
+    cairo_stroke(cr);
 }
 
 } // namespace art

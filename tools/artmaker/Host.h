@@ -7,17 +7,20 @@
 namespace art {
 
 // The finale host as the fight's set shows her past her figure: a giant who leans over the
-// stage, her gloved hand gripping the lamp rig at the top of the hero's view and her gown's
-// sequins over the gown's waving shape.
+// stage, her gloved hand gripping the lamp rig at the top of the hero's view, her skirt
+// hanging into it, and the lamp truss of her stage below.
 class Host {
 public:
     // Her right glove near the picture's right side, fingers curled over a piece of the rig
     // at its middle height, the purple cuff reaching up off the top; the rest, where her
     // figure, her health and her rule's panel stand at the hero's view, is left clear.
     static void hands(cairo_t* cr, const std::string& n, int w, int h);
-    // Sequin stars and folds inside the gown's silhouette (narrower at the top, as the
-    // gown's shape is), fading out toward its edges; its waving foot stays the gown's own.
+    // Her skirt: a flared purple silhouette, shaded and folded, with a gold-trimmed scalloped
+    // hem and sequins; the waving shape behind it shows past the hem as its lining.
     static void gown(cairo_t* cr, const std::string& n, int w, int h);
+    // The lamp truss across the stage: a steel lattice with stage lamps hung under it and
+    // their soft beams falling below.
+    static void rig(cairo_t* cr, const std::string& n, int w, int h);
 };
 
 } // namespace art

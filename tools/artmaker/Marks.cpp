@@ -48,8 +48,11 @@ void Marks::arrow(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_translate(cr, w / 2.0, h / 2.0);
     if (turned) cairo_rotate(cr, up ? -M_PI / 2 : M_PI / 2);
     if (back) cairo_scale(cr, -1, 1);
-    // Pointing along x in the turned frame: half its length, half its height.
-    const double half = (turned ? h : w) / 2.0 - line * 2;
+    // Pointing along x in the turned frame: half its length, half its height. The character
+    // select's arrows are shorter, toward their tips, to keep off the signs beside them.
+    const double shorter = P::has(n, "charselect") ? 0.7 : 1.0;
+    cairo_translate(cr, (turned ? h : w) * (1 - shorter) / 2, 0);
+    const double half = ((turned ? h : w) / 2.0 - line * 2) * shorter;
     const double tall = (turned ? w : h) / 2.0 - line * 2, shaft = tall * 0.34;
     cairo_move_to(cr, -half, -shaft);
     cairo_line_to(cr, 0, -shaft);

@@ -76,14 +76,16 @@ void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
 }
 
 // The dungeon's two wall torches, in fights only: the map's nodes and links and the backpack's
-// labels stand anywhere on the wall, and a torch half behind them reads as a fault.
+// labels stand anywhere on the wall, and a torch half behind them reads as a fault. Each is a
+// short sconce, its flame at the height the win banner hides, so that no handle reaches down
+// beside the banner's gold and stars and their counts.
 void torches(cairo_t* cr, const Area& a, int w, int h) {
     for (int side : {-1, 1}) {
         const double x = w / 2.0 + side * w * 0.3;
         cairo_arc(cr, x, h * 0.36, h * 0.16, 0, 2 * M_PI);
         P::set(cr, P::hex(a.light), 0.18);
         cairo_fill(cr);
-        P::rounded(cr, x - 16, h * 0.4, 32, 120, 8);
+        P::rounded(cr, x - 16, h * 0.4, 32, 36, 8);
         P::shade(cr, P::hex(0x6B3E1F), 5);
         P::rounded(cr, x - 30, h * 0.39, 60, 22, 6);
         P::shade(cr, P::hex(0x5A5E78), 5);
@@ -242,6 +244,21 @@ void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     }
 }
 
+// The stage's valance along its top with its row of bulbs; none within gap (a share of the
+// width) of the middle, where a screen's heading stands on it.
+void valance(cairo_t* cr, const Area& a, int w, int h, bool lit, double gap) {
+    cairo_rectangle(cr, 0, 0, w, h * 0.08);
+    P::shade(cr, P::hex(a.mid), 5);
+    for (int i = 0; i < 24; ++i) {
+        const double x = w * (i + 0.5) / 24;
+        if (std::abs(x - w / 2.0) < w * gap) continue;
+        cairo_arc(cr, x, h * 0.06, 10, 0, 2 * M_PI);
+        const bool bright = lit || i % 2 == 0;
+        P::set(cr, bright ? P::hex(a.light) : P::mix(P::hex(a.light), P::ink(), 0.45));
+        cairo_fill(cr);
+    }
+}
+
 // The stage's spotlights and bulbs; lit, the beams are stronger and the bulbs between the
 // always-lit ones come on, so that its two frames are one stage whose lights change.
 void spotlitstage(cairo_t* cr, const Area& a, int w, int h, bool lit) {
@@ -262,14 +279,7 @@ void spotlitstage(cairo_t* cr, const Area& a, int w, int h, bool lit) {
             P::shade(cr, P::hex(a.mid), 4);
         }
     }
-    cairo_rectangle(cr, 0, 0, w, h * 0.08);
-    P::shade(cr, P::hex(a.mid), 5);
-    for (int i = 0; i < 24; ++i) { // bulbs
-        cairo_arc(cr, w * (i + 0.5) / 24, h * 0.06, 10, 0, 2 * M_PI);
-        const bool bright = lit || i % 2 == 0;
-        P::set(cr, bright ? P::hex(a.light) : P::mix(P::hex(a.light), P::ink(), 0.45));
-        cairo_fill(cr);
-    }
+    valance(cr, a, w, h, lit, 0);
 }
 
 void stage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
@@ -412,6 +422,8 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (a.motif == bricks && P::has(n, "combat")) torches(cr, a, w, h);
     ground(cr, a, w, h);
     if (P::has(n, "signboard")) signboard(cr, w, h);
+    if (P::has(n, "clearbanner") && (a.motif == stage || a.motif == litstage))
+        valance(cr, a, w, h, a.motif == litstage, 0.18);
     // The equipment screen dims its area; the map lays a soft vignette.
     if (P::has(n, "equipment")) {
         P::set(cr, P::ink(), 0.45);
@@ -442,11 +454,14 @@ void Scenery::band(cairo_t* cr, const std::string& n, int w, int h) {
     const double beam = std::max(12.0, h * (top ? 0.16 : 0.28)), line = std::max(3.0, beam * 0.12);
     // The pennants first, so the beam's edge covers their tops.
     const int count = std::max(2, w / 160);
-    // A band behind the enemy's name and health ("clearhud") hangs no pennant there.
-    const bool clearhud = P::has(n, "clearhud");
+    // A band behind the enemy's name and health ("clearhud") hangs no pennant there; a
+    // fight's top band none under the see-through banner of the enemy's innate rule, which
+    // spans the middle ("clearbanner").
+    const bool clearhud = P::has(n, "clearhud"), clearbanner = P::has(n, "clearbanner");
     for (int i = 0; i < count; ++i) {
         const double x = (i + 0.5) * w / count, half = std::min(top ? 24.0 : 40.0, w / count * 0.3);
         if (clearhud && x > w * 0.58 && x < w * 0.82) continue;
+        if (clearbanner && x > w * 0.25 && x < w * 0.75) continue;
         cairo_move_to(cr, x - half, beam * 0.8);
         cairo_line_to(cr, x + half, beam * 0.8);
         cairo_line_to(cr, x, std::min(h - line, beam + h * (top ? 0.22 : 0.45)));

@@ -341,7 +341,11 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
         return;
     }
     if (back) c = P::hex(0x2A2830);
-    P::rounded(cr, line / 2, line / 2, w - line, h - line, r);
+    // The health bar's front stands 6 lower than its back and, full, 597 of its 634 wide: the
+    // trough keeps to what a full front covers, so that no sliver of it shows past the end.
+    const double top = P::has(n, "healthbar_back") ? h * 6.0 / 102 : 0;
+    const double right = P::has(n, "healthbar_back") ? w * (634.0 - 597) / 634 : 0;
+    P::rounded(cr, line / 2, top + line / 2, w - right - line, h - top - line, r);
     if (back) {
         P::set(cr, c);
         cairo_fill_preserve(cr);
@@ -349,7 +353,7 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
         cairo_set_line_width(cr, line);
         cairo_stroke(cr);
         // A trough: the inner shadow along its top.
-        P::rounded(cr, line * 1.5, line * 1.5, w - line * 3, h * 0.25, r * 0.5);
+        P::rounded(cr, line * 1.5, top + line * 1.5, w - right - line * 3, h * 0.25, r * 0.5);
         P::set(cr, P::hex(0x000000), 0.35);
         cairo_fill(cr);
         return;

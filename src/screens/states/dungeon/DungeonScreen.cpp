@@ -109,6 +109,18 @@ void drawfigure(const elements::Floor& floor) {
     if (pictures().playersprite) pictures().playersprite->draw();
 }
 
+// The rule changes' tab in the corner, over the hero: faded while the hero stands under it,
+// so that neither hides the other.
+void drawrules(const elements::Floor& floor) {
+    auto& bar = pictures().remixbar;
+    if (!Rules::state().remix || !bar) return;
+    const auto& at = Dungeon::state().playerposition;
+    // The map figure's box about the place it stands on.
+    const double x = at ? at->x + floor.camerax : -1e9, y = at ? at->y + floor.cameray : -1e9;
+    bar->fade = bar->meets(x - 90, y - 270, x + 90, y + 20) ? 0.35 : 1.0;
+    bar->draw();
+}
+
 void drawarrow(const elements::Floor& floor) {
     Dungeon::State& s = Dungeon::state();
     if (!s.locationarrow || !s.playerposition) return;
@@ -134,13 +146,13 @@ void draw(elements::Floor& floor) {
     if (pictures().overworldgrid) pictures().overworldgrid->draw();
     if (scenery) pictures().background->drawTop();
     if (pictures().statusbar) pictures().statusbar->draw(player().get(), true);
-    if (Rules::state().remix && pictures().remixbar) pictures().remixbar->draw();
     if (!s.disablebutton && Screen::state().enabledisplay_metaui) {
         Art::getbutton("dungeonbutton").draw();
         if (Rules::state().remix) Art::getbutton("rulesbutton").draw();
     }
     floor.compose();
     drawfigure(floor);
+    drawrules(floor);
     elements::FloorView::labels(floor);
     drawarrow(floor);
 }

@@ -50,7 +50,7 @@ using Templates = elements::templates::CharacterTemplate;
 
 // The stage's own folder: its atlas and documents.
 const std::string FOLDER = std::string("data/graphics/") + "characterselect";
-constexpr double ARROWLEFTX = 24, ARROWRIGHTX = 3444, ARROWY = 950;
+constexpr double ARROWLEFTX = 24, ARROWRIGHTX = 3484, ARROWY = 950;
 
 double artscale() { return Screen::get_scale4kto1080(); }
 

@@ -45,6 +45,10 @@ void addtip(const std::string& id, const std::vector<std::string>& lines, const 
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, x, y, SLOT, SLOT);
+    // Under the slot and ending at its right edge, inside the sign: following the pointer it
+    // reached past the sign over the next-character arrow.
+    Tooltips::setpositiontype(id, 1, x + SLOT, y + SLOT + 12, lumenkit::Text::RIGHT,
+                              lumenkit::Text::TOP);
     if (titled)
         Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
                                     lumenkit::Text::CENTER);

@@ -58,13 +58,19 @@ void RemixBar::updatebar() {
     visible = numremixes > 0;
 }
 
+double RemixBar::width() const { return numremixes * 360 * 0.4 + 180; }
+
+bool RemixBar::meets(double left, double top, double right, double bottom) const {
+    return visible && left < x + width() && right > x && top < y + HEIGHT && bottom > y;
+}
+
 void RemixBar::draw() {
     if (!visible || !backingpanel) return;
     backingpanel->x = x;
     backingpanel->y = y;
-    backingpanel->set_width(numremixes * 360 * 0.4 + 180);
-    backingpanel->set_height(144);
-    backingpanel->set_alpha(0.8);
+    backingpanel->set_width(width());
+    backingpanel->set_height(HEIGHT);
+    backingpanel->set_alpha(0.8 * fade);
     backingpanel->draw();
     for (std::size_t i = 0; i < static_cast<std::size_t>(numremixes); ++i) drawicon(i);
 }
@@ -75,17 +81,17 @@ void RemixBar::drawicon(std::size_t i) {
     const std::string& n = remiximagename[i];
     const double bx = x + 180 + 144.0 * static_cast<double>(i), by = y + 19.2;
     const double ox = bx + remiximageoffset[i].x, oy = by + remiximageoffset[i].y;
-    if (n == "_random") return icon.show(bx, by, "ui/random", nullptr, 1.0, 0.32);
+    if (n == "_random") return icon.show(bx, by, "ui/random", nullptr, fade, 0.32);
     const auto overworld = [] { return Art::getspritesoverworldatlas(); };
-    if (n == "_zizarava") return icon.show(ox, oy, "zizaravaicon", overworld(), 1.0, 0.108);
+    if (n == "_zizarava") return icon.show(ox, oy, "zizaravaicon", overworld(), fade, 0.108);
     if (!n.empty() && n[0] == '_') {
         const std::string c = n.substr(1);
-        return icon.show(ox, oy, "characters/" + c + "/overworld_" + c + "1", nullptr, 1.0, 0.32);
+        return icon.show(ox, oy, "characters/" + c + "/overworld_" + c + "1", nullptr, fade, 0.32);
     }
     if (const char* region = placeregion(n))
-        return icon.show(ox, oy, region, overworld(), 1.0, 0.4);
+        return icon.show(ox, oy, region, overworld(), fade, 0.4);
     if (!n.empty() && n[0] == '*') return;
-    icon.show(ox, oy, "enemies/" + n + "_01", overworld(), 1.0, 0.4);
+    icon.show(ox, oy, "enemies/" + n + "_01", overworld(), fade, 0.4);
 }
 
 void RemixBar::remove() {

@@ -31,12 +31,16 @@ public:
     // Reads the run's remix slots.
     void updatebar();
     void draw();
+    // Whether the panel, as drawn, meets the box from left, top to right, bottom.
+    bool meets(double left, double top, double right, double bottom) const;
     // Off the screen, kept for later draws.
     void remove();
     // Frees the widgets; the bar is not drawn again.
     void dispose();
 
     double x = -120, y = 60;
+    // How much of the bar shows: faded over a figure that stands under it.
+    double fade = 1.0;
     bool visible = false;
     std::unique_ptr<LumenkitSprite> backingpanel;
     int numremixes = 0;
@@ -45,6 +49,8 @@ public:
     std::array<Offset, SLOTS> remiximageoffset{};
 
 private:
+    static constexpr double HEIGHT = 144;
+    double width() const;
     void drawicon(std::size_t i);
 };
 

@@ -216,7 +216,8 @@ TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
 }
 
 // The character select's two arrows stand level, where their presses and click boxes are: the
-// left one, the right one turned, was drawn a third of its height higher.
+// left one, the right one turned, was drawn a third of its height higher; and both keep off the
+// signs' outer edges, which they overlapped.
 TEST_F(FrontScreensLayoutGlTest, TheCharacterArrowsStandLevel) {
     lumenkit::Scene::change(CharacterSelect::reflection());
     const auto shot = frames([] { lumenkit::Scene::update(); }, 60, 10, 10);
@@ -225,12 +226,39 @@ TEST_F(FrontScreensLayoutGlTest, TheCharacterArrowsStandLevel) {
         return channel(rgba, 0) > 120 &&
                channel(rgba, 0) > 2 * std::max(channel(rgba, 1), channel(rgba, 2));
     };
-    // Logical rows across the right arrow's shaft, at its place and the left one's.
+    // Logical rows across the right arrow's shaft, at its place and the left one's, and the
+    // signs' edges beside them.
     for (const double y : {1140.0, 1170.0, 1200.0}) {
         SCOPED_TRACE(y);
-        EXPECT_TRUE(red(at(shot, 3540, y))) << "the right arrow " << std::hex << at(shot, 3540, y);
-        EXPECT_TRUE(red(at(shot, 210, y))) << "the left arrow " << std::hex << at(shot, 210, y);
+        EXPECT_TRUE(red(at(shot, 3630, y))) << "the right arrow " << std::hex << at(shot, 3630, y);
+        EXPECT_TRUE(red(at(shot, 160, y))) << "the left arrow " << std::hex << at(shot, 160, y);
+        for (const double edge : {272.0, 3556.0})
+            EXPECT_FALSE(red(at(shot, edge, y)))
+                << "an arrow over the sign at " << edge << " " << std::hex << at(shot, edge, y);
     }
+}
+
+// A tooltip of the episodes sign, the pointer on a slot of its right column, stays inside the
+// sign: following the pointer it reached over the next-character arrow.
+TEST_F(FrontScreensLayoutGlTest, TheSignsTooltipsLeaveTheArrowInSight) {
+    // Five heroes played open the episodes sign.
+    played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
+    lumenkit::Scene::change(CharacterSelect::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 90, 3160, 1035);
+    save(shot, "select_tooltip");
+    const auto red = [](std::uint32_t rgba) {
+        return channel(rgba, 0) > 120 &&
+               channel(rgba, 0) > 2 * std::max(channel(rgba, 1), channel(rgba, 2));
+    };
+    const auto cream = [](std::uint32_t rgba) {
+        return channel(rgba, 0) > 225 && channel(rgba, 1) > 215 && channel(rgba, 2) > 180;
+    };
+    EXPECT_FALSE(cream(at(shot, 2900, 1280))) << "the tooltip is shown, over the sign";
+    for (const double y : {1140.0, 1170.0, 1200.0})
+        EXPECT_TRUE(red(at(shot, 3630, y)))
+            << "the arrow at " << y << " " << std::hex << at(shot, 3630, y);
+    for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch"})
+        Gamedata::getchar(hero)->playedas = false;
 }
 
 // The options over the title: their labels, values and notes read at 12 pixels or more (the

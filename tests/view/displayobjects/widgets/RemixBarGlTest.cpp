@@ -87,6 +87,29 @@ TEST_F(RemixBarGlTest, ThePanelGrowsWithTheSlotsInUse) {
     EXPECT_DOUBLE_EQ(bar.remiximage[0]->get_x(), 60);
 }
 
+// The map's hero may stand under the panel: the box of a figure meets it only where they
+// overlap, and a faded bar draws its panel lighter.
+TEST_F(RemixBarGlTest, AFigureUnderThePanelMeetsItAndTheFadeLightensIt) {
+    take(0, "slime");
+    take(1, "_random");
+    RemixBar bar; // -120, 60 to 348, 204
+    const struct {
+        double left, top, right, bottom;
+        bool meets;
+    } cases[] = {{0, 0, 100, 100, true},      {340, 200, 400, 260, true},
+                 {348, 0, 400, 100, false},   {0, 204, 100, 300, false},
+                 {-300, 0, -120, 100, false}, {100, -300, 200, 60, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(bar.meets(c.left, c.top, c.right, c.bottom), c.meets)
+            << c.left << "," << c.top << " " << c.right << "," << c.bottom;
+    bar.fade = 0.35;
+    draw(bar);
+    EXPECT_DOUBLE_EQ(bar.backingpanel->get_alpha(), 0.8 * 0.35);
+    RunRemixes::state().remixes.assign(states::Remixstate::SLOTS, nullptr);
+    RemixBar none;
+    EXPECT_FALSE(none.meets(0, 0, 100, 100)) << "no rule change, no panel";
+}
+
 TEST_F(RemixBarGlTest, TheBarReadsTheSlotsOnceAndRemoveKeepsItForLater) {
     picture("ui/random", 100, 100, 0xFFFFFFFF);
     take(0, "_random");

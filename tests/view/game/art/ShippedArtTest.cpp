@@ -1,5 +1,6 @@
 #include "support/game/DataFixture.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -513,6 +514,61 @@ std::string fourktwin(const std::string& stem) {
 
 // Every atlas of the 1080 set has a 4K twin with the same regions at twice the size, and every
 // "_1080" picture and area background its twin at twice the size.
+// A full health bar hides its back: the front stands 6 of 102 lower and fills 597 of 634, and
+// the back's trough showed past its right end and over its top as a second bar.
+TEST_F(ShippedArt, AFullHealthBarCoversItsBack) {
+    std::string error;
+    const auto back = kit::gpu::Bitmap::decodeFile(
+        std::string(ROLLMIRE_DATA) + "/graphics/ui/combat/healthbar_back.png", error);
+    ASSERT_FALSE(back.empty()) << error;
+    const int right = back.width * 597 / 634, top = back.height * 6 / 102;
+    int inked = 0, outside = 0;
+    for (int y = 0; y < back.height; ++y)
+        for (int x = 0; x < back.width; ++x) {
+            if ((back.pixel(x, y) & 0xFF) < 32) continue;
+            ++inked;
+            if (x >= right || y < top) ++outside;
+        }
+    EXPECT_GT(inked, back.width * back.height / 2);
+    EXPECT_EQ(outside, 0);
+}
+
+// The map centres a figure's frame on its node: every frame of each hero's figure keeps a
+// fifth of the frame clear above it, so that on a top-row node the Warrior's plume and the
+// Witch's hat stay off the window's edge (the plume stood 3 pixels from it).
+TEST_F(ShippedArt, EveryMapFigureLeavesHeadroomInItsFrames) {
+    const std::string folder = std::string(ROLLMIRE_DATA) + "/graphics/overworld/";
+    for (const char* hero : {"warrior", "thief", "robot", "inventor", "witch", "jester"}) {
+        SCOPED_TRACE(hero);
+        std::ifstream in(folder + "overworld_" + hero + ".pck");
+        const std::string xml{std::istreambuf_iterator<char>(in), {}};
+        std::string error;
+        const auto atlas =
+            kit::gpu::Bitmap::decodeFile(folder + "overworld_" + hero + ".png", error);
+        ASSERT_FALSE(atlas.empty()) << error;
+        int frames = 0, top = 1 << 20, h = 0;
+        for (auto at = xml.find("<SubTexture"); at != std::string::npos;
+             at = xml.find("<SubTexture", at + 1)) {
+            int x = 0, y = 0, w = 0;
+            ASSERT_EQ(std::sscanf(xml.c_str() + at,
+                                  "<SubTexture name=\"%*[^\"]\" x=\"%d\" y=\"%d\" "
+                                  "width=\"%d\" height=\"%d\"",
+                                  &x, &y, &w, &h),
+                      4);
+            ++frames;
+            for (int r = 0; r < std::min(h, top); ++r)
+                for (int c = 0; c < w; ++c)
+                    if ((atlas.pixel(x + c, y + r) & 0xFF) > 128) {
+                        top = std::min(top, r);
+                        break;
+                    }
+        }
+        ASSERT_GT(frames, 40);
+        EXPECT_GE(top, h / 5) << "of " << h;
+        EXPECT_LT(top, h / 2) << "a figure is drawn";
+    }
+}
+
 TEST_F(ShippedArt, TheFourKSetTwinsEveryAtlasAndQualityPicture) {
     namespace fs = std::filesystem;
     const fs::path data = fs::path(ROLLMIRE_DATA).parent_path();
