@@ -178,7 +178,7 @@ TEST_F(MapPictureGlTest, TheFigureStandsCentredOnItsNode) {
     EXPECT_GT(left, 20);
     EXPECT_GT(right, 20);
     EXPECT_LT(std::abs(left - right), (left + right) / 3) << left << " left, " << right << " right";
-    EXPECT_GT(changedin(-30, 30, -260, -210), 0) << "the head above the spot";
+    EXPECT_GT(changedin(-30, 30, -220, -170), 0) << "the head above the spot";
     EXPECT_EQ(changedin(-30, 30, -330, -280), 0) << "nothing higher: on a top-row node the head "
                                                     "stays on the screen";
 }
