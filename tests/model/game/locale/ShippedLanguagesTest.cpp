@@ -238,12 +238,13 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
     for (const auto& [key, value] : cells("qps")) english.insert(key);
     for (const auto& key : keys("en", "strings")) english.insert(key);
     // Direct lookups, then the helpers that hand a literal on to a lookup: the combat
-    // messages, the card and dice status words, greyed button labels, the curse labels
-    // chosen by a ternary.
+    // messages, the card and dice status words, greyed button labels, the dice slots'
+    // conditions, the curse labels chosen by a ternary.
     static const TextPattern call(
         "MyLocale::(?:translate|translatearray|variabletranslate|translate_minwidth)\\(\"((?:[^"
         "\"\\\\]|\\\\.)*)\"|\\bmessage\\(\"([^\"]*)\"|\\btext\\(\"([^\"]*)\", \"|"
         "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bunavailableshow\\(\"([^\"]*)\"|"
+        "\\bshaded\\(type == [A-Za-z:]+ \\? \"([A-Z]+)\" : \"([A-Z]+)\"|\\bshaded\\(\"([A-Z]+)\"|"
         "\\bcursed\\([^;]*\\? \"([^\"]*)\" "
         ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
     // The label-taking calls: a button's label (or the two a ternary picks between), its reason
