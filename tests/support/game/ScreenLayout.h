@@ -55,9 +55,27 @@ public:
                 continue;
             Box b{r.x * kx, r.y * ky, r.width * kx, r.height * ky, text ? r.text : r.texture,
                   order,    text};
+            if (text && layout.samelineasbefore(b)) continue;
             layout.boxes.push_back(b);
         }
         return layout;
+    }
+
+    // A text's glyphs are drawn one batch per page of its font, each recorded with the whole
+    // text: a batch right after the text's last one widens that box instead of standing as a
+    // line of its own (a CJK line spans several pages, its colon or digits alone on one).
+    bool samelineasbefore(const Box& b) {
+        if (boxes.empty()) return false;
+        Box& last = boxes.back();
+        if (!last.text || last.what != b.what || last.order != b.order - 1) return false;
+        const double right = std::max(last.right(), b.right());
+        const double bottom = std::max(last.bottom(), b.bottom());
+        last.x = std::min(last.x, b.x);
+        last.y = std::min(last.y, b.y);
+        last.width = right - last.x;
+        last.height = bottom - last.y;
+        last.order = b.order;
+        return true;
     }
 
     // How tall a line's face is drawn, in window pixels: its glyphs' box over the part of the
