@@ -91,6 +91,7 @@ public:
                 continue;
             }
             if (markup > 0) continue;
+            if (c == 0xA0 || c == 0x202F || c == 0x3000) continue; // spaces reach nowhere
             if (c >= 0x80) {
                 tall = tall || reachesup(c);
                 low = low || reachesdown(c);
@@ -99,9 +100,10 @@ public:
             }
             const auto a = static_cast<unsigned char>(c);
             if (std::isupper(a) || std::isdigit(a) || std::strchr("bdfhiklt!?%&", a)) tall = true;
-            if (std::strchr("gjpqy,;(){}|@$Q", a)) low = true;
+            if (std::strchr("gjpqy,;(){}|@$", a)) low = true;
+            if (a == 'Q') marked = true; // its tail is a short foot, not a descender
         }
-        // A mark below (a cedilla, a comma) reaches half as far as a descender.
+        // A mark below (a cedilla, a comma, the tail of Q) reaches half as far as a descender.
         return b.height / ((tall ? 0.76 : 0.55) + (low ? 0.24 : marked ? 0.12 : 0));
     }
     // Beyond ASCII: Latin letters with marks and capitals reach up; Cyrillic capitals and
