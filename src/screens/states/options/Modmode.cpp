@@ -90,7 +90,8 @@ void Modmode::screeninit() {
     s.textfield = pool<displayobjects::Print>(30);
     s.modpacktext = pool<displayobjects::Print>(50);
     s.button = pool<displayobjects::Button>(10);
-    s.captionfont = MyLocale::state().headerfontsmall->atleast(MyLocale::LEGIBLESIZE);
+    const auto& header = MyLocale::state().headerfontsmall;
+    s.captionfont = header ? header->atleast(MyLocale::LEGIBLESIZE) : nullptr;
     s.modscroll = scrollcontrol();
     s.loadscroll = scrollcontrol();
     s.loadlist.clear();
