@@ -55,9 +55,27 @@ public:
                 continue;
             Box b{r.x * kx, r.y * ky, r.width * kx, r.height * ky, text ? r.text : r.texture,
                   order,    text};
+            if (text && layout.samelineasbefore(b)) continue;
             layout.boxes.push_back(b);
         }
         return layout;
+    }
+
+    // A text's glyphs are drawn one batch per page of its font, each recorded with the whole
+    // text: a batch right after the text's last one widens that box instead of standing as a
+    // line of its own (a CJK line spans several pages, its colon or digits alone on one).
+    bool samelineasbefore(const Box& b) {
+        if (boxes.empty()) return false;
+        Box& last = boxes.back();
+        if (!last.text || last.what != b.what || last.order != b.order - 1) return false;
+        const double right = std::max(last.right(), b.right());
+        const double bottom = std::max(last.bottom(), b.bottom());
+        last.x = std::min(last.x, b.x);
+        last.y = std::min(last.y, b.y);
+        last.width = right - last.x;
+        last.height = bottom - last.y;
+        last.order = b.order;
+        return true;
     }
 
     // How tall a line's face is drawn, in window pixels: its glyphs' box over the part of the
@@ -73,6 +91,7 @@ public:
                 continue;
             }
             if (markup > 0) continue;
+            if (c == 0xA0 || c == 0x202F || c == 0x3000) continue; // spaces reach nowhere
             if (c >= 0x80) {
                 tall = tall || reachesup(c);
                 low = low || reachesdown(c);
@@ -81,9 +100,10 @@ public:
             }
             const auto a = static_cast<unsigned char>(c);
             if (std::isupper(a) || std::isdigit(a) || std::strchr("bdfhiklt!?%&", a)) tall = true;
-            if (std::strchr("gjpqy,;(){}|@$Q", a)) low = true;
+            if (std::strchr("gjpqy,;(){}|@$", a)) low = true;
+            if (a == 'Q') marked = true; // its tail is a short foot, not a descender
         }
-        // A mark below (a cedilla, a comma) reaches half as far as a descender.
+        // A mark below (a cedilla, a comma, the tail of Q) reaches half as far as a descender.
         return b.height / ((tall ? 0.76 : 0.55) + (low ? 0.24 : marked ? 0.12 : 0));
     }
     // Beyond ASCII: Latin letters with marks and capitals reach up; Cyrillic capitals and

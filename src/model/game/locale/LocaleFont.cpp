@@ -3,12 +3,22 @@
 #include "dyn/ClassBuilder.h"
 #include "game/data/JsonHelp.h"
 #include "game/locale/MyLocale.h"
+#include "kit/display/Utf8.h"
 #include "lumenkit/Debug.h"
 #include "lumenkit/Text.h"
 
 namespace {
 
 int truncated(double v) { return static_cast<int>(v); }
+
+// The English face holds the Latin letters (to Latin Extended-B) and no other script:
+// "English" in the wider sense of the y shift (anything below U+0514) takes Cyrillic in too,
+// which that face would draw as boxes.
+bool latinonly(const std::string& text) {
+    for (const char32_t c : kit::display::Utf8::decode(text))
+        if (c >= 0x250) return false;
+    return true;
+}
 
 } // namespace
 
@@ -49,6 +59,8 @@ std::shared_ptr<LocaleFont> LocaleFont::copy() const {
 
 std::shared_ptr<LocaleFont> LocaleFont::atleast(double minsize) const {
     auto c = copy();
+    // The English text of a grown role must not read smaller than the rest of it.
+    if (alternate) c->alternate = alternate->atleast(minsize);
     if (size <= 0 || size >= minsize) return c;
     const double factor = minsize / size;
     c->size = minsize;
@@ -60,7 +72,7 @@ std::shared_ptr<LocaleFont> LocaleFont::atleast(double minsize) const {
 }
 
 LocaleFont& LocaleFont::fortext(const std::string& text) {
-    if (usealternate && alternate && MyLocale::isstringenglish(text)) return *alternate;
+    if (usealternate && alternate && latinonly(text)) return *alternate;
     return *this;
 }
 

@@ -24,10 +24,12 @@ public:
                                                 double kerning, const std::string& cachename);
 
     std::shared_ptr<LocaleFont> copy() const;
-    // A copy at least this size, its inline symbols grown alike, cached under its own name.
+    // A copy at least this size, its inline symbols and its English alternate grown alike,
+    // cached under its own name.
     std::shared_ptr<LocaleFont> atleast(double minsize) const;
-    // The font that draws this text: the other language's font for English text when this
-    // role names one (a CJK face's Latin letters and digits are its weakest), else this.
+    // The font that draws this text: the other language's font for a text all in Latin
+    // letters when this role names one (a CJK face's Latin letters and digits are its
+    // weakest), else this.
     LocaleFont& fortext(const std::string& text);
     // Makes this font the current text font of the framework and of MyLocale.
     void change();

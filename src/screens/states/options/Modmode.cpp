@@ -90,6 +90,8 @@ void Modmode::screeninit() {
     s.textfield = pool<displayobjects::Print>(30);
     s.modpacktext = pool<displayobjects::Print>(50);
     s.button = pool<displayobjects::Button>(10);
+    const auto& header = MyLocale::state().headerfontsmall;
+    s.captionfont = header ? header->atleast(MyLocale::LEGIBLESIZE) : nullptr;
     s.modscroll = scrollcontrol();
     s.loadscroll = scrollcontrol();
     s.loadlist.clear();
@@ -188,7 +190,7 @@ void Modmode::unloadtooltip(double x, double y) {
 void Modmode::lists(double top) {
     auto& s = state();
     // The captions in capitals as the caption face writes them, in a face read at 720p.
-    const auto caption = MyLocale::state().headerfontsmall;
+    const auto& caption = s.captionfont;
     // The headers stand over their lists' rows, from the same left edge.
     const double inset = displayobjects::ScrollField::TEXTINSET;
     print(0, inset, top - 20, MyLocale::translate("Installed Mods"));

@@ -9,6 +9,8 @@
 
 #include "states/frontend/GameScreen.h"
 
+class LocaleFont;
+
 namespace dyn {
 class Class;
 }
@@ -53,6 +55,8 @@ public:
         std::vector<std::shared_ptr<displayobjects::Print>> textfield;
         std::vector<std::shared_ptr<displayobjects::Print>> modpacktext;
         std::shared_ptr<displayobjects::ScrollFieldControl> modscroll, loadscroll;
+        // The lists' captions: the small header face, grown to be read at 720p.
+        std::shared_ptr<LocaleFont> captionfont;
         std::vector<std::string> modlist;
         std::vector<std::string> loadlist;
         std::string selectedmod;

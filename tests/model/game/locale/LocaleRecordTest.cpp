@@ -121,6 +121,57 @@ TEST_F(LocaleRecordTest, FontRoleReadsScaleAndTruncate) {
     EXPECT_TRUE(c->highres);
 }
 
+// Only a text all in Latin letters, markup and digits included, goes to the English
+// alternate: Cyrillic, alone or beside Latin words and tags, stays in the role's own face.
+TEST_F(LocaleRecordTest, AlternateTakesOnlyLatinText) {
+    const auto own =
+        LocaleFont::fromjson(json(R"({"usealternatelocaleforenglish": "en"})"), 1, 1, "own");
+    own->alternate = LocaleFont::fromjson(dyn::Value(), 1, 1, "english");
+    const struct {
+        const char* text;
+        bool english;
+    } cases[] = {
+        {"[sword] 12 Rusty Sword", true},
+        {"Çà et là, Łódź, İstanbul", true},
+        {"", true},
+        {"Немецкий", false},
+        {"Deutsch [gray](Немецкий)", false},
+        {"[260%]Эпизод", false},
+        {"錆びた剣 12", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(&own->fortext(c.text), c.english ? own->alternate.get() : own.get());
+    }
+    own->usealternate = false;
+    EXPECT_EQ(&own->fortext("Rusty Sword"), own.get());
+}
+
+// A role grown to a readable size grows its symbols and its English alternate too; a role
+// already that large keeps its numbers, and so does an alternate already that large.
+TEST_F(LocaleRecordTest, AtLeastGrowsTheRoleAndItsAlternate) {
+    const auto own = LocaleFont::fromjson(
+        json(R"({"fontsize": 21, "_pixelsize": 20, "_yoffset": 3, "_heightoffset": 2})"), 1, 1,
+        "own");
+    own->alternate =
+        LocaleFont::fromjson(json(R"({"fontsize": 30, "_pixelsize": 28})"), 1, 1, "english");
+    const auto grown = own->atleast(42);
+    EXPECT_EQ(grown->size, 42);
+    EXPECT_EQ(grown->pixelsize, 40);
+    EXPECT_EQ(grown->yoffset, 6);
+    EXPECT_EQ(grown->heightoffset, 4);
+    EXPECT_EQ(grown->cachename, "own_42");
+    ASSERT_TRUE(grown->alternate);
+    EXPECT_EQ(grown->alternate->size, 42);
+    EXPECT_EQ(grown->alternate->pixelsize, 39); // 28 * 1.4
+    EXPECT_EQ(grown->alternate->cachename, "english_42");
+    EXPECT_EQ(own->alternate->size, 30);
+    const auto kept = own->atleast(25);
+    EXPECT_EQ(kept->size, 25);
+    EXPECT_EQ(kept->alternate->size, 30);
+    EXPECT_EQ(kept->alternate->cachename, "english");
+}
+
 TEST_F(LocaleRecordTest, ChangeAndChangeBack) {
     usebuiltdata();
     auto first = std::make_shared<LocaleFont>("latin", "", 32, "a", 30, 0, 0, 0, 1.25);

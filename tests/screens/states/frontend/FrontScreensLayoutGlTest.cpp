@@ -48,6 +48,8 @@ protected:
         // buttons as wide as the game's.
         MyLocale::init("en");
         ExtendedGui::init();
+        // The size markup ("[260%]") the headings use, as the program reads it.
+        Symbol::init();
         ASSERT_EQ(MyLocale::state().currentlanguage, "en");
     }
     void TearDown() override {
