@@ -29,6 +29,9 @@
 #include "states/frontend/Errorstate.h"
 #include "states/runsetup/GameComplete.h"
 #include "states/runsetup/RemixPanel.h"
+#include "states/dungeon/Shopstate.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
 #include "states/runsetup/Remixstate.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
@@ -86,8 +89,11 @@ std::shared_ptr<elements::templates::CharacterTemplate> charactertemplate(const 
 } // namespace
 
 RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t seed,
-                     const PlayerChoice& choice)
-    : fighter_(choice.make()), detours_(choice.search) {
+                     const PlayerChoice& choice, bool verbose)
+    : fighter_(choice.make()), verbose_(verbose), detours_(choice.search) {
+    fighter_->tell = [this](const std::string& line) {
+        if (story_) story_->told(line);
+    };
     result_.character = std::move(character);
     result_.episode = episode;
     result_.seed = seed;
@@ -96,7 +102,12 @@ RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t s
 
 RunPlayer::~RunPlayer() { kit::log::Log::setCallback(previous_); }
 
+void RunPlayer::tell(std::string line) {
+    if (verbose_) result_.story.push_back(std::move(line));
+}
+
 void RunPlayer::logged(std::string_view line) {
+    if (story_) story_->logged(line);
     if (FightSimulator::lockup(line)) ++result_.lockups;
     if (!line.starts_with("Script error")) return;
     ++result_.scripterrors;
@@ -147,6 +158,7 @@ void RunPlayer::frame() {
     if (scene == states::Title::reflection().name()) return started_ ? void() : startrun();
     if (scene == states::Dungeon::reflection().name()) return walk();
     if (scene == states::Remixstate::reflection().name() && choose()) return;
+    if (scene == states::Shopstate::reflection().name() && detours_ && shop()) return;
     if (!pressbutton()) clickcentre();
 }
 
@@ -212,8 +224,9 @@ void RunPlayer::walk() {
     const bool hurt = me && me->hp * 4 < me->maxhp * 3;
     const auto wanted = [&](const elements::GraphNode& n) {
         using K = elements::DungeonBlockType;
-        const bool good =
-            n.type == K::ITEM || n.type == K::UPGRADE || (hurt && n.type == K::HEALTH);
+        const bool good = n.type == K::ITEM || n.type == K::UPGRADE ||
+                          (hurt && n.type == K::HEALTH) ||
+                          (n.type == K::SHOP && me && me->gold > 0);
         return detours_ && good && !n.visited && !aimedat_.count(&n);
     };
     elements::GraphNode* jester = jesternode(*floor);
@@ -236,8 +249,15 @@ void RunPlayer::fight() {
     if (!infight_ && p && m) {
         infight_ = true;
         current_ = {m->name};
+        current_.health = p->maxhp;
+        current_.boss = m->fightertemplate && m->fightertemplate->boss;
         fighthp_ = p->hp;
+        if (verbose_) {
+            story_ = std::make_unique<FightStory>();
+            story_->cast(*p, *m);
+        }
     }
+    if (story_) story_->frame();
     if (infight_ && p) {
         current_.damage += std::max(0, fighthp_ - p->hp);
         fighthp_ = p->hp;
@@ -251,6 +271,12 @@ void RunPlayer::closefight() {
     infight_ = false;
     const auto p = player();
     current_.won = p && p->hp > 0;
+    if (story_) {
+        story_->end(current_.won ? "player" : "monster", current_.turns);
+        tell("fight " + std::to_string(result_.fights.size() + 1) + ": " + current_.fighter);
+        for (auto& l : story_->lines) tell("    " + l);
+        story_.reset();
+    }
     result_.fights.push_back(std::move(current_));
 }
 
@@ -260,6 +286,37 @@ bool RunPlayer::choose() {
     if (s.state != "selection") return false;
     const auto& p = s.elementpositions[1];
     click(p.x + states::RemixPanel::width() / 2, p.y + states::RemixPanel::HEIGHT / 2);
+    next_ = frame_ + 60;
+    return true;
+}
+
+std::optional<std::size_t>
+RunPlayer::chosengood(const std::vector<std::shared_ptr<elements::LevelUpReward>>& goods,
+                      std::int32_t gold) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        const auto& g = goods[i];
+        const bool card =
+            g && (g->type == "equipment" || g->type == "spell" || g->type == "lockedequipment");
+        if (card && g->level <= gold && (!best || g->level > goods[*best]->level)) best = i;
+    }
+    return best;
+}
+
+// One purchase a visit: the good bought is delivered and the map comes back.
+bool RunPlayer::shop() {
+    const auto& s = states::Shopstate::state();
+    const auto me = player();
+    if (!me || s.bearmode || s.finalegift != 0 || !s.currentshop || !s.currentshop->contents ||
+        !aimedat_.insert(s.currentshop.get()).second)
+        return false;
+    const auto& goods = *s.currentshop->contents;
+    const auto i = chosengood(goods, me->gold);
+    if (!i) return false;
+    const std::string name = goods[*i]->rewardname;
+    const std::int32_t price = goods[*i]->level;
+    if (!states::Shopstate::buy(*i)) return false;
+    tell("buys " + name + " for " + std::to_string(price) + " gold");
     next_ = frame_ + 60;
     return true;
 }
@@ -309,6 +366,7 @@ void RunPlayer::notice() {
     if (at != at_) at_ = at, moved_ = frame_;
     if (floors != result_.floors || gold != result_.gold || won != result_.fightswon)
         moved_ = frame_;
+    if (floors != result_.floors) tell("floor " + std::to_string(result_.floors));
 }
 
 void RunPlayer::end(std::string how) {
