@@ -29,6 +29,7 @@
 #include "states/frontend/Errorstate.h"
 #include "states/runsetup/GameComplete.h"
 #include "states/runsetup/RemixPanel.h"
+#include "elements/templates/RemixTemplate.h"
 #include "states/dungeon/Shopstate.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/rewards/Shop.h"
@@ -280,11 +281,28 @@ void RunPlayer::closefight() {
     result_.fights.push_back(std::move(current_));
 }
 
-// The first rule change offered, clicked as the player clicks its card.
+std::size_t RunPlayer::chosenremix(const std::vector<std::string>& offered) {
+    const auto costly = [](const std::string& name) {
+        return name == "Burning Dice" || name == "Big Gear";
+    };
+    const auto at = std::find_if_not(offered.begin(), offered.end(), costly);
+    return at == offered.end() ? 0 : static_cast<std::size_t>(at - offered.begin());
+}
+
+// The rule change offered, clicked as the player clicks its card: the first-fit player the
+// first, the careful one as chosenremix judges.
 bool RunPlayer::choose() {
     const auto& s = states::Remixstate::state();
     if (s.state != "selection") return false;
-    const auto& p = s.elementpositions[1];
+    std::vector<std::string> offered;
+    for (const auto& r : s.remixoptions) offered.push_back(r ? r->name : "");
+    const std::size_t i = detours_ ? chosenremix(offered) : 0;
+    std::string others;
+    for (std::size_t k = 0; k < offered.size(); ++k)
+        if (k != i) others += (others.empty() ? " (not " : ", ") + offered[k];
+    if (i < offered.size())
+        tell("rule change: " + offered[i] + (others.empty() ? "" : others + ")"));
+    const auto& p = s.elementpositions[1 + std::min<std::size_t>(i, 1)];
     click(p.x + states::RemixPanel::width() / 2, p.y + states::RemixPanel::HEIGHT / 2);
     next_ = frame_ + 60;
     return true;

@@ -67,6 +67,10 @@ public:
     bool finished() const { return !result_.result.empty(); }
     const Result& result() const { return result_; }
     static std::string line(const Result& r);
+    // Of the rule changes offered (their names, in offer order), the one the careful player
+    // takes: the first that does not cost the player itself (burning dice that hurt more,
+    // cards grown too big for its board), else the first.
+    static std::size_t chosenremix(const std::vector<std::string>& offered);
     // The good a careful player buys with its gold: the dearest card or spell it can pay
     // for, the first of equal price; none when it can pay for none. Services (removing,
     // upgrading or copying a card) are passed over.

@@ -35,3 +35,23 @@ TEST_F(ShopChoice, TheDearestCardItCanPayFor) {
 }
 
 } // namespace
+
+namespace {
+
+// The careful player passes over a rule change that costs it and takes the other card.
+TEST(RemixChoice, TheFirstThatDoesNotCostThePlayer) {
+    const struct {
+        std::vector<std::string> offered;
+        std::size_t taken;
+    } cases[] = {
+        {{"Thick Skin", "Random"}, 0},
+        {{"Burning Dice", "Random"}, 1},
+        {{"Big Gear", "Thick Skin"}, 1},
+        {{"Burning Dice", "Big Gear"}, 0},
+        {{"Big Gear"}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RunPlayer::chosenremix(c.offered), c.taken) << c.offered.front();
+}
+
+} // namespace
