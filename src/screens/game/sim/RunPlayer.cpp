@@ -48,7 +48,7 @@ constexpr const char* BUTTONS[] = {"Take",         "Ok",    "Continue", "Next",
                                    "Title Screen", "Start", "Back"};
 
 bool avoided(const std::string& label) {
-    for (const char* a : {"Title", "Mods", "Credits", "Quit", "Flee", "Options"})
+    for (const char* a : {"Title", "Mods", "Credits", "Quit", "Flee", "Run away!", "Options"})
         if (label == a) return true;
     return false;
 }
@@ -263,17 +263,42 @@ void RunPlayer::fight() {
         current_.damage += std::max(0, fighthp_ - p->hp);
         fighthp_ = p->hp;
         current_.turns = states::Combat::state().turncount;
+        if (states::Combat::playerallocating()) stall_.seen(current_.turns, m ? m->hp : 0);
     }
-    fighter_->frame();
+    if (!flee()) fighter_->frame();
+}
+
+// A fight going nowhere is left as a player leaves it: the flag, then the prompt's button,
+// once the flag is up. True while the player is busy with them instead of its dice.
+bool RunPlayer::flee() {
+    const auto& s = states::Combat::state();
+    if (!stall_.hopeless() || !s.canflee || s.fleedelay > 0 || s.attempttoflee ||
+        !states::Combat::playerallocating())
+        return false;
+    if (frame_ < next_) return true;
+    if (const auto* b = ShownButtons::find("Run away!")) {
+        current_.fled = true;
+        click(b->x + b->w / 2, b->y + b->h / 2);
+    } else {
+        click(FLAGX, FLAGY);
+    }
+    next_ = frame_ + 45;
+    return true;
 }
 
 // The fight is over once its screen is left: won when the player still stands.
 void RunPlayer::closefight() {
     infight_ = false;
+    stall_ = {};
     const auto p = player();
-    current_.won = p && p->hp > 0;
+    const bool standing = p && p->hp > 0;
+    current_.fled = current_.fled && standing;
+    current_.won = standing && !current_.fled;
     if (story_) {
-        story_->end(current_.won ? "player" : "monster", current_.turns);
+        story_->end(current_.won    ? "player"
+                    : current_.fled ? "nobody: the player fled"
+                                    : "monster",
+                    current_.turns);
         tell("fight " + std::to_string(result_.fights.size() + 1) + ": " + current_.fighter);
         for (auto& l : story_->lines) tell("    " + l);
         story_.reset();
@@ -380,6 +405,10 @@ void RunPlayer::notice() {
         const std::int32_t hp = p->hp;
         if (hp != hp_) hp_ = hp, moved_ = frame_;
     }
+    // A long fight moves on with every turn; one that stops within a turn is still caught.
+    const std::int32_t turn = states::Combat::state().turncount;
+    if (scene_ == states::Combat::reflection().name() && turn != turn_)
+        turn_ = turn, moved_ = frame_;
     const auto* at = states::Dungeon::state().playerposition.get();
     if (at != at_) at_ = at, moved_ = frame_;
     if (floors != result_.floors || gold != result_.gold || won != result_.fightswon)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/sim/FightStory.h"
+#include "game/sim/FightStall.h"
 #include "game/sim/FirstFitController.h"
 #include "game/sim/PlayerChoice.h"
 #include "kit/log/Log.h"
@@ -49,6 +50,8 @@ public:
             // The hero's full health, and whether the fighter is a boss.
             std::int32_t health = 0;
             bool boss = false;
+            // Left through the flee prompt: neither won nor lost.
+            bool fled = false;
         };
         std::vector<Fight> fights;
         // With the story asked for: the floors, the purchases and every fight told
@@ -91,6 +94,11 @@ private:
     void walk();
     static elements::GraphNode* jesternode(const elements::Floor& floor);
     void fight();
+    bool flee();
+    // The middle of the flee flag's box while the prompt is parked.
+    static constexpr double FLAGX = 190, FLAGY = 300;
+    FightStall stall_;
+    std::int32_t turn_ = -1;
     bool pressbutton();
     bool choose();
     // In a shop, the careful player's purchase; true when it bought.
