@@ -26,6 +26,13 @@ rollmire_program_test(runsim_mod RunsimMod.cmake -DPROGRAM=$<TARGET_FILE:runsim>
   -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/modauthor
   -DREPORT=${CMAKE_BINARY_DIR}/test/runsim_reports/mod.md)
 list(APPEND search_runs runsim_mod)
+# A run's story and the report's chart.
+rollmire_program_test(runsim_story RunStory.cmake -DPROGRAM=$<TARGET_FILE:runsim>
+  -DREPORT=${CMAKE_BINARY_DIR}/test/runsim_reports/story.md)
+list(APPEND search_runs runsim_story)
+# A fight neither side can win, fled.
+rollmire_program_test(runsim_flee RunFlee.cmake -DPROGRAM=$<TARGET_FILE:runsim>)
+list(APPEND search_runs runsim_flee)
 # A jester run: the player finds him on his floor.
 rollmire_program_test(runsim_jester JesterRuns.cmake
   -DPROGRAM=$<TARGET_FILE:runsim> -DREPORT=${CMAKE_BINARY_DIR}/test/runsim_reports/jester.md)

@@ -61,12 +61,14 @@ struct Options {
     std::string mods;
     // Where they are: the mods folder beside the program unless named.
     std::string modfolder;
+    // Each run's story printed below its line.
+    bool verbose = false;
 };
 
 constexpr std::string_view usage =
     "usage: runsim --character NAME|all --episode N|all --seed N --runs K "
     "[--player firstfit|search|both] [--iterations N] [--jobs N] [--report FILE] "
-    "[--jester FLOOR] [mod=ID,... [--mods FOLDER]]";
+    "[--jester FLOOR] [--verbose] [mod=ID,... [--mods FOLDER]]";
 
 // More children at once than any machine here has cores gains nothing.
 constexpr std::int32_t MAX_JOBS = 256;
@@ -75,13 +77,16 @@ constexpr std::int32_t LEVELS = 7;
 
 bool parse(int argc, char** argv, Options& o) {
     int words = argc;
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]).starts_with("mod=")) {
-            o.mods = argv[i];
-            --words;
-        }
+    const auto flag = [](std::string_view word) {
+        return word.starts_with("mod=") || word == "--verbose";
+    };
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("mod=")) o.mods = argv[i];
+        if (std::string_view(argv[i]) == "--verbose") o.verbose = true;
+        if (flag(argv[i])) --words;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::string_view(argv[i]).starts_with("mod=")) {
+        if (flag(argv[i])) {
             --i;
             continue;
         }
@@ -151,7 +156,7 @@ void writerecords(const RunPlayer::Result& r, const PlayerChoice& choice, const 
     std::ofstream out(file, std::ios::app);
     for (const auto& f : r.fights)
         out << SimReport::line(SimReport::Fight{choice.name(), r.character, r.episode, f.fighter,
-                                                f.won, f.turns, f.damage})
+                                                f.won, f.turns, f.damage, f.health, f.boss})
             << "\n";
     out << SimReport::line(
                SimReport::Run{choice.name(), r.character, r.episode, r.result == "won", r.floors})
@@ -195,7 +200,7 @@ int playone(const std::string& character, std::int32_t episode, std::int32_t see
     if (!mods.empty()) options.rest.push_back(mods);
     RunPlayer::Result result;
     {
-        RunPlayer player(character, episode, seed, choice);
+        RunPlayer player(character, episode, seed, choice, o.verbose);
         ApplicationMain::state().autoplay = [&player] { player.frame(); };
         ApplicationMain::start(options);
         result = player.result();
@@ -203,6 +208,7 @@ int playone(const std::string& character, std::int32_t episode, std::int32_t see
     if (result.result.empty()) result.result = "ended by the program";
     kit::log::Log::write(RunPlayer::line(result));
     for (const std::string& e : result.errors) kit::log::Log::write("    " + e);
+    for (const std::string& l : result.story) kit::log::Log::write("    " + l);
     std::filesystem::remove_all(storage);
     const bool over = result.result == "won" || result.result == "lost";
     if (!records.empty()) writerecords(result, choice, records);
@@ -278,8 +284,13 @@ void joinrecords(const std::string& records, std::size_t count) {
     }
 }
 
-// The records every run left, as Markdown at the report's path; why it cannot be written,
-// or empty.
+// The report's chart beside it: its path with .svg for its extension.
+std::string chartpath(const std::string& report) {
+    return std::filesystem::path(report).replace_extension(".svg").string();
+}
+
+// The records every run left, as Markdown at the report's path and its chart beside it; why it
+// cannot be written, or empty.
 std::string writereport(const std::string& records, const std::string& path, int argc,
                         char** argv) {
     SimReport report;
@@ -287,7 +298,8 @@ std::string writereport(const std::string& records, const std::string& path, int
     for (std::string line; std::getline(in, line);) report.addline(line);
     std::string command = "runsim";
     for (int i = 1; i < argc; ++i) command += std::string(" ") + argv[i];
-    return ReportFile::write(path, report.markdown("Runs", command));
+    const std::string why = ReportFile::write(path, report.markdown("Runs", command));
+    return why.empty() ? ReportFile::write(chartpath(path), report.chart(command)) : why;
 }
 
 } // namespace
@@ -299,7 +311,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string records = o.report.empty() ? std::string() : o.report + ".records";
-    for (const std::string& file : {o.report, records}) {
+    for (const std::string& file :
+         {o.report, records, o.report.empty() ? std::string() : chartpath(o.report)}) {
         const std::string why = file.empty() ? std::string() : ReportFile::unwritable(file);
         if (!why.empty()) {
             kit::log::Log::error("runsim: cannot write the report " + file + ": " + why);

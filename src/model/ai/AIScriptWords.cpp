@@ -161,6 +161,11 @@ Value AIScript::getstatusself(Args a) {
 
 void AIScript::internalstatusinflict(AIFighter& f, std::string_view status, const Value& amount) {
     AIArena& a = *board_->arena;
+    // The fight keeps such a status on the fighter, but it does nothing there: a look-ahead
+    // that scored it would keep poisoning a fighter immune to poison.
+    if (hastrait(a, f, "immune", status) ||
+        (status == "poison" && hastrait(a, f, "absorb", status)))
+        return;
     if (all(amount)) {
         std::int32_t n = 1;
         if (elements::Fight::statusappliestodice(status))

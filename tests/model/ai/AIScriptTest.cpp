@@ -126,6 +126,24 @@ TEST_F(AIScriptWords, StatusWords) {
     EXPECT_EQ(status(board().self, "shield"), 3);
 }
 
+// A status the target's trait makes harmless scores nothing for the look-ahead, so the search
+// does not spend its dice poisoning a fighter immune to poison; one it feels is kept.
+TEST_F(AIScriptWords, AStatusATraitMakesHarmlessIsNotKept) {
+    struct Case {
+        const char* innate;
+        std::int32_t poison;
+    } cases[] = {
+        {"immunepoison", 0}, {"absorbpoison", 0}, {"weakpoison", 3}, {"immunefire", 3}, {"", 3}};
+    for (const Case& c : cases) {
+        b = nullptr;
+        target->innate = {c.innate};
+        const std::int32_t before = board().getscore();
+        run("inflict(POISON, 3);");
+        EXPECT_EQ(status(board().target, "poison"), c.poison) << c.innate;
+        EXPECT_EQ(board().getscore() > before, c.poison > 0) << c.innate;
+    }
+}
+
 TEST_F(AIScriptWords, GivenDiceSplitLargeTotals) {
     auto values = [&] {
         std::vector<std::int32_t> out;

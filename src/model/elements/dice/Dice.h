@@ -103,6 +103,8 @@ public:
     void draw();
 
     static const dyn::Class& reflection();
+    // Picking up a burning die puts its fire out at the owner's health (the rules' cost).
+    void paypickupcost();
 
 private:
     friend class Animation;
@@ -127,7 +129,6 @@ private:
     bool draggable();
     void lockedclick();
     void pickup();
-    void paypickupcost();
     void releasesparedie();
     void drag();
     void move();

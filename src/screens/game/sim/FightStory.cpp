@@ -10,6 +10,8 @@
 #include "elements/mechanics/Spellbook.h"
 #include "elements/special/Monstermode.h"
 #include "elements/statuses/StatusEffect.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "game/state/RunEpisode.h"
 #include "states/fight/Combat.h"
 
 namespace {
@@ -34,6 +36,15 @@ std::string faces(const Dice& dice) {
 void FightStory::cast(const elements::Fighter& p, const elements::Fighter& m) {
     player = &p;
     monster = &m;
+    // What the fight is played under: the episode's rule and both sides' health.
+    if (const auto& e = RunEpisode::state().activeepisode) {
+        std::string rule;
+        for (const auto& r : e->rulesdescription) rule += (rule.empty() ? "" : " ") + r;
+        if (!rule.empty()) lines.push_back("rule: " + rule);
+    }
+    lines.push_back(p.name + " " + std::to_string(p.hp) + "/" + std::to_string(p.maxhp) +
+                    " health against " + m.name + " " + std::to_string(m.hp) + "/" +
+                    std::to_string(m.maxhp));
     playerlook = look(p);
     monsterlook = look(m);
     // Only what this fight adds is told.

@@ -187,7 +187,9 @@ bool FirstFitController::releasespares(const FighterPtr& f) {
 bool FirstFitController::placedice(elements::Fighter& f) {
     bool placed = false;
     for (const auto& die : f.dicepool) {
-        if (die->playinganimation || !die->available() || !die->assigned.expired()) continue;
+        if (die->playinganimation || !die->available() || !die->assigned.expired() ||
+            !affordable(*die, f))
+            continue;
         for (const auto& card : droptargets(f)) {
             if (!card->ready || card->playinganimation) continue;
             if (card->shockedsetting < 1 && card->get_slotsfree() == 0) continue;
@@ -200,14 +202,31 @@ bool FirstFitController::placedice(elements::Fighter& f) {
     return placed;
 }
 
+bool FirstFitController::affordable(const elements::Dice& die, const elements::Fighter& owner) {
+    return !die.burn || owner.hp > Rules::state().burningdicecost;
+}
+
+bool FirstFitController::putout(const std::vector<std::shared_ptr<elements::Dice>>& dice) {
+    bool any = false;
+    for (const auto& die : dice) {
+        if (!die->burn) continue;
+        die->paypickupcost();
+        any = true;
+    }
+    return any;
+}
+
 bool FirstFitController::placeon(const CardPtr& card, const std::shared_ptr<elements::Dice>& die) {
     if (!card->takesdrops()) return false;
+    // The die is picked up to be dropped: a burning one costs its owner health.
     if (card->shockedsetting < 1) {
+        putout({die});
         card->assigndice(die);
         return !die->assigned.expired();
     }
     // A shock on its way out would swallow the die as well.
     if (card->unshockingtimer > 0 || card->get_shockedslotsfree() == 0) return false;
+    putout({die});
     card->assigndicetoshockedslot(die);
     // The die counts as placed even once the released shock has taken it.
     const bool placed = !die->assigned.expired();

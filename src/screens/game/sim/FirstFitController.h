@@ -37,6 +37,12 @@ public:
     // True when the die went in.
     static bool placeon(const std::shared_ptr<elements::Equipment>& card,
                         const std::shared_ptr<elements::Dice>& die);
+    // Burning dice picked up and put back, each paying the fire's health cost as a pickup
+    // does; true when one was burning.
+    static bool putout(const std::vector<std::shared_ptr<elements::Dice>>& dice);
+    // Whether the die may be picked up now: a burning one only while its owner outlives
+    // the cost.
+    static bool affordable(const elements::Dice& die, const elements::Fighter& owner);
 
 protected:
     using FighterPtr = std::shared_ptr<elements::Fighter>;

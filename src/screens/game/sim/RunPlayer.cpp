@@ -29,6 +29,10 @@
 #include "states/frontend/Errorstate.h"
 #include "states/runsetup/GameComplete.h"
 #include "states/runsetup/RemixPanel.h"
+#include "elements/templates/RemixTemplate.h"
+#include "states/dungeon/Shopstate.h"
+#include "elements/rewards/LevelUpReward.h"
+#include "elements/rewards/Shop.h"
 #include "states/runsetup/Remixstate.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
@@ -44,7 +48,7 @@ constexpr const char* BUTTONS[] = {"Take",         "Ok",    "Continue", "Next",
                                    "Title Screen", "Start", "Back"};
 
 bool avoided(const std::string& label) {
-    for (const char* a : {"Title", "Mods", "Credits", "Quit", "Flee", "Options"})
+    for (const char* a : {"Title", "Mods", "Credits", "Quit", "Flee", "Run away!", "Options"})
         if (label == a) return true;
     return false;
 }
@@ -86,8 +90,11 @@ std::shared_ptr<elements::templates::CharacterTemplate> charactertemplate(const 
 } // namespace
 
 RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t seed,
-                     const PlayerChoice& choice)
-    : fighter_(choice.make()), detours_(choice.search) {
+                     const PlayerChoice& choice, bool verbose)
+    : fighter_(choice.make()), verbose_(verbose), detours_(choice.search) {
+    fighter_->tell = [this](const std::string& line) {
+        if (story_) story_->told(line);
+    };
     result_.character = std::move(character);
     result_.episode = episode;
     result_.seed = seed;
@@ -96,7 +103,12 @@ RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t s
 
 RunPlayer::~RunPlayer() { kit::log::Log::setCallback(previous_); }
 
+void RunPlayer::tell(std::string line) {
+    if (verbose_) result_.story.push_back(std::move(line));
+}
+
 void RunPlayer::logged(std::string_view line) {
+    if (story_) story_->logged(line);
     if (FightSimulator::lockup(line)) ++result_.lockups;
     if (!line.starts_with("Script error")) return;
     ++result_.scripterrors;
@@ -147,6 +159,7 @@ void RunPlayer::frame() {
     if (scene == states::Title::reflection().name()) return started_ ? void() : startrun();
     if (scene == states::Dungeon::reflection().name()) return walk();
     if (scene == states::Remixstate::reflection().name() && choose()) return;
+    if (scene == states::Shopstate::reflection().name() && detours_ && shop()) return;
     if (!pressbutton()) clickcentre();
 }
 
@@ -212,8 +225,9 @@ void RunPlayer::walk() {
     const bool hurt = me && me->hp * 4 < me->maxhp * 3;
     const auto wanted = [&](const elements::GraphNode& n) {
         using K = elements::DungeonBlockType;
-        const bool good =
-            n.type == K::ITEM || n.type == K::UPGRADE || (hurt && n.type == K::HEALTH);
+        const bool good = n.type == K::ITEM || n.type == K::UPGRADE ||
+                          (hurt && n.type == K::HEALTH) ||
+                          (n.type == K::SHOP && me && me->gold > 0);
         return detours_ && good && !n.visited && !aimedat_.count(&n);
     };
     elements::GraphNode* jester = jesternode(*floor);
@@ -236,30 +250,116 @@ void RunPlayer::fight() {
     if (!infight_ && p && m) {
         infight_ = true;
         current_ = {m->name};
+        current_.health = p->maxhp;
+        current_.boss = m->fightertemplate && m->fightertemplate->boss;
         fighthp_ = p->hp;
+        if (verbose_) {
+            story_ = std::make_unique<FightStory>();
+            story_->cast(*p, *m);
+        }
     }
+    if (story_) story_->frame();
     if (infight_ && p) {
         current_.damage += std::max(0, fighthp_ - p->hp);
         fighthp_ = p->hp;
         current_.turns = states::Combat::state().turncount;
+        if (states::Combat::playerallocating()) stall_.seen(current_.turns, m ? m->hp : 0);
     }
-    fighter_->frame();
+    if (!flee()) fighter_->frame();
+}
+
+// A fight going nowhere is left as a player leaves it: the flag, then the prompt's button,
+// once the flag is up. True while the player is busy with them instead of its dice.
+bool RunPlayer::flee() {
+    const auto& s = states::Combat::state();
+    if (!stall_.hopeless() || !s.canflee || s.fleedelay > 0 || s.attempttoflee ||
+        !states::Combat::playerallocating())
+        return false;
+    if (frame_ < next_) return true;
+    if (const auto* b = ShownButtons::find("Run away!")) {
+        current_.fled = true;
+        click(b->x + b->w / 2, b->y + b->h / 2);
+    } else {
+        click(FLAGX, FLAGY);
+    }
+    next_ = frame_ + 45;
+    return true;
 }
 
 // The fight is over once its screen is left: won when the player still stands.
 void RunPlayer::closefight() {
     infight_ = false;
+    stall_ = {};
     const auto p = player();
-    current_.won = p && p->hp > 0;
+    const bool standing = p && p->hp > 0;
+    current_.fled = current_.fled && standing;
+    current_.won = standing && !current_.fled;
+    if (story_) {
+        story_->end(current_.won    ? "player"
+                    : current_.fled ? "nobody: the player fled"
+                                    : "monster",
+                    current_.turns);
+        tell("fight " + std::to_string(result_.fights.size() + 1) + ": " + current_.fighter);
+        for (auto& l : story_->lines) tell("    " + l);
+        story_.reset();
+    }
     result_.fights.push_back(std::move(current_));
 }
 
-// The first rule change offered, clicked as the player clicks its card.
+std::size_t RunPlayer::chosenremix(const std::vector<std::string>& offered) {
+    const auto costly = [](const std::string& name) {
+        return name == "Burning Dice" || name == "Big Gear";
+    };
+    const auto at = std::find_if_not(offered.begin(), offered.end(), costly);
+    return at == offered.end() ? 0 : static_cast<std::size_t>(at - offered.begin());
+}
+
+// The rule change offered, clicked as the player clicks its card: the first-fit player the
+// first, the careful one as chosenremix judges.
 bool RunPlayer::choose() {
     const auto& s = states::Remixstate::state();
     if (s.state != "selection") return false;
-    const auto& p = s.elementpositions[1];
+    std::vector<std::string> offered;
+    for (const auto& r : s.remixoptions) offered.push_back(r ? r->name : "");
+    const std::size_t i = detours_ ? chosenremix(offered) : 0;
+    std::string others;
+    for (std::size_t k = 0; k < offered.size(); ++k)
+        if (k != i) others += (others.empty() ? " (not " : ", ") + offered[k];
+    if (i < offered.size())
+        tell("rule change: " + offered[i] + (others.empty() ? "" : others + ")"));
+    const auto& p = s.elementpositions[1 + std::min<std::size_t>(i, 1)];
     click(p.x + states::RemixPanel::width() / 2, p.y + states::RemixPanel::HEIGHT / 2);
+    next_ = frame_ + 60;
+    return true;
+}
+
+std::optional<std::size_t>
+RunPlayer::chosengood(const std::vector<std::shared_ptr<elements::LevelUpReward>>& goods,
+                      std::int32_t gold) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < goods.size(); ++i) {
+        const auto& g = goods[i];
+        const bool card =
+            g && (g->type == "equipment" || g->type == "spell" || g->type == "lockedequipment");
+        if (card && g->level <= gold && (!best || g->level > goods[*best]->level)) best = i;
+    }
+    return best;
+}
+
+// One purchase a visit: the good bought is delivered and the map comes back.
+bool RunPlayer::shop() {
+    const auto& s = states::Shopstate::state();
+    const auto me = player();
+    if (!me || s.bearmode || s.finalegift != 0 || !s.currentshop || !s.currentshop->contents ||
+        !aimedat_.insert(s.currentshop.get()).second)
+        return false;
+    const auto& goods = *s.currentshop->contents;
+    const auto i = chosengood(goods, me->gold);
+    if (!i) return false;
+    const std::string name = goods[*i]->rewardname;
+    const std::int32_t price = goods[*i]->level;
+    if (!states::Shopstate::buy(*i)) return false;
+    tell("buys " + name + " for " + std::to_string(price) + " gold");
     next_ = frame_ + 60;
     return true;
 }
@@ -305,10 +405,15 @@ void RunPlayer::notice() {
         const std::int32_t hp = p->hp;
         if (hp != hp_) hp_ = hp, moved_ = frame_;
     }
+    // A long fight moves on with every turn; one that stops within a turn is still caught.
+    const std::int32_t turn = states::Combat::state().turncount;
+    if (scene_ == states::Combat::reflection().name() && turn != turn_)
+        turn_ = turn, moved_ = frame_;
     const auto* at = states::Dungeon::state().playerposition.get();
     if (at != at_) at_ = at, moved_ = frame_;
     if (floors != result_.floors || gold != result_.gold || won != result_.fightswon)
         moved_ = frame_;
+    if (floors != result_.floors) tell("floor " + std::to_string(result_.floors));
 }
 
 void RunPlayer::end(std::string how) {

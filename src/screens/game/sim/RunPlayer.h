@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/sim/FightStory.h"
+#include "game/sim/FightStall.h"
 #include "game/sim/FirstFitController.h"
 #include "game/sim/PlayerChoice.h"
 #include "kit/log/Log.h"
@@ -13,6 +17,7 @@
 namespace elements {
 class Floor;
 class GraphNode;
+class LevelUpReward;
 } // namespace elements
 
 // A player in code for whole runs on the real screens (tools/runsim): it starts the run of a
@@ -42,12 +47,20 @@ public:
             bool won = false;
             std::int32_t turns = 0;
             std::int32_t damage = 0;
+            // The hero's full health, and whether the fighter is a boss.
+            std::int32_t health = 0;
+            bool boss = false;
+            // Left through the flee prompt: neither won nor lost.
+            bool fled = false;
         };
         std::vector<Fight> fights;
+        // With the story asked for: the floors, the purchases and every fight told
+        // (FightStory), in order.
+        std::vector<std::string> story;
     };
 
     RunPlayer(std::string character, std::int32_t episode, std::int32_t seed,
-              const PlayerChoice& choice = PlayerChoice());
+              const PlayerChoice& choice = PlayerChoice(), bool verbose = false);
     ~RunPlayer();
     RunPlayer(const RunPlayer&) = delete;
     RunPlayer& operator=(const RunPlayer&) = delete;
@@ -57,6 +70,16 @@ public:
     bool finished() const { return !result_.result.empty(); }
     const Result& result() const { return result_; }
     static std::string line(const Result& r);
+    // Of the rule changes offered (their names, in offer order), the one the careful player
+    // takes: the first that does not cost the player itself (burning dice that hurt more,
+    // cards grown too big for its board), else the first.
+    static std::size_t chosenremix(const std::vector<std::string>& offered);
+    // The good a careful player buys with its gold: the dearest card or spell it can pay
+    // for, the first of equal price; none when it can pay for none. Services (removing,
+    // upgrading or copying a card) are passed over.
+    static std::optional<std::size_t>
+    chosengood(const std::vector<std::shared_ptr<elements::LevelUpReward>>& goods,
+               std::int32_t gold);
 
     // Frames a screen may stay without the run moving on before it counts as stuck, and the
     // frames of a whole run.
@@ -71,8 +94,15 @@ private:
     void walk();
     static elements::GraphNode* jesternode(const elements::Floor& floor);
     void fight();
+    bool flee();
+    // The middle of the flee flag's box while the prompt is parked.
+    static constexpr double FLAGX = 190, FLAGY = 300;
+    FightStall stall_;
+    std::int32_t turn_ = -1;
     bool pressbutton();
     bool choose();
+    // In a shop, the careful player's purchase; true when it bought.
+    bool shop();
     void clickcentre();
     void click(double x, double y);
     void notice();
@@ -91,6 +121,10 @@ private:
     int releaseat_ = -1;
     double releasex_ = 0, releasey_ = 0;
     std::unique_ptr<FirstFitController> fighter_;
+    // The fight under way told, when the run's story is kept.
+    bool verbose_ = false;
+    std::unique_ptr<FightStory> story_;
+    void tell(std::string line);
     // The careful walk of the search player: chests, upgrades and, when hurt, healing
     // taken on the way, each node aimed at once.
     bool detours_ = false;

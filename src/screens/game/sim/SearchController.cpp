@@ -20,11 +20,13 @@ using AI = ai::MonteCarloTreeSearchAI;
 using DicePtr = std::shared_ptr<elements::Dice>;
 using FighterPtr = std::shared_ptr<elements::Fighter>;
 
-// What the search chose, in real objects: the dice for a card, or the end of the turn.
+// What the search chose, in real objects: the dice for a card, burning dice to put out, or
+// the end of the turn.
 struct Choice {
     bool endturn = true;
     std::shared_ptr<elements::Equipment> card;
     std::vector<DicePtr> dice;
+    bool putout = false;
 };
 
 Choice realchoice(const ai::AIMove& move) {
@@ -40,7 +42,9 @@ Choice realchoice(const ai::AIMove& move) {
             if (auto die = arena.realdice(self.dicepool[static_cast<std::size_t>(k)].actualdice))
                 c.dice.push_back(std::move(die));
     }
-    c.endturn = !c.card;
+    // Putting burning dice out names no card: it is the start of a line, not its end.
+    c.putout = move.type == ai::AIMoveType::EXTINGUISHDICE && !c.dice.empty();
+    c.endturn = !c.card && !c.putout;
     return c;
 }
 
@@ -85,6 +89,7 @@ Choice search(const FighterPtr& me, const std::vector<std::shared_ptr<elements::
 // The chosen dice into the card, a shocked card's into its shocked slots, and the card used
 // once full. True when a die went in or the card fired.
 bool play(const Choice& c, const FighterPtr& me, const FighterPtr& foe) {
+    if (c.putout) return FirstFitController::putout(c.dice);
     bool placed = false;
     for (const DicePtr& die : c.dice) {
         if (!die->available() || !die->assigned.expired()) continue;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "game/sim/SimChart.h"
+
 namespace {
 
 std::vector<std::string_view> fields(std::string_view line) {
@@ -32,6 +34,15 @@ std::string percent(std::int32_t part, std::int32_t whole) {
 std::string share(std::int32_t part, std::int32_t whole) {
     if (whole == 0) return "-";
     return std::to_string(part) + "/" + std::to_string(whole) + " (" + percent(part, whole) + ")";
+}
+
+// "lo-hi%": the 95% interval of a share.
+std::string interval(std::int32_t part, std::int32_t whole) {
+    if (whole == 0) return "-";
+    const SimChart::Interval i = SimChart::interval(part, whole);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f-%.0f%%", i.low, i.high);
+    return buf;
 }
 
 std::string mean(std::int32_t sum, std::int32_t n) {
@@ -79,6 +90,11 @@ void SimReport::add(const Fight& f) {
         t->fightswon += f.won;
         t->turns += f.turns;
         t->damage += f.damage;
+        t->boss = f.boss;
+        if (!f.boss && f.health > 0) {
+            ++t->ordinary;
+            t->ordinarycost += std::min(1.0, static_cast<double>(f.damage) / f.health);
+        }
         if (!f.won) ++t->lostto[f.fighter];
     }
     if (std::find(fighterorder.begin(), fighterorder.end(), f.fighter) == fighterorder.end())
@@ -98,7 +114,7 @@ void SimReport::add(const Run& r) {
 std::string SimReport::line(const Fight& f) {
     return "fight\t" + f.player + "\t" + f.character + "\t" + std::to_string(f.episode) + "\t" +
            f.fighter + "\t" + (f.won ? "1" : "0") + "\t" + std::to_string(f.turns) + "\t" +
-           std::to_string(f.damage);
+           std::to_string(f.damage) + "\t" + std::to_string(f.health) + "\t" + (f.boss ? "1" : "0");
 }
 
 std::string SimReport::line(const Run& r) {
@@ -108,10 +124,11 @@ std::string SimReport::line(const Run& r) {
 
 bool SimReport::addline(std::string_view text) {
     const auto f = fields(text);
-    std::int32_t episode = 0, a = 0, b = 0, c = 0;
-    if (f.size() == 8 && f[0] == "fight" && number(f[3], episode) && number(f[5], a) &&
-        number(f[6], b) && number(f[7], c)) {
-        add(Fight{std::string(f[1]), std::string(f[2]), episode, std::string(f[4]), a != 0, b, c});
+    std::int32_t episode = 0, a = 0, b = 0, c = 0, health = 0, boss = 0;
+    if (f.size() == 10 && f[0] == "fight" && number(f[3], episode) && number(f[5], a) &&
+        number(f[6], b) && number(f[7], c) && number(f[8], health) && number(f[9], boss)) {
+        add(Fight{std::string(f[1]), std::string(f[2]), episode, std::string(f[4]), a != 0, b, c,
+                  health, boss != 0});
         return true;
     }
     if (f.size() == 6 && f[0] == "run" && number(f[3], episode) && number(f[4], a) &&
@@ -146,7 +163,8 @@ std::string SimReport::episodetable() const {
 std::string SimReport::leveltable() const {
     std::vector<std::string> head{"level"};
     for (const auto& p : players)
-        head.insert(head.end(), {p + (hasruns ? ": runs won" : ": fights won"), p + ": of"});
+        head.insert(head.end(), {p + (hasruns ? ": runs won" : ": fights won"), p + ": of",
+                                 p + ": 95% interval", p + ": ordinary fight costs"});
     std::string out = row(head) + rule(head.size());
     for (const auto& [level, byplayer] : levels) {
         std::vector<std::string> cells{std::to_string(level)};
@@ -155,7 +173,12 @@ std::string SimReport::leveltable() const {
             const Tally t = at == byplayer.end() ? Tally() : at->second;
             const std::int32_t won = hasruns ? t.won : t.fightswon;
             const std::int32_t all = hasruns ? t.runs : t.fights;
-            cells.insert(cells.end(), {percent(won, all), std::to_string(all)});
+            // The mean share of the hero's health an ordinary fight took.
+            char cost[16] = "-";
+            if (t.ordinary > 0)
+                std::snprintf(cost, sizeof cost, "%.0f%%", 100 * t.ordinarycost / t.ordinary);
+            cells.insert(cells.end(),
+                         {percent(won, all), std::to_string(all), interval(won, all), cost});
         }
         out += row(cells);
     }
@@ -186,4 +209,31 @@ std::string SimReport::markdown(const std::string& title, const std::string& com
     return "# " + title + "\n\nMade by `" + command + "`.\n\n## By level\n\n" + leveltable() +
            "\n## By character and episode\n\n" + episodetable() + "\n## By fighter\n\n" +
            fightertable();
+}
+
+// The targets: level 1 at least 70% of runs won, the last level 20-60%; fights without runs
+// have no level target. Fighters: a boss 30-80%, an ordinary fighter 40-99%. The first
+// player's figures are drawn.
+std::string SimReport::chart(const std::string& title) const {
+    std::vector<SimChart::Share> bylevel, byfighter;
+    if (players.empty()) return SimChart::svg(title, bylevel, byfighter);
+    const std::string& p = players.front();
+    for (const auto& [level, byplayer] : levels) {
+        const auto at = byplayer.find(p);
+        const Tally t = at == byplayer.end() ? Tally() : at->second;
+        SimChart::Share s{"level " + std::to_string(level), hasruns ? t.won : t.fightswon,
+                          hasruns ? t.runs : t.fights};
+        if (hasruns && level == 1) s.low = 70;
+        if (hasruns && level == 6) s.low = 20, s.high = 60;
+        bylevel.push_back(s);
+    }
+    for (const auto& name : fighterorder) {
+        const auto& byplayer = fighters.at(name);
+        const auto at = byplayer.find(p);
+        if (at == byplayer.end()) continue;
+        const Tally& t = at->second;
+        byfighter.push_back({name + (t.boss ? " (boss)" : ""), t.fightswon, t.fights,
+                             t.boss ? 30.0 : 40.0, t.boss ? 80.0 : 99.0});
+    }
+    return SimChart::svg(title + " (" + p + ")", bylevel, byfighter);
 }

@@ -21,6 +21,10 @@ public:
         bool won = false;
         std::int32_t turns = 0;
         std::int32_t damage = 0;
+        // The hero's health when the fight began (0: not known), and whether the fighter is a
+        // boss: an ordinary fight's cost is told as a share of that health.
+        std::int32_t health = 0;
+        bool boss = false;
     };
     struct Run {
         std::string player;
@@ -40,11 +44,18 @@ public:
 
     // The whole report; the title and the command line head it.
     std::string markdown(const std::string& title, const std::string& command) const;
+    // The same figures as a picture (SimChart): runs won by level (fights won without runs)
+    // against the levels' targets, and each fighter beaten against its kind's band.
+    std::string chart(const std::string& title) const;
 
 private:
     struct Tally {
         std::int32_t runs = 0, won = 0, floors = 0;
         std::int32_t fights = 0, fightswon = 0, turns = 0, damage = 0;
+        // Ordinary fights of known health, and the sum of their costs as shares of it.
+        std::int32_t ordinary = 0;
+        double ordinarycost = 0;
+        bool boss = false;
         std::map<std::string, std::int32_t> lostto;
     };
     using Key = std::pair<std::string, std::int32_t>; // character, episode

@@ -3,6 +3,7 @@
 #include "ai/AIArena.h"
 #include "ai/AIBoard.h"
 #include "ai/MonteCarloTreeSearchAI.h"
+#include "game/sim/PlayerChoice.h"
 #include "game/sim/SearchController.h"
 #include "lumenkit/Random.h"
 
@@ -37,5 +38,41 @@ TEST_F(SearchSight, BlindDiceAndACoveredBarAreNotPeekedAt) {
     }
     ai.arena.reset();
 }
+
+// Burning dice cost their owner health to pick up, so both players put them out at that cost
+// and play them: the search's best line starting with the fire put out is no end of the turn,
+// and the first fit places no burning die for free. The parameter: the search player.
+class BurningDice : public FightFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BurningDice, ArePutOutAtTheirCostAndPlayed) {
+    PlayerChoice choice;
+    choice.search = GetParam();
+    const auto controller = choice.make();
+    auto [player, monster] = matchup("Warrior", "Frog");
+    monster->maxhp = monster->hp = 999;
+    Rules::state().burningdicecost = 2;
+    script->idle = true;
+    begin(player, monster);
+    for (int i = 0; i < 3600 && !states::Combat::playerallocating(); ++i) frames(1);
+    ASSERT_TRUE(states::Combat::playerallocating()) << tracetext();
+    for (const auto& d : player->dicepool) d->burn = true;
+    const std::int32_t hp = player->hp;
+    const auto dice = static_cast<std::int32_t>(player->dicepool.size());
+    for (int i = 0; i < 3600 && states::Combat::state().turn == "player"; ++i) {
+        controller->frame();
+        frames(1);
+    }
+    ASSERT_NE(states::Combat::state().turn, "player") << tracetext();
+    std::int32_t used = 0;
+    for (const auto& card : player->equipment) used += card->timesused;
+    EXPECT_GE(used, 1) << "the burning dice were left unused";
+    const std::int32_t paid = hp - player->hp;
+    EXPECT_GE(paid, 2) << "a burning die was played for free";
+    EXPECT_LE(paid, 2 * dice);
+    EXPECT_EQ(paid % 2, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, BurningDice, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "search" : "firstfit"; });
 
 } // namespace
