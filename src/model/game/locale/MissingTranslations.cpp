@@ -107,6 +107,8 @@ void characters() {
         for (const auto& e : c->episodes) {
             report(e->episodename, "episodes.csv", "#");
             report(e->description, "episodes.csv", "#");
+            // The doors show the rules line by line, each looked up alone.
+            for (const std::string& line : e->rulesdescription) report(line, "episodes.csv", "#");
         }
     }
 }
