@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/locale/MyLocale.h"
 #include "states/dungeon/NodeScreen.h"
 #include "states/dungeon/ShopScene.h"
 
@@ -23,7 +24,8 @@ public:
 
     static bool waited() { return S::state().waited(S::KEEPER); }
     static void say(double x, double y, const std::vector<std::string>& lines, int halign,
-                    bool clicktodismiss = true, const std::string& title = S::KEEPER.name) {
+                    bool clicktodismiss = true,
+                    const std::string& title = MyLocale::translate(S::KEEPER.name)) {
         S::state().say(S::KEEPER, title, x, y, lines, halign, clicktodismiss);
     }
     // The finale's frame with the keeper speaking at x, y up to the last line.

@@ -247,7 +247,7 @@ const modkit::ModMetadata* Modmode::getMod(const std::string& id) {
 std::vector<std::string> Modmode::packlines(const modkit::ModMetadata& meta) {
     std::vector<std::string> out;
     if (!meta.isModPack) return out;
-    out.push_back("This is a Modpack. Contents:");
+    out.push_back(MyLocale::translate("This is a Modpack. Contents:"));
     if (!meta.modPack) return out;
     const auto& pack = *meta.modPack;
     const std::size_t n = pack.mods.size();
@@ -277,7 +277,7 @@ std::vector<std::string> Modmode::problemlines(const std::string& id) {
     }
     if (out.size() > PROBLEMLINES) {
         out.resize(PROBLEMLINES - 1);
-        out.emplace_back("... more in rollmire.log");
+        out.emplace_back(MyLocale::translate("... more in rollmire.log"));
     }
     return out;
 }
@@ -305,17 +305,21 @@ void Modmode::inspectMod(const std::string& id) {
     const modkit::ModMetadata* meta = getMod(id);
     if (meta == nullptr) {
         if (!unlisted(id)) return;
-        print(5, 1942, 380, id + " (cannot be loaded)");
+        print(5, 1942, 380, id + " " + MyLocale::translate("(cannot be loaded)"));
         showproblems(id, 0, 490);
         return;
     }
     showicon(*meta);
     print(5, 1942, 380, meta->title);
     print(6, 1937, 490, meta->description);
-    print(7, 1937, 570, "Author: " + meta->author);
-    print(8, 1937, 650, "Version: " + meta->modVersion.toString());
-    print(9, 1937, 730, "License: " + meta->license);
-    print(10, 1937, 810, "For Mod API version: " + meta->apiVersion.toString());
+    // The mod's own words stay as its author wrote them; the labels are the game's.
+    const auto field = [](const char* label, const std::string& value) {
+        return MyLocale::translate(label) + " " + value;
+    };
+    print(7, 1937, 570, field("Author:", meta->author));
+    print(8, 1937, 650, field("Version:", meta->modVersion.toString()));
+    print(9, 1937, 730, field("License:", meta->license));
+    print(10, 1937, 810, field("For Mod API version:", meta->apiVersion.toString()));
     const auto lines = packlines(*meta);
     for (std::size_t j = 0; j < lines.size(); ++j)
         s.modpacktext[j]->drawno_translate(1937, j == 0 ? 880 : 940 + 70.0 * (j - 1), lines[j],

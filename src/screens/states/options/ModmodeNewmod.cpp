@@ -139,8 +139,8 @@ void Modmode::checkversion(const std::string& typed) {
 std::string Modmode::drawInputText(const std::string& label, const std::string& text, double x,
                                    double y, int index, double width) {
     const auto& g = ExtendedGui::state();
-    state().textfield[index]->drawno_translate(x, y, label, 0xFFFFFF, 1.0,
-                                               MyLocale::state().gamefont, lumenkit::Text::LEFT);
+    state().textfield[index]->drawtranslate(x, y, label, 0xFFFFFF, 1.0, MyLocale::state().gamefont,
+                                            lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
     const std::string given = Art::getgui(label).input(text, width * g.buttonwidth);
     // What the box holds as it is typed, so the page checks it key by key.
