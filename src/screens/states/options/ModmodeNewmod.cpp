@@ -159,16 +159,17 @@ void Modmode::updateNewmod() {
         if (s.newmodid != id && Gui::typing()) Gui::retype(s.newmodid);
     }
     // Beside the id input, where the player looks.
-    s.textfield[1]->drawno_translate(4 * bw + 10, bh + 250 + 0.75 * bh, s.modidCheck, RED, 1.0,
-                                     MyLocale::state().gamefont, lumenkit::Text::LEFT);
+    s.textfield[1]->drawtranslate(4 * bw + 10, bh + 250 + 0.75 * bh, s.modidCheck, RED, 1.0,
+                                  MyLocale::state().gamefont, lumenkit::Text::LEFT);
     s.authorText = drawInputText("Author", s.authorText, 10, 2.5 * bh + 250, 2);
     s.titleText = drawInputText("Title", s.titleText, 10, 4 * bh + 250, 3);
     s.descriptionText = drawInputText("Description", s.descriptionText, 10, 5.5 * bh + 250, 4);
     const std::string version = drawInputText("Mod Version", s.versionText, 10, 7 * bh + 250, 5);
     if (version != s.versionText) checkversion(version);
-    s.textfield[6]->drawno_translate(4 * bw + 10, 7 * bh + 250 + 0.75 * bh, s.versionCheck,
-                                     s.versionColor, 1.0, MyLocale::state().gamefont,
-                                     lumenkit::Text::LEFT);
+    // The checks read in the player's language; a version parser's own words stay English.
+    s.textfield[6]->drawtranslate(4 * bw + 10, 7 * bh + 250 + 0.75 * bh, s.versionCheck,
+                                  s.versionColor, 1.0, MyLocale::state().gamefont,
+                                  lumenkit::Text::LEFT);
     Gui::moveto(10, 9.25 * bh + 250);
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense);
