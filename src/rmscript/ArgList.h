@@ -26,7 +26,8 @@ public:
         // Most frames hold only numbers by their end: their kinds are looked at two at a time.
         T* x = data_;
         for (T* pairs = data_ + (n_ & ~size_t{1}); x != pairs; x += 2) {
-            if (shared(x[0]) | shared(x[1])) [[unlikely]] {
+            // Both kinds are read, without a branch between them.
+            if ((int{shared(x[0])} | int{shared(x[1])}) != 0) [[unlikely]] {
                 drop(x[0]);
                 drop(x[1]);
             }
