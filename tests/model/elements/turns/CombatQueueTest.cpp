@@ -88,6 +88,29 @@ TEST_F(CombatQueue, DelaysPauseTheQueueAndWaitsGiveUpOnLostTweens) {
               1);
 }
 
+// The monster's cards waited on one after another, each for a second: no wait is lost, so
+// none may be pushed on, however long the turn's waits add up to.
+TEST_F(CombatQueue, EachWaitOnCardsHasALimitOfItsOwn) {
+    auto player = hero("Warrior");
+    auto monster = Fighter::make("Frog");
+    begin(player, monster);
+    states::Combat::clearqueue();
+    ASSERT_FALSE(monster->equipment.empty());
+    const auto card = monster->equipment.front();
+    for (int i = 0; i < 3; ++i) {
+        card->playinganimation = true;
+        states::Combat::addcommand("wait", "monsterequipmentanimating");
+        states::Combat::addcommand("trace", "card " + std::to_string(i) + " home");
+        frames(60);
+        EXPECT_FALSE(logged("card " + std::to_string(i) + " home"));
+        card->playinganimation = false;
+        frames(2);
+        EXPECT_TRUE(logged("card " + std::to_string(i) + " home"));
+    }
+    EXPECT_FALSE(
+        logged("warning: Game locked up in equipment animation phase. Forcing next phase!"));
+}
+
 TEST_F(CombatQueue, ACommandPrintsItsNameContentsAndDelay) {
     elements::CombatCommand c("wait", "keypress", 0.5);
     EXPECT_EQ(c.toString(), "wait: keypress (0.5)");
