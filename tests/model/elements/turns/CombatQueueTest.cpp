@@ -1,3 +1,4 @@
+#include "elements/equipment/Equipment.h"
 #include "states/fight/Combat.h"
 #include "support/game/FightFixture.h"
 
@@ -107,6 +108,29 @@ TEST_F(CombatQueue, EachWaitOnCardsHasALimitOfItsOwn) {
         frames(2);
         EXPECT_TRUE(logged("card " + std::to_string(i) + " home"));
     }
+    EXPECT_FALSE(
+        logged("warning: Game locked up in equipment animation phase. Forcing next phase!"));
+}
+
+// The end of the player's turn waits while a countdown counts its dice down, a tick at a
+// time: twelve ticks take longer than the watchdog's limit, yet every tick is a step on.
+TEST_F(CombatQueue, ALongCountdownCountedDownIsNoLockUp) {
+    auto player = hero("Robot");
+    begin(player, Fighter::make("Frog"));
+    states::Combat::clearqueue();
+    const auto cannon = elements::Equipment::make("Particle Cannon");
+    ASSERT_EQ(cannon->countdown, 12);
+    player->equipment.push_back(cannon);
+    cannon->equippedby = player;
+    cannon->remainingcountdown = cannon->reducecountdownby = 12;
+    cannon->ready = false; // counted down only: nothing fires at the end
+    states::Combat::addcommand("wait", "playerequipmentanimating");
+    states::Combat::addcommand("trace", "counted");
+    frames(100);
+    EXPECT_FALSE(logged("counted"));
+    for (int i = 0; i < 200 && !logged("counted"); ++i) frames(1);
+    EXPECT_TRUE(logged("counted"));
+    EXPECT_EQ(cannon->remainingcountdown, 0);
     EXPECT_FALSE(
         logged("warning: Game locked up in equipment animation phase. Forcing next phase!"));
 }
