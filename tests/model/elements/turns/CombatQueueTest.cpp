@@ -135,6 +135,25 @@ TEST_F(CombatQueue, ALongCountdownCountedDownIsNoLockUp) {
         logged("warning: Game locked up in equipment animation phase. Forcing next phase!"));
 }
 
+// A card freed while the tidy-up slides it away (a spell cast leaves the book) has arrived:
+// the end of the turn does not wait for it.
+TEST_F(CombatQueue, ACardFreedOnItsWayOutIsNoLockUp) {
+    auto player = hero("Warrior");
+    begin(player, Fighter::make("Frog"));
+    states::Combat::clearqueue();
+    player->equipment.push_back(elements::Equipment::make("Rusty Sword"));
+    const std::weak_ptr<elements::Equipment> leaving = player->equipment.back();
+    for (const char* c : {"tidydice", "tidyequipment"}) states::Combat::addcommand(c);
+    states::Combat::addcommand("wait", "cleanupfinished");
+    states::Combat::addcommand("trace", "tidied");
+    frames(3);
+    player->equipment.pop_back();
+    ASSERT_TRUE(leaving.expired());
+    frames(90);
+    EXPECT_TRUE(logged("tidied"));
+    EXPECT_FALSE(logged("warning: Game locked up in endcombat phase. Forcing next phase!"));
+}
+
 TEST_F(CombatQueue, ACommandPrintsItsNameContentsAndDelay) {
     elements::CombatCommand c("wait", "keypress", 0.5);
     EXPECT_EQ(c.toString(), "wait: keypress (0.5)");
