@@ -15,6 +15,7 @@
 #include "kit/log/Log.h"
 
 namespace elements {
+class Equipment;
 class Floor;
 class GraphNode;
 } // namespace elements
@@ -102,6 +103,7 @@ private:
     // At the anvil and the copy shop, the equipped card worth upgrading or copying most.
     bool upgrade();
     bool copy();
+    bool equipcopy(const elements::Equipment& card);
     // After a won fight, the offered reward worth most.
     bool levelup();
     bool clicklabel(const std::string& label, std::size_t nth = 0);

@@ -147,9 +147,21 @@ bool RunPlayer::copy() {
     if (states::Copyshop::state().numbought > 0) return false;
     const auto card = RewardJudge(gridcards()).tocopy();
     if (!selectcard(card) || !states::Copyshop::copy()) return false;
-    tell("copies " + card->name + " (worth " + worthtext(CardValue::of(*card)) + ")");
+    tell("copies " + card->name + " (worth " + worthtext(CardValue::of(*card)) + ")" +
+         (equipcopy(*card) ? " onto the board" : " into the backpack"));
     next_ = frame_ + 60;
     return true;
+}
+
+// A copy is worth its card only in play: it is dragged from the backpack onto the board
+// when the board has room for it.
+bool RunPlayer::equipcopy(const elements::Equipment& card) {
+    const auto& inv = Inventory::state();
+    const auto selected = inv.equipmentslots ? inv.equipmentslots->get_selected() : nullptr;
+    if (!selected || !Inventory::spacein(*inv.equipmentslots, *selected)) return false;
+    if (!inv.equipmentslots->addandcreate(card.name, card.upgraded, card.totalusesremaining))
+        return false;
+    return Inventory::remove(card.name);
 }
 
 // The reward's "Take" is pressed as a player presses it: the nth of the cards' buttons.
