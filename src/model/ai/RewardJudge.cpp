@@ -17,7 +17,7 @@ bool iscard(const std::string& type) {
     return type == "equipment" || type == "spell" || type == "lockedequipment";
 }
 
-double cardworth(const elements::LevelUpReward& r) {
+double offeredworth(const elements::LevelUpReward& r) {
     if (r.equipment) return CardValue::of(*r.equipment);
     const auto card = elements::Equipment::makeorreport(r.rewardname);
     return card ? CardValue::of(*card) : CardValue::EFFECT;
@@ -56,27 +56,25 @@ double RewardJudge::upgradegain(const Card& card) {
     return up ? CardValue::of(*up) - CardValue::of(*card) : 0;
 }
 
-RewardJudge::Card RewardJudge::toupgrade() const {
+RewardJudge::Card RewardJudge::mostby(double (*score)(const Card&)) const {
     Card best;
     double most = 0;
     for (const auto& c : equipped_)
-        if (const double gain = upgradegain(c); gain > most) most = gain, best = c;
+        if (const double v = c ? score(c) : 0; v > most) most = v, best = c;
     return best;
 }
 
-RewardJudge::Card RewardJudge::tocopy() const {
-    Card best;
-    double most = 0;
-    for (const auto& c : equipped_)
-        if (const double v = c ? CardValue::of(*c) : 0; v > most) most = v, best = c;
-    return best;
-}
+double RewardJudge::cardworth(const Card& card) { return CardValue::of(*card); }
+
+RewardJudge::Card RewardJudge::toupgrade() const { return mostby(&upgradegain); }
+
+RewardJudge::Card RewardJudge::tocopy() const { return mostby(&cardworth); }
 
 double RewardJudge::worth(const elements::LevelUpReward& r) const {
     const std::string& type = r.type;
-    if (iscard(type)) return cardworth(r);
-    if (type == "upgrade") return toupgrade() ? upgradegain(toupgrade()) : 0;
-    if (type == "copy") return tocopy() ? CardValue::of(*tocopy()) : 0;
+    if (iscard(type)) return offeredworth(r);
+    if (type == "upgrade") return upgradegain(toupgrade());
+    if (type == "copy") return tocopy() ? cardworth(tocopy()) : 0;
     if (type == "delete") return 0;
     if (type == "dice") return 2 * CardValue::DIE;
     if (type == "health" || type == "gold" || type == "experience")

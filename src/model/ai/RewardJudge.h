@@ -54,5 +54,8 @@ public:
     std::size_t chosenremix(const std::vector<std::string>& offered) const;
 
 private:
+    // The equipped card of the highest score above nothing, or null.
+    Card mostby(double (*score)(const Card&)) const;
+    static double cardworth(const Card& card);
     Cards equipped_;
 };
