@@ -253,7 +253,10 @@ void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     for (int side : {0, 1}) { // arches framing the room
         const double x = side ? w * 0.86 : 0;
         cairo_rectangle(cr, x, 0, w * 0.14, h);
-        P::shade(cr, P::hex(a.far), 6);
+        P::shadeflat(cr, P::hex(a.far), false);
+        P::set(cr, P::ink());
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
     }
 }
 
@@ -353,6 +356,9 @@ void vortex(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
 
 void counter(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     shelves(cr, a, w, h, seed);
+    // The shelves stand back in the shade, calm behind the keeper's words and the goods.
+    P::set(cr, P::ink(), 0.5);
+    cairo_paint(cr);
     cairo_rectangle(cr, w * 0.1, h * 0.62, w * 0.8, h * 0.2);
     P::shade(cr, P::hex(0x8A4A1C), 6);
     for (int i = 0; i < 6; ++i) { // potions on the counter
@@ -470,16 +476,18 @@ const Area kAreas[] = {
      {0.62, 0.22, 0.3}, true, true, false, Floor::STROKES, Edge::ROCKS},
     {"blacksmith", 0x1E1A1E, 0x3A2A26, 0x3A3238, 0x4A4048, 0x2A2224, 0xFF8A30, forge,
      {0.8, 0.6, 0.4}, false, false, false, Floor::FLAGS, Edge::NONE},
-    {"trading", 0x3A2A1A, 0x5A4028, 0xB08850, 0xC8A070, 0x4A3424, 0xFFE0A0, tent,
+    {"trading", 0x3A2A1A, 0x5A4028, 0x5E4630, 0x6A5036, 0x4A3424, 0xFFE0A0, tent,
      {0.5, 0.05, 0.4}, false, false, false, Floor::BOARDS, Edge::NONE},
     {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage, {0.5, 0.0, 0.35},
      false, false, false, Floor::BOARDS, Edge::NONE},
 };
 // clang-format on
 
-// A room's light: a warm pool around its lamp over the walls, the ceiling falling into shade.
+// A room's light: a warm pool around its lamp over the walls, the ceiling falling into shade
+// (but for a stage's, whose valance carries its own bulbs).
 void indoorlight(cairo_t* cr, const Area& a, int w, int h) {
     D::glow(cr, P::hex(a.light), a.lamp.x * w, a.lamp.y * h, a.lamp.reach * h * 2.2, 0.2);
+    if (a.motif == stage || a.motif == litstage) return;
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h * 0.4);
     const Rgb ink = P::ink();
     cairo_pattern_add_color_stop_rgba(g, 0, ink.r, ink.g, ink.b, 0.45);
