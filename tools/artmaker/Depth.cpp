@@ -283,6 +283,12 @@ void Depth::rays(cairo_t* cr, Rgb light, Lamp lamp, double alpha, int w, int h) 
     cairo_pattern_destroy(g);
 }
 
+void Depth::shadeTop(cairo_t* cr, double strength, double depth, int w) {
+    cairo_rectangle(cr, 0, 0, w, depth);
+    linear(cr, 0, depth, P::ink(), strength, P::ink(), 0);
+    cairo_fill(cr);
+}
+
 void Depth::grain(cairo_t* cr, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     for (int tone = 0; tone < 2; ++tone) {

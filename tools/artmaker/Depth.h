@@ -46,6 +46,8 @@ public:
                       std::uint32_t seed);
     // Shafts of the light falling from the lamp across the scene.
     static void rays(cairo_t* cr, Rgb light, Lamp lamp, double alpha, int w, int h);
+    // The top of the picture shaded toward ink by strength, fading out depth down.
+    static void shadeTop(cairo_t* cr, double strength, double depth, int w);
     // A fine grain of light and dark specks over everything.
     static void grain(cairo_t* cr, int w, int h, std::uint32_t seed);
     // The corners darkened toward ink by strength, the middle untouched.

@@ -487,15 +487,7 @@ const Area kAreas[] = {
 // (but for a stage's, whose valance carries its own bulbs).
 void indoorlight(cairo_t* cr, const Area& a, int w, int h) {
     D::glow(cr, P::hex(a.light), a.lamp.x * w, a.lamp.y * h, a.lamp.reach * h * 2.2, 0.2);
-    if (a.motif == stage || a.motif == litstage) return;
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h * 0.4);
-    const Rgb ink = P::ink();
-    cairo_pattern_add_color_stop_rgba(g, 0, ink.r, ink.g, ink.b, 0.45);
-    cairo_pattern_add_color_stop_rgba(g, 1, ink.r, ink.g, ink.b, 0);
-    cairo_set_source(cr, g);
-    cairo_rectangle(cr, 0, 0, w, h * 0.4);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    if (a.motif != stage && a.motif != litstage) D::shadeTop(cr, 0.45, h * 0.4, w);
 }
 
 // A cream board hung at the top middle on two ropes, for a screen's title drawn on it: whole
@@ -547,6 +539,9 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (a.motif == stage || a.motif == litstage) pools(cr, a, w, h, a.motif == litstage);
     D::edges(cr, a.edge, P::hex(a.edge == Edge::ROCKS ? a.far : a.mid), light, w, h, seed + 2);
     if (a.rays) D::rays(cr, light, a.lamp, 0.16, w, h);
+    // An open sky darkens toward its top, where the screens write the fight's and the map's
+    // lines in white.
+    if (a.outdoors) D::shadeTop(cr, 0.45, h * 0.2, w);
     if (P::has(n, "signboard")) signboard(cr, w, h);
     if (P::has(n, "clearbanner") && (a.motif == stage || a.motif == litstage))
         valance(cr, a, w, h, a.motif == litstage, 0.18);

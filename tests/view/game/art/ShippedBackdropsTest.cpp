@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -38,6 +39,26 @@ double meanLight(const kit::gpu::Bitmap& b, double x0, double y0, double x1, dou
             ++n;
         }
     return n ? sum / n : 0;
+}
+
+// The relative luminance of the mean colour of a rectangle (shares of the picture), as the
+// contrast of a text against what is behind it is reckoned.
+double relativeLuminance(const kit::gpu::Bitmap& b, double x0, double y0, double x1, double y1) {
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = static_cast<int>(b.height * y0); y < static_cast<int>(b.height * y1); ++y)
+        for (int x = static_cast<int>(b.width * x0); x < static_cast<int>(b.width * x1); ++x) {
+            const std::uint32_t p = b.pixel(x, y);
+            for (int c = 0; c < 3; ++c) sum[c] += ((p >> (24 - 8 * c)) & 0xFF) / 255.0;
+            ++n;
+        }
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    double l = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double v = sum[c] / n;
+        l += weights[c] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
 }
 
 // A 16 x 9 thumbnail of the picture's colours, each cell the mean of its channels.
@@ -110,6 +131,22 @@ TEST(ShippedBackdrops, TheGroundFallsIntoShadeAndTheCornersAreDarkerThanTheMiddl
         for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.95, 0.0}, {0.0, 0.94}, {0.95, 0.94}})
             EXPECT_LT(meanLight(b, x, y, x + 0.05, y + 0.06), middle - 6)
                 << "the corner at " << x << ", " << y;
+    }
+}
+
+// The fight writes the enemy's name, its dice and what it does next in white along the top of
+// the screen, straight on the backdrop: white keeps a contrast of at least 3 to 1 there on
+// every area's fight (the jungle's, the mountain's and the ice's pale skies gave 2 or less).
+TEST(ShippedBackdrops, WhiteTextAlongTheTopOfEveryFightStandsOut) {
+    std::vector<std::string> fights;
+    for (const char* a : kAreas) fights.push_back(std::string("backgrounds/combat/") + a);
+    fights.push_back("backgrounds/combat/gameshow/combat_1080");
+    fights.push_back("backgrounds/combat/boss/combat_1080");
+    for (const std::string& name : fights) {
+        const auto b = backdrop(name);
+        if (b.empty()) continue;
+        const double contrast = 1.05 / (relativeLuminance(b, 0.4, 0.03, 0.8, 0.09) + 0.05);
+        EXPECT_GE(contrast, 3.0) << name;
     }
 }
 
