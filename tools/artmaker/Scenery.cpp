@@ -260,14 +260,14 @@ void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     }
 }
 
-// The stage's valance along its top with its row of bulbs; none within gap (a share of the
-// width) of the middle, where a screen's heading stands on it.
-void valance(cairo_t* cr, const Area& a, int w, int h, bool lit, double gap) {
+// The stage's valance along its top with its row of bulbs; none between the shares of the
+// width from and to, where a screen's heading or a fight's lines stand on it.
+void valance(cairo_t* cr, const Area& a, int w, int h, bool lit, double from, double to) {
     cairo_rectangle(cr, 0, 0, w, h * 0.08);
     P::shade(cr, P::hex(a.mid), 5);
     for (int i = 0; i < 24; ++i) {
         const double x = w * (i + 0.5) / 24;
-        if (std::abs(x - w / 2.0) < w * gap) continue;
+        if (x > w * from && x < w * to) continue;
         cairo_arc(cr, x, h * 0.06, 10, 0, 2 * M_PI);
         const bool bright = lit || i % 2 == 0;
         P::set(cr, bright ? P::hex(a.light) : P::mix(P::hex(a.light), P::ink(), 0.45));
@@ -319,7 +319,7 @@ void spotlitstage(cairo_t* cr, const Area& a, int w, int h, bool lit) {
     for (int side : {0, 1}) // curtains with folds
         for (int f = 0; f < 5; ++f)
             fold(cr, P::hex(a.mid), side ? w - (f + 1) * w * 0.035 : f * w * 0.035, w * 0.04, h);
-    valance(cr, a, w, h, lit, 0);
+    valance(cr, a, w, h, lit, 0, 0);
 }
 
 void stage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
@@ -543,8 +543,11 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     // lines in white.
     if (a.outdoors) D::shadeTop(cr, 0.45, h * 0.2, w);
     if (P::has(n, "signboard")) signboard(cr, w, h);
-    if (P::has(n, "clearbanner") && (a.motif == stage || a.motif == litstage))
-        valance(cr, a, w, h, a.motif == litstage, 0.18);
+    // A heading on the valance's middle, or a fight's enemy name, dice and next move along its
+    // right half, stand on it clear of bulbs.
+    const bool staged = a.motif == stage || a.motif == litstage;
+    if (staged && P::has(n, "clearbanner")) valance(cr, a, w, h, a.motif == litstage, 0.32, 0.68);
+    if (staged && P::has(n, "combat")) valance(cr, a, w, h, a.motif == litstage, 0.4, 0.82);
     D::grain(cr, w, h, seed + 3);
     // The equipment screen dims its area; the map lays a deeper vignette than the rest.
     if (P::has(n, "equipment")) {
