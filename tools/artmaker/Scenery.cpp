@@ -33,15 +33,19 @@ struct Area {
 // A ridge of the layer's tone from y, rough by amp, filled to the bottom and outlined.
 void ridge(cairo_t* cr, int w, int h, double y, double amp, int teeth, Rgb c, std::uint32_t& seed,
            bool sharp, Rgb light) {
+    // Its sides run straight down past the picture's edges, so that no outline shows there.
     cairo_move_to(cr, -10, h + 10);
+    double top = y;
     for (int i = 0; i <= teeth; ++i) {
         const double x = w * i / static_cast<double>(teeth);
-        const double top = y - amp * P::unit(seed);
+        top = y - amp * P::unit(seed);
+        if (i == 0) cairo_line_to(cr, -10, top);
         if (sharp)
             cairo_line_to(cr, x, top);
         else
             cairo_curve_to(cr, x - w / teeth * 0.5, top, x - w / teeth * 0.5, top, x, top);
     }
+    cairo_line_to(cr, w + 10, top);
     cairo_line_to(cr, w + 10, h + 10);
     cairo_close_path(cr);
     cairo_path_t* path = cairo_copy_path(cr);
@@ -417,6 +421,14 @@ void glacier(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
         const double bh = h * (0.1 + 0.08 * P::unit(s)), y = h * 0.78 - bh;
         P::rounded(cr, x, y, bw, bh, 14);
         P::shade(cr, P::hex(a.mid), 5);
+        // The ice's facets: two pale cuts across the block toward its lit corner.
+        for (const double f : {0.35, 0.6}) {
+            cairo_move_to(cr, x + bw * f, y + 8);
+            cairo_line_to(cr, x + 8, y + bh * (f + 0.25));
+        }
+        P::set(cr, P::hex(a.light), 0.55);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
     }
 }
 
