@@ -11,9 +11,9 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --frames 300 --cutscene intro_warrior --screenshot "${shot}")
 # The Jester's yellow name and a white line in the box; the stage behind it at six tenths of
 # its light (the speaking light under the listeners' shade): a lamp of 989070 and a curtain of
-# 71262F in full light, closer than any other share of it.
+# 612F39 in full light, closer than any other share of it.
 check_run(0 "^$" "^$" "${PROBE}" "${shot}" 530,470,60,16=F0D040 550,505,190,14=FFFFFF
-  133,43,1,1=5B5643~4 100,300,1,1=43161C~4)
+  133,43,1,1=5B5643~4 100,300,1,1=3A1C22~4)
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "[Ee]rror")
   string(APPEND problems "the log reports an error:\n${log}\n")

@@ -43,7 +43,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_rolledone.png" 790,630,20,20
 # tutorial's hero holds only the cards it hands out (no card where the Warrior's own would
 # be, none in the corner).
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 560,400,1,1=396C43~12
-  215,280,1,1=4769C8~20 25,190,1,1=B8323A~12 100,100,1,1=B8323A~12)
+  215,280,1,1=4769C8~20 25,190,1,1=913F45~12 100,100,1,1=7D343F~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 470,230,1,1=94353A~12)
 # Rerolled to the 6: the Sword slid into the skill's place, the die below it.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_rerolled.png" 560,400,1,1=863237~12
@@ -59,7 +59,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reward.png" 420,360,1,1=D845
   860,300,1,1=D8453B 420,300,1,1=5B321A)
 # Back on the map: two apples where the path was empty, the arrow and box over the first.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,340,1,1=D8453B
-  720,260,1,1=D8453B 560,262,1,1=BC8E4C~12 480,215,1,1=3C67CC~12)
+  720,260,1,1=D8453B 560,262,1,1=C79C50~12 480,215,1,1=3C67CC~12)
 # The Hothead's fireball, yellow, between its two boxes; the Warrior's hand given again is one
 # card of each (no second Sword where the grids kept one).
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fireball.png" 560,200,1,1=D9AE2E~12
@@ -67,7 +67,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fireball.png" 560,200,1,1=D9
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_burning.png" 220,470,1,1=94353A~12)
 # The third map: two chests where the items wait, the box and arrow over the level figures.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D4231~12
-  880,370,1,1=6D4231~12 270,530,1,1=416BCE~12 362,620,1,1=A07D31~16)
+  880,370,1,1=6D4231~12 270,530,1,1=416BCE~12 362,620,1,1=B3923B~16)
 # The smoke over the Jester's node and the exit as they change, grey puffs where the map
 # shows the Jester and the chest a second later.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_smoke.png" 215,150,1,1=E1E0DE~16
@@ -79,12 +79,12 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=8E4FC8
 # The Jester on his stage.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 975,150,1,1=663B92~16)
 # His fight: the box beside the enemy's moves and the arrow pointing at them.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=4165C1~16
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=5176C8~16
   890,90,1,1=E0413B~16)
 # Four turns of his fight: his bar nearly empty under the burning dice, then his last words.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 796,90,4,4=D8453B~40)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 880,90,1,1=D8453B~40)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 555,42,60,16=F7E26B~40)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 555,155,60,16=F7E26B~40)
 # Won: the Warrior stands on the Jester's node, no Jester left there.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_won.png" 230,330,20,20=6D7288~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_won.png" 222,315,1,1=8E4FC8~16)

@@ -42,6 +42,10 @@ bool Paint::has(const std::string& name, const char* word) {
     return name.find(word) != std::string::npos;
 }
 
+std::uint32_t Paint::next(std::uint32_t& seed) { return seed = seed * 1664525u + 1013904223u; }
+
+double Paint::unit(std::uint32_t& seed) { return (next(seed) >> 8) / 16777216.0; }
+
 void Paint::set(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 void Paint::rounded(cairo_t* cr, double x, double y, double w, double h, double r) {

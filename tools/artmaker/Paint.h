@@ -22,6 +22,10 @@ public:
     static Rgb ink();
     static std::uint32_t hashOf(const std::string& s);
     static bool has(const std::string& name, const char* word);
+    // The seeded scatter every painter draws its irregular things from, the same on every
+    // run: the next step of seed, and that step as a share in [0, 1).
+    static std::uint32_t next(std::uint32_t& seed);
+    static double unit(std::uint32_t& seed);
 
     static void set(cairo_t* cr, Rgb c, double a = 1.0);
     static void rounded(cairo_t* cr, double x, double y, double w, double h, double r);

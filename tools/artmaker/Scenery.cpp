@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Depth.h"
 #include "Paint.h"
 
 namespace art {
@@ -12,66 +13,76 @@ namespace {
 
 using P = Paint;
 
-// An area's palette: sky top and bottom, far, middle and near tones and its light.
+using D = Depth;
+using Floor = Depth::Floor;
+using Edge = Depth::Edge;
+
+// An area's palette: sky top and bottom, far, middle and near tones and its light; where the
+// light stands, whether the area lies under an open sky (a far range in the haze behind its
+// motif, sharp or rounded), whether its light falls in shafts, its ground and its near pieces.
 struct Area {
     const char* word;
     std::uint32_t skyTop, skyLow, far, mid, near, light;
     void (*motif)(cairo_t*, const Area&, int, int, std::uint32_t);
+    Depth::Lamp lamp;
+    bool outdoors, sharp, rays;
+    Floor floor;
+    Edge edge;
 };
-
-void sky(cairo_t* cr, const Area& a, int, int h) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    const Rgb t = P::hex(a.skyTop), l = P::hex(a.skyLow);
-    cairo_pattern_add_color_stop_rgb(g, 0, t.r, t.g, t.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.7, l.r, l.g, l.b);
-    cairo_set_source(cr, g);
-    cairo_paint(cr);
-    cairo_pattern_destroy(g);
-}
-
-std::uint32_t next(std::uint32_t& seed) { return seed = seed * 1664525u + 1013904223u; }
-
-double unit(std::uint32_t& seed) { return (next(seed) >> 8) / 16777216.0; }
 
 // A ridge of the layer's tone from y, rough by amp, filled to the bottom and outlined.
 void ridge(cairo_t* cr, int w, int h, double y, double amp, int teeth, Rgb c, std::uint32_t& seed,
-           bool sharp) {
+           bool sharp, Rgb light) {
+    // Its sides run straight down past the picture's edges, so that no outline shows there.
     cairo_move_to(cr, -10, h + 10);
+    double top = y;
     for (int i = 0; i <= teeth; ++i) {
         const double x = w * i / static_cast<double>(teeth);
-        const double top = y - amp * unit(seed);
+        top = y - amp * P::unit(seed);
+        if (i == 0) cairo_line_to(cr, -10, top);
         if (sharp)
             cairo_line_to(cr, x, top);
         else
             cairo_curve_to(cr, x - w / teeth * 0.5, top, x - w / teeth * 0.5, top, x, top);
     }
+    cairo_line_to(cr, w + 10, top);
     cairo_line_to(cr, w + 10, h + 10);
     cairo_close_path(cr);
+    cairo_path_t* path = cairo_copy_path(cr);
     P::shade(cr, c, 6);
+    D::rim(cr, path, P::mix(c, light, 0.6), 0, 7, 0.8); // the light along its crest
+    cairo_path_destroy(path);
 }
 
-void ground(cairo_t* cr, const Area& a, int w, int h) {
-    cairo_rectangle(cr, -10, h * 0.78, w + 20, h);
-    P::shade(cr, P::hex(a.near), 6);
-    // The ground's texture: short strokes in its shadow tone.
-    std::uint32_t seed = 7;
-    for (int i = 0; i < 60; ++i) {
-        const double x = unit(seed) * w, y = h * (0.8 + 0.18 * unit(seed));
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 18 + 30 * unit(seed), y);
-    }
-    P::set(cr, P::mix(P::hex(a.near), P::ink(), 0.35));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-}
-
-void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
+// The wall's bricks, each lit along its top and shaded along its bottom, some cracked.
+void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
     const double bw = w / 16.0, bh = h / 14.0;
+    const Rgb lit = P::mix(P::hex(a.mid), P::hex(a.light), 0.3), dark = P::ink();
     for (int r = 0; r < 11; ++r)
         for (int c = -1; c < 17; ++c) {
-            P::rounded(cr, c * bw + (r % 2) * bw / 2 + 3, r * bh + 3, bw - 6, bh - 6, 6);
+            const double x = c * bw + (r % 2) * bw / 2 + 3, y = r * bh + 3;
+            P::rounded(cr, x, y, bw - 6, bh - 6, 6);
             P::set(cr, P::mix(P::hex(a.mid), P::hex(a.far), ((r * 7 + c * 3) % 5) / 5.0));
             cairo_fill(cr);
+            cairo_set_line_width(cr, 3);
+            cairo_move_to(cr, x + 6, y + 2);
+            cairo_line_to(cr, x + bw - 12, y + 2);
+            P::set(cr, lit, 0.45);
+            cairo_stroke(cr);
+            cairo_move_to(cr, x + 6, y + bh - 8);
+            cairo_line_to(cr, x + bw - 12, y + bh - 8);
+            P::set(cr, dark, 0.35);
+            cairo_stroke(cr);
+            if (P::next(s) % 7 == 0) { // a crack
+                const double cx = x + bw * (0.2 + 0.5 * P::unit(s));
+                cairo_move_to(cr, cx, y + 4);
+                cairo_line_to(cr, cx + bw * 0.08, y + bh * 0.45);
+                cairo_line_to(cr, cx - bw * 0.04, y + bh - 10);
+                P::set(cr, dark, 0.45);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            }
         }
 }
 
@@ -99,7 +110,7 @@ void torches(cairo_t* cr, const Area& a, int w, int h) {
 
 void towers(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    ridge(cr, w, h, h * 0.62, h * 0.06, 8, P::hex(a.far), s, false);
+    ridge(cr, w, h, h * 0.62, h * 0.06, 8, P::hex(a.far), s, false, P::hex(a.light));
     for (int i = 0; i < 5; ++i) {
         const double x = w * (0.12 + 0.19 * i), tw = w * 0.07, top = h * (0.22 + 0.12 * (i % 2));
         cairo_rectangle(cr, x, top, tw, h);
@@ -120,9 +131,13 @@ void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     // The moon in the top right corner, clear of the map's nodes as the jungle's sun.
     cairo_arc(cr, w * 0.975, h * 0.03, h * 0.08, 0, 2 * M_PI);
     P::shade(cr, P::hex(a.light), 5);
-    for (int layer = 0; layer < 2; ++layer)
+    for (int layer = 0; layer < 2; ++layer) {
+        if (layer) { // the night's mist between the rows
+            P::set(cr, P::hex(a.skyLow), 0.35);
+            cairo_paint(cr);
+        }
         for (int i = 0; i < 9; ++i) {
-            const double x = w * (i / 8.0) + (unit(s) - 0.5) * w * 0.08;
+            const double x = w * (i / 8.0) + (P::unit(s) - 0.5) * w * 0.08;
             const double tw = w * (layer ? 0.05 : 0.03);
             const Rgb c = P::hex(layer ? a.mid : a.far);
             cairo_rectangle(cr, x - tw / 2, h * 0.2, tw, h);
@@ -130,6 +145,7 @@ void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
             P::ellipse(cr, x, h * (0.25 + 0.1 * layer), tw * 3, h * 0.16);
             P::shade(cr, c, 5);
         }
+    }
 }
 
 // Spikes hanging from the top edge across the width: how many, their half width, their
@@ -143,7 +159,7 @@ struct Spikes {
 
 void hanging(cairo_t* cr, int w, int h, const Spikes& k, std::uint32_t& s) {
     for (int i = 0; i < k.count; ++i) {
-        const double x = w * i / (k.count - 1.0), len = h * (k.least + k.extra * unit(s));
+        const double x = w * i / (k.count - 1.0), len = h * (k.least + k.extra * P::unit(s));
         cairo_move_to(cr, x - k.half, -5);
         cairo_line_to(cr, x, len);
         cairo_line_to(cr, x + k.half, -5);
@@ -155,11 +171,12 @@ void hanging(cairo_t* cr, int w, int h, const Spikes& k, std::uint32_t& s) {
 void crystals(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     hanging(cr, w, h, {14, 50, 0.12, 0.2, P::hex(a.far), 5}, s); // stalactites
-    ridge(cr, w, h, h * 0.7, h * 0.1, 12, P::hex(a.mid), s, true);
+    ridge(cr, w, h, h * 0.7, h * 0.1, 12, P::hex(a.mid), s, true, P::hex(a.light));
     for (int i = 0; i < 7; ++i) { // glowing crystals
         const double x = w * (0.08 + 0.14 * i), y = h * (0.74 + 0.04 * (i % 2));
+        D::glow(cr, P::hex(a.light), x, y - 50, 150, 0.35);
         cairo_move_to(cr, x - 22, y);
-        cairo_line_to(cr, x, y - 90 - 40 * unit(s));
+        cairo_line_to(cr, x, y - 90 - 40 * P::unit(s));
         cairo_line_to(cr, x + 22, y);
         cairo_close_path(cr);
         P::shade(cr, P::hex(a.light), 4);
@@ -171,12 +188,12 @@ void leaves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     // The sun in the top right corner, where no map node and no fight's text lies.
     cairo_arc(cr, w * 0.975, h * 0.03, h * 0.09, 0, 2 * M_PI);
     P::shade(cr, P::hex(a.light), 5);
-    ridge(cr, w, h, h * 0.6, h * 0.12, 10, P::hex(a.far), s, false);
+    ridge(cr, w, h, h * 0.6, h * 0.12, 10, P::hex(a.far), s, false, P::hex(a.light));
     for (int i = 0; i < 12; ++i) {
-        const double x = w * unit(s), y = h * (0.55 + 0.2 * unit(s)), r = h * 0.08;
+        const double x = w * P::unit(s), y = h * (0.55 + 0.2 * P::unit(s)), r = h * 0.08;
         cairo_save(cr);
         cairo_translate(cr, x, y);
-        cairo_rotate(cr, (unit(s) - 0.5) * 1.6);
+        cairo_rotate(cr, (P::unit(s) - 0.5) * 1.6);
         P::ellipse(cr, 0, -r, r * 0.45, r * 1.3);
         P::shade(cr, P::hex(a.mid), 4);
         cairo_move_to(cr, 0, 0);
@@ -199,7 +216,7 @@ void leaves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 void peaks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     for (int i = 0; i < 4; ++i) {
-        const double x = w * (0.1 + 0.28 * i), top = h * (0.12 + 0.1 * unit(s)), base = h * 0.7;
+        const double x = w * (0.1 + 0.28 * i), top = h * (0.12 + 0.1 * P::unit(s)), base = h * 0.7;
         cairo_move_to(cr, x - w * 0.22, base);
         cairo_line_to(cr, x, top);
         cairo_line_to(cr, x + w * 0.22, base);
@@ -229,34 +246,65 @@ void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
         cairo_rectangle(cr, 0, y + h * 0.13, w, 16);
         P::shade(cr, P::hex(a.mid), 4);
         for (double x = 10; x < w - 40;) {
-            const double bw = 26 + 30 * unit(s), bh = h * (0.09 + 0.035 * unit(s));
+            const double bw = 26 + 30 * P::unit(s), bh = h * (0.09 + 0.035 * P::unit(s));
             static const std::uint32_t spines[] = {0xB83A3A, 0x3B6FD8, 0x4CAF50, 0xC8742A,
                                                    0x8E4FC8};
             cairo_rectangle(cr, x, y + h * 0.13 - bh, bw, bh);
-            P::shade(cr, P::hex(spines[next(s) % 5]), 3);
+            P::shade(cr, P::hex(spines[P::next(s) % 5]), 3);
             x += bw + 4;
         }
     }
     for (int side : {0, 1}) { // arches framing the room
         const double x = side ? w * 0.86 : 0;
         cairo_rectangle(cr, x, 0, w * 0.14, h);
-        P::shade(cr, P::hex(a.far), 6);
+        P::shadeflat(cr, P::hex(a.far), false);
+        P::set(cr, P::ink());
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
     }
 }
 
-// The stage's valance along its top with its row of bulbs; none within gap (a share of the
-// width) of the middle, where a screen's heading stands on it.
-void valance(cairo_t* cr, const Area& a, int w, int h, bool lit, double gap) {
+// The stage's valance along its top with its row of bulbs; none between the shares of the
+// width from and to, where a screen's heading or a fight's lines stand on it.
+void valance(cairo_t* cr, const Area& a, int w, int h, bool lit, double from, double to) {
     cairo_rectangle(cr, 0, 0, w, h * 0.08);
     P::shade(cr, P::hex(a.mid), 5);
     for (int i = 0; i < 24; ++i) {
         const double x = w * (i + 0.5) / 24;
-        if (std::abs(x - w / 2.0) < w * gap) continue;
+        if (x > w * from && x < w * to) continue;
         cairo_arc(cr, x, h * 0.06, 10, 0, 2 * M_PI);
         const bool bright = lit || i % 2 == 0;
         P::set(cr, bright ? P::hex(a.light) : P::mix(P::hex(a.light), P::ink(), 0.45));
         cairo_fill(cr);
     }
+}
+
+// Each spotlight's pool of light on the boards before the stage.
+void pools(cairo_t* cr, const Area& a, int w, int h, bool lit) {
+    for (int i = 0; i < 3; ++i) { // each beam's pool of light on the boards
+        cairo_save(cr);
+        cairo_translate(cr, w * (0.25 + 0.25 * i), h * 0.86);
+        cairo_scale(cr, 2.6, 1);
+        D::glow(cr, P::hex(a.light), 0, 0, h * 0.1, lit ? 0.4 : 0.28);
+        cairo_restore(cr);
+    }
+}
+
+// One fold of a curtain: round, so lit down its middle and dark at both sides.
+void fold(cairo_t* cr, Rgb tone, double x, double fw, int h) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + fw, 0);
+    const Rgb dark = P::mix(tone, P::hex(0x241C3A), 0.55),
+              lit = P::mix(tone, P::hex(0xFFFFFF), 0.18);
+    cairo_pattern_add_color_stop_rgb(g, 0, dark.r, dark.g, dark.b);
+    cairo_pattern_add_color_stop_rgb(g, 0.4, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
+    cairo_rectangle(cr, x, 0, fw, h);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
 }
 
 // The stage's spotlights and bulbs; lit, the beams are stronger and the bulbs between the
@@ -272,14 +320,10 @@ void spotlitstage(cairo_t* cr, const Area& a, int w, int h, bool lit) {
         P::set(cr, P::hex(a.light), lit ? 0.26 : 0.18);
         cairo_fill(cr);
     }
-    for (int side : {0, 1}) { // curtains with folds
-        for (int f = 0; f < 5; ++f) {
-            const double x = side ? w - (f + 1) * w * 0.035 : f * w * 0.035;
-            cairo_rectangle(cr, x, 0, w * 0.04, h);
-            P::shade(cr, P::hex(a.mid), 4);
-        }
-    }
-    valance(cr, a, w, h, lit, 0);
+    for (int side : {0, 1}) // curtains with folds
+        for (int f = 0; f < 5; ++f)
+            fold(cr, P::hex(a.mid), side ? w - (f + 1) * w * 0.035 : f * w * 0.035, w * 0.04, h);
+    valance(cr, a, w, h, lit, 0, 0);
 }
 
 void stage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
@@ -292,10 +336,10 @@ void litstage(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
 
 void lava(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    ridge(cr, w, h, h * 0.5, h * 0.25, 9, P::hex(a.far), s, true);
-    ridge(cr, w, h, h * 0.7, h * 0.12, 14, P::hex(a.mid), s, true);
+    ridge(cr, w, h, h * 0.5, h * 0.25, 9, P::hex(a.far), s, true, P::hex(a.light));
+    ridge(cr, w, h, h * 0.7, h * 0.12, 14, P::hex(a.mid), s, true, P::hex(a.light));
     for (int i = 0; i < 5; ++i) { // lava rivers
-        const double x = w * unit(s);
+        const double x = w * P::unit(s);
         cairo_move_to(cr, x, h * 0.6);
         cairo_curve_to(cr, x + 60, h * 0.68, x - 60, h * 0.72, x + 20, h * 0.8);
         P::set(cr, P::hex(a.light));
@@ -316,6 +360,9 @@ void vortex(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
 
 void counter(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     shelves(cr, a, w, h, seed);
+    // The shelves stand back in the shade, calm behind the keeper's words and the goods.
+    P::set(cr, P::ink(), 0.5);
+    cairo_paint(cr);
     cairo_rectangle(cr, w * 0.1, h * 0.62, w * 0.8, h * 0.2);
     P::shade(cr, P::hex(0x8A4A1C), 6);
     for (int i = 0; i < 6; ++i) { // potions on the counter
@@ -328,23 +375,67 @@ void counter(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     }
 }
 
+// The smithy: its brick wall and, right of the goods, the forge's arch with the fire inside.
+void forge(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
+    bricks(cr, a, w, h, seed);
+    const double x = w * 0.8, y = h * 0.5, r = h * 0.14;
+    D::glow(cr, P::hex(a.light), x, y + r * 0.6, r * 3.2, 0.45);
+    cairo_move_to(cr, x - r * 1.3, h * 0.79);
+    cairo_arc(cr, x, y, r * 1.3, M_PI, 2 * M_PI);
+    cairo_line_to(cr, x + r * 1.3, h * 0.79);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(a.far), 6);
+    cairo_move_to(cr, x - r, h * 0.79);
+    cairo_arc(cr, x, y, r, M_PI, 2 * M_PI);
+    cairo_line_to(cr, x + r, h * 0.79);
+    cairo_close_path(cr);
+    cairo_pattern_t* fire = cairo_pattern_create_linear(0, y - r, 0, h * 0.79);
+    cairo_pattern_add_color_stop_rgb(fire, 0, 0.16, 0.08, 0.06);
+    cairo_pattern_add_color_stop_rgb(fire, 0.6, 0.95, 0.45, 0.12);
+    cairo_pattern_add_color_stop_rgb(fire, 1, 1.0, 0.85, 0.45);
+    cairo_set_source(cr, fire);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fire);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+}
+
+// The trading post's tent: striped canvas in round folds, its pole in the middle.
+void tent(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
+    const int folds = 16;
+    for (int i = 0; i < folds; ++i)
+        fold(cr, P::hex(i % 2 ? a.mid : a.far), w * i / static_cast<double>(folds),
+             w / static_cast<double>(folds), h);
+    cairo_rectangle(cr, w * 0.495, 0, w * 0.01, h);
+    P::shade(cr, P::hex(0x6B3E1F), 4);
+}
+
 // A frozen cave: icicles along the top, a glacier's sharp edge and blocks of ice before it.
 void glacier(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     hanging(cr, w, h, {22, 28, 0.06, 0.12, P::hex(a.light), 4}, s); // icicles
-    ridge(cr, w, h, h * 0.55, h * 0.14, 7, P::hex(a.far), s, true);
+    ridge(cr, w, h, h * 0.55, h * 0.14, 7, P::hex(a.far), s, true, P::hex(a.light));
     for (int i = 0; i < 6; ++i) { // ice blocks
-        const double bw = w * (0.08 + 0.04 * unit(s)), x = w * (0.03 + 0.165 * i);
-        const double bh = h * (0.1 + 0.08 * unit(s)), y = h * 0.78 - bh;
+        const double bw = w * (0.08 + 0.04 * P::unit(s)), x = w * (0.03 + 0.165 * i);
+        const double bh = h * (0.1 + 0.08 * P::unit(s)), y = h * 0.78 - bh;
         P::rounded(cr, x, y, bw, bh, 14);
         P::shade(cr, P::hex(a.mid), 5);
+        // The ice's facets: two pale cuts across the block toward its lit corner.
+        for (const double f : {0.35, 0.6}) {
+            cairo_move_to(cr, x + bw * f, y + 8);
+            cairo_line_to(cr, x + 8, y + bh * (f + 0.25));
+        }
+        P::set(cr, P::hex(a.light), 0.55);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
     }
 }
 
 // A volcano's cone in the middle distance with its glowing crater and the smoke above it.
 void volcano(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    ridge(cr, w, h, h * 0.66, h * 0.08, 10, P::hex(a.far), s, true);
+    ridge(cr, w, h, h * 0.66, h * 0.08, 10, P::hex(a.far), s, true, P::hex(a.light));
     const double cx = w * 0.62, top = h * 0.22, base = h * 0.78;
     for (int i = 0; i < 3; ++i) { // smoke
         cairo_arc(cr, cx - 60 + 80 * i, top - 70 - 50 * (i % 2), 70 + 20 * i, 0, 2 * M_PI);
@@ -365,23 +456,51 @@ void volcano(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     P::shade(cr, P::hex(a.light), 4);
 }
 
+// clang-format off
 const Area kAreas[] = {
-    {"dungeon", 0x1E2030, 0x2E3248, 0x3A3E58, 0x4A4E68, 0x3A3040, 0xF5A53A, bricks},
-    {"castle", 0x3A3470, 0xE89870, 0x6A5A8A, 0x8A8098, 0x6A6070, 0xFFE08A, towers},
-    {"forest", 0x0E2430, 0x1E4A4A, 0x1A3A3A, 0x245A44, 0x1E3A2A, 0xE8F0D0, trees},
-    {"grotto", 0x0A1A30, 0x1A3A58, 0x22405A, 0x2A5070, 0x1A2A40, 0x7FF3FF, crystals},
-    {"jungle", 0x6AC8A8, 0xD8F0A8, 0x3A8A4A, 0x2E7A3A, 0x5A4A2A, 0xFFE066, leaves},
-    {"mountain", 0x6A9AD8, 0xD8ECF8, 0x7A8AA8, 0x2E5A4A, 0xDCE8F0, 0xFFFFFF, peaks},
-    {"library", 0x4A2E22, 0x6A4432, 0x5A3A2A, 0x7A5030, 0x4A3224, 0xFFD080, shelves},
-    {"lightsup", 0x2A1048, 0x6A2A8A, 0x4A2070, 0xB8323A, 0x2A1A3A, 0xFFF3B0, litstage},
-    {"gameshow", 0x2A1048, 0x6A2A8A, 0x4A2070, 0xB8323A, 0x2A1A3A, 0xFFF3B0, stage},
-    {"boss", 0x1A0808, 0x6A1A10, 0x3A1414, 0x2A1010, 0x201010, 0xFF7A20, lava},
-    {"finale", 0x1A0830, 0x4A1A6A, 0x2A1048, 0x8E4FC8, 0x2A1A3A, 0xF07AB8, vortex},
-    {"shop", 0x3A2A22, 0x5A4032, 0x5A3A2A, 0x7A5030, 0x4A3224, 0xFFD080, counter},
-    {"ice", 0x8AB8E8, 0xE8F4FF, 0x9AB8D8, 0x6AA8D0, 0xE0EEF8, 0xF4FBFF, glacier},
-    {"volcano", 0x2A0E0A, 0x7A2A14, 0x4A1E16, 0x5A2418, 0x2A1410, 0xFF9A30, volcano},
-    {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage},
+    {"dungeon", 0x1E2030, 0x2E3248, 0x3A3E58, 0x4A4E68, 0x3A3040, 0xF5A53A, bricks,
+     {0.5, 0.36, 0.4}, false, false, false, Floor::FLAGS, Edge::NONE},
+    {"castle", 0x3A3470, 0xE89870, 0x6A5A8A, 0x8A8098, 0x6A6070, 0xFFE08A, towers,
+     {0.3, 0.6, 0.3}, true, false, false, Floor::FLAGS, Edge::NONE},
+    {"forest", 0x0E2430, 0x1E4A4A, 0x1A3A3A, 0x245A44, 0x1E3A2A, 0xE8F0D0, trees,
+     {0.975, 0.03, 0.2}, true, false, true, Floor::STROKES, Edge::FOLIAGE},
+    {"grotto", 0x0A1A30, 0x1A3A58, 0x22405A, 0x2A5070, 0x1A2A40, 0x7FF3FF, crystals,
+     {0.5, 0.8, 0.35}, true, true, false, Floor::STROKES, Edge::ROCKS},
+    {"jungle", 0x6AC8A8, 0xD8F0A8, 0x3A8A4A, 0x2E7A3A, 0x5A4A2A, 0xFFE066, leaves,
+     {0.975, 0.03, 0.22}, true, false, true, Floor::STROKES, Edge::FOLIAGE},
+    {"mountain", 0x6A9AD8, 0xD8ECF8, 0x7A8AA8, 0x2E5A4A, 0xDCE8F0, 0xFFFFFF, peaks,
+     {0.3, 0.06, 0.2}, true, true, true, Floor::SNOW, Edge::ROCKS},
+    {"library", 0x4A2E22, 0x6A4432, 0x5A3A2A, 0x7A5030, 0x4A3224, 0xFFD080, shelves,
+     {0.2, 0.12, 0.3}, false, false, true, Floor::BOARDS, Edge::NONE},
+    {"lightsup", 0x2A1048, 0x6A2A8A, 0x4A2070, 0xB8323A, 0x2A1A3A, 0xFFF3B0, litstage,
+     {0.5, 0.0, 0.45}, false, false, false, Floor::BOARDS, Edge::NONE},
+    {"gameshow", 0x2A1048, 0x6A2A8A, 0x4A2070, 0xB8323A, 0x2A1A3A, 0xFFF3B0, stage,
+     {0.5, 0.0, 0.35}, false, false, false, Floor::BOARDS, Edge::NONE},
+    {"boss", 0x1A0808, 0x6A1A10, 0x3A1414, 0x2A1010, 0x201010, 0xFF7A20, lava,
+     {0.5, 0.95, 0.4}, true, true, false, Floor::STROKES, Edge::ROCKS},
+    {"finale", 0x1A0830, 0x4A1A6A, 0x2A1048, 0x8E4FC8, 0x2A1A3A, 0xF07AB8, vortex,
+     {0.5, 0.4, 0.35}, false, false, false, Floor::BOARDS, Edge::NONE},
+    {"shop", 0x3A2A22, 0x5A4032, 0x5A3A2A, 0x7A5030, 0x4A3224, 0xFFD080, counter,
+     {0.5, 0.25, 0.35}, false, false, false, Floor::BOARDS, Edge::NONE},
+    {"ice", 0x8AB8E8, 0xE8F4FF, 0x9AB8D8, 0x6AA8D0, 0xE0EEF8, 0xF4FBFF, glacier,
+     {0.2, 0.05, 0.25}, true, true, true, Floor::SNOW, Edge::ICICLES},
+    {"volcano", 0x2A0E0A, 0x7A2A14, 0x4A1E16, 0x5A2418, 0x2A1410, 0xFF9A30, volcano,
+     {0.62, 0.22, 0.3}, true, true, false, Floor::STROKES, Edge::ROCKS},
+    {"blacksmith", 0x1E1A1E, 0x3A2A26, 0x3A3238, 0x4A4048, 0x2A2224, 0xFF8A30, forge,
+     {0.8, 0.6, 0.4}, false, false, false, Floor::FLAGS, Edge::NONE},
+    {"trading", 0x3A2A1A, 0x5A4028, 0x5E4630, 0x6A5036, 0x4A3424, 0xFFE0A0, tent,
+     {0.5, 0.05, 0.4}, false, false, false, Floor::BOARDS, Edge::NONE},
+    {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage, {0.5, 0.0, 0.35},
+     false, false, false, Floor::BOARDS, Edge::NONE},
 };
+// clang-format on
+
+// A room's light: a warm pool around its lamp over the walls, the ceiling falling into shade
+// (but for a stage's, whose valance carries its own bulbs).
+void indoorlight(cairo_t* cr, const Area& a, int w, int h) {
+    D::glow(cr, P::hex(a.light), a.lamp.x * w, a.lamp.y * h, a.lamp.reach * h * 2.2, 0.2);
+    if (a.motif != stage && a.motif != litstage) D::shadeTop(cr, 0.45, h * 0.4, w);
+}
 
 // A cream board hung at the top middle on two ropes, for a screen's title drawn on it: whole
 // on the screen, and short enough that the tooltips over the doors below (their tops 55 px
@@ -417,25 +536,37 @@ Scenery::MapTones Scenery::maptones(const std::string& n) {
 
 void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     const Area& a = areaOf(n);
-    sky(cr, a, w, h);
-    a.motif(cr, a, w, h, P::hashOf(a.word));
+    const Rgb light = P::hex(a.light), air = P::hex(a.skyLow);
+    const std::uint32_t seed = P::hashOf(a.word);
+    D::sky(cr, P::hex(a.skyTop), air, light, a.lamp, w, h);
+    // Far things fade toward the air: a range past the motif, and haze along its foot.
+    if (a.outdoors)
+        D::distance(cr, P::mix(air, P::hex(a.far), 0.4), air, h * 0.5, h * 0.14, a.sharp, w, h,
+                    seed + 1);
+    a.motif(cr, a, w, h, seed);
+    if (!a.outdoors) indoorlight(cr, a, w, h);
     if (a.motif == bricks && P::has(n, "combat")) torches(cr, a, w, h);
-    ground(cr, a, w, h);
+    if (a.outdoors) D::haze(cr, air, h * 0.74, h * 0.07, 0.4, w);
+    D::ground(cr, P::hex(a.near), light, a.lamp, a.floor, w, h);
+    if (a.motif == stage || a.motif == litstage) pools(cr, a, w, h, a.motif == litstage);
+    D::edges(cr, a.edge, P::hex(a.edge == Edge::ROCKS ? a.far : a.mid), light, w, h, seed + 2);
+    if (a.rays) D::rays(cr, light, a.lamp, 0.16, w, h);
+    // An open sky darkens toward its top, where the screens write the fight's and the map's
+    // lines in white.
+    if (a.outdoors) D::shadeTop(cr, 0.45, h * 0.2, w);
     if (P::has(n, "signboard")) signboard(cr, w, h);
-    if (P::has(n, "clearbanner") && (a.motif == stage || a.motif == litstage))
-        valance(cr, a, w, h, a.motif == litstage, 0.18);
-    // The equipment screen dims its area; the map lays a soft vignette.
+    // A heading on the valance's middle, or a fight's enemy name, dice and next move along its
+    // right half, stand on it clear of bulbs.
+    const bool staged = a.motif == stage || a.motif == litstage;
+    if (staged && P::has(n, "clearbanner")) valance(cr, a, w, h, a.motif == litstage, 0.32, 0.68);
+    if (staged && P::has(n, "combat")) valance(cr, a, w, h, a.motif == litstage, 0.4, 0.82);
+    D::grain(cr, w, h, seed + 3);
+    // The equipment screen dims its area; the map lays a deeper vignette than the rest.
     if (P::has(n, "equipment")) {
         P::set(cr, P::ink(), 0.45);
         cairo_paint(cr);
-    } else if (P::has(n, "overworld")) {
-        cairo_pattern_t* v =
-            cairo_pattern_create_radial(w / 2.0, h / 2.0, h * 0.3, w / 2.0, h / 2.0, w * 0.7);
-        cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
-        cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.5);
-        cairo_set_source(cr, v);
-        cairo_paint(cr);
-        cairo_pattern_destroy(v);
+    } else {
+        D::vignette(cr, P::has(n, "overworld") ? 0.5 : 0.35, w, h);
     }
 }
 

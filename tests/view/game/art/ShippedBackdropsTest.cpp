@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "kit/gpu/Bitmap.h"
+#include "BuildPaths.h"
+
+namespace {
+
+// The built backdrops as a player meets them: each area's fight and map, the stage behind the
+// front-end screens and the calm stage of the editors.
+const char* const kAreas[] = {"dungeon",  "castle",  "darkforest", "grotto", "jungle",
+                              "mountain", "library", "ice",        "volcano"};
+
+kit::gpu::Bitmap backdrop(const std::string& name) {
+    std::string error;
+    auto b = kit::gpu::Bitmap::decodeFile(std::string(ROLLMIRE_DATA) + "/graphics/" + name + ".png",
+                                          error);
+    EXPECT_FALSE(b.empty()) << error;
+    return b;
+}
+
+int luminance(std::uint32_t rgba) {
+    return (((rgba >> 24) & 0xFF) * 299 + ((rgba >> 16) & 0xFF) * 587 +
+            ((rgba >> 8) & 0xFF) * 114) /
+           1000;
+}
+
+// The mean luminance of a rectangle given in shares of the picture.
+double meanLight(const kit::gpu::Bitmap& b, double x0, double y0, double x1, double y1) {
+    double sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>(b.height * y0); y < static_cast<int>(b.height * y1); y += 2)
+        for (int x = static_cast<int>(b.width * x0); x < static_cast<int>(b.width * x1); x += 2) {
+            sum += luminance(b.pixel(x, y));
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+// The relative luminance of the mean colour of a rectangle (shares of the picture), as the
+// contrast of a text against what is behind it is reckoned.
+double relativeLuminance(const kit::gpu::Bitmap& b, double x0, double y0, double x1, double y1) {
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = static_cast<int>(b.height * y0); y < static_cast<int>(b.height * y1); ++y)
+        for (int x = static_cast<int>(b.width * x0); x < static_cast<int>(b.width * x1); ++x) {
+            const std::uint32_t p = b.pixel(x, y);
+            for (int c = 0; c < 3; ++c) sum[c] += ((p >> (24 - 8 * c)) & 0xFF) / 255.0;
+            ++n;
+        }
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    double l = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double v = sum[c] / n;
+        l += weights[c] * (v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return l;
+}
+
+// A 16 x 9 thumbnail of the picture's colours, each cell the mean of its channels.
+std::vector<double> thumbnail(const kit::gpu::Bitmap& b) {
+    std::vector<double> cells(16 * 9 * 3, 0);
+    const int cw = b.width / 16, ch = b.height / 9;
+    for (int y = 0; y < ch * 9; y += 3)
+        for (int x = 0; x < cw * 16; x += 3) {
+            const std::uint32_t p = b.pixel(x, y);
+            double* cell = &cells[((y / ch) * 16 + x / cw) * 3];
+            for (int c = 0; c < 3; ++c) cell[c] += (p >> (24 - 8 * c)) & 0xFF;
+        }
+    const double per = (cw / 3.0) * (ch / 3.0);
+    for (double& v : cells) v /= per;
+    return cells;
+}
+
+double difference(const std::vector<double>& a, const std::vector<double>& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+    return sum / a.size();
+}
+
+std::vector<std::string> lookedAtBackdrops() {
+    std::vector<std::string> out;
+    for (const char* a : kAreas) {
+        out.push_back(std::string("backgrounds/combat/") + a);
+        out.push_back(std::string("backgrounds/overworld/") + a +
+                      (std::string(a) == "mountain" ? "_02" : "_01"));
+    }
+    for (const char* place : {"combat", "overworld"})
+        for (const char* s : {"gameshow", "boss"})
+            out.push_back(std::string("backgrounds/") + place + "/" + s + "/" + place + "_1080");
+    out.push_back("backgrounds/combat/finale/zizarava_finale");
+    out.push_back("backgrounds/cutscenes/spotlightstage/spotlightstage_1_1080");
+    out.push_back("backgrounds/cutscenes/placeholder_bg");
+    return out;
+}
+
+// Each episode's area reads as a place of its own at a glance: no two areas' fight backdrops,
+// and no two of their map floors, share their colours and layout.
+TEST(ShippedBackdrops, EachAreaIsAPlaceOfItsOwn) {
+    for (const char* place : {"combat", "overworld"}) {
+        std::vector<std::vector<double>> looks;
+        for (const char* a : kAreas) {
+            const std::string suffix = std::string(place) == "combat"
+                                           ? ""
+                                           : (std::string(a) == "mountain" ? "_02" : "_01");
+            looks.push_back(
+                thumbnail(backdrop(std::string("backgrounds/") + place + "/" + a + suffix)));
+        }
+        for (std::size_t i = 0; i < looks.size(); ++i)
+            for (std::size_t j = i + 1; j < looks.size(); ++j)
+                EXPECT_GT(difference(looks[i], looks[j]), 12.0)
+                    << place << ": " << kAreas[i] << " and " << kAreas[j] << " look alike";
+    }
+}
+
+// Every backdrop has light and shade in depth: its ground catches the light along its back
+// edge and falls into shade toward the eye, and its corners, where the screens set their
+// texts, lie darker than its middle, where the fighters stand.
+TEST(ShippedBackdrops, TheGroundFallsIntoShadeAndTheCornersAreDarkerThanTheMiddle) {
+    for (const std::string& name : lookedAtBackdrops()) {
+        SCOPED_TRACE(name);
+        const auto b = backdrop(name);
+        if (b.empty()) continue;
+        EXPECT_GT(meanLight(b, 0.2, 0.785, 0.8, 0.8), meanLight(b, 0.2, 0.96, 0.8, 1.0) + 12)
+            << "the ground's back edge against its front";
+        const double middle = meanLight(b, 0.4, 0.35, 0.6, 0.65);
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.95, 0.0}, {0.0, 0.94}, {0.95, 0.94}})
+            EXPECT_LT(meanLight(b, x, y, x + 0.05, y + 0.06), middle - 6)
+                << "the corner at " << x << ", " << y;
+    }
+}
+
+// The fight writes the enemy's name, its dice and what it does next in white along the top of
+// the screen, straight on the backdrop: white keeps a contrast of at least 3 to 1 there on
+// every area's fight (the jungle's, the mountain's and the ice's pale skies gave 2 or less).
+TEST(ShippedBackdrops, WhiteTextAlongTheTopOfEveryFightStandsOut) {
+    std::vector<std::string> fights;
+    for (const char* a : kAreas) fights.push_back(std::string("backgrounds/combat/") + a);
+    fights.push_back("backgrounds/combat/gameshow/combat_1080");
+    fights.push_back("backgrounds/combat/boss/combat_1080");
+    for (const std::string& name : fights) {
+        const auto b = backdrop(name);
+        if (b.empty()) continue;
+        const double contrast = 1.05 / (relativeLuminance(b, 0.4, 0.03, 0.8, 0.09) + 0.05);
+        EXPECT_GE(contrast, 3.0) << name;
+    }
+}
+
+} // namespace
