@@ -122,9 +122,14 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarS
     const double cx = left + shown[0]->width * 1.75 * 0.5, cy = y + shown[0]->height * 1.75 * 0.5;
     ASSERT_GT(shown[0]->width, 0);
     EXPECT_NE(levelupat(first, cx, cy), levelupat(second, cx, cy)) << "the stars blink";
-    // The right star mirrors the left one.
+    // The right star mirrors the left one; the backdrop's grain shows faintly through both.
     const double mirrored = 2 * StageSize::current().widthmid - cx;
-    EXPECT_EQ(levelupat(first, mirrored, cy), levelupat(first, cx, cy));
+    const std::uint32_t right = levelupat(first, mirrored, cy), leftstar = levelupat(first, cx, cy);
+    for (int shift = 8; shift < 32; shift += 8)
+        EXPECT_LE(std::abs(static_cast<int>((right >> shift) & 0xFF) -
+                           static_cast<int>((leftstar >> shift) & 0xFF)),
+                  8)
+            << "channel at bit " << shift;
     const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::bannery());
     EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),
               (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
