@@ -9,6 +9,7 @@
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/JesterEnemy.h"
+#include "elements/special/Monstermode.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
 #include "game/data/Cells.h"
@@ -18,8 +19,9 @@
 
 namespace {
 
-// Every enemy of the shipped game where a fight stands it, drawn from the shipped art on Mesa
-// at a 1280 x 720 window, first alone through its idle motion and then with its name and health bar
+// Every enemy of the shipped game (the tables' fighters, the finale's contestants and the
+// Jester of each level) where a fight stands it, drawn from the shipped art on Mesa at a
+// 1280 x 720 window, first alone through its idle motion and then its name and health bar
 // alone: the two drawings share no pixel, so no stat of the enemy's covers its figure.
 class FighterBarClearanceGlTest : public ShippedScreenFixture {
 protected:
@@ -98,6 +100,12 @@ TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
         EXPECT_EQ(covered(t, Cells::lower(t->name)), 0)
             << t->name << " (" << t->combatAnimation << ")";
     }
+    // The finale's contestants, each fought in its hero's figure.
+    for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
+        EXPECT_EQ(covered(elements::Monstermode::createfightertemplate(hero),
+                          "contestant_" + Cells::lower(hero)),
+                  0)
+            << "the contestant " << hero;
     for (int level = 1; level <= 6; ++level)
         EXPECT_EQ(
             covered(elements::JesterEnemy::gettemplate(level), "jester" + std::to_string(level)), 0)
