@@ -30,8 +30,9 @@ endfunction()
 probe(door 200,175,160,20=B8323A~60)
 # The host's first line, white in its box over the lit stage, not a black screen.
 probe(cutscene 505,238,280,15=FFFFFF 505,268,280,15=FFFFFF)
-# The line-up: the Inventor under the pointer in its own colours, the Thief in the dark.
-probe(lineup 705,395,55,60=C8742A~30 312,440,36,45=1E3232~12)
+# The line-up: the Inventor under the pointer in its own colours, the Thief in the dark, and
+# over them the title in gold, which reads on the dark stage.
+probe(lineup 705,395,55,60=C8742A~30 312,440,36,45=1E3232~12 450,45,390,35=F7E26B~40)
 # The hero choice: its white "Rules" and the "Start" button.
 probe(hero 433,488,60,14=FFFFFF)
 # Each floor's white floor number under the stars; the stage's "Final Floor".
@@ -39,7 +40,7 @@ foreach(floor floor1 floor2 floor3 floor4)
   probe(${floor} 1100,676,90,12=FFFFFF)
 endforeach()
 # Her fight at the hero's turn: her white health count and the hero's.
-probe(zizarava 860,70,60,14=FFFFFF 315,600,45,14=FFFFFF)
+probe(zizarava 795,70,60,14=FFFFFF 315,600,45,14=FFFFFF)
 # Above the hero the giant host reaches into view: her purple skirt with its gold hem, and
 # under it the truss's lit stage lamps.
 probe(zizarava 600,100,80,40=8E4FC8~12 300,140,700,50=F2C230~10 40,250,1200,40=FFF3B0~20)

@@ -156,6 +156,7 @@ private:
     static void drawstate();
     static void drawexperience();
     static void drawbarframe(double bannery);
+    static void drawsectionlight(std::size_t i, const Section& section);
     static void drawbarfigures(double bannery);
     static void removebar();
     // The panel is shown only while the banner loops: its widgets leave the stage with it.

@@ -209,6 +209,8 @@ void LevelUpScreen::drawexperience() {
             auto& quad = *s.expsections[i];
             if (i >= sections.size()) {
                 quad.remove();
+                for (const char* part : {"levelupbarshine", "levelupbarshade"})
+                    Art::getfillrect(part + std::to_string(i)).remove();
                 continue;
             }
             const Section& c = sections[i];
@@ -216,6 +218,7 @@ void LevelUpScreen::drawexperience() {
             quad.setto(c.x, c.y, c.width, c.height);
             quad.compose();
             quad.draw();
+            drawsectionlight(i, c);
         }
         if (sections.empty())
             removebar();
@@ -255,7 +258,23 @@ void LevelUpScreen::removeexperience() {
     removebar();
 }
 
+// A section's light from above: a bright band along its top and a shade along its foot, as
+// the health bars wear them, so that the gauge reads as a lit tube, not a flat rectangle.
+void LevelUpScreen::drawsectionlight(std::size_t i, const Section& c) {
+    const bool earned = c.col == EARNED;
+    const double inset = c.width * 0.08;
+    Art::getfillrect("levelupbarshine" + std::to_string(i))
+        .show(c.x + inset, c.y + c.height * 0.1, c.width - 2 * inset, c.height * 0.18,
+              earned ? 0xFFFCC4 : 0x4A1E28, 1.0);
+    Art::getfillrect("levelupbarshade" + std::to_string(i))
+        .show(c.x, c.y + c.height * 0.74, c.width, c.height * 0.26, earned ? 0xD8A718 : 0x1E070C,
+              1.0);
+}
+
 void LevelUpScreen::removebar() {
+    for (std::size_t i = 0; i < MAXSECTIONS; ++i)
+        for (const char* part : {"levelupbarshine", "levelupbarshade"})
+            Art::getfillrect(part + std::to_string(i)).remove();
     Art::getfillrect("levelupbarframe").remove();
     Art::gettextfield("levelupbarfigures").remove();
 }

@@ -184,7 +184,8 @@ void ChallengeScreen::drawselected() {
     if (!c) return;
     if (c->unlocked && c->accepted)
         return drawfacts(MIDX + 300 + s.factsheetoffset.x, MIDY - 240 + s.factsheetoffset.y);
-    panel(c->unlocked ? *s.titlebacking : *s.factsbacking, PANELX, PANELY, PANELW, PANELH, 0.7);
+    // Solid under its text: the curtains' stripes ran through a see-through one.
+    panel(c->unlocked ? *s.titlebacking : *s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
     elements::Locked::showchallengecondition(PANELX, PANELY, PANELW, PANELH, c->challenge,
                                              c->unlocked);
     Gui::moveto(PANELX + PANELW / 2 - ExtendedGui::state().halfbuttonwidth, PANELY + PANELH + 36);
@@ -302,12 +303,12 @@ void ChallengeScreen::drawfacts(double x, double y) {
         r += 60;
     }
     const double h = r + 48, top = y - h / 2;
-    panel(*s.factsbacking, x - 72, top - 36, 1464, h, 0.7);
+    panel(*s.factsbacking, x - 72, top - 36, 1464, h, 1.0);
     for (const auto& line : lines)
         print(line.id, x, top + line.y, line.text, line.header ? l.headerfontsmall : l.gamefont,
               lumenkit::Text::LEFT);
     const double tx = x - 72 + 1464 - 840;
-    panel(*s.titlebacking, tx, top - 90, 960, 180, 0.9);
+    panel(*s.titlebacking, tx, top - 90, 960, 180, 1.0);
     print("facttitle", tx + 480, top - 90,
           "[150%]" + MyLocale::translate(s.currentmonster->name) + "[]", l.headerfont,
           lumenkit::Text::CENTER);

@@ -37,6 +37,7 @@
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "states/runsetup/Episodestate.h"
+#include "states/runsetup/HeroSign.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
 #include "utils/Point.h"
@@ -381,11 +382,7 @@ void CharacterSelect::drawsign() {
     }
     print("name", sx + 833, sy + 525, MyLocale::translate(t.name), lumenkit::Col::RED,
           l.headerfont);
-    const auto lines = Game::splittrimandtranslate(description(t, k), "|");
-    const auto n = static_cast<double>(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        print("desc" + std::to_string(i), sx + 833, sy + 900 + 72.0 * i - 36 * n, lines[i],
-              lumenkit::Col::BROWN, l.legiblefont);
+    HeroSign::draw(t, description(t, k), sx + 833, sy + 525);
     print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
           lumenkit::Col::RED, l.headerfont);
     for (std::int32_t i = 0; i < t.difficulty; ++i)

@@ -18,6 +18,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/S.h"
+#include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
@@ -93,9 +94,10 @@ void FinaleCharacterSelection::drawlineup() {
     Screen::endupdate();
     Screen::startrender();
     if (hero) hero->draw();
+    // The title stands on the dark stage: the lamps' gold reads there, the signs' red does not.
     Art::gettextfield().drawno_translate(
         StageSize::current().widthmid, 100, "[300%]" + MyLocale::translate("Final Showdown") + "\n",
-        0xA9283B, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+        lumenkit::Col::YELLOW, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     Screen::endrender();
 }
 

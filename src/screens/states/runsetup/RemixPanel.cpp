@@ -87,7 +87,8 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
     panel.y = y;
     panel.set_width(width());
     panel.set_height(HEIGHT);
-    panel.set_alpha(0.8);
+    // Solid: the curtains' stripes and the spotlights behind would run through its text.
+    panel.set_alpha(1.0);
     panel.draw();
     drawicon(x, y, slot, remix);
     const auto& fonts = MyLocale::state();

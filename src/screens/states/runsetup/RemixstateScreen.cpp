@@ -74,7 +74,7 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     auto& sprite = *slots[static_cast<std::size_t>(slot)];
     sprite.x = x;
     sprite.y = y;
-    sprite.set_alpha(0.5);
+    sprite.set_alpha(1.0);
     sprite.draw();
     const std::string id = "emptyslot" + std::to_string(static_cast<int>(x)) + "|" +
                            std::to_string(static_cast<int>(y));

@@ -59,7 +59,7 @@ void say(Print& p, double x, double y, const std::string& text, int colour,
 
 } // namespace
 
-RobotCalculatePanel::RobotCalculatePanel() : RobotCardPanel(4, true) {}
+RobotCalculatePanel::RobotCalculatePanel() : RobotCardPanel(5, true) {}
 RobotCalculatePanel::~RobotCalculatePanel() { RobotCalculatePanel::remove(); }
 
 EquipmentPanel::Sprite RobotCalculatePanel::newunit() {
@@ -102,6 +102,7 @@ void RobotCalculatePanel::drawface(Card& e, double px, double py, const elements
     resizeunits(b.pitch - 6);
     drawmarkers(*robot, b, py);
     drawbutton(e, *robot, b);
+    drawhelp(e, b);
     backgroundbar->set_frame(robot->roll_error ? 1 : (robot->roll_jackpot == 1 ? 2 : 0));
     drawunits(*robot, b);
     drawtexts(*robot, b);
@@ -164,6 +165,13 @@ void RobotCalculatePanel::drawbutton(Card& e, const elements::Fighter& robot, co
         }
     }
     calculatebutton_unavailable->detach();
+}
+
+// What "Calculate" does, between the bar's foot and the button.
+void RobotCalculatePanel::drawhelp(const Card& e, const Bar& b) {
+    say(*robottextfield[4], b.X, e.y + e.height - 250,
+        MyLocale::translate("Roll a die into the counter."), lumenkit::Col::WHITE,
+        MyLocale::state().readablefont);
 }
 
 void RobotCalculatePanel::drawunits(const elements::Fighter& robot, const Bar& b) {

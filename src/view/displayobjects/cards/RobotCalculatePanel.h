@@ -52,6 +52,7 @@ private:
     static Bar layout(const Card& e, double x, const elements::Fighter& robot);
     void drawmarkers(const elements::Fighter& robot, const Bar& b, double y);
     void drawbutton(Card& e, const elements::Fighter& robot, const Bar& b);
+    void drawhelp(const Card& e, const Bar& b);
     void drawunits(const elements::Fighter& robot, const Bar& b);
     void drawtexts(const elements::Fighter& robot, const Bar& b);
     void drawblind(const elements::Fighter& robot, const Bar& b, double x, double y);

@@ -83,6 +83,8 @@ void RobotCardPanel::draw(Card& e, double px, double py, double) {
     paneldraw(e, px, py);
     jackpotpanel->remove();
     drawface(e, px, py, robot.get());
+    // Named as every card is, on its top edge.
+    drawtitle(middle(e, px), py, "[90%]" + shownname(e), 1.0);
 }
 
 void RobotCardPanel::remove() {

@@ -37,6 +37,9 @@ using lumenkit::Text;
 constexpr int WHITE = lumenkit::Col::WHITE;
 // The enemy's stats start this far below it and end with its status line this far lower.
 constexpr double ENEMYSTATSY = 84, ENEMYSTATSHEIGHT = 320;
+// They end left of its figure, which stands right-aligned in its room: a tall figure's head
+// rises beside the health bar, never under it.
+constexpr double ENEMYSTATSX = -320;
 
 void usefont(const std::shared_ptr<LocaleFont>& font) {
     if (font) font->change();
@@ -158,7 +161,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
         X += std::trunc(f.x + 780);
         Y += std::trunc(f.y + 168);
     } else if (anchor == Gfx::RIGHT) {
-        X += std::trunc(f.x - 120);
+        X += std::trunc(f.x + ENEMYSTATSX);
         Y += std::trunc(f.y + ENEMYSTATSY);
     } else if (anchor == Gfx::CENTER) {
         X = StageSize::current().width - 1320;

@@ -22,6 +22,8 @@
 #include "lumenkit/Geom.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
+#include "displayobjects/widgets/FillRect.h"
+#include "game/locale/Symbol.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
 #include "utils/RowGlide.h"
@@ -36,6 +38,20 @@ std::string partysizeline() {
     values->set("totalpartysize", dyn::Value(Monstermode::partysize()));
     return MyLocale::variabletranslate("{totalpartysize} fighters remaining",
                                        dyn::Value::object(values));
+}
+
+// The roster's count on a dark plate: it stands on whatever the stage shows there, the
+// finale host's gold hem and its lamps among them.
+void drawpartyline() {
+    const std::string line = "[big]" + partysizeline();
+    const auto& font = MyLocale::state().headerfont;
+    const auto size = Symbol::bounds(line, font);
+    const double mid = StageSize::current().widthmid, top = 420;
+    Art::getfillrect("partylineplate")
+        .show(mid - size.width / 2.0 - 48, top - 12, size.width + 96, size.height + 42, 0x1A1420,
+              0.9);
+    Art::gettextfield().drawno_translate(mid, top, line, lumenkit::Col::WHITE, 1.0, font,
+                                         lumenkit::Text::CENTER);
 }
 
 // One arrow of the selector; a press (repeating while held) steps the wanted card.
@@ -66,10 +82,7 @@ void followscroll(bool dragged) {
 void MonstermodeView::selectioncontrols(Fighter& fighter) {
     auto& s = Monstermode::state();
     const double left = StageSize::current().widthmid - 1920 + 60;
-    if (Monstermode::partysize() > 0)
-        Art::gettextfield().drawno_translate(StageSize::current().widthmid, 420,
-                                             "[big]" + partysizeline(), lumenkit::Col::WHITE, 1.0,
-                                             MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    if (Monstermode::partysize() > 0) drawpartyline();
     arrowbutton(left, StageSize::current().heightmid + 480, "combat/fleearrow",
                 "previouscardbutton", -1);
     arrowbutton(StageSize::current().width - 240, StageSize::current().heightmid + 480,

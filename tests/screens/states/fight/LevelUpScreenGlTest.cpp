@@ -98,6 +98,13 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
              << 8) |
             0xFF;
         EXPECT_EQ(levelupat(shot, c.x + c.width * 0.5, c.y + c.height * 0.5), want);
+        // Lit from above: brighter along its top than at its middle, darker along its foot.
+        const auto light = [&](double y) {
+            const std::uint32_t p = levelupat(shot, c.x + c.width * 0.5, c.y + c.height * y);
+            return (p >> 24 & 0xFF) + (p >> 16 & 0xFF) + (p >> 8 & 0xFF);
+        };
+        EXPECT_GT(light(0.18), light(0.5)) << "no shine along its top";
+        EXPECT_LT(light(0.9), light(0.5)) << "no shade along its foot";
     }
     // An ink frame holds the sections, so that the bar reads as one gauge.
     EXPECT_EQ(levelupat(shot, bar[0].x - 9, bar[0].y + bar[0].height * 0.5), 0x1A1420FFu);

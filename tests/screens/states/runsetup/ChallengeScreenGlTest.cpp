@@ -69,4 +69,18 @@ TEST_F(ChallengeScreenGlTest, ACompletedChallengeIsCollectedAndItsCardRevealed) 
     EXPECT_TRUE(t.front()->accepted);
 }
 
+// The selected challenge's panel is solid: the dark line down the curtain's edge does not run
+// through its lower band.
+TEST_F(ChallengeScreenGlTest, TheChallengesPanelHidesTheStageBehindIt) {
+    ChallengeScreen::reset();
+    const auto shot = run(30);
+    save(shot, "challenges_panel");
+    // The panel spans logical x 588 to 1788; the curtain's edge is a dark line at 690.
+    const double y = 1080 - 456 + 360 * 0.85;
+    const std::uint32_t curtain = at(shot, 690, y), stage = at(shot, 760, y);
+    for (int shift = 8; shift < 32; shift += 8)
+        EXPECT_NEAR(curtain >> shift & 0xFF, stage >> shift & 0xFF, 6)
+            << std::hex << curtain << " " << stage;
+}
+
 } // namespace

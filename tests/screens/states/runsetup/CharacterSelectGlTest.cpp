@@ -1,8 +1,13 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <algorithm>
+
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/Game.h"
 #include "game/state/RunEpisode.h"
@@ -14,6 +19,7 @@
 #include "states/viewers/ViewCutscene.h"
 #include "utils/Point.h"
 #include "game/state/StageSize.h"
+#include "support/game/ScreenLayout.h"
 
 namespace {
 
@@ -203,3 +209,44 @@ TEST_F(CharacterSelectGlTest, TheEpisodesSignHasATooltipForEachEpisodeOnly) {
 }
 
 } // namespace
+
+// The hero's sign tells what its first episode hands the hero, health, dice and every card,
+// readable, down its face from the name to the difficulty with no empty band
+// taller than 60 pixels.
+TEST_F(CharacterSelectGlTest, TheHerosSignTellsWhatTheHeroStartsWith) {
+    MyLocale::init("en");
+    Symbol::init();
+    for (const auto& c : Gamedata::state().charactertemplates) c->playedas = true;
+    CharacterSelect::decompose();
+    CharacterSelect::reset();
+    for (std::size_t k = 0; k < CharacterSelect::state().availablecharactertemplates.size(); ++k) {
+        const auto& hero = *CharacterSelect::state().availablecharactertemplates[k];
+        if (hero.name == "Backstage" || hero.episodes.empty()) continue;
+        SCOPED_TRACE(hero.name);
+        CharacterSelect::state().selectedcharacter = static_cast<std::int32_t>(k);
+        CharacterSelect::changecurrentcharacter(static_cast<std::int32_t>(k));
+        save(run(120, 0, 0), "select_sign_" + hero.name);
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        EXPECT_EQ(layout.smalltexts(12), "");
+        std::vector<ScreenLayout::Box> sign;
+        for (const auto& b : layout.texts())
+            if (b.right() < 470 && b.y > 150 && b.bottom() < 500) sign.push_back(b);
+        auto said = [&](const std::string& words) {
+            for (const auto& b : sign)
+                if (b.what.find(words) != std::string::npos) return true;
+            return false;
+        };
+        const auto& start = *hero.episodes.front()->fightertemplate;
+        EXPECT_TRUE(said(std::to_string(start.health) + " health"));
+        EXPECT_TRUE(said(std::to_string(start.dice) + " dice"));
+        for (const auto* list : {&start.equipment, &start.skills})
+            for (const auto& card : *list) EXPECT_TRUE(said(card)) << card;
+        std::sort(sign.begin(), sign.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
+        ASSERT_GE(sign.size(), 2u);
+        double widest = 0;
+        for (std::size_t i = 1; i < sign.size(); ++i)
+            widest = std::max(widest, sign[i].y - sign[i - 1].bottom());
+        EXPECT_LE(widest, 60) << "an empty band on the sign";
+    }
+}

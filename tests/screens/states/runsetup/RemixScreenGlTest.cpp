@@ -1,5 +1,6 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "elements/dungeon/Floor.h"
@@ -82,6 +83,33 @@ TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
     EXPECT_EQ(RunRemixes::state().remixes[1]->name, "Sharp Edges");
     EXPECT_EQ(Remixstate::state().scene, "dungeon");
     EXPECT_FALSE(states::Dungeon::state().descendingfromcontinue) << "the floor started";
+}
+
+// The free slots and the offered cards are solid: across one, over the curtains' stripes and
+// over the dark stage alike, it shows its own face.
+TEST_F(RemixScreenGlTest, SlotsAndCardsHideTheStageBehindThem) {
+    Remixstate::offerremixes({"Sharp Edges", "Thick Skin"});
+    Remixstate::run();
+    const auto shot = frames(60, 0, 0);
+    save(shot, "remix_solid");
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift = 8; shift < 32; shift += 8)
+            if (std::abs(static_cast<int>(a >> shift & 0xFF) -
+                         static_cast<int>(b >> shift & 0xFF)) > 6)
+                return false;
+        return true;
+    };
+    for (std::int32_t slot = 1; slot < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const double y = Remixstate::sloty(slot) + states::RemixPanel::HEIGHT * 0.8;
+        // The curtains end at logical x 690; the slots run from 120 on.
+        EXPECT_TRUE(near(at(shot, 300, y), at(shot, 1300, y)))
+            << std::hex << at(shot, 300, y) << " " << at(shot, 1300, y);
+    }
+    const auto& p = Remixstate::state().elementpositions;
+    const double y = p[1].y + states::RemixPanel::HEIGHT * 0.8;
+    EXPECT_TRUE(near(at(shot, p[1].x + 1200, y), at(shot, p[1].x + 1500, y)))
+        << "an offered card over the curtain's edge";
 }
 
 TEST_F(RemixScreenGlTest, TheRandomCardSpinsAndLandsOnTheSecondCandidate) {

@@ -12,6 +12,7 @@
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "game/locale/Symbol.h"
 #include "game/ui/ExtendedGui.h"
 #include "support/game/ScreenLayout.h"
 #include "support/game/ShippedGame.h"
@@ -32,7 +33,7 @@ protected:
             picture(std::string("ui/panels/robot/calculate_") + u + "unit", 222, 63, 0x808080FF);
         for (const char* b : {"graybar", "blackbar", "yellowbar", "target", "jackpot"})
             picture(std::string("ui/panels/robot/calculate_") + b, 240, 90, 0x303030FF);
-        card->name = "Robot Calculate";
+        card->name = card->displayname = "Robot Calculate";
         card->skillcard = "robot_calculate";
         robot->isplayer = true;
         robot->roll_target = 9;
@@ -213,7 +214,7 @@ TEST_F(RobotCalculatePanelGlTest, RemoveTakesEveryPartDownAndTheNextDrawRebuilds
     panel().remove();
     draw();
     EXPECT_EQ(panel().unit.size(), 21u);
-    EXPECT_EQ(panel().robottextfield.size(), 4u);
+    EXPECT_EQ(panel().robottextfield.size(), 5u);
     EXPECT_EQ(unitframes().size(), 9u);
 }
 
@@ -231,6 +232,8 @@ TEST_F(RobotCalculatePanelGlTest, TheSkillCardKeepsItsFaceWhenTheFaceIsMadeAgain
 TEST_F(RobotCalculatePanelGlTest, TheBarsLabelsReadOnTheShippedArt) {
     shippedcard();
     if (HasFatalFailure()) return;
+    Symbol::init(); // the title's size markup
+    card->name = card->displayname = "Robot Calculate";
     struct Case {
         const char* name;
         int total, range, jackpot;
@@ -254,6 +257,18 @@ TEST_F(RobotCalculatePanelGlTest, TheBarsLabelsReadOnTheShippedArt) {
             ASSERT_NE(shown, texts.end()) << label;
             EXPECT_GE(shown->x, 1986 / 3.0) << label;
             EXPECT_LE(shown->right(), (1986 + 792) / 3.0) << label;
+        }
+        // Named, and saying what its button does, on its face.
+        for (const std::string& line : {card->name, std::string("Roll a die into the counter.")}) {
+            const auto texts = layout.texts();
+            const auto shown = std::find_if(texts.begin(), texts.end(), [&](const auto& b) {
+                return b.what.find(line) != std::string::npos;
+            });
+            ASSERT_NE(shown, texts.end()) << line;
+            EXPECT_GE(shown->x, 1986 / 3.0) << line;
+            EXPECT_LE(shown->right(), (1986 + 792) / 3.0) << line;
+            EXPECT_GE(shown->y, 546 / 3.0 - 12) << line;
+            EXPECT_LE(shown->bottom(), (546 + 1080) / 3.0) << line;
         }
         EXPECT_EQ(layout.smalltexts(12), "");
         EXPECT_EQ(layout.problems(), "");

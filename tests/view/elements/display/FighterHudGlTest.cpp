@@ -50,8 +50,8 @@ protected:
         kit::tween::Tweens::shared().clear();
         WidgetFixture::TearDown();
     }
-    // X and Y of the right-hand anchor: x - 120 and y + 84.
-    static constexpr double X = 2377, Y = 89;
+    // X and Y of the right-hand anchor: x - 320 and y + 84.
+    static constexpr double X = 2177, Y = 89;
 
     kit::gpu::Bitmap render(double anchor = Gfx::RIGHT, int mode = 1) {
         return drawnframe([&] { elements::FighterHud::showcombatstats(*f, anchor, 0, 0, mode); });
@@ -78,16 +78,16 @@ protected:
 TEST_F(FighterHudGlTest, TheBarShowsTheShareOfHitPointsLeft) {
     const auto px = render();
     const std::array<int, 4> red{0xBE, 0x26, 0x33, 255}, back{0x1B, 0x26, 0x32, 255};
-    // The back spans x 2377..3011 and y 215..317, the front 298 of its width 6 lower: row 10.
-    EXPECT_TRUE(near(rgba(px, 41, 10), red, 2));
-    EXPECT_TRUE(near(rgba(px, 48, 10), back, 2)) << "half the bar is empty";
-    EXPECT_TRUE(near(rgba(px, 38, 10), {0, 0, 0, 255}, 2)) << "nothing left of it";
+    // The back spans x 2177..2811 and y 215..317, the front 298 of its width 6 lower: row 10.
+    EXPECT_TRUE(near(rgba(px, 38, 10), red, 2));
+    EXPECT_TRUE(near(rgba(px, 44, 10), back, 2)) << "half the bar is empty";
+    EXPECT_TRUE(near(rgba(px, 35, 10), {0, 0, 0, 255}, 2)) << "nothing left of it";
     ASSERT_TRUE(f->healthbar->healthbarfront);
     const auto front = f->healthbar->healthbarfront->image; // kept alive to look for it
     f->status = {status("alternate_blind", "")};
     const auto blind = render();
     // The cover spans y 215..305: row 10; the bar above it is gone.
-    EXPECT_TRUE(near(rgba(blind, 41, 10), {0, 0xFF, 0, 255}, 2)) << "the cover";
+    EXPECT_TRUE(near(rgba(blind, 38, 10), {0, 0xFF, 0, 255}, 2)) << "the cover";
     EXPECT_FALSE(onscreen(front.get())) << "the bar under the cover is off the screen";
     EXPECT_EQ(f->blindshadowtext->textfield->get_text(), "Blind");
 }

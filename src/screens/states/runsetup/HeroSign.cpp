@@ -1,0 +1,109 @@
+#include "states/runsetup/HeroSign.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "dyn/Dict.h"
+#include "dyn/Value.h"
+#include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/art/Art.h"
+#include "game/locale/LineFit.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/Game.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Text.h"
+
+namespace states {
+
+namespace {
+
+using Episode = elements::templates::EpisodeTemplate;
+
+// The sign's cream face, in logical units: the width its lines fit in, their spacing and the
+// band between the name and the difficulty they are centred in.
+constexpr double WIDTH = 900, LINE = 62, GAP = 40, TOP = 80, BOTTOM = 690;
+constexpr int DARKBROWN = 0x6B3A14;
+
+struct Row {
+    std::string text;
+    int colour;
+    double before; // the extra space above it
+};
+
+void add(std::vector<Row>& rows, const std::vector<std::string>& lines, int colour, double before) {
+    for (const auto& line : LineFit::wrapped(lines, WIDTH, MyLocale::state().legiblefont)) {
+        rows.push_back({line, colour, before});
+        before = 0;
+    }
+}
+
+std::shared_ptr<Episode> firstepisode(const elements::templates::CharacterTemplate& hero) {
+    std::shared_ptr<Episode> first;
+    for (const auto& e : hero.episodes)
+        if (e && (!first || e->level < first->level)) first = e;
+    return first;
+}
+
+std::string filled(const std::string& text, const char* key, std::int32_t n) {
+    auto vars = std::make_shared<dyn::Dict>();
+    vars->set(key, dyn::Value(std::to_string(n)));
+    return MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars));
+}
+
+// The cards two to a line, the skill cards last.
+std::vector<std::string> cardlines(const elements::templates::FighterTemplate& t) {
+    std::vector<std::string> names;
+    for (const auto* list : {&t.equipment, &t.skills})
+        for (const auto& n : *list) names.push_back(MyLocale::translate(n));
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < names.size(); i += 2)
+        out.push_back(i + 1 < names.size() ? names[i] + ",  " + names[i + 1] : names[i]);
+    return out;
+}
+
+// What the hero's first episode starts it with; the finale's door, whose party is every
+// contestant, tells its rules.
+void addstart(std::vector<Row>& rows, const elements::templates::CharacterTemplate& hero) {
+    const auto episode = firstepisode(hero);
+    if (!episode) return;
+    if (!episode->fightertemplate || hero.name == "Backstage") {
+        std::vector<std::string> rules;
+        for (const auto& r : episode->rulesdescription) rules.push_back(MyLocale::translate(r));
+        add(rows, rules, DARKBROWN, GAP);
+        return;
+    }
+    const auto& t = *episode->fightertemplate;
+    add(rows,
+        {filled("[heart] {hp} health", "hp", t.health) + "      " +
+         filled("{dice} dice", "dice", t.dice)},
+        DARKBROWN, GAP);
+    add(rows, {MyLocale::translate("Starting cards")}, lumenkit::Col::RED, GAP / 2);
+    add(rows, cardlines(t), lumenkit::Col::BROWN, 0);
+}
+
+} // namespace
+
+void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const std::string& progress,
+                    double x, double y) {
+    std::vector<Row> rows;
+    add(rows, Game::splittrimandtranslate(hero.initialdescription, "|"), lumenkit::Col::BROWN, 0);
+    if (progress != hero.initialdescription)
+        add(rows, Game::splittrimandtranslate(progress, "|"), DARKBROWN, GAP / 2);
+    addstart(rows, hero);
+    double height = 0;
+    for (const Row& r : rows) height += r.before + LINE;
+    double at = y + TOP + (BOTTOM - TOP - height) / 2;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        at += rows[i].before;
+        Art::gettextfield("hero" + std::to_string(i))
+            .drawno_translate(x, at, rows[i].text, rows[i].colour, 1.0,
+                              MyLocale::state().legiblefont, lumenkit::Text::CENTER);
+        at += LINE;
+    }
+}
+
+} // namespace states

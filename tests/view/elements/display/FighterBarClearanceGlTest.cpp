@@ -1,0 +1,115 @@
+#include "support/game/ShippedScreenFixture.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "elements/display/FighterHud.h"
+#include "elements/display/FighterView.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/special/JesterEnemy.h"
+#include "elements/special/Monstermode.h"
+#include "elements/templates/FighterTemplate.h"
+#include "game/art/Art.h"
+#include "game/data/Cells.h"
+#include "game/data/Gamedata.h"
+#include "game/state/StageSize.h"
+#include "lumenkit/Gfx.h"
+
+namespace {
+
+// Every enemy of the shipped game (the tables' fighters, the finale's contestants and the
+// Jester of each level) where a fight stands it, drawn from the shipped art on Mesa at a
+// 1280 x 720 window, first alone through its idle motion and then its name and health bar
+// alone: the two drawings share no pixel, so no stat of the enemy's covers its figure.
+class FighterBarClearanceGlTest : public ShippedScreenFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        openshipped("test/shots/fighter_bars");
+        elements::JesterEnemy::init();
+        empty = shotafterframes(
+            1, [] {}, "empty.png");
+    }
+    void TearDown() override {
+        elements::JesterEnemy::state().reset();
+        ShippedScreenFixture::TearDown();
+    }
+    // The fighter of t where the fight's opening slides it, its stats shown.
+    static std::shared_ptr<elements::Fighter>
+    standing(const std::shared_ptr<elements::templates::FighterTemplate>& t) {
+        auto f = std::make_shared<elements::Fighter>();
+        f->name = t->name;
+        f->fightertemplate = t;
+        f->hp = f->maxhp = std::max(t->health, 1);
+        f->dice = std::max(t->dice, 1);
+        f->x = StageSize::current().width - 1343;
+        f->y = 5;
+        Art::changemonster(*f);
+        return f;
+    }
+    // The pixels of shot apart from the empty frame's.
+    std::vector<bool> drawn(const kit::gpu::Bitmap& shot) const {
+        std::vector<bool> out(static_cast<std::size_t>(shot.width * shot.height));
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const std::uint32_t a = shot.pixel(x, y), b = empty.pixel(x, y);
+                int most = 0;
+                for (int shift = 8; shift < 32; shift += 8)
+                    most = std::max(most, std::abs(static_cast<int>(a >> shift & 0xFF) -
+                                                   static_cast<int>(b >> shift & 0xFF)));
+                out[static_cast<std::size_t>(y * shot.width + x)] = most > 24;
+            }
+        return out;
+    }
+    // How many pixels of the fighter's figure its name, dice and health bar lie on.
+    int covered(const std::shared_ptr<elements::templates::FighterTemplate>& t,
+                const std::string& file) {
+        auto f = standing(t);
+        // Its idle loop's poses a quarter second apart, over a second.
+        std::vector<bool> body;
+        for (int pose = 0; pose < 4; ++pose) {
+            const auto shot = drawn(shotafterframes(
+                15,
+                [&] {
+                    elements::FighterView::animate(*f);
+                    elements::FighterView::show(*f, 0, 0, 0);
+                },
+                (file + "_body.png").c_str()));
+            if (body.empty()) body = shot;
+            for (std::size_t i = 0; i < shot.size(); ++i) body[i] = body[i] || shot[i];
+        }
+        f->cleanup();
+        const auto stats = drawn(shotafterframes(
+            1, [&] { elements::FighterHud::showcombatstats(*f, lumenkit::Gfx::RIGHT, 0, 0, 1); },
+            (file + "_stats.png").c_str()));
+        elements::FighterHud::removestats(*f);
+        f->dispose();
+        int both = 0;
+        for (std::size_t i = 0; i < body.size(); ++i) both += body[i] && stats[i];
+        return both;
+    }
+    kit::gpu::Bitmap empty;
+};
+
+TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
+    for (const auto& t : Gamedata::state().fightertemplates) {
+        if (t->combatAnimation.empty()) continue;
+        EXPECT_EQ(covered(t, Cells::lower(t->name)), 0)
+            << t->name << " (" << t->combatAnimation << ")";
+    }
+    // The finale's contestants, each fought in its hero's figure.
+    for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
+        EXPECT_EQ(covered(elements::Monstermode::createfightertemplate(hero),
+                          "contestant_" + Cells::lower(hero)),
+                  0)
+            << "the contestant " << hero;
+    for (int level = 1; level <= 6; ++level)
+        EXPECT_EQ(
+            covered(elements::JesterEnemy::gettemplate(level), "jester" + std::to_string(level)), 0)
+            << "the Jester of level " << level;
+}
+
+} // namespace
