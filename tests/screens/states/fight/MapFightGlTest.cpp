@@ -185,7 +185,11 @@ TEST_F(MapFightGlTest, AWonFightCountsItsExperienceAndTheMapComesBackWithTheNode
     EXPECT_EQ(node->type, Kind::EMPTY) << "the win cleared the node";
     const auto shot = step(1);
     save(shot, "levelup");
-    EXPECT_EQ(shot.pixel(1090 / 3 + 2, 1620 / 3 + 2) >> 8, LevelUpScreen::EARNED)
+    const auto first = LevelUpScreen::experiencebar(LevelUpScreen::bannery()).front();
+    EXPECT_EQ(shot.pixel(static_cast<int>((first.x + first.width / 2) / 3),
+                         static_cast<int>((first.y + first.height / 2) / 3)) >>
+                  8,
+              LevelUpScreen::EARNED)
         << "the bar's first section is earned";
     step(1, StageSize::current().widthmid,
          StageSize::current().heightmid + 660 + ExtendedGui::state().buttonheight / 2, 2);
