@@ -26,11 +26,17 @@ protected:
         player->equipment.clear();
         Game::set_player(player);
         MM::newrun();
-        // The cases' numbers, whatever the finale's table gives the Witch.
-        const auto witch = Gamedata::getfinalemember("Witch");
-        witch->health = 24;
-        witch->dice = 3;
-        witch->equipment = {"Cauldron", "Magic Missile", "Magic Missile", "Hex"};
+        // The cases' numbers, whatever the finale's table gives its heroes.
+        pin("Witch", {"Cauldron", "Magic Missile", "Magic Missile", "Hex"});
+        pin("Warrior", {"Rusty Sword", "Iron Shield", "Combat Roll"});
+        pin("Thief", {"Pocket Knife", "Hacksaw"});
+        pin("Jester", {"Juggling Ball", "Wind up Fist", "Juggling Ball"});
+    }
+    static void pin(const std::string& hero, std::vector<std::string> cards) {
+        const auto row = Gamedata::getfinalemember(hero);
+        row->health = 24;
+        row->dice = 3;
+        row->equipment = std::move(cards);
     }
     static void party(const std::vector<std::string>& names) {
         for (const auto& n : names) MM::add(n, false);
