@@ -88,6 +88,8 @@ private:
     Status enterAny(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
     static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
     static const ScriptFunction* sameForm(const Interp& in, const Code& c, const dyn::Function& f);
+    static bool takeEarlier(const Code& c, uint64_t serial);
+    static void remember(const Code& c, const ScriptFunction& sf, const Resolved* code);
     static V* place(CodeRun& r, const Code& c);
     static void writeName(CodeRun& r, const Code& c, const V& v);
     template <bool lean = false>

@@ -69,6 +69,7 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
                                                            const dyn::Function& f) {
     if (!c.callee || f.tag() == 0) return nullptr;
     auto& sf = static_cast<const ScriptFunction&>(f);
+    if (sf.interp() == &in && in.inPlace_ && takeEarlier(c, f.tag())) return &sf;
     if (!in.ofThisRun(sf) || in.resolvedFor(sf) != c.callee) return nullptr;
     c.calleeSerial = sf.serial();
     return &sf;
@@ -128,6 +129,27 @@ Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bo
     return otherwise();
 }
 
+// One of the functions called in place here before the last one becomes the last one again.
+bool Resolved::takeEarlier(const Code& c, uint64_t serial) {
+    for (Code::Known& k : c.earlier)
+        if (k.serial == serial) {
+            std::swap(k.serial, c.calleeSerial);
+            std::swap(k.callee, c.callee);
+            return true;
+        }
+    return false;
+}
+
+// The site's function called in place from now on; the one before it is remembered.
+void Resolved::remember(const Code& c, const ScriptFunction& sf, const Resolved* code) {
+    if (c.callee) {
+        std::move_backward(c.earlier.begin(), c.earlier.end() - 1, c.earlier.end());
+        c.earlier[0] = {c.calleeSerial, c.callee};
+    }
+    c.calleeSerial = sf.serial();
+    c.callee = code;
+}
+
 // Whether n arguments reach the function's parameters in order, as the interpreter fits
 // them: as many as it declares, or fewer, every one left out optional (the list's room past
 // the arguments holds null, the value such a parameter takes).
@@ -152,8 +174,7 @@ bool Resolved::fitsInOrder(const ScriptFunction& sf, size_t n) {
         if (c.run == runCallBare) c.run = runCall;
         return in.callScript(sf, args.first(n), out);
     }
-    c.calleeSerial = sf.serial();
-    c.callee = code;
+    remember(c, sf, code);
     return code->enterFrom(in, args.data(), out, sf);
 }
 

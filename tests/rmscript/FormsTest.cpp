@@ -413,6 +413,31 @@ TEST(Forms, ArgumentsThatChangeAnEarlierOneRunAlike) {
     expectEachAgrees(programs);
 }
 
+// A site that takes its function from a table meets each again: handlers of other arities
+// and frame sizes, more of them than the site remembers, one replaced while the loop runs,
+// closures made anew per pass, and methods and bare calls that rotate so.
+TEST(Forms, SitesCallingManyFunctionsInTurnRunAlike) {
+    const char* programs[] = {
+        "function a(s, v) { s.n += v; return 1; } function b(s, v) { var x = v * 2; var y = x + "
+        "1; var z = [x, y]; s.n -= z[1]; return 2; } function c(s) { return s.n; } function f() "
+        "{ var hs = [a, b, c, a]; var s = {n: 0}; var t = 0; for (i in 0...12) t += hs[i % 4](s, "
+        "i); return [t, s.n]; } f()",
+        "function f() { var hs = []; for (k in 0...6) hs.push(function(x) { return x * k; }); var "
+        "t = 0; for (i in 0...30) { t += hs[i % 6](i); if (i == 14) hs[2] = function(x) { return "
+        "-x; }; } return t; } f()",
+        "function f() { var t = 0; for (i in 0...9) { var g = i % 2 == 0 ? function(x) { return x "
+        "+ i; } : function(x, y) { return x - y; }; t += g(i, 2); } return t; } f()",
+        "function p() { return 1; } function q() { var a = 2; var b = 3; return a * b; } function "
+        "f() { var hs = [p, q, p]; var t = 0; for (i in 0...7) t += hs[i % 3](); return t; } f()",
+        "function f() { var os = [{m: function(x) { return x + 1; }}, {m: function(x, y) { return "
+        "x * 2; }}, {m: function() { return 7; }}]; var t = 0; for (i in 0...10) t += os[i % "
+        "3].m(i); return t; } f()",
+        "function one(x) { return x; } function two(x) { return x + x; } function h(k) { var hs = "
+        "[one, two, h]; return k < 1 ? 1 : hs[k % 2](k) + hs[2](k - 1); } h(9)",
+    };
+    expectEachAgrees(programs);
+}
+
 // Methods of arrays and texts: called with the arguments they take, with fewer or more,
 // on a receiver a callback replaces, on values that have no such method.
 TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
