@@ -48,6 +48,17 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     return Status::Ok;
 }
 
+// One of the functions called in place here before the last one becomes the last one again.
+[[gnu::always_inline]] inline bool Resolved::takeEarlier(const Code& c, uint64_t serial) {
+    for (Code::Known& k : c.earlier)
+        if (k.serial == serial) {
+            std::swap(k.serial, c.calleeSerial);
+            std::swap(k.callee, c.callee);
+            return true;
+        }
+    return false;
+}
+
 // The function this site called in place last time, bound again: everything that made
 // the call possible then holds for the same function now, but the operator table and
 // the switch.
@@ -56,7 +67,7 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     if (!bound || !bound->isFunction()) return nullptr;
     const dyn::Function& f = bound->asFunction();
     // Only script functions carry tags, their serials.
-    if (f.tag() != c.calleeSerial) [[unlikely]]
+    if (f.tag() != c.calleeSerial && !takeEarlier(c, f.tag())) [[unlikely]]
         return sameForm(in, c, f);
     auto& sf = static_cast<const ScriptFunction&>(f);
     return sf.interp() == &in && in.inPlace_ ? &sf : nullptr;
@@ -69,7 +80,6 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
                                                            const dyn::Function& f) {
     if (!c.callee || f.tag() == 0) return nullptr;
     auto& sf = static_cast<const ScriptFunction&>(f);
-    if (sf.interp() == &in && in.inPlace_ && takeEarlier(c, f.tag())) return &sf;
     if (!in.ofThisRun(sf) || in.resolvedFor(sf) != c.callee) return nullptr;
     c.calleeSerial = sf.serial();
     return &sf;
@@ -127,17 +137,6 @@ Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bo
     r.in.markCall(site);
     if (const ScriptFunction* sf = r.in.ownFunction(bound)) return callFirst(r, c, *sf, args, out);
     return otherwise();
-}
-
-// One of the functions called in place here before the last one becomes the last one again.
-bool Resolved::takeEarlier(const Code& c, uint64_t serial) {
-    for (Code::Known& k : c.earlier)
-        if (k.serial == serial) {
-            std::swap(k.serial, c.calleeSerial);
-            std::swap(k.callee, c.callee);
-            return true;
-        }
-    return false;
 }
 
 // The site's function called in place from now on; the one before it is remembered.
@@ -221,11 +220,18 @@ Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
     return callOther(r, c, c.a->e, bound, none, out, [&] { return callNamed(r, c, none, out); });
 }
 
-// Any other callee is evaluated, then called through the interpreter.
+// Any other callee is evaluated, then called: a function of this run's tree in place, as
+// a leaf's is (a handler taken from a table), anything else through the interpreter. The
+// call was marked before the callee ran, so the body is entered as callScript enters it.
 [[gnu::noinline]] Status Resolved::callNamed(CodeRun& r, const Code& c, ArgList& args, Value& out) {
     Value fn;
     Status st = eval(r, *c.a, fn);
-    return st != Status::Ok ? st : r.in.callValue(fn, args.first(c.list.size()), c.a->e, out);
+    if (st != Status::Ok) return st;
+    if (const ScriptFunction* sf = again(r.in, c, &fn))
+        if (args.size() >= static_cast<size_t>(c.callee->slots_))
+            return c.callee->enterFrom(r.in, args.data(), out, *sf);
+    if (const ScriptFunction* sf = r.in.ownFunction(&fn)) return callFirst(r, c, *sf, args, out);
+    return r.in.callValue(fn, args.first(c.list.size()), c.a->e, out);
 }
 
 // A function kept in the record of a script object.

@@ -434,6 +434,9 @@ TEST(Forms, SitesCallingManyFunctionsInTurnRunAlike) {
         "3].m(i); return t; } f()",
         "function one(x) { return x; } function two(x) { return x + x; } function h(k) { var hs = "
         "[one, two, h]; return k < 1 ? 1 : hs[k % 2](k) + hs[2](k - 1); } h(9)",
+        "function one(x) { return x; } function two(x, ?y) { var z = [x]; return z[0] + 1; } "
+        "function pick(k) { return k % 3 == 0 ? one : k % 3 == 1 ? two : null; } function f() { "
+        "var t = 0; for (i in 0...8) t += pick(i)(i); return t; } f()",
     };
     expectEachAgrees(programs);
 }
