@@ -119,7 +119,7 @@ enum class Opcode : uint8_t {
     Switch,       // an Int a finds its case in the table cases b to b + c, from also; else runs on
     Case,         // jumps when a case value b equals the subject a
     Call,         // R[c] = the call of code, its arguments the operands args a to a + b
-    Method,       // the same for a method call
+    Method,       // the same for a method call, its object in R[also] when it is not a leaf
     Declare,      // a program's loop variable a declared (none: -1), R[c] the count of
                   // declarations before
     Bind,         // its pass's value R[c] in root local b's cell (slot a)

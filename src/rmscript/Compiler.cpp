@@ -739,11 +739,16 @@ void Compiler::call(const Code& c, int d, int target) {
         args.push_back({v.reg, v.k, v.reg >= locals_});
     }
     bool method = c.e->a->kind == K::EField;
+    // A method's object that is not a leaf runs after the arguments, as the resolved form
+    // runs it before it looks for the method.
+    int object = -1;
+    if (method && !c.a->isLeaf()) node(*c.a, d + 1, object = temp(), false);
     size_t at = impure({.op = method ? Opcode::Method : Opcode::Call,
                         .dropped = target < 0,
                         .a = static_cast<int32_t>(args_.size()),
                         .b = static_cast<int32_t>(args.size()),
                         .c = out,
+                        .also = object,
                         .depth = d,
                         .code = &c});
     args_.insert(args_.end(), args.begin(), args.end());

@@ -183,6 +183,7 @@ private:
     static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
     static Status callCopy(CodeRun& r, const Code& c, V fn, ArgList& args, V& out);
     static Status callEvaluated(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static Status methodOf(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status callHost(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status callBuiltin(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status global(CodeRun& r, const Code& c, V& out);

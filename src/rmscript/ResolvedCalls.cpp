@@ -292,7 +292,8 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     }
     r.in.nesting_ = nesting;
     Status st = i.op == Opcode::Call ? Resolved::callArgs(r, c, args, R[i.c])
-                                     : Resolved::methodWith(r, c, args, R[i.c]);
+                : i.also < 0         ? Resolved::methodWith(r, c, args, R[i.c])
+                                     : Resolved::methodOf(r, c, R[i.also], args, R[i.c]);
     r.in.nesting_ = nesting - i.depth;
     return st;
 }
@@ -378,6 +379,11 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
                                                  Value& out) {
     Value obj;
     if (Status st = eval(r, *c.a, obj); st != Status::Ok) return st;
+    return methodOf(r, c, obj, args, out);
+}
+
+// The method of the object found, its arguments made.
+Status Resolved::methodOf(CodeRun& r, const Code& c, const Value& obj, ArgList& args, Value& out) {
     if (!obj.isObject()) return callHost(r, c, obj, args, out);
     return callField(r, c, obj, args, out);
 }

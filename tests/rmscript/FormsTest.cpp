@@ -441,6 +441,25 @@ TEST(Forms, SitesCallingManyFunctionsInTurnRunAlike) {
     expectEachAgrees(programs);
 }
 
+// A method whose object is not a name: the object is made after the arguments, which may
+// replace it; a call that makes it marks its own call; a null one raises where it stands.
+TEST(Forms, MethodsOfObjectsThatAreNotNamesRunAlike) {
+    const char* programs[] = {
+        "function f() { var log = []; var o = {m: function(x) { log.push('m' + x); return x; }}; "
+        "var g = function(k) { log.push('g' + k); return o; }; g(1).m(g(2).m(3)); return log; } "
+        "f()",
+        "function f() { var a = [{m: function(x) { return 1; }}]; return a[0].m(a[0] = {m: "
+        "function(x) { return 2; }}); } f()",
+        "function f() { var a = [[], []]; for (i in 0...5) a[i % 2].push(i); return a[0].length * "
+        "10 + a[1].length; } f()",
+        "function f() { var o = {in: {m: function(x, y) { return x - y; }}}; var t = 0; for (i in "
+        "0...4) t += o.in.m(i, 1); return t; } f()",
+        "function f() { var a = [null]; return a[0].m(1); } f()",
+        "function f() { var a = [3]; return a[0].m(1); } f()",
+    };
+    expectEachAgrees(programs);
+}
+
 // Methods of arrays and texts: called with the arguments they take, with fewer or more,
 // on a receiver a callback replaces, on values that have no such method.
 TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
