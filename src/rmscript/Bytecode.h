@@ -118,7 +118,8 @@ enum class Opcode : uint8_t {
     SetIndex,     // a[b] = R[c] (or kc), its value also into R[also]
     Switch,       // an Int a finds its case in the table cases b to b + c, from also; else runs on
     Case,         // jumps when a case value b equals the subject a
-    Call,         // R[c] = the call of code, its arguments the operands args a to a + b
+    Call,         // R[c] = the call of code, its arguments the operands args a to a + b; a
+                  // callee that is not a name in R[also], when it is made here
     Method,       // the same for a method call, its object in R[also] when it is not a leaf
     Declare,      // a program's loop variable a declared (none: -1), R[c] the count of
                   // declarations before

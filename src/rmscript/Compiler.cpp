@@ -740,9 +740,12 @@ void Compiler::call(const Code& c, int d, int target) {
     }
     bool method = c.e->a->kind == K::EField;
     // A method's object that is not a leaf runs after the arguments, as the resolved form
-    // runs it before it looks for the method.
+    // runs it before it looks for the method. So does a callee that is not a name, which
+    // that form runs once it has marked the call: only one that cannot tell, as it runs no
+    // code, and not where an operator table may run code for its operators.
     int object = -1;
-    if (method && !c.a->isLeaf()) node(*c.a, d + 1, object = temp(), false);
+    if (!c.a->isLeaf() && (method || (!guards_ && pure(c.a))))
+        node(*c.a, d + 1, object = temp(), false);
     size_t at = impure({.op = method ? Opcode::Method : Opcode::Call,
                         .dropped = target < 0,
                         .a = static_cast<int32_t>(args_.size()),

@@ -4,6 +4,7 @@
 
 #include "dyn/MethodTable.h"
 #include "dyn/Value.h"
+#include "rmscript/ArgList.h"
 #include "rmscript/Bytecode.h"
 #include "rmscript/Cell.h"
 #include "rmscript/Signals.h"
@@ -43,6 +44,8 @@ public:
 private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
+    // A callee made before the call was marked, which nothing could tell.
+    static Status callMade(CodeRun& r, const Instr& i, ArgList& args);
     static bool hold(CodeRun& r, const int32_t* row);
     static void newCell(Ref<Cell>& cell, dyn::Value& v);
     static void passCell(Ref<Cell>& cell, dyn::Value& v);

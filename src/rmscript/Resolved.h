@@ -181,6 +181,7 @@ private:
     static Status callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf, ArgList& args,
                             V& out);
     static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static Status calledValue(CodeRun& r, const Code& c, const V& fn, ArgList& args, V& out);
     static Status callCopy(CodeRun& r, const Code& c, V fn, ArgList& args, V& out);
     static Status callEvaluated(CodeRun& r, const Code& c, ArgList& args, V& out);
     static Status methodOf(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);

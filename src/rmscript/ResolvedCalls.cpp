@@ -220,18 +220,24 @@ Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
     return callOther(r, c, c.a->e, bound, none, out, [&] { return callNamed(r, c, none, out); });
 }
 
-// Any other callee is evaluated, then called: a function of this run's tree in place, as
-// a leaf's is (a handler taken from a table), anything else through the interpreter. The
-// call was marked before the callee ran, so the body is entered as callScript enters it.
-[[gnu::noinline]] Status Resolved::callNamed(CodeRun& r, const Code& c, ArgList& args, Value& out) {
-    Value fn;
-    Status st = eval(r, *c.a, fn);
-    if (st != Status::Ok) return st;
+// A callee's value called, the call marked: a function of this run's tree in place, as a
+// leaf's is (a handler taken from a table), anything else through the interpreter. The
+// body is entered as callScript enters it.
+[[gnu::always_inline]] inline Status
+Resolved::calledValue(CodeRun& r, const Code& c, const Value& fn, ArgList& args, Value& out) {
     if (const ScriptFunction* sf = again(r.in, c, &fn))
         if (args.size() >= static_cast<size_t>(c.callee->slots_))
             return c.callee->enterFrom(r.in, args.data(), out, *sf);
     if (const ScriptFunction* sf = r.in.ownFunction(&fn)) return callFirst(r, c, *sf, args, out);
     return r.in.callValue(fn, args.first(c.list.size()), c.a->e, out);
+}
+
+// Any other callee is evaluated once the call is marked, then called.
+[[gnu::noinline]] Status Resolved::callNamed(CodeRun& r, const Code& c, ArgList& args, Value& out) {
+    Value fn;
+    Status st = eval(r, *c.a, fn);
+    if (st != Status::Ok) return st;
+    return calledValue(r, c, fn, args, out);
 }
 
 // A function kept in the record of a script object.
@@ -291,11 +297,20 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
             new (to) Value(x->k ? *x->k : R[x->reg]);
     }
     r.in.nesting_ = nesting;
-    Status st = i.op == Opcode::Call ? Resolved::callArgs(r, c, args, R[i.c])
-                : i.also < 0         ? Resolved::methodWith(r, c, args, R[i.c])
-                                     : Resolved::methodOf(r, c, R[i.also], args, R[i.c]);
+    Status st = i.also >= 0            ? callMade(r, i, args)
+                : i.op == Opcode::Call ? Resolved::callArgs(r, c, args, R[i.c])
+                                       : Resolved::methodWith(r, c, args, R[i.c]);
     r.in.nesting_ = nesting - i.depth;
     return st;
+}
+
+// The same for a callee or an object made by the compiled code, in R[also].
+[[gnu::noinline]] Status Machine::callMade(CodeRun& r, const Instr& i, ArgList& args) {
+    const Code& c = *i.code;
+    Value* R = r.slots;
+    if (i.op == Opcode::Method) return Resolved::methodOf(r, c, R[i.also], args, R[i.c]);
+    r.in.markCall(c.a->e);
+    return Resolved::calledValue(r, c, R[i.also], args, R[i.c]);
 }
 
 // The same when the object is a leaf and every argument a constant or a local: each is
