@@ -437,6 +437,9 @@ TEST(Forms, SitesCallingManyFunctionsInTurnRunAlike) {
         "function one(x) { return x; } function two(x, ?y) { var z = [x]; return z[0] + 1; } "
         "function pick(k) { return k % 3 == 0 ? one : k % 3 == 1 ? two : null; } function f() { "
         "var t = 0; for (i in 0...8) t += pick(i)(i); return t; } f()",
+        "function f() { var hs = null; return hs[0](1); } f()",
+        "function f() { var hs = [1, null]; var t = 0; for (i in 0...2) t += hs[i](t); return t; "
+        "} f()",
     };
     expectEachAgrees(programs);
 }
