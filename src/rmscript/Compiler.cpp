@@ -816,13 +816,29 @@ void Compiler::select(const Code& c, int d, int target) {
 // (or in a register dropped after it). Break and continue signals reach the loops here.
 void Compiler::fallback(const Code& c, int d, int target) {
     int mark = top_;
-    size_t at = impure({.op = Opcode::Fallback,
-                        .dropped = target < 0,
-                        .c = reserve(target),
-                        .depth = d - 1,
-                        .code = &c});
+    Instr i{.op = Opcode::Fallback,
+            .dropped = target < 0,
+            .c = reserve(target),
+            .depth = d - 1,
+            .code = &c};
+    if (fieldInPlace(c)) {
+        // o.f op= k on a local object and a local or a constant: tried in place first.
+        i.op = Opcode::FieldCompound;
+        i.bop = opOf(c);
+        i.a = c.a->slot;
+        i.b = c.b->leaf == Code::Leaf::Local ? c.b->slot : 0;
+        i.kb = c.b->leaf == Code::Leaf::Local ? nullptr : &c.b->e->value;
+        i.at = c.b->e;
+    }
+    size_t at = impure(i);
     top_ = mark;
     loopExits(at);
+}
+
+bool Compiler::fieldInPlace(const Code& c) const {
+    auto local = [this](const Code* x) { return x->leaf == Code::Leaf::Local && held(x); };
+    return c.run == Resolved::runCompoundFieldInPlace && local(c.a) &&
+           (local(c.b) || c.b->leaf == Code::Leaf::Const);
 }
 
 // Where the operation at `at` goes on a break or a continue signal: the innermost loop's.

@@ -102,6 +102,7 @@ private:
     static void rootsIn(const Code* c, std::vector<int>& names, std::vector<int>& own);
     static bool rootWrites(const Code* c, int slot);
     bool held(const Code* c) const;
+    bool fieldInPlace(const Code& c) const;
     bool writes(const Code& b, const Code& name) const;
     bool mayChange(const Code& b, const Code& x) const;
     void condition(const Code& c, int d, bool sense, Label& to, bool guarded);

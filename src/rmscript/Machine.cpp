@@ -429,6 +429,20 @@ void Machine::passCell(Ref<Cell>& cell, Value& v) {
 }
 
 // x op= y on a number in a name's cell, where it stands; false, nothing written, otherwise.
+// As the resolved form updates such a field in place: nothing has run when it cannot.
+RM_WORK bool Machine::fieldCompound(Interp& in, const Instr& i, Value* R) {
+    const Value& k = i.kb ? *i.kb : R[i.b];
+    Value* at = in.binops_.isNull() ? Resolved::fieldOf(in, i.code->e->a.get(), &R[i.a]) : nullptr;
+    Scalar s;
+    if (!at || !at->isNumber() || !k.isNumber() ||
+        !Operators::compoundNumber(i.bop, at->asNumber(), k.asNumber(), s)) [[unlikely]]
+        return false;
+    s.store(*at);
+    if (!i.dropped) s.store(R[i.c]);
+    in.curExpr_ = i.at;
+    return true;
+}
+
 RM_WORK bool Machine::cellCompound(CodeRun& r, const Instr& i) {
     Value* v = cellOf(r, *i.code->a);
     return v && compoundInPlace(i.bop, *v, i.kb ? *i.kb : r.slots[i.b],
@@ -621,6 +635,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&RootStep,
                                       &&ElementCheck,
                                       &&ElementCompound,
+                                      &&FieldCompound,
                                       &&CellCompound,
                                       &&CellStep,
                                       &&Unary,
@@ -895,6 +910,10 @@ ElementCompound:
     RM_NAME();
     if (!compoundElement(ip->bop, RM_A, RM_B, ip->kc ? *ip->kc : R[ip->also],
                          ip->dropped ? nullptr : &R[ip->c])) [[unlikely]]
+        goto Fallback;
+    RM_NEXT();
+FieldCompound:
+    if (!fieldCompound(in, *ip, R)) [[unlikely]]
         goto Fallback;
     RM_NEXT();
 CellCompound:

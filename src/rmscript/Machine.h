@@ -51,6 +51,7 @@ private:
     static void passCell(Ref<Cell>& cell, dyn::Value& v);
     static void bitwiseAt(const Instr& i, dyn::Value* R);
     static bool cellCompound(CodeRun& r, const Instr& i);
+    static bool fieldCompound(Interp& in, const Instr& i, dyn::Value* R);
     static void declareRoot(Interp& in, Ref<Cell>& cell, int sym, dyn::Value& v);
     static bool cellStep(CodeRun& r, const Instr& i);
     static dyn::Value* cellOf(CodeRun& r, const Code& name);

@@ -463,6 +463,24 @@ TEST(Forms, MethodsOfObjectsThatAreNotNamesRunAlike) {
     expectEachAgrees(programs);
 }
 
+// A field of a local record updated by a local or a constant: numbers in place, anything
+// else (a text, a missing field, another kind, a division by zero, a bit operator) as the
+// resolved form runs it, the statement's value kept or dropped.
+TEST(Forms, FieldsUpdatedByLeavesRunAlike) {
+    const char* programs[] = {
+        "function f(o, k) { for (i in 0...4) { o.n += k; o.m -= 1; o.n *= 2; } var t = (o.m += "
+        "k); return [o.n, o.m, t]; } f({n: 1, m: 2.5}, 3)",
+        "function f(o, k) { o.s += k; o.s += 1; return o.s; } f({s: 'a'}, 'b')",
+        "function f(o, k) { o.none += k; return o.none; } f({n: 1}, 2)",
+        "function f(o, k) { o.n /= k; o.m %= k; return [o.n, o.m]; } f({n: 3, m: 5}, 0)",
+        "function f(o, k) { o.n |= k; o.n <<= 2; o.n ^= 1; return o.n; } f({n: 1}, 6)",
+        "function f(o, k) { o.n += k; return o.n; } f({n: 2147483647}, 1)",
+        "function f(o, k) { o.n += k; return o.n; } f([1], 1)",
+        "function f(o, k) { o.n += k; return o.n; } f(null, 1)",
+    };
+    expectEachAgrees(programs);
+}
+
 // Methods of arrays and texts: called with the arguments they take, with fewer or more,
 // on a receiver a callback replaces, on values that have no such method.
 TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
