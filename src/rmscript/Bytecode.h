@@ -63,6 +63,7 @@ enum class Opcode : uint8_t {
     RootStep,        // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
     ElementCheck,    // to, unless a is an array
     ElementCompound, // a[b] op= R[also] (or kc) on a number element, into R[c]; else the same
+    FieldCheck,      // to, unless R[a] is a script object whose field of code holds a number
     FieldCompound,   // the field of code of a script object R[a] op= R[b] (or kb) on numbers,
                      // into R[c]; else runs code as Fallback does
     CellCompound,    // the same on the cell of code's name, a boxed or a captured one

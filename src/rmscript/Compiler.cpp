@@ -815,30 +815,58 @@ void Compiler::select(const Code& c, int d, int target) {
 // The node runs by the resolved form at the nesting it counts there, its value in target
 // (or in a register dropped after it). Break and continue signals reach the loops here.
 void Compiler::fallback(const Code& c, int d, int target) {
+    if (fieldInPlace(c)) return fieldCompound(c, d, target);
+    resolvedRun(c, d, target);
+}
+
+void Compiler::resolvedRun(const Code& c, int d, int target) {
     int mark = top_;
-    Instr i{.op = Opcode::Fallback,
-            .dropped = target < 0,
-            .c = reserve(target),
-            .depth = d - 1,
-            .code = &c};
-    if (fieldInPlace(c)) {
-        // o.f op= k on a local object and a local or a constant: tried in place first.
-        i.op = Opcode::FieldCompound;
-        i.bop = opOf(c);
-        i.a = c.a->slot;
-        i.b = c.b->leaf == Code::Leaf::Local ? c.b->slot : 0;
-        i.kb = c.b->leaf == Code::Leaf::Local ? nullptr : &c.b->e->value;
-        i.at = c.b->e;
-    }
-    size_t at = impure(i);
+    size_t at = impure({.op = Opcode::Fallback,
+                        .dropped = target < 0,
+                        .c = reserve(target),
+                        .depth = d - 1,
+                        .code = &c});
     top_ = mark;
     loopExits(at);
 }
 
+// o.f op= y on a function's local record, y a leaf or a node that reads the same when run
+// again: a number field updated in place, anything else by the resolved form, which runs
+// the node again. That form reads the field before y, so one that cannot be read so (no
+// record, no number there) sends the run there before y runs.
 bool Compiler::fieldInPlace(const Code& c) const {
     auto local = [this](const Code* x) { return x->leaf == Code::Leaf::Local && held(x); };
-    return c.run == Resolved::runCompoundFieldInPlace && local(c.a) &&
-           (local(c.b) || c.b->leaf == Code::Leaf::Const);
+    if (!c.a || !c.b || !local(c.a)) return false;
+    if (c.run == Resolved::runCompoundFieldInPlace)
+        return local(c.b) || c.b->leaf == Code::Leaf::Const;
+    return c.run == Resolved::runCompoundField && !c.b->isLeaf() && rereadable(c.b);
+}
+
+void Compiler::fieldCompound(const Code& c, int d, int target) {
+    c.e->a->key(); // found by number
+    int mark = top_;
+    Instr i{.op = Opcode::FieldCompound,
+            .bop = opOf(c),
+            .dropped = target < 0,
+            .a = c.a->slot,
+            .c = reserve(target),
+            .depth = d - 1,
+            .code = &c};
+    bool leaf = c.b->isLeaf();
+    Label& slow = label();
+    if (!leaf) jump(slow, emit({.op = Opcode::FieldCheck, .a = i.a, .code = &c}));
+    Operand v = operand(*c.b, d + 1, false);
+    i.b = v.reg;
+    i.kb = v.k;
+    i.at = v.at;
+    loopExits(impure(i));
+    top_ = mark;
+    if (leaf) return;
+    Label& past = label();
+    jump(past, emit({.op = Opcode::Jump}));
+    place(slow);
+    resolvedRun(c, d, target);
+    place(past);
 }
 
 // Where the operation at `at` goes on a break or a continue signal: the innermost loop's.

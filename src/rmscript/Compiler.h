@@ -103,6 +103,8 @@ private:
     static bool rootWrites(const Code* c, int slot);
     bool held(const Code* c) const;
     bool fieldInPlace(const Code& c) const;
+    void fieldCompound(const Code& c, int d, int target);
+    void resolvedRun(const Code& c, int d, int target);
     bool writes(const Code& b, const Code& name) const;
     bool mayChange(const Code& b, const Code& x) const;
     void condition(const Code& c, int d, bool sense, Label& to, bool guarded);

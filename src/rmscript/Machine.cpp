@@ -429,17 +429,23 @@ void Machine::passCell(Ref<Cell>& cell, Value& v) {
 }
 
 // x op= y on a number in a name's cell, where it stands; false, nothing written, otherwise.
+// The number field such an update finds in place, with no operator table to answer first.
+RM_WORK Value* Machine::numberField(Interp& in, const Instr& i, Value* R) {
+    Value* at = in.binops_.isNull() ? Resolved::fieldOf(in, i.code->e->a.get(), &R[i.a]) : nullptr;
+    return at && at->isNumber() ? at : nullptr;
+}
+
 // As the resolved form updates such a field in place: nothing has run when it cannot.
 RM_WORK bool Machine::fieldCompound(Interp& in, const Instr& i, Value* R) {
     const Value& k = i.kb ? *i.kb : R[i.b];
-    Value* at = in.binops_.isNull() ? Resolved::fieldOf(in, i.code->e->a.get(), &R[i.a]) : nullptr;
+    Value* at = numberField(in, i, R);
     Scalar s;
-    if (!at || !at->isNumber() || !k.isNumber() ||
-        !Operators::compoundNumber(i.bop, at->asNumber(), k.asNumber(), s)) [[unlikely]]
+    if (!at || !k.isNumber() || !Operators::compoundNumber(i.bop, at->asNumber(), k.asNumber(), s))
+        [[unlikely]]
         return false;
     s.store(*at);
     if (!i.dropped) s.store(R[i.c]);
-    in.curExpr_ = i.at;
+    if (i.at) in.curExpr_ = i.at;
     return true;
 }
 
@@ -635,6 +641,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&RootStep,
                                       &&ElementCheck,
                                       &&ElementCompound,
+                                      &&FieldCheck,
                                       &&FieldCompound,
                                       &&CellCompound,
                                       &&CellStep,
@@ -911,6 +918,10 @@ ElementCompound:
     if (!compoundElement(ip->bop, RM_A, RM_B, ip->kc ? *ip->kc : R[ip->also],
                          ip->dropped ? nullptr : &R[ip->c])) [[unlikely]]
         goto Fallback;
+    RM_NEXT();
+FieldCheck:
+    if (!numberField(in, *ip, R)) [[unlikely]]
+        RM_JUMP(ip->to);
     RM_NEXT();
 FieldCompound:
     if (!fieldCompound(in, *ip, R)) [[unlikely]]

@@ -52,6 +52,7 @@ private:
     static void bitwiseAt(const Instr& i, dyn::Value* R);
     static bool cellCompound(CodeRun& r, const Instr& i);
     static bool fieldCompound(Interp& in, const Instr& i, dyn::Value* R);
+    static dyn::Value* numberField(Interp& in, const Instr& i, dyn::Value* R);
     static void declareRoot(Interp& in, Ref<Cell>& cell, int sym, dyn::Value& v);
     static bool cellStep(CodeRun& r, const Instr& i);
     static dyn::Value* cellOf(CodeRun& r, const Code& name);

@@ -463,10 +463,11 @@ TEST(Forms, MethodsOfObjectsThatAreNotNamesRunAlike) {
     expectEachAgrees(programs);
 }
 
-// A field of a local record updated by a local or a constant: numbers in place, anything
+// A field of a local record updated by a leaf or by arithmetic: numbers in place, anything
 // else (a text, a missing field, another kind, a division by zero, a bit operator) as the
-// resolved form runs it, the statement's value kept or dropped.
-TEST(Forms, FieldsUpdatedByLeavesRunAlike) {
+// resolved form runs it, the statement's value kept or dropped; the field is read before
+// the arithmetic, whose error comes second.
+TEST(Forms, FieldsOfLocalRecordsUpdatedRunAlike) {
     const char* programs[] = {
         "function f(o, k) { for (i in 0...4) { o.n += k; o.m -= 1; o.n *= 2; } var t = (o.m += "
         "k); return [o.n, o.m, t]; } f({n: 1, m: 2.5}, 3)",
@@ -477,6 +478,13 @@ TEST(Forms, FieldsUpdatedByLeavesRunAlike) {
         "function f(o, k) { o.n += k; return o.n; } f({n: 2147483647}, 1)",
         "function f(o, k) { o.n += k; return o.n; } f([1], 1)",
         "function f(o, k) { o.n += k; return o.n; } f(null, 1)",
+        "function f(o, k) { for (i in 0...3) { o.n += k * 2 + i; o.m -= (k % 3) * 1.5; } return "
+        "[o.n, o.m, o.n += -k]; } f({n: 1, m: 2}, 7)",
+        "function f(o, k) { o.n += k[0] + 1; return o.n; } f(null, null)",
+        "function f(o, k) { o.n += k[0] + 1; return o.n; } f({n: 1}, null)",
+        "function f(o, k) { o.n += k[0] + 1; return o.n; } f({n: 1}, [2])",
+        "function f(o, k) { o.n += k - 1; return o.n; } f({n: 'a'}, 1)",
+        "function f(o, k) { o.n /= k - 1; return o.n; } f({n: 4}, 1)",
     };
     expectEachAgrees(programs);
 }
