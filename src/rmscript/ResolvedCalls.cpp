@@ -81,7 +81,8 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     if (!c.callee || f.tag() == 0) return nullptr;
     auto& sf = static_cast<const ScriptFunction&>(f);
     if (!in.ofThisRun(sf) || in.resolvedFor(sf) != c.callee) return nullptr;
-    c.calleeSerial = sf.serial();
+    // Siblings called in turn (handlers made by one function) are each met again.
+    remember(c, sf, c.callee);
     return &sf;
 }
 
