@@ -102,6 +102,8 @@ private:
     int loopVariable(const Code& c, int& named);
     void framed(const Code& c, int mark, int var);
     bool heldWithFields(const Code& c, bool walks) const;
+    void heldCopy(const Code& c, int d, int target, std::vector<Restart>* restarts);
+    void copyByName(const Code& c, int d, int target, std::vector<Restart>& restarts);
     static bool restartable(const Code* s, bool inBlock);
     static bool writeFree(const Code* c);
     void elementField(const Code& c, int d, int target, bool guarded);

@@ -168,16 +168,8 @@ bool Compiler::heldLoop(const Code& c, int d, int target) {
     frames_.clear();
     held.op = Opcode::Hold;
     jump(walked, emit(held));
-    cached_ = true;
     bail_ = &bail;
-    if (fields) {
-        restarts_ = &restarts;
-        statements_.push_back({&c, 0});
-    }
-    node(c, d, target, false);
-    if (fields) statements_.pop_back();
-    restarts_ = nullptr;
-    cached_ = false;
+    heldCopy(c, d, target, fields ? &restarts : nullptr);
     held.op = Opcode::Release;
     jump(end, emit(held));
     if (walks) {
@@ -186,18 +178,34 @@ bool Compiler::heldLoop(const Code& c, int d, int target) {
     }
     restartStubs(restarts, held.a);
     place(walked);
-    if (fields) {
-        byName_ = true;
-        resuming_ = &restarts;
-        node(c, d, target, false);
-        resuming_ = nullptr;
-        byName_ = false;
-    } else {
+    if (fields)
+        copyByName(c, d, target, restarts);
+    else
         fallback(c, d, target);
-    }
     frames_ = std::move(outer);
     place(end);
     return true;
+}
+
+// The loop on its root locals in registers; restarts, where its fields may start statements
+// again, gathers them.
+void Compiler::heldCopy(const Code& c, int d, int target, std::vector<Restart>* restarts) {
+    cached_ = true;
+    restarts_ = restarts;
+    if (restarts) statements_.push_back({&c, 0});
+    node(c, d, target, false);
+    if (restarts) statements_.pop_back();
+    restarts_ = nullptr;
+    cached_ = false;
+}
+
+// The loop by name, as it compiles unheld, its statements' starts placed where restarts go on.
+void Compiler::copyByName(const Code& c, int d, int target, std::vector<Restart>& restarts) {
+    byName_ = true;
+    resuming_ = &restarts;
+    node(c, d, target, false);
+    resuming_ = nullptr;
+    byName_ = false;
 }
 
 // A loop whose field reads are all that keep it from being held is held all the same, where
