@@ -332,40 +332,40 @@ bool Compiler::quiet(const Code* c, bool fields) {
                            [fields](const Code* x) { return x && quiet(x, fields); });
     };
     auto named = [](const Code* c) { return c->e->a->kind == K::EIdent && isRoot(c->a); };
-    auto quiet = [fields](const Code* x) { return Compiler::quiet(x, fields); };
+    auto inner = [fields](const Code* x) { return quiet(x, fields); };
     if (!c) return true;
     switch (c->e->kind) {
     case K::EConst:
     case K::EBreak:
     case K::EContinue: return true;
     case K::EIdent: return isRoot(c) || c->leaf == Code::Leaf::Dynamic; // read where it stands
-    case K::EParent: return c->a && quiet(c->a);
-    case K::EField: return fields && c->a && quiet(c->a); // read only where no code runs
+    case K::EParent: return c->a && inner(c->a);
+    case K::EField: return fields && c->a && inner(c->a); // read only where no code runs
     case K::EBlock: return all(c->list);
-    case K::EVar: return c->run == Resolved::runRootVar && quiet(c->a);
+    case K::EVar: return c->run == Resolved::runRootVar && inner(c->a);
     case K::EBinop: {
         BinOp op = opOf(*c);
         if (!c->a || !c->b) return false;
         if (op == BinOp::Assign && c->e->a->kind == K::EArray)
-            return c->c && quiet(c->a) && quiet(c->c) && quiet(c->b);
-        if (op == BinOp::Assign || updating(op)) return named(c) && quiet(c->b);
-        return (combining(op) || op == BinOp::LOr || op == BinOp::LAnd) && quiet(c->a) &&
-               quiet(c->b);
+            return c->c && inner(c->a) && inner(c->c) && inner(c->b);
+        if (op == BinOp::Assign || updating(op)) return named(c) && inner(c->b);
+        return (combining(op) || op == BinOp::LOr || op == BinOp::LAnd) && inner(c->a) &&
+               inner(c->b);
     }
     case K::EUnop:
         if (unopOf(*c) == UnOp::Inc || unopOf(*c) == UnOp::Dec) return named(c);
-        return c->a && unopOf(*c) != UnOp::None && quiet(c->a);
-    case K::ETernary: return c->a && c->b && c->c && quiet(c->a) && quiet(c->b) && quiet(c->c);
-    case K::EIf: return c->a && c->b && quiet(c->a) && quiet(c->b) && quiet(c->c);
+        return c->a && unopOf(*c) != UnOp::None && inner(c->a);
+    case K::ETernary: return c->a && c->b && c->c && inner(c->a) && inner(c->b) && inner(c->c);
+    case K::EIf: return c->a && c->b && inner(c->a) && inner(c->b) && inner(c->c);
     case K::EWhile:
-    case K::EArray: return c->a && c->b && quiet(c->a) && quiet(c->b);
+    case K::EArray: return c->a && c->b && inner(c->a) && inner(c->b);
     case K::EFor:
-        return !c->boxed && c->a && c->b && ranged(*c->a) && c->a->a && c->a->b && quiet(c->a->a) &&
-               quiet(c->a->b) && quiet(c->b);
+        return !c->boxed && c->a && c->b && ranged(*c->a) && c->a->a && c->a->b && inner(c->a->a) &&
+               inner(c->a->b) && inner(c->b);
     case K::ESwitch:
-        return c->a && quiet(c->a) && quiet(c->c) &&
+        return c->a && inner(c->a) && inner(c->c) &&
                std::all_of(c->list.begin(), c->list.end(),
-                           [&](const Code* k) { return k && k->a && quiet(k->a) && all(k->list); });
+                           [&](const Code* k) { return k && k->a && inner(k->a) && all(k->list); });
     default: return false;
     }
 }
