@@ -116,6 +116,7 @@ enum class Opcode : uint8_t {
     Field,        // R[c] = a.name, code the field node
     ElementField, // R[c] = a[b].name, code the field node
     NameField,    // R[c] = name.name, code the field node of a name that is not a plain local
+    HeldField,    // R[c] = a.name where reading it runs no code; else to, nothing read
     SetField,     // a.name = b, code the assignment; its value also into R[c]
     SetNameField, // name.name = b, code the assignment to a name that is not a plain local
     SetIndex,     // a[b] = R[c] (or kc), its value also into R[also]

@@ -279,6 +279,17 @@ RM_WORK Status Machine::objectField(const Code& c, const Value& o, Value& out) {
     return Status::Ok;
 }
 
+// A held loop's field: a script object's, the length of an array or a text, or a host
+// object's data member, read where it stands; false, nothing read, for anything whose
+// reading may run code.
+RM_WORK bool Machine::plainField(Interp& in, const Code& c, const Value& o, Value& out) {
+    if (!in.plainFields_) return false;
+    if (o.isObject()) [[likely]]
+        return objectField(c, o, out) == Status::Ok;
+    bool stands = (c.length && (o.isArray() || o.isString())) || storedField(c, o);
+    return stands && fieldApart(in, c, o, out) == Status::Ok;
+}
+
 RM_WORK Status Machine::readField(Interp& in, const Code& c, const Value& o, Value& out) {
     if (in.plainFields_ && o.isObject()) [[likely]]
         return objectField(c, o, out);
@@ -690,6 +701,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&Field,
                                       &&ElementField,
                                       &&NameField,
+                                      &&HeldField,
                                       &&SetField,
                                       &&SetNameField,
                                       &&SetIndex,
@@ -1032,6 +1044,11 @@ NameField:
     if (Status st = nameField(r, *ip->code, R[ip->c]); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
+    RM_NEXT();
+HeldField:
+    RM_NAME();
+    if (!plainField(in, *ip->code, RM_A, R[ip->c])) [[unlikely]]
+        RM_JUMP(ip->to);
     RM_NEXT();
 SetField:
     RM_NAME();

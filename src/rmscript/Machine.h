@@ -70,6 +70,7 @@ private:
     static Status hostMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                              int nesting, const dyn::Value& obj, std::span<const dyn::Value> args);
     static Status objectField(const Code& c, const dyn::Value& o, dyn::Value& out);
+    static bool plainField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status nameField(CodeRun& r, const Code& c, dyn::Value& out);
     static void nameIndex(CodeRun& r, const Code& c, dyn::Value& out);

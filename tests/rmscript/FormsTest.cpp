@@ -803,4 +803,61 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
     expectEachAgrees(programs);
 }
 
+// Programs' loops that read fields, held in registers: records read where they stand; a
+// host object, a map, a text or null met in the middle of a pass, inside blocks that
+// declare, inner loops, conditions and ranges, goes on by name from its statement's start.
+TEST(Forms, HeldLoopsThatReadFieldsRunAlikeInBothForms) {
+    const char* programs[] = {
+        "var rs = [{a: 1, b: 2}, {a: 3}, 'xyz', [1, 2], {a: 5}]; var t = 0; for (r in rs) { var "
+        "x = r.a; var n = r.length; t += x == null ? n : x; } t",
+        "var x = 'out'; var rs = [{hp: 1}, {hp: 2}, fighter, {hp: 4}]; var t = []; for (i in "
+        "0...4) { var x = i; { var x = x * 10; var y = rs[i].hp; t[i] = x + y; } t[i] += x; } var "
+        "z = [t, x]; z",
+        "var rs = [{hp: 1}, fighter, {hp: 2}]; var k = 0; var t = 0; while (k < rs.length && "
+        "rs[k].hp != 7) { var c = rs[k]; t += c.hp * 10 + c.atk; k++; } var z = [t, k]; z",
+        "var t = 0; var rs = [{n: 2, atk: 1}, fighter, {n: 3, atk: 2}]; for (r in rs) { var m = "
+        "r.n; if (m == null) m = r.atk; for (j in 0...m) { var q = j + r.atk; t += q; } } t",
+        "var rs = [{hp: 1}, {hp: 2}, fighter]; var t = 0; for (i in 0...3) { var a = i * 2; for "
+        "(j in 0...3) { var b = rs[j].hp + a; t += b; } } t",
+        "var t = 0; var rs = [{hp: 9, atk: 1}, fighter, {hp: 1, atk: 2}]; for (r in rs) { if (r.hp "
+        "> 5) t += "
+        "1; else { var z = r.atk; t += z; } if (r.atk > 3) continue; t *= 2; if (t > 40) break; } "
+        "t",
+        "var x = 5; var t = 0; var rs = [{x: 1}, fighter, {x: 2}]; for (r in rs) { var x = r.hp; t "
+        "+= x == "
+        "null ? 100 : x; } var z = [t, x]; z",
+        "var m = map(); var t = 0; for (r in [{v: 1}, {v: 2}, m]) { var w = r.length; t += w == "
+        "null ? 1 : w; } t",
+        "var t = 0; var os = [{n: 1}, {n: 2}]; var i = 0; while (i < os.length) { var o = os[i]; "
+        "t += o.n; os[i] = fighter; i++; } var r = [t, os[0].hp]; r",
+        "var t = 0; var o = {n: 3}; for (i in 0...o.n) { var s = 'ab'; t += s.length + o.n; if (i "
+        "== 1) o = {n: fighter.atk}; } t",
+        "var t = 0; for (i in 0...3) { var p = numbers.length; var a = {v: i}; t += a.v + p + "
+        "fighter.atk; } t",
+        "var n = 0; var rs = [{v: 1}, fighter]; for (r in rs) { n++; var s = n + r.hp; n = s; } "
+        "n",
+        "var m = map(); m.set('v', 5); var t = 0; var x = 'o'; var rs = [{v: 1}, m, {v: 2}]; for "
+        "(r in rs) { var x = t + 1; { var y = x * 2; var w = r.v; t += y + (w == null ? 100 : w); "
+        "} t += x; } var z = [t, x]; z",
+        "var m = map(); var t = 0; var rs = [{v: 1}, m, {v: 4}]; for (r in rs) { var a = 3; for "
+        "(j in 0...2) { var b = a + j; var w = r.length; t += b; } t += a; } t",
+        "var t = 0; var rs = [{v: 1}, 'abc', {v: 2}]; var k = 0; while (k < 3) { var a = k; if "
+        "(rs[k].v == null) { var c = a * 5; t += c; } else t += a; k++; } t",
+    };
+    for (const char* program : programs) {
+        ASSERT_NO_THROW(rmscript::Parser().parseString(program)) << program;
+        expectFormsAgree(program, program, true);
+    }
+    // Without the host: what a field read meets may end the run where the walk ends it.
+    const char* failing[] = {
+        "var t = 0; var rs = [{v: 1}, {v: 2}, null, {v: 3}]; for (r in rs) { var w = r.v; t += w; "
+        "} t",
+        "var t = 0; var rs = [{v: 1}, {v: 'x'}, {}]; for (r in rs) { var v = r.v; t += v; } t",
+        "var t = 0; var rs = [{v: 1}, 7, {v: 2}]; for (r in rs) { t += r.v; } t",
+        "var t = 0; var k = 0; while (k < 3) { var o = k == 1 ? 'ab' : {v: k}; t += o.v; k++; } "
+        "var z = [t, k]; z",
+    };
+    expectEachAgrees(failing);
+}
+
 } // namespace
