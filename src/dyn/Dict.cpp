@@ -14,8 +14,9 @@ constexpr std::size_t kIndexFrom = 8;
 constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
 
 // Keys are names and short texts: eight bytes at a time, each mixed in by a multiply, with
-// a last shift so the low bits the index keeps depend on them all.
-std::size_t hashOf(std::string_view key) {
+// a last shift so the low bits the index keeps depend on them all. Never 0, which marks an
+// entry not hashed yet.
+std::uint32_t hashOf(std::string_view key) {
     const auto* p = reinterpret_cast<const unsigned char*>(key.data());
     std::size_t n = key.size();
     std::uint64_t h = n * 0x9E3779B97F4A7C15ull;
@@ -27,7 +28,7 @@ std::size_t hashOf(std::string_view key) {
     std::uint64_t w = 0;
     for (; n > 0; --n) w = (w << 8) | *p++;
     h = (h ^ w) * 0x94D049BB133111EBull;
-    return static_cast<std::size_t>(h ^ (h >> 29));
+    return static_cast<std::uint32_t>(h ^ (h >> 29)) | 1u;
 }
 
 } // namespace
@@ -38,17 +39,19 @@ std::size_t Dict::indexOf(std::string_view key) const {
             if (entries_[i].first == key) return i;
         return kMissing;
     }
-    std::size_t s = slotOf(key);
+    std::size_t s = slotOf(key, hashOf(key));
     return s == kMissing ? kMissing : slots_[s] - 1;
 }
 
 // The index slot that holds the key's entry, in an indexed table.
-std::size_t Dict::slotOf(std::string_view key) const {
+std::size_t Dict::slotOf(std::string_view key, std::uint32_t hash) const {
     std::size_t mask = slots_.size() - 1;
-    for (std::size_t s = hashOf(key) & mask;; s = (s + 1) & mask) {
+    for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
         std::uint32_t slot = slots_[s];
         if (slot == 0) return kMissing;
-        if (slot != kGone && entries_[slot - 1].first == key) return s;
+        if (slot == kGone) continue;
+        const Entry& e = entries_[slot - 1];
+        if (e.hash == hash && e.first == key) return s;
     }
 }
 
@@ -87,18 +90,28 @@ void Dict::setMoved(std::string_view key, std::uint32_t name, const Value& value
     hint = static_cast<std::uint32_t>(entries_.size() - 1);
 }
 
+// An indexed table hashes the key once, for the lookup and for the entry a miss appends.
 void Dict::set(std::string_view key, Value value) {
-    if (Value* v = find(key)) {
-        *v = std::move(value);
+    if (slots_.empty()) {
+        if (Value* v = find(key)) {
+            *v = std::move(value);
+            return;
+        }
+        return append(key, std::move(value), 0);
+    }
+    std::uint32_t hash = hashOf(key);
+    if (std::size_t s = slotOf(key, hash); s != kMissing) {
+        entries_[slots_[s] - 1].second = std::move(value);
         return;
     }
-    append(key, std::move(value), 0);
+    append(key, std::move(value), 0, hash);
 }
 
-void Dict::append(std::string_view key, Value value, std::uint32_t name) {
+// hash: the key's, or 0 where the caller has not worked it out.
+void Dict::append(std::string_view key, Value value, std::uint32_t name, std::uint32_t hash) {
     Limits::items(size() + 1);
     if (holes_ != 0 && entries_.size() * 2 + 2 > slots_.size()) closeHoles();
-    entries_.emplace_back(std::string(key), std::move(value), name);
+    entries_.emplace_back(std::string(key), std::move(value), name, hash);
     if (entries_.size() * 2 > slots_.size() && entries_.size() >= kIndexFrom)
         rebuildIndex();
     else if (!slots_.empty())
@@ -114,7 +127,7 @@ bool Dict::remove(std::string_view key) {
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
         return true;
     }
-    std::size_t s = slotOf(key);
+    std::size_t s = slotOf(key, hashOf(key));
     if (s == kMissing) return false;
     std::size_t i = slots_[s] - 1;
     slots_[s] = kGone;
@@ -156,7 +169,9 @@ void Dict::rebuildIndex() const {
 
 void Dict::indexInsert(std::size_t entry) const {
     std::size_t mask = slots_.size() - 1;
-    std::size_t s = hashOf(entries_[entry].first) & mask;
+    const Entry& e = entries_[entry];
+    if (e.hash == 0) e.hash = hashOf(e.first);
+    std::size_t s = e.hash & mask;
     while (slots_[s] != 0) s = (s + 1) & mask;
     slots_[s] = static_cast<std::uint32_t>(entry + 1);
 }

@@ -19,10 +19,13 @@ namespace dyn {
 class Dict {
 public:
     struct Entry : std::pair<std::string, Value> {
-        Entry(std::string key, Value value, std::uint32_t number)
-            : pair(std::move(key), std::move(value)), name(number) {}
+        Entry(std::string key, Value value, std::uint32_t number, std::uint32_t keyHash)
+            : pair(std::move(key), std::move(value)), name(number), hash(keyHash) {}
         // The key's interned number; 0 until a lookup by number met the key.
         mutable std::uint32_t name;
+        // The key's hash once the table is indexed (0 before): a probe compares texts only
+        // on a likely match, and the index is made again without hashing a key.
+        mutable std::uint32_t hash;
     };
 
     std::size_t size() const { return entries_.size() - holes_; }
@@ -75,7 +78,7 @@ private:
     static constexpr std::uint32_t kGone = UINT32_MAX;
 
     std::size_t indexOf(std::string_view key) const;
-    std::size_t slotOf(std::string_view key) const;
+    std::size_t slotOf(std::string_view key, std::uint32_t hash) const;
     void closeHoles() const;
     // Compares byte lengths: counting entries of this size costs a division.
     Value* atHint(std::uint32_t name, std::uint32_t hint) const {
@@ -88,7 +91,7 @@ private:
     const Value* findMoved(std::string_view key, std::uint32_t name, std::uint32_t& hint) const;
     void setMoved(std::string_view key, std::uint32_t name, const Value& value,
                   std::uint32_t& hint);
-    void append(std::string_view key, Value value, std::uint32_t name);
+    void append(std::string_view key, Value value, std::uint32_t name, std::uint32_t hash = 0);
     void rebuildIndex() const;
     void indexInsert(std::size_t entry) const;
 

@@ -63,6 +63,9 @@ enum class Opcode : uint8_t {
     RootStep,        // ++ and -- (b) on a number in root local a's cell, into R[c]; else the same
     ElementCheck,    // to, unless a is an array
     ElementCompound, // a[b] op= R[also] (or kc) on a number element, into R[c]; else the same
+    FieldCheck,      // to, unless R[a] is a script object whose field of code holds a number
+    FieldCompound,   // the field of code of a script object R[a] op= R[b] (or kb) on numbers,
+                     // into R[c]; else runs code as Fallback does
     CellCompound,    // the same on the cell of code's name, a boxed or a captured one
     CellStep,
     Unary, // R[c] = op a
@@ -113,13 +116,15 @@ enum class Opcode : uint8_t {
     Field,        // R[c] = a.name, code the field node
     ElementField, // R[c] = a[b].name, code the field node
     NameField,    // R[c] = name.name, code the field node of a name that is not a plain local
+    HeldField,    // R[c] = a.name where reading it runs no code; else to, nothing read
     SetField,     // a.name = b, code the assignment; its value also into R[c]
     SetNameField, // name.name = b, code the assignment to a name that is not a plain local
     SetIndex,     // a[b] = R[c] (or kc), its value also into R[also]
     Switch,       // an Int a finds its case in the table cases b to b + c, from also; else runs on
     Case,         // jumps when a case value b equals the subject a
-    Call,         // R[c] = the call of code, its arguments the operands args a to a + b
-    Method,       // the same for a method call
+    Call,         // R[c] = the call of code, its arguments the operands args a to a + b; a
+                  // callee that is not a name in R[also], when it is made here
+    Method,       // the same for a method call, its object in R[also] when it is not a leaf
     Declare,      // a program's loop variable a declared (none: -1), R[c] the count of
                   // declarations before
     Bind,         // its pass's value R[c] in root local b's cell (slot a)

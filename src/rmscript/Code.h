@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -134,6 +135,13 @@ struct Code {
     // yet), and its form.
     mutable uint64_t calleeSerial = ~uint64_t{0};
     mutable const Resolved* callee = nullptr;
+    // Calls: the functions called in place here before that one, newest first. A site that
+    // takes its function from a table of handlers meets them again and again.
+    struct Known {
+        uint64_t serial = ~uint64_t{0};
+        const Resolved* callee = nullptr;
+    };
+    mutable std::array<Known, 3> earlier;
     // Dynamic names: where the last read found the name, good while no name changed
     // (Locals::changes) in the same map of the same interpreter.
     struct Place {

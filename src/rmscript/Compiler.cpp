@@ -222,6 +222,9 @@ bool Compiler::direct(const Code& c) {
 
 // d: the nesting the node runs at. target: its value's register; -1 drops the value.
 void Compiler::node(const Code& c, int d, int target, bool guarded) {
+    if (resuming_ && !cached_)
+        for (const Restart& r : *resuming_)
+            if (r.at == &c) place(*r.resume);
     if (!cached_ && !fn_.fn_ && heldLoop(c, d, target)) return;
     // A held loop is quiet throughout, which each of its nodes compiles.
     if (!cached_ && !native(c)) return fallback(c, d, target);
@@ -247,8 +250,8 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
         return void(emit({.op = Opcode::Name, .at = e}));
     case K::EParent: return node(*c.a, d + 1, target, guarded);
     case K::EBlock:
-        return rootBlock(c) && !cached_ && (calls(&c) || declares(&c)) ? markedBlock(c, d, target)
-                                                                       : block(c, d, target);
+        if (!rootBlock(c) || !(calls(&c) || declares(&c))) return block(c, d, target);
+        return cached_ ? heldBlock(c, d, target) : markedBlock(c, d, target);
     case K::EVar: return declaration(c, d, target);
     case K::EBinop: return binop(c, d, target, guarded);
     case K::EUnop: return unop(c, d, target, guarded);
@@ -272,7 +275,27 @@ void Compiler::block(const Code& c, int d, int target) {
         return;
     }
     for (size_t i = 0; i < c.list.size(); ++i)
-        node(*c.list[i], d + 1, i + 1 == c.list.size() ? target : -1, false);
+        statement(*c.list[i], d + 1, i + 1 == c.list.size() ? target : -1);
+}
+
+// A statement of a held loop with fields is where a field read that may run code goes on by
+// name; any other node compiles as it is.
+void Compiler::statement(const Code& s, int d, int target) {
+    if (!restarts_ || target >= 0) return node(s, d, target, false);
+    statements_.push_back({&s, frames_.size()});
+    node(s, d, target, false);
+    statements_.pop_back();
+}
+
+// In a held loop such a block declares nothing by name, but keeps markedBlock's register: the
+// loop's copy by name numbers its registers alike.
+void Compiler::heldBlock(const Code& c, int d, int target) {
+    int saved = top_;
+    int mark = temp();
+    if (restarts_) frames_.push_back({&c, mark, -1, {}});
+    block(c, d, target);
+    if (restarts_) frames_.pop_back();
+    top_ = saved;
 }
 
 // A program's block that declares, or calls (which may declare names in it by name), takes
@@ -324,6 +347,9 @@ void Compiler::declaration(const Code& c, int d, int target) {
     else
         emit({.op = Opcode::Clear, .c = into, .at = c.e});
     if (c.boxed) emit({.op = Opcode::NewCell, .a = c.slot, .b = into});
+    // A held loop's own local, which its copy by name declares where it goes on after it.
+    if (restarts_ && !frames_.empty() && frames_.back().var < 0)
+        frames_.back().declared.push_back(&c);
     top_ = mark;
     if (target >= 0) emit({.op = Opcode::Clear, .c = target});
 }
@@ -497,7 +523,9 @@ void Compiler::assignIndex(const Code& c, int d, int target, bool guarded) {
 // a[i]: the array, then the index; into a register of its own when the array's is the target.
 void Compiler::index(const Code& c, int d, int target, bool guarded) {
     int mark = top_;
-    if (c.a->e->kind == K::EIdent && isName(c.a) && !held(c.a) && c.b->isLeaf()) {
+    // A held loop's root local is in its register, not where the index's leaf stands.
+    bool standing = c.b->isLeaf() && !(cached_ && isRoot(c.b));
+    if (c.a->e->kind == K::EIdent && isName(c.a) && !held(c.a) && standing) {
         // Nothing runs between reading the name and the index: both where they stand.
         emit({.op = Opcode::NameIndex, .c = reserve(target), .code = &c});
         return void(top_ = mark);
@@ -513,6 +541,7 @@ void Compiler::index(const Code& c, int d, int target, bool guarded) {
 
 // o.f: a script object's field is read in place; anything else may run host code.
 void Compiler::field(const Code& c, int d, int target, bool guarded) {
+    if (cached_) return heldField(c, d, target);
     if (c.a->e->kind == K::EArray && native(*c.a)) return elementField(c, d, target, guarded);
     if (c.a->e->kind == K::EIdent && isName(c.a) && !held(c.a)) {
         // The object of a captured or global name, read where it stands: nothing runs between.
@@ -697,11 +726,15 @@ void Compiler::branches(const Code& c, int d, int target, bool guarded) {
     Label& no = label();
     Label& done = label();
     condition(*c.a, d + 1, false, no, false);
-    node(*c.b, d + 1, target, guarded);
+    auto arm = [&](const Code& x) {
+        if (c.e->kind == K::EIf && restarts_) return statement(x, d + 1, target);
+        node(x, d + 1, target, guarded);
+    };
+    arm(*c.b);
     if (c.c || target >= 0) jump(done, emit({.op = Opcode::Jump}));
     place(no);
     if (c.c)
-        node(*c.c, d + 1, target, guarded);
+        arm(*c.c);
     else if (target >= 0)
         emit({.op = Opcode::Clear, .c = target});
     place(done);
@@ -739,11 +772,19 @@ void Compiler::call(const Code& c, int d, int target) {
         args.push_back({v.reg, v.k, v.reg >= locals_});
     }
     bool method = c.e->a->kind == K::EField;
+    // A method's object that is not a leaf runs after the arguments, as the resolved form
+    // runs it before it looks for the method. So does a callee that is not a name, which
+    // that form runs once it has marked the call: only one that cannot tell, as it runs no
+    // code, and not where an operator table may run code for its operators.
+    int object = -1;
+    if (!c.a->isLeaf() && (method || (!guards_ && pure(c.a))))
+        node(*c.a, d + 1, object = temp(), false);
     size_t at = impure({.op = method ? Opcode::Method : Opcode::Call,
                         .dropped = target < 0,
                         .a = static_cast<int32_t>(args_.size()),
                         .b = static_cast<int32_t>(args.size()),
                         .c = out,
+                        .also = object,
                         .depth = d,
                         .code = &c});
     args_.insert(args_.end(), args.begin(), args.end());
@@ -807,6 +848,11 @@ void Compiler::select(const Code& c, int d, int target) {
 // The node runs by the resolved form at the nesting it counts there, its value in target
 // (or in a register dropped after it). Break and continue signals reach the loops here.
 void Compiler::fallback(const Code& c, int d, int target) {
+    if (fieldInPlace(c)) return fieldCompound(c, d, target);
+    resolvedRun(c, d, target);
+}
+
+void Compiler::resolvedRun(const Code& c, int d, int target) {
     int mark = top_;
     size_t at = impure({.op = Opcode::Fallback,
                         .dropped = target < 0,
@@ -815,6 +861,45 @@ void Compiler::fallback(const Code& c, int d, int target) {
                         .code = &c});
     top_ = mark;
     loopExits(at);
+}
+
+// o.f op= y on a function's local record, y a leaf or a node that reads the same when run
+// again: a number field updated in place, anything else by the resolved form, which runs
+// the node again. That form reads the field before y, so one that cannot be read so (no
+// record, no number there) sends the run there before y runs.
+bool Compiler::fieldInPlace(const Code& c) const {
+    auto local = [this](const Code* x) { return x->leaf == Code::Leaf::Local && held(x); };
+    if (!c.a || !c.b || !local(c.a)) return false;
+    if (c.run == Resolved::runCompoundFieldInPlace)
+        return local(c.b) || c.b->leaf == Code::Leaf::Const;
+    return c.run == Resolved::runCompoundField && !c.b->isLeaf() && rereadable(c.b);
+}
+
+void Compiler::fieldCompound(const Code& c, int d, int target) {
+    c.e->a->key(); // found by number
+    int mark = top_;
+    Instr i{.op = Opcode::FieldCompound,
+            .bop = opOf(c),
+            .dropped = target < 0,
+            .a = c.a->slot,
+            .c = reserve(target),
+            .depth = d - 1,
+            .code = &c};
+    bool leaf = c.b->isLeaf();
+    Label& slow = label();
+    if (!leaf) jump(slow, emit({.op = Opcode::FieldCheck, .a = i.a, .code = &c}));
+    Operand v = operand(*c.b, d + 1, false);
+    i.b = v.reg;
+    i.kb = v.k;
+    i.at = v.at;
+    loopExits(impure(i));
+    top_ = mark;
+    if (leaf) return;
+    Label& past = label();
+    jump(past, emit({.op = Opcode::Jump}));
+    place(slow);
+    resolvedRun(c, d, target);
+    place(past);
 }
 
 // Where the operation at `at` goes on a break or a continue signal: the innermost loop's.

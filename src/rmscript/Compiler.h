@@ -54,6 +54,23 @@ private:
         Loop loop;
         int top;
     };
+    // What a held loop's copy by name holds at a statement inside it, outside that statement:
+    // a loop's count of declarations and its variable's register (var), or a block's count
+    // (var -1) and the declarations made in it before.
+    struct Frame {
+        const Code* c;
+        int mark;
+        int var;
+        std::vector<const Code*> declared;
+    };
+    // A statement of a held loop whose field read may run code: stub makes the state the copy
+    // by name has where the statement starts (resume); the frames around it, outermost first.
+    struct Restart {
+        const Code* at;
+        Label* stub;
+        Label* resume;
+        std::vector<Frame> frames;
+    };
     // An operator's operand: a register or a constant, and the node it names current.
     struct Operand {
         int reg = -1;
@@ -77,6 +94,18 @@ private:
     void assignIndex(const Code& c, int d, int target, bool guarded);
     void index(const Code& c, int d, int target, bool guarded);
     void field(const Code& c, int d, int target, bool guarded);
+    void heldField(const Code& c, int d, int target);
+    Label& restart();
+    void restartStubs(const std::vector<Restart>& restarts, int32_t row);
+    void statement(const Code& s, int d, int target);
+    void heldBlock(const Code& c, int d, int target);
+    int loopVariable(const Code& c, int& named);
+    void framed(const Code& c, int mark, int var);
+    bool heldWithFields(const Code& c, bool walks) const;
+    void heldCopy(const Code& c, int d, int target, std::vector<Restart>* restarts);
+    void copyByName(const Code& c, int d, int target, std::vector<Restart>& restarts);
+    static bool restartable(const Code* s, bool inBlock);
+    static bool writeFree(const Code* c);
     void elementField(const Code& c, int d, int target, bool guarded);
     void compound(const Code& c, int d, int target, bool guarded);
     void rootUpdate(const Code& c, int d, int target, bool guarded);
@@ -98,10 +127,13 @@ private:
     void loopExits(size_t at);
     bool heldLoop(const Code& c, int d, int target);
     int32_t heldRow(const Code& c);
-    static bool quiet(const Code* c);
+    static bool quiet(const Code* c, bool fields = false);
     static void rootsIn(const Code* c, std::vector<int>& names, std::vector<int>& own);
     static bool rootWrites(const Code* c, int slot);
     bool held(const Code* c) const;
+    bool fieldInPlace(const Code& c) const;
+    void fieldCompound(const Code& c, int d, int target);
+    void resolvedRun(const Code& c, int d, int target);
     bool writes(const Code& b, const Code& name) const;
     bool mayChange(const Code& b, const Code& x) const;
     void condition(const Code& c, int d, bool sense, Label& to, bool guarded);
@@ -152,10 +184,16 @@ private:
     std::deque<Label> labels_;
     std::vector<Cold> cold_;
     std::vector<Restorer> restorers_;
-    int locals_;    // the slots the resolved form numbered
-    int top_;       // the next free temporary
-    int most_;      // the registers used
-    int depth_ = 0; // the deepest node's nesting
+    std::vector<Frame> frames_; // a held loop's, while its fields may start statements again
+    // The held copy's statements open now, each with how many frames stand around it.
+    std::vector<std::pair<const Code*, size_t>> statements_;
+    std::vector<Restart>* restarts_ = nullptr; // the held loop with fields compiled now
+    std::vector<Restart>* resuming_ = nullptr; // the one whose copy by name is compiled now
+    bool byName_ = false; // compiling such a copy: no loop in it holds with fields
+    int locals_;          // the slots the resolved form numbered
+    int top_;             // the next free temporary
+    int most_;            // the registers used
+    int depth_ = 0;       // the deepest node's nesting
 };
 
 } // namespace rmscript

@@ -30,7 +30,7 @@ void Compiler::whileLoop(const Code& c, int d, int target) {
 // A loop's body, its breaks to end and its continues to next, placed after it.
 void Compiler::passes(const Code& body, int d, Label& end, Label& next) {
     loops_.push_back({&end, &next});
-    node(body, d, -1, false);
+    statement(body, d, -1);
     loops_.pop_back();
     place(next);
 }
@@ -52,11 +52,14 @@ void Compiler::forLoop(const Code& c, int d, int target) {
     Label& body = label();
     Label& end = label();
     Label& next = label();
-    int var = declared < 0 && !c.boxed ? c.slot : temp();
+    int named = -1;
+    int var = loopVariable(c, named);
     jump(end, emit({.op = Opcode::ForPrep, .a = lo, .b = hi, .c = var}));
     place(body);
     bind(c, var);
+    framed(c, mark, named);
     passes(*c.b, d + 1, end, next);
+    if (named >= 0 && restarts_) frames_.pop_back();
     jump(body, emit({.op = Opcode::ForLoop, .a = lo, .b = hi, .c = var}));
     place(end);
     if (declared >= 0) emit({.op = Opcode::Restore, .a = declared});
@@ -83,11 +86,14 @@ void Compiler::eachLoop(const Code& c, int d, int target) {
     else
         impure({.op = Opcode::Iterate, .a = it});
     place(top);
-    int var = declared < 0 && !c.boxed ? c.slot : temp();
+    int named = -1;
+    int var = loopVariable(c, named);
     Instr nextOf{.op = Opcode::NextOf, .a = it, .c = var};
     jump(end, cached_ ? emit(nextOf) : impure(nextOf));
     bind(c, var);
+    framed(c, mark, named);
     passes(*c.b, d + 1, end, next);
+    if (named >= 0 && restarts_) frames_.pop_back();
     jump(top, emit({.op = Opcode::Again}));
     place(end);
     if (declared >= 0) emit({.op = Opcode::Restore, .a = declared});
@@ -97,11 +103,29 @@ void Compiler::eachLoop(const Code& c, int d, int target) {
 // A program's loop variable is a root local, declared before the loop's source is read and
 // taken back where it ends: the register holding the count of declarations before it; -1 for
 // any other loop, or one whose variable the machine holds.
+// A held loop keeps the register too: its copy by name numbers its registers alike.
 int Compiler::declare(const Code& c) {
-    if (cached_ || c.run != Resolved::runRootFor) return -1;
+    if (c.run != Resolved::runRootFor) return -1;
     int mark = temp();
+    if (cached_) return -1;
     emit({.op = Opcode::Declare, .a = c.e->sym, .c = mark});
     return mark;
+}
+
+// The register a loop's pass value goes to. A program's loop variable has one of its own
+// (named), bound to its cell each pass; in a held loop the value stays in its slot, the
+// other register kept for the numbering. Any other loop's is its slot unless boxed.
+int Compiler::loopVariable(const Code& c, int& named) {
+    named = -1;
+    if (c.run != Resolved::runRootFor) return c.boxed ? temp() : c.slot;
+    named = temp();
+    return cached_ ? c.slot : named;
+}
+
+// A held loop's counted or walking loop inside, as its copy by name has it: the count in
+// mark, the value in var (the loop's own frame, popped after its passes).
+void Compiler::framed(const Code& c, int mark, int var) {
+    if (var >= 0 && restarts_) frames_.push_back({&c, mark, var, {}});
 }
 
 // Each pass of such a loop binds its value, in register var, to the variable's cell; so
@@ -124,10 +148,13 @@ bool Compiler::heldLoop(const Code& c, int d, int target) {
     // is an array's, which it finds before its first pass. A break or a continue in its test
     // or its source would leave to a loop around it, past where the registers are stored.
     bool walks = c.e->kind == K::EFor && c.a && !ranged(*c.a);
-    if (walks ? c.boxed || !c.b || !quiet(c.a) || !quiet(c.b)
-              : (c.e->kind != K::EWhile && c.e->kind != K::EFor) || !quiet(&c))
-        return false;
-    if (exits(c.a)) return false;
+    auto still = [&](bool fields) {
+        return walks ? !c.boxed && c.b && quiet(c.a, fields) && quiet(c.b, fields)
+                     : (c.e->kind == K::EWhile || c.e->kind == K::EFor) && quiet(&c, fields);
+    };
+    bool fields = !still(false);
+    if (fields && !heldWithFields(c, walks)) return false;
+    if (!still(fields) || exits(c.a)) return false;
     if (guards_) {
         fallback(c, d, target);
         return true;
@@ -136,22 +163,142 @@ bool Compiler::heldLoop(const Code& c, int d, int target) {
     Label& walked = label();
     Label& end = label();
     Label& bail = label();
+    std::vector<Restart> restarts;
+    std::vector<Frame> outer = std::move(frames_);
+    frames_.clear();
     held.op = Opcode::Hold;
     jump(walked, emit(held));
-    cached_ = true;
     bail_ = &bail;
-    node(c, d, target, false);
-    cached_ = false;
+    heldCopy(c, d, target, fields ? &restarts : nullptr);
     held.op = Opcode::Release;
     jump(end, emit(held));
     if (walks) {
         place(bail);
         jump(walked, emit(held));
     }
+    restartStubs(restarts, held.a);
     place(walked);
-    fallback(c, d, target);
+    if (fields)
+        copyByName(c, d, target, restarts);
+    else
+        fallback(c, d, target);
+    frames_ = std::move(outer);
     place(end);
     return true;
+}
+
+// The loop on its root locals in registers; restarts, where its fields may start statements
+// again, gathers them.
+void Compiler::heldCopy(const Code& c, int d, int target, std::vector<Restart>* restarts) {
+    cached_ = true;
+    restarts_ = restarts;
+    if (restarts) statements_.push_back({&c, 0});
+    node(c, d, target, false);
+    if (restarts) statements_.pop_back();
+    restarts_ = nullptr;
+    cached_ = false;
+}
+
+// The loop by name, as it compiles unheld, its statements' starts placed where restarts go on.
+void Compiler::copyByName(const Code& c, int d, int target, std::vector<Restart>& restarts) {
+    byName_ = true;
+    resuming_ = &restarts;
+    node(c, d, target, false);
+    resuming_ = nullptr;
+    byName_ = false;
+}
+
+// A loop whose field reads are all that keep it from being held is held all the same, where
+// each of them can start its statement again by name: its held copy reads a field only where
+// that runs no code, and otherwise goes on in a copy by name (compiled after it, which the
+// operator tables' copy is too) from where the statement starts, nothing of it having run.
+bool Compiler::heldWithFields(const Code& c, bool walks) const {
+    if (guards_ || byName_) return false;
+    return walks ? restartable(c.a, false) && restartable(c.b, false) : restartable(&c, false);
+}
+
+// Whether each field read in a held loop's statement can start the statement again: nothing
+// in it writes before its last step, each declaration stands right in a block, and a counted
+// loop's body leaves its variable alone.
+bool Compiler::restartable(const Code* s, bool inBlock) {
+    auto all = [](const std::vector<const Code*>& l) {
+        return std::all_of(l.begin(), l.end(), [](const Code* x) { return restartable(x, true); });
+    };
+    if (!s) return true;
+    switch (s->e->kind) {
+    case K::EBlock: return (rootBlock(*s) || !declares(s)) && all(s->list);
+    case K::EIf: return writeFree(s->a) && restartable(s->b, false) && restartable(s->c, false);
+    case K::EWhile: return writeFree(s->a) && restartable(s->b, false);
+    case K::EFor: return writeFree(s->a) && !rootWrites(s->b, s->slot) && restartable(s->b, false);
+    case K::EVar: return inBlock && writeFree(s->a);
+    case K::ESwitch:
+        return !anywhere(
+            s, [](const Code& x) { return x.e->kind == K::EField || x.e->kind == K::EVar; });
+    case K::EBinop:
+        if (opOf(*s) == BinOp::Assign || updating(opOf(*s)))
+            return writeFree(s->a) && writeFree(s->b) && writeFree(s->c);
+        return writeFree(s);
+    case K::EUnop:
+        if (unopOf(*s) == UnOp::Inc || unopOf(*s) == UnOp::Dec) return writeFree(s->a);
+        return writeFree(s);
+    default: return writeFree(s);
+    }
+}
+
+// Whether nothing in the node declares or writes a name or an element.
+bool Compiler::writeFree(const Code* c) {
+    return !anywhere(c, [](const Code& x) {
+        K kind = x.e->kind;
+        if (kind == K::EVar) return true;
+        if (kind == K::EBinop) return opOf(x) == BinOp::Assign || updating(opOf(x));
+        return kind == K::EUnop && (unopOf(x) == UnOp::Inc || unopOf(x) == UnOp::Dec);
+    });
+}
+
+// A held loop's field read: where reading it may run code, the statement around it starts
+// again by name.
+void Compiler::heldField(const Code& c, int d, int target) {
+    int mark = top_;
+    int out = reserve(target);
+    Operand o = operand(*c.a, d + 1, false);
+    int into = out == o.reg ? temp() : out;
+    size_t at =
+        emit({.op = Opcode::HeldField, .a = o.reg, .c = into, .ka = o.k, .at = o.at, .code = &c});
+    jump(restart(), at);
+    if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
+    top_ = mark;
+}
+
+// The way into the copy by name at the statement compiled now, made once a statement.
+Compiler::Label& Compiler::restart() {
+    auto [at, around] = statements_.back();
+    for (Restart& r : *restarts_)
+        if (r.at == at) return *r.stub;
+    std::vector<Frame> frames(frames_.begin(), frames_.begin() + static_cast<long>(around));
+    restarts_->push_back({at, &label(), &label(), std::move(frames)});
+    return *restarts_->back().stub;
+}
+
+// Each way in: the root locals back in their cells, then the frames around the statement
+// declared by name as that copy has them there, outermost first.
+void Compiler::restartStubs(const std::vector<Restart>& restarts, int32_t row) {
+    for (const Restart& s : restarts) {
+        place(*s.stub);
+        Label& stored = label();
+        jump(stored, emit({.op = Opcode::Release, .a = row}));
+        place(stored);
+        for (const Frame& f : s.frames) {
+            int sym = f.var < 0 ? -1 : f.c->e->sym;
+            emit({.op = Opcode::Declare, .a = sym, .c = f.mark});
+            if (f.var >= 0) {
+                emit({.op = Opcode::Move, .a = f.c->slot, .c = f.var});
+                emit({.op = Opcode::Bind, .a = f.c->slot, .b = sym, .c = f.var});
+            }
+            for (const Code* v : f.declared)
+                emit({.op = Opcode::DeclareRoot, .a = v->slot, .b = v->e->sym, .c = v->slot});
+        }
+        jump(*s.resume, emit({.op = Opcode::Jump}));
+    }
 }
 
 // A held loop's row: how many root locals it loads, how many of them it writes, then their
@@ -179,43 +326,46 @@ int32_t Compiler::heldRow(const Code& c) {
 // every name in it is one or read where it stands, and it holds no call, field, return or
 // node the resolved form would run. A block's own declarations count as its loop's own
 // locals: nothing there can find them by name, and the block would take them back.
-bool Compiler::quiet(const Code* c) {
-    auto all = [](const std::vector<const Code*>& l) {
-        return std::all_of(l.begin(), l.end(), [](const Code* x) { return x && quiet(x); });
+bool Compiler::quiet(const Code* c, bool fields) {
+    auto all = [fields](const std::vector<const Code*>& l) {
+        return std::all_of(l.begin(), l.end(),
+                           [fields](const Code* x) { return x && quiet(x, fields); });
     };
     auto named = [](const Code* c) { return c->e->a->kind == K::EIdent && isRoot(c->a); };
+    auto inner = [fields](const Code* x) { return quiet(x, fields); };
     if (!c) return true;
     switch (c->e->kind) {
     case K::EConst:
     case K::EBreak:
     case K::EContinue: return true;
     case K::EIdent: return isRoot(c) || c->leaf == Code::Leaf::Dynamic; // read where it stands
-    case K::EParent: return c->a && quiet(c->a);
+    case K::EParent: return c->a && inner(c->a);
+    case K::EField: return fields && c->a && inner(c->a); // read only where no code runs
     case K::EBlock: return all(c->list);
-    case K::EVar: return c->run == Resolved::runRootVar && quiet(c->a);
+    case K::EVar: return c->run == Resolved::runRootVar && inner(c->a);
     case K::EBinop: {
         BinOp op = opOf(*c);
         if (!c->a || !c->b) return false;
         if (op == BinOp::Assign && c->e->a->kind == K::EArray)
-            return c->c && quiet(c->a) && quiet(c->c) && quiet(c->b);
-        if (op == BinOp::Assign || updating(op)) return named(c) && quiet(c->b);
-        return (combining(op) || op == BinOp::LOr || op == BinOp::LAnd) && quiet(c->a) &&
-               quiet(c->b);
+            return c->c && inner(c->a) && inner(c->c) && inner(c->b);
+        if (op == BinOp::Assign || updating(op)) return named(c) && inner(c->b);
+        return (combining(op) || op == BinOp::LOr || op == BinOp::LAnd) && inner(c->a) &&
+               inner(c->b);
     }
     case K::EUnop:
         if (unopOf(*c) == UnOp::Inc || unopOf(*c) == UnOp::Dec) return named(c);
-        return c->a && unopOf(*c) != UnOp::None && quiet(c->a);
-    case K::ETernary: return c->a && c->b && c->c && quiet(c->a) && quiet(c->b) && quiet(c->c);
-    case K::EIf: return c->a && c->b && quiet(c->a) && quiet(c->b) && quiet(c->c);
+        return c->a && unopOf(*c) != UnOp::None && inner(c->a);
+    case K::ETernary: return c->a && c->b && c->c && inner(c->a) && inner(c->b) && inner(c->c);
+    case K::EIf: return c->a && c->b && inner(c->a) && inner(c->b) && inner(c->c);
     case K::EWhile:
-    case K::EArray: return c->a && c->b && quiet(c->a) && quiet(c->b);
+    case K::EArray: return c->a && c->b && inner(c->a) && inner(c->b);
     case K::EFor:
-        return !c->boxed && c->a && c->b && ranged(*c->a) && c->a->a && c->a->b && quiet(c->a->a) &&
-               quiet(c->a->b) && quiet(c->b);
+        return !c->boxed && c->a && c->b && ranged(*c->a) && c->a->a && c->a->b && inner(c->a->a) &&
+               inner(c->a->b) && inner(c->b);
     case K::ESwitch:
-        return c->a && quiet(c->a) && quiet(c->c) &&
+        return c->a && inner(c->a) && inner(c->c) &&
                std::all_of(c->list.begin(), c->list.end(),
-                           [&](const Code* k) { return k && k->a && quiet(k->a) && all(k->list); });
+                           [&](const Code* k) { return k && k->a && inner(k->a) && all(k->list); });
     default: return false;
     }
 }

@@ -279,6 +279,17 @@ RM_WORK Status Machine::objectField(const Code& c, const Value& o, Value& out) {
     return Status::Ok;
 }
 
+// A held loop's field: a script object's, the length of an array or a text, or a host
+// object's data member, read where it stands; false, nothing read, for anything whose
+// reading may run code.
+RM_WORK bool Machine::plainField(Interp& in, const Code& c, const Value& o, Value& out) {
+    if (!in.plainFields_) return false;
+    if (o.isObject()) [[likely]]
+        return objectField(c, o, out) == Status::Ok;
+    bool stands = (c.length && (o.isArray() || o.isString())) || storedField(c, o);
+    return stands && fieldApart(in, c, o, out) == Status::Ok;
+}
+
 RM_WORK Status Machine::readField(Interp& in, const Code& c, const Value& o, Value& out) {
     if (in.plainFields_ && o.isObject()) [[likely]]
         return objectField(c, o, out);
@@ -429,6 +440,26 @@ void Machine::passCell(Ref<Cell>& cell, Value& v) {
 }
 
 // x op= y on a number in a name's cell, where it stands; false, nothing written, otherwise.
+// The number field such an update finds in place, with no operator table to answer first.
+RM_WORK Value* Machine::numberField(Interp& in, const Instr& i, Value* R) {
+    Value* at = in.binops_.isNull() ? Resolved::fieldOf(in, i.code->e->a.get(), &R[i.a]) : nullptr;
+    return at && at->isNumber() ? at : nullptr;
+}
+
+// As the resolved form updates such a field in place: nothing has run when it cannot.
+RM_WORK bool Machine::fieldCompound(Interp& in, const Instr& i, Value* R) {
+    const Value& k = i.kb ? *i.kb : R[i.b];
+    Value* at = numberField(in, i, R);
+    Scalar s;
+    if (!at || !k.isNumber() || !Operators::compoundNumber(i.bop, at->asNumber(), k.asNumber(), s))
+        [[unlikely]]
+        return false;
+    s.store(*at);
+    if (!i.dropped) s.store(R[i.c]);
+    if (i.at) in.curExpr_ = i.at;
+    return true;
+}
+
 RM_WORK bool Machine::cellCompound(CodeRun& r, const Instr& i) {
     Value* v = cellOf(r, *i.code->a);
     return v && compoundInPlace(i.bop, *v, i.kb ? *i.kb : r.slots[i.b],
@@ -621,6 +652,8 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&RootStep,
                                       &&ElementCheck,
                                       &&ElementCompound,
+                                      &&FieldCheck,
+                                      &&FieldCompound,
                                       &&CellCompound,
                                       &&CellStep,
                                       &&Unary,
@@ -668,6 +701,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&Field,
                                       &&ElementField,
                                       &&NameField,
+                                      &&HeldField,
                                       &&SetField,
                                       &&SetNameField,
                                       &&SetIndex,
@@ -897,6 +931,14 @@ ElementCompound:
                          ip->dropped ? nullptr : &R[ip->c])) [[unlikely]]
         goto Fallback;
     RM_NEXT();
+FieldCheck:
+    if (!numberField(in, *ip, R)) [[unlikely]]
+        RM_JUMP(ip->to);
+    RM_NEXT();
+FieldCompound:
+    if (!fieldCompound(in, *ip, R)) [[unlikely]]
+        goto Fallback;
+    RM_NEXT();
 CellCompound:
     RM_NAME();
     if (!cellCompound(r, *ip)) [[unlikely]]
@@ -1002,6 +1044,11 @@ NameField:
     if (Status st = nameField(r, *ip->code, R[ip->c]); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
+    RM_NEXT();
+HeldField:
+    RM_NAME();
+    if (!plainField(in, *ip->code, RM_A, R[ip->c])) [[unlikely]]
+        RM_JUMP(ip->to);
     RM_NEXT();
 SetField:
     RM_NAME();

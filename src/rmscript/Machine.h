@@ -4,6 +4,7 @@
 
 #include "dyn/MethodTable.h"
 #include "dyn/Value.h"
+#include "rmscript/ArgList.h"
 #include "rmscript/Bytecode.h"
 #include "rmscript/Cell.h"
 #include "rmscript/Signals.h"
@@ -43,11 +44,15 @@ public:
 private:
     // A call's arguments, then the call; nesting: the call node's.
     Status call(CodeRun& r, const Instr& i, int nesting) const;
+    // A callee made before the call was marked, which nothing could tell.
+    static Status callMade(CodeRun& r, const Instr& i, ArgList& args);
     static bool hold(CodeRun& r, const int32_t* row);
     static void newCell(Ref<Cell>& cell, dyn::Value& v);
     static void passCell(Ref<Cell>& cell, dyn::Value& v);
     static void bitwiseAt(const Instr& i, dyn::Value* R);
     static bool cellCompound(CodeRun& r, const Instr& i);
+    static bool fieldCompound(Interp& in, const Instr& i, dyn::Value* R);
+    static dyn::Value* numberField(Interp& in, const Instr& i, dyn::Value* R);
     static void declareRoot(Interp& in, Ref<Cell>& cell, int sym, dyn::Value& v);
     static bool cellStep(CodeRun& r, const Instr& i);
     static dyn::Value* cellOf(CodeRun& r, const Code& name);
@@ -65,6 +70,7 @@ private:
     static Status hostMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                              int nesting, const dyn::Value& obj, std::span<const dyn::Value> args);
     static Status objectField(const Code& c, const dyn::Value& o, dyn::Value& out);
+    static bool plainField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status readField(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
     static Status nameField(CodeRun& r, const Code& c, dyn::Value& out);
     static void nameIndex(CodeRun& r, const Code& c, dyn::Value& out);

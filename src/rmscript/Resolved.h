@@ -88,6 +88,8 @@ private:
     Status enterAny(Interp& in, V* slots, V& out, const ScriptFunction& fn) const;
     static const ScriptFunction* again(const Interp& in, const Code& c, const V* bound);
     static const ScriptFunction* sameForm(const Interp& in, const Code& c, const dyn::Function& f);
+    static bool takeEarlier(const Code& c, uint64_t serial);
+    static void remember(const Code& c, const ScriptFunction& sf, const Resolved* code);
     static V* place(CodeRun& r, const Code& c);
     static void writeName(CodeRun& r, const Code& c, const V& v);
     template <bool lean = false>
@@ -179,8 +181,10 @@ private:
     static Status callFirst(CodeRun& r, const Code& c, const ScriptFunction& sf, ArgList& args,
                             V& out);
     static Status callNamed(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static Status calledValue(CodeRun& r, const Code& c, const V& fn, ArgList& args, V& out);
     static Status callCopy(CodeRun& r, const Code& c, V fn, ArgList& args, V& out);
     static Status callEvaluated(CodeRun& r, const Code& c, ArgList& args, V& out);
+    static Status methodOf(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status callHost(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status callBuiltin(CodeRun& r, const Code& c, const V& obj, ArgList& args, V& out);
     static Status global(CodeRun& r, const Code& c, V& out);

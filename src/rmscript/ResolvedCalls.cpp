@@ -48,6 +48,17 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     return Status::Ok;
 }
 
+// One of the functions called in place here before the last one becomes the last one again.
+[[gnu::always_inline]] inline bool Resolved::takeEarlier(const Code& c, uint64_t serial) {
+    for (Code::Known& k : c.earlier)
+        if (k.serial == serial) {
+            std::swap(k.serial, c.calleeSerial);
+            std::swap(k.callee, c.callee);
+            return true;
+        }
+    return false;
+}
+
 // The function this site called in place last time, bound again: everything that made
 // the call possible then holds for the same function now, but the operator table and
 // the switch.
@@ -56,7 +67,7 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     if (!bound || !bound->isFunction()) return nullptr;
     const dyn::Function& f = bound->asFunction();
     // Only script functions carry tags, their serials.
-    if (f.tag() != c.calleeSerial) [[unlikely]]
+    if (f.tag() != c.calleeSerial && !takeEarlier(c, f.tag())) [[unlikely]]
         return sameForm(in, c, f);
     auto& sf = static_cast<const ScriptFunction&>(f);
     return sf.interp() == &in && in.inPlace_ ? &sf : nullptr;
@@ -70,7 +81,8 @@ Resolved::evalInto(CodeRun& r, const std::vector<const Code*>& list, Value* into
     if (!c.callee || f.tag() == 0) return nullptr;
     auto& sf = static_cast<const ScriptFunction&>(f);
     if (!in.ofThisRun(sf) || in.resolvedFor(sf) != c.callee) return nullptr;
-    c.calleeSerial = sf.serial();
+    // Siblings called in turn (handlers made by one function) are each met again.
+    remember(c, sf, c.callee);
     return &sf;
 }
 
@@ -128,6 +140,16 @@ Resolved::callOther(CodeRun& r, const Code& c, const Expr* site, const Value* bo
     return otherwise();
 }
 
+// The site's function called in place from now on; the one before it is remembered.
+void Resolved::remember(const Code& c, const ScriptFunction& sf, const Resolved* code) {
+    if (c.callee) {
+        std::move_backward(c.earlier.begin(), c.earlier.end() - 1, c.earlier.end());
+        c.earlier[0] = {c.calleeSerial, c.callee};
+    }
+    c.calleeSerial = sf.serial();
+    c.callee = code;
+}
+
 // Whether n arguments reach the function's parameters in order, as the interpreter fits
 // them: as many as it declares, or fewer, every one left out optional (the list's room past
 // the arguments holds null, the value such a parameter takes).
@@ -152,8 +174,7 @@ bool Resolved::fitsInOrder(const ScriptFunction& sf, size_t n) {
         if (c.run == runCallBare) c.run = runCall;
         return in.callScript(sf, args.first(n), out);
     }
-    c.calleeSerial = sf.serial();
-    c.callee = code;
+    remember(c, sf, code);
     return code->enterFrom(in, args.data(), out, sf);
 }
 
@@ -200,11 +221,24 @@ Status Resolved::runCallBare(CodeRun& r, const Code& c, Value& out) {
     return callOther(r, c, c.a->e, bound, none, out, [&] { return callNamed(r, c, none, out); });
 }
 
-// Any other callee is evaluated, then called through the interpreter.
+// A callee's value called, the call marked: a function of this run's tree in place, as a
+// leaf's is (a handler taken from a table), anything else through the interpreter. The
+// body is entered as callScript enters it.
+[[gnu::always_inline]] inline Status
+Resolved::calledValue(CodeRun& r, const Code& c, const Value& fn, ArgList& args, Value& out) {
+    if (const ScriptFunction* sf = again(r.in, c, &fn))
+        if (args.size() >= static_cast<size_t>(c.callee->slots_))
+            return c.callee->enterFrom(r.in, args.data(), out, *sf);
+    if (const ScriptFunction* sf = r.in.ownFunction(&fn)) return callFirst(r, c, *sf, args, out);
+    return r.in.callValue(fn, args.first(c.list.size()), c.a->e, out);
+}
+
+// Any other callee is evaluated once the call is marked, then called.
 [[gnu::noinline]] Status Resolved::callNamed(CodeRun& r, const Code& c, ArgList& args, Value& out) {
     Value fn;
     Status st = eval(r, *c.a, fn);
-    return st != Status::Ok ? st : r.in.callValue(fn, args.first(c.list.size()), c.a->e, out);
+    if (st != Status::Ok) return st;
+    return calledValue(r, c, fn, args, out);
 }
 
 // A function kept in the record of a script object.
@@ -264,10 +298,20 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
             new (to) Value(x->k ? *x->k : R[x->reg]);
     }
     r.in.nesting_ = nesting;
-    Status st = i.op == Opcode::Call ? Resolved::callArgs(r, c, args, R[i.c])
-                                     : Resolved::methodWith(r, c, args, R[i.c]);
+    Status st = i.also >= 0            ? callMade(r, i, args)
+                : i.op == Opcode::Call ? Resolved::callArgs(r, c, args, R[i.c])
+                                       : Resolved::methodWith(r, c, args, R[i.c]);
     r.in.nesting_ = nesting - i.depth;
     return st;
+}
+
+// The same for a callee or an object made by the compiled code, in R[also].
+[[gnu::noinline]] Status Machine::callMade(CodeRun& r, const Instr& i, ArgList& args) {
+    const Code& c = *i.code;
+    Value* R = r.slots;
+    if (i.op == Opcode::Method) return Resolved::methodOf(r, c, R[i.also], args, R[i.c]);
+    r.in.markCall(c.a->e);
+    return Resolved::calledValue(r, c, R[i.also], args, R[i.c]);
 }
 
 // The same when the object is a leaf and every argument a constant or a local: each is
@@ -351,6 +395,11 @@ Status Resolved::runMethodCallPlain(CodeRun& r, const Code& c, Value& out) {
                                                  Value& out) {
     Value obj;
     if (Status st = eval(r, *c.a, obj); st != Status::Ok) return st;
+    return methodOf(r, c, obj, args, out);
+}
+
+// The method of the object found, its arguments made.
+Status Resolved::methodOf(CodeRun& r, const Code& c, const Value& obj, ArgList& args, Value& out) {
     if (!obj.isObject()) return callHost(r, c, obj, args, out);
     return callField(r, c, obj, args, out);
 }

@@ -413,6 +413,82 @@ TEST(Forms, ArgumentsThatChangeAnEarlierOneRunAlike) {
     expectEachAgrees(programs);
 }
 
+// A site that takes its function from a table meets each again: handlers of other arities
+// and frame sizes, more of them than the site remembers, one replaced while the loop runs,
+// closures made anew per pass, and methods and bare calls that rotate so.
+TEST(Forms, SitesCallingManyFunctionsInTurnRunAlike) {
+    const char* programs[] = {
+        "function a(s, v) { s.n += v; return 1; } function b(s, v) { var x = v * 2; var y = x + "
+        "1; var z = [x, y]; s.n -= z[1]; return 2; } function c(s) { return s.n; } function f() "
+        "{ var hs = [a, b, c, a]; var s = {n: 0}; var t = 0; for (i in 0...12) t += hs[i % 4](s, "
+        "i); return [t, s.n]; } f()",
+        "function f() { var hs = []; for (k in 0...6) hs.push(function(x) { return x * k; }); var "
+        "t = 0; for (i in 0...30) { t += hs[i % 6](i); if (i == 14) hs[2] = function(x) { return "
+        "-x; }; } return t; } f()",
+        "function f() { var t = 0; for (i in 0...9) { var g = i % 2 == 0 ? function(x) { return x "
+        "+ i; } : function(x, y) { return x - y; }; t += g(i, 2); } return t; } f()",
+        "function p() { return 1; } function q() { var a = 2; var b = 3; return a * b; } function "
+        "f() { var hs = [p, q, p]; var t = 0; for (i in 0...7) t += hs[i % 3](); return t; } f()",
+        "function f() { var os = [{m: function(x) { return x + 1; }}, {m: function(x, y) { return "
+        "x * 2; }}, {m: function() { return 7; }}]; var t = 0; for (i in 0...10) t += os[i % "
+        "3].m(i); return t; } f()",
+        "function one(x) { return x; } function two(x) { return x + x; } function h(k) { var hs = "
+        "[one, two, h]; return k < 1 ? 1 : hs[k % 2](k) + hs[2](k - 1); } h(9)",
+        "function one(x) { return x; } function two(x, ?y) { var z = [x]; return z[0] + 1; } "
+        "function pick(k) { return k % 3 == 0 ? one : k % 3 == 1 ? two : null; } function f() { "
+        "var t = 0; for (i in 0...8) t += pick(i)(i); return t; } f()",
+        "function f() { var hs = null; return hs[0](1); } f()",
+        "function f() { var hs = [1, null]; var t = 0; for (i in 0...2) t += hs[i](t); return t; "
+        "} f()",
+    };
+    expectEachAgrees(programs);
+}
+
+// A method whose object is not a name: the object is made after the arguments, which may
+// replace it; a call that makes it marks its own call; a null one raises where it stands.
+TEST(Forms, MethodsOfObjectsThatAreNotNamesRunAlike) {
+    const char* programs[] = {
+        "function f() { var log = []; var o = {m: function(x) { log.push('m' + x); return x; }}; "
+        "var g = function(k) { log.push('g' + k); return o; }; g(1).m(g(2).m(3)); return log; } "
+        "f()",
+        "function f() { var a = [{m: function(x) { return 1; }}]; return a[0].m(a[0] = {m: "
+        "function(x) { return 2; }}); } f()",
+        "function f() { var a = [[], []]; for (i in 0...5) a[i % 2].push(i); return a[0].length * "
+        "10 + a[1].length; } f()",
+        "function f() { var o = {in: {m: function(x, y) { return x - y; }}}; var t = 0; for (i in "
+        "0...4) t += o.in.m(i, 1); return t; } f()",
+        "function f() { var a = [null]; return a[0].m(1); } f()",
+        "function f() { var a = [3]; return a[0].m(1); } f()",
+    };
+    expectEachAgrees(programs);
+}
+
+// A field of a local record updated by a leaf or by arithmetic: numbers in place, anything
+// else (a text, a missing field, another kind, a division by zero, a bit operator) as the
+// resolved form runs it, the statement's value kept or dropped; the field is read before
+// the arithmetic, whose error comes second.
+TEST(Forms, FieldsOfLocalRecordsUpdatedRunAlike) {
+    const char* programs[] = {
+        "function f(o, k) { for (i in 0...4) { o.n += k; o.m -= 1; o.n *= 2; } var t = (o.m += "
+        "k); return [o.n, o.m, t]; } f({n: 1, m: 2.5}, 3)",
+        "function f(o, k) { o.s += k; o.s += 1; return o.s; } f({s: 'a'}, 'b')",
+        "function f(o, k) { o.none += k; return o.none; } f({n: 1}, 2)",
+        "function f(o, k) { o.n /= k; o.m %= k; return [o.n, o.m]; } f({n: 3, m: 5}, 0)",
+        "function f(o, k) { o.n |= k; o.n <<= 2; o.n ^= 1; return o.n; } f({n: 1}, 6)",
+        "function f(o, k) { o.n += k; return o.n; } f({n: 2147483647}, 1)",
+        "function f(o, k) { o.n += k; return o.n; } f([1], 1)",
+        "function f(o, k) { o.n += k; return o.n; } f(null, 1)",
+        "function f(o, k) { for (i in 0...3) { o.n += k * 2 + i; o.m -= (k % 3) * 1.5; } return "
+        "[o.n, o.m, o.n += -k]; } f({n: 1, m: 2}, 7)",
+        "function f(o, k) { o.n += k[0] + 1; return o.n; } f(null, null)",
+        "function f(o, k) { o.n += k[0] + 1; return o.n; } f({n: 1}, null)",
+        "function f(o, k) { o.n += k[0] + 1; return o.n; } f({n: 1}, [2])",
+        "function f(o, k) { o.n += k - 1; return o.n; } f({n: 'a'}, 1)",
+        "function f(o, k) { o.n /= k - 1; return o.n; } f({n: 4}, 1)",
+    };
+    expectEachAgrees(programs);
+}
+
 // Methods of arrays and texts: called with the arguments they take, with fewer or more,
 // on a receiver a callback replaces, on values that have no such method.
 TEST(Forms, MethodsOfBuiltInKindsRunAlikeInBothForms) {
@@ -725,6 +801,63 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "(true) { { f(0); break; } } } if (x > 1) break; } t",
     };
     expectEachAgrees(programs);
+}
+
+// Programs' loops that read fields, held in registers: records read where they stand; a
+// host object, a map, a text or null met in the middle of a pass, inside blocks that
+// declare, inner loops, conditions and ranges, goes on by name from its statement's start.
+TEST(Forms, HeldLoopsThatReadFieldsRunAlikeInBothForms) {
+    const char* programs[] = {
+        "var rs = [{a: 1, b: 2}, {a: 3}, 'xyz', [1, 2], {a: 5}]; var t = 0; for (r in rs) { var "
+        "x = r.a; var n = r.length; t += x == null ? n : x; } t",
+        "var x = 'out'; var rs = [{hp: 1}, {hp: 2}, fighter, {hp: 4}]; var t = []; for (i in "
+        "0...4) { var x = i; { var x = x * 10; var y = rs[i].hp; t[i] = x + y; } t[i] += x; } var "
+        "z = [t, x]; z",
+        "var rs = [{hp: 1}, fighter, {hp: 2}]; var k = 0; var t = 0; while (k < rs.length && "
+        "rs[k].hp != 7) { var c = rs[k]; t += c.hp * 10 + c.atk; k++; } var z = [t, k]; z",
+        "var t = 0; var rs = [{n: 2, atk: 1}, fighter, {n: 3, atk: 2}]; for (r in rs) { var m = "
+        "r.n; if (m == null) m = r.atk; for (j in 0...m) { var q = j + r.atk; t += q; } } t",
+        "var rs = [{hp: 1}, {hp: 2}, fighter]; var t = 0; for (i in 0...3) { var a = i * 2; for "
+        "(j in 0...3) { var b = rs[j].hp + a; t += b; } } t",
+        "var t = 0; var rs = [{hp: 9, atk: 1}, fighter, {hp: 1, atk: 2}]; for (r in rs) { if (r.hp "
+        "> 5) t += "
+        "1; else { var z = r.atk; t += z; } if (r.atk > 3) continue; t *= 2; if (t > 40) break; } "
+        "t",
+        "var x = 5; var t = 0; var rs = [{x: 1}, fighter, {x: 2}]; for (r in rs) { var x = r.hp; t "
+        "+= x == "
+        "null ? 100 : x; } var z = [t, x]; z",
+        "var m = map(); var t = 0; for (r in [{v: 1}, {v: 2}, m]) { var w = r.length; t += w == "
+        "null ? 1 : w; } t",
+        "var t = 0; var os = [{n: 1}, {n: 2}]; var i = 0; while (i < os.length) { var o = os[i]; "
+        "t += o.n; os[i] = fighter; i++; } var r = [t, os[0].hp]; r",
+        "var t = 0; var o = {n: 3}; for (i in 0...o.n) { var s = 'ab'; t += s.length + o.n; if (i "
+        "== 1) o = {n: fighter.atk}; } t",
+        "var t = 0; for (i in 0...3) { var p = numbers.length; var a = {v: i}; t += a.v + p + "
+        "fighter.atk; } t",
+        "var n = 0; var rs = [{v: 1}, fighter]; for (r in rs) { n++; var s = n + r.hp; n = s; } "
+        "n",
+        "var m = map(); m.set('v', 5); var t = 0; var x = 'o'; var rs = [{v: 1}, m, {v: 2}]; for "
+        "(r in rs) { var x = t + 1; { var y = x * 2; var w = r.v; t += y + (w == null ? 100 : w); "
+        "} t += x; } var z = [t, x]; z",
+        "var m = map(); var t = 0; var rs = [{v: 1}, m, {v: 4}]; for (r in rs) { var a = 3; for "
+        "(j in 0...2) { var b = a + j; var w = r.length; t += b; } t += a; } t",
+        "var t = 0; var rs = [{v: 1}, 'abc', {v: 2}]; var k = 0; while (k < 3) { var a = k; if "
+        "(rs[k].v == null) { var c = a * 5; t += c; } else t += a; k++; } t",
+    };
+    for (const char* program : programs) {
+        ASSERT_NO_THROW(rmscript::Parser().parseString(program)) << program;
+        expectFormsAgree(program, program, true);
+    }
+    // Without the host: what a field read meets may end the run where the walk ends it.
+    const char* failing[] = {
+        "var t = 0; var rs = [{v: 1}, {v: 2}, null, {v: 3}]; for (r in rs) { var w = r.v; t += w; "
+        "} t",
+        "var t = 0; var rs = [{v: 1}, {v: 'x'}, {}]; for (r in rs) { var v = r.v; t += v; } t",
+        "var t = 0; var rs = [{v: 1}, 7, {v: 2}]; for (r in rs) { t += r.v; } t",
+        "var t = 0; var k = 0; while (k < 3) { var o = k == 1 ? 'ab' : {v: k}; t += o.v; k++; } "
+        "var z = [t, k]; z",
+    };
+    expectEachAgrees(failing);
 }
 
 } // namespace

@@ -406,6 +406,27 @@ TEST_F(ByName, TopLevelNamesRebindByName) {
     expectBothWays(cases);
 }
 
+// A program's loop held in registers that reads a field whose reading runs code (here, one
+// that looks the names up) goes on by name: its root locals and its own declarations are
+// found as the walk has them, and an operator table made there is used from then on.
+TEST_F(ByName, HeldLoopsReadingFieldsByNameSeeTheirNames) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"var keep = []; var t = 0; var o = {n: 1}; for (i in 0...3) { var x = i * 2; t += o.n; "
+         "{ var y = x + 1; keep[i] = me.locals; } } var l = keep[2]; var r = "
+         "[l.get('x').r, l.get('y').r, l.get('i').r, l.get('t').r, t]; keep = l = null; r",
+         "[4,5,2,3,3]"},
+        {"var t = 0; var k = 0; var o = {n: 2}; while (k < 3) { var a = o.n + k; var b = "
+         "me.binops; t += a; k++; } var r = [t, k]; r",
+         "[9,3]"},
+        {"var keep = []; var rs = [{v: 1}, {v: 3}]; for (r in rs) { var w = r.v; keep[keep.length] "
+         "= "
+         "me.locals; } var r = [keep.length, keep[1].get('w').r, keep[0].get('w').r]; keep = null; "
+         "r",
+         "[2,3,1]"},
+    };
+    expectBothWays(cases);
+}
+
 // A global read over and over is found anew once a declaration shadows it, the globals are
 // replaced or another interpreter runs the same program. A declaration made by name in a
 // block is taken back where the block ends, however it ends.

@@ -127,6 +127,12 @@ TEST(Stepping, ExecuteCallsMatchStepsInCalls) {
         "r(n - 1) + g(); } r(2)",
         "function r(n) { var s = 0; for (i in 0...n) { wait(2); s += f(i); } while (s > 1) { s--; "
         "wait(1); } return s; } r(3)",
+        "function a(n) { wait(1); return n; } function b(n) { var x = n * 2; wait(2); return x; } "
+        "function r() { var hs = [a, b, a, f]; var s = 0; for (i in 0...8) s += hs[i % 4](i); "
+        "return s; } r()",
+        "function a(n) { wait(1); return n; } function pick(k) { f(k); return k % 2 == 0 ? a : f; "
+        "} "
+        "function r() { var s = 0; for (i in 0...5) s += pick(i)(i); return s; } r()",
     };
     for (auto* text : texts) {
         Stepper run, step;
