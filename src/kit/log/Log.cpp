@@ -1,6 +1,8 @@
 #include "kit/log/Log.h"
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace kit::log {
 
@@ -8,6 +10,14 @@ namespace {
 Log::Callback& callback() {
     static Log::Callback c;
     return c;
+}
+struct Listeners {
+    Log::ListenerId next = 1;
+    std::vector<std::pair<Log::ListenerId, Log::LineCallback>> all;
+};
+Listeners& listeners() {
+    static Listeners l;
+    return l;
 }
 // Standard output carries what the program says; the diagnostic channels stay apart on
 // standard error.
@@ -22,6 +32,10 @@ void Log::write(Channel channel, std::string_view line) {
         callback()(channel, line);
     else
         writeDefault(channel, line);
+    if (listeners().all.empty()) return;
+    // A listener may add or remove listeners; walk a copy.
+    const auto now = listeners().all;
+    for (const auto& [id, listener] : now) listener(line);
 }
 
 void Log::writeDefault(Channel channel, std::string_view line) {
@@ -43,5 +57,15 @@ Log::Callback Log::setCallback(LineCallback c) {
 }
 
 void Log::reset() { callback() = nullptr; }
+
+Log::ListenerId Log::listen(LineCallback listener) {
+    const ListenerId id = listeners().next++;
+    listeners().all.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Log::unlisten(ListenerId id) {
+    std::erase_if(listeners().all, [id](const auto& l) { return l.first == id; });
+}
 
 } // namespace kit::log

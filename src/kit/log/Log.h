@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace kit::log {
 // The one line sink of every layer: kit, dyn, script language, framework and game.
 // Each line travels on a channel: log lines go to standard output, the diagnostic
 // channels to standard error, until a callback takes them all (the game's log file,
-// a capture in tests).
+// a capture in tests). Listeners hear every line besides, whichever callback holds it.
 class Log {
 public:
     enum class Channel { Log, Trace, Warning, Error };
@@ -33,6 +34,12 @@ public:
     static Callback setCallback(std::nullptr_t) { return setCallback(Callback()); }
     // Back to the default destinations.
     static void reset();
+
+    // A listener hears every line after its destination has, until it is removed; setting
+    // or resetting the callback leaves listeners alone.
+    using ListenerId = std::uint64_t;
+    static ListenerId listen(LineCallback listener);
+    static void unlisten(ListenerId id);
 };
 
 } // namespace kit::log

@@ -64,12 +64,15 @@ void Tweens::apply(Running& t, double elapsed) {
 }
 
 void Tweens::finish(Done& done) {
-    for (auto& [target, f] : done)
-        if (!target.expired()) f();
+    for (Call& c : done)
+        if (c.orphan || !c.target.expired()) c.run();
 }
 
 bool Tweens::advance(Running& t, double now, Done& done) {
-    if (t.target.expired()) return true;
+    if (t.target.expired()) {
+        if (t.spec.orphaned) done.push_back({t.target, std::move(t.spec.orphaned), true});
+        return true;
+    }
     if (now < t.startMs) return false;
     if (!t.started) {
         t.started = true;
@@ -79,7 +82,7 @@ bool Tweens::advance(Running& t, double now, Done& done) {
     apply(t, elapsed);
     if (elapsed < t.spec.seconds) return false;
     if (nextLeg(t, done)) return false;
-    if (t.spec.complete) done.emplace_back(t.target, std::move(t.spec.complete));
+    if (t.spec.complete) done.push_back({t.target, std::move(t.spec.complete)});
     return true;
 }
 
@@ -91,7 +94,7 @@ bool Tweens::nextLeg(Running& t, Done& done) {
             std::swap(t.from[i], t.properties[i].to);
     // The next leg starts where this one should have ended, so legs keep their length.
     t.startMs += std::max(t.spec.seconds, 0.001) * 1000.0;
-    if (t.spec.repeated) done.emplace_back(t.target, t.spec.repeated);
+    if (t.spec.repeated) done.push_back({t.target, t.spec.repeated});
     return true;
 }
 
@@ -119,7 +122,7 @@ void Tweens::stop(const void* target, bool complete) {
             if (!t.started)
                 for (const Property& p : t.properties) t.from.push_back(p.get());
             apply(t, t.spec.seconds);
-            if (t.spec.complete) done.emplace_back(t.target, std::move(t.spec.complete));
+            if (t.spec.complete) done.push_back({t.target, std::move(t.spec.complete)});
         }
         t.key = nullptr;
     }

@@ -40,6 +40,9 @@ public:
         bool reflect = false;
         // Called at the end of each leg that another follows.
         std::function<void()> repeated{};
+        // Called instead of complete when the target is freed before the end: whoever counts
+        // arrivals has nothing left to wait for.
+        std::function<void()> orphaned{};
     };
 
     // The start values are read when the delay has passed.
@@ -73,7 +76,13 @@ private:
         bool started = false;
     };
     // Completions wait until a pass is over; each runs only while its target lives.
-    using Done = std::vector<std::pair<std::weak_ptr<const void>, std::function<void()>>>;
+    // A call owed once the frame's tweens have moved; an orphan's runs without its target.
+    struct Call {
+        std::weak_ptr<const void> target;
+        std::function<void()> run;
+        bool orphan = false;
+    };
+    using Done = std::vector<Call>;
     static void finish(Done& done);
     // True when the tween is over (finished or its target gone).
     static bool advance(Running& t, double nowMs, Done& done);

@@ -1,4 +1,5 @@
 #include "kit/log/Log.h"
+#include "kit/log/LogListener.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,28 @@ TEST_F(LogTest, CallbacksNestAndRestore) {
     }
     Log::trace("to outer");
     EXPECT_EQ(outer, std::vector<std::string>{"to outer"});
+}
+
+// A listener hears every line whichever callback takes the log over meanwhile, and nothing
+// once it is gone; the destinations keep their lines.
+TEST_F(LogTest, AListenerHearsEveryLineWhateverCallbackHoldsTheLog) {
+    std::vector<std::string> heard, first, second;
+    Log::setCallback([&](std::string_view l) { first.emplace_back(l); });
+    {
+        kit::log::LogListener listener([&](std::string_view l) { heard.emplace_back(l); });
+        Log::write("a");
+        Log::setCallback([&](std::string_view l) { second.emplace_back(l); });
+        Log::warning("b");
+        const Shown s = shown([] {
+            Log::reset();
+            Log::write("c");
+        });
+        EXPECT_EQ(s.out, "c\n");
+    }
+    Log::trace("d");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(first, std::vector<std::string>{"a"});
+    EXPECT_EQ(second, std::vector<std::string>{"b"});
 }
 
 TEST_F(LogTest, ResetAndEmptyCallbacksRestoreTheStreams) {

@@ -92,6 +92,30 @@ TEST_F(TweensTest, ATargetThatIsGoneTakesItsTweensAndCallsWithIt) {
     EXPECT_EQ(tweens.running(), 0u);
 }
 
+// The orphan's call runs once for a target freed on the way, never for one that arrived,
+// was stopped or was replaced.
+TEST_F(TweensTest, AnOrphanCallRunsOnlyForATargetFreedOnTheWay) {
+    int orphans = 0;
+    auto tween = [&](const std::shared_ptr<Thing>& t, const char* name) {
+        Tweens::Spec spec;
+        spec.seconds = 0.5;
+        spec.complete = [this] { ++completed; };
+        spec.orphaned = [&orphans] { ++orphans; };
+        tweens.to(t, {prop(name, t->x, 100)}, std::move(spec));
+    };
+    auto freed = std::make_shared<Thing>(), arrives = std::make_shared<Thing>(),
+         stopped = std::make_shared<Thing>(), replaced = std::make_shared<Thing>();
+    for (const auto& t : {freed, arrives, stopped, replaced}) tween(t, "x");
+    frames(5);
+    freed.reset();
+    tweens.stop(stopped.get());
+    move(replaced, 10, 0.1);
+    frames(60);
+    EXPECT_EQ(orphans, 1);
+    EXPECT_EQ(completed, 2); // the one that arrived and the replacement
+    EXPECT_EQ(tweens.running(), 0u);
+}
+
 TEST_F(TweensTest, StoppingDropsOrFinishes) {
     auto a = std::make_shared<Thing>();
     auto b = std::make_shared<Thing>();

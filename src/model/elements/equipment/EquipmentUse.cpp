@@ -152,7 +152,8 @@ void Equipment::doequipmentaction(const dyn::InstancePtr& actor, const dyn::Inst
         for (auto& d : assigneddice)
             if (d) d->consumedice();
         resetcountdownrecords();
-        ready = false;
+        // Fizzled where it stands: a fury's repeat marked it as playing on its way home.
+        ready = playinganimation = false;
         return;
     }
     playinganimation = true;

@@ -33,6 +33,27 @@ bool lockedup(double& timer, double limit, const char* phase) {
     return true;
 }
 
+// Where the cards waited on stand: each one's flight, readiness and the count its countdown
+// still has to run.
+std::vector<std::int32_t> cardsmark(const std::vector<Fighter::CardPtr>& cards) {
+    std::vector<std::int32_t> mark;
+    for (const Fighter::CardPtr& c : cards)
+        mark.insert(mark.end(),
+                    {c->playinganimation, c->ready, c->reducecountdownby, c->remainingcountdown});
+    return mark;
+}
+
+// The watchdog's limit runs from the cards' last step, so a wait on many cards, or on a
+// long countdown counted down one tick after another, is no lock-up however long it takes.
+bool stalled(const std::vector<Fighter::CardPtr>& cards) {
+    auto& s = CS::state();
+    if (auto mark = cardsmark(cards); mark != s.equipmentwaitmark) {
+        s.equipmentwaitmark = std::move(mark);
+        s.equipmentfreeze = 0;
+    }
+    return lockedup(s.equipmentfreeze, 1.5, "equipment animation");
+}
+
 bool cleanupfinished() {
     const Game::RunState& g = Game::state();
     if (g.diceplaced >= g.dicetoplace && g.equipmentplaced >= g.equipmenttoplace) return true;
@@ -69,12 +90,16 @@ bool CombatCommand::wait(const std::string& condition) {
     auto p = CS::player();
     auto m = CS::monster();
     if (condition == "cleanupfinished") return cleanupfinished();
-    if (condition == "monsterequipmentanimating")
-        return lockedup(CS::state().equipmentfreeze, 1.5, "equipment animation") || !m ||
-               !anyanimating(m->equipment);
-    if (condition == "playerequipmentanimating")
-        return lockedup(CS::state().equipmentfreeze, 1.5, "equipment animation") || !p || !m ||
-               playercardsdone(p, m);
+    if (condition == "monsterequipmentanimating" || condition == "playerequipmentanimating") {
+        const bool done = condition == "monsterequipmentanimating"
+                              ? !m || !anyanimating(m->equipment)
+                              : !p || !m || playercardsdone(p, m);
+        const auto& f = condition == "monsterequipmentanimating" ? m : p;
+        if (!done && !stalled(f->equipment)) return false;
+        CS::state().equipmentfreeze = 0;
+        CS::state().equipmentwaitmark.clear();
+        return true;
+    }
     if (condition == "monsterdiceanimating")
         return !m || std::none_of(m->dicepool.begin(), m->dicepool.end(),
                                   [](const auto& d) { return d->playinganimation; });

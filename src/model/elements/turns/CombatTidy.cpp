@@ -32,6 +32,8 @@ void slideall(const std::vector<std::shared_ptr<T>>& all, double T::*field,
             ++(Game::state().*counter);
             if (auto o = weak.lock(); o && then) then(*o);
         };
+        // One freed on its way (a spell that left the book) has arrived: nothing waits on it.
+        spec.orphaned = [counter] { ++(Game::state().*counter); };
         FieldSlide::to(*obj, "slide", field, to(*obj), std::move(spec));
     }
 }

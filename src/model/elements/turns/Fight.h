@@ -53,6 +53,8 @@ public:
         bool forcescenechange = false;
         double endcombatfreeze = 0;
         double equipmentfreeze = 0;
+        // How the cards a wait is on stood when it last saw them step on.
+        std::vector<std::int32_t> equipmentwaitmark;
         bool playerhaswoncombat = false;
         // A fighter fell and the fight's end is queued.
         bool endqueued = false;

@@ -42,6 +42,7 @@
 #include "kit/audio/Device.h"
 #include "kit/app/Timers.h"
 #include "kit/log/Log.h"
+#include "kit/log/LogListener.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Data.h"
@@ -95,14 +96,15 @@ bool missingsound(std::string_view line) {
 // sounds; keeps the game's log lines out of the simulator's own output.
 class ErrorWatch {
 public:
-    ErrorWatch(FightSimulator::Result& r, FightStory& story) : result(r) {
-        previous = kit::log::Log::setCallback([this, &story](std::string_view line) {
-            result.log.emplace_back(line);
-            story.logged(line);
-            if (line.starts_with("Script error")) note(std::string(line));
-            if (FightSimulator::lockup(line)) ++result.lockups;
-            if (missingsound(line)) result.missingsounds.emplace_back(line);
-        });
+    ErrorWatch(FightSimulator::Result& r, FightStory& story)
+        : result(r), previous(kit::log::Log::setCallback([](std::string_view) {})),
+          listener([this, &story](std::string_view line) {
+              result.log.emplace_back(line);
+              story.logged(line);
+              if (line.starts_with("Script error")) note(std::string(line));
+              if (FightSimulator::lockup(line)) ++result.lockups;
+              if (missingsound(line)) result.missingsounds.emplace_back(line);
+          }) {
         Script::state().error.reset();
     }
     ~ErrorWatch() { kit::log::Log::setCallback(previous); }
@@ -123,7 +125,10 @@ private:
         notedthisframe = true;
     }
     FightSimulator::Result& result;
+    // The game's lines stay out of the simulator's output, yet are heard whatever sink the
+    // fight installs.
     kit::log::Log::Callback previous;
+    kit::log::LogListener listener;
     bool notedthisframe = false;
 };
 

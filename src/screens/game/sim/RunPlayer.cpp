@@ -91,17 +91,17 @@ std::shared_ptr<elements::templates::CharacterTemplate> charactertemplate(const 
 
 RunPlayer::RunPlayer(std::string character, std::int32_t episode, std::int32_t seed,
                      const PlayerChoice& choice, bool verbose)
-    : fighter_(choice.make()), verbose_(verbose), detours_(choice.search) {
+    : fighter_(choice.make()), verbose_(verbose), detours_(choice.search),
+      listener_([this](std::string_view l) { logged(l); }) {
     fighter_->tell = [this](const std::string& line) {
         if (story_) story_->told(line);
     };
     result_.character = std::move(character);
     result_.episode = episode;
     result_.seed = seed;
-    previous_ = kit::log::Log::setCallback([this](std::string_view l) { logged(l); });
 }
 
-RunPlayer::~RunPlayer() { kit::log::Log::setCallback(previous_); }
+RunPlayer::~RunPlayer() = default;
 
 void RunPlayer::tell(std::string line) {
     if (verbose_) result_.story.push_back(std::move(line));

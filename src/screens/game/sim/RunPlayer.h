@@ -12,7 +12,7 @@
 #include "game/sim/FightStall.h"
 #include "game/sim/FirstFitController.h"
 #include "game/sim/PlayerChoice.h"
-#include "kit/log/Log.h"
+#include "kit/log/LogListener.h"
 
 namespace elements {
 class Floor;
@@ -111,7 +111,6 @@ private:
     std::int32_t wins() const;
 
     Result result_;
-    kit::log::Log::Callback previous_;
     std::string scene_;
     int frame_ = 0;
     // The frame the screen or the run last moved on, and the frame the next action may come.
@@ -139,4 +138,7 @@ private:
     // The player's hit points and node last seen.
     std::int32_t hp_ = 0;
     const void* at_ = nullptr;
+    // Last, so that it is gone before the rest: every line the game logs, whichever sink holds the
+    // log (the game's file, once open).
+    kit::log::LogListener listener_;
 };

@@ -267,6 +267,22 @@ TEST_F(EquipmentUse, FuryRepeatsTheCardAndSpendsItself) {
     EXPECT_EQ(monster->hp, 12) << "the fury is spent";
 }
 
+// A curse that fizzles the fury's repeat leaves the card at home, done: the end of the turn
+// waits on cards still playing, and this one would never have finished.
+TEST_F(EquipmentUse, ARepeatTheCurseFizzlesIsDonePlaying) {
+    player->give("fury", 1);
+    auto c = card("Club");
+    use(c, {4});
+    frames(31);
+    ASSERT_TRUE(c->playinganimation);
+    player->give("curse", 1);
+    Rules::state().curseodds = 100;
+    frames(REPEATFRAMES);
+    EXPECT_FALSE(player->hasstatus("curse")) << "the repeat was cursed";
+    EXPECT_EQ(monster->hp, 16);
+    EXPECT_FALSE(c->playinganimation);
+}
+
 TEST_F(EquipmentUse, PreventDefaultAndMaintainFuryLimitTheRepeat) {
     player->give("fury", 1);
     player->getstatus("fury")->value = 2; // fury does not stack by adding: two uses set here

@@ -1,3 +1,4 @@
+#include "elements/equipment/Equipment.h"
 #include "states/fight/Combat.h"
 #include "support/game/FightFixture.h"
 
@@ -86,6 +87,71 @@ TEST_F(CombatQueue, DelaysPauseTheQueueAndWaitsGiveUpOnLostTweens) {
     EXPECT_EQ(std::count(states::Combat::state().trace.begin(), states::Combat::state().trace.end(),
                          "wait: cleanupfinished"),
               1);
+}
+
+// The monster's cards waited on one after another, each for a second: no wait is lost, so
+// none may be pushed on, however long the turn's waits add up to.
+TEST_F(CombatQueue, EachWaitOnCardsHasALimitOfItsOwn) {
+    auto player = hero("Warrior");
+    auto monster = Fighter::make("Frog");
+    begin(player, monster);
+    states::Combat::clearqueue();
+    ASSERT_FALSE(monster->equipment.empty());
+    const auto card = monster->equipment.front();
+    for (int i = 0; i < 3; ++i) {
+        card->playinganimation = true;
+        states::Combat::addcommand("wait", "monsterequipmentanimating");
+        states::Combat::addcommand("trace", "card " + std::to_string(i) + " home");
+        frames(60);
+        EXPECT_FALSE(logged("card " + std::to_string(i) + " home"));
+        card->playinganimation = false;
+        frames(2);
+        EXPECT_TRUE(logged("card " + std::to_string(i) + " home"));
+    }
+    EXPECT_FALSE(
+        logged("warning: Game locked up in equipment animation phase. Forcing next phase!"));
+}
+
+// The end of the player's turn waits while a countdown counts its dice down, a tick at a
+// time: twelve ticks take longer than the watchdog's limit, yet every tick is a step on.
+TEST_F(CombatQueue, ALongCountdownCountedDownIsNoLockUp) {
+    auto player = hero("Robot");
+    begin(player, Fighter::make("Frog"));
+    states::Combat::clearqueue();
+    const auto cannon = elements::Equipment::make("Particle Cannon");
+    ASSERT_EQ(cannon->countdown, 12);
+    player->equipment.push_back(cannon);
+    cannon->equippedby = player;
+    cannon->remainingcountdown = cannon->reducecountdownby = 12;
+    cannon->ready = false; // counted down only: nothing fires at the end
+    states::Combat::addcommand("wait", "playerequipmentanimating");
+    states::Combat::addcommand("trace", "counted");
+    frames(100);
+    EXPECT_FALSE(logged("counted"));
+    for (int i = 0; i < 200 && !logged("counted"); ++i) frames(1);
+    EXPECT_TRUE(logged("counted"));
+    EXPECT_EQ(cannon->remainingcountdown, 0);
+    EXPECT_FALSE(
+        logged("warning: Game locked up in equipment animation phase. Forcing next phase!"));
+}
+
+// A card freed while the tidy-up slides it away (a spell cast leaves the book) has arrived:
+// the end of the turn does not wait for it.
+TEST_F(CombatQueue, ACardFreedOnItsWayOutIsNoLockUp) {
+    auto player = hero("Warrior");
+    begin(player, Fighter::make("Frog"));
+    states::Combat::clearqueue();
+    player->equipment.push_back(elements::Equipment::make("Rusty Sword"));
+    const std::weak_ptr<elements::Equipment> leaving = player->equipment.back();
+    for (const char* c : {"tidydice", "tidyequipment"}) states::Combat::addcommand(c);
+    states::Combat::addcommand("wait", "cleanupfinished");
+    states::Combat::addcommand("trace", "tidied");
+    frames(3);
+    player->equipment.pop_back();
+    ASSERT_TRUE(leaving.expired());
+    frames(90);
+    EXPECT_TRUE(logged("tidied"));
+    EXPECT_FALSE(logged("warning: Game locked up in endcombat phase. Forcing next phase!"));
 }
 
 TEST_F(CombatQueue, ACommandPrintsItsNameContentsAndDelay) {
