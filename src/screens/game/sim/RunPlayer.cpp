@@ -28,11 +28,6 @@
 #include "states/runsetup/Episodestate.h"
 #include "states/frontend/Errorstate.h"
 #include "states/runsetup/GameComplete.h"
-#include "states/runsetup/RemixPanel.h"
-#include "elements/templates/RemixTemplate.h"
-#include "states/dungeon/Shopstate.h"
-#include "elements/rewards/LevelUpReward.h"
-#include "elements/rewards/Shop.h"
 #include "states/runsetup/Remixstate.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
@@ -159,7 +154,7 @@ void RunPlayer::frame() {
     if (scene == states::Title::reflection().name()) return started_ ? void() : startrun();
     if (scene == states::Dungeon::reflection().name()) return walk();
     if (scene == states::Remixstate::reflection().name() && choose()) return;
-    if (scene == states::Shopstate::reflection().name() && detours_ && shop()) return;
+    if (detours_ && judge(scene)) return;
     if (!pressbutton()) clickcentre();
 }
 
@@ -226,8 +221,8 @@ void RunPlayer::walk() {
     const auto wanted = [&](const elements::GraphNode& n) {
         using K = elements::DungeonBlockType;
         const bool good = n.type == K::ITEM || n.type == K::UPGRADE ||
-                          (hurt && n.type == K::HEALTH) ||
-                          (n.type == K::SHOP && me && me->gold > 0);
+                          (hurt && n.type == K::HEALTH) || n.type == K::TRADE ||
+                          n.type == K::COPYSHOP || (n.type == K::SHOP && me && me->gold > 0);
         return detours_ && good && !n.visited && !aimedat_.count(&n);
     };
     elements::GraphNode* jester = jesternode(*floor);
@@ -304,64 +299,6 @@ void RunPlayer::closefight() {
         story_.reset();
     }
     result_.fights.push_back(std::move(current_));
-}
-
-std::size_t RunPlayer::chosenremix(const std::vector<std::string>& offered) {
-    const auto costly = [](const std::string& name) {
-        return name == "Burning Dice" || name == "Big Gear";
-    };
-    const auto at = std::find_if_not(offered.begin(), offered.end(), costly);
-    return at == offered.end() ? 0 : static_cast<std::size_t>(at - offered.begin());
-}
-
-// The rule change offered, clicked as the player clicks its card: the first-fit player the
-// first, the careful one as chosenremix judges.
-bool RunPlayer::choose() {
-    const auto& s = states::Remixstate::state();
-    if (s.state != "selection") return false;
-    std::vector<std::string> offered;
-    for (const auto& r : s.remixoptions) offered.push_back(r ? r->name : "");
-    const std::size_t i = detours_ ? chosenremix(offered) : 0;
-    std::string others;
-    for (std::size_t k = 0; k < offered.size(); ++k)
-        if (k != i) others += (others.empty() ? " (not " : ", ") + offered[k];
-    if (i < offered.size())
-        tell("rule change: " + offered[i] + (others.empty() ? "" : others + ")"));
-    const auto& p = s.elementpositions[1 + std::min<std::size_t>(i, 1)];
-    click(p.x + states::RemixPanel::width() / 2, p.y + states::RemixPanel::HEIGHT / 2);
-    next_ = frame_ + 60;
-    return true;
-}
-
-std::optional<std::size_t>
-RunPlayer::chosengood(const std::vector<std::shared_ptr<elements::LevelUpReward>>& goods,
-                      std::int32_t gold) {
-    std::optional<std::size_t> best;
-    for (std::size_t i = 0; i < goods.size(); ++i) {
-        const auto& g = goods[i];
-        const bool card =
-            g && (g->type == "equipment" || g->type == "spell" || g->type == "lockedequipment");
-        if (card && g->level <= gold && (!best || g->level > goods[*best]->level)) best = i;
-    }
-    return best;
-}
-
-// One purchase a visit: the good bought is delivered and the map comes back.
-bool RunPlayer::shop() {
-    const auto& s = states::Shopstate::state();
-    const auto me = player();
-    if (!me || s.bearmode || s.finalegift != 0 || !s.currentshop || !s.currentshop->contents ||
-        !aimedat_.insert(s.currentshop.get()).second)
-        return false;
-    const auto& goods = *s.currentshop->contents;
-    const auto i = chosengood(goods, me->gold);
-    if (!i) return false;
-    const std::string name = goods[*i]->rewardname;
-    const std::int32_t price = goods[*i]->level;
-    if (!states::Shopstate::buy(*i)) return false;
-    tell("buys " + name + " for " + std::to_string(price) + " gold");
-    next_ = frame_ + 60;
-    return true;
 }
 
 // The first known button shown, else the first other one that does not leave the game or

@@ -15,16 +15,17 @@
 #include "kit/log/LogListener.h"
 
 namespace elements {
+class Equipment;
 class Floor;
 class GraphNode;
-class LevelUpReward;
 } // namespace elements
 
 // A player in code for whole runs on the real screens (tools/runsim): it starts the run of a
 // character's episode from the title, walks each floor to its stairs through the enemies in
 // the way, fights with the first-fit player, presses the first of its known buttons on every
-// other screen and clicks cutscene lines away, until the run is won, lost or stuck. On a
-// jester run it seeks the jester out before the stairs.
+// other screen (the careful player judges rule changes, shops, trades, services and rewards) and
+// clicks cutscene lines away, until the run is won, lost or stuck. On a jester run it seeks the
+// jester out before the stairs.
 class RunPlayer {
 public:
     struct Result {
@@ -70,17 +71,6 @@ public:
     bool finished() const { return !result_.result.empty(); }
     const Result& result() const { return result_; }
     static std::string line(const Result& r);
-    // Of the rule changes offered (their names, in offer order), the one the careful player
-    // takes: the first that does not cost the player itself (burning dice that hurt more,
-    // cards grown too big for its board), else the first.
-    static std::size_t chosenremix(const std::vector<std::string>& offered);
-    // The good a careful player buys with its gold: the dearest card or spell it can pay
-    // for, the first of equal price; none when it can pay for none. Services (removing,
-    // upgrading or copying a card) are passed over.
-    static std::optional<std::size_t>
-    chosengood(const std::vector<std::shared_ptr<elements::LevelUpReward>>& goods,
-               std::int32_t gold);
-
     // Frames a screen may stay without the run moving on before it counts as stuck, and the
     // frames of a whole run.
     static constexpr int STUCKFRAMES = 60 * 60 * 5;
@@ -100,9 +90,23 @@ private:
     FightStall stall_;
     std::int32_t turn_ = -1;
     bool pressbutton();
+    // The rule change offered: the first-fit player the first, the careful one as
+    // RewardJudge scores them.
     bool choose();
+    // The careful player's judgement on the screens of goods and services (RewardJudge):
+    // true when it acted this frame.
+    bool judge(const std::string& scene);
     // In a shop, the careful player's purchase; true when it bought.
     bool shop();
+    // At a trading post, "Deal!" or "No deal" as the cards' worth says.
+    bool barter();
+    // At the anvil and the copy shop, the equipped card worth upgrading or copying most.
+    bool upgrade();
+    bool copy();
+    bool equipcopy(const elements::Equipment& card);
+    // After a won fight, the offered reward worth most.
+    bool levelup();
+    bool clicklabel(const std::string& label, std::size_t nth = 0);
     void clickcentre();
     void click(double x, double y);
     void notice();

@@ -12,7 +12,7 @@ namespace {
 using elements::JesterEnemy;
 
 const char* const kId = "data/text/jester.csv";
-const char* const kHeader = "state,level,health,fighter level,cards,dice,shuffled?,next\n";
+const char* const kJesterHeader = "state,level,health,fighter level,cards,dice,shuffled?,next\n";
 
 // One good turn for each level up to upto.
 std::string goodrows(int upto = 6) {
@@ -25,7 +25,7 @@ std::string goodrows(int upto = 6) {
     return text;
 }
 // The good rows on lines 2 to 7.
-std::string everylevel(int upto = 6) { return kHeader + goodrows(upto); }
+std::string everylevel(int upto = 6) { return kJesterHeader + goodrows(upto); }
 
 class JesterTable : public DataFixture {
 protected:
@@ -91,7 +91,7 @@ TEST_F(JesterTable, ALevelWithoutTurnsOrHealthOrRoomIsReported) {
     EXPECT_EQ(Gamedata::state().loadwarnings,
               std::vector<std::string>{"In jester.csv: level 6 has no turns. That Jester plays "
                                        "without a script."});
-    load(kHeader + std::string("j1,1,,1,Snowflake,135,,j1\n") + goodrows());
+    load(kJesterHeader + std::string("j1,1,,1,Snowflake,135,,j1\n") + goodrows());
     EXPECT_EQ(Gamedata::state().loadwarnings,
               std::vector<std::string>{"In jester.csv, line 2: a level's first row needs a "
                                        "health of 1 or more. The row is skipped."});
@@ -133,7 +133,7 @@ TEST_F(JesterTable, TheTablesNumbersReachHisTemplate) {
     EXPECT_EQ(list[2]->equipment, std::vector<std::string>{"Liquorice"});
     EXPECT_EQ(list[2]->dice, std::vector<std::int32_t>{6});
 
-    load(kHeader + std::string("a,4,77,9,Boop|Bop,4|4|4|4,YES,b\nb,4,,,Liquorice,6,,a\n") +
+    load(kJesterHeader + std::string("a,4,77,9,Boop|Bop,4|4|4|4,YES,b\nb,4,,,Liquorice,6,,a\n") +
          goodrows());
     const auto four = JesterEnemy::gettemplate(4);
     EXPECT_EQ(four->health, 77);
