@@ -30,6 +30,8 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 # The finale's line-up: the heroes at the stage's front corners stand in light, the Witch's
 # robe purple and the Jester's coat red, not sunk in the dark.
 sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14)
+# The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall.
+sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
