@@ -43,6 +43,11 @@ rollmire_program_test(rollmire_finalepath FinalePath.cmake -DPROGRAM=$<TARGET_FI
   -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/finalepath
   -DINPUT=${CMAKE_SOURCE_DIR}/tests/fixtures/program/finale_path.txt
   -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods)
+# Screens shot by the screen sheet's steps, their pixels read back.
+rollmire_program_test(rollmire_sheetscreens SheetScreens.cmake -DPROGRAM=$<TARGET_FILE:rollmire>
+  -DSHEET=$<TARGET_FILE:contactsheet> -DPROBE=$<TARGET_FILE:pngprobe>
+  -DSTORAGE=${CMAKE_BINARY_DIR}/sheetscreens_storage
+  -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/sheetscreens)
 rollmire_program_test(rollmire_cutscenestart CutsceneStart.cmake
   -DPROGRAM=$<TARGET_FILE:rollmire> -DPROBE=$<TARGET_FILE:pngprobe>
   -DSTORAGE=${CMAKE_BINARY_DIR}/cutscenestart_storage)

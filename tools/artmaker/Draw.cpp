@@ -200,7 +200,7 @@ void silhouette(cairo_t* cr, const std::string& n, int w, int h) {
 
 // The finale's line-up: the six heroes where the screen's pointer finds them (their
 // bodies' middles, as shares of the picture), the back row smaller; the one a name picks stands in
-// a spotlight, the others wait in the dark.
+// a spotlight, the others wait in fainter light.
 void lineup(cairo_t* cr, const std::string& n, int w, int h) {
     struct Spot {
         const char* hero;
@@ -212,11 +212,11 @@ void lineup(cairo_t* cr, const std::string& n, int w, int h) {
     for (const Spot& s : spots) {
         const bool lit = P::has(n, s.hero);
         const double fh = h * (0.23 + 0.2 * (s.y - 0.56)) * (lit ? 1.08 : 1.0), fw = fh * 0.62;
-        if (lit) {
-            P::ellipse(cr, w * s.x, h * s.y + fh * 0.36, fw * 0.62, fh * 0.06);
-            P::set(cr, P::hex(0xFFF2B0), 0.45);
-            cairo_fill(cr);
-        }
+        // Each stands in a pool of light, the corners' too, so none is lost in the stage's
+        // dark; the picked one's is the brightest.
+        P::ellipse(cr, w * s.x, h * s.y + fh * 0.36, fw * 0.62, fh * 0.06);
+        P::set(cr, P::hex(0xFFF2B0), lit ? 0.45 : 0.22);
+        cairo_fill(cr);
         cairo_save(cr);
         cairo_translate(cr, w * s.x - fw / 2, h * s.y - fh * 0.62);
         cairo_push_group(cr);
@@ -225,7 +225,7 @@ void lineup(cairo_t* cr, const std::string& n, int w, int h) {
         cairo_set_source(cr, figure);
         cairo_paint(cr);
         if (!lit) {
-            P::set(cr, P::hex(0x120C1E), 0.6);
+            P::set(cr, P::hex(0x120C1E), 0.3);
             cairo_mask(cr, figure);
         }
         cairo_pattern_destroy(figure);

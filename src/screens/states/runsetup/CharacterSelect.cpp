@@ -409,7 +409,8 @@ void CharacterSelect::drawbuttons() {
             FadeControl::fadein();
         });
     if (s.showchallengebutton) {
-        Gui::moveto(StageSize::current().width - g.buttonwidth * 1.2, 120);
+        // Over the episodes sign's middle, as the title button is over the hero's.
+        Gui::moveto(StageSize::current().width - 833 + signx - g.halfbuttonwidth, 120);
         if (Art::getbutton("challenges").showanddraw("Challenges", 2, "", true))
             gotochallengescreen();
     }

@@ -24,7 +24,8 @@ namespace displayobjects {
 
 namespace {
 
-constexpr int DIMTEXT = 0x595959;
+// Near-black: the target's plate is white, and a mid grey on it read faint at the label's size.
+constexpr int PLATETEXT = 0x24222E;
 enum UnitFrame { EMPTY, ZONE, COUNTED, REACHED, JACKPOT, ERROR };
 
 // The unit and text nudges that keep the bar's labels clear of the target line.
@@ -198,7 +199,7 @@ void RobotCalculatePanel::drawunits(const elements::Fighter& robot, const Bar& b
 // The readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
 void RobotCalculatePanel::drawtexts(const elements::Fighter& robot, const Bar& b) {
     const auto& font = MyLocale::state().readablefont;
-    const int colour = robot.roll_jackpot >= 1 ? lumenkit::Col::WHITE : DIMTEXT;
+    const int colour = robot.roll_jackpot >= 1 ? lumenkit::Col::WHITE : PLATETEXT;
     say(*robottextfield[0], b.X + 234, b.T - 6, MyLocale::translate("Target"), colour, font);
     say(*robottextfield[1], b.X + 234, b.T + 66, targetrange(robot), colour, font);
     if (robot.roll_error) {

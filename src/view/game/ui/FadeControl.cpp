@@ -405,12 +405,15 @@ void FadeControl::skipfighttransition() {
     if (f) calls(f, a);
 }
 
+// A light red: the title comes over the fade's dark cover, where the deep red read dim.
+constexpr std::int32_t SUPERTEXT = 0xFF5A4A;
+
 void FadeControl::supertextfadein() {
     auto& s = state();
     const std::string text = "[huge]" + MyLocale::translate("Super Enemy");
     if (!s.superenemytext) {
         s.superenemytext = std::make_shared<displayobjects::LumenkitTextField>(
-            0, 0, text, lumenkit::Col::RED, 1.0, MyLocale::state().headerfont);
+            0, 0, text, SUPERTEXT, 1.0, MyLocale::state().headerfont);
         s.superenemytext->textalign = lumenkit::Text::LEFT;
     }
     auto& t = *s.superenemytext;

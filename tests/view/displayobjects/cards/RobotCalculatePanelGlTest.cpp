@@ -133,7 +133,11 @@ TEST_F(RobotCalculatePanelGlTest, TheCursorAndLabelsSitOnTheBar) {
     EXPECT_EQ(panel().cursorinfo->get_frame(), 3);
     EXPECT_EQ(text(*panel().robottextfield[0]), "Target");
     EXPECT_EQ(text(*panel().robottextfield[1]), "7-9");
-    EXPECT_EQ(panel().robottextfield[1]->textfield->get_col(), 0x595959) << "dim until a jackpot";
+    // Until a jackpot the target's words stand dark on its white plate.
+    for (std::size_t k : {0u, 1u}) {
+        const int col = panel().robottextfield[k]->textfield->get_col();
+        EXPECT_LE(std::max({col >> 16 & 0xFF, col >> 8 & 0xFF, col & 0xFF}), 0x40) << k;
+    }
     EXPECT_DOUBLE_EQ(panel().robottextfield[2]->get_y(), 6 + C - 30);
     EXPECT_EQ(panel().backgroundbar->get_frame(), 0);
     EXPECT_TRUE(panel().calculatebutton->created);

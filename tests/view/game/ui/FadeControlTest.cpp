@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -36,9 +37,7 @@ protected:
         UiFixture::TearDown();
     }
     static int mode() { return FadeControl::state().fademode; }
-    static const std::vector<std::string>& reports() {
-        return TutorialSwitches::state().eventlog;
-    }
+    static const std::vector<std::string>& reports() { return TutorialSwitches::state().eventlog; }
     // Runs frames until the mode changes; the number of frames it took.
     int until(int from, int limit = 200) {
         int n = 0;
@@ -170,7 +169,15 @@ TEST_F(FadeControlTest, TheSuperEnemyTitleIsHugeRedTextThatSpinsAndGrowsIntoPlac
     const auto title = FadeControl::state().superenemytext;
     ASSERT_TRUE(title);
     EXPECT_EQ(title->get_text(), "[huge]Super Enemy");
-    EXPECT_EQ(title->get_col(), 0xBE2633);
+    // Red, and light enough to stand out on the dark cover: its relative luminance gives it
+    // a contrast of at least 4.5 to black.
+    const auto linear = [&](int shift) {
+        const double c = (title->get_col() >> shift & 0xFF) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+    EXPECT_GE((luminance + 0.05) / 0.05, 4.5);
+    EXPECT_GT(title->get_col() >> 16 & 0xFF, 0xC0) << "still red";
     EXPECT_EQ(title->textalign, lumenkit::Text::LEFT);
     EXPECT_TRUE(title->skipclear) << "it outlives the print cache's clearing";
     auto* field = title->kitfield();

@@ -1,0 +1,37 @@
+# Screens as the screen sheet shoots them, each shot's pixels read back.
+# Run with -DPROGRAM=<rollmire> -DSHEET=<contactsheet> -DPROBE=<pngprobe> -DSTORAGE=<folder>
+# -DSHOTS=<folder>.
+include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
+file(REMOVE_RECURSE "${SHOTS}")
+set(problems "")
+# sheet(<screen> <check>...): the sheet's screen shot, then its pixels as the checks expect;
+# a check after NOT must fail.
+function(sheet screen)
+  file(REMOVE_RECURSE "${STORAGE}_${screen}")
+  check_run(0 ".*" ".*" "${CMAKE_COMMAND}" -DPROGRAM=${PROGRAM} -DSHEET=${SHEET}
+    -DSHOTS=${SHOTS} -DSTORAGE=${STORAGE}_${screen} -DONLY=${screen}
+    -P ${CMAKE_CURRENT_LIST_DIR}/../../tools/screensheet/ScreenSheet.cmake)
+  set(code 0)
+  foreach(check IN LISTS ARGN)
+    if(check STREQUAL "NOT")
+      set(code 1)
+    else()
+      check_run(${code} ".*" ".*" "${PROBE}" "${SHOTS}/${screen}.png" ${check})
+    endif()
+  endforeach()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+# The host's fight: the valance's bulbs shine along the top but none under her name, dice
+# and health, which stand on it at the top right.
+sheet(finale 0,56,500,22=A0986F~25 NOT 720,56,220,22=A0986F~25)
+# Character select: both ropes of each sign show beside the buttons over the signs.
+sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
+  140,58,8,8=6B4A2B~12)
+# The finale's line-up: the heroes at the stage's front corners stand in light, the Witch's
+# robe purple and the Jester's coat red, not sunk in the dark.
+sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14)
+# The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall.
+sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "${problems}")
+endif()
