@@ -134,7 +134,10 @@ void RunPlayer::frame() {
     }
     takeerror();
     const std::string scene = scenename();
-    if (scene != scene_ && infight_) closefight();
+    if (scene != scene_ && infight_) {
+        closefight();
+        if (flights_.hopeless()) return giveup();
+    }
     if (scene != scene_) scene_ = scene, moved_ = frame_;
     notice();
     if (scene == states::Errorstate::reflection().name()) {
@@ -298,7 +301,15 @@ void RunPlayer::closefight() {
         for (auto& l : story_->lines) tell("    " + l);
         story_.reset();
     }
+    flights_.fought(current_.fighter, current_.fled);
     result_.fights.push_back(std::move(current_));
+}
+
+// Fleeing only brings the same fight back: the run is given up, and lost.
+void RunPlayer::giveup() {
+    tell("the player gives up the run: fled " + flights_.fighter() + " " +
+         std::to_string(FleeLoop::FLIGHTS) + " times in a row");
+    end("lost");
 }
 
 // The first known button shown, else the first other one that does not leave the game or

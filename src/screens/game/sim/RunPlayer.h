@@ -10,6 +10,7 @@
 
 #include "game/sim/FightStory.h"
 #include "game/sim/FightStall.h"
+#include "game/sim/FleeLoop.h"
 #include "game/sim/FirstFitController.h"
 #include "game/sim/PlayerChoice.h"
 #include "kit/log/LogListener.h"
@@ -88,6 +89,7 @@ private:
     // The middle of the flee flag's box while the prompt is parked.
     static constexpr double FLAGX = 190, FLAGY = 300;
     FightStall stall_;
+    FleeLoop flights_;
     std::int32_t turn_ = -1;
     bool pressbutton();
     // The rule change offered: the first-fit player the first, the careful one as
@@ -137,6 +139,7 @@ private:
     Result::Fight current_;
     std::int32_t fighthp_ = 0;
     void closefight();
+    void giveup();
     bool started_ = false;
     std::int32_t winsbefore_ = 0;
     // The player's hit points and node last seen.
