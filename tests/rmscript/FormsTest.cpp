@@ -860,4 +860,40 @@ TEST(Forms, HeldLoopsThatReadFieldsRunAlikeInBothForms) {
     expectEachAgrees(failing);
 }
 
+// Programs' loops that call methods of maps, arrays and texts: a receiver that turns into
+// another kind, a record with a method of the same name, or null in the middle of a pass, and
+// methods that fail, end alike in both forms.
+TEST(Forms, LoopsCallingMethodsOfBuiltInKindsRunAlikeInBothForms) {
+    const char* programs[] = {
+        "var open = map(); for (i in 0...6) open.set(i + ',' + i * 2, i); var t = 0; var k = 0; "
+        "while (k < 8) { var key = k + ',' + k * 2; if (open.exists(key)) { t += open.get(key); "
+        "open.remove(key); } k++; } var z = [t, open.exists('1,2'), open.get('9,9')]; z",
+        "var a = []; var t = 0; for (i in 0...10) { a.push(i); if (a.length > 3) t += a.pop(); } "
+        "var z = [t, a]; z",
+        "var s = 'tile'; var t = ''; for (i in 0...4) { t += s.charAt(i) + "
+        "s.toUpperCase().substr(i, 1); } t",
+        "var m = map(); var t = 0; for (i in 0...6) { if (i == 3) m = [7, 8]; t += m.length == "
+        "null ? 1 : 0; if (i == 4) m = 'abc'; } t",
+        "var m = map(); var t = []; for (i in 0...5) { m.set('k', i); if (i == 2) m = {set: "
+        "function(k, v) { return v; }, get: function(k) { return -1; }}; "
+        "t.push(m.get('k')); } t",
+        "var a = [1, 2]; var t = 0; for (i in 0...4) { a.push(i); t += a.length; if (i == 1) a = "
+        "map(); } t",
+        "var m = map(); var k = 0; while (k < 5) { m.set('x' + k, k); m.remove('x' + (k - 1)); "
+        "k++; } m",
+    };
+    for (const char* program : programs) {
+        ASSERT_NO_THROW(rmscript::Parser().parseString(program)) << program;
+        expectFormsAgree(program, program, true);
+    }
+    // Without the host: a receiver that turns null or into a number, a method no kind has.
+    const char* failing[] = {
+        "var a = [1, 2]; var t = 0; for (i in 0...4) { t += a.pop(); if (i == 1) a = null; } t",
+        "var s = 'ab'; var t = 0; for (i in 0...4) { t += s.length; if (i == 2) s = 5; "
+        "s.charAt(0); } t",
+        "var a = []; for (i in 0...4) { a.push(i); if (i == 2) a.nothing(i); } a",
+    };
+    expectEachAgrees(failing);
+}
+
 } // namespace
