@@ -7,6 +7,9 @@ void FleeLoop::fought(const std::string& fighter, bool fled) {
         flights_ = 0;
         return;
     }
-    if (fighter != fighter_) fighter_ = fighter, flights_ = 0;
+    if (fighter != fighter_) {
+        fighter_ = fighter;
+        flights_ = 0;
+    }
     ++flights_;
 }
