@@ -45,10 +45,17 @@ function(shoot name progress arguments steps)
   # rm_winbutton (the developer's win button, a held right button): loaded from the saved
   # mods folder, as the program tests load them.
   get_filename_component(source "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../.." ABSOLUTE)
-  if(arguments MATCHES "(^| )mod=[^ ]*rm_(pinnedruns|winbutton)")
+  # "savedmods" puts both in the saved mods folder without loading them: the mods screen's
+  # list of installed mods.
+  set(saved FALSE)
+  if(arguments MATCHES "(^| )savedmods( |$)")
+    set(saved TRUE)
+    string(REGEX REPLACE "(^| )savedmods( |$)" " " arguments "${arguments}")
+  endif()
+  if(saved OR arguments MATCHES "(^| )mod=[^ ]*rm_(pinnedruns|winbutton)")
     pinned_storage("${storage}")
   endif()
-  if(arguments MATCHES "(^| )mod=[^ ]*rm_winbutton")
+  if(saved OR arguments MATCHES "(^| )mod=[^ ]*rm_winbutton")
     winbutton_mod("${storage}" "${source}/tests/fixtures/mods")
   endif()
   set(ENV{ROLLMIRE_STORAGE} "${storage}")

@@ -16,6 +16,17 @@
 
 namespace displayobjects {
 
+namespace {
+// A row as a player types it: the text's underscores would print as spaces, and the rows
+// name mods' folders.
+std::string listed(const std::string& item) {
+    std::string out;
+    for (const char c : MyLocale::translate(item))
+        out += c == '_' ? std::string("[underscore]") : std::string(1, c);
+    return out;
+}
+} // namespace
+
 void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x, double y,
                          double width, double height) {
     const auto& screen = Screen::state();
@@ -44,12 +55,11 @@ void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x,
         if (hovered && lumenkit::Mouse::leftclick()) selection = item;
         auto& row = Art::gettextfield(id + "list" + std::to_string(i));
         const bool lit = hovered || (item && selection == item);
-        // Read at 720p: the game's face a fifth larger (12 px there), inside its row and
-        // under the list's header.
-        row.internalprint(x + TEXTINSET, y + 12 + ROWHEIGHT * i,
-                          item ? MyLocale::translate(*item) : "",
-                          lit ? lumenkit::Col::WHITE : 0xBBBBBB, TEXTSCALE,
-                          MyLocale::state().gamefont, lumenkit::Text::LEFT);
+        // In the legible face, as large as the list's header; the scale passed before went
+        // in as the alpha, and the rows stood in the plain game face under the header's size.
+        row.internalprint(x + TEXTINSET, y + 12 + ROWHEIGHT * i, item ? listed(*item) : "",
+                          lit ? lumenkit::Col::WHITE : 0xBBBBBB, 1.0, MyLocale::state().legiblefont,
+                          lumenkit::Text::LEFT);
         row.draw();
     }
     c.selected = selection;

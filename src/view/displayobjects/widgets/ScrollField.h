@@ -17,8 +17,8 @@ class ScrollField {
 public:
     static const dyn::Class& reflection();
     static constexpr double ROWHEIGHT = 72, HOVERWIDTH = 840;
-    // Where a row's text starts from the list's left edge, and its size on the game's face.
-    static constexpr double TEXTINSET = 40, TEXTSCALE = 1.2;
+    // Where a row's text starts from the list's left edge.
+    static constexpr double TEXTINSET = 40;
     // A height of 0 reaches the bottom of the screen.
     static void update(ScrollFieldControl& control, const std::string& id, double x = 0,
                        double y = 0, double width = 960, double height = 0);

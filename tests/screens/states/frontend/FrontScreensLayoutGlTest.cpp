@@ -104,7 +104,11 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              Mods::state().customModPath = root.string();
              lumenkit::Scene::change(Modmode::reflection());
          },
-         30},
+         30,
+         10,
+         10,
+         {},
+         "listedmod"},
         {"select",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
@@ -177,6 +181,34 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         }
     MyLocale::changeto("en", false);
     std::filesystem::remove_all(layoutmods());
+}
+
+// An installed mod's row reads as large as its list's header: the rows stood in the plain
+// game face, a size under the header's.
+TEST_F(FrontScreensLayoutGlTest, TheModListsRowsReadAsTheirHeader) {
+    const auto root = layoutmods();
+    std::filesystem::create_directories(root / "listedmod");
+    std::ofstream(root / "listedmod" / "_modkit_meta.json")
+        << R"({"title": "Listed", "api_version": "0.11.0", "mod_version": "1.0.0"})";
+    Mods::state().customModPath = root.string();
+    lumenkit::Scene::change(Modmode::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
+    save(shot, "mods_rows");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    double header = 0, row = 0;
+    for (const auto& b : layout.texts()) {
+        if (b.what == "Installed Mods") header = ScreenLayout::face(b);
+        if (b.what.find("listed") != std::string::npos) row = ScreenLayout::face(b);
+    }
+    layout.dumpwhenasked();
+    ASSERT_GT(header, 0);
+    EXPECT_GE(row + 0.5, header);
+    lumenkit::Scene::change(Title::reflection());
+    Screen::forcestageclear();
+    Art::clearupdisplayobjects();
+    Mods::state().customModPath.reset();
+    std::filesystem::remove_all(root);
 }
 
 // The character select's Title button hangs between the sign's two ropes: each rope shows the
