@@ -99,6 +99,8 @@ public:
     static void setfigurescale(displayobjects::ISprite& figure, double scale);
     static double fullscale(displayobjects::ISprite& figure);
     // --- the episodes sign (CharacterSelectSign.cpp) ---
+    // A hero's episodes, one a level.
+    static constexpr std::int32_t EPISODES = 6;
     static void drawepisodessign();
     // Episodes 4 to 6 of a character are locked until it has won 2, 3 and 4.
     static bool episodelocked(std::int32_t level, std::int32_t won);

@@ -1,7 +1,8 @@
-// The episodes sign beside the figure: one slot per episode level, a die once won, an
-// empty slot while open, a lock box while locked, each with its tooltip.
+// The episodes sign beside the figure: one plaque per episode level, two to a row, each with
+// its level and title; a won one starred, a locked one closed with its lock and no title; the
+// one under the pointer lit. Each has its tooltip.
 #include "displayobjects/sprites/AnimatedAESprite.h"
-#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/Value.h"
@@ -9,13 +10,15 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/unlocks/Locked.h"
 #include "game/art/Art.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
-#include "game/state/Game.h"
+#include "game/state/StageSize.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
+#include "lumenkit/Geom.h"
 #include "lumenkit/Text.h"
 #include "states/runsetup/CharacterSelect.h"
-#include "game/state/StageSize.h"
 
 namespace states {
 
@@ -24,8 +27,26 @@ namespace {
 using Tooltips = displayobjects::TooltipManager;
 using Episode = elements::templates::EpisodeTemplate;
 
-constexpr double SLOT = 242;
+// The plaques' grid inside the sign's cream face, in logical units from the stage's right
+// edge and the sign's top: three rows of two, clear of the heading and of the face's rim.
+constexpr double LEFT = 1320, TOP = 630, WIDTH = 450, HEIGHT = 252, COLUMN = 490, ROW = 280;
+constexpr double RIM = 10, PAD = 26, LINE = 50, LIGHT = 8;
+constexpr std::size_t NAMELINES = 3;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
+
+// A plaque's colours: its frame, its face and its writing.
+struct Look {
+    int frame, face, text;
+};
+constexpr Look OPEN{0x5A3314, 0x8A5528, 0xFFF1D6};
+constexpr Look WON{0xC89212, 0x8A5528, 0xFFF1D6};
+constexpr Look LOCKED{0x3C3C44, 0x5C5C66, 0xD8D8E0};
+constexpr int LIT = 0xFFE36A;
+
+struct Plaque {
+    double x, y;
+    std::string id;
+};
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -39,50 +60,101 @@ std::int32_t count(const Episode& e, const char* key) {
     return e.progress ? e.progress->get(key).toInt() : 0;
 }
 
-void addtip(const std::string& id, const std::vector<std::string>& lines, const std::string& style,
-            double x, double y, bool titled) {
+void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::string& style,
+            bool titled) {
     const MyLocale::State& l = MyLocale::state();
+    const std::string id = "episodedesc" + p.id;
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
-    Tooltips::updatehotspot(id, x, y, SLOT, SLOT);
-    // Under the slot and ending at its right edge, inside the sign: following the pointer it
-    // reached past the sign over the next-character arrow.
-    Tooltips::setpositiontype(id, 1, x + SLOT, y + SLOT + 12, lumenkit::Text::RIGHT,
+    Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
+    // Under the plaque and ending at its right edge, inside the sign: following the pointer
+    // it reached past the sign over the next-character arrow.
+    Tooltips::setpositiontype(id, 1, p.x + WIDTH, p.y + HEIGHT + 12, lumenkit::Text::RIGHT,
                               lumenkit::Text::TOP);
     if (titled)
         Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
                                     lumenkit::Text::CENTER);
 }
 
-// One slot of the sign; the tooltip only on the frame that rebuilds the set.
-void drawslot(const Episode& ep, std::int32_t k, double x, double y, std::int32_t won, bool tips) {
-    const std::string id = "episodedesc" + std::to_string(k);
-    if (CharacterSelect::episodelocked(ep.level, won)) {
-        elements::Locked::showconditionat(x, y, "lockedepisode", k);
+void drawframe(const Plaque& p, const Look& look) {
+    const auto& screen = Screen::state();
+    const bool lit = lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, WIDTH, HEIGHT);
+    auto& light = Art::getfillrect("episodelight" + p.id);
+    if (lit)
+        light.show(p.x - LIGHT, p.y - LIGHT, WIDTH + 2 * LIGHT, HEIGHT + 2 * LIGHT, LIT);
+    else
+        light.remove();
+    Art::getfillrect("episodeframe" + p.id).show(p.x, p.y, WIDTH, HEIGHT, look.frame);
+    Art::getfillrect("episodeface" + p.id)
+        .show(p.x + RIM, p.y + RIM, WIDTH - 2 * RIM, HEIGHT - 2 * RIM, look.face);
+}
+
+// The level at the plaque's top left, its mark (a star, a lock) at the top right, and below
+// them the lines, each of the pool's prints by its place.
+void drawwriting(const Plaque& p, const Look& look, std::int32_t level, const std::string& mark,
+                 const std::vector<std::string>& lines) {
+    const MyLocale::State& l = MyLocale::state();
+    Art::gettextfield("episodelevel" + p.id)
+        .drawno_translate(p.x + PAD, p.y + PAD - 6, std::to_string(level), look.text, 1.0,
+                          l.headerfont, lumenkit::Text::LEFT);
+    Art::gettextfield("episodemark" + p.id)
+        .drawno_translate(p.x + WIDTH - PAD, p.y + PAD, mark, look.text, 1.0, l.headerfont,
+                          lumenkit::Text::RIGHT);
+    for (std::size_t n = 0; n < NAMELINES; ++n)
+        Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))
+            .drawno_translate(p.x + PAD, p.y + 100 + LINE * static_cast<double>(n),
+                              n < lines.size() ? lines[n] : "", look.text, 1.0, l.legiblefont,
+                              lumenkit::Text::LEFT);
+}
+
+std::vector<std::string> fitted(const std::string& text) {
+    auto lines = LineFit::wrapped({text}, WIDTH - 2 * PAD, MyLocale::state().legiblefont);
+    if (lines.size() > NAMELINES) lines.resize(NAMELINES);
+    return lines;
+}
+
+// One plaque of the sign; the tooltip only on the frame that rebuilds the set.
+void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips) {
+    const std::int32_t wins = count(ep, "win");
+    // A won episode was open once: it keeps its star and title whatever the count says now.
+    if (wins <= 0 && CharacterSelect::episodelocked(ep.level, won)) {
+        drawframe(p, LOCKED);
+        drawwriting(p, LOCKED, ep.level, "[200%][lock]", fitted(MyLocale::translate("Locked")));
         if (!tips) return;
         auto lines = elements::Locked::getconditiontext(LOCKKINDS[ep.level - 4]);
         lines.insert(lines.begin(), MyLocale::translate("[lock] Locked"));
-        addtip(id, lines, "lockeddetails", x, y, false);
+        addtip(p, lines, "lockeddetails", false);
         return;
     }
-    const std::int32_t wins = count(ep, "win");
     const std::string name = MyLocale::translate(ep.episodename);
+    const Look& look = wins > 0 ? WON : OPEN;
+    drawframe(p, look);
+    drawwriting(p, look, ep.level, wins > 0 ? "[200%][star]" : "", fitted(name));
+    if (!tips) return;
     if (wins <= 0) {
-        Art::getdrawimage(id).show(x - Game::ui().dicexoffset, y - Game::ui().diceyoffset,
-                                   "ui/diceslots/diceslot", nullptr, 1.0, 0.75);
-        if (tips)
-            addtip(id, {name, MyLocale::translate("incomplete")}, "episodedetails", x, y, true);
+        addtip(p, {name, MyLocale::translate("incomplete")}, "episodedetails", true);
         return;
     }
-    Art::getdrawimage(id).show(x, y, "ui/dice/dice" + std::to_string(k + 1), nullptr, 1.0, 0.75);
-    if (!tips) return;
     dyn::Value counts = dyn::Value::object();
     counts.asDict().set("victorycount", dyn::Value(wins));
     counts.asDict().set("losscount", dyn::Value(count(ep, "loss")));
-    addtip(id,
+    addtip(p,
            {name, MyLocale::variablestring(
                       MyLocale::translate("Wins: {victorycount}[;] Losses: {losscount}"), counts)},
-           "episodedetails", x, y, true);
+           "episodedetails", true);
+}
+
+// Off the stage while the sign flies or shows no plaques.
+void hideplaques() {
+    for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k) {
+        const std::string id = std::to_string(k);
+        for (const char* rect : {"episodelight", "episodeframe", "episodeface"})
+            Art::getfillrect(rect + id).remove();
+        for (const char* text : {"episodelevel", "episodemark"})
+            Art::gettextfield(text + id).remove();
+        for (std::size_t n = 0; n < NAMELINES; ++n)
+            Art::gettextfield("episodename" + id + "_" + std::to_string(n)).remove();
+    }
 }
 
 } // namespace
@@ -95,6 +167,7 @@ void CharacterSelect::drawepisodessign() {
     State& s = state();
     SelectElement& sign = s.tempsign;
     if (sign.animating && sign.animated) {
+        hideplaques();
         sign.animated->draw();
         if (sign.base) sign.base->remove();
         return;
@@ -104,6 +177,7 @@ void CharacterSelect::drawepisodessign() {
     const auto& t = *s.availablecharactertemplates[k];
     const double sx = s.sign.base ? s.sign.base->x : 0, sy = sign.base ? sign.base->y : 0;
     if (s.showfinaledoor && t.name == "Backstage") {
+        hideplaques();
         if (!s.tooltipsset) Tooltips::dispose();
         return;
     }
@@ -117,14 +191,15 @@ void CharacterSelect::drawepisodessign() {
             .drawno_translate(w - 833 + sx, sy + 525, MyLocale::translate("Episodes"),
                               lumenkit::Col::RED, 1.0, MyLocale::state().headerfont,
                               lumenkit::Text::CENTER);
-        for (std::int32_t j = 0; j < 3; ++j)
-            for (std::int32_t i = 0; i < 2; ++i) {
-                const auto ep = episodeoflevel(t, 2 * j + 1 + i);
-                if (!ep) continue;
-                drawslot(*ep, i + 2 * j, w - 1133 + 330.0 * i + sx, 635 + 282.0 * j + sy,
-                         s.numepisodes[k], tips);
-            }
+        for (std::int32_t j = 0; j < EPISODES; ++j) {
+            const auto ep = episodeoflevel(t, j + 1);
+            if (!ep) continue;
+            const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
+                           std::to_string(j)};
+            drawplaque(*ep, p, s.numepisodes[k], tips);
+        }
     } else {
+        hideplaques();
         elements::Locked::showcondition(sx + 2660, sy + 507, "unlockjester_episodes");
     }
     s.tooltipsset = true;

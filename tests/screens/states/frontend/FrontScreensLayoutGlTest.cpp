@@ -12,6 +12,8 @@
 
 #include "audio/AudioChannels.h"
 #include "elements/templates/CharacterTemplate.h"
+#include "elements/templates/EpisodeTemplate.h"
+#include "dyn/Dict.h"
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -293,6 +295,65 @@ TEST_F(FrontScreensLayoutGlTest, TheSignsTooltipsLeaveTheArrowInSight) {
             << "the arrow at " << y << " " << std::hex << at(shot, 3630, y);
     for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch"})
         Gamedata::getchar(hero)->playedas = false;
+}
+
+// The episodes sign shows each of the hero's six episodes as a plaque of a grid of two
+// columns and three rows inside its cream face: its level and, while open, its title; the won
+// one starred; a locked one says so without its title. The sign showed grey boxes and dice.
+TEST_F(FrontScreensLayoutGlTest, TheEpisodesSignShowsEveryEpisodeOnAPlaque) {
+    played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
+    const auto hero = Gamedata::getchar("Warrior");
+    std::shared_ptr<elements::templates::EpisodeTemplate> first;
+    for (const auto& e : hero->episodes)
+        if (e && e->level == 1) first = e;
+    ASSERT_TRUE(first);
+    const auto progress = first->progress;
+    first->progress = elements::templates::EpisodeTemplate::newprogress();
+    first->progress->set("win", dyn::Value(1));
+    lumenkit::Scene::change(CharacterSelect::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 240, 10, 10);
+    save(shot, "select_plaques");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    const auto drawn = [&layout](const std::string& text) {
+        std::vector<ScreenLayout::Box> found;
+        for (const auto& b : layout.texts())
+            if (b.what == text) found.push_back(b);
+        return found;
+    };
+    // The sign's cream face on the 1280 x 720 window.
+    const auto onface = [](const ScreenLayout::Box& b) {
+        return b.x >= 830 && b.right() <= 1165 && b.y >= 150 && b.bottom() <= 495;
+    };
+    std::vector<double> columns, rows;
+    for (const auto& e : hero->episodes) {
+        if (!e) continue;
+        SCOPED_TRACE(e->episodename);
+        const auto level = drawn(std::to_string(e->level));
+        ASSERT_EQ(level.size(), 1u);
+        EXPECT_TRUE(onface(level[0])) << level[0].x << "," << level[0].y;
+        columns.push_back(level[0].x);
+        rows.push_back(level[0].y);
+        const auto name = drawn(MyLocale::translate(e->episodename));
+        EXPECT_EQ(name.size(), e->level <= 3 ? 1u : 0u) << "the title shown while open";
+        for (const auto& b : name) EXPECT_TRUE(onface(b));
+    }
+    EXPECT_EQ(drawn(MyLocale::translate("Locked")).size(), 3u);
+    std::size_t starred = 0;
+    for (const auto& b : layout.texts()) starred += b.what.find("[star]") != std::string::npos;
+    EXPECT_EQ(starred, 1u) << "the won episode's";
+    // Places further apart than a few pixels of glyph height.
+    const auto distinct = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        std::size_t n = v.empty() ? 0 : 1;
+        for (std::size_t i = 1; i < v.size(); ++i) n += v[i] - v[i - 1] > 5;
+        return n;
+    };
+    EXPECT_EQ(distinct(columns), 2u);
+    EXPECT_EQ(distinct(rows), 3u);
+    first->progress = progress;
+    for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch"})
+        Gamedata::getchar(n)->playedas = false;
 }
 
 // The options over the title: their labels, values and notes read at 12 pixels or more (the
