@@ -98,7 +98,7 @@ void drawwriting(const Plaque& p, const Look& look, std::int32_t level, const st
         .drawno_translate(p.x + PAD, p.y + PAD - 6, std::to_string(level), look.text, 1.0,
                           l.headerfont, lumenkit::Text::LEFT);
     Art::gettextfield("episodemark" + p.id)
-        .drawno_translate(p.x + WIDTH - PAD, p.y + PAD, mark, look.text, 1.0, l.headerfont,
+        .drawno_translate(p.x + WIDTH - PAD, p.y + PAD - 14, mark, look.text, 1.0, l.headerfont,
                           lumenkit::Text::RIGHT);
     for (std::size_t n = 0; n < NAMELINES; ++n)
         Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))
@@ -119,7 +119,7 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
     // A won episode was open once: it keeps its star and title whatever the count says now.
     if (wins <= 0 && CharacterSelect::episodelocked(ep.level, won)) {
         drawframe(p, LOCKED);
-        drawwriting(p, LOCKED, ep.level, "[200%][lock]", fitted(MyLocale::translate("Locked")));
+        drawwriting(p, LOCKED, ep.level, "[170%][lock]", fitted(MyLocale::translate("Locked")));
         if (!tips) return;
         auto lines = elements::Locked::getconditiontext(LOCKKINDS[ep.level - 4]);
         lines.insert(lines.begin(), MyLocale::translate("[lock] Locked"));
@@ -129,7 +129,7 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
     const std::string name = MyLocale::translate(ep.episodename);
     const Look& look = wins > 0 ? WON : OPEN;
     drawframe(p, look);
-    drawwriting(p, look, ep.level, wins > 0 ? "[200%][star]" : "", fitted(name));
+    drawwriting(p, look, ep.level, wins > 0 ? "[170%][star]" : "", fitted(name));
     if (!tips) return;
     if (wins <= 0) {
         addtip(p, {name, MyLocale::translate("incomplete")}, "episodedetails", true);
