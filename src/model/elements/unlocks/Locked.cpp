@@ -173,7 +173,8 @@ std::vector<Locked::Piece> Locked::conditionpieces(double x, double y, const std
         const auto place = episode ? line : static_cast<std::int32_t>(i);
         std::vector<Piece> out =
             quickboxpieces(x, y, box.w, box.h, 12, INFOCOLOUR, true, 1.0, prefix, place);
-        const char* font = episode ? "gamefont" : "gamefontsmall";
+        // The small face was drawn 8 pixels tall on a 1280 x 720 window: the readable one.
+        const char* font = episode ? "gamefont" : "readablefont";
         const std::string printid =
             episode ? "lockedinfo" + std::to_string(line) : "lockbox" + std::to_string(i) + "_";
         out.push_back(text(printid + "a", x + box.a, y + box.b, box.first, font));

@@ -117,6 +117,18 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              lumenkit::Scene::change(CharacterSelect::reflection());
          },
          240},
+        // Two heroes played: the box telling how the episodes open stands where the sign
+        // will.
+        {"selectfew",
+         [] {
+             played({"Warrior", "Thief"});
+             lumenkit::Scene::change(CharacterSelect::reflection());
+         },
+         240,
+         10,
+         10,
+         {},
+         "[lock] To unlock EPISODES:"},
         // The Thief open to play and never played: "New!" bobs over its icon.
         {"selectnew",
          [] {
