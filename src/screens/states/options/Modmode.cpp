@@ -41,6 +41,10 @@ constexpr int BLUE = 8, GREEN = 3, REDBUTTON = 2, GREY = 0;
 // Buttons of the pool by job.
 enum ButtonJob { BACK, NEWMOD, MODPATH, LOAD, UNLOAD, MOVEUP, MOVEDOWN, CREATE, NEWBACK, SPARE };
 
+// The detail panel's left and top edges; the mod's title stands inside it, where it stood
+// across the panel's top edge.
+constexpr double PANELLEFT = 1932, PANELTOP = 400, TITLETOP = 420;
+
 const auto& gui() { return ExtendedGui::state(); }
 double W() { return StageSize::current().width; }
 
@@ -68,10 +72,9 @@ bool showbutton(ButtonJob job, double x, double y, const std::string& label, int
 }
 
 void print(std::size_t index, double x, double y, const std::string& text,
-           const std::shared_ptr<LocaleFont>& font = nullptr) {
-    Modmode::state().textfield[index]->drawno_translate(x, y, text, 0xFFFFFF, 1.0,
-                                                        font ? font : MyLocale::state().legiblefont,
-                                                        lumenkit::Text::LEFT);
+           const std::shared_ptr<LocaleFont>& font = nullptr, int align = lumenkit::Text::LEFT) {
+    Modmode::state().textfield[index]->drawno_translate(
+        x, y, text, 0xFFFFFF, 1.0, font ? font : MyLocale::state().legiblefont, align);
 }
 
 std::string joined(const std::vector<std::string>& ids) {
@@ -181,7 +184,7 @@ void Modmode::unloadtooltip(double x, double y) {
         Tips::addtooltip(UNLOADTIP,
                          {MyLocale::translate("Starts the game again without any mods."),
                           MyLocale::translate("Works once a mod is in the load list.")},
-                         "lockeddetails", l.gamefontsmall, lumenkit::Col::WHITE,
+                         "lockeddetails", l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::LEFT);
     }
     Tips::updatehotspot(UNLOADTIP, x, y, gui().buttonwidth, gui().buttonheight);
@@ -233,9 +236,11 @@ bool Modmode::addable(const std::string& id) {
 void Modmode::detailpanel(double top) {
     const double H = StageSize::current().height;
     // To the screen's bottom edge from 400 down, not past it.
-    Art::getfillrect("currmod").show(1932, 400, W() - 1932, H - 400, 0x000000, 0.5);
-    print(4, 2892 + static_cast<int>(W() / 1932 * 0.5), top + 20,
-          MyLocale::translate("Selected Mod"));
+    Art::getfillrect("currmod").show(PANELLEFT, PANELTOP, W() - PANELLEFT, H - PANELTOP, 0x000000,
+                                     0.5);
+    // Over the middle of the panel it heads: it started there, and a long title ran past it.
+    print(4, (PANELLEFT + W()) / 2, top + 20, MyLocale::translate("Selected Mod"), nullptr,
+          lumenkit::Text::CENTER);
 }
 
 const modkit::ModMetadata* Modmode::getMod(const std::string& id) {
@@ -305,27 +310,27 @@ void Modmode::inspectMod(const std::string& id) {
     const modkit::ModMetadata* meta = getMod(id);
     if (meta == nullptr) {
         if (!unlisted(id)) return;
-        print(5, 1942, 380, id + " " + MyLocale::translate("(cannot be loaded)"));
-        showproblems(id, 0, 490);
+        print(5, 1942, TITLETOP, id + " " + MyLocale::translate("(cannot be loaded)"));
+        showproblems(id, 0, 530);
         return;
     }
     showicon(*meta);
-    print(5, 1942, 380, meta->title);
-    print(6, 1937, 490, meta->description);
+    print(5, 1942, TITLETOP, meta->title);
+    print(6, 1937, 530, meta->description);
     // The mod's own words stay as its author wrote them; the labels are the game's.
     const auto field = [](const char* label, const std::string& value) {
         return MyLocale::translate(label) + " " + value;
     };
-    print(7, 1937, 570, field("Author:", meta->author));
-    print(8, 1937, 650, field("Version:", meta->modVersion.toString()));
-    print(9, 1937, 730, field("License:", meta->license));
-    print(10, 1937, 810, field("For Mod API version:", meta->apiVersion.toString()));
+    print(7, 1937, 610, field("Author:", meta->author));
+    print(8, 1937, 690, field("Version:", meta->modVersion.toString()));
+    print(9, 1937, 770, field("License:", meta->license));
+    print(10, 1937, 850, field("For Mod API version:", meta->apiVersion.toString()));
     const auto lines = packlines(*meta);
     for (std::size_t j = 0; j < lines.size(); ++j)
-        s.modpacktext[j]->drawno_translate(1937, j == 0 ? 880 : 940 + 70.0 * (j - 1), lines[j],
-                                           0xFFFFFF, 1.0, MyLocale::state().gamefontsmall,
+        s.modpacktext[j]->drawno_translate(1937, j == 0 ? 920 : 980 + 70.0 * (j - 1), lines[j],
+                                           0xFFFFFF, 1.0, MyLocale::state().legiblefont,
                                            lumenkit::Text::LEFT);
-    showproblems(id, lines.size(), lines.empty() ? 880 : 940 + 70.0 * lines.size());
+    showproblems(id, lines.size(), lines.empty() ? 920 : 980 + 70.0 * lines.size());
     if (s.icon && s.currenticonname == "_modkit_icon_" + id) s.icon->draw();
     movebuttons(id);
 }
@@ -362,7 +367,7 @@ void Modmode::showicon(const modkit::ModMetadata& meta) {
     changeIcon(name);
     // At the panel's right edge, clear of the title and the lines below it.
     s.icon->x = W() - 60 - lumenkit::Gfx::imagewidth(name) * Screen::state().assetscale;
-    s.icon->y = 480;
+    s.icon->y = 520;
 }
 
 void Modmode::changeIcon(const std::string& name) {

@@ -76,6 +76,15 @@ std::filesystem::path layoutmods() {
            ("rollmire_layoutmods_" + std::to_string(::getpid()));
 }
 
+// This test's mods folder, holding the mod "listedmod", as the game's mods folder.
+void installlistedmod() {
+    const auto root = layoutmods();
+    std::filesystem::create_directories(root / "listedmod");
+    std::ofstream(root / "listedmod" / "_modkit_meta.json")
+        << R"({"title": "Listed", "api_version": "0.11.0", "mod_version": "1.0.0"})";
+    Mods::state().customModPath = root.string();
+}
+
 void played(std::initializer_list<const char*> names) {
     for (const char* n : names) Gamedata::getchar(n)->playedas = true;
 }
@@ -99,11 +108,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
         // A mods folder with a mod: its id, a row of the list, reads at 12 pixels too.
         {"modrows",
          [] {
-             const auto root = layoutmods();
-             std::filesystem::create_directories(root / "listedmod");
-             std::ofstream(root / "listedmod" / "_modkit_meta.json")
-                 << R"({"title": "Listed", "api_version": "0.11.0", "mod_version": "1.0.0"})";
-             Mods::state().customModPath = root.string();
+             installlistedmod();
              lumenkit::Scene::change(Modmode::reflection());
          },
          30,
@@ -198,31 +203,36 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
 }
 
 // An installed mod's row reads as large as its list's header: the rows stood in the plain
-// game face, a size under the header's.
-TEST_F(FrontScreensLayoutGlTest, TheModListsRowsReadAsTheirHeader) {
-    const auto root = layoutmods();
-    std::filesystem::create_directories(root / "listedmod");
-    std::ofstream(root / "listedmod" / "_modkit_meta.json")
-        << R"({"title": "Listed", "api_version": "0.11.0", "mod_version": "1.0.0"})";
-    Mods::state().customModPath = root.string();
+// game face, a size under the header's. The mod clicked shows its title inside the detail
+// panel, under the panel's heading centred over it: the title stood across the panel's top
+// edge, the heading started at the panel's middle.
+TEST_F(FrontScreensLayoutGlTest, TheModListsRowsAndTheSelectedModRead) {
+    installlistedmod();
     lumenkit::Scene::change(Modmode::reflection());
-    const auto shot = frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
+    frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
+    Modmode::toggleload("listedmod");
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 10, 10, 10);
     save(shot, "mods_rows");
     const auto layout =
         ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
-    double header = 0, row = 0;
-    for (const auto& b : layout.texts()) {
-        if (b.what == "Installed Mods") header = ScreenLayout::face(b);
-        if (b.what.find("listed") != std::string::npos) row = ScreenLayout::face(b);
-    }
     layout.dumpwhenasked();
-    ASSERT_GT(header, 0);
-    EXPECT_GE(row + 0.5, header);
+    const auto box = [&layout](const std::string& text) {
+        for (const auto& b : layout.texts())
+            if (b.what == text) return b;
+        ADD_FAILURE() << "not drawn: " << text;
+        return ScreenLayout::Box{};
+    };
+    EXPECT_GE(ScreenLayout::face(box("listedmod")) + 0.5,
+              ScreenLayout::face(box("Installed Mods")));
+    // The panel from 1932, 400 to the stage's right edge, on the 1280 x 720 window.
+    const auto heading = box("Selected Mod");
+    EXPECT_NEAR(heading.x + heading.width / 2, (1932.0 + 3840) / 6, 4);
+    EXPECT_GE(box("Listed").y, 400.0 / 3);
     lumenkit::Scene::change(Title::reflection());
     Screen::forcestageclear();
     Art::clearupdisplayobjects();
     Mods::state().customModPath.reset();
-    std::filesystem::remove_all(root);
+    std::filesystem::remove_all(layoutmods());
 }
 
 // The character select's Title button hangs between the sign's two ropes: each rope shows the

@@ -514,7 +514,7 @@ TEST_F(ModmodeTest, AModsIconIsDecodedOnceAndABadOneToldOnce) {
     ASSERT_GT(width, 0);
     EXPECT_DOUBLE_EQ(s.icon->x + width, StageSize::current().width - 60);
     EXPECT_GT(s.icon->x, 1937 + 600);
-    EXPECT_DOUBLE_EQ(s.icon->y, 480);
+    EXPECT_DOUBLE_EQ(s.icon->y, 520);
     EXPECT_EQ(warnings(), 1);
 }
 
