@@ -30,7 +30,7 @@ using Episode = elements::templates::EpisodeTemplate;
 // The plaques' grid inside the sign's cream face, in logical units from the stage's right
 // edge and the sign's top: three rows of two, clear of the heading and of the face's rim.
 constexpr double LEFT = 1320, TOP = 630, WIDTH = 450, HEIGHT = 252, COLUMN = 490, ROW = 280;
-constexpr double RIM = 10, PAD = 26, LINE = 50, LIGHT = 8;
+constexpr double RIM = 10, PAD = 26, LINE = 50, LIGHT = 12, BEVEL = 12, DROP = 9;
 constexpr std::size_t NAMELINES = 3;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
@@ -79,14 +79,21 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
 void drawframe(const Plaque& p, const Look& look) {
     const auto& screen = Screen::state();
     const bool lit = lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, WIDTH, HEIGHT);
+    // Lifted off the sign's face by its shadow.
+    Art::getfillrect("episodedrop" + p.id)
+        .show(p.x + DROP, p.y + DROP, WIDTH, HEIGHT, lumenkit::Col::BLACK, 0.25);
     auto& light = Art::getfillrect("episodelight" + p.id);
     if (lit)
         light.show(p.x - LIGHT, p.y - LIGHT, WIDTH + 2 * LIGHT, HEIGHT + 2 * LIGHT, LIT);
     else
         light.remove();
     Art::getfillrect("episodeframe" + p.id).show(p.x, p.y, WIDTH, HEIGHT, look.frame);
-    Art::getfillrect("episodeface" + p.id)
-        .show(p.x + RIM, p.y + RIM, WIDTH - 2 * RIM, HEIGHT - 2 * RIM, look.face);
+    const double fx = p.x + RIM, fy = p.y + RIM, fw = WIDTH - 2 * RIM, fh = HEIGHT - 2 * RIM;
+    Art::getfillrect("episodeface" + p.id).show(fx, fy, fw, fh, look.face);
+    // A board's bevel: lit along its top, shaded along its foot.
+    Art::getfillrect("episodegleam" + p.id).show(fx, fy, fw, BEVEL, lumenkit::Col::WHITE, 0.18);
+    Art::getfillrect("episodeshade" + p.id)
+        .show(fx, fy + fh - BEVEL, fw, BEVEL, lumenkit::Col::BLACK, 0.22);
 }
 
 // The level at the plaque's top left, its mark (a star, a lock) at the top right, and below
@@ -148,7 +155,8 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
 void hideplaques() {
     for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k) {
         const std::string id = std::to_string(k);
-        for (const char* rect : {"episodelight", "episodeframe", "episodeface"})
+        for (const char* rect : {"episodedrop", "episodelight", "episodeframe", "episodeface",
+                                 "episodegleam", "episodeshade"})
             Art::getfillrect(rect + id).remove();
         for (const char* text : {"episodelevel", "episodemark"})
             Art::gettextfield(text + id).remove();
