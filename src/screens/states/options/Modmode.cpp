@@ -44,6 +44,9 @@ enum ButtonJob { BACK, NEWMOD, MODPATH, LOAD, UNLOAD, MOVEUP, MOVEDOWN, CREATE, 
 // The detail panel's left and top edges; the mod's title stands inside it, where it stood
 // across the panel's top edge.
 constexpr double PANELLEFT = 1932, PANELTOP = 400, TITLETOP = 420;
+// A print keeps the alignment it was made with: the centred heading has one no other page
+// takes for its left-aligned lines.
+constexpr std::size_t HEADINGPRINT = 11;
 
 const auto& gui() { return ExtendedGui::state(); }
 double W() { return StageSize::current().width; }
@@ -239,8 +242,8 @@ void Modmode::detailpanel(double top) {
     Art::getfillrect("currmod").show(PANELLEFT, PANELTOP, W() - PANELLEFT, H - PANELTOP, 0x000000,
                                      0.5);
     // Over the middle of the panel it heads: it started there, and a long title ran past it.
-    print(4, (PANELLEFT + W()) / 2, top + 20, MyLocale::translate("Selected Mod"), nullptr,
-          lumenkit::Text::CENTER);
+    print(HEADINGPRINT, (PANELLEFT + W()) / 2, top + 20, MyLocale::translate("Selected Mod"),
+          nullptr, lumenkit::Text::CENTER);
 }
 
 const modkit::ModMetadata* Modmode::getMod(const std::string& id) {

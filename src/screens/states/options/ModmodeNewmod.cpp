@@ -6,15 +6,18 @@
 #include <nlohmann/json.hpp>
 
 #include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/GuiComponent.h"
 #include "displayobjects/widgets/Print.h"
 #include "game/art/Art.h"
 #include "game/data/Mods.h"
 #include "game/locale/MyLocale.h"
+#include "game/state/StageSize.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "kit/sys/AtomicFile.h"
 #include "lumenkit/Assets.h"
+#include "lumenkit/Col.h"
 #include "lumenkit/Data.h"
 #include "lumenkit/Text.h"
 #include "modkit/util/SemanticVersion.h"
@@ -32,6 +35,8 @@ constexpr const char* OVERVIEW =
     "Code and script files (*.rmscript/*.hs) are licensed by CODE_LICENSE.TXT\r\n"
     "All other files are licensed by ASSET_LICENSE.TXT";
 constexpr const char* EXISTS = "a mod with that id already exists!";
+// The form's left edge and the top of the panel under it.
+constexpr double FORMLEFT = 60, FORMTOP = 400;
 
 void replaceall(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -139,8 +144,8 @@ void Modmode::checkversion(const std::string& typed) {
 std::string Modmode::drawInputText(const std::string& label, const std::string& text, double x,
                                    double y, int index, double width) {
     const auto& g = ExtendedGui::state();
-    state().textfield[index]->drawtranslate(x, y, label, 0xFFFFFF, 1.0, MyLocale::state().gamefont,
-                                            lumenkit::Text::LEFT);
+    state().textfield[index]->drawtranslate(x, y, label, 0xFFFFFF, 1.0,
+                                            MyLocale::state().legiblefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
     const std::string given = Art::getgui(label).input(text, width * g.buttonwidth);
     // What the box holds as it is typed, so the page checks it key by key.
@@ -150,30 +155,36 @@ std::string Modmode::drawInputText(const std::string& label, const std::string& 
 void Modmode::updateNewmod() {
     auto& s = state();
     const double bw = ExtendedGui::state().buttonwidth, bh = ExtendedGui::state().buttonheight;
+    // The form on the browse page's dark panel, in from the window's edge it stood against.
+    const auto& stage = StageSize::current();
+    Art::getfillrect("newmodpanel")
+        .show(0, FORMTOP, stage.width, stage.height - FORMTOP, lumenkit::Col::BLACK, 0.5);
     Gui::moveto(0.25 * bw, 60);
     if (s.button[8]->showanddraw("Back", 8)) s.currentscreen = "browse";
-    const std::string id = drawInputText("Mod ID (folder name)", s.newmodid, 10, bh + 250, 0);
+    const std::string id = drawInputText("Mod ID (folder name)", s.newmodid, FORMLEFT, bh + 250, 0);
     if (id != s.newmodid) {
         checkmodid(id);
         // The characters an id cannot hold go as they are typed.
         if (s.newmodid != id && Gui::typing()) Gui::retype(s.newmodid);
     }
     // Beside the id input, where the player looks.
-    s.textfield[1]->drawtranslate(4 * bw + 10, bh + 250 + 0.75 * bh, s.modidCheck, RED, 1.0,
-                                  MyLocale::state().gamefont, lumenkit::Text::LEFT);
-    s.authorText = drawInputText("Author", s.authorText, 10, 2.5 * bh + 250, 2);
-    s.titleText = drawInputText("Title", s.titleText, 10, 4 * bh + 250, 3);
-    s.descriptionText = drawInputText("Description", s.descriptionText, 10, 5.5 * bh + 250, 4);
-    const std::string version = drawInputText("Mod Version", s.versionText, 10, 7 * bh + 250, 5);
+    s.textfield[1]->drawtranslate(4 * bw + FORMLEFT + 20, bh + 250 + 0.75 * bh, s.modidCheck, RED,
+                                  1.0, MyLocale::state().legiblefont, lumenkit::Text::LEFT);
+    s.authorText = drawInputText("Author", s.authorText, FORMLEFT, 2.5 * bh + 250, 2);
+    s.titleText = drawInputText("Title", s.titleText, FORMLEFT, 4 * bh + 250, 3);
+    s.descriptionText =
+        drawInputText("Description", s.descriptionText, FORMLEFT, 5.5 * bh + 250, 4);
+    const std::string version =
+        drawInputText("Mod Version", s.versionText, FORMLEFT, 7 * bh + 250, 5);
     if (version != s.versionText) checkversion(version);
     // The checks read in the player's language; a version parser's own words stay English.
-    s.textfield[6]->drawtranslate(4 * bw + 10, 7 * bh + 250 + 0.75 * bh, s.versionCheck,
-                                  s.versionColor, 1.0, MyLocale::state().gamefont,
+    s.textfield[6]->drawtranslate(4 * bw + FORMLEFT + 20, 7 * bh + 250 + 0.75 * bh, s.versionCheck,
+                                  s.versionColor, 1.0, MyLocale::state().legiblefont,
                                   lumenkit::Text::LEFT);
-    Gui::moveto(10, 9.25 * bh + 250);
+    Gui::moveto(FORMLEFT, 9.25 * bh + 250);
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense);
-    Gui::moveto(10, 10 * bh + 250);
+    Gui::moveto(FORMLEFT, 10 * bh + 250);
     s.checkedmitlicense = Art::getgui("mitlicense")
                               .radio("Include MIT License (for code/scripts)", s.checkedmitlicense);
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
