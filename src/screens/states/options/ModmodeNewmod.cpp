@@ -144,7 +144,8 @@ void Modmode::checkversion(const std::string& typed) {
 std::string Modmode::drawInputText(const std::string& label, const std::string& text, double x,
                                    double y, int index, double width) {
     const auto& g = ExtendedGui::state();
-    state().textfield[index]->drawtranslate(x, y, label, 0xFFFFFF, 1.0,
+    // Nearer its own box than the one above.
+    state().textfield[index]->drawtranslate(x, y + 30, label, 0xFFFFFF, 1.0,
                                             MyLocale::state().legiblefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
     const std::string given = Art::getgui(label).input(text, width * g.buttonwidth);
@@ -183,10 +184,12 @@ void Modmode::updateNewmod() {
                                   lumenkit::Text::LEFT);
     Gui::moveto(FORMLEFT, 9.25 * bh + 250);
     s.checkedcclicense = Art::getgui("cclicense")
-                             .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense);
+                             .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense,
+                                    MyLocale::state().legiblefont);
     Gui::moveto(FORMLEFT, 10 * bh + 250);
     s.checkedmitlicense = Art::getgui("mitlicense")
-                              .radio("Include MIT License (for code/scripts)", s.checkedmitlicense);
+                              .radio("Include MIT License (for code/scripts)", s.checkedmitlicense,
+                                     MyLocale::state().legiblefont);
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
     auto& create = *s.button[7];
     create.active = ready;

@@ -152,7 +152,9 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
                         : hovered()          ? st.highlight
                                              : st.button;
     drawbox->show(ix, iy, w, s.inputboxsize, outline);
-    const auto& font = MyLocale::state().gamefont;
+    // What is typed reads as the labels round it do: the plain game face fell short of 12 px.
+    const auto& font =
+        MyLocale::state().legiblefont ? MyLocale::state().legiblefont : MyLocale::state().gamefont;
     print->internalprint(ix + 18, iy + s.inboxboxtextyoffset, shown, st.textcol, 1.0, font,
                          lumenkit::Text::LEFT);
     print->draw();

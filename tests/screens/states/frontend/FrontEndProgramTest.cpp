@@ -176,8 +176,8 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     EXPECT_GT(white, 20) << "the white title";
     EXPECT_GT(channel(at(options, 2325, 420), 8), 150) << "the master slider's knob, full";
     EXPECT_LT(lit(options, 2500, 1500, 2700, 1700), 100) << "the title is dimmed";
-    // The mod's icon (2 x 2, drawn twice as large) at the detail panel's right edge, 480 down.
-    const std::uint32_t icon = at(shot("manager.png"), 3840 - 60 - 2, 480 + 2);
+    // The mod's icon (2 x 2, drawn twice as large) at the detail panel's right edge, 520 down.
+    const std::uint32_t icon = at(shot("manager.png"), 3840 - 60 - 2, 520 + 2);
     EXPECT_TRUE(reddish(icon)) << std::hex << icon;
     EXPECT_NE(log().find("Restart: mod=rm_appendmerge"), std::string::npos) << log();
 }

@@ -116,6 +116,17 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          10,
          {},
          "listedmod"},
+        // The New Mod page: its labels, the typed version and the licences' checkboxes.
+        {"modsnew",
+         [] {
+             lumenkit::Scene::change(Modmode::reflection());
+             Modmode::newMod();
+         },
+         30,
+         10,
+         10,
+         {},
+         "Include MIT License (for code/scripts)"},
         {"select",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
