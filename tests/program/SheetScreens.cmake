@@ -31,6 +31,9 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 # the open second one's wood and the locked sixth one's grey, where the sign showed boxes and
 # dice on its cream.
 sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10)
+# A locked contestant's sign: its first plaque closed and grey like the others, where a
+# grey box filled the sign.
+sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12)
 # The finale's line-up: the heroes at the stage's front corners stand in light, the Witch's
 # robe purple and the Jester's coat red, not sunk in the dark.
 sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14)

@@ -1,6 +1,7 @@
 // The episodes sign beside the figure: one plaque per episode level, two to a row, each with
-// its level and title; a won one starred, a locked one closed with its lock and no title; the
-// one under the pointer lit. Each has its tooltip.
+// its level and title; a won one starred, a locked one (every one of a locked contestant)
+// closed with its lock and no title; the one under the pointer lit. Each open one has its
+// tooltip.
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
@@ -120,13 +121,18 @@ std::vector<std::string> fitted(const std::string& text) {
     return lines;
 }
 
+// A locked plaque: its level and lock, no title.
+void drawclosed(const Plaque& p, std::int32_t level) {
+    drawframe(p, LOCKED);
+    drawwriting(p, LOCKED, level, "[170%][lock]", fitted(MyLocale::translate("Locked")));
+}
+
 // One plaque of the sign; the tooltip only on the frame that rebuilds the set.
 void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips) {
     const std::int32_t wins = count(ep, "win");
     // A won episode was open once: it keeps its star and title whatever the count says now.
     if (wins <= 0 && CharacterSelect::episodelocked(ep.level, won)) {
-        drawframe(p, LOCKED);
-        drawwriting(p, LOCKED, ep.level, "[170%][lock]", fitted(MyLocale::translate("Locked")));
+        drawclosed(p, ep.level);
         if (!tips) return;
         auto lines = elements::Locked::getconditiontext(LOCKKINDS[ep.level - 4]);
         lines.insert(lines.begin(), MyLocale::translate("[lock] Locked"));
@@ -193,22 +199,21 @@ void CharacterSelect::drawepisodessign() {
     if (sign.base) sign.base->draw();
     const bool tips = !s.tooltipsset;
     if (tips) Tooltips::dispose();
-    if (s.charavailable[k]) {
-        const double w = StageSize::current().width;
-        Art::gettextfield("episodessign")
-            .drawno_translate(w - 833 + sx, sy + 525, MyLocale::translate("Episodes"),
-                              lumenkit::Col::RED, 1.0, MyLocale::state().headerfont,
-                              lumenkit::Text::CENTER);
-        for (std::int32_t j = 0; j < EPISODES; ++j) {
-            const auto ep = episodeoflevel(t, j + 1);
-            if (!ep) continue;
-            const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
-                           std::to_string(j)};
+    const double w = StageSize::current().width;
+    Art::gettextfield("episodessign")
+        .drawno_translate(w - 833 + sx, sy + 525, MyLocale::translate("Episodes"),
+                          lumenkit::Col::RED, 1.0, MyLocale::state().headerfont,
+                          lumenkit::Text::CENTER);
+    // A locked contestant's episodes all stand closed: the box below tells how it opens.
+    for (std::int32_t j = 0; j < EPISODES; ++j) {
+        const auto ep = episodeoflevel(t, j + 1);
+        if (!ep) continue;
+        const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
+                       std::to_string(j)};
+        if (s.charavailable[k])
             drawplaque(*ep, p, s.numepisodes[k], tips);
-        }
-    } else {
-        hideplaques();
-        elements::Locked::showcondition(sx + 2660, sy + 507, "unlockjester_episodes");
+        else
+            drawclosed(p, ep->level);
     }
     s.tooltipsset = true;
 }
