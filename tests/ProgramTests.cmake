@@ -53,7 +53,7 @@ rollmire_program_test(rollmire_cutscenestart CutsceneStart.cmake
   -DSTORAGE=${CMAKE_BINARY_DIR}/cutscenestart_storage)
 # The title, a fight and a shop move as a player watches them.
 rollmire_program_test(rollmire_movingscreens MovingScreens.cmake
-  -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/movingscreens_storage
+  -DPROGRAM=$<TARGET_FILE:rollmire> -DPROBE=$<TARGET_FILE:pngprobe> -DSTORAGE=${CMAKE_BINARY_DIR}/movingscreens_storage
   -DGENERATOR=${CMAKE_SOURCE_DIR}/tests/fixtures/generators/shops.scx
   -DMODS=${CMAKE_SOURCE_DIR}/tests/fixtures/mods -DSHOTS=${CMAKE_BINARY_DIR}/test/shots/moving)
 # Every shipped cutscene with its speakers on the stage.

@@ -1,6 +1,8 @@
 # The title, a fight, a shop, the map and the level-up screen as a player watches them on a
 # 1280 x 720 window: two shots a second apart differ, for their scenery and figures move.
-# Run with -DPROGRAM=<rollmire> -DSTORAGE=<folder made afresh> -DSHOTS=<folder>
+# On the map and the level-up screen the scenery moves while what the player reads stands
+# still. Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder made afresh>
+# -DSHOTS=<folder>
 # -DGENERATOR=<the every-shop dungeon's script> -DMODS=<the test mods' folder>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${STORAGE}" "${SHOTS}")
@@ -14,6 +16,16 @@ function(differ name)
   if(first STREQUAL second)
     set(problems "${problems}${name}: the screen stands still for a second\n" PARENT_SCOPE)
   endif()
+endfunction()
+# stillbeside(<name> <scenery box> <box>...): the scenery box of <name>_b differs from
+# <name>_a's, each other box (a text, a bar, a button) is as it was.
+function(stillbeside name scenery)
+  set(first "${SHOTS}/${name}_a.png")
+  check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/${name}_b.png" "${scenery}@${first}")
+  foreach(box IN LISTS ARGN)
+    check_run(0 ".*" ".*" "${PROBE}" "${SHOTS}/${name}_b.png" "${box}@${first}")
+  endforeach()
+  set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 # The title, reached by the first start's "Play" under the language list.
 file(WRITE "${SHOTS}/title.txt" "60 down 643 615\n63 up 643 615\n400 shot ${SHOTS}/title_a.png\n"
@@ -58,6 +70,9 @@ file(WRITE "${SHOTS}/map.txt" "1 wait-screen Dungeon 900\n+60 move 0 0\n+1 shot 
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1200 --quickstart Warrior --input "${SHOTS}/map.txt")
 differ(map)
+# Its backdrop above the nodes' bottom row moves; the bar of level, health, gold and buttons
+# below stays.
+stillbeside(map 0,0,1280,280 0,645,1280,75)
 # The level-up screen after a test fight won by the developer's win button (as the screen
 # sheet reaches it: the two clicks on the enemy's words, the held right button), on its Ok.
 set(won "${STORAGE}/won")
@@ -70,6 +85,8 @@ file(WRITE "${SHOTS}/levelup.txt" "1 wait-screen Combat 900\n+200 down 845 90\n+
 check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED7} --input "${SHOTS}/levelup.txt"
   testequipment=Broadsword mod=rm_pinnedruns,rm_winbutton)
 differ(levelup)
+# Its wall moves; its texts and the Ok button stay.
+stillbeside(levelup 0,0,1280,720 480,375,320,60 580,480,120,30 540,580,210,50)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

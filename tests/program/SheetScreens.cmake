@@ -22,8 +22,14 @@ function(sheet screen)
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
-# and health, which stand on it at the top right.
-sheet(finale 0,56,500,22=A0986F~25 NOT 720,56,220,22=A0986F~25)
+# and health, which stand on it at the top right. Her words' box stands over the stage, her
+# gown above it and its dark lining out of sight, neither beside nor under the box.
+sheet(finale 0,56,500,22=A0986F~25 NOT 720,56,220,22=A0986F~25 NOT 20,608,840,12=0C1135~14
+  NOT 868,480,140,90=7544A4~30)
+# The hero's turn, the camera down on the stage: her glove reaches in at the top right, and
+# the top of the view, where her rule, the turn and her moves are read, shows the set, not
+# her skirt.
+sheet(finaleturn 1040,40,160,60=F4F1EA~20 NOT 100,60,440,90=6A3E94~20)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
   140,58,8,8=6B4A2B~12)

@@ -135,8 +135,8 @@ void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
         const double t = 0.06 + 0.66 * unit(), half = flare(t) * 0.9;
         const double u = unit() * 2 - 1, x = w * (0.5 + u * half), y = h * t;
         const double r = w * (0.004 + 0.004 * unit());
-        // Clear of the texts that stand over the gown's top at the hero's view: her rule's
-        // see-through panel and the enemy's moves on the left, her name and health.
+        // None on the upper left and the upper middle right, so that her face and the
+        // sparkle of her lights stand on plain cloth.
         if (t < 0.5 && (x < w * 0.54 || (x > w * 0.6 && x < w * 0.8))) continue;
         P::star(cr, x, y, r, 4, 0.35);
         P::set(cr, P::hex(i % 3 ? SEQUIN : GOLD), 0.85 - 0.5 * std::abs(u));

@@ -7,8 +7,8 @@
 namespace art {
 
 // The finale host as the fight's set shows her past her figure: a giant who leans over the
-// stage, her gloved hand gripping the lamp rig at the top of the hero's view, her skirt
-// hanging into it, and the lamp truss of her stage below.
+// stage, her skirt spread behind her face where she speaks, her gloved hand gripping the
+// lamp rig at the top of the hero's view, and the lamp truss of her stage below.
 class Host {
 public:
     // Her right glove near the picture's right side, fingers curled over a piece of the rig

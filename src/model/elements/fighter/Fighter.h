@@ -137,6 +137,8 @@ public:
     std::shared_ptr<displayobjects::ISprite> graphic;
     bool graphicanimated = false;
     std::int32_t graphicxoff = 0, graphicyoff = 0;
+    // Where the body's pixels lie from its place, in stage units; no width when unknown.
+    double drawnleft = 0, drawntop = 0, drawnwidth = 0, drawnheight = 0;
     std::shared_ptr<displayobjects::ISprite> shadow;
     std::int32_t shadowxoff = 0, shadowyoff = 0;
     std::shared_ptr<templates::CharacterTemplate> charactertemplate;

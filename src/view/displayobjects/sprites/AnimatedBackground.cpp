@@ -213,7 +213,9 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
     for (const char* name :
          {"background", "arc", "zizarava_back", "zizarava_happy_back", "zizarava_hurt_back"})
         add(name);
-    for (const auto& [name, x] : {std::pair{"cape1", 2200.0}, std::pair{"cape2", 2460.0}}) {
+    // Her gown's waving lining hangs behind its middle, narrower than the skirt's top and
+    // short of the hem's width, so that it shows only under the scallops, never as a band.
+    for (const auto& [name, x] : {std::pair{"cape1", 1880.0}, std::pair{"cape2", 1960.0}}) {
         auto filter = std::make_shared<utils::WarpFilter>();
         filter->set_speed(0.6);
         filter->set_frequency(6.0);
@@ -223,7 +225,7 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
         filter->set_dunno3(0.35);
         filter->set_color(std::make_shared<utils::WarpEffect::Vec4>(
             utils::WarpEffect::Vec4{12.0 / 255, 17.0 / 255, 53.0 / 255, 1.0}));
-        addcape(name, filter, x, capeoffsety[name], 19, 2.8125f, true);
+        addcape(name, filter, x, capeoffsety[name], 8, 0.9375f, true);
     }
     // The giant host past her figure: her gown's sequins over its waving shape, and her hand
     // on the rig that reaches into the hero's view.

@@ -48,7 +48,7 @@ public:
     std::optional<Style> style;
     std::optional<Place> place;
     std::vector<std::shared_ptr<utils::WarpFilter>> warpfilters;
-    std::map<std::string, int> capeoffsety{{"cape1", 1570}, {"cape2", 1620}};
+    std::map<std::string, int> capeoffsety{{"cape1", 800}, {"cape2", 815}};
 
 private:
     bool finalescene() const;

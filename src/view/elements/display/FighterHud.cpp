@@ -37,9 +37,14 @@ using lumenkit::Text;
 constexpr int WHITE = lumenkit::Col::WHITE;
 // The enemy's stats start this far below it and end with its status line this far lower.
 constexpr double ENEMYSTATSY = 84, ENEMYSTATSHEIGHT = 320;
-// They end left of its figure, which stands right-aligned in its room: a tall figure's head
-// rises beside the health bar, never under it.
-constexpr double ENEMYSTATSX = -320;
+// They end STATSGAP left of its drawn body (the bar and the dice count are STATSWIDTH
+// wide); a body of unknown size has them at ENEMYSTATSX, left of the room it stands in.
+constexpr double STATSGAP = 36, STATSWIDTH = 600, ENEMYSTATSX = -320;
+
+double enemystatsx(const Fighter& f) {
+    if (f.drawnwidth <= 0) return std::trunc(f.x + ENEMYSTATSX);
+    return std::trunc(f.x + f.graphicxoff + f.drawnleft - STATSGAP - STATSWIDTH);
+}
 
 void usefont(const std::shared_ptr<LocaleFont>& font) {
     if (font) font->change();
@@ -161,7 +166,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
         X += std::trunc(f.x + 780);
         Y += std::trunc(f.y + 168);
     } else if (anchor == Gfx::RIGHT) {
-        X += std::trunc(f.x + ENEMYSTATSX);
+        X += enemystatsx(f);
         Y += std::trunc(f.y + ENEMYSTATSY);
     } else if (anchor == Gfx::CENTER) {
         X = StageSize::current().width - 1320;

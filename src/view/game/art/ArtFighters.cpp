@@ -133,11 +133,13 @@ void Art::changemonster(elements::Fighter& fighter) {
     State& s = state();
     ArtGraphics::release(s.monster, s.monstermotions);
     std::string body;
+    fighter.drawnwidth = fighter.drawnheight = 0;
     if (fighter.name == "Bear") {
         body = "data/animations/bear/data.json";
         s.monster = ArtGraphics::animation(body);
         fighter.graphicxoff = ArtGraphics::monsterxoff(s.monster) + 80;
         fighter.graphicyoff = -40;
+        if (s.monster) ArtGraphics::measurebody(fighter, *s.monster, "data/animations/bear");
     } else if (fighter.fightertemplate && !fighter.fightertemplate->combatAnimation.empty()) {
         const auto& t = *fighter.fightertemplate;
         const std::string folder = "data/animations/" + t.combatAnimation;
@@ -155,6 +157,8 @@ void Art::changemonster(elements::Fighter& fighter) {
                                   static_cast<std::int32_t>(t.combatanimationoffset->x);
             fighter.graphicyoff = static_cast<std::int32_t>(t.combatanimationoffset->y);
         }
+        if (s.monster && animated && fighter.graphicanimated)
+            ArtGraphics::measurebody(fighter, *s.monster, folder);
     }
     if (!s.monster && fighter.name != "Ziza Rava")
         lumenkit::Debug::log("Could not find a graphic for monster " + fighter.name);

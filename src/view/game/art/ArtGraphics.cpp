@@ -1,5 +1,6 @@
 #include "game/art/ArtGraphics.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
@@ -12,6 +13,15 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Debug.h"
 #include "elements/display/MapPictures.h"
+#include "game/art/FigureBounds.h"
+
+namespace {
+
+// An enemy's body stands this much above its canvas's place in a fight, clear of the
+// cards' titles below, with its top at least HEADROOM below the stage's top edge.
+constexpr double STANDLIFT = 96, HEADROOM = 150;
+
+} // namespace
 
 void ArtGraphics::release(GraphicPtr& graphic) {
     if (!graphic) return;
@@ -58,6 +68,23 @@ std::int32_t ArtGraphics::monsterxoff(const GraphicPtr& graphic) {
     const double room = 672 * Screen::state().assetscale;
     const double w = graphic->get_width() * s;
     return w > room ? 0 : static_cast<std::int32_t>(room - w);
+}
+
+void ArtGraphics::measurebody(elements::Fighter& fighter, const displayobjects::ISprite& body,
+                              const std::string& folder) {
+    const auto* animated = dynamic_cast<const displayobjects::AnimatedAESprite*>(&body);
+    if (!animated || animated->get_layerWidth() <= 0) return;
+    const FigureBounds::Box box = FigureBounds::ofanimation(folder);
+    // The canvas is drawn at the art's scale, as monsterxoff measures it.
+    const double s = Screen::get_scale4kto1080();
+    const double w = animated->get_layerWidth() * s, h = animated->get_layerHeight() * s;
+    fighter.drawnleft = box.left * w;
+    fighter.drawntop = box.top * h;
+    fighter.drawnwidth = (box.right - box.left) * w;
+    fighter.drawnheight = (box.bottom - box.top) * h;
+    // Raised up to STANDLIFT, never so far that its head meets the lamps along the top.
+    const double room = fighter.graphicyoff + fighter.drawntop - HEADROOM;
+    fighter.graphicyoff -= static_cast<std::int32_t>(std::clamp(room, 0.0, STANDLIFT));
 }
 
 void ArtGraphics::setplayersprite(const AtlasPtr& atlas, const std::string& name) {

@@ -155,8 +155,8 @@ TEST_F(AnimatedBackgroundTest, PanMovesCapesFromTheirRestHeight) {
     auto y = [&](const char* name) {
         return dynamic_cast<displayobjects::DrawableSprite&>(*b.getlayer(name)).y;
     };
-    EXPECT_EQ(y("cape1"), 1470);
-    EXPECT_EQ(y("cape2"), 1520);
+    EXPECT_EQ(y("cape1"), 700);
+    EXPECT_EQ(y("cape2"), 715);
     EXPECT_EQ(y("cape"), -100);
     EXPECT_EQ(y("hills"), -100);
 }
@@ -199,9 +199,9 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
     b.update("lights");
     EXPECT_GT(b.warpfilters[1]->get_time(), before) << "a named update still runs the capes";
     auto& cape = dynamic_cast<displayobjects::DrawableSprite&>(*b.getlayer("cape2"));
-    EXPECT_EQ(cape.x, 2460);
-    EXPECT_EQ(cape.y, 1620);
-    EXPECT_FLOAT_EQ(cape.image->scaleX(), 19);
+    EXPECT_EQ(cape.x, 1960);
+    EXPECT_EQ(cape.y, 815);
+    EXPECT_FLOAT_EQ(cape.image->scaleX(), 8);
 }
 
 TEST_F(AnimatedBackgroundTest, AShopSceneLoadsIdleAndTalkingAtTwiceTheSpeed) {

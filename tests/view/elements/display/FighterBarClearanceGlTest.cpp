@@ -1,5 +1,6 @@
 #include "support/game/ShippedScreenFixture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -22,7 +23,8 @@ namespace {
 // Every enemy of the shipped game (the tables' fighters, the finale's contestants and the
 // Jester of each level) where a fight stands it, drawn from the shipped art on Mesa at a
 // 1280 x 720 window, first alone through its idle motion and then its name and health bar
-// alone: the two drawings share no pixel, so no stat of the enemy's covers its figure.
+// alone: the two drawings share no pixel, so no stat of the enemy's covers its figure; and
+// the figure's feet stay above the cards dealt under it.
 class FighterBarClearanceGlTest : public ShippedScreenFixture {
 protected:
     void SetUp() override {
@@ -64,9 +66,24 @@ protected:
             }
         return out;
     }
-    // How many pixels of the fighter's figure its name, dice and health bar lie on.
+    // The rows and columns a drawing's pixels span (right and bottom are the last ones).
+    struct Extent {
+        int left, top, right = -1, bottom = -1;
+    };
+    Extent extent(const std::vector<bool>& pixels) const {
+        Extent e{empty.width, empty.height};
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            if (!pixels[i]) continue;
+            const int x = static_cast<int>(i) % empty.width, y = static_cast<int>(i) / empty.width;
+            e = {std::min(e.left, x), std::min(e.top, y), std::max(e.right, x),
+                 std::max(e.bottom, y)};
+        }
+        return e;
+    }
+    // How many pixels of the fighter's figure its name, dice and health bar lie on; feet is
+    // set to the figure's lowest row.
     int covered(const std::shared_ptr<elements::templates::FighterTemplate>& t,
-                const std::string& file) {
+                const std::string& file, int& feet) {
         auto f = standing(t);
         // Its idle loop's poses a quarter second apart, over a second.
         std::vector<bool> body;
@@ -81,6 +98,7 @@ protected:
             if (body.empty()) body = shot;
             for (std::size_t i = 0; i < shot.size(); ++i) body[i] = body[i] || shot[i];
         }
+        feet = extent(body).bottom;
         f->cleanup();
         const auto stats = drawn(shotafterframes(
             1, [&] { elements::FighterHud::showcombatstats(*f, lumenkit::Gfx::RIGHT, 0, 0, 1); },
@@ -94,22 +112,54 @@ protected:
     kit::gpu::Bitmap empty;
 };
 
+// The top of the highest card the fight deals under the enemy (the right-hand one, its title
+// at 212 px of 720), less a margin for the title's letters and the figure's shadow.
+constexpr int CARDSTOP = 180;
+
 TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
+    int feet = 0;
     for (const auto& t : Gamedata::state().fightertemplates) {
         if (t->combatAnimation.empty()) continue;
-        EXPECT_EQ(covered(t, Cells::lower(t->name)), 0)
+        EXPECT_EQ(covered(t, Cells::lower(t->name), feet), 0)
             << t->name << " (" << t->combatAnimation << ")";
+        EXPECT_LE(feet, CARDSTOP) << t->name << " stands on the cards";
     }
-    // The finale's contestants, each fought in its hero's figure.
+    // The finale's contestants, each fought in its hero's figure, a head taller than the
+    // rest: they are not measured against the cards.
     for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
         EXPECT_EQ(covered(elements::Monstermode::createfightertemplate(hero),
-                          "contestant_" + Cells::lower(hero)),
+                          "contestant_" + Cells::lower(hero), feet),
                   0)
             << "the contestant " << hero;
-    for (int level = 1; level <= 6; ++level)
-        EXPECT_EQ(
-            covered(elements::JesterEnemy::gettemplate(level), "jester" + std::to_string(level)), 0)
+    for (int level = 1; level <= 6; ++level) {
+        EXPECT_EQ(covered(elements::JesterEnemy::gettemplate(level),
+                          "jester" + std::to_string(level), feet),
+                  0)
             << "the Jester of level " << level;
+        EXPECT_LE(feet, CARDSTOP) << "the Jester of level " << level << " stands on the cards";
+    }
+}
+
+// A small figure has its stats beside it: the rows of its name and health bar meet the
+// figure's rows, and the bar ends close left of it, not above and across its room.
+TEST_F(FighterBarClearanceGlTest, SmallEnemysStatsStandBesideIt) {
+    const auto& all = Gamedata::state().fightertemplates;
+    const auto frog =
+        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
+    ASSERT_NE(frog, all.end());
+    auto f = standing(*frog);
+    const Extent body = extent(drawn(shotafterframes(
+        2, [&] { elements::FighterView::show(*f, 0, 0, 0); }, "frog_beside_body.png")));
+    f->cleanup();
+    const Extent stats = extent(drawn(shotafterframes(
+        1, [&] { elements::FighterHud::showcombatstats(*f, lumenkit::Gfx::RIGHT, 0, 0, 1); },
+        "frog_beside_stats.png")));
+    elements::FighterHud::removestats(*f);
+    f->dispose();
+    EXPECT_LT(body.top, stats.bottom) << "the Frog stands below its stats, not beside them";
+    const int gap = body.left - stats.right;
+    EXPECT_GT(gap, 0);
+    EXPECT_LE(gap, 24) << "the Frog's stats end " << gap << " px left of it";
 }
 
 } // namespace
