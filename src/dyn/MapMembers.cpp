@@ -78,14 +78,14 @@ Value toString(const Value& self, Args) { return Value(Std::string(self)); }
 const MethodTable& MapMembers::table() {
     static const MethodTable t{
         {"get", 1, get},
-        {"set", 2, set},
+        {"set", 2, set, true},
         {"exists", 1, exists},
-        {"remove", 1, remove},
+        {"remove", 1, remove, true},
         {"keys", 0, keys},
         {"iterator", 0, values},
         {"keyValueIterator", 0, keyValues},
         {"copy", 0, copy},
-        {"clear", 0, clear},
+        {"clear", 0, clear, true},
         {"toString", 0, toString},
     };
     return t;

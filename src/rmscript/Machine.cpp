@@ -560,6 +560,29 @@ RM_WORK Status Machine::hostMethod(CodeRun& r, const Instr& i, const BuiltinMemb
     return st;
 }
 
+// A held loop's method of a map, an array or a text on its arguments, called as the resolved
+// form calls it; false, nothing run, for another receiver, a name the kind has no method of,
+// a function among the arguments (called back, it may pause the run or look names up), or a
+// method that changes its receiver where the statement may still start again after it.
+[[gnu::noinline]] bool Machine::heldMethod(CodeRun& r, const Instr& i, const Value& on) {
+    if (!BuiltinMembers::holds(on)) [[unlikely]]
+        return false;
+    const Code& c = *i.code;
+    const Expr* field = c.e->a.get();
+    const BuiltinMembers::Entry* e = BuiltinMembers::find(on, field->name, field->builtin);
+    if (!e || e->arity < 0 || (e->changes && !i.sense)) [[unlikely]]
+        return false;
+    const Value* given = i.b == 1 && i.kb ? i.kb : r.slots + i.also;
+    auto args = std::span<const Value>(given, static_cast<size_t>(i.b));
+    for (const Value& x : args)
+        if (x.isFunction()) [[unlikely]]
+            return false;
+    // No host code runs there to pause or to call back: the interpreter's host call adds nothing.
+    r.in.markCall(field->a.get());
+    r.slots[i.c] = BuiltinMembers::call(*e, on, args);
+    return true;
+}
+
 // An array is walked by position, its length read each pass: what its own iterator does,
 // without making one.
 void Machine::iterate(Interp& in, Value& it, Value& state) {
@@ -702,6 +725,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&ElementField,
                                       &&NameField,
                                       &&HeldField,
+                                      &&HeldMethod,
                                       &&SetField,
                                       &&SetNameField,
                                       &&SetIndex,
@@ -1048,6 +1072,11 @@ NameField:
 HeldField:
     RM_NAME();
     if (!plainField(in, *ip->code, RM_A, R[ip->c])) [[unlikely]]
+        RM_JUMP(ip->to);
+    RM_NEXT();
+HeldMethod:
+    RM_NAME();
+    if (!heldMethod(r, *ip, RM_A)) [[unlikely]]
         RM_JUMP(ip->to);
     RM_NEXT();
 SetField:
