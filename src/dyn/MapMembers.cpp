@@ -12,13 +12,14 @@ using Args = std::span<const Value>;
 
 Dict& entries(const Value& self) { return self.asDict(); }
 
-// The key's text: a text key is read where it stands, anything else in its text form.
+// The key's text: a text key is read where it stands, a whole number's digits written here,
+// anything else in its text form.
 class Key {
 public:
     explicit Key(const Value& k) {
         if (k.isString()) {
             view_ = k.asString();
-        } else {
+        } else if (view_ = Std::wholeText(k, digits_); view_.empty()) {
             text_ = Std::string(k);
             view_ = text_;
         }
@@ -26,6 +27,7 @@ public:
     operator std::string_view() const { return view_; }
 
 private:
+    std::array<char, 24> digits_;
     std::string text_;
     std::string_view view_;
 };
