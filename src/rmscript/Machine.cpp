@@ -534,23 +534,35 @@ Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry&
                         int nesting) const {
     const Code& c = *i.code;
     Value* R = r.slots;
-    Interp& in = r.in;
-    in.curExpr_ = c.a->e;
+    r.in.curExpr_ = c.a->e;
     const ArgRef* x = args_.data() + i.a;
     const Value* one = i.b == 1 ? (x->k ? x->k : &R[x->reg]) : nullptr;
     if (i.b == 0 || (one && !one->isFunction()))
-        return hostMethod(r, i, e, nesting, on, std::span<const Value>(one, one ? 1 : 0));
+        return directMethod(r, i, e, on, std::span<const Value>(one, one ? 1 : 0));
+    ArgList given(static_cast<size_t>(i.b));
+    bool functions = false;
+    for (int k = 0; k < i.b; ++k, ++x) {
+        Value& v = given[static_cast<size_t>(k)] = x->k ? *x->k : R[x->reg];
+        functions = functions || v.isFunction();
+    }
+    if (!functions) return directMethod(r, i, e, on, given.span());
     // A function among them may run code that replaces what holds the object or them.
     Value obj = on;
-    ArgList given(static_cast<size_t>(i.b));
-    for (int k = 0; k < i.b; ++k, ++x) given[static_cast<size_t>(k)] = x->k ? *x->k : R[x->reg];
     return hostMethod(r, i, e, nesting, obj, given.span());
 }
 
-// Without a function to call back, a method of these kinds runs no other code: its object and
-// arguments stay where they stand while it runs.
-RM_WORK Status Machine::hostMethod(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e,
-                                   int nesting, const Value& obj, std::span<const Value> args) {
+// Without a function to call back, a method of these kinds runs no other code: nothing can
+// pause it or replace its object, which stays where it stands.
+Status Machine::directMethod(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e,
+                             const Value& obj, std::span<const Value> args) {
+    r.in.markCall(i.code->e->a->a.get());
+    r.slots[i.c] = e.body(obj, args);
+    return Status::Ok;
+}
+
+// A method given a function, which it may call back: the call may pause, as a host call may.
+Status Machine::hostMethod(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e, int nesting,
+                           const Value& obj, std::span<const Value> args) {
     Interp& in = r.in;
     const Expr* site = i.code->e->a->a.get();
     in.nesting_ = nesting;
