@@ -539,6 +539,16 @@ Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry&
     const Value* one = i.b == 1 ? (x->k ? x->k : &R[x->reg]) : nullptr;
     if (i.b == 0 || (one && !one->isFunction()))
         return directMethod(r, i, e, on, std::span<const Value>(one, one ? 1 : 0));
+    return listedMethod(r, i, e, on, nesting);
+}
+
+// The same with its arguments in a list of their own, out of line: the usual call keeps a
+// small frame.
+[[gnu::noinline]] Status Machine::listedMethod(CodeRun& r, const Instr& i,
+                                               const BuiltinMembers::Entry& e, const Value& on,
+                                               int nesting) const {
+    Value* R = r.slots;
+    const ArgRef* x = args_.data() + i.a;
     ArgList given(static_cast<size_t>(i.b));
     bool functions = false;
     for (int k = 0; k < i.b; ++k, ++x) {

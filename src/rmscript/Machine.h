@@ -68,6 +68,8 @@ private:
     Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                    const dyn::Value& on, int nesting) const;
     static bool heldMethod(CodeRun& r, const Instr& i, const dyn::Value& on);
+    Status listedMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
+                        const dyn::Value& on, int nesting) const;
     static Status directMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                                const dyn::Value& obj, std::span<const dyn::Value> args);
     static Status hostMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
