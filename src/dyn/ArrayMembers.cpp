@@ -189,13 +189,27 @@ Value filter(const Value& self, Args a) {
 
 const MethodTable& ArrayMembers::table() {
     static const MethodTable t{
-        {"length", -1, length},    {"push", 1, push},       {"pop", 0, pop},
-        {"shift", 0, shift},       {"unshift", 1, unshift}, {"insert", 2, insert},
-        {"remove", 1, remove},     {"indexOf", 2, indexOf}, {"lastIndexOf", 2, lastIndexOf},
-        {"contains", 1, contains}, {"join", 1, join},       {"concat", 1, concat},
-        {"copy", 0, copy},         {"slice", 2, slice},     {"splice", 2, splice},
-        {"reverse", 0, reverse},   {"sort", 1, sort},       {"iterator", 0, iterator},
-        {"toString", 0, toString}, {"map", 1, map},         {"filter", 1, filter},
+        {"length", -1, length},
+        {"push", 1, push, true},
+        {"pop", 0, pop, true},
+        {"shift", 0, shift, true},
+        {"unshift", 1, unshift, true},
+        {"insert", 2, insert, true},
+        {"remove", 1, remove, true},
+        {"indexOf", 2, indexOf},
+        {"lastIndexOf", 2, lastIndexOf},
+        {"contains", 1, contains},
+        {"join", 1, join},
+        {"concat", 1, concat},
+        {"copy", 0, copy},
+        {"slice", 2, slice},
+        {"splice", 2, splice, true},
+        {"reverse", 0, reverse, true},
+        {"sort", 1, sort, true},
+        {"iterator", 0, iterator},
+        {"toString", 0, toString},
+        {"map", 1, map},
+        {"filter", 1, filter},
     };
     return t;
 }

@@ -12,13 +12,14 @@ using Args = std::span<const Value>;
 
 Dict& entries(const Value& self) { return self.asDict(); }
 
-// The key's text: a text key is read where it stands, anything else in its text form.
+// The key's text: a text key is read where it stands, a whole number's digits written here,
+// anything else in its text form.
 class Key {
 public:
     explicit Key(const Value& k) {
         if (k.isString()) {
             view_ = k.asString();
-        } else {
+        } else if (view_ = Std::wholeText(k, digits_); view_.empty()) {
             text_ = Std::string(k);
             view_ = text_;
         }
@@ -26,6 +27,7 @@ public:
     operator std::string_view() const { return view_; }
 
 private:
+    std::array<char, 24> digits_;
     std::string text_;
     std::string_view view_;
 };
@@ -78,14 +80,14 @@ Value toString(const Value& self, Args) { return Value(Std::string(self)); }
 const MethodTable& MapMembers::table() {
     static const MethodTable t{
         {"get", 1, get},
-        {"set", 2, set},
+        {"set", 2, set, true},
         {"exists", 1, exists},
-        {"remove", 1, remove},
+        {"remove", 1, remove, true},
         {"keys", 0, keys},
         {"iterator", 0, values},
         {"keyValueIterator", 0, keyValues},
         {"copy", 0, copy},
-        {"clear", 0, clear},
+        {"clear", 0, clear, true},
         {"toString", 0, toString},
     };
     return t;

@@ -21,6 +21,7 @@ public:
         const char* name;
         int arity; // -1 for a field
         Body body;
+        bool changes = false; // the method changes its receiver
     };
 
     MethodTable(std::initializer_list<Entry> entries);

@@ -180,9 +180,28 @@ std::int32_t Std::floatToInt(double f) {
 std::string Std::formatFloat(double f) {
     if (std::isnan(f)) return "NaN";
     if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+    std::array<char, 24> digits;
+    if (std::string_view whole = wholeText(Value(f), digits); !whole.empty())
+        return std::string(whole);
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::general, 15);
     return std::string(buf, ec == std::errc() ? end : buf);
+}
+
+// A whole number of fewer than sixteen digits reads as its digits in the general form too;
+// its integer's are found without the float's search for the shortest digits. Not zero: the
+// general form keeps the sign of -0.
+std::string_view Std::wholeText(const Value& v, std::array<char, 24>& digits) {
+    long long n;
+    if (v.isInt()) {
+        n = v.asInt();
+    } else {
+        double f = v.isFloat() ? v.asFloat() : 0;
+        if (f == 0 || !(std::fabs(f) < 1e15) || f != std::trunc(f)) return {};
+        n = static_cast<long long>(f);
+    }
+    auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
+    return {digits.data(), static_cast<size_t>(end - digits.data())};
 }
 
 std::int32_t Std::toInt(const Value& v) {

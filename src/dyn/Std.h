@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 
 #include <cmath>
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     static std::int32_t floatToInt(double f);
     // "%.15g" in the C locale; NaN reads "NaN", infinities "Infinity" and "-Infinity".
     static std::string formatFloat(double f);
+    // The text string() gives an Int or a whole Float of fewer than sixteen digits, written
+    // into digits; empty for any other value.
+    static std::string_view wholeText(const Value& v, std::array<char, 24>& digits);
     // How a computed float is stored: an Int when it is a whole number from -1 to 255,
     // else a Float.
     // Inline: every arithmetic result of scripts passes here. Out is a Value or any type

@@ -20,9 +20,8 @@ const dyn::MethodTable* tableOf(dyn::Kind kind) {
 
 } // namespace
 
-const BuiltinMembers::Entry* BuiltinMembers::find(const dyn::Value& o, const std::string& name,
-                                                  Cache& cache) {
-    if (cache.entry && cache.kind == o.kind()) return cache.entry;
+const BuiltinMembers::Entry* BuiltinMembers::lookUp(const dyn::Value& o, const std::string& name,
+                                                    Cache& cache) {
     const dyn::MethodTable* t = tableOf(o.kind());
     if (!t) return nullptr;
     cache = {o.kind(), t->find(name)};

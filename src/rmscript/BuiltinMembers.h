@@ -24,11 +24,19 @@ public:
                                    1u << static_cast<unsigned>(dyn::Kind::Map);
         return kinds >> static_cast<unsigned>(o.kind()) & 1u;
     }
-    // The entry named on o's kind; null for other kinds and unknown names.
-    static const Entry* find(const dyn::Value& o, const std::string& name, Cache& cache);
+    // The entry named on o's kind; null for other kinds and unknown names. The site's last
+    // kind again is answered here, inline in the calls.
+    static const Entry* find(const dyn::Value& o, const std::string& name, Cache& cache) {
+        if (cache.entry && cache.kind == o.kind()) [[likely]]
+            return cache.entry;
+        return lookUp(o, name, cache);
+    }
     // A method entry called as the kind's table calls it.
     static dyn::Value call(const Entry& e, const dyn::Value& self,
                            std::span<const dyn::Value> args);
+
+private:
+    static const Entry* lookUp(const dyn::Value& o, const std::string& name, Cache& cache);
 };
 
 } // namespace rmscript

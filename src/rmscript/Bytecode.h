@@ -117,6 +117,9 @@ enum class Opcode : uint8_t {
     ElementField, // R[c] = a[b].name, code the field node
     NameField,    // R[c] = name.name, code the field node of a name that is not a plain local
     HeldField,    // R[c] = a.name where reading it runs no code; else to, nothing read
+    HeldMethod,   // R[c] = a.name(b arguments: R[also] or kb, or R[also] to R[also + b - 1])
+                  // for a method of a map, an array or a text that runs no code and, unless
+                  // sense, leaves a alone; else to, nothing run
     SetField,     // a.name = b, code the assignment; its value also into R[c]
     SetNameField, // name.name = b, code the assignment to a name that is not a plain local
     SetIndex,     // a[b] = R[c] (or kc), its value also into R[also]

@@ -259,7 +259,7 @@ void Compiler::node(const Code& c, int d, int target, bool guarded) {
     case K::ETernary: return branches(c, d, target, guarded && pure(&c));
     case K::EWhile: return whileLoop(c, d, target);
     case K::EFor: return forLoop(c, d, target);
-    case K::ECall: return call(c, d, target);
+    case K::ECall: return cached_ ? heldMethod(c, d, target) : call(c, d, target);
     case K::EArray: return index(c, d, target, guarded);
     case K::ESwitch: return select(c, d, target);
     case K::EField: return field(c, d, target, guarded);

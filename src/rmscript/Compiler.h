@@ -71,6 +71,13 @@ private:
         Label* resume;
         std::vector<Frame> frames;
     };
+    // A statement of a held loop's copy open now: how many frames stand around it, and the
+    // last operation in it so far that may change what it calls a method of (-1: none).
+    struct Open {
+        const Code* at;
+        size_t around;
+        long changer = -1;
+    };
     // An operator's operand: a register or a constant, and the node it names current.
     struct Operand {
         int reg = -1;
@@ -95,6 +102,8 @@ private:
     void index(const Code& c, int d, int target, bool guarded);
     void field(const Code& c, int d, int target, bool guarded);
     void heldField(const Code& c, int d, int target);
+    void heldMethod(const Code& c, int d, int target);
+    void restarting(const Instr& i);
     Label& restart();
     void restartStubs(const std::vector<Restart>& restarts, int32_t row);
     void statement(const Code& s, int d, int target);
@@ -184,9 +193,8 @@ private:
     std::deque<Label> labels_;
     std::vector<Cold> cold_;
     std::vector<Restorer> restorers_;
-    std::vector<Frame> frames_; // a held loop's, while its fields may start statements again
-    // The held copy's statements open now, each with how many frames stand around it.
-    std::vector<std::pair<const Code*, size_t>> statements_;
+    std::vector<Frame> frames_;    // a held loop's, while its fields may start statements again
+    std::vector<Open> statements_; // the held copy's statements open now, innermost last
     std::vector<Restart>* restarts_ = nullptr; // the held loop with fields compiled now
     std::vector<Restart>* resuming_ = nullptr; // the one whose copy by name is compiled now
     bool byName_ = false; // compiling such a copy: no loop in it holds with fields

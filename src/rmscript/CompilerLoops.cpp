@@ -232,8 +232,9 @@ bool Compiler::restartable(const Code* s, bool inBlock) {
     case K::EFor: return writeFree(s->a) && !rootWrites(s->b, s->slot) && restartable(s->b, false);
     case K::EVar: return inBlock && writeFree(s->a);
     case K::ESwitch:
-        return !anywhere(
-            s, [](const Code& x) { return x.e->kind == K::EField || x.e->kind == K::EVar; });
+        return !anywhere(s, [](const Code& x) {
+            return x.e->kind == K::EField || x.e->kind == K::EVar || x.e->kind == K::ECall;
+        });
     case K::EBinop:
         if (opOf(*s) == BinOp::Assign || updating(opOf(*s)))
             return writeFree(s->a) && writeFree(s->b) && writeFree(s->c);
@@ -262,20 +263,53 @@ void Compiler::heldField(const Code& c, int d, int target) {
     int out = reserve(target);
     Operand o = operand(*c.a, d + 1, false);
     int into = out == o.reg ? temp() : out;
-    size_t at =
-        emit({.op = Opcode::HeldField, .a = o.reg, .c = into, .ka = o.k, .at = o.at, .code = &c});
-    jump(restart(), at);
+    restarting({.op = Opcode::HeldField, .a = o.reg, .c = into, .ka = o.k, .at = o.at, .code = &c});
     if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
     top_ = mark;
 }
 
+// A held loop's method call, its arguments made first, then its object, as the resolved form
+// makes them: a method of a map, an array or a text runs in place; anything else starts the
+// statement again by name. Two arguments or more go in registers in a row.
+void Compiler::heldMethod(const Code& c, int d, int target) {
+    int mark = top_;
+    auto n = static_cast<int32_t>(c.list.size());
+    Instr i{.op = Opcode::HeldMethod, .sense = true, .b = n, .c = reserve(target), .code = &c};
+    if (n == 1) {
+        Operand v = operand(*c.list[0], d + 1, false);
+        i.also = v.reg;
+        i.kb = v.k;
+    } else if (n > 1) {
+        i.also = top_;
+        for (int k = 0; k < n; ++k) temp();
+        for (int k = 0; k < n; ++k) node(*c.list[static_cast<size_t>(k)], d + 1, i.also + k, false);
+    }
+    Operand o = operand(*c.a, d + 1, false);
+    i.a = o.reg;
+    i.ka = o.k;
+    i.at = o.at;
+    restarting(i);
+    top_ = mark;
+}
+
+// An operation that may start its statement again, with its way there. A method called
+// before it in the statement may no longer change what it is called on: starting again
+// would call that method a second time.
+void Compiler::restarting(const Instr& i) {
+    Open& s = statements_.back();
+    if (s.changer >= 0) code_[static_cast<size_t>(s.changer)].sense = false;
+    size_t at = emit(i);
+    jump(restart(), at);
+    s.changer = i.op == Opcode::HeldMethod ? static_cast<long>(at) : -1;
+}
+
 // The way into the copy by name at the statement compiled now, made once a statement.
 Compiler::Label& Compiler::restart() {
-    auto [at, around] = statements_.back();
+    const Open& s = statements_.back();
     for (Restart& r : *restarts_)
-        if (r.at == at) return *r.stub;
-    std::vector<Frame> frames(frames_.begin(), frames_.begin() + static_cast<long>(around));
-    restarts_->push_back({at, &label(), &label(), std::move(frames)});
+        if (r.at == s.at) return *r.stub;
+    std::vector<Frame> frames(frames_.begin(), frames_.begin() + static_cast<long>(s.around));
+    restarts_->push_back({s.at, &label(), &label(), std::move(frames)});
     return *restarts_->back().stub;
 }
 
@@ -324,8 +358,9 @@ int32_t Compiler::heldRow(const Code& c) {
 
 // Whether nothing in a program's node can watch or replace its root locals while it runs:
 // every name in it is one or read where it stands, and it holds no call, field, return or
-// node the resolved form would run. A block's own declarations count as its loop's own
-// locals: nothing there can find them by name, and the block would take them back.
+// node the resolved form would run (fields and methods: where they may start a statement again). A
+// block's own declarations count as its loop's own locals: nothing there can find them by name, and
+// the block would take them back.
 bool Compiler::quiet(const Code* c, bool fields) {
     auto all = [fields](const std::vector<const Code*>& l) {
         return std::all_of(l.begin(), l.end(),
@@ -341,6 +376,8 @@ bool Compiler::quiet(const Code* c, bool fields) {
     case K::EIdent: return isRoot(c) || c->leaf == Code::Leaf::Dynamic; // read where it stands
     case K::EParent: return c->a && inner(c->a);
     case K::EField: return fields && c->a && inner(c->a); // read only where no code runs
+    case K::ECall: // a method called only where it runs no code
+        return fields && c->e->a->kind == K::EField && c->a && inner(c->a) && all(c->list);
     case K::EBlock: return all(c->list);
     case K::EVar: return c->run == Resolved::runRootVar && inner(c->a);
     case K::EBinop: {

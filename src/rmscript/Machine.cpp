@@ -534,23 +534,45 @@ Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry&
                         int nesting) const {
     const Code& c = *i.code;
     Value* R = r.slots;
-    Interp& in = r.in;
-    in.curExpr_ = c.a->e;
+    r.in.curExpr_ = c.a->e;
     const ArgRef* x = args_.data() + i.a;
     const Value* one = i.b == 1 ? (x->k ? x->k : &R[x->reg]) : nullptr;
     if (i.b == 0 || (one && !one->isFunction()))
-        return hostMethod(r, i, e, nesting, on, std::span<const Value>(one, one ? 1 : 0));
+        return directMethod(r, i, e, on, std::span<const Value>(one, one ? 1 : 0));
+    return listedMethod(r, i, e, on, nesting);
+}
+
+// The same with its arguments in a list of their own, out of line: the usual call keeps a
+// small frame.
+[[gnu::noinline]] Status Machine::listedMethod(CodeRun& r, const Instr& i,
+                                               const BuiltinMembers::Entry& e, const Value& on,
+                                               int nesting) const {
+    Value* R = r.slots;
+    const ArgRef* x = args_.data() + i.a;
+    ArgList given(static_cast<size_t>(i.b));
+    bool functions = false;
+    for (int k = 0; k < i.b; ++k, ++x) {
+        Value& v = given[static_cast<size_t>(k)] = x->k ? *x->k : R[x->reg];
+        functions = functions || v.isFunction();
+    }
+    if (!functions) return directMethod(r, i, e, on, given.span());
     // A function among them may run code that replaces what holds the object or them.
     Value obj = on;
-    ArgList given(static_cast<size_t>(i.b));
-    for (int k = 0; k < i.b; ++k, ++x) given[static_cast<size_t>(k)] = x->k ? *x->k : R[x->reg];
     return hostMethod(r, i, e, nesting, obj, given.span());
 }
 
-// Without a function to call back, a method of these kinds runs no other code: its object and
-// arguments stay where they stand while it runs.
-RM_WORK Status Machine::hostMethod(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e,
-                                   int nesting, const Value& obj, std::span<const Value> args) {
+// Without a function to call back, a method of these kinds runs no other code: nothing can
+// pause it or replace its object, which stays where it stands.
+Status Machine::directMethod(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e,
+                             const Value& obj, std::span<const Value> args) {
+    r.in.markCall(i.code->e->a->a.get());
+    r.slots[i.c] = e.body(obj, args);
+    return Status::Ok;
+}
+
+// A method given a function, which it may call back: the call may pause, as a host call may.
+Status Machine::hostMethod(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e, int nesting,
+                           const Value& obj, std::span<const Value> args) {
     Interp& in = r.in;
     const Expr* site = i.code->e->a->a.get();
     in.nesting_ = nesting;
@@ -558,6 +580,29 @@ RM_WORK Status Machine::hostMethod(CodeRun& r, const Instr& i, const BuiltinMemb
     Status st = in.hostCall(site, r.slots[i.c], [&] { return e.body(obj, args); });
     in.nesting_ = nesting - i.depth;
     return st;
+}
+
+// A held loop's method of a map, an array or a text on its arguments, called as the resolved
+// form calls it; false, nothing run, for another receiver, a name the kind has no method of,
+// a function among the arguments (called back, it may pause the run or look names up), or a
+// method that changes its receiver where the statement may still start again after it.
+[[gnu::noinline]] bool Machine::heldMethod(CodeRun& r, const Instr& i, const Value& on) {
+    if (!BuiltinMembers::holds(on)) [[unlikely]]
+        return false;
+    const Code& c = *i.code;
+    const Expr* field = c.e->a.get();
+    const BuiltinMembers::Entry* e = BuiltinMembers::find(on, field->name, field->builtin);
+    if (!e || e->arity < 0 || (e->changes && !i.sense)) [[unlikely]]
+        return false;
+    const Value* given = i.b == 1 && i.kb ? i.kb : r.slots + i.also;
+    auto args = std::span<const Value>(given, static_cast<size_t>(i.b));
+    for (const Value& x : args)
+        if (x.isFunction()) [[unlikely]]
+            return false;
+    // No host code runs there to pause or to call back: the interpreter's host call adds nothing.
+    r.in.markCall(field->a.get());
+    r.slots[i.c] = BuiltinMembers::call(*e, on, args);
+    return true;
 }
 
 // An array is walked by position, its length read each pass: what its own iterator does,
@@ -702,6 +747,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&ElementField,
                                       &&NameField,
                                       &&HeldField,
+                                      &&HeldMethod,
                                       &&SetField,
                                       &&SetNameField,
                                       &&SetIndex,
@@ -1048,6 +1094,11 @@ NameField:
 HeldField:
     RM_NAME();
     if (!plainField(in, *ip->code, RM_A, R[ip->c])) [[unlikely]]
+        RM_JUMP(ip->to);
+    RM_NEXT();
+HeldMethod:
+    RM_NAME();
+    if (!heldMethod(r, *ip, RM_A)) [[unlikely]]
         RM_JUMP(ip->to);
     RM_NEXT();
 SetField:

@@ -67,6 +67,11 @@ private:
     static const dyn::MethodTable::Entry* builtinOf(const Code& c, const dyn::Value& o);
     Status builtin(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                    const dyn::Value& on, int nesting) const;
+    static bool heldMethod(CodeRun& r, const Instr& i, const dyn::Value& on);
+    Status listedMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
+                        const dyn::Value& on, int nesting) const;
+    static Status directMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
+                               const dyn::Value& obj, std::span<const dyn::Value> args);
     static Status hostMethod(CodeRun& r, const Instr& i, const dyn::MethodTable::Entry& e,
                              int nesting, const dyn::Value& obj, std::span<const dyn::Value> args);
     static Status objectField(const Code& c, const dyn::Value& o, dyn::Value& out);

@@ -180,6 +180,18 @@ TEST(ReflectTest, MapMembers) {
     call(m, "set", {Value(2), Value("two")});
     EXPECT_EQ(Std::string(call(m, "get", {Value("2")})), "two");
     EXPECT_TRUE(call(m, "get", {Value("zz")}).isNull());
+    // Number keys are their texts: a whole Float's digits, others as they read.
+    struct NumberKey {
+        Value key;
+        const char* text;
+    } numbers[] = {{Value(304.0), "304"}, {Value(-7.0), "-7"},    {Value(2.5), "2.5"},
+                   {Value(-0.0), "-0"},   {Value(1e15), "1e+15"}, {Value(-12), "-12"}};
+    Value n = Value::map();
+    for (const NumberKey& k : numbers) {
+        call(n, "set", {k.key, Value(1)});
+        EXPECT_TRUE(call(n, "exists", {Value(k.text)}).asBool()) << k.text;
+    }
+    EXPECT_FALSE(call(n, "exists", {Value("0")}).asBool());
     EXPECT_TRUE(call(m, "exists", {Value("a")}).asBool());
     EXPECT_EQ(walk(m), "1;two;");
     Value keys = call(m, "keys");

@@ -881,6 +881,32 @@ TEST(Forms, LoopsCallingMethodsOfBuiltInKindsRunAlikeInBothForms) {
         "map(); } t",
         "var m = map(); var k = 0; while (k < 5) { m.set('x' + k, k); m.remove('x' + (k - 1)); "
         "k++; } m",
+        // The other kind made before the loop, which keeps it held until it meets it.
+        "var rec = {push: function(x) return x * 100, pop: function() return -1}; var a = [1, 2]; "
+        "var t = []; for (i in 0...5) { a.push(i); t.push(a.pop() + a.pop()); if (i == 2) a = "
+        "rec; } var z = [t, a == rec]; z",
+        "var rec = {push: function(x) return x, length: 10}; var a = [1, 2, 3, 4, 5, 6]; var b = "
+        "[]; var t = 0; for (i in 0...4) { b.push(a.pop()); t += b.length; if (i == 1) b = rec; "
+        "} var z = [t, a, b == rec]; z",
+        "var rec = {toString: function() return 'rec'}; var t = ''; for (r in [[1, 2], 'ab', "
+        "map(), rec, 'cd']) { t += r.toString().length + ';'; } t",
+        // A method that changes its receiver before a read that starts the statement again.
+        "var a = [1, 2, 3, 4, 5, 6]; var rs = [{v: 1}, {v: 2}, map(), {v: 3}]; var t = 0; for (i "
+        "in 0...4) { t += a.pop() * 10 + rs[i].v; } var z = [t, a]; z",
+        // Fewer or more arguments than the method takes.
+        "var m = map(); m.set('a', 1); var t = []; for (i in 0...3) { t.push(m.get()); "
+        "t.push('abcabc'.indexOf('c')); t.push([7, 8].indexOf(8, 0, 1)); m.set('b' + i); } var "
+        "z = [t, m.get('b1')]; z",
+        // A queue and a set, the source of a walk, functions as arguments, a switch.
+        "var q = [0]; var seen = map(); var n = 0; while (q.length > 0) { var p = q.shift(); if "
+        "(seen.exists('' + p)) continue; seen.set('' + p, true); n++; if (p < 20) { q.push(p * 2 "
+        "+ 1); q.push(p + 3); } } n",
+        "var m = map(); for (i in 0...4) m.set('k' + i, i * i); var t = 0; for (k in m.keys()) { "
+        "t += m.get(k); m.remove(k); } var z = [t, m.exists('k1')]; z",
+        "var f = function(x) return x * 2; var a = [1, 2, 3]; var t = 0; for (i in 0...3) { var "
+        "b = a.map(f); t += b[i] + a.filter(f).length; } t",
+        "var a = [3, 1, 2]; var t = []; for (i in 0...3) { switch (i) { case 1: a.push(i); "
+        "default: t.push(a.length); } } var z = [t, a]; z",
     };
     for (const char* program : programs) {
         ASSERT_NO_THROW(rmscript::Parser().parseString(program)) << program;
@@ -892,6 +918,9 @@ TEST(Forms, LoopsCallingMethodsOfBuiltInKindsRunAlikeInBothForms) {
         "var s = 'ab'; var t = 0; for (i in 0...4) { t += s.length; if (i == 2) s = 5; "
         "s.charAt(0); } t",
         "var a = []; for (i in 0...4) { a.push(i); if (i == 2) a.nothing(i); } a",
+        // Host functions that pause or stop, called back by a method.
+        "var w = wait; var a = [1, 2]; var t = 0; for (i in 0...3) { t += a.map(w).length; } t",
+        "var s = stop; var a = [1, 2]; var t = []; for (i in 0...3) { t.push(i); a.filter(s); } t",
     };
     expectEachAgrees(failing);
 }

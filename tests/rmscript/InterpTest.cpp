@@ -821,6 +821,17 @@ TEST(Interp, Errors) {
         {"function f(n) { n = n + nope; return n; } f(1)", "EUnknownVariable(nope)", 24, 27},
         {"function mk() return function() { zz = zz - 1; return zz; }; mk()()",
          "EUnknownVariable(zz)", 39, 40},
+        // A program's loop calling methods of maps, arrays and texts: a receiver that turns
+        // null or into a number, a method no kind has, a field called.
+        {"var s = 'abc'; var t = 0; for (i in 0...3) { t += s.indexOf('c'); if (i == 1) s = null; "
+         "} t",
+         "EInvalidAccess(indexOf)", 50, 50},
+        {"var a = [1]; var t = 0; for (i in 0...3) { t += a.push(i); if (i == 1) a = 5; } t",
+         "Cannot call push of 5", -1, -1},
+        {"var a = [1]; for (i in 0...3) { a.push(i); a.nothing(i); } a",
+         "Cannot call nothing of Array", -1, -1},
+        {"var a = [1, 2]; var t = 0; for (i in 0...3) { var n = a.length; t += a.length() + n; } t",
+         "Cannot call length of Array", -1, -1},
     };
     for (auto& c : cases) {
         for (int way = 0; way < 3; ++way) {
