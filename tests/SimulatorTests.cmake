@@ -9,6 +9,11 @@ set(runsim_levels runsim_firstepisodes)
 add_test(NAME runsim_furychain COMMAND runsim --character Warrior --episode 3
   --seed -1707773468 --runs 1 --player search)
 list(APPEND runsim_levels runsim_furychain)
+# A party switch pressed just before the end of the turn freed the cards the turn's tidy-up
+# was sliding away: this finale run's second fight waited on them until the watchdog pushed.
+add_test(NAME runsim_partyswitch COMMAND runsim --character all --episode 7
+  --seed -89611235 --runs 1 --player search)
+list(APPEND runsim_levels runsim_partyswitch)
 # And every later episode once, the finale (the seventh level, Backstage's) among them.
 foreach(level 2 3 4 5 6 7)
   add_test(NAME runsim_episodes${level}

@@ -67,6 +67,13 @@ void Paint::star(cairo_t* cr, double cx, double cy, double r, int points, double
     cairo_close_path(cr);
 }
 
+void Paint::heart(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx, cy + s * 0.4);
+    cairo_curve_to(cr, cx - s * 0.6, cy, cx - s * 0.4, cy - s * 0.5, cx, cy - s * 0.2);
+    cairo_curve_to(cr, cx + s * 0.4, cy - s * 0.5, cx + s * 0.6, cy, cx, cy + s * 0.4);
+    cairo_close_path(cr);
+}
+
 void Paint::ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

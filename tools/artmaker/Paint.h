@@ -31,6 +31,8 @@ public:
     static void rounded(cairo_t* cr, double x, double y, double w, double h, double r);
     static void star(cairo_t* cr, double cx, double cy, double r, int points, double inner = 0.45);
     static void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+    // The heart's path, s pixels across, centred at (cx, cy).
+    static void heart(cairo_t* cr, double cx, double cy, double s);
     // Fills the current path in two tones (the base, and a shadow over its lower part), lays
     // the highlight inside its top-left and strokes it with the ink at line width.
     static void shade(cairo_t* cr, Rgb base, double line);

@@ -174,6 +174,84 @@ void vanish(cairo_t* cr, double cx, double cy, double s) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A red heart held together by a pale plaster: a killing blow outlived.
+void survive(cairo_t* cr, double cx, double cy, double s) {
+    P::heart(cr, cx, cy + s * 0.04, s * 1.05);
+    P::shade(cr, P::hex(0xE0413B), s * 0.04);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, -M_PI / 4);
+    P::rounded(cr, -s * 0.3, -s * 0.08, s * 0.6, s * 0.16, s * 0.06);
+    P::shade(cr, P::hex(0xF2D7B0), s * 0.03);
+    for (int side : {-1, 1}) {
+        cairo_arc(cr, side * s * 0.05, 0, s * 0.02, 0, 2 * M_PI);
+        P::set(cr, P::hex(0xB5651D));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+// An arrow driven through a slate plate: blows that pass shields.
+void pierce(cairo_t* cr, double cx, double cy, double s) {
+    P::rounded(cr, cx - s * 0.22, cy - s * 0.36, s * 0.44, s * 0.72, s * 0.12);
+    P::shade(cr, P::hex(0x6B7A8F), s * 0.04);
+    cairo_move_to(cr, cx - s * 0.44, cy + s * 0.2);
+    cairo_line_to(cr, cx + s * 0.26, cy - s * 0.12);
+    outline(cr, P::hex(0xF4F1EA), s * 0.07);
+    const double head[][2] = {{0.46, -0.21}, {0.2, -0.24}, {0.31, 0.0}};
+    for (const auto& p : head) cairo_line_to(cr, cx + p[0] * s, cy + p[1] * s);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0xF4F1EA), s * 0.03);
+}
+
+// A crimson grin with two white fangs and a drop: damage that feeds.
+void vampire(cairo_t* cr, double cx, double cy, double s) {
+    cairo_arc(cr, cx, cy - s * 0.1, s * 0.38, 0.15 * M_PI, 0.85 * M_PI);
+    cairo_arc_negative(cr, cx, cy - s * 0.32, s * 0.44, 0.8 * M_PI, 0.2 * M_PI);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0xA3243B), s * 0.04);
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, cx + side * s * 0.26, cy - s * 0.04);
+        cairo_line_to(cr, cx + side * s * 0.1, cy - s * 0.02);
+        cairo_line_to(cr, cx + side * s * 0.17, cy + s * 0.2);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(0xF4F1EA), s * 0.025);
+    }
+    cairo_arc(cr, cx, cy + s * 0.36, s * 0.07, 0, 2 * M_PI);
+    P::shaderound(cr, P::hex(0xE0413B), s * 0.02);
+}
+
+// A card with a green arrow coming round to it: equipped again next turn.
+void reequipnext(cairo_t* cr, double cx, double cy, double s) {
+    P::rounded(cr, cx - s * 0.2, cy - s * 0.3, s * 0.4, s * 0.56, s * 0.07);
+    P::shade(cr, P::hex(0xF4F1EA), s * 0.04);
+    const Rgb green = P::hex(0x4CAF50);
+    const double from = 0.2 * M_PI, to = 1.55 * M_PI;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, s * 0.38, from, to);
+    outline(cr, green, s * 0.08);
+    const double hx = cx + std::cos(to) * s * 0.38, hy = cy + std::sin(to) * s * 0.38;
+    cairo_move_to(cr, hx + s * 0.15, hy);
+    cairo_line_to(cr, hx - s * 0.02, hy - s * 0.12);
+    cairo_line_to(cr, hx - s * 0.02, hy + s * 0.12);
+    cairo_close_path(cr);
+    P::shade(cr, green, s * 0.03);
+}
+
+// A gold hourglass with a plus: another turn.
+void extraturn(cairo_t* cr, double cx, double cy, double s) {
+    const double glass[][2] = {{-0.26, -0.38}, {0.26, -0.38}, {0.04, 0.0},
+                               {0.26, 0.38},   {-0.26, 0.38}, {-0.04, 0.0}};
+    for (const auto& p : glass) cairo_line_to(cr, cx - s * 0.08 + p[0] * s, cy + p[1] * s);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0xF2C230), s * 0.04);
+    cairo_move_to(cr, cx + s * 0.22, cy - s * 0.1);
+    cairo_line_to(cr, cx + s * 0.46, cy - s * 0.1);
+    cairo_move_to(cr, cx + s * 0.34, cy - s * 0.22);
+    cairo_line_to(cr, cx + s * 0.34, cy + s * 0.02);
+    outline(cr, kWhite, s * 0.07);
+}
+
 // The empty die a text names: an outlined ivory square without pips.
 void plaindie(cairo_t* cr, double cx, double cy, double s) {
     P::rounded(cr, cx - s * 0.34, cy - s * 0.34, s * 0.68, s * 0.68, s * 0.12);
@@ -184,11 +262,24 @@ void plaindie(cairo_t* cr, double cx, double cy, double s) {
 
 bool Symbols::draw(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
     using Painter = void (*)(cairo_t*, double, double, double);
-    static const std::pair<const char*, Painter> painters[] = {
-        {"dodge", dodge},     {"reduce", reduce}, {"fury", fury},     {"recycle", recycle},
-        {"silence", silence}, {"thorns", thorns}, {"cog", cog},       {"jinx", jinx},
-        {"mana", mana},       {"potion", potion}, {"vanish", vanish}, {"d6", plaindie},
-        {"star", star}};
+    static const std::pair<const char*, Painter> painters[] = {{"dodge", dodge},
+                                                               {"reduce", reduce},
+                                                               {"fury", fury},
+                                                               {"recycle", recycle},
+                                                               {"silence", silence},
+                                                               {"thorns", thorns},
+                                                               {"cog", cog},
+                                                               {"jinx", jinx},
+                                                               {"mana", mana},
+                                                               {"potion", potion},
+                                                               {"vanish", vanish},
+                                                               {"d6", plaindie},
+                                                               {"star", star},
+                                                               {"survive", survive},
+                                                               {"pierce", pierce},
+                                                               {"vampire", vampire},
+                                                               {"reequipnext", reequipnext},
+                                                               {"extraturn", extraturn}};
     const auto slash = n.rfind('/');
     const std::string last = slash == std::string::npos ? n : n.substr(slash + 1);
     for (const auto& [word, paint] : painters)

@@ -93,13 +93,6 @@ void padlock(cairo_t* cr, double cx, double cy, double s) {
     cairo_fill(cr);
 }
 
-void heart(cairo_t* cr, double cx, double cy, double s) {
-    cairo_move_to(cr, cx, cy + s * 0.4);
-    cairo_curve_to(cr, cx - s * 0.6, cy, cx - s * 0.4, cy - s * 0.5, cx, cy - s * 0.2);
-    cairo_curve_to(cr, cx + s * 0.4, cy - s * 0.5, cx + s * 0.6, cy, cx, cy + s * 0.4);
-    cairo_close_path(cr);
-}
-
 void sword(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx - s * 0.05, cy + s * 0.15);
     cairo_line_to(cr, cx - s * 0.05, cy - s * 0.38);
@@ -208,7 +201,7 @@ bool symbol(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
     } else if (P::has(n, "defence") || P::has(n, "shield")) {
         shield(cr, cx, cy, s, P::hex(0x3B6FD8));
     } else if (P::has(n, "health") || P::has(n, "heal")) {
-        heart(cr, cx, cy, s);
+        P::heart(cr, cx, cy, s);
         P::shade(cr, P::hex(0xE0413B), s * 0.05);
         // Healing adds a white cross to the heart.
         if (!P::has(n, "health")) {

@@ -143,6 +143,8 @@ bool Monstermode::canswitch() {
 
 std::int32_t Monstermode::partysize() { return static_cast<std::int32_t>(state().cardlist.size()); }
 
+bool Monstermode::changing() { return state().changesunderway > 0; }
+
 bool Monstermode::selecting() { return Rules::state().monstermode && state().mode == "selection"; }
 
 Monstermode::FighterPtr Monstermode::player() { return Game::player(); }

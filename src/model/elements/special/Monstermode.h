@@ -41,6 +41,7 @@ public:
         std::string selectedplayer; // the finale selection's character, without "The "
         std::int32_t maxswitches = 0;
         std::int32_t switchesthisturn = 0;
+        std::int32_t changesunderway = 0; // switches and picks pressed, not yet landed
         bool dicesupressed = false;
         bool loadplayergraphicinsteadofmonster = false;
         std::vector<std::string> firstwordspokenlist;
@@ -85,6 +86,8 @@ public:
     static std::int32_t partysize();
     // Party mode is on and the row holds the party cards to pick from.
     static bool selecting();
+    // True while a switch or a pick is still to land: it frees the cards on the board.
+    static bool changing();
 
     // The party selector over the dealt party cards, once a frame while selecting.
     static void selectioncontrols(Fighter& fighter);

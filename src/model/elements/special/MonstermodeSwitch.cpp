@@ -1,6 +1,7 @@
 #include "elements/special/Monstermode.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "audio/AudioControl.h"
 #include "dyn/Error.h"
@@ -85,9 +86,23 @@ void dropothers(Fighter& fighter, const std::string& kept, double heightshare) {
     for (const auto& q : fighter.equipment) {
         if (q->name == kept) continue;
         q->initialpos = utils::Point::make(q->x, q->y);
-        FieldSlide::to(*q, "y", &Equipment::y, StageSize::current().height + q->height * heightshare,
-                       scaled(0.25), &lumenkitaddons::Easing::backIn);
+        FieldSlide::to(*q, "y", &Equipment::y,
+                       StageSize::current().height + q->height * heightshare, scaled(0.25),
+                       &lumenkitaddons::Easing::backIn);
     }
+}
+
+// A change lands a moment after its press; until then the end of the turn waits, or its
+// tidy-up would slide cards the change then frees.
+void later(std::function<void()> change) {
+    ++MM::state().changesunderway;
+    Game::delaycall(
+        [change = std::move(change)] {
+            auto& underway = MM::state().changesunderway;
+            underway = std::max(underway - 1, 0);
+            change();
+        },
+        scaled(0.3));
 }
 
 void becomecurrent(Fighter& fighter) {
@@ -181,10 +196,10 @@ void Monstermode::activate(const std::vector<std::string>& list, const CardPtr& 
         s.currentmonster = s.currentmonster.substr(4);
     p->hp = card.hp;
     p->maxhp = card.maxhp;
-    Game::delaycall([p, list] { finishactivate(p, list); }, scaled(0.3));
+    later([p, list] { finishactivate(p, list); });
     if (!s.dicesupressed) return;
     s.dicesupressed = false;
-    Game::delaycall([p] { rollmadeup(p); }, scaled(0.3));
+    later([p] { rollmadeup(p); });
 }
 
 void Monstermode::switchfighters(const CardPtr& e) {
@@ -197,7 +212,7 @@ void Monstermode::switchfighters(const CardPtr& e) {
     updatecardhp(*p, s.currentmonster);
     memorisecardcountdowns(*p, s.currentmonster);
     dropothers(*p, e ? e->name : std::string(), 0.25);
-    Game::delaycall([p] { finishswitch(p); }, scaled(0.3));
+    later([p] { finishswitch(p); });
 }
 
 Monstermode::CardPtr Monstermode::prepareswitchfighterscard() {
@@ -219,8 +234,8 @@ void Monstermode::dealmonstercards(Fighter& fighter) {
     }
     for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
         Equipment& q = *fighter.equipment[i];
-        const double x = (static_cast<double>(i) - s.actualscrollposition) * 960 + StageSize::current().widthmid -
-                         static_cast<int>(q.width * 0.5);
+        const double x = (static_cast<double>(i) - s.actualscrollposition) * 960 +
+                         StageSize::current().widthmid - static_cast<int>(q.width * 0.5);
         const double y = StageSize::current().heightmid - static_cast<int>(q.height * 0.5);
         q.initialpos = utils::Point::make(x, StageSize::current().height + 20);
         q.finalpos = utils::Point::make(x, y);
@@ -244,6 +259,7 @@ void Monstermode::startcombat(Fighter& fighter) {
     for (const auto& c : state().cardlist) c->reset();
     shufflecards();
     state().dicesupressed = false;
+    state().changesunderway = 0;
     changeinto(fighter, state().currentmonster);
 }
 

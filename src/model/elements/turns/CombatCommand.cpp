@@ -7,6 +7,7 @@
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/Monstermode.h"
 #include "elements/turns/Fight.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
@@ -93,7 +94,7 @@ bool CombatCommand::wait(const std::string& condition) {
     if (condition == "monsterequipmentanimating" || condition == "playerequipmentanimating") {
         const bool done = condition == "monsterequipmentanimating"
                               ? !m || !anyanimating(m->equipment)
-                              : !p || !m || playercardsdone(p, m);
+                              : !p || !m || (!Monstermode::changing() && playercardsdone(p, m));
         const auto& f = condition == "monsterequipmentanimating" ? m : p;
         if (!done && !stalled(f->equipment)) return false;
         CS::state().equipmentfreeze = 0;

@@ -176,18 +176,20 @@ void Symbol::init() {
         int tile, colour;
     };
     const Tile tiles[] = {
-        {"star", 19, 0xFFF830},   {"heart", 18, 0xFD5E6C},   {"curse", 17, 0x9D9D9D},
-        {"shield", 16, 0xF7A06F}, {"poison", 15, 0xBDA0F4},  {"ice", 14, 0x42EBFF},
-        {"dodge", 13, 0xFFF830},  {"heal", 11, 0x98E941},    {"sword", 12, 0xFFFFFF},
-        {"fire", 10, 0xFD5E6C},   {"confuse", 19, 0xFFF830}, {"dice", 0, 0xFFFFFF},
-        {"d6", 1, 0xFFFFFF},      {"dice1", 0, 0xFFFFFF},    {"dice2", 0, 0xFFFFFF},
-        {"dice3", 0, 0xFFFFFF},   {"dice4", 0, 0xFFFFFF},    {"dice5", 0, 0xFFFFFF},
-        {"dice6", 0, 0xFFFFFF},   {"dice?", 0, 0xFFFFFF},    {"gold", 9, 0xFDF631},
-        {"silence", 8, 0x42EBFF}, {"recycle", 7, 0x98EA40},  {"shock", 5, 0xFFF830},
-        {"fury", 6, 0xFD5E6C},    {"reduce", 4, 0xF7A06F},   {"weaken", 3, 0xF7A06F},
-        {"blind", 2, 0x9D9D9D},   {"lock", 20, 0xFFFFFF},    {"thorns", 21, 0x98EA40},
-        {"cog", 22, 0xFFF830},    {"jinx", 23, 0xEC6CEE},    {"mana", 26, 0xFFFFFF},
-        {"potion", 27, 0xEC6CEE}, {"vanish", 31, 0xEC6CEE}};
+        {"star", 19, 0xFFF830},     {"heart", 18, 0xFD5E6C},   {"curse", 17, 0x9D9D9D},
+        {"shield", 16, 0xF7A06F},   {"poison", 15, 0xBDA0F4},  {"ice", 14, 0x42EBFF},
+        {"dodge", 13, 0xFFF830},    {"heal", 11, 0x98E941},    {"sword", 12, 0xFFFFFF},
+        {"fire", 10, 0xFD5E6C},     {"confuse", 19, 0xFFF830}, {"dice", 0, 0xFFFFFF},
+        {"d6", 1, 0xFFFFFF},        {"dice1", 0, 0xFFFFFF},    {"dice2", 0, 0xFFFFFF},
+        {"dice3", 0, 0xFFFFFF},     {"dice4", 0, 0xFFFFFF},    {"dice5", 0, 0xFFFFFF},
+        {"dice6", 0, 0xFFFFFF},     {"dice?", 0, 0xFFFFFF},    {"gold", 9, 0xFDF631},
+        {"silence", 8, 0x42EBFF},   {"recycle", 7, 0x98EA40},  {"shock", 5, 0xFFF830},
+        {"fury", 6, 0xFD5E6C},      {"reduce", 4, 0xF7A06F},   {"weaken", 3, 0xF7A06F},
+        {"blind", 2, 0x9D9D9D},     {"lock", 20, 0xFFFFFF},    {"thorns", 21, 0x98EA40},
+        {"cog", 22, 0xFFF830},      {"jinx", 23, 0xEC6CEE},    {"mana", 26, 0xFFFFFF},
+        {"potion", 27, 0xEC6CEE},   {"vanish", 31, 0xEC6CEE},  {"survive", 24, 0xFD5E6C},
+        {"pierce", 25, 0xDDDDDD},   {"vampire", 28, 0xFD5E6C}, {"reequipnext", 29, 0x98EA40},
+        {"extraturn", 30, 0xFFF830}};
     for (const Tile& t : tiles) definesymbol(t.name, t.tile, t.colour, 1);
     for (const char* lang : {"sc", "ko", "ja", "tc"}) defineimage(std::string("lang/lang_") + lang);
 }

@@ -136,15 +136,18 @@ void FighterView::symbolparticle(Fighter& f, const std::string& symbol) {
         f.battlevfx->play(symbol, f.x + f.particlex + ox, f.y + f.particley + oy);
         return;
     }
+    // A status flies off as the symbol of its table's row: an alternate status as its base's.
+    const auto status = Gamedata::getstatustemplate(symbol);
+    const std::string& shown = status && !status->symbol.empty() ? status->symbol : symbol;
     const auto& loc = starling::text::TextLocale::state();
-    const auto tile = loc.symboltile.find(starling::text::TextLocale::lowercase(symbol));
+    const auto tile = loc.symboltile.find(starling::text::TextLocale::lowercase(shown));
     const std::size_t index =
         tile == loc.symboltile.end() ? 0 : static_cast<std::size_t>(tile->second);
     f.tint(index < loc.symbolcol.size() ? loc.symbolcol[index] : 0);
     for (int i = 0; i < 10; ++i) {
         const double px = f.x + f.particlex + 240 + lumenkit::Random::int_(-120, 120);
         const double py = f.y + f.particley + 240 + lumenkit::Random::int_(-120, 120);
-        Particles::create(px, py, 1, "symbol", "[" + symbol + "]", f.tintcol);
+        Particles::create(px, py, 1, "symbol", "[" + shown + "]", f.tintcol);
     }
 }
 

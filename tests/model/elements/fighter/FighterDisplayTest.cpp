@@ -4,6 +4,7 @@
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "game/config/BuildConfig.h"
+#include "game/data/Gamedata.h"
 #include "game/art/Particles.h"
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
@@ -108,10 +109,18 @@ TEST_F(FighterDisplayTest, SymbolsPlayAnEffectOrTintAndScatter) {
     EXPECT_DOUBLE_EQ(f->shaketime, 0.4);
     f->symbolparticle("nonsense");
     EXPECT_EQ(f->tintcol, 0x112233) << "an unknown symbol takes the first colour";
+    auto alternate = elements::templates::StatusTemplate::alloc();
+    alternate->name = "alternate_poison";
+    alternate->symbol = "poison";
+    Gamedata::state().statustemplates.push_back(alternate);
+    f->symbolparticle("alternate_poison");
+    Gamedata::state().statustemplates.clear();
+    EXPECT_EQ(f->tintcol, 0x44891A) << "a status shows the symbol of its table's row";
     const auto symbols = texts(*Particles::state().pool);
-    ASSERT_EQ(symbols.size(), 20u);
+    ASSERT_EQ(symbols.size(), 30u);
     EXPECT_EQ(symbols[0], "[Poison]");
     EXPECT_EQ(symbols[19], "[nonsense]");
+    EXPECT_EQ(symbols[29], "[poison]");
     EXPECT_EQ(Particles::state().pool->objlist[19]->drawcol, 0x112233);
     loc = saved;
 }

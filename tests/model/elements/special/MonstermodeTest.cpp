@@ -1,5 +1,6 @@
 #include "elements/special/Monstermode.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -219,6 +220,39 @@ TEST_F(MonstermodeTest, APickedPlayableMemberComesInWithItsOwnCards) {
         MM::activate({}, pick);
         wait(0.3);
         EXPECT_EQ(row(), cards);
+    }
+}
+
+// The turn ended at once after a switch or a pick, before it lands (a quick player can):
+// the tidy-up waits for the change, so no card it slides away is freed under it and the
+// fight goes on by itself, not by the watchdog.
+TEST_F(MonstermodeTest, ATurnEndedDuringAChangeWaitsForIt) {
+    for (const bool pick : {false, true}) {
+        SCOPED_TRACE(pick ? "pick" : "switch");
+        lumenkit::Debug::state().reset();
+        party({"Frog", "Banshee"});
+        MM::state().currentmonster = "Frog";
+        script->idle = true;
+        begin(player, elements::Fighter::make("Frog"));
+        for (int i = 0; i < 60 * 60 && !states::Combat::playerallocating(); ++i) frames(1);
+        ASSERT_TRUE(states::Combat::playerallocating());
+        MM::switchfighters(player->equipment.back());
+        if (pick) {
+            wait(0.3);
+            MM::activate({}, player->equipment.at(1));
+        }
+        player->endturnnow();
+        const auto& trace = states::Combat::state().trace;
+        const auto tidied = [&] {
+            return std::find(trace.begin(), trace.end(), "monsterturn: startturn") != trace.end();
+        };
+        for (int i = 0; i < 60 * 10 && !tidied(); ++i) frames(1);
+        EXPECT_TRUE(tidied());
+        EXPECT_FALSE(logged("warning: Game locked up in endcombat phase. Forcing next phase!"));
+        EXPECT_EQ(MM::state().mode, pick ? "monster" : "selection");
+        states::Combat::clearqueue();
+        states::Combat::state().trace.clear();
+        MM::newrun();
     }
 }
 

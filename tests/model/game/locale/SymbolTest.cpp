@@ -157,7 +157,7 @@ TEST_F(SymbolTest, VocabularyAndRedefinitions) {
     EXPECT_EQ(t.symbolsizemap.size(), 80u);
     EXPECT_EQ(t.symboltile.at("lang/lang_tc"), Symbol::IMAGE);
     EXPECT_EQ(t.symbolcol.size(), 32u);
-    EXPECT_EQ(t.symbolcol[24], 0);
+    EXPECT_EQ(t.symboltile.at("survive"), 24);
     EXPECT_EQ(t.symbolyoff[12], 65);
     EXPECT_EQ(t.symbolyadvance[12], 90);
     EXPECT_EQ(Symbol::state().punctuationsymbols.size(), 20u);
