@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Depth.h"
+#include "Masonry.h"
 #include "Paint.h"
 
 namespace art {
@@ -54,36 +55,10 @@ void ridge(cairo_t* cr, int w, int h, double y, double amp, int teeth, Rgb c, st
     cairo_path_destroy(path);
 }
 
-// The wall's bricks, each lit along its top and shaded along its bottom, some cracked.
+Masonry::Tones wallTones(const Area& a) { return {P::hex(a.mid), P::hex(a.far), P::hex(a.light)}; }
+
 void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
-    std::uint32_t s = seed;
-    const double bw = w / 16.0, bh = h / 14.0;
-    const Rgb lit = P::mix(P::hex(a.mid), P::hex(a.light), 0.3), dark = P::ink();
-    for (int r = 0; r < 11; ++r)
-        for (int c = -1; c < 17; ++c) {
-            const double x = c * bw + (r % 2) * bw / 2 + 3, y = r * bh + 3;
-            P::rounded(cr, x, y, bw - 6, bh - 6, 6);
-            P::set(cr, P::mix(P::hex(a.mid), P::hex(a.far), ((r * 7 + c * 3) % 5) / 5.0));
-            cairo_fill(cr);
-            cairo_set_line_width(cr, 3);
-            cairo_move_to(cr, x + 6, y + 2);
-            cairo_line_to(cr, x + bw - 12, y + 2);
-            P::set(cr, lit, 0.45);
-            cairo_stroke(cr);
-            cairo_move_to(cr, x + 6, y + bh - 8);
-            cairo_line_to(cr, x + bw - 12, y + bh - 8);
-            P::set(cr, dark, 0.35);
-            cairo_stroke(cr);
-            if (P::next(s) % 7 == 0) { // a crack
-                const double cx = x + bw * (0.2 + 0.5 * P::unit(s));
-                cairo_move_to(cr, cx, y + 4);
-                cairo_line_to(cr, cx + bw * 0.08, y + bh * 0.45);
-                cairo_line_to(cr, cx - bw * 0.04, y + bh - 10);
-                P::set(cr, dark, 0.45);
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
-            }
-        }
+    Masonry::wall(cr, wallTones(a), 0.79, w, h, seed);
 }
 
 // The dungeon's two wall torches, in fights only: the map's nodes and links and the backpack's
@@ -96,6 +71,7 @@ void torches(cairo_t* cr, const Area& a, int w, int h) {
         cairo_arc(cr, x, h * 0.36, h * 0.16, 0, 2 * M_PI);
         P::set(cr, P::hex(a.light), 0.18);
         cairo_fill(cr);
+        Masonry::bracket(cr, x, h * 0.37, h * 0.085);
         P::rounded(cr, x - 16, h * 0.4, 32, 36, 8);
         P::shade(cr, P::hex(0x6B3E1F), 5);
         P::rounded(cr, x - 30, h * 0.39, 60, 22, 6);
@@ -544,6 +520,11 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
         D::distance(cr, P::mix(air, P::hex(a.far), 0.4), air, h * 0.5, h * 0.14, a.sharp, w, h,
                     seed + 1);
     a.motif(cr, a, w, h, seed);
+    // The fight's wall carries what the map's, under its nodes, goes without.
+    if (a.motif == bricks && P::has(n, "combat")) {
+        Masonry::arch(cr, wallTones(a), w, h, seed + 4);
+        Masonry::banners(cr, wallTones(a), w, h);
+    }
     if (!a.outdoors) indoorlight(cr, a, w, h);
     if (a.motif == bricks && P::has(n, "combat")) torches(cr, a, w, h);
     if (a.outdoors) D::haze(cr, air, h * 0.74, h * 0.07, 0.4, w);
