@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Depth.h"
+#include "Flora.h"
 #include "Masonry.h"
 #include "Paint.h"
 
@@ -102,26 +103,15 @@ void towers(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     }
 }
 
+Flora::Tones greensOf(const Area& a) {
+    return {P::hex(a.far), P::hex(a.mid), P::hex(a.light), P::hex(a.skyLow)};
+}
+
 void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
-    std::uint32_t s = seed;
     // The moon in the top right corner, clear of the map's nodes as the jungle's sun.
     cairo_arc(cr, w * 0.975, h * 0.03, h * 0.08, 0, 2 * M_PI);
     P::shade(cr, P::hex(a.light), 5);
-    for (int layer = 0; layer < 2; ++layer) {
-        if (layer) { // the night's mist between the rows
-            P::set(cr, P::hex(a.skyLow), 0.35);
-            cairo_paint(cr);
-        }
-        for (int i = 0; i < 9; ++i) {
-            const double x = w * (i / 8.0) + (P::unit(s) - 0.5) * w * 0.08;
-            const double tw = w * (layer ? 0.05 : 0.03);
-            const Rgb c = P::hex(layer ? a.mid : a.far);
-            cairo_rectangle(cr, x - tw / 2, h * 0.2, tw, h);
-            P::shade(cr, P::mix(c, P::hex(0x3A2A1A), 0.4), 4);
-            P::ellipse(cr, x, h * (0.25 + 0.1 * layer), tw * 3, h * 0.16);
-            P::shade(cr, c, 5);
-        }
-    }
+    Flora::woods(cr, greensOf(a), w, h, seed);
 }
 
 // Spikes hanging from the top edge across the width: how many, their half width, their
@@ -165,28 +155,7 @@ void leaves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     cairo_arc(cr, w * 0.975, h * 0.03, h * 0.09, 0, 2 * M_PI);
     P::shade(cr, P::hex(a.light), 5);
     ridge(cr, w, h, h * 0.6, h * 0.12, 10, P::hex(a.far), s, false, P::hex(a.light));
-    for (int i = 0; i < 12; ++i) {
-        const double x = w * P::unit(s), y = h * (0.55 + 0.2 * P::unit(s)), r = h * 0.08;
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, (P::unit(s) - 0.5) * 1.6);
-        P::ellipse(cr, 0, -r, r * 0.45, r * 1.3);
-        P::shade(cr, P::hex(a.mid), 4);
-        cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, 0, -r * 2.2);
-        P::set(cr, P::ink(), 0.5);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-    }
-    for (int i = 0; i < 6; ++i) { // hanging vines
-        const double x = w * (0.1 + 0.16 * i);
-        cairo_move_to(cr, x, -5);
-        cairo_curve_to(cr, x + 30, h * 0.15, x - 30, h * 0.25, x + 10, h * (0.3 + 0.05 * (i % 3)));
-        P::set(cr, P::hex(a.mid));
-        cairo_set_line_width(cr, 10);
-        cairo_stroke(cr);
-    }
+    Flora::undergrowth(cr, greensOf(a), w, h, s);
 }
 
 void peaks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
