@@ -475,8 +475,7 @@ const Area& areaOf(const std::string& n) {
 Scenery::MapTones Scenery::maptones(const std::string& n) {
     const Area& a = areaOf(n);
     const Rgb white = P::hex(0xFFFFFF);
-    return {P::mix(P::hex(a.mid), white, 0.45), P::mix(P::hex(a.near), P::ink(), 0.3),
-            P::mix(P::hex(a.light), white, 0.25)};
+    return {P::mix(P::hex(a.near), P::ink(), 0.6), P::mix(P::hex(a.light), white, 0.25)};
 }
 
 void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
