@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -147,6 +148,89 @@ TEST(ShippedBackdrops, WhiteTextAlongTheTopOfEveryFightStandsOut) {
         if (b.empty()) continue;
         const double contrast = 1.05 / (relativeLuminance(b, 0.4, 0.03, 0.8, 0.09) + 0.05);
         EXPECT_GE(contrast, 3.0) << name;
+    }
+}
+
+// A brick a scanline crosses: where it starts and how long it is, in pixels.
+struct Crossing {
+    int start, length;
+};
+
+// The bricks a scanline of the wall crosses between x0 and x1 (shares of the width): the
+// stretches between its mortar joints (runs of five pixels darker than the faces beside them,
+// wider than a crack), each at least a sixtieth of the width. A scanline that runs along a bed
+// joint is mostly mortar and tells nothing.
+std::vector<Crossing> bricksAlong(const kit::gpu::Bitmap& b, int y, double x0, double x1) {
+    const int from = static_cast<int>(b.width * x0), to = static_cast<int>(b.width * x1);
+    std::vector<int> light;
+    for (int x = from; x < to; ++x) light.push_back(luminance(b.pixel(x, y)));
+    // A joint's pixel lies well below the brightest brick face beside it.
+    std::vector<bool> dark;
+    const int n = static_cast<int>(light.size()), reach = b.width / 190;
+    for (int i = 0; i < n; ++i) {
+        const auto lo = light.begin() + std::max(0, i - reach);
+        const auto hi = light.begin() + std::min(n, i + reach + 1);
+        dark.push_back(light[i] * 100 < *std::max_element(lo, hi) * 85);
+    }
+    if (std::count(dark.begin(), dark.end(), true) > static_cast<long>(dark.size()) * 2 / 5)
+        return {};
+    std::vector<Crossing> bricks;
+    int lastJoint = -1, run = 0;
+    for (int i = 0; i < static_cast<int>(dark.size()); ++i) {
+        run = dark[i] ? run + 1 : 0;
+        if (run != 5) continue;
+        if (lastJoint >= 0 && i - lastJoint > b.width / 60)
+            bricks.push_back({lastJoint, i - lastJoint});
+        lastJoint = i;
+    }
+    return bricks;
+}
+
+// The lengths of the bricks in a box of the wall (shares of the picture), each brick once:
+// when three scanlines in a row have crossed it at the same place. What fewer do (the end of
+// a brick's lit edge, a chip) is no brick.
+std::vector<int> wallBricks(const kit::gpu::Bitmap& b, double x0, double y0, double x1, double y1) {
+    std::vector<int> lengths;
+    std::vector<std::vector<Crossing>> rows;
+    const auto crossed = [&](std::size_t back, const Crossing& c) {
+        return back <= rows.size() &&
+               std::any_of(rows[rows.size() - back].begin(), rows[rows.size() - back].end(),
+                           [&](const Crossing& a) {
+                               return std::abs(a.start - c.start) <= 2 &&
+                                      std::abs(a.length - c.length) <= 2;
+                           });
+    };
+    for (int y = static_cast<int>(b.height * y0); y < b.height * y1; y += 3) {
+        const auto row = bricksAlong(b, y, x0, x1);
+        for (const Crossing& c : row)
+            if (crossed(1, c) && crossed(2, c) && !crossed(3, c)) lengths.push_back(c.length);
+        rows.push_back(row);
+    }
+    return lengths;
+}
+
+// A wall of hand-laid stone has bricks of many lengths: at most a third of those measured
+// along the dungeon's walls (the map's, and the fight's either side of its arch below the
+// torches) fall within a two-hundred-and-fortieth of the width of the commonest; a wall of one
+// stamped brick had nearly all.
+TEST(ShippedBackdrops, TheDungeonsBricksAreNotOneStamp) {
+    const auto map = backdrop("backgrounds/overworld/dungeon_01");
+    const auto fight = backdrop("backgrounds/combat/dungeon");
+    if (map.empty() || fight.empty()) return;
+    auto beside = wallBricks(fight, 0.62, 0.5, 0.9, 0.76);
+    for (int l : wallBricks(fight, 0.1, 0.5, 0.38, 0.76)) beside.push_back(l);
+    const std::pair<const char*, std::vector<int>> walls[] = {
+        {"the map's", wallBricks(map, 0.05, 0.1, 0.95, 0.76)}, {"the fight's", beside}};
+    for (const auto& [wall, lengths] : walls) {
+        SCOPED_TRACE(wall);
+        ASSERT_GE(lengths.size(), 16u) << "too few bricks seen to judge";
+        const int near = map.width / 240;
+        std::size_t commonest = 0;
+        for (int l : lengths)
+            commonest = std::max(commonest, static_cast<std::size_t>(std::count_if(
+                                                lengths.begin(), lengths.end(),
+                                                [&](int m) { return std::abs(m - l) <= near; })));
+        EXPECT_LT(commonest * 3, lengths.size()) << commonest << " of " << lengths.size();
     }
 }
 
