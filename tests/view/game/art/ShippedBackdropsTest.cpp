@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -231,6 +234,122 @@ TEST(ShippedBackdrops, TheDungeonsBricksAreNotOneStamp) {
                                                 lengths.begin(), lengths.end(),
                                                 [&](int m) { return std::abs(m - l) <= near; })));
         EXPECT_LT(commonest * 3, lengths.size()) << commonest << " of " << lengths.size();
+    }
+}
+
+// The map's floor styles, each with its own node art in the built map atlas.
+const char* const kNodeStyles[] = {"dungeon",  "castle",  "darkforest", "grotto",  "jungle",
+                                   "mountain", "library", "ice",        "volcano", "gameshow"};
+
+// The map atlas's picture and its document, read once.
+struct Atlas {
+    kit::gpu::Bitmap picture;
+    std::string document;
+};
+
+const Atlas& mapAtlas() {
+    static const Atlas atlas = [] {
+        const std::string stem =
+            std::string(ROLLMIRE_DATA) + "/graphics/overworld/overworld_sprites";
+        std::string error;
+        Atlas a{kit::gpu::Bitmap::decodeFile(stem + ".png", error), {}};
+        std::ifstream in(stem + ".pck");
+        a.document.assign(std::istreambuf_iterator<char>(in), {});
+        return a;
+    }();
+    return atlas;
+}
+
+// A region of the atlas cut out as a picture of its own; empty when the atlas lacks it.
+kit::gpu::Bitmap region(const std::string& name) {
+    const Atlas& a = mapAtlas();
+    const std::regex entry("<SubTexture name=\"" + name +
+                           "\" x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\"");
+    std::smatch m;
+    if (!std::regex_search(a.document, m, entry)) return {};
+    const int x = std::stoi(m[1]), y = std::stoi(m[2]);
+    kit::gpu::Bitmap out(std::stoi(m[3]), std::stoi(m[4]));
+    for (int j = 0; j < out.height; ++j)
+        for (int i = 0; i < out.width; ++i) out.setPixel(i, j, a.picture.pixel(x + i, y + j));
+    return out;
+}
+
+kit::gpu::Bitmap node(const std::string& area, const char* which) {
+    auto b = region("grid/" + area + "/" + area + which);
+    EXPECT_FALSE(b.empty()) << area << which;
+    return b;
+}
+
+int alpha(std::uint32_t rgba) { return rgba & 0xFF; }
+
+// A node's drawing apart from its tint: where its outline, the edge of its side and the
+// marks on its face run, the pixels whose light steps sharply to the next one's.
+std::vector<bool> linesOf(const kit::gpu::Bitmap& b) {
+    std::vector<bool> lines;
+    for (int y = 0; y + 1 < b.height; ++y)
+        for (int x = 0; x + 1 < b.width; ++x) {
+            const auto seen = [&](int i, int j) {
+                const std::uint32_t p = b.pixel(i, j);
+                return luminance(p) * alpha(p) / 255;
+            };
+            const int here = seen(x, y);
+            lines.push_back(std::abs(here - seen(x + 1, y)) + std::abs(here - seen(x, y + 1)) > 24);
+        }
+    return lines;
+}
+
+// The share of the lines of either drawing that the other lacks.
+double unlike(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int either = 0, one = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        either += a[i] || b[i];
+        one += a[i] != b[i];
+    }
+    return either ? static_cast<double>(one) / either : 0;
+}
+
+// Each area's nodes are made of its own stuff: any two areas' nodes differ in an eighth of
+// their lines or more, their tint set aside (one oval tinted for every area differed in a
+// twentieth at most).
+TEST(ShippedMapNodes, EachAreaHasNodesOfItsOwn) {
+    ASSERT_FALSE(mapAtlas().picture.empty()) << "the map atlas is not built";
+    std::vector<std::vector<bool>> looks;
+    for (const char* a : kNodeStyles) looks.push_back(linesOf(node(a, "spot")));
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        for (std::size_t j = i + 1; j < looks.size(); ++j)
+            EXPECT_GT(unlike(looks[i], looks[j]), 0.12)
+                << kNodeStyles[i] << " and " << kNodeStyles[j] << " have alike nodes";
+}
+
+// A node stands out from the floor it lies on: the shadow under it is soft, with no ink, and
+// fades toward its edge; the hovered node is told from the others by a ring of light round
+// its face.
+TEST(ShippedMapNodes, NodesCastASoftShadowAndTheHoveredOneIsLit) {
+    ASSERT_FALSE(mapAtlas().picture.empty()) << "the map atlas is not built";
+    for (const char* a : kNodeStyles) {
+        SCOPED_TRACE(a);
+        const auto shadow = node(a, "spot2"), plain = node(a, "spot"),
+                   hovered = node(a, "spothighlight");
+        if (shadow.empty() || plain.empty() || hovered.empty()) continue;
+        int strongest = 0;
+        for (int y = 0; y < shadow.height; ++y)
+            for (int x = 0; x < shadow.width; ++x)
+                strongest = std::max(strongest, alpha(shadow.pixel(x, y)));
+        EXPECT_LT(strongest, 230) << "the shadow is drawn in ink";
+        const int mid = shadow.height * 6 / 10, cx = shadow.width / 2;
+        int edge = cx;
+        while (edge < shadow.width - 1 && alpha(shadow.pixel(edge + 1, mid)) > 0) ++edge;
+        const int centre = alpha(shadow.pixel(cx, mid));
+        EXPECT_LT(alpha(shadow.pixel(cx + (edge - cx) * 9 / 10, mid)) * 10, centre * 6)
+            << "the shadow keeps its strength to its edge";
+        int changed = 0;
+        for (int y = 0; y < plain.height; ++y)
+            for (int x = 0; x < plain.width; ++x) {
+                const std::uint32_t p = plain.pixel(x, y), q = hovered.pixel(x, y);
+                if (std::abs(luminance(p) * alpha(p) - luminance(q) * alpha(q)) > 60 * 255)
+                    ++changed;
+            }
+        EXPECT_GT(changed, plain.width * plain.height / 20) << "hovered looks as the others";
     }
 }
 
