@@ -43,7 +43,7 @@ void trunk(cairo_t* cr, double x, double top, double half, double foot, Rgb c) {
 
 // A round crown of overlapping circles about r across, centred at (x, y).
 void roundCrown(cairo_t* cr, double x, double y, double r, Rgb c, std::uint32_t& s) {
-    const int lobes = 4 + static_cast<int>(P::next(s) % 4);
+    const int lobes = 4 + P::pick(s, 4);
     for (int i = 0; i < lobes; ++i) {
         const double a = 2 * M_PI * i / lobes + P::unit(s);
         const double lr = r * (0.45 + 0.25 * P::unit(s));
@@ -57,7 +57,7 @@ void roundCrown(cairo_t* cr, double x, double y, double r, Rgb c, std::uint32_t&
 
 // A pointed crown of stacked tiers from y down, r wide at its foot.
 void pointedCrown(cairo_t* cr, double x, double y, double r, Rgb c, std::uint32_t& s) {
-    const int tiers = 3 + static_cast<int>(P::next(s) % 2);
+    const int tiers = 3 + P::pick(s, 2);
     const double tall = r * (2.2 + 0.8 * P::unit(s));
     for (int i = 0; i < tiers; ++i) {
         const double top = y + tall * i / (tiers + 1.0),
@@ -88,7 +88,7 @@ void leaf(cairo_t* cr, double len, double wide, Rgb c) {
 
 // A clump at (x, y): three to six leaves fanning from it, each its own length, width and hue.
 void clump(cairo_t* cr, const Flora::Tones& t, double x, double y, double size, std::uint32_t& s) {
-    const int count = 3 + static_cast<int>(P::next(s) % 4);
+    const int count = 3 + P::pick(s, 4);
     const double narrow = 0.12 + 0.22 * P::unit(s); // blades to broad paddles
     for (int i = 0; i < count; ++i) {
         const double spread = count > 1 ? (i / (count - 1.0) - 0.5) : 0;
@@ -111,7 +111,7 @@ void vine(cairo_t* cr, const Flora::Tones& t, double x, double len, std::uint32_
     for (double f = 0.3; f < 0.95; f += 0.2 + 0.15 * P::unit(s)) { // small leaves along it
         cairo_save(cr);
         cairo_translate(cr, x + sway * (f < 0.55 ? 0.4 : -0.2), len * f);
-        cairo_rotate(cr, (P::next(s) % 2 ? 1 : -1) * (1.6 + 0.5 * P::unit(s)));
+        cairo_rotate(cr, (P::pick(s, 2) ? 1 : -1) * (1.6 + 0.5 * P::unit(s)));
         leaf(cr, 26 + 16 * P::unit(s), 10, hueOf(t.mid, s));
         cairo_restore(cr);
     }
@@ -133,7 +133,7 @@ void Flora::woods(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed)
             const double r = w * 0.075 * size, top = h * (row ? 0.2 : 0.14) + h * 0.12 * P::unit(s);
             const Rgb leaves = hueOf(row ? t.mid : t.far, s);
             trunk(cr, x, top, w * 0.012 * size + 4, h, P::mix(leaves, P::hex(0x3A2A1A), 0.45));
-            if (P::next(s) % 3 == 0)
+            if (P::pick(s, 3) == 0)
                 pointedCrown(cr, x, top - r * 0.8, r, leaves, s);
             else
                 roundCrown(cr, x, top, r, leaves, s);

@@ -33,7 +33,7 @@ void outline(cairo_t* cr, const Stone& s, double dx = 0, double dy = 0) {
 // A brick's face: its tone between the wall's two, now and then warmer or sunk in damp.
 Rgb faceOf(const Masonry::Tones& t, std::uint32_t& s) {
     Rgb c = P::mix(t.mid, t.far, 0.85 * P::unit(s));
-    const std::uint32_t kind = P::next(s) % 9;
+    const int kind = P::pick(s, 9);
     if (kind == 0) c = P::mix(c, P::hex(0x6A5A5E), 0.35); // a warmer stone
     if (kind == 1) c = P::mix(c, P::ink(), 0.22);         // a damp one
     if (kind == 2) c = P::mix(c, P::hex(0x8A90A8), 0.18); // a paler one
@@ -43,14 +43,14 @@ Rgb faceOf(const Masonry::Tones& t, std::uint32_t& s) {
 // The marks of age on a brick: pits, now and then a crack from its top edge.
 void wear(cairo_t* cr, const Stone& b, Rgb face, std::uint32_t& s) {
     const Rgb dark = P::mix(face, P::ink(), 0.5);
-    const int pits = static_cast<int>(P::next(s) % 4);
+    const int pits = P::pick(s, 4);
     for (int i = 0; i < pits; ++i) {
         cairo_arc(cr, b.x + b.w * (0.15 + 0.7 * P::unit(s)), b.y + b.h * (0.3 + 0.5 * P::unit(s)),
                   1.5 + 2.5 * P::unit(s), 0, 2 * M_PI);
         P::set(cr, dark, 0.6);
         cairo_fill(cr);
     }
-    if (P::next(s) % 6 != 0) return;
+    if (P::pick(s, 6) != 0) return;
     const double cx = b.x + b.w * (0.2 + 0.6 * P::unit(s));
     cairo_move_to(cr, cx, b.y + 2);
     cairo_line_to(cr, cx + b.w * 0.06, b.y + b.h * 0.45);

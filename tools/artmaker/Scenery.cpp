@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Bookcase.h"
 #include "Depth.h"
 #include "Flora.h"
 #include "Masonry.h"
@@ -185,28 +186,7 @@ void peaks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 }
 
 void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
-    std::uint32_t s = seed;
-    for (int r = 0; r < 4; ++r) {
-        const double y = h * (0.1 + 0.17 * r);
-        cairo_rectangle(cr, 0, y + h * 0.13, w, 16);
-        P::shade(cr, P::hex(a.mid), 4);
-        for (double x = 10; x < w - 40;) {
-            const double bw = 26 + 30 * P::unit(s), bh = h * (0.09 + 0.035 * P::unit(s));
-            static const std::uint32_t spines[] = {0xB83A3A, 0x3B6FD8, 0x4CAF50, 0xC8742A,
-                                                   0x8E4FC8};
-            cairo_rectangle(cr, x, y + h * 0.13 - bh, bw, bh);
-            P::shade(cr, P::hex(spines[P::next(s) % 5]), 3);
-            x += bw + 4;
-        }
-    }
-    for (int side : {0, 1}) { // arches framing the room
-        const double x = side ? w * 0.86 : 0;
-        cairo_rectangle(cr, x, 0, w * 0.14, h);
-        P::shadeflat(cr, P::hex(a.far), false);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
-    }
+    Bookcase::shelves(cr, {P::hex(a.far), P::hex(a.mid), P::hex(a.light)}, w, h, seed);
 }
 
 // The stage's valance along its top with its row of bulbs; none between the shares of the
