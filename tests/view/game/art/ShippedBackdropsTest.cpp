@@ -212,10 +212,10 @@ std::vector<int> wallBricks(const kit::gpu::Bitmap& b, double x0, double y0, dou
     return lengths;
 }
 
-// A wall of hand-laid stone has bricks of many lengths: at most a third of those measured
+// A wall of hand-laid stone has bricks of many lengths: at most a quarter of those measured
 // along the dungeon's walls (the map's, and the fight's either side of its arch below the
-// torches) fall within a two-hundred-and-fortieth of the width of the commonest; a wall of one
-// stamped brick had nearly all.
+// torches) lie within a four-hundred-and-eightieth of the width of the commonest; a wall of
+// one stamped brick had two thirds there.
 TEST(ShippedBackdrops, TheDungeonsBricksAreNotOneStamp) {
     const auto map = backdrop("backgrounds/overworld/dungeon_01");
     const auto fight = backdrop("backgrounds/combat/dungeon");
@@ -227,13 +227,13 @@ TEST(ShippedBackdrops, TheDungeonsBricksAreNotOneStamp) {
     for (const auto& [wall, lengths] : walls) {
         SCOPED_TRACE(wall);
         ASSERT_GE(lengths.size(), 16u) << "too few bricks seen to judge";
-        const int near = map.width / 240;
+        const int near = map.width / 480;
         std::size_t commonest = 0;
         for (int l : lengths)
             commonest = std::max(commonest, static_cast<std::size_t>(std::count_if(
                                                 lengths.begin(), lengths.end(),
                                                 [&](int m) { return std::abs(m - l) <= near; })));
-        EXPECT_LT(commonest * 3, lengths.size()) << commonest << " of " << lengths.size();
+        EXPECT_LT(commonest * 4, lengths.size()) << commonest << " of " << lengths.size();
     }
 }
 
