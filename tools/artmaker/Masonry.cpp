@@ -121,7 +121,7 @@ void Masonry::wall(cairo_t* cr, const Tones& t, double bottom, int w, int h, std
 
 void Masonry::arch(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    const double cx = w * 0.5, spring = h * 0.42, r = w * 0.085, foot = h * 0.79;
+    const double cx = w * 0.5, spring = h * 0.47, r = w * 0.105, foot = h * 0.79;
     // The opening, walled up with smaller, darker stones.
     cairo_move_to(cr, cx - r, foot);
     cairo_arc(cr, cx, spring, r, M_PI, 2 * M_PI);
@@ -155,7 +155,7 @@ void Masonry::arch(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed
 void Masonry::banners(cairo_t* cr, const Tones& t, int w, int h) {
     static const std::uint32_t cloths[] = {0x8E2A34, 0x2A4A8A};
     for (int i = 0; i < 2; ++i) {
-        const double cx = i ? w * 0.93 : w * 0.07, top = h * 0.24, bw = w * 0.045, len = h * 0.26;
+        const double cx = i ? w * 0.93 : w * 0.07, top = h * 0.52, bw = w * 0.045, len = h * 0.21;
         cairo_rectangle(cr, cx - bw * 0.7, top - 8, bw * 1.4, 10); // the pole
         P::shade(cr, P::hex(0x6B3E1F), 3);
         cairo_move_to(cr, cx - bw / 2, top);

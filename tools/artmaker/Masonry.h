@@ -20,9 +20,11 @@ public:
     };
     // The wall from the top down to bottom (a share of the height).
     static void wall(cairo_t* cr, const Tones& t, double bottom, int w, int h, std::uint32_t seed);
-    // The walled-up arch in the middle of the wall, behind where the fight's middle card sits.
+    // The walled-up arch in the middle of the wall, behind where the fight's middle card sits
+    // and wide enough that the win banner's lines under it stand on its dark inside.
     static void arch(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed);
-    // Two hanging banners at the sides, below the turn counter and above the bars.
+    // Two banners low on the sides, below the win banner's gold and stars and their counts
+    // and above the bars.
     static void banners(cairo_t* cr, const Tones& t, int w, int h);
     // A torch's iron plate on the wall, size high from y.
     static void bracket(cairo_t* cr, double x, double y, double size);

@@ -220,8 +220,8 @@ TEST(ShippedBackdrops, TheDungeonsBricksAreNotOneStamp) {
     const auto map = backdrop("backgrounds/overworld/dungeon_01");
     const auto fight = backdrop("backgrounds/combat/dungeon");
     if (map.empty() || fight.empty()) return;
-    auto beside = wallBricks(fight, 0.62, 0.5, 0.9, 0.76);
-    for (int l : wallBricks(fight, 0.1, 0.5, 0.38, 0.76)) beside.push_back(l);
+    auto beside = wallBricks(fight, 0.68, 0.5, 0.9, 0.76);
+    for (int l : wallBricks(fight, 0.1, 0.5, 0.32, 0.76)) beside.push_back(l);
     const std::pair<const char*, std::vector<int>> walls[] = {
         {"the map's", wallBricks(map, 0.05, 0.1, 0.95, 0.76)}, {"the fight's", beside}};
     for (const auto& [wall, lengths] : walls) {
