@@ -108,9 +108,9 @@ void leafVeins(cairo_t* cr, const Face& f, const Stuff& k, std::uint32_t&) {
         cairo_line_to(cr, f.cx + cos(a) * f.rx * 0.85, f.cy + sin(a) * f.ry * 0.85);
     }
     stroke(cr, P::hex(k.detail), 2.5, 0.8);
-    cairo_move_to(cr, f.cx, f.cy);
-    cairo_line_to(cr, f.cx - f.rx * 0.2, f.cy + f.ry * 1.05);
-    cairo_line_to(cr, f.cx + f.rx * 0.2, f.cy + f.ry * 1.05);
+    cairo_move_to(cr, f.cx, f.cy + f.ry * 0.4); // short of the middle, where the icons stand
+    cairo_line_to(cr, f.cx - f.rx * 0.16, f.cy + f.ry * 1.05);
+    cairo_line_to(cr, f.cx + f.rx * 0.16, f.cy + f.ry * 1.05);
     cairo_close_path(cr);
     P::set(cr, P::mix(P::hex(k.side), P::ink(), 0.3));
     cairo_fill(cr);
@@ -207,8 +207,9 @@ void shadow(cairo_t* cr, const Face& f, Rgb tone) {
     cairo_restore(cr);
 }
 
-// The node itself: its side, then its face with its marks, and the ink round both; lit, a
-// ring of the area's light round the face's edge and a heavier outline.
+// The node itself: its side, then its face with its marks, and the ink round both; lit, its
+// face brightened toward the area's light, with a ring of that light round its edge and a
+// heavier outline.
 void node(cairo_t* cr, const Face& f, const Stuff& k, bool lit, Rgb light, std::uint32_t seed) {
     outline(cr, f, k, f.depth, seed);
     P::set(cr, P::hex(k.side));
@@ -218,7 +219,7 @@ void node(cairo_t* cr, const Face& f, const Stuff& k, bool lit, Rgb light, std::
     cairo_fill(cr);
     outline(cr, f, k, 0, seed);
     cairo_path_t* face = cairo_copy_path(cr);
-    P::shadeflat(cr, P::hex(k.top));
+    P::shadeflat(cr, lit ? P::mix(P::hex(k.top), light, 0.35) : P::hex(k.top));
     cairo_save(cr);
     cairo_clip(cr);
     std::uint32_t s = seed + 7;
