@@ -55,10 +55,10 @@ void roundCrown(cairo_t* cr, double x, double y, double r, Rgb c, std::uint32_t&
     mass(cr, c, 2.5);
 }
 
-// A pointed crown of stacked tiers from y down, r wide at its foot.
-void pointedCrown(cairo_t* cr, double x, double y, double r, Rgb c, std::uint32_t& s) {
+// A pointed crown of stacked tiers from y down, tall high and r wide at its foot, which lies
+// a tenth of its height above y + tall.
+void pointedCrown(cairo_t* cr, double x, double y, double r, double tall, Rgb c, std::uint32_t& s) {
     const int tiers = 3 + P::pick(s, 2);
-    const double tall = r * (2.2 + 0.8 * P::unit(s));
     for (int i = 0; i < tiers; ++i) {
         const double top = y + tall * i / (tiers + 1.0),
                      foot = y + tall * (i + 1.6) / (tiers + 1.0);
@@ -134,10 +134,20 @@ void Flora::woods(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed)
             const Rgb leaves = hueOf(row ? t.mid : t.far, s);
             trunk(cr, x, top, w * 0.012 * size + 4, h, P::mix(leaves, P::hex(0x3A2A1A), 0.45));
             if (P::pick(s, 3) == 0)
-                pointedCrown(cr, x, top - r * 0.8, r, leaves, s);
+                pointedCrown(cr, x, top - r * 0.8, r, r * (2.2 + 0.8 * P::unit(s)), leaves, s);
             else
                 roundCrown(cr, x, top, r, leaves, s);
         }
+    }
+}
+
+void Flora::pines(cairo_t* cr, const Tones& t, double y, int w, int h, std::uint32_t seed) {
+    std::uint32_t s = seed;
+    for (int i = 0; i < 12; ++i) {
+        const double x = w * (i + 0.2 + 0.6 * P::unit(s)) / 12, r = h * (0.03 + 0.025 * P::unit(s));
+        const double tall = r * (3 + 1.5 * P::unit(s)), top = h * y - r * 0.5 - tall * 0.9;
+        trunk(cr, x, h * y - r, r * 0.18 + 2, h * y, P::hex(0x4A3424));
+        pointedCrown(cr, x, top, r, tall, hueOf(t.mid, s), s);
     }
 }
 

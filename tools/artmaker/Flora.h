@@ -19,6 +19,8 @@ public:
     };
     // Two rows of trees, round-crowned and pointed, the farther row in the mist.
     static void woods(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed);
+    // A row of pines along y (a share of the height), each its own height, width and hue.
+    static void pines(cairo_t* cr, const Tones& t, double y, int w, int h, std::uint32_t seed);
     // Clumps of leaves growing from the ground's back edge, and vines hanging from the top.
     static void undergrowth(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed);
 };

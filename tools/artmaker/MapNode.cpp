@@ -173,7 +173,7 @@ void podium(cairo_t* cr, const Face& f, const Stuff& k, std::uint32_t&) {
 // clang-format off
 const Stuff kStuff[] = {
     {"dungeon", 0x6A6E88, 0x3A3E58, 0x3A3040, true, flagstone},
-    {"castle", 0xC8BCA8, 0x8A7E74, 0x8A7E74, false, carvedRing},
+    {"castle", 0xC8BCA8, 0x8A7E74, 0x6A5E58, false, carvedRing},
     {"forest", 0x9A7A52, 0x4A3424, 0x6B4A2E, false, treeRings},
     {"grotto", 0x3A607E, 0x1E3A52, 0x7FF3FF, true, crystalRim},
     {"jungle", 0x5AAA4A, 0x2E6A2E, 0x2E7A3A, false, leafVeins},

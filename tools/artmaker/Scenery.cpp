@@ -175,14 +175,7 @@ void peaks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
         cairo_close_path(cr);
         P::shade(cr, P::hex(a.light), 4);
     }
-    for (int i = 0; i < 10; ++i) { // pines
-        const double x = w * (0.05 + 0.1 * i), y = h * 0.8;
-        cairo_move_to(cr, x - 40, y);
-        cairo_line_to(cr, x, y - 160);
-        cairo_line_to(cr, x + 40, y);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(a.mid), 4);
-    }
+    Flora::pines(cr, greensOf(a), 0.8, w, h, s);
 }
 
 void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
