@@ -40,8 +40,9 @@ probe(pickup.png "the card to take" 520,200,240,120=D8453B)
 probe(levelup.png "the activation box's lines, readable" 580,462,120,2=FFF830~40
   575,489,130,2=FFFFFF~30)
 # Both on the fight's wall, not black; the reward was handed over, so no chest stands under or
-# beside the card: the wall where its box and lid stood for a find, the floor above "Take".
-probe(levelup.png "the backdrop" 100,450=252737~12)
+# beside the card: the wall where its box and lid stood for a find (on the fight's wall, the
+# red banner hanging there), the floor above "Take".
+probe(levelup.png "the backdrop" 100,450=49161A~12)
 probe(pickup.png "the reward out of no chest, clear of Take" 100,450=36374C~12
   500,540=4E4B5B~12 490,350=5F5862~12 640,600=6E4F3A~12)
 # The level reached (its hit points), the coin and the reward in the backpack.
@@ -61,8 +62,8 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
 probe(scrap.png "the cards to destroy and the offered gadgets" 340,150,240,150=D8453B
   700,150,240,150=D8453B 340,610,240,30=663B92 700,610,240,30=663B92)
 # The win banner and the experience bar left with the "Ok": the fight's wall between the
-# cards.
-probe(scrap.png "a clear backdrop" 640,265=3D3736~12 610,520=2B2D3D~12 670,520=252737~12)
+# cards, the walled-up arch there.
+probe(scrap.png "a clear backdrop" 640,265=3B3129~12 610,520=292529~12 670,520=272326~12)
 # The Thief of the second episode holds the Finders Keepers card: the win against the Frog
 # leads past "Ok" to the steal screen, whose "Steal" hands the Frog's Gnaw over; the exit
 # report finds it among the Thief's cards.
@@ -79,7 +80,7 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${STORAGE}/steal.txt" --report "${STORAGE}/steal_report.txt")
 probe(steal.png "the Frog's card to steal and its button" 520,340,220,60=D8453B
   560,470,150,12=8A8F99)
-probe(steal.png "a clear backdrop" 470,275=39353A~12 800,290=363237~12 400,520=2F2928~12
+probe(steal.png "a clear backdrop" 470,275=39353A~12 800,290=363237~12 400,520=2F2F39~12
   880,520=2F2928~12)
 set(kept "")
 if(EXISTS "${STORAGE}/steal_report.txt")

@@ -24,7 +24,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ClickSteps.cmake)
 # across, whole on the screen), the anvil (grey), the shop (orange) and the trading post
 # (green) on the floor of the shot.
 function(fourplaces shot)
-  probe(${shot} "the four places" 162,380,20,40=30C0D8 762,230,60,30=9D9D9D
+  probe(${shot} "the four places" 162,380,20,40=30C0D8 762,212,50,14=9D9D9D
     1082,340,80,80=F0902A 762,480,80,80=4CAF50)
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()

@@ -10,6 +10,7 @@
 #include "Banner.h"
 #include "Figures.h"
 #include "Host.h"
+#include "MapNode.h"
 #include "Marks.h"
 #include "Paint.h"
 #include "Scenery.h"
@@ -70,21 +71,6 @@ void tile(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_line_to(cr, 4, h / 2.0);
     cairo_close_path(cr);
     fillInk(cr, P::colourOf(n), 6);
-}
-
-// A node's spot: a flat oval of the area's tone; the pre-layer one darker and wider, the
-// highlighted one in the area's light with a heavier ring.
-void spot(cairo_t* cr, const std::string& n, int w, int h) {
-    const bool under = n.find("spot2") != std::string::npos;
-    const bool lit = n.find("spothighlight") != std::string::npos;
-    const double rx = w / 2.0 - 8, ry = h / 2.0 - 8;
-    P::ellipse(cr, w / 2.0, h / 2.0, under ? rx : rx * 0.8, under ? ry : ry * 0.8);
-    const Scenery::MapTones tones = Scenery::maptones(n);
-    P::set(cr, lit ? tones.lit : under ? tones.under : tones.spot, under ? 0.6 : 1.0);
-    cairo_fill_preserve(cr);
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, lit ? 12 : 6);
-    cairo_stroke(cr);
 }
 
 // A soft halo: rounded rings fading outward, clear in the middle where its bar lies.
@@ -294,7 +280,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"fightfigure", fightfigure},
         {"line", connector},
         {"tile", tile},
-        {"spot", spot},
+        {"spot", MapNode::paint},
         {"thing", Things::draw},
         {"bar", Ui::bar},
         {"glow", glow},

@@ -46,6 +46,8 @@ std::uint32_t Paint::next(std::uint32_t& seed) { return seed = seed * 1664525u +
 
 double Paint::unit(std::uint32_t& seed) { return (next(seed) >> 8) / 16777216.0; }
 
+int Paint::pick(std::uint32_t& seed, int n) { return static_cast<int>(unit(seed) * n); }
+
 void Paint::set(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
 
 void Paint::rounded(cairo_t* cr, double x, double y, double w, double h, double r) {

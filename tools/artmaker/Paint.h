@@ -26,6 +26,8 @@ public:
     // run: the next step of seed, and that step as a share in [0, 1).
     static std::uint32_t next(std::uint32_t& seed);
     static double unit(std::uint32_t& seed);
+    // One of n choices from the step's high bits (the low bits of the step repeat quickly).
+    static int pick(std::uint32_t& seed, int n);
 
     static void set(cairo_t* cr, Rgb c, double a = 1.0);
     static void rounded(cairo_t* cr, double x, double y, double w, double h, double r);

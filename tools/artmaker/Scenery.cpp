@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Bookcase.h"
 #include "Depth.h"
+#include "Flora.h"
+#include "Masonry.h"
 #include "Paint.h"
 
 namespace art {
@@ -54,36 +57,10 @@ void ridge(cairo_t* cr, int w, int h, double y, double amp, int teeth, Rgb c, st
     cairo_path_destroy(path);
 }
 
-// The wall's bricks, each lit along its top and shaded along its bottom, some cracked.
+Masonry::Tones wallTones(const Area& a) { return {P::hex(a.mid), P::hex(a.far), P::hex(a.light)}; }
+
 void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
-    std::uint32_t s = seed;
-    const double bw = w / 16.0, bh = h / 14.0;
-    const Rgb lit = P::mix(P::hex(a.mid), P::hex(a.light), 0.3), dark = P::ink();
-    for (int r = 0; r < 11; ++r)
-        for (int c = -1; c < 17; ++c) {
-            const double x = c * bw + (r % 2) * bw / 2 + 3, y = r * bh + 3;
-            P::rounded(cr, x, y, bw - 6, bh - 6, 6);
-            P::set(cr, P::mix(P::hex(a.mid), P::hex(a.far), ((r * 7 + c * 3) % 5) / 5.0));
-            cairo_fill(cr);
-            cairo_set_line_width(cr, 3);
-            cairo_move_to(cr, x + 6, y + 2);
-            cairo_line_to(cr, x + bw - 12, y + 2);
-            P::set(cr, lit, 0.45);
-            cairo_stroke(cr);
-            cairo_move_to(cr, x + 6, y + bh - 8);
-            cairo_line_to(cr, x + bw - 12, y + bh - 8);
-            P::set(cr, dark, 0.35);
-            cairo_stroke(cr);
-            if (P::next(s) % 7 == 0) { // a crack
-                const double cx = x + bw * (0.2 + 0.5 * P::unit(s));
-                cairo_move_to(cr, cx, y + 4);
-                cairo_line_to(cr, cx + bw * 0.08, y + bh * 0.45);
-                cairo_line_to(cr, cx - bw * 0.04, y + bh - 10);
-                P::set(cr, dark, 0.45);
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
-            }
-        }
+    Masonry::wall(cr, wallTones(a), 0.79, w, h, seed);
 }
 
 // The dungeon's two wall torches, in fights only: the map's nodes and links and the backpack's
@@ -96,6 +73,7 @@ void torches(cairo_t* cr, const Area& a, int w, int h) {
         cairo_arc(cr, x, h * 0.36, h * 0.16, 0, 2 * M_PI);
         P::set(cr, P::hex(a.light), 0.18);
         cairo_fill(cr);
+        Masonry::bracket(cr, x, h * 0.37, h * 0.085);
         P::rounded(cr, x - 16, h * 0.4, 32, 36, 8);
         P::shade(cr, P::hex(0x6B3E1F), 5);
         P::rounded(cr, x - 30, h * 0.39, 60, 22, 6);
@@ -126,26 +104,15 @@ void towers(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     }
 }
 
+Flora::Tones greensOf(const Area& a) {
+    return {P::hex(a.far), P::hex(a.mid), P::hex(a.light), P::hex(a.skyLow)};
+}
+
 void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
-    std::uint32_t s = seed;
     // The moon in the top right corner, clear of the map's nodes as the jungle's sun.
     cairo_arc(cr, w * 0.975, h * 0.03, h * 0.08, 0, 2 * M_PI);
     P::shade(cr, P::hex(a.light), 5);
-    for (int layer = 0; layer < 2; ++layer) {
-        if (layer) { // the night's mist between the rows
-            P::set(cr, P::hex(a.skyLow), 0.35);
-            cairo_paint(cr);
-        }
-        for (int i = 0; i < 9; ++i) {
-            const double x = w * (i / 8.0) + (P::unit(s) - 0.5) * w * 0.08;
-            const double tw = w * (layer ? 0.05 : 0.03);
-            const Rgb c = P::hex(layer ? a.mid : a.far);
-            cairo_rectangle(cr, x - tw / 2, h * 0.2, tw, h);
-            P::shade(cr, P::mix(c, P::hex(0x3A2A1A), 0.4), 4);
-            P::ellipse(cr, x, h * (0.25 + 0.1 * layer), tw * 3, h * 0.16);
-            P::shade(cr, c, 5);
-        }
-    }
+    Flora::woods(cr, greensOf(a), w, h, seed);
 }
 
 // Spikes hanging from the top edge across the width: how many, their half width, their
@@ -189,28 +156,7 @@ void leaves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     cairo_arc(cr, w * 0.975, h * 0.03, h * 0.09, 0, 2 * M_PI);
     P::shade(cr, P::hex(a.light), 5);
     ridge(cr, w, h, h * 0.6, h * 0.12, 10, P::hex(a.far), s, false, P::hex(a.light));
-    for (int i = 0; i < 12; ++i) {
-        const double x = w * P::unit(s), y = h * (0.55 + 0.2 * P::unit(s)), r = h * 0.08;
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, (P::unit(s) - 0.5) * 1.6);
-        P::ellipse(cr, 0, -r, r * 0.45, r * 1.3);
-        P::shade(cr, P::hex(a.mid), 4);
-        cairo_move_to(cr, 0, 0);
-        cairo_line_to(cr, 0, -r * 2.2);
-        P::set(cr, P::ink(), 0.5);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-    }
-    for (int i = 0; i < 6; ++i) { // hanging vines
-        const double x = w * (0.1 + 0.16 * i);
-        cairo_move_to(cr, x, -5);
-        cairo_curve_to(cr, x + 30, h * 0.15, x - 30, h * 0.25, x + 10, h * (0.3 + 0.05 * (i % 3)));
-        P::set(cr, P::hex(a.mid));
-        cairo_set_line_width(cr, 10);
-        cairo_stroke(cr);
-    }
+    Flora::undergrowth(cr, greensOf(a), w, h, s);
 }
 
 void peaks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
@@ -229,39 +175,11 @@ void peaks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
         cairo_close_path(cr);
         P::shade(cr, P::hex(a.light), 4);
     }
-    for (int i = 0; i < 10; ++i) { // pines
-        const double x = w * (0.05 + 0.1 * i), y = h * 0.8;
-        cairo_move_to(cr, x - 40, y);
-        cairo_line_to(cr, x, y - 160);
-        cairo_line_to(cr, x + 40, y);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(a.mid), 4);
-    }
+    Flora::pines(cr, greensOf(a), 0.8, w, h, s);
 }
 
 void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
-    std::uint32_t s = seed;
-    for (int r = 0; r < 4; ++r) {
-        const double y = h * (0.1 + 0.17 * r);
-        cairo_rectangle(cr, 0, y + h * 0.13, w, 16);
-        P::shade(cr, P::hex(a.mid), 4);
-        for (double x = 10; x < w - 40;) {
-            const double bw = 26 + 30 * P::unit(s), bh = h * (0.09 + 0.035 * P::unit(s));
-            static const std::uint32_t spines[] = {0xB83A3A, 0x3B6FD8, 0x4CAF50, 0xC8742A,
-                                                   0x8E4FC8};
-            cairo_rectangle(cr, x, y + h * 0.13 - bh, bw, bh);
-            P::shade(cr, P::hex(spines[P::next(s) % 5]), 3);
-            x += bw + 4;
-        }
-    }
-    for (int side : {0, 1}) { // arches framing the room
-        const double x = side ? w * 0.86 : 0;
-        cairo_rectangle(cr, x, 0, w * 0.14, h);
-        P::shadeflat(cr, P::hex(a.far), false);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
-    }
+    Bookcase::shelves(cr, {P::hex(a.far), P::hex(a.mid), P::hex(a.light)}, w, h, seed);
 }
 
 // The stage's valance along its top with its row of bulbs; none between the shares of the
@@ -530,8 +448,7 @@ const Area& areaOf(const std::string& n) {
 Scenery::MapTones Scenery::maptones(const std::string& n) {
     const Area& a = areaOf(n);
     const Rgb white = P::hex(0xFFFFFF);
-    return {P::mix(P::hex(a.mid), white, 0.45), P::mix(P::hex(a.near), P::ink(), 0.3),
-            P::mix(P::hex(a.light), white, 0.25)};
+    return {P::mix(P::hex(a.near), P::ink(), 0.6), P::mix(P::hex(a.light), white, 0.25)};
 }
 
 void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
@@ -544,6 +461,11 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
         D::distance(cr, P::mix(air, P::hex(a.far), 0.4), air, h * 0.5, h * 0.14, a.sharp, w, h,
                     seed + 1);
     a.motif(cr, a, w, h, seed);
+    // The fight's wall carries what the map's, under its nodes, goes without.
+    if (a.motif == bricks && P::has(n, "combat")) {
+        Masonry::arch(cr, wallTones(a), w, h, seed + 4);
+        Masonry::banners(cr, wallTones(a), w, h);
+    }
     if (!a.outdoors) indoorlight(cr, a, w, h);
     if (a.motif == bricks && P::has(n, "combat")) torches(cr, a, w, h);
     if (a.outdoors) D::haze(cr, air, h * 0.74, h * 0.07, 0.4, w);

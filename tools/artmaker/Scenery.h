@@ -19,10 +19,10 @@ public:
     // middle tones along it.
     static void band(cairo_t* cr, const std::string& n, int w, int h);
 
-    // What the map lays over an area's scenery, in the area's own tones: the node spot (a
-    // pale tint of the middle tone), the darker one under it and the lit one (its light).
+    // What the map lays over an area's scenery, in the area's own tones: the shadow under a
+    // node and the light round the hovered one.
     struct MapTones {
-        Rgb spot, under, lit;
+        Rgb under, lit;
     };
     static MapTones maptones(const std::string& n);
 };

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -147,6 +151,205 @@ TEST(ShippedBackdrops, WhiteTextAlongTheTopOfEveryFightStandsOut) {
         if (b.empty()) continue;
         const double contrast = 1.05 / (relativeLuminance(b, 0.4, 0.03, 0.8, 0.09) + 0.05);
         EXPECT_GE(contrast, 3.0) << name;
+    }
+}
+
+// A brick a scanline crosses: where it starts and how long it is, in pixels.
+struct Crossing {
+    int start, length;
+};
+
+// The bricks a scanline of the wall crosses between x0 and x1 (shares of the width): the
+// stretches between its mortar joints (runs of five pixels darker than the faces beside them,
+// wider than a crack), each at least a sixtieth of the width. A scanline that runs along a bed
+// joint is mostly mortar and tells nothing.
+std::vector<Crossing> bricksAlong(const kit::gpu::Bitmap& b, int y, double x0, double x1) {
+    const int from = static_cast<int>(b.width * x0), to = static_cast<int>(b.width * x1);
+    std::vector<int> light;
+    for (int x = from; x < to; ++x) light.push_back(luminance(b.pixel(x, y)));
+    // A joint's pixel lies well below the brightest brick face beside it.
+    std::vector<bool> dark;
+    const int n = static_cast<int>(light.size()), reach = b.width / 190;
+    for (int i = 0; i < n; ++i) {
+        const auto lo = light.begin() + std::max(0, i - reach);
+        const auto hi = light.begin() + std::min(n, i + reach + 1);
+        dark.push_back(light[i] * 100 < *std::max_element(lo, hi) * 85);
+    }
+    if (std::count(dark.begin(), dark.end(), true) > static_cast<long>(dark.size()) * 2 / 5)
+        return {};
+    std::vector<Crossing> bricks;
+    int lastJoint = -1, run = 0;
+    for (int i = 0; i < static_cast<int>(dark.size()); ++i) {
+        run = dark[i] ? run + 1 : 0;
+        if (run != 5) continue;
+        if (lastJoint >= 0 && i - lastJoint > b.width / 60)
+            bricks.push_back({lastJoint, i - lastJoint});
+        lastJoint = i;
+    }
+    return bricks;
+}
+
+// The lengths of the bricks in a box of the wall (shares of the picture), each brick once:
+// when three scanlines in a row have crossed it at the same place. What fewer do (the end of
+// a brick's lit edge, a chip) is no brick.
+std::vector<int> wallBricks(const kit::gpu::Bitmap& b, double x0, double y0, double x1, double y1) {
+    std::vector<int> lengths;
+    std::vector<std::vector<Crossing>> rows;
+    const auto crossed = [&](std::size_t back, const Crossing& c) {
+        return back <= rows.size() &&
+               std::any_of(rows[rows.size() - back].begin(), rows[rows.size() - back].end(),
+                           [&](const Crossing& a) {
+                               return std::abs(a.start - c.start) <= 2 &&
+                                      std::abs(a.length - c.length) <= 2;
+                           });
+    };
+    for (int y = static_cast<int>(b.height * y0); y < b.height * y1; y += 3) {
+        const auto row = bricksAlong(b, y, x0, x1);
+        for (const Crossing& c : row)
+            if (crossed(1, c) && crossed(2, c) && !crossed(3, c)) lengths.push_back(c.length);
+        rows.push_back(row);
+    }
+    return lengths;
+}
+
+// A wall of hand-laid stone has bricks of many lengths: at most a quarter of those measured
+// along the dungeon's walls (the map's, and the fight's either side of its arch below the
+// torches) lie within a four-hundred-and-eightieth of the width of the commonest; a wall of
+// one stamped brick had two thirds there.
+TEST(ShippedBackdrops, TheDungeonsBricksAreNotOneStamp) {
+    const auto map = backdrop("backgrounds/overworld/dungeon_01");
+    const auto fight = backdrop("backgrounds/combat/dungeon");
+    if (map.empty() || fight.empty()) return;
+    auto beside = wallBricks(fight, 0.68, 0.5, 0.9, 0.76);
+    for (int l : wallBricks(fight, 0.1, 0.5, 0.32, 0.76)) beside.push_back(l);
+    const std::pair<const char*, std::vector<int>> walls[] = {
+        {"the map's", wallBricks(map, 0.05, 0.1, 0.95, 0.76)}, {"the fight's", beside}};
+    for (const auto& [wall, lengths] : walls) {
+        SCOPED_TRACE(wall);
+        ASSERT_GE(lengths.size(), 16u) << "too few bricks seen to judge";
+        const int near = map.width / 480;
+        std::size_t commonest = 0;
+        for (int l : lengths)
+            commonest = std::max(commonest, static_cast<std::size_t>(std::count_if(
+                                                lengths.begin(), lengths.end(),
+                                                [&](int m) { return std::abs(m - l) <= near; })));
+        EXPECT_LT(commonest * 4, lengths.size()) << commonest << " of " << lengths.size();
+    }
+}
+
+// The map's floor styles, each with its own node art in the built map atlas.
+const char* const kNodeStyles[] = {"dungeon",  "castle",  "darkforest", "grotto",  "jungle",
+                                   "mountain", "library", "ice",        "volcano", "gameshow"};
+
+// The map atlas's picture and its document, read once.
+struct Atlas {
+    kit::gpu::Bitmap picture;
+    std::string document;
+};
+
+const Atlas& mapAtlas() {
+    static const Atlas atlas = [] {
+        const std::string stem =
+            std::string(ROLLMIRE_DATA) + "/graphics/overworld/overworld_sprites";
+        std::string error;
+        Atlas a{kit::gpu::Bitmap::decodeFile(stem + ".png", error), {}};
+        std::ifstream in(stem + ".pck");
+        a.document.assign(std::istreambuf_iterator<char>(in), {});
+        return a;
+    }();
+    return atlas;
+}
+
+// A region of the atlas cut out as a picture of its own; empty when the atlas lacks it.
+kit::gpu::Bitmap region(const std::string& name) {
+    const Atlas& a = mapAtlas();
+    const std::regex entry("<SubTexture name=\"" + name +
+                           "\" x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\"");
+    std::smatch m;
+    if (!std::regex_search(a.document, m, entry)) return {};
+    const int x = std::stoi(m[1]), y = std::stoi(m[2]);
+    kit::gpu::Bitmap out(std::stoi(m[3]), std::stoi(m[4]));
+    for (int j = 0; j < out.height; ++j)
+        for (int i = 0; i < out.width; ++i) out.setPixel(i, j, a.picture.pixel(x + i, y + j));
+    return out;
+}
+
+kit::gpu::Bitmap node(const std::string& area, const char* which) {
+    auto b = region("grid/" + area + "/" + area + which);
+    EXPECT_FALSE(b.empty()) << area << which;
+    return b;
+}
+
+int alpha(std::uint32_t rgba) { return rgba & 0xFF; }
+
+// A node's drawing apart from its tint: where its outline, the edge of its side and the
+// marks on its face run, the pixels whose light steps sharply to the next one's.
+std::vector<bool> linesOf(const kit::gpu::Bitmap& b) {
+    std::vector<bool> lines;
+    for (int y = 0; y + 1 < b.height; ++y)
+        for (int x = 0; x + 1 < b.width; ++x) {
+            const auto seen = [&](int i, int j) {
+                const std::uint32_t p = b.pixel(i, j);
+                return luminance(p) * alpha(p) / 255;
+            };
+            const int here = seen(x, y);
+            lines.push_back(std::abs(here - seen(x + 1, y)) + std::abs(here - seen(x, y + 1)) > 24);
+        }
+    return lines;
+}
+
+// The share of the lines of either drawing that the other lacks.
+double unlike(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int either = 0, one = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        either += a[i] || b[i];
+        one += a[i] != b[i];
+    }
+    return either ? static_cast<double>(one) / either : 0;
+}
+
+// Each area's nodes are made of its own stuff: any two areas' nodes differ in an eighth of
+// their lines or more, their tint set aside (one oval tinted for every area differed in a
+// twentieth at most).
+TEST(ShippedMapNodes, EachAreaHasNodesOfItsOwn) {
+    ASSERT_FALSE(mapAtlas().picture.empty()) << "the map atlas is not built";
+    std::vector<std::vector<bool>> looks;
+    for (const char* a : kNodeStyles) looks.push_back(linesOf(node(a, "spot")));
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        for (std::size_t j = i + 1; j < looks.size(); ++j)
+            EXPECT_GT(unlike(looks[i], looks[j]), 0.12)
+                << kNodeStyles[i] << " and " << kNodeStyles[j] << " have alike nodes";
+}
+
+// A node stands out from the floor it lies on: the shadow under it is soft, with no ink, and
+// fades toward its edge; the hovered node is told from the others by a ring of light round
+// its face.
+TEST(ShippedMapNodes, NodesCastASoftShadowAndTheHoveredOneIsLit) {
+    ASSERT_FALSE(mapAtlas().picture.empty()) << "the map atlas is not built";
+    for (const char* a : kNodeStyles) {
+        SCOPED_TRACE(a);
+        const auto shadow = node(a, "spot2"), plain = node(a, "spot"),
+                   hovered = node(a, "spothighlight");
+        if (shadow.empty() || plain.empty() || hovered.empty()) continue;
+        int strongest = 0;
+        for (int y = 0; y < shadow.height; ++y)
+            for (int x = 0; x < shadow.width; ++x)
+                strongest = std::max(strongest, alpha(shadow.pixel(x, y)));
+        EXPECT_LT(strongest, 230) << "the shadow is drawn in ink";
+        const int mid = shadow.height * 6 / 10, cx = shadow.width / 2;
+        int edge = cx;
+        while (edge < shadow.width - 1 && alpha(shadow.pixel(edge + 1, mid)) > 0) ++edge;
+        const int centre = alpha(shadow.pixel(cx, mid));
+        EXPECT_LT(alpha(shadow.pixel(cx + (edge - cx) * 9 / 10, mid)) * 10, centre * 6)
+            << "the shadow keeps its strength to its edge";
+        int changed = 0;
+        for (int y = 0; y < plain.height; ++y)
+            for (int x = 0; x < plain.width; ++x) {
+                const std::uint32_t p = plain.pixel(x, y), q = hovered.pixel(x, y);
+                if (std::abs(luminance(p) * alpha(p) - luminance(q) * alpha(q)) > 60 * 255)
+                    ++changed;
+            }
+        EXPECT_GT(changed, plain.width * plain.height / 20) << "hovered looks as the others";
     }
 }
 

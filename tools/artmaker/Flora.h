@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+
+#include "Paint.h"
+
+namespace art {
+
+// The growing things of the outdoor areas, each drawn on its own from the scatter: no two
+// trees or plants the same in size, hue or shape.
+class Flora {
+public:
+    // An area's greens: the far and middle leaf tones, the light on them and the mist
+    // between the rows.
+    struct Tones {
+        Rgb far, mid, light, mist;
+    };
+    // Two rows of trees, round-crowned and pointed, the farther row in the mist.
+    static void woods(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed);
+    // A row of pines along y (a share of the height), each its own height, width and hue.
+    static void pines(cairo_t* cr, const Tones& t, double y, int w, int h, std::uint32_t seed);
+    // Clumps of leaves growing from the ground's back edge, and vines hanging from the top.
+    static void undergrowth(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed);
+};
+
+} // namespace art
