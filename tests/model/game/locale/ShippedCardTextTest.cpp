@@ -48,11 +48,12 @@ TEST_F(ShippedCardText, ACardShowsItsDiceExpression) {
         const char* card;
         const char* want;
     };
-    const Case cases[] = {{"en", "Sword", "Do [sword][d6] damage."},
-                          {"en", "Broadsword_upgraded", "Do [sword][d6]+2 damage."},
-                          {"en", "Boomerang", "Do [sword]2x[d6] damage[;] take 2 back."},
-                          {"en", "Crush", "Do [sword]3x[d6] damage."},
-                          {"ru", "Shooting Star", "Нанесите [sword]4x[d6] урона."}};
+    const Case cases[] = {
+        {"en", "Sword", "Do [sword][d6] damage."},
+        {"en", "Broadsword_upgraded", "Do [sword][d6]+2 damage."},
+        {"en", "Boomerang", "Do [sword]2x[d6] damage[;] take [d6] yourself as it flies back."},
+        {"en", "Crush", "Do [sword]3x[d6] damage."},
+        {"ru", "Shooting Star", "Нанесите [sword]4x[d6] урона."}};
     for (const Case& c : cases) {
         ASSERT_TRUE(MyLocale::changeto(c.lang, false));
         EXPECT_EQ(composed(c.card), std::vector<std::string>{c.want}) << c.card;

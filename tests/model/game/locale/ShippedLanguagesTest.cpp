@@ -136,8 +136,10 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
     MyLocale::changeto("qps", false);
     EXPECT_EQ(MyLocale::translatearray(remix),
               (std::vector<std::string>{"«Åļļ fîŕé îš åļţéŕñåţé fîŕé.»", "«Büŕñš ļåšţ ļöñğéŕ.»"}));
-    EXPECT_EQ(MyLocale::translatearray("Do [sword]<double> damage[;] take 2 back."),
-              std::vector<std::string>{"«Ďö [sword]<double> ďåmåğé[;] ţåķé 2 båçķ.»"});
+    EXPECT_EQ(MyLocale::translatearray(
+                  "Do [sword]<double> damage[;] take <d6> yourself as it flies back."),
+              std::vector<std::string>{
+                  "«Ďö [sword]<double> ďåmåğé[;] ţåķé <d6> ýöüŕšéļf åš îţ fļîéš båçķ.»"});
     EXPECT_EQ(MyLocale::commamatchtranslate("Welcome back, traveller"),
               "«Ŵéļçömé båçķ[;] ţŕåvéļļéŕ»");
     EXPECT_EQ(MyLocale::commamatchtranslate("The sign reads \"Keep out\""),
