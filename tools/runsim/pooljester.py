@@ -6,6 +6,7 @@ per simulated player, and how many heroes fall in the band a balanced Jester lea
     tools/runsim/pooljester.py j2_Warrior_1.md j2_Warrior_2.md ... j6_Witch_6.md
 """
 import collections
+import math
 import re
 import sys
 
@@ -45,12 +46,22 @@ def pool(reports):
     return tally
 
 
+def wilson(fights, won, z=1.96):
+    """The 95% interval of a share, in percent; it stays inside 0-100 for small counts."""
+    share = won / fights
+    middle = (share + z * z / (2 * fights)) / (1 + z * z / fights)
+    half = z * math.sqrt(share * (1 - share) / fights + z * z / (4 * fights * fights))
+    half /= 1 + z * z / fights
+    return 100 * (middle - half), 100 * (middle + half)
+
+
 def cell(fights, won):
     if fights == 0:
         return "-", False
     rate = 100 * won / fights
     inside = BAND[0] <= rate <= BAND[1]
-    return f"{round(won)}/{fights} ({rate:.0f}%)", inside
+    low, high = wilson(fights, won)
+    return f"{round(won)}/{fights} ({rate:.0f}%, {low:.0f}-{high:.0f})", inside
 
 
 def main(argv):
