@@ -206,8 +206,11 @@ void Equipment::flyreused(const std::shared_ptr<Use>& use, bool reuse) {
     c->playinganimation = true;
     playcharactervoice(actor);
     fly(use, c);
-    if (Rules::state().inventor_equipmentrust >= 1) {
-        if (totalusesremaining == 1 && (reuseable < 1 || usesleft == 1)) {
+    // Only a use the rust rule reused counts against the rust: a card past its count (or
+    // one never counted) reuses as it always would, its uses already spent above; counting
+    // both refilled its uses for ever. Its last counted use breaks it, even mid-turn.
+    if (Rules::state().inventor_equipmentrust >= 1 && reuse) {
+        if (totalusesremaining == 1) {
             animate("error");
             // Only its copy flies: a broken card holding the in-use mark would stall the
             // turn's end on a wait for an animation that never finishes.

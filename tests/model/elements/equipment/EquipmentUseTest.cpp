@@ -250,6 +250,29 @@ TEST_F(EquipmentUse, UnderTheRustRuleACardWearsOutAndBreaks) {
     EXPECT_TRUE(enemy->tempreuseableequipment.empty());
 }
 
+// A reusable card counted both its turn's uses and the rust's, refilling its uses each
+// time: past its count it fired without end, and it never wore out.
+TEST_F(EquipmentUse, UnderTheRustRuleAReusableCardWearsOutAndKeepsItsUsesATurn) {
+    Rules::state().inventor_equipmentrust = 3;
+    addtemplate("Sling", {K::NORMAL})->reuseable = 2;
+    auto c = card("Sling");
+    for (int i = 0; i < 2; ++i) {
+        use(c, {3});
+        EXPECT_TRUE(c->ready) << "use " << i + 1;
+        frames(31);
+    }
+    use(c, {3});
+    EXPECT_FALSE(c->ready);
+    EXPECT_EQ(c->totalusesremaining, -1) << "worn out on its third use";
+    auto enemy = card("Sling");
+    enemy->equippedby = monster;
+    use(enemy, {3}, monster);
+    EXPECT_TRUE(enemy->ready);
+    frames(31);
+    use(enemy, {3}, monster);
+    EXPECT_FALSE(enemy->ready) << "two uses a turn, as without the rule";
+}
+
 TEST_F(EquipmentUse, FuryRepeatsTheCardAndSpendsItself) {
     player->give("fury", 1);
     auto c = card("Club");
