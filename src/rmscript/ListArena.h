@@ -25,17 +25,17 @@ public:
     }
     // Room for n, nothing made in it: the caller makes and destroys what it holds.
     static T* takeRoom(size_t n) {
-        ListArena& a = own();
-        if (static_cast<size_t>(a.end_ - a.top_) < n) a.next(n);
-        T* p = a.top_;
-        a.top_ += n;
+        Top& t = top();
+        if (static_cast<size_t>(t.end - t.at) < n) own().next(t, n);
+        T* p = t.at;
+        t.at += n;
         return p;
     }
     // The room last reserved, at p, given back; what it held is destroyed already.
     static void giveRoom(T* p) {
-        ListArena& a = own();
-        a.top_ = p;
-        if (p == a.chunks_[a.at_].begin && a.at_ > 0) a.back();
+        Top& t = top();
+        t.at = p;
+        if (p == t.begin && t.chunk > 0) own().back(t);
     }
 
 private:
@@ -46,15 +46,28 @@ private:
         T* end = nullptr;
         T* below = nullptr; // the top of the chunk before, when this one was entered
     };
+    // Where the room in use ends, in which chunk: apart from the chunks and nothing to
+    // destroy, so a call reaches it without the check of a thread's first use the chunks
+    // need.
+    struct Top {
+        T* at = nullptr;
+        T* begin = nullptr; // the chunk's
+        T* end = nullptr;
+        size_t chunk = 0;
+    };
 
+    static Top& top() {
+        constinit thread_local Top t;
+        return t;
+    }
     static ListArena& own() {
         thread_local ListArena arena;
         return arena;
     }
 
     // On into the next chunk, made (or remade) large enough for n.
-    void next(size_t n) {
-        size_t to = chunks_.empty() ? 0 : at_ + 1;
+    void next(Top& t, size_t n) {
+        size_t to = chunks_.empty() ? 0 : t.chunk + 1;
         if (to == chunks_.size()) chunks_.emplace_back();
         Chunk& c = chunks_[to];
         if (static_cast<size_t>(c.end - c.begin) < n) {
@@ -63,22 +76,16 @@ private:
             c.begin = reinterpret_cast<T*>(c.bytes.get());
             c.end = c.begin + count;
         }
-        c.below = top_;
-        at_ = to;
-        top_ = c.begin;
-        end_ = c.end;
+        c.below = t.at;
+        t = {c.begin, c.begin, c.end, to};
     }
 
-    void back() {
-        top_ = chunks_[at_].below;
-        --at_;
-        end_ = chunks_[at_].end;
+    void back(Top& t) {
+        const Chunk& c = chunks_[--t.chunk];
+        t = {chunks_[t.chunk + 1].below, c.begin, c.end, t.chunk};
     }
 
     std::vector<Chunk> chunks_;
-    size_t at_ = 0;
-    T* top_ = nullptr;
-    T* end_ = nullptr;
 };
 
 } // namespace rmscript

@@ -17,14 +17,20 @@ struct Counted {
 };
 
 // Lists nested as calls nest them, some longer than a chunk: each keeps its values while
-// the ones inside it come and go, and every value is destroyed once given back.
+// the ones inside it come and go, and every value is destroyed once given back. Room given
+// back is taken again where it was: the same nesting lands on the same places.
 TEST(ListArena, NestedListsAcrossChunksKeepTheirValues) {
     using Arena = rmscript::ListArena<Counted>;
     const size_t sizes[] = {9, 3000, 2000, 10000, 12, 5000};
+    std::vector<Counted*> first;
     for (int round = 0; round < 2; ++round) {
         std::vector<std::pair<Counted*, size_t>> held;
         for (size_t k = 0; k < std::size(sizes); ++k) {
             Counted* p = Arena::take(sizes[k]);
+            if (round == 0)
+                first.push_back(p);
+            else
+                EXPECT_EQ(p, first[k]) << k;
             for (size_t i = 0; i < sizes[k]; ++i) {
                 EXPECT_EQ(p[i].mark, 0);
                 p[i].mark = static_cast<int>(k + 1);
