@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "game/data/TableReader.h"
 #include "starling/text/TextLocale.h"
 #include "support/game/DataFixture.h"
+#include "support/game/TextPattern.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST_F(ShippedSymbols, EveryStatusSymbolHasATile) {
 
 // Every [name] in the text cells of every table and translation (the script cells are code).
 TEST_F(ShippedSymbols, EveryMarkupInTheTablesTextsIsDefined) {
-    const std::regex markup(R"(\[([^\[\]]*)\])");
+    const TextPattern markup(R"(\[([^\[\]]*)\])");
     int tables = 0, names = 0;
     for (const auto& e : fs::recursive_directory_iterator(fs::path(ROLLMIRE_DATA) / "text")) {
         if (e.path().extension() != ".csv") continue;
@@ -70,8 +70,8 @@ TEST_F(ShippedSymbols, EveryMarkupInTheTablesTextsIsDefined) {
                 const std::string& column = table.headers[c];
                 if (column.starts_with("script") || column == "requirements") continue;
                 const std::string& cell = row.cells[c];
-                for (std::sregex_iterator m(cell.begin(), cell.end(), markup), end; m != end; ++m) {
-                    const std::string name = (*m)[1];
+                for (const auto& m : markup.matches(cell)) {
+                    const std::string& name = m[1];
                     if (name.find_first_not_of(" \t") == std::string::npos) continue;
                     ++names;
                     EXPECT_TRUE(defined(name))
