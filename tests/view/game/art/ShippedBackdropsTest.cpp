@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "kit/gpu/Bitmap.h"
 #include "BuildPaths.h"
+#include "support/game/TextPattern.h"
 
 namespace {
 
@@ -263,10 +263,12 @@ const Atlas& mapAtlas() {
 // A region of the atlas cut out as a picture of its own; empty when the atlas lacks it.
 kit::gpu::Bitmap region(const std::string& name) {
     const Atlas& a = mapAtlas();
-    const std::regex entry("<SubTexture name=\"" + name +
-                           "\" x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\"");
-    std::smatch m;
-    if (!std::regex_search(a.document, m, entry)) return {};
+    const TextPattern entry(("<SubTexture name=\"" + name +
+                             "\" x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\"")
+                                .c_str());
+    const auto found = entry.matches(a.document);
+    if (found.empty()) return {};
+    const auto& m = found.front();
     const int x = std::stoi(m[1]), y = std::stoi(m[2]);
     kit::gpu::Bitmap out(std::stoi(m[3]), std::stoi(m[4]));
     for (int j = 0; j < out.height; ++j)
