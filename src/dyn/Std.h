@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>

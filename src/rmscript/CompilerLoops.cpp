@@ -358,9 +358,9 @@ int32_t Compiler::heldRow(const Code& c) {
 
 // Whether nothing in a program's node can watch or replace its root locals while it runs:
 // every name in it is one or read where it stands, and it holds no call, field, return or
-// node the resolved form would run (fields and methods: where they may start a statement again). A
-// block's own declarations count as its loop's own locals: nothing there can find them by name, and
-// the block would take them back.
+// node the resolved form would run (fields and methods only where they may start a statement
+// again). A block's own declarations count as its loop's own locals: nothing there can find
+// them by name, and the block would take them back.
 bool Compiler::quiet(const Code* c, bool fields) {
     auto all = [fields](const std::vector<const Code*>& l) {
         return std::all_of(l.begin(), l.end(),
