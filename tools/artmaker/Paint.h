@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace art {
 
@@ -28,6 +30,12 @@ public:
     static double unit(std::uint32_t& seed);
     // One of n choices from the step's high bits (the low bits of the step repeat quickly).
     static int pick(std::uint32_t& seed, int n);
+    // The values in an order drawn from the scatter, so that each of n things draws its own.
+    template <typename T, std::size_t N>
+    static void shuffle(T (&v)[N], std::uint32_t& seed) {
+        for (std::size_t i = N - 1; i > 0; --i)
+            std::swap(v[i], v[pick(seed, static_cast<int>(i + 1))]);
+    }
 
     static void set(cairo_t* cr, Rgb c, double a = 1.0);
     static void rounded(cairo_t* cr, double x, double y, double w, double h, double r);

@@ -5,9 +5,12 @@
 #include <cstdint>
 
 #include "Bookcase.h"
+#include "Castle.h"
 #include "Depth.h"
+#include "Dressing.h"
 #include "Flora.h"
 #include "Masonry.h"
+#include "Minerals.h"
 #include "Paint.h"
 
 namespace art {
@@ -89,19 +92,7 @@ void torches(cairo_t* cr, const Area& a, int w, int h) {
 void towers(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     ridge(cr, w, h, h * 0.62, h * 0.06, 8, P::hex(a.far), s, false, P::hex(a.light));
-    for (int i = 0; i < 5; ++i) {
-        const double x = w * (0.12 + 0.19 * i), tw = w * 0.07, top = h * (0.22 + 0.12 * (i % 2));
-        cairo_rectangle(cr, x, top, tw, h);
-        P::shade(cr, P::hex(a.mid), 5);
-        cairo_move_to(cr, x - 10, top);
-        cairo_line_to(cr, x + tw / 2, top - h * 0.1);
-        cairo_line_to(cr, x + tw + 10, top);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(0xB83A3A), 5);
-        P::rounded(cr, x + tw * 0.35, top + h * 0.06, tw * 0.3, h * 0.06, tw * 0.15);
-        P::set(cr, P::hex(a.light));
-        cairo_fill(cr);
-    }
+    Castle::towers(cr, {P::hex(a.far), P::hex(a.mid), P::hex(a.light)}, w, h, s);
 }
 
 Flora::Tones greensOf(const Area& a) {
@@ -115,8 +106,9 @@ void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     Flora::woods(cr, greensOf(a), w, h, seed);
 }
 
-// Spikes hanging from the top edge across the width: how many, their half width, their
-// least length and its random extra (shares of the height), their tone and outline.
+// Spikes hanging from the top edge across the width, each a little off its even place and
+// its own width: how many, their half width, their least length and its random extra (shares
+// of the height), their tone and outline.
 struct Spikes {
     int count;
     double half, least, extra;
@@ -126,28 +118,26 @@ struct Spikes {
 
 void hanging(cairo_t* cr, int w, int h, const Spikes& k, std::uint32_t& s) {
     for (int i = 0; i < k.count; ++i) {
-        const double x = w * i / (k.count - 1.0), len = h * (k.least + k.extra * P::unit(s));
-        cairo_move_to(cr, x - k.half, -5);
-        cairo_line_to(cr, x, len);
-        cairo_line_to(cr, x + k.half, -5);
+        const double x = w * (i + 0.5 * (P::unit(s) - 0.5)) / (k.count - 1.0),
+                     len = h * (k.least + k.extra * P::unit(s)),
+                     half = k.half * (0.7 + 0.6 * P::unit(s));
+        cairo_move_to(cr, x - half, -5);
+        cairo_line_to(cr, x + half * 0.3 * (P::unit(s) - 0.5), len);
+        cairo_line_to(cr, x + half, -5);
         cairo_close_path(cr);
         P::shade(cr, k.tone, k.line);
     }
+}
+
+Minerals::Tones mineralTones(const Area& a) {
+    return {P::hex(a.far), P::hex(a.mid), P::hex(a.light)};
 }
 
 void crystals(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     hanging(cr, w, h, {14, 50, 0.12, 0.2, P::hex(a.far), 5}, s); // stalactites
     ridge(cr, w, h, h * 0.7, h * 0.1, 12, P::hex(a.mid), s, true, P::hex(a.light));
-    for (int i = 0; i < 7; ++i) { // glowing crystals
-        const double x = w * (0.08 + 0.14 * i), y = h * (0.74 + 0.04 * (i % 2));
-        D::glow(cr, P::hex(a.light), x, y - 50, 150, 0.35);
-        cairo_move_to(cr, x - 22, y);
-        cairo_line_to(cr, x, y - 90 - 40 * P::unit(s));
-        cairo_line_to(cr, x + 22, y);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(a.light), 4);
-    }
+    Minerals::crystals(cr, mineralTones(a), w, h, s);
 }
 
 void leaves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
@@ -334,20 +324,7 @@ void glacier(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     hanging(cr, w, h, {22, 28, 0.06, 0.12, P::hex(a.light), 4}, s); // icicles
     ridge(cr, w, h, h * 0.55, h * 0.14, 7, P::hex(a.far), s, true, P::hex(a.light));
-    for (int i = 0; i < 6; ++i) { // ice blocks
-        const double bw = w * (0.08 + 0.04 * P::unit(s)), x = w * (0.03 + 0.165 * i);
-        const double bh = h * (0.1 + 0.08 * P::unit(s)), y = h * 0.78 - bh;
-        P::rounded(cr, x, y, bw, bh, 14);
-        P::shade(cr, P::hex(a.mid), 5);
-        // The ice's facets: two pale cuts across the block toward its lit corner.
-        for (const double f : {0.35, 0.6}) {
-            cairo_move_to(cr, x + bw * f, y + 8);
-            cairo_line_to(cr, x + 8, y + bh * (f + 0.25));
-        }
-        P::set(cr, P::hex(a.light), 0.55);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
-    }
+    Minerals::ice(cr, mineralTones(a), w, h, s);
 }
 
 // A volcano's cone in the middle distance with its glowing crater and the smoke above it.
@@ -408,6 +385,10 @@ const Area kAreas[] = {
      {0.8, 0.6, 0.4}, false, false, false, Floor::FLAGS, Edge::NONE},
     {"trading", 0x3A2A1A, 0x5A4028, 0x5E4630, 0x6A5036, 0x4A3424, 0xFFE0A0, tent,
      {0.5, 0.05, 0.4}, false, false, false, Floor::BOARDS, Edge::NONE},
+    {"velvet", 0x1A2A2A, 0x3A5A50, 0x2A4A44, 0x2E6A52, 0x2A2A2A, 0xFFE0A0, stage,
+     {0.5, 0.0, 0.35}, false, false, false, Floor::BOARDS, Edge::NONE},
+    {"rehearsal", 0x1E2838, 0x3A4A62, 0x2E3A50, 0x3E5A78, 0x262C36, 0xCFE8FF, stage,
+     {0.5, 0.0, 0.35}, false, false, false, Floor::BOARDS, Edge::NONE},
     {"", 0x2A2440, 0x5A4A7A, 0x3A3458, 0x4A4468, 0x2A2838, 0xFFF3B0, stage, {0.5, 0.0, 0.35},
      false, false, false, Floor::BOARDS, Edge::NONE},
 };
@@ -460,7 +441,10 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (a.outdoors)
         D::distance(cr, P::mix(air, P::hex(a.far), 0.4), air, h * 0.5, h * 0.14, a.sharp, w, h,
                     seed + 1);
+    const bool staged = a.motif == stage || a.motif == litstage;
+    if (staged) Dressing::backwall(cr, n, w, h);
     a.motif(cr, a, w, h, seed);
+    if (staged) Dressing::curtains(cr, n, w, h);
     // The fight's wall carries what the map's, under its nodes, goes without.
     if (a.motif == bricks && P::has(n, "combat")) {
         Masonry::arch(cr, wallTones(a), w, h, seed + 4);
@@ -479,7 +463,6 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (P::has(n, "signboard")) signboard(cr, w, h);
     // A heading on the valance's middle, or a fight's enemy name, dice and next move along its
     // right half, stand on it clear of bulbs.
-    const bool staged = a.motif == stage || a.motif == litstage;
     if (staged && P::has(n, "clearbanner")) valance(cr, a, w, h, a.motif == litstage, 0.32, 0.68);
     if (staged && P::has(n, "combat")) valance(cr, a, w, h, a.motif == litstage, 0.4, 0.82);
     D::grain(cr, w, h, seed + 3);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -237,32 +238,155 @@ TEST(ShippedBackdrops, TheDungeonsBricksAreNotOneStamp) {
     }
 }
 
+// A thing of an area's motif as it stands against what is behind it: how wide it is, where
+// its top is (and how far that top rises and falls across its middle) and the mean colour
+// just under its highest point.
+struct Standing {
+    int width, top, slope;
+    double tone[3];
+};
+
+// Whether a pixel belongs to the motif's things: their ink outline (three dark pixels down a
+// column, so that a speck of grain is none) or a crystal's glow (ten bright bluish ones, so
+// that the light along a ridge's crest is none).
+enum class Mark { INK, GLOW };
+
+bool marks(const kit::gpu::Bitmap& b, int x, int y, Mark m) {
+    const int run = m == Mark::INK ? 3 : 10;
+    for (int j = y; j < y + run && j < b.height; ++j) {
+        const std::uint32_t p = b.pixel(x, j);
+        const int blue = (p >> 8) & 0xFF, red = p >> 24;
+        if (m == Mark::INK ? luminance(p) >= 42 : luminance(p) <= 130 || blue < red + 30)
+            return false;
+    }
+    return true;
+}
+
+// The things standing in the band between y0 and y1 (shares of the height): runs of columns
+// (a hundred-and-sixtieth of the width or wider) where a mark is found in the band, each
+// column's top the first mark from above.
+std::vector<Standing> standing(const kit::gpu::Bitmap& b, double y0, double y1, Mark m) {
+    std::vector<int> tops;
+    for (int x = 0; x < b.width; ++x) {
+        int top = -1;
+        for (int y = static_cast<int>(b.height * y0); y < b.height * y1 && top < 0; ++y)
+            if (marks(b, x, y, m)) top = y;
+        tops.push_back(top);
+    }
+    std::vector<Standing> out;
+    for (int x = b.width / 40; x < b.width * 39 / 40;) {
+        if (tops[x] < 0) {
+            ++x;
+            continue;
+        }
+        int end = x;
+        while (end + 1 < b.width && tops[end + 1] >= 0) ++end;
+        const int width = end - x + 1;
+        if (width >= b.width / 160) {
+            const auto highest = std::min_element(tops.begin() + x, tops.begin() + end + 1);
+            const auto middle = std::minmax_element(tops.begin() + x + width / 5,
+                                                    tops.begin() + end + 1 - width / 5);
+            Standing t{width, *highest, *middle.second - *middle.first, {0, 0, 0}};
+            const int hx = static_cast<int>(highest - tops.begin());
+            int n = 0;
+            for (int y = *highest + 10; y < *highest + 26; ++y)
+                for (int i = hx - 2; i <= hx + 2; ++i) {
+                    const std::uint32_t p = b.pixel(i, y);
+                    if (luminance(p) < 45) continue; // an outline
+                    for (int c = 0; c < 3; ++c) t.tone[c] += (p >> (24 - 8 * c)) & 0xFF;
+                    ++n;
+                }
+            for (double& c : t.tone) c /= std::max(n, 1);
+            out.push_back(t);
+        }
+        x = end + 1;
+    }
+    return out;
+}
+
+double toneApart(const Standing& a, const Standing& b) {
+    return (std::abs(a.tone[0] - b.tone[0]) + std::abs(a.tone[1] - b.tone[1]) +
+            std::abs(a.tone[2] - b.tone[2])) /
+           3;
+}
+
+// The castle's towers, the grotto's crystals and the ice's blocks are each drawn on their own:
+// some much wider than others, no two of one width, height and tone, many pairs told apart by
+// their tone; the ice's blocks are no upright boxes. (Stamped towers repeated one width, top
+// and roof; the crystals had one width and one tone; the ice's blocks were flat-topped boxes
+// of one tone.)
+TEST(ShippedBackdrops, TheCastlesTowersTheGrottosCrystalsAndTheIceBlocksAreNotOneStamp) {
+    struct Motif {
+        const char* picture;
+        double y0, y1;
+        Mark mark;
+        std::size_t least;
+        bool slanted;
+    };
+    const Motif motifs[] = {
+        {"backgrounds/combat/castle", 0.12, 0.5, Mark::INK, 5, false},
+        {"backgrounds/overworld/castle_01", 0.12, 0.5, Mark::INK, 5, false},
+        {"backgrounds/combat/grotto", 0.5, 0.8, Mark::GLOW, 6, false},
+        {"backgrounds/overworld/grotto_01", 0.5, 0.8, Mark::GLOW, 6, false},
+        {"backgrounds/combat/ice", 0.56, 0.77, Mark::INK, 5, true},
+        {"backgrounds/overworld/ice_01", 0.56, 0.77, Mark::INK, 5, true},
+    };
+    for (const Motif& m : motifs) {
+        SCOPED_TRACE(m.picture);
+        const auto b = backdrop(m.picture);
+        if (b.empty()) continue;
+        const auto things = standing(b, m.y0, m.y1, m.mark);
+        EXPECT_GE(things.size(), m.least) << "too few things seen";
+        if (things.size() < 2) continue;
+        const auto [narrowest, widest] = std::minmax_element(
+            things.begin(), things.end(),
+            [](const Standing& a, const Standing& c) { return a.width < c.width; });
+        EXPECT_GE(widest->width * 10, narrowest->width * 13) << "all of about one width";
+        int pairs = 0, toldApart = 0;
+        for (std::size_t i = 0; i < things.size(); ++i)
+            for (std::size_t j = i + 1; j < things.size(); ++j) {
+                const Standing &a = things[i], &c = things[j];
+                ++pairs;
+                toldApart += toneApart(a, c) >= 12;
+                EXPECT_FALSE(std::abs(a.width - c.width) <= b.width / 400 &&
+                             std::abs(a.top - c.top) <= b.height / 200 && toneApart(a, c) < 8)
+                    << "the " << i << "th and the " << j << "th are one stamp";
+            }
+        EXPECT_GE(toldApart * 3, pairs) << toldApart << " of " << pairs << " pairs of tones";
+        if (!m.slanted) continue;
+        const auto boxes = std::count_if(things.begin(), things.end(), [&](const Standing& t) {
+            return t.slope < b.height / 60;
+        });
+        EXPECT_LE(boxes * 2, static_cast<long>(things.size())) << boxes << " flat tops";
+    }
+}
+
 // The map's floor styles, each with its own node art in the built map atlas.
 const char* const kNodeStyles[] = {"dungeon",  "castle",  "darkforest", "grotto",  "jungle",
                                    "mountain", "library", "ice",        "volcano", "gameshow"};
 
-// The map atlas's picture and its document, read once.
+// An atlas's picture and its document, each read once.
 struct Atlas {
     kit::gpu::Bitmap picture;
     std::string document;
 };
 
-const Atlas& mapAtlas() {
-    static const Atlas atlas = [] {
-        const std::string stem =
-            std::string(ROLLMIRE_DATA) + "/graphics/overworld/overworld_sprites";
-        std::string error;
-        Atlas a{kit::gpu::Bitmap::decodeFile(stem + ".png", error), {}};
-        std::ifstream in(stem + ".pck");
-        a.document.assign(std::istreambuf_iterator<char>(in), {});
-        return a;
-    }();
-    return atlas;
+const Atlas& atlasOf(const std::string& name) {
+    static std::map<std::string, Atlas> atlases;
+    const auto found = atlases.find(name);
+    if (found != atlases.end()) return found->second;
+    const std::string stem = std::string(ROLLMIRE_DATA) + "/graphics/" + name;
+    std::string error;
+    Atlas a{kit::gpu::Bitmap::decodeFile(stem + ".png", error), {}};
+    std::ifstream in(stem + ".pck");
+    a.document.assign(std::istreambuf_iterator<char>(in), {});
+    return atlases.emplace(name, std::move(a)).first->second;
 }
 
-// A region of the atlas cut out as a picture of its own; empty when the atlas lacks it.
-kit::gpu::Bitmap region(const std::string& name) {
-    const Atlas& a = mapAtlas();
+const Atlas& mapAtlas() { return atlasOf("overworld/overworld_sprites"); }
+
+// A region of an atlas cut out as a picture of its own; empty when the atlas lacks it.
+kit::gpu::Bitmap region(const std::string& name, const Atlas& a = mapAtlas()) {
     const TextPattern entry(("<SubTexture name=\"" + name +
                              "\" x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\"")
                                 .c_str());
@@ -353,6 +477,35 @@ TEST(ShippedMapNodes, NodesCastASoftShadowAndTheHoveredOneIsLit) {
             }
         EXPECT_GT(changed, plain.width * plain.height / 20) << "hovered looks as the others";
     }
+}
+
+// The screens that share the stage each have a backdrop of their own: the title, character
+// select, the challenges, the mods and editor screens and the credits' stage differ clearly
+// in at least a tenth of their thumbnails' cells (the same stage under one light was drawn for
+// several of them alike).
+TEST(ShippedBackdrops, TheScreensSharingTheStageEachHaveTheirOwnTouch) {
+    const std::pair<const char*, kit::gpu::Bitmap> stages[] = {
+        {"title", region("backdrop", atlasOf("titlescreen/new/background"))},
+        {"character select", region("stage_0000", atlasOf("characterselect/pack"))},
+        {"challenges", region("body", atlasOf("cutscenes/intro/pack"))},
+        {"mods and editor", backdrop("backgrounds/cutscenes/placeholder_bg")},
+        {"credits", backdrop("backgrounds/cutscenes/spotlightstage/spotlightstage_1_1080")},
+    };
+    std::vector<std::vector<double>> looks;
+    for (const auto& [screen, picture] : stages) {
+        ASSERT_FALSE(picture.empty()) << screen;
+        looks.push_back(thumbnail(picture));
+    }
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            int differing = 0;
+            for (std::size_t c = 0; c < looks[i].size(); c += 3) {
+                double apart = 0;
+                for (int k = 0; k < 3; ++k) apart += std::abs(looks[i][c + k] - looks[j][c + k]);
+                differing += apart / 3 > 16;
+            }
+            EXPECT_GE(differing * 10, 16 * 9) << stages[i].first << " and " << stages[j].first;
+        }
 }
 
 } // namespace
