@@ -38,7 +38,7 @@ void starcloth(cairo_t* cr, int w, int h, std::uint32_t& s) {
     cairo_set_source(cr, night);
     cairo_fill(cr);
     cairo_pattern_destroy(night);
-    starfield(cr, 0.2, 0.3, 0.35, 0.72, 14, w, h, s);
+    starfield(cr, 0.2, 0.3, 0.35, 0.62, 14, w, h, s);
     starfield(cr, 0.67, 0.12, 0.8, 0.6, 14, w, h, s);
 }
 

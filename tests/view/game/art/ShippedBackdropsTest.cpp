@@ -262,10 +262,9 @@ bool marks(const kit::gpu::Bitmap& b, int x, int y, Mark m) {
     return true;
 }
 
-// The things standing in the band between y0 and y1 (shares of the height): runs of columns
-// (a hundred-and-sixtieth of the width or wider) where a mark is found in the band, each
-// column's top the first mark from above.
-std::vector<Standing> standing(const kit::gpu::Bitmap& b, double y0, double y1, Mark m) {
+// Each column's first mark from above in the band between y0 and y1 (shares of the height),
+// -1 where there is none.
+std::vector<int> columnTops(const kit::gpu::Bitmap& b, double y0, double y1, Mark m) {
     std::vector<int> tops;
     for (int x = 0; x < b.width; ++x) {
         int top = -1;
@@ -273,33 +272,42 @@ std::vector<Standing> standing(const kit::gpu::Bitmap& b, double y0, double y1, 
             if (marks(b, x, y, m)) top = y;
         tops.push_back(top);
     }
-    std::vector<Standing> out;
-    for (int x = b.width / 40; x < b.width * 39 / 40;) {
-        if (tops[x] < 0) {
-            ++x;
-            continue;
+    return tops;
+}
+
+// The thing over the columns from x to end (both in): its width, its highest point, how far
+// its top rises and falls across its middle three fifths, and the mean colour, outlines left
+// out, of the five columns round its highest point from 10 to 26 pixels below it.
+Standing measured(const kit::gpu::Bitmap& b, const std::vector<int>& tops, int x, int end) {
+    const int width = end - x + 1;
+    const auto highest = std::min_element(tops.begin() + x, tops.begin() + end + 1);
+    const auto middle =
+        std::minmax_element(tops.begin() + x + width / 5, tops.begin() + end + 1 - width / 5);
+    Standing t{width, *highest, *middle.second - *middle.first, {0, 0, 0}};
+    const int hx = static_cast<int>(highest - tops.begin());
+    int n = 0;
+    for (int y = *highest + 10; y < *highest + 26; ++y)
+        for (int i = hx - 2; i <= hx + 2; ++i) {
+            const std::uint32_t p = b.pixel(i, y);
+            if (luminance(p) < 45) continue;
+            for (int c = 0; c < 3; ++c) t.tone[c] += (p >> (24 - 8 * c)) & 0xFF;
+            ++n;
         }
+    for (double& c : t.tone) c /= std::max(n, 1);
+    return t;
+}
+
+// The things standing in the band between y0 and y1 (shares of the height): runs of columns
+// (a hundred-and-sixtieth of the width or wider) where a mark is found in the band.
+std::vector<Standing> standing(const kit::gpu::Bitmap& b, double y0, double y1, Mark m) {
+    const std::vector<int> tops = columnTops(b, y0, y1, m);
+    std::vector<Standing> out;
+    for (int x = b.width / 40; x < b.width * 39 / 40; ++x) {
+        if (tops[x] < 0) continue;
         int end = x;
         while (end + 1 < b.width && tops[end + 1] >= 0) ++end;
-        const int width = end - x + 1;
-        if (width >= b.width / 160) {
-            const auto highest = std::min_element(tops.begin() + x, tops.begin() + end + 1);
-            const auto middle = std::minmax_element(tops.begin() + x + width / 5,
-                                                    tops.begin() + end + 1 - width / 5);
-            Standing t{width, *highest, *middle.second - *middle.first, {0, 0, 0}};
-            const int hx = static_cast<int>(highest - tops.begin());
-            int n = 0;
-            for (int y = *highest + 10; y < *highest + 26; ++y)
-                for (int i = hx - 2; i <= hx + 2; ++i) {
-                    const std::uint32_t p = b.pixel(i, y);
-                    if (luminance(p) < 45) continue; // an outline
-                    for (int c = 0; c < 3; ++c) t.tone[c] += (p >> (24 - 8 * c)) & 0xFF;
-                    ++n;
-                }
-            for (double& c : t.tone) c /= std::max(n, 1);
-            out.push_back(t);
-        }
-        x = end + 1;
+        if (end - x + 1 >= b.width / 160) out.push_back(measured(b, tops, x, end));
+        x = end;
     }
     return out;
 }
