@@ -144,8 +144,14 @@ void Minerals::ice(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed
         const double bw = w * widths[i], x = w * (0.03 + 0.165 * i + 0.03 * P::unit(s));
         const double bh = h * (0.08 + 0.08 * P::unit(s)), y = h * kGround - bh;
         iceblock(cr, t, x, y, bw, bh, s);
-        if (P::pick(s, 3) == 0) // a smaller block fallen against this one's top
-            iceblock(cr, t, x + bw * 0.2 * P::unit(s), y - bh * 0.2, bw * 0.55, bh * 0.5, s);
+        if (P::pick(s, 3) != 0) continue;
+        // a smaller block fallen against this one's top, tipped a little
+        const double fw = bw * 0.55, fh = bh * 0.5, fx = x + bw * 0.2 * P::unit(s);
+        cairo_save(cr);
+        cairo_translate(cr, fx + fw / 2, y + bh * 0.3);
+        cairo_rotate(cr, 0.3 * (P::unit(s) - 0.5));
+        iceblock(cr, t, -fw / 2, -fh, fw, fh, s);
+        cairo_restore(cr);
     }
 }
 
