@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <span>
@@ -43,6 +44,20 @@ public:
     std::span<const T> span() { return {data(), n_}; }
     std::span<const T> first(size_t n) { return {data(), n}; }
     size_t size() const { return n_; }
+
+    // A copy of v made in the raw room at to: a number's (or anything else holding no
+    // shared part) as its bytes, which is all it is.
+    [[gnu::always_inline]] static void copyInto(T* to, const T& v) {
+        if (shared(v)) [[unlikely]]
+            new (to) T(v);
+        else
+            std::memcpy(static_cast<void*>(to), static_cast<const void*>(&v), sizeof(T));
+    }
+    // v moved into the raw room at to, its bytes as they are; v is null after.
+    [[gnu::always_inline]] static void moveInto(T* to, T& v) {
+        std::memcpy(static_cast<void*>(to), static_cast<const void*>(&v), sizeof(T));
+        new (&v) T();
+    }
 
 private:
     static constexpr size_t kInline = 8;

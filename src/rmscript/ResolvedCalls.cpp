@@ -293,14 +293,14 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     // Temporaries, the usual arguments, are taken over.
     for (const ArgRef* end = x + i.b; x != end; ++x, ++to) {
         if (x->take) [[likely]] {
-            new (to) Value(std::move(R[x->reg]));
+            ArgList::moveInto(to, R[x->reg]);
             continue;
         }
         // A local's copy, more often than a constant's.
         const Value* from = x->k;
         if (!from) [[likely]]
             from = R + x->reg;
-        new (to) Value(*from);
+        ArgList::copyInto(to, *from);
     }
     r.in.nesting_ = nesting;
     Status st = i.also >= 0            ? callMade(r, i, args)

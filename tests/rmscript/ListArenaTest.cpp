@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "dyn/Value.h"
 #include "rmscript/ArgList.h"
 
 namespace {
@@ -82,6 +83,33 @@ TEST(ListArena, FramesMakeOnlyTheValuesTheirCallerLeaves) {
         }
         EXPECT_EQ(Counted::live, 0) << n;
     }
+}
+
+// A frame's arguments copied and moved into its raw room: each kind arrives as it was, a
+// shared one counted once more for a copy and handed over for a move, whose source is null
+// after; the frame's end lets go of exactly what it holds.
+TEST(ListArena, ArgumentsCopiedAndMovedIntoAFrameKeepTheirCounts) {
+    const dyn::Value values[] = {dyn::Value(),    dyn::Value(true),        dyn::Value(7),
+                                 dyn::Value(2.5), dyn::Value("some text"), dyn::Value::array()};
+    // An array's owners, less the count's own copy.
+    auto owners = [](const dyn::Value& x) {
+        return x.isArray() ? x.arrayPtr().use_count() - 1 : 0;
+    };
+    for (size_t n : {5, 9}) // inline and in the arena
+        for (const dyn::Value& v : values) {
+            dyn::Value source = v, moved = v;
+            long before = owners(v);
+            {
+                rmscript::ArgList frame(n, 2);
+                rmscript::ArgList::copyInto(frame.data(), source);
+                rmscript::ArgList::moveInto(frame.data() + 1, moved);
+                EXPECT_TRUE(frame[0].same(v) && frame[1].same(v)) << v;
+                EXPECT_TRUE(source.same(v) && moved.isNull()) << v;
+                EXPECT_EQ(owners(v), v.isArray() ? before + 1 : 0) << v;
+            }
+            EXPECT_EQ(owners(v), v.isArray() ? before - 1 : 0) << v;
+            EXPECT_TRUE(source.same(v)) << v;
+        }
 }
 
 } // namespace
