@@ -46,6 +46,8 @@ enum ButtonJob { BACK, NEWMOD, MODPATH, LOAD, UNLOAD, MOVEUP, MOVEDOWN, CREATE, 
 
 // The detail board's lines, in the readable face, a line apart.
 constexpr double LINESTEP = 60;
+// The characters of a problem's line the detail board holds in the readable face.
+constexpr std::size_t BOARDPROBLEMWIDTH = 52;
 constexpr int GREYTEXT = 0xC8C0D8, YELLOWTEXT = 0xFFD060;
 
 const auto& gui() { return ExtendedGui::state(); }
@@ -322,8 +324,9 @@ std::vector<std::string> Modmode::wrapped(const std::string& text, std::size_t w
     while (at < text.size()) {
         std::size_t end = text.find_first_of(" \n", at);
         if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(at, end - at);
-        for (; word.size() > width; word.erase(0, width)) out.push_back(word.substr(0, width));
+        // A word longer than a line is cut into lines of its own.
+        for (; end - at > width; at += width) out.push_back(text.substr(at, width));
+        const std::string word = text.substr(at, end - at);
         if (!out.back().empty() && out.back().size() + 1 + word.size() > width) out.emplace_back();
         if (!out.back().empty()) out.back() += ' ';
         out.back() += word;
@@ -342,7 +345,8 @@ void Modmode::inspectMod(const std::string& id) {
     if (meta == nullptr) {
         if (!unlisted(id)) return;
         s.textfield[5]->drawno_translate(panel.left(), panel.top(),
-                                         id + " " + MyLocale::translate("(cannot be loaded)"),
+                                         displayobjects::ScrollField::typed(id) + " " +
+                                             MyLocale::translate("(cannot be loaded)"),
                                          WHITE, 1.0, fonts.headerfont, lumenkit::Text::LEFT);
         showproblems(id, 0, panel.top() + 100);
         return;
@@ -350,7 +354,8 @@ void Modmode::inspectMod(const std::string& id) {
     // The icon at the board's top right; the title and the description beside it.
     const double icon = showicon(*meta);
     const double beside = panel.width() - (icon > 0 ? icon + 40 : 0);
-    s.textfield[5]->drawno_translate(panel.left(), panel.top(), meta->title, WHITE, 1.0,
+    s.textfield[5]->drawno_translate(panel.left(), panel.top(),
+                                     displayobjects::ScrollField::typed(meta->title), WHITE, 1.0,
                                      fonts.headerfont, lumenkit::Text::LEFT);
     const auto described = LineFit::wrapped({meta->description}, beside, fonts.readablefont);
     auto [next, y] = detaillines(described, 0, panel.top() + 90, WHITE);
@@ -377,8 +382,9 @@ std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::strin
     const double last = panel.bottom() - gui().buttonheight - 40 - LINESTEP;
     for (const auto& line : lines) {
         if (first >= s.modpacktext.size() || y > last) break;
-        s.modpacktext[first++]->drawno_translate(panel.left(), y, line, colour, 1.0, font,
-                                                 lumenkit::Text::LEFT);
+        s.modpacktext[first++]->drawno_translate(panel.left(), y,
+                                                 displayobjects::ScrollField::typed(line), colour,
+                                                 1.0, font, lumenkit::Text::LEFT);
         y += LINESTEP;
     }
     return {first, y};
@@ -393,7 +399,11 @@ std::pair<std::size_t, double> Modmode::showproblems(const std::string& id, std:
     const auto& panel = *state().boards[DETAILBOARD];
     const auto heading =
         detaillines({"Problems of this start (also in rollmire.log):"}, firstprint, y, WHITE);
-    return detaillines(LineFit::wrapped(lines, panel.width(), MyLocale::state().readablefont),
+    // A path has no space to break at: cut at a length the board holds first.
+    std::vector<std::string> cut;
+    for (const auto& line : lines)
+        for (auto& part : wrapped(line, BOARDPROBLEMWIDTH)) cut.push_back(std::move(part));
+    return detaillines(LineFit::wrapped(cut, panel.width(), MyLocale::state().readablefont),
                        heading.first, heading.second, YELLOWTEXT);
 }
 

@@ -16,16 +16,11 @@
 
 namespace displayobjects {
 
-namespace {
-// A row as a player types it: the text's underscores would print as spaces, and the rows
-// name mods' folders.
-std::string listed(const std::string& item) {
+std::string ScrollField::typed(const std::string& text) {
     std::string out;
-    for (const char c : MyLocale::translate(item))
-        out += c == '_' ? std::string("[underscore]") : std::string(1, c);
+    for (const char c : text) out += c == '_' ? std::string("[underscore]") : std::string(1, c);
     return out;
 }
-} // namespace
 
 int ScrollField::rowsfitting(const ScrollFieldControl& c, double height) {
     return static_cast<int>(height / (c.framed ? FRAMEDROWHEIGHT : ROWHEIGHT));
@@ -90,9 +85,9 @@ void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x,
         // in as the alpha, and the rows stood in the plain game face under the header's size.
         const auto& fonts = MyLocale::state();
         auto& row = Art::gettextfield(id + "list" + std::to_string(i));
-        row.internalprint(x + TEXTINSET, top + (c.framed ? 16 : 12), item ? listed(*item) : "",
-                          colour, 1.0, c.framed ? fonts.readablefont : fonts.legiblefont,
-                          lumenkit::Text::LEFT);
+        row.internalprint(x + TEXTINSET, top + (c.framed ? 16 : 12),
+                          item ? typed(MyLocale::translate(*item)) : "", colour, 1.0,
+                          c.framed ? fonts.readablefont : fonts.legiblefont, lumenkit::Text::LEFT);
         row.draw();
     }
     for (int i = std::min(c.maxitems, n); c.framed && i < c.maxitems; ++i)

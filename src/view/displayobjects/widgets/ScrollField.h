@@ -24,6 +24,9 @@ public:
     // A height of 0 reaches the bottom of the screen.
     static void update(ScrollFieldControl& control, const std::string& id, double x = 0,
                        double y = 0, double width = 960, double height = 0);
+    // A text printed as it was typed: its underscores would print as spaces, and the rows
+    // name mods' folders.
+    static std::string typed(const std::string& text);
     // The rows a list of that height shows.
     static int rowsfitting(const ScrollFieldControl& control, double height);
 
