@@ -59,6 +59,8 @@ displayobjects::TitledPanel& board(std::shared_ptr<displayobjects::TitledPanel>&
 
 // The set-up page's two boards, each centred under its fighter, and the buttons' row below.
 constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET = 540;
+// A chosen fighter's name under the board's title, above the figure.
+constexpr double NAMETOP = SIDETOP + 190;
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
 bool& leftframe() { return Editormode::state().leftframe; }
@@ -248,7 +250,7 @@ void Editormode::playerside() {
     if (const auto p = player()) {
         if (!p->graphic) Art::changeplayer(*p);
         elements::FighterView::show(*p, 0, wm - 880, 420);
-        printcentred(*s.textfield[0], wm - SIDEOFFSET, 1080, p->name);
+        printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, p->name);
     } else {
         printcentred(*s.textfield[0], wm - SIDEOFFSET, 1080, "No player chosen");
     }
@@ -262,10 +264,10 @@ void Editormode::enemyside() {
     board(s.enemyboard, wm + SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Enemy");
     if (const auto m = monster()) {
         if (!m->graphic) Art::changemonster(*m);
-        elements::FighterView::show(*m, 0, wm - 400, 340);
+        elements::FighterView::show(*m, 0, wm + 20, 730);
         m->update();
         const std::string name = MyLocale::translate(m->name);
-        s.textfield[1]->drawno_translate(wm + SIDEOFFSET, 1080,
+        s.textfield[1]->drawno_translate(wm + SIDEOFFSET, NAMETOP,
                                          Game::hassuper(m->name) ? "Super " + name : name, 0xFFFFFF,
                                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     } else {

@@ -188,7 +188,7 @@ void Editormode::cataloguelist(const std::vector<std::string>& list, bool withsp
         Art::gettextfield("editorrow" + std::to_string(r))
             .drawno_translate(12, y - 24,
                               std::to_string(i + 1) + ": " + MyLocale::translate(list[i]),
-                              lit ? 0xFFFFFF : 0xBBBBBB, 1.0, MyLocale::state().gamefontsmall,
+                              lit ? 0xFFFFFF : 0xBBBBBB, 1.0, MyLocale::state().legiblefont,
                               lumenkit::Text::LEFT);
     }
 }

@@ -202,7 +202,7 @@ TEST_F(FrontEndProgramTest, TheEditorPutsARandomEnemyAndAChosenCharacterOnStage)
         return n;
     };
     EXPECT_GT(changed(1100, 480, 1560, 1080), 3000) << "the Warrior";
-    EXPECT_GT(changed(1700, 300, 2400, 1000), 3000) << "the enemy";
+    EXPECT_GT(changed(2100, 650, 2800, 1350), 3000) << "the enemy, on its board";
 }
 
 } // namespace

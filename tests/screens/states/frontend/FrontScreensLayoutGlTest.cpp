@@ -162,6 +162,17 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          10,
          {},
          "No enemy chosen"},
+        // Its page of the enemies by level.
+        {"editorenemies",
+         [] {
+             lumenkit::Scene::change(Editormode::reflection());
+             Editormode::changecurrentscene("enemyselect");
+         },
+         30,
+         10,
+         10,
+         {},
+         "Baby Squid"},
         {"select",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
