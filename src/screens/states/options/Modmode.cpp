@@ -357,7 +357,9 @@ void Modmode::inspectMod(const std::string& id) {
     s.textfield[5]->drawno_translate(panel.left(), panel.top(),
                                      displayobjects::ScrollField::typed(meta->title), WHITE, 1.0,
                                      fonts.headerfont, lumenkit::Text::LEFT);
-    const auto described = LineFit::wrapped({meta->description}, beside, fonts.readablefont);
+    const auto described = meta->description.empty()
+                               ? std::vector<std::string>{}
+                               : LineFit::wrapped({meta->description}, beside, fonts.readablefont);
     auto [next, y] = detaillines(described, 0, panel.top() + 90, WHITE);
     // The mod's own words stay as its author wrote them; the labels are the game's.
     const auto field = [](const char* label, const std::string& value) {
