@@ -86,7 +86,7 @@ if(NOT report MATCHES "gold 25\n")
   string(APPEND problems "a run of the README's example did not start with 25 gold:\n${report}\n")
 endif()
 
-run(pack "mod=rm_pack" "1 wait-screen Title\n+60 shot ${SHOTS}/logo.png\n+10 key Escape\n+30 click-button Mods\n+1 wait-screen Modmode\n+30 click 150 265\n+30 shot ${SHOTS}/refused.png\n")
+run(pack "mod=rm_pack" "1 wait-screen Title\n+60 shot ${SHOTS}/logo.png\n+10 key Escape\n+30 click-button Mods\n+1 wait-screen Modmode\n+30 click 150 356\n+30 shot ${SHOTS}/refused.png\n")
 if(NOT all MATCHES "Mods loaded: rm_pack \\(the pack brings in: rm_logo\\)")
   string(APPEND problems "the pack's mod was not named:\n${all}\n")
 endif()

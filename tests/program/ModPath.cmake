@@ -50,7 +50,7 @@ endif()
 
 # The saved folder is cleared by as many Backspaces as it has characters.
 string(LENGTH "${STORAGE}/nodialog/m" length)
-set(erase "+10 click 200 195\n")
+set(erase "+10 click 200 207\n")
 foreach(i RANGE 1 ${length})
   string(APPEND erase "+1 key Backspace\n")
 endforeach()
@@ -64,7 +64,7 @@ while(at LESS left)
   math(EXPR at "${at} + 30")
 endwhile()
 start(nodialog "${STORAGE}/nothing-here"
-  "+30 click-button Browse...\n+30 shot ${SHOTS}/nodialog.png\n${erase}${typing}+2 shot ${SHOTS}/typed.png\n+2 click-button Use Folder\n+30 wait-screen Modmode\n+30 click 150 150\n+30 shot ${SHOTS}/clicked.png\n+2 click-button Load Mod(s)\n")
+  "+30 click-button Browse...\n+30 shot ${SHOTS}/nodialog.png\n${erase}${typing}+2 shot ${SHOTS}/typed.png\n+2 click-button Use Folder\n+30 wait-screen Modmode\n+30 click 150 196\n+30 shot ${SHOTS}/clicked.png\n+2 click-button Load Mod(s)\n")
 if(NOT all MATCHES "No folder dialog could be opened")
   string(APPEND problems "no alert said that the dialog is missing:\n${all}\n")
 endif()

@@ -7,6 +7,7 @@
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TitledPanel.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/display/FighterView.h"
@@ -42,12 +43,24 @@ double bw() { return ExtendedGui::state().buttonwidth; }
 std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 std::shared_ptr<elements::Fighter> monster() { return Game::monster(); }
 
-void printcentred(displayobjects::Print& p, double x, double y, const std::string& text,
-                  bool small = false) {
-    const auto& l = MyLocale::state();
-    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, small ? l.gamefontsmall : l.gamefont,
+void printcentred(displayobjects::Print& p, double x, double y, const std::string& text) {
+    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().headerfont,
                     lumenkit::Text::CENTER);
 }
+
+// A board of the page, made on its first show; centred on x.
+displayobjects::TitledPanel& board(std::shared_ptr<displayobjects::TitledPanel>& held, double x,
+                                   double y, double width, double height,
+                                   const std::string& title) {
+    if (!held) held = std::make_shared<displayobjects::TitledPanel>();
+    held->draw(x - width / 2, y, width, height, title);
+    return *held;
+}
+
+// The set-up page's two boards, each centred under its fighter, and the buttons' row below.
+constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET = 540;
+// A chosen fighter's name under the board's title, above the figure.
+constexpr double NAMETOP = SIDETOP + 190;
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
 bool& leftframe() { return Editormode::state().leftframe; }
@@ -103,6 +116,8 @@ void Editormode::clearalltempdisplayobjects() {
     }
     for (auto& b : s.button) b->remove();
     for (auto& p : s.textfield) p->remove();
+    for (auto* b : {&s.welcome, &s.playerboard, &s.enemyboard})
+        if (*b) (*b)->remove();
 }
 
 void Editormode::changecurrentscene(const std::string& page) {
@@ -174,17 +189,28 @@ void Editormode::backtotitle() {
     FadeControl::fadein();
 }
 
+// The warning on a board in the middle of the stage, its first line the board's title, the
+// rest in the readable face; the checkbox and "Start" below them.
 void Editormode::introscreen() {
     auto& s = state();
-    const double wm = StageSize::current().widthmid;
-    const auto n = static_cast<double>(s.intromessage.size());
-    for (std::size_t i = 0; i < s.intromessage.size(); ++i)
-        printcentred(*s.textfield[i], wm, 720 + 96.0 * i, s.intromessage[i]);
-    const double y = 720 + 96 * (n + 1);
-    Gui::moveto(wm - bw() / 2, y);
+    const auto& stage = StageSize::current();
+    const auto& fonts = MyLocale::state();
+    if (!s.welcome) s.welcome = std::make_shared<displayobjects::TitledPanel>();
+    auto& board = *s.welcome;
+    const double width = 2100, height = 960;
+    board.draw(stage.widthmid - width / 2, 480, width, height,
+               s.intromessage.empty() ? "" : s.intromessage.front());
+    double y = board.top() + 60;
+    for (std::size_t i = 1; i < s.intromessage.size(); ++i) {
+        if (s.intromessage[i].empty()) continue;
+        s.textfield[i]->drawtranslate(board.centre(), y, s.intromessage[i], 0xFFFFFF, 1.0,
+                                      fonts.readablefont, lumenkit::Text::CENTER);
+        y += 84;
+    }
+    Gui::moveto(board.centre() - bw() / 2, y + 90);
     s.accepteditorwarning =
-        Art::getgui().radio("I understand!", s.accepteditorwarning, MyLocale::state().gamefont);
-    Gui::moveto(wm - bw() / 2, y + 288);
+        Art::getgui().radio("I understand!", s.accepteditorwarning, fonts.readablefont);
+    Gui::moveto(board.centre() - bw() / 2, board.bottom() - ExtendedGui::state().buttonheight);
     if (!s.accepteditorwarning) {
         Art::getbutton("iunderstand").unavailableshow("Start");
         Art::getbutton("iunderstand").draw();
@@ -199,13 +225,15 @@ void Editormode::combatscreen() {
     enemyside();
     if (leftframe()) return;
     auto& s = state();
-    const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
+    const double wm = StageSize::current().widthmid;
+    const double row = SIDETOP + SIDEHEIGHT + 100;
+    // "Fight!" once both are chosen, left of "Mods" in one row.
     if (player() && monster()) {
-        Gui::moveto(wm - bw() / 2, hm + 720);
+        Gui::moveto(wm - bw() - 30, row);
         if (s.button[3]->showanddraw("Fight!"))
             FadeControl::fadeout(FadeControl::completion(startfight));
     }
-    Gui::moveto(wm - bw() / 2, hm + 900);
+    Gui::moveto(wm + 30, row);
     if (s.button[4]->showanddraw("Mods", REDBUTTON)) {
         FadeControl::fadeout(FadeControl::completion([] {
             if (const dyn::Class* modmode = SceneSwitch::find("states.Modmode"))
@@ -218,36 +246,40 @@ void Editormode::combatscreen() {
 void Editormode::playerside() {
     auto& s = state();
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
+    board(s.playerboard, wm - SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Player");
     if (const auto p = player()) {
         if (!p->graphic) Art::changeplayer(*p);
         elements::FighterView::show(*p, 0, wm - 880, 420);
-        printcentred(*s.textfield[0], wm - 540, 1080, p->name);
+        printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, p->name);
     } else {
-        printcentred(*s.textfield[0], wm - 540, 1080, "player");
+        printcentred(*s.textfield[0], wm - SIDEOFFSET, 1080, "No player chosen");
     }
-    Gui::moveto(wm - 540 - bw() / 2, hm + 150);
+    Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + 150);
     if (s.button[1]->showanddraw("Change")) changecurrentscene("playerselect");
 }
 
 void Editormode::enemyside() {
     auto& s = state();
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
+    board(s.enemyboard, wm + SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Enemy");
     if (const auto m = monster()) {
         if (!m->graphic) Art::changemonster(*m);
-        elements::FighterView::show(*m, 0, wm - 400, 340);
+        elements::FighterView::show(*m, 0, wm + 20, 730);
         m->update();
         const std::string name = MyLocale::translate(m->name);
-        s.textfield[1]->drawno_translate(wm + 540, 1080,
+        s.textfield[1]->drawno_translate(wm + SIDEOFFSET, NAMETOP,
                                          Game::hassuper(m->name) ? "Super " + name : name, 0xFFFFFF,
-                                         1.0, MyLocale::state().gamefont, lumenkit::Text::CENTER);
+                                         1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     } else {
-        printcentred(*s.textfield[1], wm + 540, 1080, "enemy");
+        printcentred(*s.textfield[1], wm + SIDEOFFSET, 1080, "No enemy chosen");
     }
+    // The dice at the board's top right, its word under it.
+    const double icon = wm + SIDEOFFSET + bw() / 2;
     auto& random = Art::getdrawimage("randomenemy");
-    if (random.button(wm + 540 + bw() / 2, hm - 630, "ui/random")) randomenemy();
-    s.textfield[2]->drawtranslate(wm + 540 + bw() / 2 + 240, hm - 560, "Random", 0xFFFFFF, 1.0,
-                                  MyLocale::state().gamefont, lumenkit::Text::LEFT);
-    Gui::moveto(wm + 540 - bw() / 2, hm + 150);
+    if (random.button(icon, hm - 630, "ui/random")) randomenemy();
+    s.textfield[2]->drawtranslate(icon + 105, hm - 440, "Random", 0xFFFFFF, 1.0,
+                                  MyLocale::state().readablefont, lumenkit::Text::CENTER);
+    Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + 150);
     if (s.button[2]->showanddraw("Change")) changecurrentscene("enemyselect");
 }
 

@@ -18,6 +18,7 @@ class Button;
 class DrawImage;
 class LumenkitSprite;
 class Print;
+class TitledPanel;
 } // namespace displayobjects
 namespace elements {
 class Equipment;
@@ -56,6 +57,10 @@ public:
         std::vector<std::shared_ptr<displayobjects::Print>> textfield;
         std::shared_ptr<displayobjects::LumenkitSprite> background;
         std::shared_ptr<displayobjects::LumenkitSprite> spellbacking;
+        // The board the welcome page stands on.
+        std::shared_ptr<displayobjects::TitledPanel> welcome;
+        // The set-up page's boards behind the player and the enemy.
+        std::shared_ptr<displayobjects::TitledPanel> playerboard, enemyboard;
         // The item and spell pages: the category shown ("All", "Weapons", "Shields",
         // "Magic", "Items", "Spells" or none), each category's catalogue once made, the first
         // row shown, and the chosen entry with its card (and, the build switch on, its three

@@ -122,7 +122,8 @@ bool upgradetick(const char* label) {
     auto& s = Editormode::state();
     Gui::moveto(StageSize::current().width - 540, 480);
     const bool was = s.selectedupgraded;
-    s.selectedupgraded = Art::getgui("editorupgraded").radio(label, s.selectedupgraded);
+    s.selectedupgraded = Art::getgui("editorupgraded")
+                             .radio(label, s.selectedupgraded, MyLocale::state().legiblefont);
     return s.selectedupgraded != was;
 }
 
@@ -186,9 +187,9 @@ void Editormode::cataloguelist(const std::vector<std::string>& list, bool withsp
             chooseentry(list[i], withspell);
         const bool lit = hovered || list[i] == s.selectedequipment;
         Art::gettextfield("editorrow" + std::to_string(r))
-            .drawno_translate(12, y - 24,
+            .drawno_translate(48, y - 24,
                               std::to_string(i + 1) + ": " + MyLocale::translate(list[i]),
-                              lit ? 0xFFFFFF : 0xBBBBBB, 1.0, MyLocale::state().gamefontsmall,
+                              lit ? 0xFFFFFF : 0xBBBBBB, 1.0, MyLocale::state().legiblefont,
                               lumenkit::Text::LEFT);
     }
 }
@@ -239,7 +240,8 @@ void Editormode::learnspellscreen() {
         s.equipmentselectionstate = "Spells";
     const bool current = s.equipmentselectionstate == "Spells";
     // A sorted copy: the game's own list keeps its order, so seeded runs repeat.
-    if (current && !s.equip_spells1) s.equip_spells1 = EquipmentCatalogue::sortednames(Gamedata::state().spelllist);
+    if (current && !s.equip_spells1)
+        s.equip_spells1 = EquipmentCatalogue::sortednames(Gamedata::state().spelllist);
     if (current) cataloguelist(*s.equip_spells1, true);
     if (s.selectedequip && selectbutton()) {
         PickupEquipment::openfromeditor(s.selectedequipment);

@@ -36,9 +36,10 @@ namespace {
 
 constexpr int BLUE = 8, GREY = 0;
 
+// The pages' small lines, in the face read at 720p.
 void printsmall(displayobjects::Print& p, double x, double y, const std::string& text,
                 int align = lumenkit::Text::LEFT) {
-    p.drawno_translate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().gamefontsmall, align);
+    p.drawno_translate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().legiblefont, align);
 }
 
 std::string lowered(std::string text) {
@@ -85,13 +86,15 @@ void Editormode::enemyselectscreen() {
     }
     Gui::moveto(StageSize::current().widthmid, 60);
     s.supermode = Art::getgui().radio("super enemies? (where available)", s.supermode,
-                                      MyLocale::state().gamefontsmall);
+                                      MyLocale::state().legiblefont);
     const auto& names = s.levelenemies.at(static_cast<std::size_t>(s.enemylevel));
     for (std::size_t k = 0; k < names.size(); ++k) {
-        const double x = 60 + 480.0 * (k % 8), y = 780 + 420.0 * (k / 8);
+        // In from the window's edges, where a long name still fits.
+        const double x = 120 + 480.0 * (k % 8), y = 780 + 420.0 * (k / 8);
         if (getanimatedoverworld(x, y, names[k], 0, true)) chooseenemy(names[k]);
+        // Under the figure, clear of it.
         printsmall(Art::gettextfield(std::to_string(s.enemylevel) + "_" + names[k]), x + 130,
-                   y + 70, MyLocale::translate(names[k]), lumenkit::Text::CENTER);
+                   y + 250, MyLocale::translate(names[k]), lumenkit::Text::CENTER);
     }
     backbutton("combat");
 }
@@ -161,7 +164,8 @@ void Editormode::playerselectscreen() {
         Gui::moveto(x, 240);
         const double y = 600 - lumenkit::Gfx::imageheight(image);
         if (Art::getdrawimage(name + "_select").button(x, y, image)) choosecharacter(name);
-        printsmall(*s.textfield[i], x + 210, 240 - 70, MyLocale::translate(name),
+        // Under the figure, off the lamps' row.
+        printsmall(*s.textfield[i], x + 210, 620, MyLocale::translate(name),
                    lumenkit::Text::CENTER);
     }
     printsmall(*s.textfield[6], 900, 60,

@@ -36,7 +36,7 @@ constexpr double LINE = 72;
 void line(const std::string& id, double x, double y, const std::string& text, bool small = true) {
     const auto& l = MyLocale::state();
     Art::gettextfield(id).drawno_translate(
-        x, y, text, 0xFFFFFF, 1.0, small ? l.gamefontsmall : l.gamefont, lumenkit::Text::LEFT);
+        x, y, text, 0xFFFFFF, 1.0, small ? l.legiblefont : l.readablefont, lumenkit::Text::LEFT);
 }
 
 // A heading and one "  - name" line per card under it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
@@ -9,6 +10,7 @@
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/ScrollField.h"
 #include "displayobjects/widgets/ScrollFieldControl.h"
+#include "displayobjects/widgets/TitledPanel.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "game/art/Art.h"
 #include "game/art/GfxHack.h"
@@ -29,6 +31,7 @@
 #include "modkit/ModMetadata.h"
 #include "states/frontend/ModalPopup.h"
 #include "states/options/RMModMetaData.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "states/frontend/Title.h"
 #include "game/state/StageSize.h"
@@ -41,12 +44,11 @@ constexpr int BLUE = 8, GREEN = 3, REDBUTTON = 2, GREY = 0;
 // Buttons of the pool by job.
 enum ButtonJob { BACK, NEWMOD, MODPATH, LOAD, UNLOAD, MOVEUP, MOVEDOWN, CREATE, NEWBACK, SPARE };
 
-// The detail panel's left and top edges; the mod's title stands inside it, where it stood
-// across the panel's top edge.
-constexpr double PANELLEFT = 1932, PANELTOP = 400, TITLETOP = 420;
-// A print keeps the alignment it was made with: the centred heading has one no other page
-// takes for its left-aligned lines.
-constexpr std::size_t HEADINGPRINT = 11;
+// The detail board's lines, in the readable face, a line apart.
+constexpr double LINESTEP = 60;
+// The characters of a problem's line the detail board holds in the readable face.
+constexpr std::size_t BOARDPROBLEMWIDTH = 52;
+constexpr int GREYTEXT = 0xC8C0D8, YELLOWTEXT = 0xFFD060;
 
 const auto& gui() { return ExtendedGui::state(); }
 double W() { return StageSize::current().width; }
@@ -61,7 +63,7 @@ std::vector<std::shared_ptr<T>> pool(std::size_t n) {
 std::shared_ptr<displayobjects::ScrollFieldControl> scrollcontrol() {
     auto c = std::make_shared<displayobjects::ScrollFieldControl>();
     c->scrollbar = 0;
-    c->maxitems = 23;
+    c->framed = true;
     return c;
 }
 
@@ -72,12 +74,6 @@ bool showbutton(ButtonJob job, double x, double y, const std::string& label, int
     const bool clicked = b.show(label, col);
     b.draw();
     return clicked && b.active;
-}
-
-void print(std::size_t index, double x, double y, const std::string& text,
-           const std::shared_ptr<LocaleFont>& font = nullptr, int align = lumenkit::Text::LEFT) {
-    Modmode::state().textfield[index]->drawno_translate(
-        x, y, text, 0xFFFFFF, 1.0, font ? font : MyLocale::state().legiblefont, align);
 }
 
 std::string joined(const std::vector<std::string>& ids) {
@@ -96,8 +92,7 @@ void Modmode::screeninit() {
     s.textfield = pool<displayobjects::Print>(30);
     s.modpacktext = pool<displayobjects::Print>(50);
     s.button = pool<displayobjects::Button>(10);
-    const auto& header = MyLocale::state().headerfontsmall;
-    s.captionfont = header ? header->atleast(MyLocale::LEGIBLESIZE) : nullptr;
+    s.boards = pool<displayobjects::TitledPanel>(BOARDS);
     s.modscroll = scrollcontrol();
     s.loadscroll = scrollcontrol();
     s.loadlist.clear();
@@ -134,6 +129,7 @@ void Modmode::clearpage() {
     for (auto* pool : {&s.textfield, &s.modpacktext})
         for (auto& p : *pool) p->remove();
     for (auto& b : s.button) b->remove();
+    for (auto& b : s.boards) b->remove();
     if (s.icon) s.icon->remove();
     // The inputs, radios and list rows live in the art's pools.
     Art::clearupdisplayobjects();
@@ -143,12 +139,23 @@ void Modmode::clearpage() {
 
 void Modmode::updateBrowse() {
     auto& s = state();
-    topbuttons();
-    const double top = gui().buttonheight + 70;
-    lists(top);
     if (s.loadlist.empty() && !unlisted(s.selectedmod)) s.selectedmod.clear();
-    detailpanel(top);
-    if (!s.selectedmod.empty()) inspectMod(s.selectedmod);
+    lists();
+    detailpanel();
+    topbuttons();
+}
+
+displayobjects::TitledPanel& Modmode::board(Board which, const std::string& title,
+                                            const std::string& subtitle) {
+    const double height = StageSize::current().height - BOARDTOP - 120;
+    const double column = LISTWIDTH + BOARDGAP;
+    const double x =
+        which == FORMBOARD ? BOARDMARGIN : BOARDMARGIN + column * static_cast<int>(which);
+    const double width =
+        which == DETAILBOARD || which == FORMBOARD ? W() - BOARDMARGIN - x : LISTWIDTH;
+    auto& panel = *state().boards[which];
+    panel.draw(x, BOARDTOP, width, height, title, subtitle);
+    return panel;
 }
 
 void Modmode::topbuttons() {
@@ -171,11 +178,12 @@ void Modmode::topbuttons() {
         displayobjects::TooltipManager::removetooltip(UNLOADTIP);
         return;
     }
-    // Below "Move Up" in the detail panel: the top row has no room beside "Mod path" for a
-    // fifth button as wide as the game's.
-    const double y = 1760 + gui().buttonheight;
-    unloadtooltip(W() - 1.25 * bw, y);
-    if (showbutton(UNLOAD, W() - 1.25 * bw, y, "Unload All", REDBUTTON)) unloadMods();
+    // At the foot of the load list it empties: the top row has no room beside "Mod path"
+    // for a fifth button as wide as the game's.
+    const auto& load = *s.boards[LOADBOARD];
+    const double x = load.centre() - bw / 2, y = load.bottom() - gui().buttonheight;
+    unloadtooltip(x, y);
+    if (showbutton(UNLOAD, x, y, "Unload All", REDBUTTON)) unloadMods();
 }
 
 // "Unload All" takes a click only while the load list holds a mod, as the other restart
@@ -193,28 +201,49 @@ void Modmode::unloadtooltip(double x, double y) {
     Tips::updatehotspot(UNLOADTIP, x, y, gui().buttonwidth, gui().buttonheight);
 }
 
-void Modmode::lists(double top) {
+void Modmode::lists() {
     auto& s = state();
-    // The captions in capitals as the caption face writes them, in a face read at 720p.
-    const auto& caption = s.captionfont;
-    // The headers stand over their lists' rows, from the same left edge.
-    const double inset = displayobjects::ScrollField::TEXTINSET;
-    print(0, inset, top - 20, MyLocale::translate("Installed Mods"));
-    print(1, inset, top + 70, MyLocale::uppercase(MyLocale::translate("Click to add/remove")),
-          caption);
-    displayobjects::ScrollField::update(*s.modscroll, "installed", 0, 400, 960);
+    const double foot = Mods::state().active.empty() ? 0 : gui().buttonheight + 40;
+    listboard(INSTALLEDBOARD, *s.modscroll, "installed", "Installed Mods", "Click to add/remove",
+              0);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
-    print(2, 966 + inset, top - 20, MyLocale::translate("Mods to load"));
-    print(3, 966 + inset, top + 70, MyLocale::uppercase(MyLocale::translate("Click to inspect")),
-          caption);
-    displayobjects::ScrollField::update(*s.loadscroll, "toload", 966, 400, 960);
+    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect", foot);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;
         s.loadscroll->selected.reset();
     }
+    emptynotices();
+}
+
+// A list on its board, its rows from the header down to the reserved foot; the mod shown
+// lit, the ones to load tinted in the installed list.
+void Modmode::listboard(Board which, displayobjects::ScrollFieldControl& control,
+                        const std::string& id, const std::string& title,
+                        const std::string& subtitle, double reserved) {
+    using displayobjects::ScrollField;
+    auto& panel = board(which, title, subtitle);
+    const double height = panel.bottom() - reserved - panel.top();
+    control.maxitems = ScrollField::rowsfitting(control, height);
+    control.chosen = state().selectedmod;
+    if (which == INSTALLEDBOARD) control.marked = state().loadlist;
+    // The rows' bands reach half the padding past the content's edges.
+    const double inset = displayobjects::TitledPanel::PADDING / 2;
+    ScrollField::update(control, id, panel.left() - inset, panel.top(), panel.width() + 2 * inset,
+                        height);
+}
+
+// What an empty list says in its place.
+void Modmode::emptynotices() {
+    const auto& s = state();
+    if (s.modlist.empty())
+        s.boards[INSTALLEDBOARD]->notice(
+            {"No mods installed", "New Mod makes one. Mod path picks the folder."});
+    if (s.loadlist.empty())
+        s.boards[LOADBOARD]->notice(
+            {"No mods to load yet", "Click a mod on the left to add it here."});
 }
 
 void Modmode::toggleload(const std::string& id) {
@@ -236,14 +265,13 @@ bool Modmode::addable(const std::string& id) {
     return !id.empty() && id.find(',') == std::string::npos && id.find("mod=") == std::string::npos;
 }
 
-void Modmode::detailpanel(double top) {
-    const double H = StageSize::current().height;
-    // To the screen's bottom edge from 400 down, not past it.
-    Art::getfillrect("currmod").show(PANELLEFT, PANELTOP, W() - PANELLEFT, H - PANELTOP, 0x000000,
-                                     0.5);
-    // Over the middle of the panel it heads: it started there, and a long title ran past it.
-    print(HEADINGPRINT, (PANELLEFT + W()) / 2, top + 20, MyLocale::translate("Selected Mod"),
-          nullptr, lumenkit::Text::CENTER);
+void Modmode::detailpanel() {
+    auto& panel = board(DETAILBOARD, "Selected Mod");
+    const auto& s = state();
+    if (s.selectedmod.empty())
+        panel.notice({"No mod selected", "Click a mod in a list to see it here."});
+    else
+        inspectMod(s.selectedmod);
 }
 
 const modkit::ModMetadata* Modmode::getMod(const std::string& id) {
@@ -296,8 +324,9 @@ std::vector<std::string> Modmode::wrapped(const std::string& text, std::size_t w
     while (at < text.size()) {
         std::size_t end = text.find_first_of(" \n", at);
         if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(at, end - at);
-        for (; word.size() > width; word.erase(0, width)) out.push_back(word.substr(0, width));
+        // A word longer than a line is cut into lines of its own.
+        for (; end - at > width; at += width) out.push_back(text.substr(at, width));
+        const std::string word = text.substr(at, end - at);
         if (!out.back().empty() && out.back().size() + 1 + word.size() > width) out.emplace_back();
         if (!out.back().empty()) out.back() += ' ';
         out.back() += word;
@@ -310,49 +339,77 @@ std::vector<std::string> Modmode::wrapped(const std::string& text, std::size_t w
 
 void Modmode::inspectMod(const std::string& id) {
     auto& s = state();
+    const auto& panel = *s.boards[DETAILBOARD];
+    const auto& fonts = MyLocale::state();
     const modkit::ModMetadata* meta = getMod(id);
     if (meta == nullptr) {
         if (!unlisted(id)) return;
-        print(5, 1942, TITLETOP, id + " " + MyLocale::translate("(cannot be loaded)"));
-        showproblems(id, 0, 530);
+        s.textfield[5]->drawno_translate(panel.left(), panel.top(),
+                                         displayobjects::ScrollField::typed(id) + " " +
+                                             MyLocale::translate("(cannot be loaded)"),
+                                         WHITE, 1.0, fonts.headerfont, lumenkit::Text::LEFT);
+        showproblems(id, 0, panel.top() + 100);
         return;
     }
-    showicon(*meta);
-    print(5, 1942, TITLETOP, meta->title);
-    print(6, 1937, 530, meta->description);
+    // The icon at the board's top right; the title and the description beside it.
+    const double icon = showicon(*meta);
+    const double beside = panel.width() - (icon > 0 ? icon + 40 : 0);
+    s.textfield[5]->drawno_translate(panel.left(), panel.top(),
+                                     displayobjects::ScrollField::typed(meta->title), WHITE, 1.0,
+                                     fonts.headerfont, lumenkit::Text::LEFT);
+    const auto described = meta->description.empty()
+                               ? std::vector<std::string>{}
+                               : LineFit::wrapped({meta->description}, beside, fonts.readablefont);
+    auto [next, y] = detaillines(described, 0, panel.top() + 90, WHITE);
     // The mod's own words stay as its author wrote them; the labels are the game's.
     const auto field = [](const char* label, const std::string& value) {
         return MyLocale::translate(label) + " " + value;
     };
-    print(7, 1937, 610, field("Author:", meta->author));
-    print(8, 1937, 690, field("Version:", meta->modVersion.toString()));
-    print(9, 1937, 770, field("License:", meta->license));
-    print(10, 1937, 850, field("For Mod API version:", meta->apiVersion.toString()));
-    const auto lines = packlines(*meta);
-    for (std::size_t j = 0; j < lines.size(); ++j)
-        s.modpacktext[j]->drawno_translate(1937, j == 0 ? 920 : 980 + 70.0 * (j - 1), lines[j],
-                                           0xFFFFFF, 1.0, MyLocale::state().legiblefont,
-                                           lumenkit::Text::LEFT);
-    showproblems(id, lines.size(), lines.empty() ? 920 : 980 + 70.0 * lines.size());
+    std::tie(next, y) =
+        detaillines({field("Author:", meta->author), field("Version:", meta->modVersion.toString()),
+                     field("License:", meta->license),
+                     field("For Mod API version:", meta->apiVersion.toString())},
+                    next, std::max(y + 30, panel.top() + 90), GREYTEXT);
+    std::tie(next, y) = detaillines(packlines(*meta), next, y + 30, WHITE);
+    showproblems(id, next, y + 30);
     if (s.icon && s.currenticonname == "_modkit_icon_" + id) s.icon->draw();
     movebuttons(id);
 }
 
-// The mod's errors and warnings of this start, below what the panel shows already, in the
-// game's face read at 720p, from the free print of the pool.
-void Modmode::showproblems(const std::string& id, std::size_t firstprint, double y) {
+std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::string>& lines,
+                                                    std::size_t first, double y, int colour) {
     auto& s = state();
-    const auto lines = problemlines(id);
-    if (lines.empty()) return;
-    std::vector<std::string> shown{"Problems of this start (also in rollmire.log):"};
-    shown.insert(shown.end(), lines.begin(), lines.end());
-    for (std::size_t j = 0; j < shown.size() && firstprint + j < s.modpacktext.size(); ++j)
-        s.modpacktext[firstprint + j]->drawno_translate(
-            1937, y + 64.0 * j, shown[j], j == 0 ? WHITE : 0xFFD060, 1.0,
-            MyLocale::state().gamefont, lumenkit::Text::LEFT);
+    const auto& panel = *s.boards[DETAILBOARD];
+    const auto& font = MyLocale::state().readablefont;
+    const double last = panel.bottom() - gui().buttonheight - 40 - LINESTEP;
+    for (const auto& line : lines) {
+        if (first >= s.modpacktext.size() || y > last) break;
+        s.modpacktext[first++]->drawno_translate(panel.left(), y,
+                                                 displayobjects::ScrollField::typed(line), colour,
+                                                 1.0, font, lumenkit::Text::LEFT);
+        y += LINESTEP;
+    }
+    return {first, y};
 }
 
-void Modmode::showicon(const modkit::ModMetadata& meta) {
+// The mod's errors and warnings of this start, below what the board shows already, fitted
+// to its width.
+std::pair<std::size_t, double> Modmode::showproblems(const std::string& id, std::size_t firstprint,
+                                                     double y) {
+    const auto lines = problemlines(id);
+    if (lines.empty()) return {firstprint, y};
+    const auto& panel = *state().boards[DETAILBOARD];
+    const auto heading =
+        detaillines({"Problems of this start (also in rollmire.log):"}, firstprint, y, WHITE);
+    // A path has no space to break at: cut at a length the board holds first.
+    std::vector<std::string> cut;
+    for (const auto& line : lines)
+        for (auto& part : wrapped(line, BOARDPROBLEMWIDTH)) cut.push_back(std::move(part));
+    return detaillines(LineFit::wrapped(cut, panel.width(), MyLocale::state().readablefont),
+                       heading.first, heading.second, YELLOWTEXT);
+}
+
+double Modmode::showicon(const modkit::ModMetadata& meta) {
     auto& s = state();
     const std::string name = "_modkit_icon_" + meta.id;
     // Decoding is the costly part: once per mod, and a bad icon is told once.
@@ -366,11 +423,13 @@ void Modmode::showicon(const modkit::ModMetadata& meta) {
         else
             GfxHack::loadbitmap(name, &bitmap);
     }
-    if (!GfxHack::loadbitmap(name, nullptr)) return;
+    if (!GfxHack::loadbitmap(name, nullptr)) return 0;
     changeIcon(name);
-    // At the panel's right edge, clear of the title and the lines below it.
-    s.icon->x = W() - 60 - lumenkit::Gfx::imagewidth(name) * Screen::state().assetscale;
-    s.icon->y = 520;
+    const auto& panel = *s.boards[DETAILBOARD];
+    const double width = lumenkit::Gfx::imagewidth(name) * Screen::state().assetscale;
+    s.icon->x = panel.left() + panel.width() - width;
+    s.icon->y = panel.top();
+    return width;
 }
 
 void Modmode::changeIcon(const std::string& name) {
@@ -397,8 +456,12 @@ void Modmode::movebuttons(const std::string& id) {
     const bool down = at != s.loadlist.end() && p + 1 != static_cast<long>(s.loadlist.size());
     s.button[MOVEUP]->active = up;
     s.button[MOVEDOWN]->active = down;
-    if (showbutton(MOVEUP, W() - 1.25 * bw, 1700, "Move Up", up ? GREEN : GREY)) movemod(id, -1);
-    if (showbutton(MOVEDOWN, W() - 3 * bw, 1700, "Move Down", down ? GREEN : GREY)) movemod(id, 1);
+    // Side by side at the board's foot, the way up first.
+    const auto& panel = *s.boards[DETAILBOARD];
+    const double y = panel.bottom() - gui().buttonheight;
+    if (showbutton(MOVEUP, panel.left(), y, "Move Up", up ? GREEN : GREY)) movemod(id, -1);
+    if (showbutton(MOVEDOWN, panel.left() + bw + BOARDGAP, y, "Move Down", down ? GREEN : GREY))
+        movemod(id, 1);
 }
 
 void Modmode::movemod(const std::string& id, int step) {
@@ -487,6 +550,7 @@ void Modmode::decompose() {
     auto& s = state();
     Art::clearupdisplayobjects();
     for (auto& b : s.button) b->remove();
+    for (auto& b : s.boards) b->remove();
     for (auto* list : {&s.textfield, &s.modpacktext})
         for (auto& p : *list) p->remove();
     displayobjects::TooltipManager::dispose();

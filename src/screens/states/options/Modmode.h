@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "states/frontend/GameScreen.h"
@@ -19,6 +20,7 @@ class Button;
 class LumenkitSprite;
 class Print;
 class ScrollFieldControl;
+class TitledPanel;
 } // namespace displayobjects
 namespace modkit {
 class ModMetadata;
@@ -37,6 +39,10 @@ public:
     static constexpr std::size_t PACKLINES = 49;
     static constexpr std::size_t IDLENGTH = 30;
     static constexpr int WHITE = 0xFFFFFF, RED = 0xFF0000;
+    // The boards across the stage under the buttons' row: the two lists and the mod shown;
+    // the New Mod and the mods-folder pages hold their form on one board as wide as all.
+    enum Board { INSTALLEDBOARD, LOADBOARD, DETAILBOARD, FORMBOARD, BOARDS };
+    static constexpr double BOARDTOP = 300, BOARDMARGIN = 90, LISTWIDTH = 1020, BOARDGAP = 60;
 
     // Installing a downloaded mod over the local one: the download's record, where the
     // store put it, and the mod's folder in the mods folder.
@@ -55,8 +61,8 @@ public:
         std::vector<std::shared_ptr<displayobjects::Print>> textfield;
         std::vector<std::shared_ptr<displayobjects::Print>> modpacktext;
         std::shared_ptr<displayobjects::ScrollFieldControl> modscroll, loadscroll;
-        // The lists' captions: the small header face, grown to be read at 720p.
-        std::shared_ptr<LocaleFont> captionfont;
+        // The boards the page's parts stand on, by Board.
+        std::vector<std::shared_ptr<displayobjects::TitledPanel>> boards;
         std::vector<std::string> modlist;
         std::vector<std::string> loadlist;
         std::string selectedmod;
@@ -121,6 +127,9 @@ public:
     static void onCloseModal(const std::function<void(const std::string&)>& callback,
                              const std::string& value);
     static void activateButtons(bool on);
+    // The board drawn where its page has it, titled; the form board over the whole width.
+    static displayobjects::TitledPanel& board(Board which, const std::string& title,
+                                              const std::string& subtitle = "");
 
     // A click on an installed mod: added to the end of the load list, or taken off it.
     static void toggleload(const std::string& id);
@@ -190,10 +199,20 @@ public:
 private:
     static void topbuttons();
     static void unloadtooltip(double x, double y);
-    static void lists(double top);
-    static void detailpanel(double top);
-    static void showicon(const modkit::ModMetadata& meta);
-    static void showproblems(const std::string& id, std::size_t firstprint, double y);
+    static void lists();
+    static void listboard(Board which, displayobjects::ScrollFieldControl& control,
+                          const std::string& id, const std::string& title,
+                          const std::string& subtitle, double reserved);
+    static void emptynotices();
+    static void detailpanel();
+    // The icon's width on the board, 0 without one.
+    static double showicon(const modkit::ModMetadata& meta);
+    // Lines of the detail board from the pool's print first on, below y and above the
+    // board's buttons; the next print and y.
+    static std::pair<std::size_t, double> detaillines(const std::vector<std::string>& lines,
+                                                      std::size_t first, double y, int colour);
+    static std::pair<std::size_t, double> showproblems(const std::string& id,
+                                                       std::size_t firstprint, double y);
     static void movebuttons(const std::string& id);
     static std::string drawInputText(const std::string& label, const std::string& text, double x,
                                      double y, int index, double width = 4);

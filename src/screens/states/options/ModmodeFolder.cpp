@@ -6,6 +6,7 @@
 
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TitledPanel.h"
 #include "game/data/Mods.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/Savedata.h"
@@ -36,9 +37,9 @@ std::string cleanedpath(std::string text) {
     return text;
 }
 
-void line(std::size_t index, double y, const std::string& text, int colour) {
+void line(std::size_t index, double x, double y, const std::string& text, int colour) {
     Modmode::state().textfield[index]->drawno_translate(
-        10, y, text, colour, 1.0, MyLocale::state().gamefont, lumenkit::Text::LEFT);
+        x, y, text, colour, 1.0, MyLocale::state().legiblefont, lumenkit::Text::LEFT);
 }
 
 } // namespace
@@ -55,25 +56,27 @@ void Modmode::updateModpath() {
     const double bw = ExtendedGui::state().buttonwidth, bh = ExtendedGui::state().buttonheight;
     Gui::moveto(0.25 * bw, 60);
     if (s.button[BACKBUTTON]->showanddraw("Back", BLUE)) s.currentscreen = "browse";
+    const auto& form = board(FORMBOARD, "Mod path");
+    const double left = form.left(), top = form.top() - 20;
     const std::string typed =
-        drawInputText("Mods folder (type or paste it)", s.pathText, 10, bh + 250, 0, 6);
+        drawInputText("Mods folder (type or paste it)", s.pathText, left, top, 0, 6);
     if (typed != s.pathText) {
         s.pathText = typed;
         s.pathCheck.clear();
     }
-    const double below = bh + 250 + 2 * bh;
-    Gui::moveto(10, below);
+    const double below = top + 2 * bh;
+    Gui::moveto(left, below);
     if (s.button[USEBUTTON]->showanddraw("Use Folder", GREEN)) useModPath(s.pathText);
-    Gui::moveto(10 + 1.6 * bw, below);
+    Gui::moveto(left + bw + 60, below);
     if (s.button[BROWSEBUTTON]->showanddraw("Browse...", BLUE)) {
         std::error_code error;
         std::filesystem::create_directories(Mods::getModRoot(), error);
         kit::sys::FolderPicker::open("Select Mods Directory");
     }
     const double notes = below + 1.5 * bh;
-    if (!s.pathCheck.empty()) line(1, notes, s.pathCheck, RED);
+    if (!s.pathCheck.empty()) line(1, left, notes, s.pathCheck, RED);
     if (kit::sys::FolderPicker::missing())
-        line(2, notes + 0.7 * bh,
+        line(2, left, notes + 0.7 * bh,
              "No folder dialog here (it needs zenity): type or paste the folder above, then "
              "\"Use Folder\".",
              WHITE);

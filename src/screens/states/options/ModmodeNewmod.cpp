@@ -9,6 +9,7 @@
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/GuiComponent.h"
 #include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TitledPanel.h"
 #include "game/art/Art.h"
 #include "game/data/Mods.h"
 #include "game/locale/MyLocale.h"
@@ -35,8 +36,6 @@ constexpr const char* OVERVIEW =
     "Code and script files (*.rmscript/*.hs) are licensed by CODE_LICENSE.TXT\r\n"
     "All other files are licensed by ASSET_LICENSE.TXT";
 constexpr const char* EXISTS = "a mod with that id already exists!";
-// The form's left edge and the top of the panel under it.
-constexpr double FORMLEFT = 60, FORMTOP = 400;
 
 void replaceall(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -156,44 +155,42 @@ std::string Modmode::drawInputText(const std::string& label, const std::string& 
 void Modmode::updateNewmod() {
     auto& s = state();
     const double bw = ExtendedGui::state().buttonwidth, bh = ExtendedGui::state().buttonheight;
-    // The form on the browse page's dark panel, in from the window's edge it stood against.
-    const auto& stage = StageSize::current();
-    Art::getfillrect("newmodpanel")
-        .show(0, FORMTOP, stage.width, stage.height - FORMTOP, lumenkit::Col::BLACK, 0.5);
     Gui::moveto(0.25 * bw, 60);
     if (s.button[8]->showanddraw("Back", 8)) s.currentscreen = "browse";
-    const std::string id = drawInputText("Mod ID (folder name)", s.newmodid, FORMLEFT, bh + 250, 0);
+    const auto& form = board(FORMBOARD, "New Mod");
+    // Each row a label over its box, a row and a half of a button apart.
+    const double left = form.left(), top = form.top() - 20, checks = left + 4 * bw + 40;
+    const auto row = [&](double n) { return top + 1.5 * bh * n; };
+    const std::string id = drawInputText("Mod ID (folder name)", s.newmodid, left, row(0), 0);
     if (id != s.newmodid) {
         checkmodid(id);
         // The characters an id cannot hold go as they are typed.
         if (s.newmodid != id && Gui::typing()) Gui::retype(s.newmodid);
     }
     // Beside the id input, where the player looks.
-    s.textfield[1]->drawtranslate(4 * bw + FORMLEFT + 20, bh + 250 + 0.75 * bh, s.modidCheck, RED,
-                                  1.0, MyLocale::state().legiblefont, lumenkit::Text::LEFT);
-    s.authorText = drawInputText("Author", s.authorText, FORMLEFT, 2.5 * bh + 250, 2);
-    s.titleText = drawInputText("Title", s.titleText, FORMLEFT, 4 * bh + 250, 3);
-    s.descriptionText =
-        drawInputText("Description", s.descriptionText, FORMLEFT, 5.5 * bh + 250, 4);
-    const std::string version =
-        drawInputText("Mod Version", s.versionText, FORMLEFT, 7 * bh + 250, 5);
+    s.textfield[1]->drawtranslate(checks, row(0) + 0.75 * bh + 24, s.modidCheck, RED, 1.0,
+                                  MyLocale::state().legiblefont, lumenkit::Text::LEFT);
+    s.authorText = drawInputText("Author", s.authorText, left, row(1), 2);
+    s.titleText = drawInputText("Title", s.titleText, left, row(2), 3);
+    s.descriptionText = drawInputText("Description", s.descriptionText, left, row(3), 4);
+    const std::string version = drawInputText("Mod Version", s.versionText, left, row(4), 5);
     if (version != s.versionText) checkversion(version);
     // The checks read in the player's language; a version parser's own words stay English.
-    s.textfield[6]->drawtranslate(4 * bw + FORMLEFT + 20, 7 * bh + 250 + 0.75 * bh, s.versionCheck,
-                                  s.versionColor, 1.0, MyLocale::state().legiblefont,
-                                  lumenkit::Text::LEFT);
-    Gui::moveto(FORMLEFT, 9.25 * bh + 250);
+    s.textfield[6]->drawtranslate(checks, row(4) + 0.75 * bh + 24, s.versionCheck, s.versionColor,
+                                  1.0, MyLocale::state().legiblefont, lumenkit::Text::LEFT);
+    Gui::moveto(left, row(5.4));
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense,
                                     MyLocale::state().legiblefont);
-    Gui::moveto(FORMLEFT, 10 * bh + 250);
+    Gui::moveto(left, row(5.4) + 0.6 * bh);
     s.checkedmitlicense = Art::getgui("mitlicense")
                               .radio("Include MIT License (for code/scripts)", s.checkedmitlicense,
                                      MyLocale::state().legiblefont);
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
     auto& create = *s.button[7];
     create.active = ready;
-    Gui::moveto(1.5 * bw, 60);
+    // At the form's foot on the right, where a form is sent.
+    Gui::moveto(form.left() + form.width() - bw - 30, form.bottom() - bh);
     if (create.showanddraw("Create!", ready ? 3 : 0) && ready) createMod(s.newmodid);
 }
 

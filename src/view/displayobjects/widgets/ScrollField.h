@@ -17,11 +17,24 @@ class ScrollField {
 public:
     static const dyn::Class& reflection();
     static constexpr double ROWHEIGHT = 72, HOVERWIDTH = 840;
+    // A framed list's rows.
+    static constexpr double FRAMEDROWHEIGHT = 96;
     // Where a row's text starts from the list's left edge.
     static constexpr double TEXTINSET = 40;
     // A height of 0 reaches the bottom of the screen.
     static void update(ScrollFieldControl& control, const std::string& id, double x = 0,
                        double y = 0, double width = 960, double height = 0);
+    // A text printed as it was typed: its underscores would print as spaces, and the rows
+    // name mods' folders.
+    static std::string typed(const std::string& text);
+    // The rows a list of that height shows.
+    static int rowsfitting(const ScrollFieldControl& control, double height);
+
+private:
+    static double scrolled(ScrollFieldControl& control, const std::string& id, double x, double y,
+                           double width, double height);
+    static void band(const ScrollFieldControl& control, const std::string& id, int row, double x,
+                     double y, double width, bool hovered, bool chosen);
 };
 
 } // namespace displayobjects

@@ -22,6 +22,12 @@ public:
     // Index of the first row shown (fractional while the bar is dragged).
     double scrollbar = 0;
     int maxitems = 0;
+    // Set by an owner that frames the list itself: no dark backing of its own, taller rows
+    // across the whole width in the readable face, the pointer's row and the chosen one lit
+    // by bands, the marked ones' texts tinted.
+    bool framed = false;
+    std::string chosen;
+    std::vector<std::string> marked;
 
     static const dyn::Class& reflection();
 };

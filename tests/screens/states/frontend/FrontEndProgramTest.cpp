@@ -163,7 +163,7 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     const std::string escape = "100 keydown Escape\n103 keyup Escape\n";
     // "Mods" top left, then the fifth installed mod, then "Load Mod(s)" top right.
     const std::string input = escape + "110 shot " + (root / "options.png").string() + "\n" +
-                              click(130, 363, 196) + click(210, 90, 724) + "230 shot " +
+                              click(130, 363, 196) + click(210, 300, 972) + "230 shot " +
                               (root / "manager.png").string() + "\n" + click(250, 3385, 136);
     setenv("ROLLMIRE_NORESTART", "1", 1);
     const int code = run(600, input, "end.png");
@@ -176,8 +176,9 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     EXPECT_GT(white, 20) << "the white title";
     EXPECT_GT(channel(at(options, 2325, 420), 8), 150) << "the master slider's knob, full";
     EXPECT_LT(lit(options, 2500, 1500, 2700, 1700), 100) << "the title is dimmed";
-    // The mod's icon (2 x 2, drawn twice as large) at the detail panel's right edge, 520 down.
-    const std::uint32_t icon = at(shot("manager.png"), 3840 - 60 - 2, 520 + 2);
+    // The mod's icon (2 x 2, drawn twice as large) at the top right of the detail board's
+    // content, inside its padding.
+    const std::uint32_t icon = at(shot("manager.png"), 3840 - 150 - 2, 470 + 2);
     EXPECT_TRUE(reddish(icon)) << std::hex << icon;
     EXPECT_NE(log().find("Restart: mod=rm_appendmerge"), std::string::npos) << log();
 }
@@ -187,8 +188,8 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
 TEST_F(FrontEndProgramTest, TheEditorPutsARandomEnemyAndAChosenCharacterOnStage) {
     ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
     const std::string input = "50 keydown Left Shift\n" + click(70, BUTTONMID, CREDITSY) +
-                              "80 keyup Left Shift\n" + click(160, 1632, 1218) +
-                              click(180, 1920, 1564) + "230 shot " + (root / "empty.png").string() +
+                              "80 keyup Left Shift\n" + click(160, 1640, 990) +
+                              click(180, 1920, 1298) + "230 shot " + (root / "empty.png").string() +
                               "\n" + click(250, 2863, 550) + click(270, 1380, 1306) +
                               click(320, 200, 500) + click(350, 3385, 136);
     ASSERT_EQ(run(400, input, "both.png"), 0) << log();
@@ -201,7 +202,7 @@ TEST_F(FrontEndProgramTest, TheEditorPutsARandomEnemyAndAChosenCharacterOnStage)
         return n;
     };
     EXPECT_GT(changed(1100, 480, 1560, 1080), 3000) << "the Warrior";
-    EXPECT_GT(changed(1700, 300, 2400, 1000), 3000) << "the enemy";
+    EXPECT_GT(changed(2100, 650, 2800, 1350), 3000) << "the enemy, on its board";
 }
 
 } // namespace

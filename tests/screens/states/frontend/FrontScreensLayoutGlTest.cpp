@@ -25,6 +25,7 @@
 #include "states/frontend/Credits.h"
 #include "states/frontend/LanguageSelection.h"
 #include "states/frontend/Title.h"
+#include "states/options/Editormode.h"
 #include "states/options/Modmode.h"
 #include "game/data/Mods.h"
 #include "states/options/Settings.h"
@@ -127,6 +128,51 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          10,
          {},
          "Include MIT License (for code/scripts)"},
+        // A mod clicked into the load list and shown on the detail board.
+        {"modsinspect",
+         [] {
+             installlistedmod();
+             lumenkit::Scene::change(Modmode::reflection());
+             Modmode::toggleload("listedmod");
+         },
+         30,
+         10,
+         10,
+         {},
+         "Listed"},
+        // The editor's warning, then its set-up page past it (the editor keeps its page
+        // between visits).
+        {"editor",
+         [] {
+             lumenkit::Scene::change(Editormode::reflection());
+             Editormode::changecurrentscene("intro");
+         },
+         30,
+         10,
+         10,
+         {},
+         "Proceed at your own peril!"},
+        {"editorpage",
+         [] {
+             lumenkit::Scene::change(Editormode::reflection());
+             Editormode::changecurrentscene("combat");
+         },
+         30,
+         10,
+         10,
+         {},
+         "No enemy chosen"},
+        // Its page of the enemies by level.
+        {"editorenemies",
+         [] {
+             lumenkit::Scene::change(Editormode::reflection());
+             Editormode::changecurrentscene("enemyselect");
+         },
+         30,
+         10,
+         10,
+         {},
+         "Baby Squid"},
         {"select",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
@@ -213,11 +259,14 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
     std::filesystem::remove_all(layoutmods());
 }
 
-// An installed mod's row reads as large as its list's header: the rows stood in the plain
-// game face, a size under the header's. The mod clicked shows its title inside the detail
-// panel, under the panel's heading centred over it: the title stood across the panel's top
-// edge, the heading started at the panel's middle.
-TEST_F(FrontScreensLayoutGlTest, TheModListsRowsAndTheSelectedModRead) {
+// The mod manager's three boards side by side under the buttons' row, each titled at one
+// height, its rows padded in from its edge: an installed mod's row reads as large as the
+// readable face, the mod shown lit in the list by a blue band, its title and lines inside the
+// detail board under its heading, "Move Up" left of "Move Down". The headers and rows stood at
+// the window's left edge, the heading of the mod shown lower than the others and centred
+// over its panel, the mod's row unlit, "Move Down" left of "Move Up", and the lists' dark
+// backings ran down to the floor with a light line between them.
+TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     installlistedmod();
     lumenkit::Scene::change(Modmode::reflection());
     frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
@@ -233,17 +282,96 @@ TEST_F(FrontScreensLayoutGlTest, TheModListsRowsAndTheSelectedModRead) {
         ADD_FAILURE() << "not drawn: " << text;
         return ScreenLayout::Box{};
     };
-    EXPECT_GE(ScreenLayout::face(box("listedmod")) + 0.5,
-              ScreenLayout::face(box("Installed Mods")));
-    // The panel from 1932, 400 to the stage's right edge, on the 1280 x 720 window.
-    const auto heading = box("Selected Mod");
-    EXPECT_NEAR(heading.x + heading.width / 2, (1932.0 + 3840) / 6, 4);
-    EXPECT_GE(box("Listed").y, 400.0 / 3);
+    const auto installed = box("Installed Mods"), toload = box("Mods to load"),
+               shown = box("Selected Mod"), row = box("listedmod");
+    EXPECT_GE(ScreenLayout::face(row) + 0.5, MyLocale::READABLESIZE / 3);
+    for (const auto& heading : {installed, toload, shown}) {
+        SCOPED_TRACE(heading.what);
+        EXPECT_GE(heading.x, 40) << "in from the window's edge";
+        EXPECT_NEAR(heading.y, installed.y, 1) << "at the other headings' height";
+    }
+    EXPECT_LT(installed.right(), toload.x);
+    EXPECT_LT(toload.right(), shown.x);
+    EXPECT_GE(row.x, installed.x) << "the row under its heading";
+    EXPECT_GT(row.y, installed.bottom());
+    const auto title = box("Listed");
+    EXPECT_GE(title.x, shown.x);
+    EXPECT_GT(title.y, shown.bottom());
+    EXPECT_LT(box("Move Up").x, box("Move Down").x);
+    // The lit row's band in the logical stage, left of its text.
+    const auto band = at(shot, 3 * row.x - 20, 3 * (row.y + row.height / 2));
+    EXPECT_GT(channel(band, 2), channel(band, 0) + 60) << "blue " << std::hex << band;
+    // Under the boards the floor is the backdrop's, with no line of a list's edge on it.
+    for (const double x : {960.0, 963.0, 1929.0}) {
+        const auto edge = at(shot, x, 2110), beside = at(shot, x + 40, 2110);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(channel(edge, c), channel(beside, c), 24) << x;
+    }
     lumenkit::Scene::change(Title::reflection());
     Screen::forcestageclear();
     Art::clearupdisplayobjects();
     Mods::state().customModPath.reset();
     std::filesystem::remove_all(layoutmods());
+}
+
+// An empty mods folder: each board says in its place what is missing and how to fill it.
+// The lists stood empty and the detail panel held its heading alone.
+TEST_F(FrontScreensLayoutGlTest, EmptyModBoardsSayWhatToDo) {
+    std::filesystem::create_directories(layoutmods());
+    Mods::state().customModPath = layoutmods().string();
+    lumenkit::Scene::change(Modmode::reflection());
+    frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    const auto drawn = [&layout](const std::string& text) {
+        for (const auto& b : layout.texts())
+            if (b.what == text) return b;
+        ADD_FAILURE() << "not drawn: " << text;
+        return ScreenLayout::Box{};
+    };
+    // Each notice under its board's heading and between its edges.
+    const std::pair<const char*, const char*> notices[] = {
+        {"Installed Mods", "No mods installed"},
+        {"Mods to load", "No mods to load yet"},
+        {"Selected Mod", "No mod selected"},
+    };
+    for (const auto& [heading, notice] : notices) {
+        SCOPED_TRACE(notice);
+        const auto head = drawn(heading), said = drawn(notice);
+        EXPECT_GT(said.y, head.bottom());
+        EXPECT_GT(said.x, head.x);
+    }
+    EXPECT_EQ(layout.problems(), "");
+    lumenkit::Scene::change(Title::reflection());
+    Screen::forcestageclear();
+    Art::clearupdisplayobjects();
+    Mods::state().customModPath.reset();
+    std::filesystem::remove_all(layoutmods());
+}
+
+// The editor's warning stands on a board in the middle of the stage in type of 14 pixels or
+// more, "I understand!" as large: it was 11 pixels tall, straight on the curtain.
+TEST_F(FrontScreensLayoutGlTest, TheEditorsWarningStandsOnABoardInLargeType) {
+    lumenkit::Scene::change(Editormode::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
+    save(shot, "editor_welcome");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    EXPECT_EQ(layout.smalltexts(13.5), "");
+    bool ticked = false;
+    for (const auto& b : layout.texts()) {
+        if (b.what != "Beware. This spoils THE WHOLE game.") {
+            ticked = ticked || b.what == "I understand!";
+            continue;
+        }
+        // The board's dark face left of the line, where the curtain's light showed.
+        const auto face = at(shot, 3 * b.x - 60, 3 * (b.y + b.height / 2));
+        EXPECT_LT(channel(face, 0) + channel(face, 1) + channel(face, 2), 3 * 90)
+            << std::hex << face;
+    }
+    EXPECT_TRUE(ticked) << "the checkbox's label is drawn";
+    lumenkit::Scene::change(Title::reflection());
+    Screen::forcestageclear();
+    Art::clearupdisplayobjects();
 }
 
 // The character select's Title button hangs between the sign's two ropes: each rope shows the

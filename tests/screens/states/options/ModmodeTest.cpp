@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/TitledPanel.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/Class.h"
 #include "game/app/ApplicationMain.h"
@@ -261,9 +262,11 @@ TEST_F(ModmodeTest, TheNewModPageChecksWhatIsTypedKeyByKey) {
     auto& s = Modmode::state();
     Modmode::newMod();
     const double bh = ExtendedGui::state().buttonheight;
-    // A click into the input below the label at that height, on the 1920 x 1080 window.
+    // A click into the input below the label at that height, on the 1920 x 1080 window; the
+    // form's rows stand on its board from 150 in, the first 450 down, a button and a half
+    // apart.
     const auto focus = [&](double labely) {
-        pointer(60 / 2.0, (labely + 0.75 * bh + 20) / 2.0);
+        pointer(170 / 2.0, (labely + 0.75 * bh + 20) / 2.0);
         button(2);
         frame(Modmode::updateNewmod);
         button(0);
@@ -274,12 +277,12 @@ TEST_F(ModmodeTest, TheNewModPageChecksWhatIsTypedKeyByKey) {
         frame(Modmode::updateNewmod);
     };
     frame(Modmode::updateNewmod);
-    focus(bh + 250);
+    focus(450);
     type("My Mod!");
     EXPECT_EQ(s.newmodid, "mymod");
     EXPECT_EQ(lumenkit::Text::inputbuffer(), "mymod") << "the box holds the id as kept";
     EXPECT_EQ(s.modidCheck, "Looks good!");
-    focus(7 * bh + 250);
+    focus(450 + 6 * bh);
     const auto& create = *s.button[7];
     for (const auto& [typed, ok] :
          {std::pair{"1.x", false}, std::pair{"1.2.3", true}, std::pair{"1.2.", false}}) {
@@ -502,19 +505,25 @@ TEST_F(ModmodeTest, AModsIconIsDecodedOnceAndABadOneToldOnce) {
             return line.find("Mod icon:") != std::string::npos;
         });
     };
-    for (int i = 0; i < 3; ++i) frame([] { Modmode::inspectMod("bad"); });
+    // Each clicked into the load list, the last one clicked shown on its board.
+    Modmode::toggleload("bad");
+    for (int i = 0; i < 3; ++i) frame(Modmode::updateBrowse);
     EXPECT_EQ(warnings(), 1);
     EXPECT_FALSE(s.icon) << "no icon for a bad picture";
-    for (int i = 0; i < 3; ++i) frame([] { Modmode::inspectMod("good"); });
+    Modmode::toggleload("good");
+    for (int i = 0; i < 3; ++i) frame(Modmode::updateBrowse);
     ASSERT_TRUE(s.icon);
     EXPECT_EQ(s.currenticonname, "_modkit_icon_good");
-    // At the detail panel's right edge, clear of the mod's title and lines at x 1937.
+    // At the top right of the detail board's content, inside its padding, clear of the mod's
+    // title and lines from the board's left.
     const double width =
         lumenkit::Gfx::imagewidth("_modkit_icon_good") * Screen::state().assetscale;
     ASSERT_GT(width, 0);
-    EXPECT_DOUBLE_EQ(s.icon->x + width, StageSize::current().width - 60);
-    EXPECT_GT(s.icon->x, 1937 + 600);
-    EXPECT_DOUBLE_EQ(s.icon->y, 520);
+    const double right =
+        StageSize::current().width - Modmode::BOARDMARGIN - displayobjects::TitledPanel::PADDING;
+    EXPECT_DOUBLE_EQ(s.icon->x + width, right);
+    EXPECT_GT(s.icon->x, right - 400);
+    EXPECT_DOUBLE_EQ(s.icon->y, Modmode::BOARDTOP + displayobjects::TitledPanel::SHORTHEADER + 20);
     EXPECT_EQ(warnings(), 1);
 }
 

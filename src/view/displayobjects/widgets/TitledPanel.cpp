@@ -1,0 +1,81 @@
+#include "displayobjects/widgets/TitledPanel.h"
+
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/widgets/Print.h"
+#include "game/locale/LineFit.h"
+#include "game/locale/MyLocale.h"
+#include "game/ui/GameDisplayView.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Text.h"
+
+namespace displayobjects {
+
+namespace {
+constexpr int GREY = 0xC8C0D8;
+// The notice's lines, as far apart as list rows.
+constexpr double NOTICESTEP = 84;
+// The prints the header keeps; the notice's follow.
+constexpr std::size_t TITLE = 0, SUBTITLE = 1, NOTICE = 2;
+} // namespace
+
+TitledPanel::TitledPanel()
+    : backing(GameDisplayView::createbackingpanel()), rule(std::make_unique<FillRect>()) {}
+
+TitledPanel::~TitledPanel() {
+    remove();
+    if (backing) backing->dispose();
+    rule->dispose();
+    for (auto& p : prints) p->dispose();
+}
+
+Print& TitledPanel::print(std::size_t i) {
+    while (prints.size() <= i) prints.push_back(std::make_unique<Print>());
+    return *prints[i];
+}
+
+void TitledPanel::draw(double x, double y, double width, double height, const std::string& title,
+                       const std::string& subtitle) {
+    x_ = x, y_ = y, width_ = width, height_ = height;
+    backing->x = x;
+    backing->y = y;
+    backing->set_width(width);
+    backing->set_height(height);
+    // Solid: the curtains and the spotlights behind would run through its lines.
+    backing->set_alpha(1.0);
+    backing->draw();
+    const auto& fonts = MyLocale::state();
+    print(TITLE).drawtranslate(left(), y + 42, title, lumenkit::Col::WHITE, 1.0, fonts.headerfont,
+                               lumenkit::Text::LEFT);
+    const double header = subtitle.empty() ? SHORTHEADER : HEADER;
+    if (subtitle.empty())
+        print(SUBTITLE).remove();
+    else
+        print(SUBTITLE).drawtranslate(left(), y + 116, subtitle, GREY, 1.0, fonts.legiblefont,
+                                      lumenkit::Text::LEFT);
+    rule->show(left(), y + header - 12, width - 2 * PADDING, 4, lumenkit::Col::WHITE, 0.25);
+    contenttop_ = y + header + 20;
+    for (std::size_t i = NOTICE; i < prints.size(); ++i) prints[i]->remove();
+}
+
+void TitledPanel::notice(const std::vector<std::string>& lines) {
+    const auto& fonts = MyLocale::state();
+    double y = top() + 120;
+    std::size_t at = NOTICE;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& font = i == 0 ? fonts.readablefont : fonts.legiblefont;
+        for (const auto& shown : LineFit::wrapped({MyLocale::translate(lines[i])}, width(), font)) {
+            print(at++).drawno_translate(centre(), y, shown, i == 0 ? lumenkit::Col::WHITE : GREY,
+                                         1.0, font, lumenkit::Text::CENTER);
+            y += NOTICESTEP;
+        }
+    }
+}
+
+void TitledPanel::remove() {
+    if (backing) backing->remove();
+    rule->remove();
+    for (auto& p : prints) p->remove();
+}
+
+} // namespace displayobjects

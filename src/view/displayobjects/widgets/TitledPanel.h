@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace displayobjects {
+
+class FillRect;
+class LumenkitSprite;
+class Print;
+
+// A board of the game's panel look with its title (and a grey line under it, when given)
+// across the top and a rule below them; its owner draws what it holds inside the content
+// box. Drawn each frame it is on show, before what it holds.
+class TitledPanel {
+public:
+    static constexpr double PADDING = 60;
+    // The header's height from the panel's top edge with a subtitle and without one.
+    static constexpr double HEADER = 220, SHORTHEADER = 150;
+
+    TitledPanel();
+    ~TitledPanel();
+    TitledPanel(const TitledPanel&) = delete;
+    TitledPanel& operator=(const TitledPanel&) = delete;
+
+    // Both texts are translated.
+    void draw(double x, double y, double width, double height, const std::string& title,
+              const std::string& subtitle = "");
+    // Lines centred in the content box, the first white and the rest grey (translated): what
+    // an empty panel says instead of its rows.
+    void notice(const std::vector<std::string>& lines);
+    void remove();
+
+    // The box below the header, inside the padding, of the last draw.
+    double left() const { return x_ + PADDING; }
+    double top() const { return contenttop_; }
+    double width() const { return width_ - 2 * PADDING; }
+    double bottom() const { return y_ + height_ - PADDING; }
+    double centre() const { return x_ + width_ / 2; }
+
+private:
+    std::unique_ptr<LumenkitSprite> backing;
+    std::unique_ptr<FillRect> rule;
+    std::vector<std::unique_ptr<Print>> prints;
+    double x_ = 0, y_ = 0, width_ = 0, height_ = 0, contenttop_ = 0;
+    Print& print(std::size_t i);
+};
+
+} // namespace displayobjects
