@@ -161,6 +161,7 @@ void Symbol::init() {
     definereplacement("quote", "\"");
     definereplacement("semicolon", ";");
     definereplacement("underscore", "_");
+    definereplacement("openbracket", "[");
     const std::pair<const char*, double> sizes[] = {
         {"verysmall", 0.7}, {"small", 0.75},  {"smallish", 0.8}, {"medium", 0.9},
         {"normal", 1.0},    {"bigish", 1.25}, {"big", 1.5},      {"huge", 3.0}};

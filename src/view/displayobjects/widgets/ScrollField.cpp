@@ -18,7 +18,14 @@ namespace displayobjects {
 
 std::string ScrollField::typed(const std::string& text) {
     std::string out;
-    for (const char c : text) out += c == '_' ? std::string("[underscore]") : std::string(1, c);
+    for (const char c : text) {
+        if (c == '_')
+            out += "[underscore]";
+        else if (c == '[')
+            out += "[openbracket]";
+        else
+            out += c;
+    }
     return out;
 }
 

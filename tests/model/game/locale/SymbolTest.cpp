@@ -103,9 +103,10 @@ TEST_F(SymbolTest, PlainCharactersReplacementsAndOpenNames) {
     EXPECT_EQ(print("x[sword"), Calls{"text 0,100 'x' ffffff"});
     EXPECT_EQ(print("x_y"),
               (Calls{"text 0,100 'x' ffffff", "text 10,100 ' ' ffffff", "text 20,100 'y' ffffff"}));
-    EXPECT_EQ(print("[_][;][quote][semicolon][underscore]"),
-              (Calls{"text 0,100 ' ' ffffff", "text 10,100 ',' ffffff", "text 20,100 '\"' ffffff",
-                     "text 30,100 ';' ffffff", "text 40,100 '_' ffffff"}));
+    EXPECT_EQ(
+        print("[_][;][quote][semicolon][underscore][openbracket]"),
+        (Calls{"text 0,100 ' ' ffffff", "text 10,100 ',' ffffff", "text 20,100 '\"' ffffff",
+               "text 30,100 ';' ffffff", "text 40,100 '_' ffffff", "text 50,100 '[' ffffff"}));
     EXPECT_EQ(print(""), Calls{});
 }
 
