@@ -44,7 +44,7 @@ sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12)
 sheet(options 360,143,40,6=F2B640~30)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty.
-sheet(finaledoor 1045,275,8,8=8A5528~12 860,245,8,8=8A5528~12)
+sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12)
 # An episode's tooltip hangs under the sign: the fifth plaque below the hovered third shows
 # its wood, where the tooltip covered it.
 sheet(selectwon 880,430,40,20=8A5528~12)

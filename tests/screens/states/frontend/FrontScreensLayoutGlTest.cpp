@@ -68,7 +68,17 @@ struct ScreenCase {
     // Words of textures a check leaves out: art meant to overlap, named with why.
     std::vector<std::string> ignored = {};
     std::string shows = ""; // a line the case is there to measure
+    // Drawn after the screen each frame: the options overlay.
+    std::function<void()> over = {};
 };
+
+// The options page over the title, its volumes' channels there to set.
+void openoptions() {
+    for (int c = 0; c < 4; ++c) audio::AudioChannels::addchannel(c, 1.0);
+    lumenkit::Scene::change(Title::reflection());
+    Settings::init();
+    Settings::state().showsettingsmenu = true;
+}
 
 // A mods folder of this test's own.
 std::filesystem::path layoutmods() {
@@ -170,6 +180,8 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              lumenkit::Scene::change(Episodestate::reflection());
          },
          120, 124 + 120 + 239, 428 + 85 + 373},
+        // The options' panel over the title: its labels, values and buttons.
+        {"options", openoptions, 60, 10, 10, {}, "Main volume:", &Settings::endframe},
         // On locked door 4: its lock line and condition, no episode's name.
         {"doorlocked",
          [] {
@@ -185,8 +197,12 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
             SCOPED_TRACE("language " + lang + ", screen " + c.name);
             ASSERT_TRUE(MyLocale::changeto(lang, false));
             c.enter();
-            const auto shot =
-                frames([] { lumenkit::Scene::update(); }, c.frames, c.pointerx, c.pointery);
+            const auto shot = frames(
+                [&c] {
+                    lumenkit::Scene::update();
+                    if (c.over) c.over();
+                },
+                c.frames, c.pointerx, c.pointery);
             save(shot, std::string("layout_") + (lang == "en" ? "" : lang + "_") + c.name);
             const auto layout =
                 ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
@@ -208,6 +224,8 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
                 Gamedata::getchar(n)->playedas = false;
             Gamedata::getchar("Thief")->available = thiefavailable;
             Mods::state().customModPath.reset();
+            Settings::init();
+            audio::AudioChannels::state().channels.clear();
         }
     MyLocale::changeto("en", false);
     std::filesystem::remove_all(layoutmods());
