@@ -226,8 +226,8 @@ void Credits::shownamesonly(const std::string& h, double y) {
     double row = y + 282;
     eachof(h, [&](int i, const Entry& e) {
         Art::gettextfield("creditsname" + std::to_string(i))
-            .drawtranslate(widthmid() + 30, row, e.name, WHITE, 1.0,
-                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
+            .drawtranslate(widthmid() + 30, row, e.name, WHITE, 1.0, MyLocale::state().readablefont,
+                           lumenkit::Text::CENTER);
         row += 125;
     });
 }

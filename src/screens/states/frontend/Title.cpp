@@ -208,8 +208,8 @@ void Title::hint() {
         .show(X - PAD, Y + 6, right - X + 2 * PAD, size * 1.45, 0x1B1A22, 0.7);
     Art::gettextfield("settingshint").drawtranslate(X, Y, first, white, 1.0, font, left);
     if (split)
-        Art::gettextfield("settingshintkey").drawtranslate(after, Y, "Settings", white, 1.0, font,
-                                                            left);
+        Art::gettextfield("settingshintkey")
+            .drawtranslate(after, Y, "Settings", white, 1.0, font, left);
 }
 
 void Title::partnerlogo() {

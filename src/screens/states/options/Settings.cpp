@@ -198,7 +198,9 @@ void Settings::showbackground(double alpha) {
                                           StageSize::current().height, 0x000000, alpha);
 }
 
-void Settings::showtitle(const std::string& title) { showtitle(title, StageSize::current().heightmid - 924); }
+void Settings::showtitle(const std::string& title) {
+    showtitle(title, StageSize::current().heightmid - 924);
+}
 
 void Settings::showtitle(const std::string& title, double y) {
     state().text[8]->drawtranslate(StageSize::current().widthmid, y, title, 0xFFFFFF, 1.0,

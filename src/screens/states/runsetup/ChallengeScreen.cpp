@@ -50,8 +50,8 @@ using Tooltips = displayobjects::TooltipManager;
 constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // The selected challenge's panel, across the stage above the strip: its condition on top,
 // below it what collecting it brings and how many are done. CONDITIONH is the condition's band.
-constexpr double PANELX = MIDX / 2 - 300 - 72, PANELY = 330, PANELW = W - 2 * PANELX,
-                 PANELH = 900, CONDITIONH = 360, REWARDY = 400, LINE = 72;
+constexpr double PANELX = MIDX / 2 - 300 - 72, PANELY = 330, PANELW = W - 2 * PANELX, PANELH = 900,
+                 CONDITIONH = 360, REWARDY = 400, LINE = 72;
 
 std::int32_t count() {
     return static_cast<std::int32_t>(ChallengeScreen::state().challengepanel.size());

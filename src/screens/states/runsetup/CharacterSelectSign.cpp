@@ -190,14 +190,14 @@ void drawparty(double left, double top) {
         drawframe(p, OPEN);
         Art::getdrawimage("partyportrait" + p.id)
             .show(p.x + 24, p.y + (HEIGHT - PORTRAITSIZE) / 2, c->icon, nullptr, 1.0, PORTRAIT);
-        const auto lines = LineFit::wrapped({MyLocale::translate(c->name)},
-                                            WIDTH - NAMEX - PAD, l.legiblefont);
+        const auto lines =
+            LineFit::wrapped({MyLocale::translate(c->name)}, WIDTH - NAMEX - PAD, l.legiblefont);
         const double y = p.y + (HEIGHT - LINE * static_cast<double>(lines.size())) / 2 - 8;
         for (std::size_t n = 0; n < NAMELINES; ++n)
             Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))
                 .drawno_translate(p.x + NAMEX, y + LINE * static_cast<double>(n),
-                                  n < lines.size() ? lines[n] : "", OPEN.text, 1.0,
-                                  l.legiblefont, lumenkit::Text::LEFT);
+                                  n < lines.size() ? lines[n] : "", OPEN.text, 1.0, l.legiblefont,
+                                  lumenkit::Text::LEFT);
         ++j;
     }
 }
@@ -234,9 +234,9 @@ void CharacterSelect::drawepisodessign() {
     if (tips) Tooltips::dispose();
     const double w = StageSize::current().width;
     Art::gettextfield("episodessign")
-        .drawno_translate(w - 833 + sx, sy + 525, MyLocale::translate(finale ? "Party" : "Episodes"),
-                          lumenkit::Col::RED, 1.0, MyLocale::state().headerfont,
-                          lumenkit::Text::CENTER);
+        .drawno_translate(w - 833 + sx, sy + 525,
+                          MyLocale::translate(finale ? "Party" : "Episodes"), lumenkit::Col::RED,
+                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     if (finale) {
         hideplaques();
         drawparty(w - LEFT + sx, TOP + sy);

@@ -172,7 +172,7 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
 }
 
 GuiComponent::Knob GuiComponent::beginbar(bool horizontal, double length, double min, double max,
-                                           double value, Where where) {
+                                          double value, Where where) {
     begin(BAR, horizontal ? "slider" : "scrollbar", where, &GuiComponent::buildbar);
     auto& g = Gui::state();
     const double s = g.guisettings->scrollbarwidth;
@@ -189,8 +189,8 @@ double GuiComponent::dragged(bool horizontal, double length, double min, double 
                              bool active) {
     if (!active) return value;
     auto& g = Gui::state();
-    const double d = horizontal ? Screen::state().mousex - g.internalx
-                                : Screen::state().mousey - g.internaly;
+    const double d =
+        horizontal ? Screen::state().mousex - g.internalx : Screen::state().mousey - g.internaly;
     const double result =
         std::clamp(min + d / length * (max - min), std::min(min, max), std::max(min, max));
     g._changed = true;
