@@ -167,6 +167,18 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          10,
          {},
          "New!"},
+        // The pointer on the third episode's plaque: its tooltip hangs under the sign, where
+        // under the plaque it covered the fifth one's title.
+        {"selecttooltip",
+         [] {
+             played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
+             lumenkit::Scene::change(CharacterSelect::reflection());
+         },
+         240,
+         3840 - 1320 + 225,
+         630 + 280 + 126,
+         {},
+         "incomplete"},
         {"doors",
          [] {
              Episodestate::state().character = Gamedata::state().charactertemplates.front();
