@@ -192,7 +192,7 @@ void ChallengeScreen::drawselected() {
     panel(c->unlocked ? *s.titlebacking : *s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
     elements::Locked::showchallengecondition(PANELX, PANELY, PANELW, CONDITIONH, c->challenge,
                                              c->unlocked);
-    drawreward();
+    drawreward(c->unlocked);
     Gui::moveto(PANELX + PANELW / 2 - ExtendedGui::state().halfbuttonwidth, PANELY + PANELH + 36);
     if (!c->unlocked) {
         auto& b = Art::getbutton("challengeunavailable");
@@ -207,30 +207,36 @@ void ChallengeScreen::drawselected() {
     }
 }
 
-void ChallengeScreen::drawreward() {
+void ChallengeScreen::drawreward(bool complete) {
     const MyLocale::State& l = MyLocale::state();
+    // Dark on a completed one's bright pink, light on the dark panel of one still open.
+    const int ink = complete ? elements::Locked::COMPLETECOLOUR : lumenkit::Col::WHITE;
+    const int tally = complete ? elements::Locked::COMPLETECOLOUR : 0xFFE36A;
+    const auto write = [](const std::string& id, double y, const std::string& text, int colour,
+                          const std::shared_ptr<LocaleFont>& font) {
+        Art::gettextfield(id).drawno_translate(MIDX, y, text, colour, 1.0, font,
+                                               lumenkit::Text::CENTER);
+    };
     Art::getfillrect("challengerule")
-        .show(PANELX + 150, PANELY + REWARDY - 24, PANELW - 300, 6, lumenkit::Col::WHITE, 0.25);
-    print("rewardheader", MIDX, PANELY + REWARDY, MyLocale::translate("Reward"), l.headerfont,
-          lumenkit::Text::CENTER);
+        .show(PANELX + 150, PANELY + REWARDY - 24, PANELW - 300, 6, ink, 0.25);
+    write("rewardheader", PANELY + REWARDY, MyLocale::translate("Reward"), ink, l.headerfont);
     const auto lines = LineFit::wrapped(
         {MyLocale::translate(
             "Collect it to add this enemy's card to your collection: its picture and its facts.")},
         PANELW - 400, l.readablefont);
     for (std::size_t i = 0; i < 3; ++i)
-        print("rewardline" + std::to_string(i), MIDX,
+        write("rewardline" + std::to_string(i),
               PANELY + REWARDY + 110 + LINE * static_cast<double>(i),
-              i < lines.size() ? lines[i] : "", l.readablefont, lumenkit::Text::CENTER);
+              i < lines.size() ? lines[i] : "", ink, l.readablefont);
     std::int32_t done = 0;
     for (const auto& card : state().challengepanel) done += card->challenge->unlocked;
     dyn::Value counts = dyn::Value::object();
     counts.asDict().set("done", dyn::Value(done));
     counts.asDict().set("total", dyn::Value(count()));
-    Art::gettextfield("challengesdone")
-        .drawno_translate(MIDX, PANELY + PANELH - 130,
-                          MyLocale::variablestring(
-                              MyLocale::translate("Challenges complete: {done}/{total}"), counts),
-                          0xFFE36A, 1.0, l.readablefont, lumenkit::Text::CENTER);
+    write("challengesdone", PANELY + PANELH - 130,
+          MyLocale::variablestring(MyLocale::translate("Challenges complete: {done}/{total}"),
+                                   counts),
+          tally, l.readablefont);
 }
 
 void ChallengeScreen::drawchallengecards() {
