@@ -205,7 +205,7 @@ void Title::hint() {
     const double right =
         split ? after + Symbol::width(MyLocale::translate("Settings"), font) : after;
     Art::getfillrect("settingshintplate")
-        .show(X - PAD, Y + 6, right - X + 2 * PAD, size * 1.45, 0x1B1A22, 0.7);
+        .show(X - PAD, Y + 6, right - X + 2 * PAD + size * 0.3, size * 1.45, 0x1B1A22, 0.7);
     Art::gettextfield("settingshint").drawtranslate(X, Y, first, white, 1.0, font, left);
     if (split)
         Art::gettextfield("settingshintkey")
