@@ -40,6 +40,17 @@ sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10
 # A locked contestant's sign: its first plaque closed and grey like the others, where a
 # grey box filled the sign.
 sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12)
+# The options' sliders filled in the game's gold, where grey bars stood.
+sheet(options 360,143,40,6=F2B640~30)
+# The finale's door: the party behind it on the right sign's plaques, where the stage stood
+# empty.
+sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12)
+# An episode's tooltip hangs under the sign: the fifth plaque below the hovered third shows
+# its wood, where the tooltip covered it.
+sheet(selectwon 880,430,40,20=8A5528~12)
+# A pointed door's description and rules stand on a solid panel across the stage's foot,
+# where the floor's lines ran through them.
+sheet(doorwon 380,590,40,20=2E2943~10)
 # The finale's line-up: the heroes at the stage's front corners stand in light, the Witch's
 # robe purple and the Jester's coat red, not sunk in the dark.
 sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14)

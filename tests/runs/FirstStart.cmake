@@ -51,8 +51,8 @@ probe(continued 692,460,60,60=9AA6B8)
 # The defeat's unlock: the Thief in green, its name in white; the Thief's portrait on
 # character select afterwards, not before; the title again.
 probe(defeat 560,280,60,150=2F6B4F 500,480,280,30=FFFFFF)
-probe(selectagain 538,128,4,4=E8B890 550,110,1,1=2F6B4F)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/select.png" 538,128,4,4=E8B890 550,110,1,1=2F6B4F)
+probe(selectagain 538,115,4,4=E8B890 550,97,1,1=2F6B4F)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/select.png" 538,115,4,4=E8B890 550,97,1,1=2F6B4F)
 probe(titleagain 250,95,100,4=D8453B~8)
 # The shipped Rusty Sword in the lost fight: its red, no words where the mod's run has them.
 probe(lostfight 380,230,40,20=D8453B)

@@ -356,10 +356,22 @@ void place(cairo_t* cr, int w, int h, bool portrait) {
     cairo_translate(cr, -50, portrait ? -45 : -140);
 }
 
-void portraitBack(cairo_t* cr, const Look& k, int w, int h) {
+void portraitRing(cairo_t* cr, int w, int h) {
     cairo_arc(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.47, 0, 2 * M_PI);
+}
+
+// The medallion's face; the figure drawn next stays inside it (clipped), so the portrait is
+// a whole round picture wherever it stands, not a bust cut by the picture's bottom edge.
+void portraitBack(cairo_t* cr, const Look& k, int w, int h) {
+    portraitRing(cr, w, h);
     P::set(cr, P::mix(k.accent, P::hex(0x1B1A22), 0.35));
     cairo_fill_preserve(cr);
+    cairo_clip(cr);
+}
+
+// The medallion's rim over the figure's cut edge.
+void portraitRim(cairo_t* cr, int w, int h) {
+    portraitRing(cr, w, h);
     P::set(cr, P::ink());
     cairo_set_line_width(cr, std::max(3.0, w * 0.03));
     cairo_stroke(cr);
@@ -711,13 +723,20 @@ void brute(cairo_t* cr, const std::string& n, Rgb c) {
 void Figures::character(cairo_t* cr, const std::string& n, int w, int h) {
     const Look k = lookOf(n);
     const bool portrait = P::has(n, "charicon") || P::has(n, "_icon");
-    if (portrait) portraitBack(cr, k, w, h);
+    if (portrait) {
+        cairo_save(cr);
+        portraitBack(cr, k, w, h);
+    }
     const int step = stepOf(n);
     const Pose p{facingOf(n), std::sin(step * M_PI / 4), std::abs(std::sin(step * M_PI / 4)) * -2};
     cairo_save(cr);
     place(cr, w, h, portrait);
     standing(cr, k, p);
     cairo_restore(cr);
+    if (portrait) {
+        cairo_restore(cr);
+        portraitRim(cr, w, h);
+    }
 }
 
 void Figures::monster(cairo_t* cr, const std::string& n, int w, int h) {

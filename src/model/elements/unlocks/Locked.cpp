@@ -97,13 +97,14 @@ const char* find(const Entry (&table)[N], const std::string& key) {
     return nullptr;
 }
 
-Locked::Piece text(std::string id, double x, double y, const std::string& words, const char* font) {
+Locked::Piece text(std::string id, double x, double y, const std::string& words, const char* font,
+                   std::int32_t colour = INFOCOLOUR) {
     Locked::Piece p;
     p.kind = Locked::Piece::TEXT;
     p.id = std::move(id);
     p.x = x;
     p.y = y;
-    p.colour = INFOCOLOUR;
+    p.colour = colour;
     p.text = MyLocale::translate(words);
     p.font = font;
     return p;
@@ -147,17 +148,19 @@ std::vector<Locked::Piece> Locked::challengepieces(double x, double y, double w,
     const std::string site = std::to_string(line);
     auto id = [&](const char* print) { return idprefix + print + site; };
     std::vector<Piece> out;
+    // A completed one stands on the bright pink panel: the light grey washed out on it.
+    const std::int32_t colour = completed ? Locked::COMPLETECOLOUR : INFOCOLOUR;
     out.push_back(text(id(completed ? "chinfo1_" : "chinfo2_"), x + w / 2, y + 30,
-                       completed ? "Challenge Complete!" : "Challenge", "headerfont"));
+                       completed ? "Challenge Complete!" : "Challenge", "headerfont", colour));
     std::vector<std::string> lines = getchallengetext(key);
     const double mid = y + h / 2;
     // The readable face: the small one is drawn 9 pixels tall on a 1280 x 720 window.
     const char* face = "readablefont";
     if (lines.size() == 1) {
-        out.push_back(text(id("chinfo3_"), x + w / 2, mid - 30, lines[0], face));
+        out.push_back(text(id("chinfo3_"), x + w / 2, mid - 30, lines[0], face, colour));
     } else if (lines.size() == 2) {
-        out.push_back(text(id("chinfo4_"), x + w / 2, mid - 60, lines[0], face));
-        out.push_back(text(id("chinfo5_"), x + w / 2, mid + 12, lines[1], face));
+        out.push_back(text(id("chinfo4_"), x + w / 2, mid - 60, lines[0], face, colour));
+        out.push_back(text(id("chinfo5_"), x + w / 2, mid + 12, lines[1], face, colour));
     }
     return out;
 }

@@ -65,10 +65,11 @@ void eachof(const std::string& category, F f) {
         if (all[i] && all[i]->category == category) f(static_cast<int>(i), *all[i]);
 }
 
+// The names in the readable face, a size over the legible one: read as the roles are.
 void line(const std::string& id, double x, double y, const std::string& key, bool header) {
     const auto& l = MyLocale::state();
     Art::gettextfield(id).drawtranslate(
-        x, y, key, WHITE, 1.0, header ? l.headerfont : l.legiblefont, lumenkit::Text::LEFT);
+        x, y, key, WHITE, 1.0, header ? l.headerfont : l.readablefont, lumenkit::Text::LEFT);
 }
 
 std::string linekey(const Entry& e) { return "creditline" + e.name; }
@@ -225,7 +226,7 @@ void Credits::shownamesonly(const std::string& h, double y) {
     double row = y + 282;
     eachof(h, [&](int i, const Entry& e) {
         Art::gettextfield("creditsname" + std::to_string(i))
-            .drawtranslate(widthmid() + 30, row, e.name, WHITE, 1.0, MyLocale::state().legiblefont,
+            .drawtranslate(widthmid() + 30, row, e.name, WHITE, 1.0, MyLocale::state().readablefont,
                            lumenkit::Text::CENTER);
         row += 125;
     });

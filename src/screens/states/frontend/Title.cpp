@@ -190,19 +190,26 @@ void Title::drawlogo() {
 
 void Title::hint() {
     const auto& l = MyLocale::state();
-    // The game's face at its legible size: the small one is not read on a 720p window.
-    const auto small = l.legiblefont;
+    // The readable face, bold, on a dark plate: the valance's bulbs behind made the plain
+    // legible face hard to read.
+    const auto font = l.readablefont;
     constexpr int white = 0xFFFFFF, left = lumenkit::Text::LEFT;
-    if (l.currentlanguage == "ko" || l.currentlanguage == "sc") {
-        // Two texts there, on one line: a second line would stand among the stage's lights.
-        Art::gettextfield().drawtranslate(30, 10, "(Esc)", white, 1.0, small, left);
-        // The key's name stays as written; a measured text ends at its last glyph, and the
-        // space after it is a quarter em.
-        const double after = 30 + Symbol::width("(Esc)", small) + small->size * 0.25;
-        Art::gettextfield().drawtranslate(after, 10, "Settings", white, 1.0, small, left);
-    } else {
-        Art::gettextfield().drawtranslate(30, 10, "(Esc) Settings", white, 1.0, small, left);
-    }
+    constexpr double X = 40, Y = 18, PAD = 18;
+    // Two texts there in Korean and Chinese, on one line: a second line would stand among the
+    // stage's lights. The key's name stays as written; a measured text ends at its last glyph,
+    // and the space after it is a quarter em.
+    const bool split = l.currentlanguage == "ko" || l.currentlanguage == "sc";
+    const double size = font ? font->size : 0; // none before the languages load
+    const std::string first = split ? "(Esc)" : "(Esc) Settings";
+    const double after = X + Symbol::width(MyLocale::translate(first), font) + size * 0.25;
+    const double right =
+        split ? after + Symbol::width(MyLocale::translate("Settings"), font) : after;
+    Art::getfillrect("settingshintplate")
+        .show(X - PAD, Y + 6, right - X + 2 * PAD + size * 0.3, size * 1.45, 0x1B1A22, 0.7);
+    Art::gettextfield("settingshint").drawtranslate(X, Y, first, white, 1.0, font, left);
+    if (split)
+        Art::gettextfield("settingshintkey")
+            .drawtranslate(after, Y, "Settings", white, 1.0, font, left);
 }
 
 void Title::partnerlogo() {

@@ -9,6 +9,7 @@
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/GuiComponent.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
@@ -19,11 +20,13 @@
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/data/Mods.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
+#include "game/ui/GameDisplayView.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/log/Log.h"
@@ -52,7 +55,20 @@ bool takesinput(const std::string& page) {
            page == "credits";
 }
 
-double closingrowy(bool hd) { return StageSize::current().heightmid - 402 + (hd ? 960 : 720); }
+// The panel's rows: a label above its slider, the slider's value past its end.
+constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 170, ROW = 175,
+                 LABELTOSLIDER = 62, SLIDERINSET = 150, SLIDERWIDTH = 1500, HDROW = 140,
+                 PANELFOOT = 55;
+constexpr int ROWS = 5, CREAM = 0xFFF1D6;
+
+double rowy(const Settings::Panel& p, int row) { return p.y + FIRSTROW + ROW * row; }
+
+// The closing row's buttons stand under the sliders and, when it shows, the HD sprites' row.
+double closingrowy(const Settings::Panel& p, bool hd) {
+    return rowy(p, ROWS) + (hd ? HDROW : 0) + 30;
+}
+
+double sliderx(const Settings::Panel& p) { return p.x + SLIDERINSET; }
 
 } // namespace
 
@@ -120,6 +136,8 @@ void Settings::resetsettingsmenu() {
     if (!s.settingsmenuready) return;
     s.settingsmenuready = false;
     if (s.settingsmenu_background) s.settingsmenu_background->dispose();
+    if (s.panel) s.panel->dispose();
+    s.panel = nullptr;
     for (auto& [channel, control] : s.musicslidercontrols) control->dispose();
     s.musicslidercontrols.clear();
     if (s.use4kassetscontrol) s.use4kassetscontrol->dispose();
@@ -143,6 +161,7 @@ void Settings::buildwidgets() {
     auto& s = state();
     s.settingsmenuready = true;
     s.settingsmenu_background = std::make_shared<displayobjects::FillRect>();
+    s.panel = GameDisplayView::createbackingpanel();
     for (int c = 0; c < 4; ++c)
         s.musicslidercontrols[c] = std::make_shared<displayobjects::GuiComponent>();
     s.use4kassetscontrol = std::make_shared<displayobjects::GuiComponent>();
@@ -180,25 +199,42 @@ void Settings::showbackground(double alpha) {
 }
 
 void Settings::showtitle(const std::string& title) {
-    state().text[8]->drawtranslate(StageSize::current().widthmid,
-                                   StageSize::current().heightmid - 924, title, 0xFFFFFF, 1.0,
+    showtitle(title, StageSize::current().heightmid - 924);
+}
+
+void Settings::showtitle(const std::string& title, double y) {
+    state().text[8]->drawtranslate(StageSize::current().widthmid, y, title, 0xFFFFFF, 1.0,
                                    MyLocale::state().headerfont, lumenkit::Text::CENTER);
+}
+
+Settings::Panel Settings::optionspanel(bool hd) {
+    const double top = hd ? HDPANELTOP : PANELTOP;
+    const double bottom = closingrowy(Panel{0, top, 0, 0}, hd) + gui().buttonheight + PANELFOOT;
+    return {StageSize::current().widthmid - PANELWIDTH / 2, top, PANELWIDTH, bottom - top};
 }
 
 void Settings::showoptions() {
     showbackground(0.8);
     showversioninfo();
-    showtitle("Settings");
-    const double rows[4] = {-702, -402, -162, 78};
-    for (int c = 0; c < 4; ++c)
-        showvolumemixer(StageSize::current().widthmid - 450,
-                        StageSize::current().heightmid + rows[c], 0, c);
+    const bool hd = hdshown();
+    const Panel p = optionspanel(hd);
+    auto& panel = *state().panel;
+    panel.x = p.x;
+    panel.y = p.y;
+    panel.set_width(p.width);
+    panel.set_height(p.height);
+    // Solid: the title's art behind would run through the labels.
+    panel.set_alpha(1.0);
+    panel.draw();
+    showtitle("Settings", p.y + 50);
+    for (int c = 0; c < 4; ++c) showvolumemixer(sliderx(p), rowy(p, c), 0, c);
+    animationslider(sliderx(p), rowy(p, 4));
     displaymodebutton();
     languagebutton();
     if (currentsceneis("states.Title")) modsbutton();
-    const bool hd = hdtoggle();
+    if (hd) hdtoggle(p.x + SLIDERINSET, rowy(p, ROWS) + 20);
     if (!state().showsettingsmenu) return; // "Mods" left the overlay
-    closingrow(closingrowy(hd));
+    closingrow(closingrowy(p, hd));
     const auto& b = BuildConfig::state();
     if (b.show_progresseditor || (b.debug_testingprogress && Input::pressed(Key::SHIFT))) {
         Gui::moveto(60, StageSize::current().height - 1.2 * gui().buttonheight);
@@ -207,7 +243,6 @@ void Settings::showoptions() {
             state().progressscrollposition = 0;
         }
     }
-    animationslider(hd ? 240 : 0);
 }
 
 void Settings::displaymodebutton() {
@@ -241,15 +276,16 @@ void Settings::modsbutton() {
     }));
 }
 
-bool Settings::hdtoggle() {
-    const bool shown = currentsceneis("states.Title") && Game::ui().has4kassets &&
-                       BuildConfig::state().show_hdspritesoption;
-    if (!shown) return false;
-    Gui::moveto(StageSize::current().widthmid - gui().halfbuttonwidth,
-                StageSize::current().heightmid + 318);
+bool Settings::hdshown() {
+    return currentsceneis("states.Title") && Game::ui().has4kassets &&
+           BuildConfig::state().show_hdspritesoption;
+}
+
+void Settings::hdtoggle(double x, double y) {
+    Gui::moveto(x, y);
     const bool current = Screen::state().use4kassets;
     const bool chosen = state().use4kassetscontrol->radio("Use HD sprites", current);
-    if (chosen == current) return true;
+    if (chosen == current) return;
     FadeControl::fadeout(FadeControl::completion([chosen] {
         Screen::state().use4kassets = chosen;
         Savedata::savesettings();
@@ -260,7 +296,6 @@ bool Settings::hdtoggle() {
             lumenkit::Scene::callscenemethod(scene.scenelist[scene.currentscene], "reloadassets");
         FadeControl::fadein();
     }));
-    return true;
 }
 
 void Settings::closingrow(double y) {
@@ -314,36 +349,32 @@ std::string Settings::animationspeedtext(double speed) {
     return MyLocale::variabletranslate("Combat Animation: {speed}", pace);
 }
 
-void Settings::animationslider(double yoffset) {
+void Settings::animationslider(double x, double y) {
     auto& s = state();
-    const double cx = StageSize::current().widthmid, cy = StageSize::current().heightmid;
-    Gui::moveto(cx - 450, cy - 402 + 960 + yoffset);
     double& speed = AnimationPace::current().animationspeed;
-    speed = s.animationspeedslider->slider(900, 0.5, 1.0, speed);
-    // Below the knob's reach, as the volumes' labels.
-    const double knob = Gui::state().guisettings->scrollbarwidth;
-    s.animationspeedlabel->drawno_translate(cx, cy - 402 + 960 + yoffset + knob + 6,
-                                            animationspeedtext(speed), 0xFFFFFF, 1.0,
-                                            MyLocale::state().gamefont, lumenkit::Text::CENTER);
+    s.animationspeedlabel->drawno_translate(x, y, animationspeedtext(speed), CREAM, 1.0,
+                                            MyLocale::state().readablefont, lumenkit::Text::LEFT);
+    Gui::moveto(x, y + LABELTOSLIDER);
+    speed = s.animationspeedslider->filledslider(SLIDERWIDTH, 0.5, 1.0, speed);
 }
 
 void Settings::showvolumemixer(double x, double y, int /*col*/, int channel) {
     static const char* const LABELS[4] = {
         "Main volume:", "Music volume:", "SFX volume:", "Voices volume:"};
     auto& s = state();
-    Gui::moveto(x, y);
-    audio::AudioChannel& ch = audio::AudioChannels::getchannel(channel);
-    const double volume = s.musicslidercontrols[channel]->slider(900, 0.0, 1.0, ch.get_volume());
-    ch.set_volume(volume);
-    const auto font = MyLocale::state().gamefont;
-    // The label below the knob's reach and the value beyond the bar's end: the knob, as tall
-    // as a line, covers neither wherever it stands.
-    const double knob = Gui::state().guisettings->scrollbarwidth;
-    s.text[2 * channel]->drawtranslate(x, y + knob + 6, LABELS[channel], 0xFFFFFF, 1.0, font,
+    const auto font = MyLocale::state().readablefont;
+    s.text[2 * channel]->drawtranslate(x, y, LABELS[channel], CREAM, 1.0, font,
                                        lumenkit::Text::LEFT);
-    s.text[2 * channel + 1]->drawno_translate(x + 900 + 40, y,
-                                              std::to_string(static_cast<int>(volume * 100)),
-                                              0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
+    Gui::moveto(x, y + LABELTOSLIDER);
+    audio::AudioChannel& ch = audio::AudioChannels::getchannel(channel);
+    const double volume =
+        s.musicslidercontrols[channel]->filledslider(SLIDERWIDTH, 0.0, 1.0, ch.get_volume());
+    ch.set_volume(volume);
+    // The value past the bar's end, level with the knob.
+    const double knob = Gui::state().guisettings->scrollbarwidth;
+    s.text[2 * channel + 1]->drawno_translate(
+        x + SLIDERWIDTH + 50, y + LABELTOSLIDER + knob / 2 - (font ? font->size : 0) * 0.85,
+        std::to_string(static_cast<int>(volume * 100)), 0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 
 std::string Settings::renderername(const std::string& contexttype, const std::string& glversion) {

@@ -14,6 +14,7 @@ namespace displayobjects {
 class Button;
 class FillRect;
 class GuiComponent;
+class LumenkitSprite;
 class Print;
 } // namespace displayobjects
 
@@ -35,6 +36,8 @@ public:
         double creditsscrollposition = 0;
         double progressscrollposition = 0;
         std::shared_ptr<displayobjects::FillRect> settingsmenu_background;
+        // The options page's framed panel its rows stand on.
+        std::shared_ptr<displayobjects::LumenkitSprite> panel;
         std::map<int, GuiPtr> musicslidercontrols;
         GuiPtr use4kassetscontrol;
         GuiPtr animationspeedslider;
@@ -62,6 +65,12 @@ public:
     static void displaysettingsmenu();
     static void showversioninfo();
     static void showvolumemixer(double x, double y, int col, int channel);
+    // The options page's panel on the 3840 x 2160 stage: below the corner buttons, above the
+    // title's contestants and its menu; the HD sprites' row makes it taller.
+    struct Panel {
+        double x, y, width, height;
+    };
+    static Panel optionspanel(bool hd);
     static void showcredits();
     // The progress tools' two bulk actions.
     static void allbutchallenges();
@@ -90,13 +99,15 @@ private:
     static void showoptions();
     static void showbackground(double alpha);
     static void showtitle(const std::string& title);
+    static void showtitle(const std::string& title, double y);
     static void displaymodebutton();
     static void languagebutton();
     static void modsbutton();
-    static bool hdtoggle();
+    static bool hdshown();
+    static void hdtoggle(double x, double y);
     static void closingrow(double y);
     static void backtotitle();
-    static void animationslider(double yoffset);
+    static void animationslider(double x, double y);
     static void optionsbutton();
     static void scrollcredits(std::size_t records);
     static void showprogress();

@@ -22,6 +22,8 @@
 #include "game/data/Gamedata.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
+#include "dyn/Dict.h"
+#include "game/locale/LineFit.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -46,8 +48,10 @@ namespace {
 
 using Tooltips = displayobjects::TooltipManager;
 constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
-// The selected challenge's panel.
-constexpr double PANELX = MIDX / 2 - 300 - 72, PANELY = MIDY - 456, PANELW = 1200, PANELH = 360;
+// The selected challenge's panel, across the stage above the strip: its condition on top,
+// below it what collecting it brings and how many are done. CONDITIONH is the condition's band.
+constexpr double PANELX = MIDX / 2 - 300 - 72, PANELY = 330, PANELW = W - 2 * PANELX, PANELH = 900,
+                 CONDITIONH = 360, REWARDY = 400, LINE = 72;
 
 std::int32_t count() {
     return static_cast<std::int32_t>(ChallengeScreen::state().challengepanel.size());
@@ -186,8 +190,9 @@ void ChallengeScreen::drawselected() {
         return drawfacts(MIDX + 300 + s.factsheetoffset.x, MIDY - 240 + s.factsheetoffset.y);
     // Solid under its text: the curtains' stripes ran through a see-through one.
     panel(c->unlocked ? *s.titlebacking : *s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
-    elements::Locked::showchallengecondition(PANELX, PANELY, PANELW, PANELH, c->challenge,
+    elements::Locked::showchallengecondition(PANELX, PANELY, PANELW, CONDITIONH, c->challenge,
                                              c->unlocked);
+    drawreward(c->unlocked);
     Gui::moveto(PANELX + PANELW / 2 - ExtendedGui::state().halfbuttonwidth, PANELY + PANELH + 36);
     if (!c->unlocked) {
         auto& b = Art::getbutton("challengeunavailable");
@@ -200,6 +205,38 @@ void ChallengeScreen::drawselected() {
         Savedata::setflag("accepted_" + c->challenge);
         dounlockanimation();
     }
+}
+
+void ChallengeScreen::drawreward(bool complete) {
+    const MyLocale::State& l = MyLocale::state();
+    // Dark on a completed one's bright pink, light on the dark panel of one still open.
+    const int ink = complete ? elements::Locked::COMPLETECOLOUR : lumenkit::Col::WHITE;
+    const int tally = complete ? elements::Locked::COMPLETECOLOUR : 0xFFE36A;
+    const auto write = [](const std::string& id, double y, const std::string& text, int colour,
+                          const std::shared_ptr<LocaleFont>& font) {
+        Art::gettextfield(id).drawno_translate(MIDX, y, text, colour, 1.0, font,
+                                               lumenkit::Text::CENTER);
+    };
+    Art::getfillrect("challengerule")
+        .show(PANELX + 150, PANELY + REWARDY - 24, PANELW - 300, 6, ink, 0.25);
+    write("rewardheader", PANELY + REWARDY, MyLocale::translate("Reward"), ink, l.headerfont);
+    const auto lines = LineFit::wrapped(
+        {MyLocale::translate(
+            "Collect it to add this enemy's card to your collection: its picture and its facts.")},
+        PANELW - 400, l.readablefont);
+    for (std::size_t i = 0; i < 3; ++i)
+        write("rewardline" + std::to_string(i),
+              PANELY + REWARDY + 110 + LINE * static_cast<double>(i),
+              i < lines.size() ? lines[i] : "", ink, l.readablefont);
+    std::int32_t done = 0;
+    for (const auto& card : state().challengepanel) done += card->challenge->unlocked;
+    dyn::Value counts = dyn::Value::object();
+    counts.asDict().set("done", dyn::Value(done));
+    counts.asDict().set("total", dyn::Value(count()));
+    write("challengesdone", PANELY + PANELH - 130,
+          MyLocale::variablestring(MyLocale::translate("Challenges complete: {done}/{total}"),
+                                   counts),
+          tally, l.readablefont);
 }
 
 void ChallengeScreen::drawchallengecards() {

@@ -33,7 +33,8 @@ public:
     using SpritePtr = std::shared_ptr<displayobjects::LumenkitSprite>;
     using AnimatedPtr = std::shared_ptr<displayobjects::AnimatedAESprite>;
     using FigurePtr = std::shared_ptr<displayobjects::ISprite>;
-    static constexpr double ICONSTEP = 180, ICONY = 261;
+    // The portraits' row stands whole above the two boards' tops.
+    static constexpr double ICONSTEP = 180, ICONY = 222;
     // Where the signs fly to while the character changes.
     static constexpr double SIGNAWAY = -2000;
 

@@ -58,13 +58,14 @@ void tweenfigure(const CharacterSelect::FigurePtr& figure, double to, double sec
                         spec(seconds, curve, std::move(complete)));
 }
 
-// The episodes sign moves with a change from or to a character with a won episode, or a
-// locked one.
+// The episodes sign moves with a change from or to a character with a won episode, a locked
+// one, or the finale's door, whose sign shows the party on the door's own backdrop.
 bool episodesignmoves(std::int32_t i) {
     const CharacterSelect::State& s = CharacterSelect::state();
     const auto k = static_cast<std::size_t>(i);
     return s.episodesavailable && k < s.numepisodes.size() &&
-           (s.numepisodes[k] > 0 || !s.charavailable[k]);
+           (s.numepisodes[k] > 0 || !s.charavailable[k] ||
+            s.availablecharactertemplates[k]->name == "Backstage");
 }
 
 void rewind(CharacterSelect::SelectElement& e) {
@@ -160,7 +161,7 @@ void CharacterSelect::camerapan(double p) {
     for (const auto& a : {s.sign.animated, s.sign.base})
         if (a) a->x = stage;
     for (const auto& a : {s.tempsign.animated, s.tempsign.base})
-        if (a) a->x = StageSize::current().widthmid + off + 240;
+        if (a) a->x = StageSize::current().widthmid + stage + 240;
     if (!s.currentcharacter) return;
     if (auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(s.currentcharacter.get()))
         a->x = StageSize::current().widthmid + stage;

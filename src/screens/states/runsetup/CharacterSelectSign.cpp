@@ -47,7 +47,12 @@ constexpr int LIT = 0xFFE36A;
 struct Plaque {
     double x, y;
     std::string id;
+    // The sign's middle and, a little below its foot, where the plaques' tooltips hang.
+    double signx = 0, signbottom = 0;
 };
+
+// From the sign's top: below its frame, above the Start button.
+constexpr double TIPSBELOW = 1590;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -68,9 +73,9 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Under the plaque and ending at its right edge, inside the sign: following the pointer
-    // it reached past the sign over the next-character arrow.
-    Tooltips::setpositiontype(id, 1, p.x + WIDTH, p.y + HEIGHT + 12, lumenkit::Text::RIGHT,
+    // Under the sign, centred on it: under the plaque it covered the plaque below, and
+    // following the pointer it reached past the sign over the next-character arrow.
+    Tooltips::setpositiontype(id, 1, p.signx, p.signbottom, lumenkit::Text::CENTER,
                               lumenkit::Text::TOP);
     if (titled)
         Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
@@ -171,6 +176,37 @@ void hideplaques() {
     }
 }
 
+// The finale's sign: the party that goes behind the door, every contestant on a plaque of
+// the episodes' grid, its portrait beside its name.
+void drawparty(double left, double top) {
+    const CharacterSelect::State& s = CharacterSelect::state();
+    const MyLocale::State& l = MyLocale::state();
+    // The portrait about as large as in the row above (172 units tall), the name past it.
+    constexpr double PORTRAIT = 2.0, PORTRAITSIZE = 172, NAMEX = 215;
+    std::int32_t j = 0;
+    for (const auto& c : s.availablecharactertemplates) {
+        if (!c || c->name == "Backstage" || j >= CharacterSelect::EPISODES) continue;
+        const Plaque p{left + COLUMN * (j % 2), top + ROW * (j / 2), std::to_string(j)};
+        drawframe(p, OPEN);
+        Art::getdrawimage("partyportrait" + p.id)
+            .show(p.x + 24, p.y + (HEIGHT - PORTRAITSIZE) / 2, c->icon, nullptr, 1.0, PORTRAIT);
+        const auto lines =
+            LineFit::wrapped({MyLocale::translate(c->name)}, WIDTH - NAMEX - PAD, l.legiblefont);
+        const double y = p.y + (HEIGHT - LINE * static_cast<double>(lines.size())) / 2 - 8;
+        for (std::size_t n = 0; n < NAMELINES; ++n)
+            Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))
+                .drawno_translate(p.x + NAMEX, y + LINE * static_cast<double>(n),
+                                  n < lines.size() ? lines[n] : "", OPEN.text, 1.0, l.legiblefont,
+                                  lumenkit::Text::LEFT);
+        ++j;
+    }
+}
+
+void hideparty() {
+    for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k)
+        Art::getdrawimage("partyportrait" + std::to_string(k)).remove();
+}
+
 } // namespace
 
 bool CharacterSelect::episodelocked(std::int32_t level, std::int32_t won) {
@@ -182,6 +218,7 @@ void CharacterSelect::drawepisodessign() {
     SelectElement& sign = s.tempsign;
     if (sign.animating && sign.animated) {
         hideplaques();
+        hideparty();
         sign.animated->draw();
         if (sign.base) sign.base->remove();
         return;
@@ -190,26 +227,29 @@ void CharacterSelect::drawepisodessign() {
     if (k >= s.availablecharactertemplates.size()) return;
     const auto& t = *s.availablecharactertemplates[k];
     const double sx = s.sign.base ? s.sign.base->x : 0, sy = sign.base ? sign.base->y : 0;
-    if (s.showfinaledoor && t.name == "Backstage") {
-        hideplaques();
-        if (!s.tooltipsset) Tooltips::dispose();
-        return;
-    }
+    const bool finale = s.showfinaledoor && t.name == "Backstage";
     if (sign.animated) sign.animated->remove();
     if (sign.base) sign.base->draw();
     const bool tips = !s.tooltipsset;
     if (tips) Tooltips::dispose();
     const double w = StageSize::current().width;
     Art::gettextfield("episodessign")
-        .drawno_translate(w - 833 + sx, sy + 525, MyLocale::translate("Episodes"),
-                          lumenkit::Col::RED, 1.0, MyLocale::state().headerfont,
-                          lumenkit::Text::CENTER);
+        .drawno_translate(w - 833 + sx, sy + 525,
+                          MyLocale::translate(finale ? "Party" : "Episodes"), lumenkit::Col::RED,
+                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    if (finale) {
+        hideplaques();
+        drawparty(w - LEFT + sx, TOP + sy);
+        s.tooltipsset = true;
+        return;
+    }
+    hideparty();
     // A locked contestant's episodes all stand closed: the box below tells how it opens.
     for (std::int32_t j = 0; j < EPISODES; ++j) {
         const auto ep = episodeoflevel(t, j + 1);
         if (!ep) continue;
         const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
-                       std::to_string(j)};
+                       std::to_string(j), w - 833 + sx, sy + TIPSBELOW};
         if (s.charavailable[k])
             drawplaque(*ep, p, s.numepisodes[k], tips);
         else

@@ -50,6 +50,8 @@ public:
         std::vector<SpritePtr> dice, diceslot;
         std::vector<bool> episodeavailable, episodecomplete;
         std::vector<Rect> doorshotspots;
+        // The panel the pointed episode's description and rules, or its lock, stand on.
+        SpritePtr infopanel;
         void reset() { *this = State(); }
     };
     static State& state();

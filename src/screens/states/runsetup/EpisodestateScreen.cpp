@@ -3,6 +3,7 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "game/ui/GameDisplayView.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
@@ -37,6 +38,10 @@ constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960}
 constexpr double DOORY = 428;
 // Where the backdrop's sign sits; the title is drawn 75 below it, in the board's middle.
 constexpr double SIGNY = -62;
+// The description panel's top from the stage's middle, and its height.
+constexpr double INFOTOP = 400, INFOHEIGHT = 440;
+// The description's left edge, inside the panel's rim.
+constexpr double DESCX = 170;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 constexpr std::uint32_t SIGNRED = 0xA9283B;
 
@@ -121,20 +126,34 @@ void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
                                     lumenkit::Text::CENTER);
 }
 
+// The panel across the stage's foot under the doors: solid, the floor's lines ran through the
+// description standing on it.
+void showinfopanel(bool shown) {
+    const auto& panel = Episodestate::state().infopanel;
+    if (!panel) return;
+    if (!shown) return panel->remove();
+    panel->x = 60;
+    panel->y = StageSize::current().heightmid + INFOTOP;
+    panel->set_width(StageSize::current().width - 120);
+    panel->set_height(INFOHEIGHT);
+    panel->set_alpha(1.0);
+    panel->draw();
+}
+
 void drawdescription(const Episodestate::EpisodePtr& e) {
     const MyLocale::State& l = MyLocale::state();
     const double y0 = StageSize::current().heightmid + 500.0, left = lumenkit::Text::LEFT;
-    print("episodename", 100, y0 - 30, "[120%]" + MyLocale::translate(e->episodename), l.headerfont,
-          left);
+    print("episodename", DESCX, y0 - 30, "[120%]" + MyLocale::translate(e->episodename),
+          l.headerfont, left);
     const auto lines = Game::splittrimandtranslate(e->description, "|");
     for (std::size_t k = 0; k < lines.size(); ++k)
-        print("episodedesc" + std::to_string(k), 100, y0 + 80 + 100.0 * k, lines[k], l.legiblefont,
-              left);
+        print("episodedesc" + std::to_string(k), DESCX, y0 + 80 + 100.0 * k, lines[k],
+              l.readablefont, left);
     const double rx = StageSize::current().widthmid + 200.0;
     print("episoderules", rx, y0 - 30, "[120%]" + MyLocale::translate("Rules"), l.headerfont, left);
     for (std::size_t k = 0; k < e->rulesdescription.size(); ++k)
         print("episoderulesdesc" + std::to_string(k), rx, y0 + 92 + 100.0 * k,
-              MyLocale::translate(e->rulesdescription[k]), l.legiblefont, left);
+              MyLocale::translate(e->rulesdescription[k]), l.readablefont, left);
 }
 
 } // namespace
@@ -178,6 +197,7 @@ void Episodestate::screeninit() {
         };
     }
     for (std::int32_t i = 0; i < DOORS; ++i) makedoor(i, atlas);
+    s.infopanel = GameDisplayView::createbackingpanel();
 }
 
 void Episodestate::updatedoor(std::int32_t i, bool hovered) {
@@ -254,12 +274,13 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     if (s.opendoor == -1) active = hovered == -1 ? nullptr : getepisodebehinddoor(hovered);
     const EpisodePtr e = active;
     const MyLocale::State& l = MyLocale::state();
+    showinfopanel(e != nullptr || hovered != -1);
     if (!e) {
         if (hovered != -1)
             print(
-                "notready", StageSize::current().widthmid, StageSize::current().heightmid + 670,
+                "notready", StageSize::current().widthmid, StageSize::current().heightmid + 560,
                 MyLocale::translate("This episode isn't ready yet. Check back in a later version!"),
-                l.legiblefont);
+                l.readablefont);
         return;
     }
     Tooltips::dispose();
@@ -285,10 +306,10 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     std::string joined;
     for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
     const std::string locked = MyLocale::translate("[lock] Locked");
-    print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 610,
-          locked, l.legiblefont);
-    print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 700,
-          joined, l.legiblefont);
+    print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 480,
+          locked, l.readablefont);
+    print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 580,
+          joined, l.readablefont);
     lines.insert(lines.begin(), locked);
     tooltip(r, lines, "lockeddetails", false);
 }
@@ -337,6 +358,8 @@ void Episodestate::decompose() {
     s.episodeavailable.clear();
     s.episodecomplete.clear();
     s.doorshotspots.clear();
+    if (s.infopanel) s.infopanel->dispose();
+    s.infopanel.reset();
     s.opendoor = -1;
 }
 

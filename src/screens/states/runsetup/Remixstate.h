@@ -79,6 +79,9 @@ public:
     static void initstate(const std::string& name);
     // The label of an empty slot: the floor it is offered on, or "Hard mode".
     static std::string emptyslotlabel(std::int32_t slot);
+    // The line under an empty slot's label, translated: the first empty floor takes the rule
+    // change chosen now, the later ones have none yet.
+    static std::string emptyslotnote(std::int32_t slot);
 
 private:
     static void choose(std::int32_t card);

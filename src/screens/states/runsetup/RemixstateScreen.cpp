@@ -78,9 +78,13 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     sprite.draw();
     const std::string id = "emptyslot" + std::to_string(static_cast<int>(x)) + "|" +
                            std::to_string(static_cast<int>(y));
-    Art::gettextfield(id).drawno_translate(
-        x + std::floor(sprite.get_width() / 2), y + 108, Remixstate::emptyslotlabel(slot),
-        lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    const double mid = x + std::floor(sprite.get_width() / 2);
+    Art::gettextfield(id).drawno_translate(mid, y + 40, Remixstate::emptyslotlabel(slot),
+                                           lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont,
+                                           lumenkit::Text::CENTER);
+    Art::gettextfield(id + "note")
+        .drawno_translate(mid, y + 118, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
+                          MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
 
 void makepanels() {
@@ -157,6 +161,12 @@ std::string Remixstate::emptyslotlabel(std::int32_t slot) {
     if (RunRemixes::state().hardmode && slot == 0) return MyLocale::translate("Hard mode");
     const std::int32_t floor = slot + (RunRemixes::state().hardmode ? 1 : 2);
     return MyLocale::translate("Floor") + " " + std::to_string(floor);
+}
+
+std::string Remixstate::emptyslotnote(std::int32_t slot) {
+    return MyLocale::translate(slot == RunRemixes::getfirstemptyslot()
+                                   ? "Your choice starts on this floor"
+                                   : "No rule change yet");
 }
 
 void Remixstate::drawslots() {

@@ -91,6 +91,8 @@ void GuiComponent::buildtextbox() {
 void GuiComponent::buildbar() {
     fillrect = std::make_unique<FillRect>();
     fillrect_cursor = std::make_unique<FillRect>();
+    fillrect_filled = std::make_unique<FillRect>();
+    fillrect_knobframe = std::make_unique<FillRect>();
 }
 
 bool GuiComponent::toggleclick(bool value) {
@@ -169,40 +171,73 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     return Gui::textboxfocus(text);
 }
 
-double GuiComponent::bar(bool horizontal, double length, double min, double max, double value,
-                         const std::string& image, double imageyoffset, Where where) {
+GuiComponent::Knob GuiComponent::beginbar(bool horizontal, double length, double min, double max,
+                                          double value, Where where) {
     begin(BAR, horizontal ? "slider" : "scrollbar", where, &GuiComponent::buildbar);
     auto& g = Gui::state();
-    const auto& st = *g.style;
     const double s = g.guisettings->scrollbarwidth;
     if (horizontal)
         Gui::checkactive(length, s);
     else
         Gui::checkactive(s, length);
-    const double ix = g.internalx, iy = g.internaly;
     // With no range the knob stays at the start.
     const double k = max != min ? std::abs(min - value) * (length - 2 - s) / (max - min) + 1 : 1;
-    const bool active = g.activeitem == g.id;
-    const int knob = hovered() || active ? st.activehighlight : st.highlight;
+    return {k, g.activeitem == g.id};
+}
+
+double GuiComponent::dragged(bool horizontal, double length, double min, double max, double value,
+                             bool active) {
+    if (!active) return value;
+    auto& g = Gui::state();
+    const double d =
+        horizontal ? Screen::state().mousex - g.internalx : Screen::state().mousey - g.internaly;
+    const double result =
+        std::clamp(min + d / length * (max - min), std::min(min, max), std::max(min, max));
+    g._changed = true;
+    g.value = dyn::Value(result);
+    return result;
+}
+
+double GuiComponent::bar(bool horizontal, double length, double min, double max, double value,
+                         const std::string& image, double imageyoffset, Where where) {
+    const Knob knob = beginbar(horizontal, length, min, max, value, where);
+    const auto& g = Gui::state();
+    const auto& st = *g.style;
+    const double s = g.guisettings->scrollbarwidth, k = knob.offset;
+    const double ix = g.internalx, iy = g.internaly;
+    const int colour = hovered() || knob.active ? st.activehighlight : st.highlight;
     if (horizontal) {
         fillrect->show(ix, iy + s / 2 - s / 10, length, s / 5, lumenkit::Col::WHITE, 0.5);
         if (image.empty()) {
-            fillrect_cursor->show(ix + k, iy + 1, s, s - 2, knob);
+            fillrect_cursor->show(ix + k, iy + 1, s, s - 2, colour);
         } else {
             fillrect_cursor->remove();
             Art::getdrawimage("sliderdot").show(ix + k, iy + imageyoffset, image, nullptr, 1.0);
         }
     } else {
         fillrect->show(ix + s / 2 - s / 10, iy, s / 5, length, st.shadow, 1);
-        fillrect_cursor->show(ix + 1, iy + k, s - 2, s, knob);
+        fillrect_cursor->show(ix + 1, iy + k, s - 2, s, colour);
     }
-    if (!active) return value;
-    const double d = horizontal ? Screen::state().mousex - ix : Screen::state().mousey - iy;
-    const double result =
-        std::clamp(min + d / length * (max - min), std::min(min, max), std::max(min, max));
-    g._changed = true;
-    g.value = dyn::Value(result);
-    return result;
+    return dragged(horizontal, length, min, max, value, knob.active);
+}
+
+double GuiComponent::filledslider(double length, double min, double max, double value,
+                                  Where where) {
+    const Knob knob = beginbar(true, length, min, max, value, where);
+    const auto& g = Gui::state();
+    const double s = g.guisettings->scrollbarwidth, k = knob.offset;
+    const double ix = g.internalx, iy = g.internaly;
+    constexpr int TRACK = 0x2A2433, GOLD = 0xF2B640, INK = 0x1B1A22, CREAM = 0xFFF1D6,
+                  LIT = 0xFFE36A;
+    const double track = s / 3, frame = 6;
+    fillrect->show(ix, iy + (s - track) / 2, length, track, TRACK, 0.95);
+    fillrect_filled->show(ix, iy + (s - track) / 2, k + s / 2, track, GOLD);
+    // The knob narrower than the line is tall, framed in ink so it stands off the gold.
+    const double w = s * 0.6, x = ix + k + (s - w) / 2;
+    fillrect_knobframe->show(x, iy, w, s, INK);
+    fillrect_cursor->show(x + frame, iy + frame, w - 2 * frame, s - 2 * frame,
+                          hovered() || knob.active ? LIT : CREAM);
+    return dragged(true, length, min, max, value, knob.active);
 }
 
 double GuiComponent::slider(double w, double min, double max, double value,
@@ -223,6 +258,8 @@ void GuiComponent::eachpart(F f) {
     one(print);
     one(drawbox);
     one(fillrect);
+    one(fillrect_filled);
+    one(fillrect_knobframe);
     one(fillrect_cursor);
     for (auto& b : boxes) one(b);
 }
@@ -241,6 +278,8 @@ void GuiComponent::dispose() {
     print.reset();
     drawbox.reset();
     fillrect.reset();
+    fillrect_filled.reset();
+    fillrect_knobframe.reset();
     fillrect_cursor.reset();
     created = false;
 }

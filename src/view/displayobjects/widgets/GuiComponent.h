@@ -45,6 +45,10 @@ public:
                   double imageyoffset = 0, Where where = Where::current());
     double scrollbar(double height, double min, double max, double value,
                      Where where = Where::current());
+    // A slider that reads as a gauge: a dark track filled up to a framed knob, in the game's
+    // gold; it takes the pointer as the plain one.
+    double filledslider(double width, double min, double max, double value,
+                        Where where = Where::current());
     void remove();
     void dispose();
     static const dyn::Class& reflection();
@@ -56,6 +60,8 @@ public:
     std::unique_ptr<Print> print;
     std::unique_ptr<DrawBox> drawbox;
     std::unique_ptr<FillRect> fillrect, fillrect_cursor;
+    // The filled slider's gold part of the track and its knob's frame.
+    std::unique_ptr<FillRect> fillrect_filled, fillrect_knobframe;
     bool created = false;
     std::unique_ptr<TinyDiceGraphic> diceradiosprite;
     int guitype = 0;
@@ -71,6 +77,16 @@ private:
     void buildbar();
     void builddicetoggle();
     void measuretoggle(const std::string& text, const FontPtr& font);
+    // The bar's knob offset from its start and whether the pointer holds it.
+    struct Knob {
+        double offset;
+        bool active;
+    };
+    Knob beginbar(bool horizontal, double length, double min, double max, double value,
+                  Where where);
+    // The value the pointer sets, or value when it holds no bar.
+    static double dragged(bool horizontal, double length, double min, double max, double value,
+                          bool active);
     double bar(bool horizontal, double length, double min, double max, double value,
                const std::string& image, double imageyoffset, Where where);
     bool toggleclick(bool value);

@@ -46,6 +46,10 @@ TEST(Locked, ChallengeAndLockBoxes) {
     EXPECT_EQ(two[1].y, 90);
     EXPECT_EQ(two[2].y, 162);
     EXPECT_EQ(Locked::challengepieces(0, 0, 1, 1, "nope", false, "", 1).size(), 1u);
+    // A completed one's lines are dark on its bright pink panel, an open one's light on its
+    // dark one: the light grey washed out on the pink.
+    for (const auto& p : one) EXPECT_EQ(p.colour, 0xDDDDDD) << p.text;
+    for (const auto& p : two) EXPECT_EQ(p.colour, Locked::COMPLETECOLOUR) << p.text;
 
     auto jester = Locked::conditionpieces(100, 200, "unlockjester", 5);
     ASSERT_EQ(jester.size(), 7u); // frame with background, two texts

@@ -69,7 +69,17 @@ struct ScreenCase {
     // Words of textures a check leaves out: art meant to overlap, named with why.
     std::vector<std::string> ignored = {};
     std::string shows = ""; // a line the case is there to measure
+    // Drawn after the screen each frame: the options overlay.
+    std::function<void()> over = {};
 };
+
+// The options page over the title, its volumes' channels there to set.
+void openoptions() {
+    for (int c = 0; c < 4; ++c) audio::AudioChannels::addchannel(c, 1.0);
+    lumenkit::Scene::change(Title::reflection());
+    Settings::init();
+    Settings::state().showsettingsmenu = true;
+}
 
 // A mods folder of this test's own.
 std::filesystem::path layoutmods() {
@@ -203,6 +213,18 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          10,
          {},
          "New!"},
+        // The pointer on the third episode's plaque: its tooltip hangs under the sign, where
+        // under the plaque it covered the fifth one's title.
+        {"selecttooltip",
+         [] {
+             played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
+             lumenkit::Scene::change(CharacterSelect::reflection());
+         },
+         240,
+         3840 - 1320 + 225,
+         630 + 280 + 126,
+         {},
+         "incomplete"},
         {"doors",
          [] {
              Episodestate::state().character = Gamedata::state().charactertemplates.front();
@@ -216,6 +238,8 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              lumenkit::Scene::change(Episodestate::reflection());
          },
          120, 124 + 120 + 239, 428 + 85 + 373},
+        // The options' panel over the title: its labels, values and buttons.
+        {"options", openoptions, 60, 10, 10, {}, "Main volume:", &Settings::endframe},
         // On locked door 4: its lock line and condition, no episode's name.
         {"doorlocked",
          [] {
@@ -231,8 +255,12 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
             SCOPED_TRACE("language " + lang + ", screen " + c.name);
             ASSERT_TRUE(MyLocale::changeto(lang, false));
             c.enter();
-            const auto shot =
-                frames([] { lumenkit::Scene::update(); }, c.frames, c.pointerx, c.pointery);
+            const auto shot = frames(
+                [&c] {
+                    lumenkit::Scene::update();
+                    if (c.over) c.over();
+                },
+                c.frames, c.pointerx, c.pointery);
             save(shot, std::string("layout_") + (lang == "en" ? "" : lang + "_") + c.name);
             const auto layout =
                 ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
@@ -254,6 +282,8 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
                 Gamedata::getchar(n)->playedas = false;
             Gamedata::getchar("Thief")->available = thiefavailable;
             Mods::state().customModPath.reset();
+            Settings::init();
+            audio::AudioChannels::state().channels.clear();
         }
     MyLocale::changeto("en", false);
     std::filesystem::remove_all(layoutmods());
@@ -540,6 +570,115 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsReadOverTheTitle) {
     EXPECT_EQ(layout.smalltexts(12), "");
     Settings::init();
     audio::AudioChannels::state().channels.clear();
+}
+
+// The options stand on a panel over the title: each volume's label above its slider in one
+// column at the readable size, the sliders filled in the game's gold, and the whole page
+// above the title's contestants and its menu. The labels stood under grey sliders at 12
+// pixels, and the pace's slider and its label ran down over the contestants.
+TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
+    Symbol::init();
+    for (int c = 0; c < 4; ++c) audio::AudioChannels::addchannel(c, 1.0);
+    lumenkit::Scene::change(Title::reflection());
+    Settings::init();
+    Settings::state().showsettingsmenu = true;
+    const auto shot = frames(
+        [] {
+            lumenkit::Scene::update();
+            Settings::endframe();
+        },
+        60, 10, 10);
+    save(shot, "options_panel");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    const auto box = [&layout](const std::string& text) {
+        for (const auto& b : layout.texts())
+            if (b.what.starts_with(text)) return b;
+        ADD_FAILURE() << "not drawn: " << text;
+        return ScreenLayout::Box{};
+    };
+    // The title's contestants' heads and its Play button start lower, on the 1280 x 720 window.
+    constexpr double CONTESTANTS = 480;
+    double above = 0;
+    const auto first = box("Main volume:");
+    for (const char* label :
+         {"Main volume:", "Music volume:", "SFX volume:", "Voices volume:", "Combat Animation: "}) {
+        SCOPED_TRACE(label);
+        const auto b = box(label);
+        EXPECT_GE(ScreenLayout::face(b), 13.5);
+        EXPECT_NEAR(b.x, first.x, 2) << "one column";
+        EXPECT_GT(b.y, above) << "below the row before";
+        EXPECT_LE(b.bottom(), CONTESTANTS);
+        above = b.bottom();
+    }
+    EXPECT_LE(box("Close options").bottom(), CONTESTANTS);
+    // The first slider's track, full, under its label: gold.
+    const auto track = at(shot, 1100, 437);
+    EXPECT_GT(channel(track, 0), 200) << std::hex << track;
+    EXPECT_GT(channel(track, 1), 140) << std::hex << track;
+    EXPECT_LT(channel(track, 2), 110) << std::hex << track;
+    Settings::init();
+    audio::AudioChannels::state().channels.clear();
+}
+
+// The title's hint to the options reads at the readable size: it stood at the legible 12
+// pixels among the valance's bulbs.
+TEST_F(FrontScreensLayoutGlTest, TheTitlesSettingsHintReads) {
+    lumenkit::Scene::change(Title::reflection());
+    frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    bool drawn = false;
+    for (const auto& b : layout.texts()) {
+        if (b.what != "(Esc) Settings") continue;
+        drawn = true;
+        EXPECT_GE(ScreenLayout::face(b), 13.5);
+    }
+    EXPECT_TRUE(drawn);
+}
+
+// The character portraits stand whole above the two boards: the row reached into the boards'
+// tops, and each portrait's figure ran out of its medallion to the picture's cut bottom edge.
+TEST_F(FrontScreensLayoutGlTest, ThePortraitsStandWholeAboveTheBoards) {
+    played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
+    lumenkit::Scene::change(CharacterSelect::reflection());
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 240, 10, 10);
+    save(shot, "select_portraits");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    // The boards' tops on the 1280 x 720 window.
+    constexpr double BOARDS = 134;
+    int portraits = 0;
+    for (const auto& b : layout.boxes) {
+        if (b.text || !b.what.ends_with("_icon")) continue;
+        SCOPED_TRACE(b.what);
+        ++portraits;
+        EXPECT_LE(b.bottom(), BOARDS);
+        // At the picture's foot the medallion's dark rim, not the figure's coat running on.
+        const auto foot = at(shot, (b.x + b.width / 2) * 3, (b.bottom() - 1.5) * 3);
+        for (int c = 0; c < 3; ++c) EXPECT_LT(channel(foot, c), 70) << std::hex << foot;
+    }
+    EXPECT_EQ(portraits, 5) << "the played heroes'";
+    for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch"})
+        Gamedata::getchar(n)->playedas = false;
+}
+
+// The credits' names read as large as a player reads a run's lines: they stood at the legible
+// 12 pixels under their 15-pixel roles.
+TEST_F(FrontScreensLayoutGlTest, TheCreditsNamesRead) {
+    lumenkit::Scene::change(Credits::reflection());
+    frames([] { lumenkit::Scene::update(); }, 60, 10, 10);
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    int names = 0;
+    for (const auto& entry : Gamedata::state().credits)
+        for (const auto& b : layout.texts())
+            if (entry && b.what == MyLocale::translate(entry->name)) {
+                SCOPED_TRACE(b.what);
+                ++names;
+                EXPECT_GE(ScreenLayout::face(b), 13.5);
+            }
+    EXPECT_GE(names, 6) << "the team's page";
 }
 
 // The language screen as a translator sees it, all listed languages offered, in each listed

@@ -57,7 +57,8 @@ TEST_F(ChallengeScreenGlTest, ACompletedChallengeIsCollectedAndItsCardRevealed) 
     const double picture = ChallengeScreen::CARDTOP - 30 + 150;
     const auto ready = run(10);
     save(ready, "challenges");
-    run(1, 1188 + 300, 1020 + 70, 2);
+    // On the Collect button, centred under the panel (its top 36 below the panel's foot).
+    run(1, 1920, 330 + 900 + 36 + 70, 2);
     EXPECT_TRUE(t.front()->accepted);
     EXPECT_TRUE(Savedata::checkflag("accepted_" + id));
     const auto revealed = run(60);

@@ -103,8 +103,14 @@ TEST_F(SetupScreensLayoutGlTest, TextsReadableUncoveredAndTitlesOnTheStage) {
          },
          &ChallengeScreen::update,
          90,
-         {}},
-        {"rules", rulechanges, &Remixstate::update, 60, {"Current rule changes"}},
+         // Under the condition, what collecting it adds and how many are done.
+         {"Reward", "Collect it to add this enemy's card", "Challenges complete: "}},
+        // Every empty floor says what it holds: the first the choice made now.
+        {"rules",
+         rulechanges,
+         &Remixstate::update,
+         60,
+         {"Current rule changes", "Your choice starts on this floor", "No rule change yet"}},
         {"scorecard",
          [] { endgame({"completedepisode"}); },
          &GameComplete::update,
