@@ -273,6 +273,8 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"hosthands", Host::hands},
         {"hostgown", Host::gown},
         {"hostrig", Host::rig},
+        {"hostface", Host::face},
+        {"hostreach", Host::reach},
         {"figure", Figures::character},
         {"mapfigure", mapfigure},
         {"monster", Figures::monster},
