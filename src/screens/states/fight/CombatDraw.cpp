@@ -38,6 +38,9 @@ namespace {
 using lumenkit::Gfx;
 
 constexpr double INNATEHEIGHT = 72;
+// The hero's portrait frame: its place on the stage beside the hero's (which moves down
+// with the finale's camera), and its size, all of it on the screen.
+constexpr double HEROFRAMEX = 36, HEROFRAMEDY = -17, HEROFRAMEW = 468, HEROFRAMEH = 648;
 
 void drawcards(const elements::Fighter& f) {
     for (const auto& c : f.equipment) c->draw();
@@ -85,6 +88,19 @@ void drawinnate(elements::Fighter& m) {
     elements::InnateView::show(m, *s.innatebackground, *s.innatetextfield);
 }
 
+// Behind the hero's figure, where it stands in the bottom left corner.
+void drawheroframe(const elements::Fighter& p) {
+    auto& frame = Combat::screen().heroframe;
+    if (!frame) {
+        frame = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/combat/heroframe");
+        frame->set_width(HEROFRAMEW);
+        frame->set_height(HEROFRAMEH);
+    }
+    frame->x = HEROFRAMEX;
+    frame->y = p.y + HEROFRAMEDY;
+    frame->draw();
+}
+
 } // namespace
 
 elements::FloorStyle Combat::area() {
@@ -119,6 +135,7 @@ void Combat::draw() {
     // The dice-placing phase placed the turn's buttons; they show above the cards.
     elements::PlayerTurnControls::drawwidgets();
     if (p) {
+        drawheroframe(*p);
         elements::FighterView::show(*p, 0, own.limitbreakposition, 0);
         if (TutorialSwitches::state().show_playerstats)
             elements::FighterHud::showcombatstats(*p, Gfx::LEFT, p->combatstatoffset, 0,
