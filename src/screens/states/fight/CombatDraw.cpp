@@ -40,7 +40,7 @@ using lumenkit::Gfx;
 constexpr double INNATEHEIGHT = 72;
 // The hero's portrait frame: its place on the stage beside the hero's (which moves down
 // with the finale's camera), and its size, all of it on the screen.
-constexpr double HEROFRAMEX = 36, HEROFRAMEDY = -17, HEROFRAMEW = 468, HEROFRAMEH = 648;
+constexpr double HEROFRAMEX = 36, HEROFRAMEDY = -89, HEROFRAMEW = 468, HEROFRAMEH = 720;
 
 void drawcards(const elements::Fighter& f) {
     for (const auto& c : f.equipment) c->draw();
@@ -135,7 +135,8 @@ void Combat::draw() {
     // The dice-placing phase placed the turn's buttons; they show above the cards.
     elements::PlayerTurnControls::drawwidgets();
     if (p) {
-        drawheroframe(*p);
+        // The finale party's selector sends the hero off; its frame goes with it.
+        if (!elements::Monstermode::selecting()) drawheroframe(*p);
         elements::FighterView::show(*p, 0, own.limitbreakposition, 0);
         if (TutorialSwitches::state().show_playerstats)
             elements::FighterHud::showcombatstats(*p, Gfx::LEFT, p->combatstatoffset, 0,
