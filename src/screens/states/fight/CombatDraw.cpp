@@ -12,6 +12,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterView.h"
+#include "elements/display/HeroPortrait.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/special/Monstermode.h"
@@ -38,9 +39,6 @@ namespace {
 using lumenkit::Gfx;
 
 constexpr double INNATEHEIGHT = 72;
-// The hero's portrait frame: its place on the stage beside the hero's (which moves down
-// with the finale's camera), and its size, all of it on the screen.
-constexpr double HEROFRAMEX = 36, HEROFRAMEDY = -89, HEROFRAMEW = 468, HEROFRAMEH = 720;
 
 void drawcards(const elements::Fighter& f) {
     for (const auto& c : f.equipment) c->draw();
@@ -88,17 +86,17 @@ void drawinnate(elements::Fighter& m) {
     elements::InnateView::show(m, *s.innatebackground, *s.innatetextfield);
 }
 
-// Behind the hero's figure, where it stands in the bottom left corner.
-void drawheroframe(const elements::Fighter& p) {
-    auto& frame = Combat::screen().heroframe;
-    if (!frame) {
-        frame = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/combat/heroframe");
-        frame->set_width(HEROFRAMEW);
-        frame->set_height(HEROFRAMEH);
+// The hero in its portrait frame, under the cards of its board when they are shown; the
+// finale party's selector sends the hero off with its frame.
+void drawhero(elements::Fighter& p, bool cardsshown) {
+    auto& own = Combat::screen();
+    if (elements::Monstermode::selecting()) {
+        elements::FighterView::show(p, 0, own.limitbreakposition, 0);
+        return;
     }
-    frame->x = HEROFRAMEX;
-    frame->y = p.y + HEROFRAMEDY;
-    frame->draw();
+    if (!own.heroframe) own.heroframe = elements::HeroPortrait::makeframe();
+    elements::HeroPortrait::show(p, *own.heroframe, elements::HeroPortrait::spot(p, cardsshown),
+                                 own.limitbreakposition);
 }
 
 } // namespace
@@ -135,9 +133,7 @@ void Combat::draw() {
     // The dice-placing phase placed the turn's buttons; they show above the cards.
     elements::PlayerTurnControls::drawwidgets();
     if (p) {
-        // The finale party's selector sends the hero off; its frame goes with it.
-        if (!elements::Monstermode::selecting()) drawheroframe(*p);
-        elements::FighterView::show(*p, 0, own.limitbreakposition, 0);
+        drawhero(*p, s.showplayerequipment || s.previewingequipment);
         if (TutorialSwitches::state().show_playerstats)
             elements::FighterHud::showcombatstats(*p, Gfx::LEFT, p->combatstatoffset, 0,
                                                   s.showgold ? 2 : 1, true);
