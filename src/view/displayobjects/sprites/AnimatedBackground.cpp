@@ -165,12 +165,14 @@ void AnimatedBackground::pan(double amount) {
         const auto rest = capeoffsety.find(name);
         const bool cape = name.find("cape") != std::string::npos;
         const auto own = panrates.find(name);
-        double off = 0;
-        if (own != panrates.end()) {
-            const double anchor = own->second.atbottom ? finale.camera_bottom : finale.camera_top;
-            off = (own->second.rate - 1) * (anchor - amount);
-        }
-        sety(*l, (cape && rest != capeoffsety.end() ? rest->second : 0) - amount + off);
+        double y = (cape && rest != capeoffsety.end() ? rest->second : 0) - amount;
+        // A layer of its own rate stands at its place with the camera at its anchor: on the
+        // set at the top, on the picture (as the hero's view shows it) at the bottom.
+        if (own != panrates.end() && own->second.atbottom)
+            y = own->second.rate * (finale.camera_bottom - amount);
+        else if (own != panrates.end())
+            y += (own->second.rate - 1) * (finale.camera_top - amount);
+        sety(*l, y);
     }
 }
 

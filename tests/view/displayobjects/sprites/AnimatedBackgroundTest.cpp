@@ -230,10 +230,9 @@ TEST_F(AnimatedBackgroundTest, TheHostLeansIntoTheHerosViewAsTheCameraGoesDown) 
         const char* layer;
         double top, bottom; // its y with the camera at each end
     };
-    const Row rows[] = {{"gown", 0, -1200},          {"scaffolding", 0, -1200},
-                        {"hands", 0, -2400},         {"zizarava", 0, -1500},
-                        {"zizarava_back", 0, -1500}, {"leanface", -3600, -1200},
-                        {"leanleft", -3600, -1200},  {"leanright", -3600, -1200}};
+    const Row rows[] = {{"gown", 0, -1200},     {"scaffolding", 0, -1200},   {"hands", 0, -2400},
+                        {"zizarava", 0, -1500}, {"zizarava_back", 0, -1500}, {"leanface", -2400, 0},
+                        {"leanleft", -2400, 0}, {"leanright", -2400, 0}};
     for (const Row& r : rows) {
         b.pan(0);
         EXPECT_DOUBLE_EQ(y(r.layer), r.top) << r.layer << " at her view";
@@ -241,7 +240,7 @@ TEST_F(AnimatedBackgroundTest, TheHostLeansIntoTheHerosViewAsTheCameraGoesDown) 
         EXPECT_DOUBLE_EQ(y(r.layer), r.bottom) << r.layer << " at the hero's view";
     }
     b.pan(600);
-    EXPECT_DOUBLE_EQ(y("leanface"), -2400) << "half way down, half way in";
+    EXPECT_DOUBLE_EQ(y("leanface"), -1200) << "half way down, half way in";
     b.dispose();
     finale = kept;
 }
