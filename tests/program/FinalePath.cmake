@@ -41,9 +41,10 @@ foreach(floor floor1 floor2 floor3 floor4)
 endforeach()
 # Her fight at the hero's turn: her white health count and the hero's.
 probe(zizarava 795,70,60,14=FFFFFF 315,600,45,14=FFFFFF)
-# Above the hero the giant host reaches into view: her white glove on the rig at the top
-# right, her skirt held up out of the hero's view, and the truss's lit stage lamps.
-probe(zizarava 1040,40,160,60=F4F1EA~20 40,250,1200,40=FFF3B0~20)
+# Above the hero the giant host leans into view: her eyes at the top right, her white gloves
+# on both sides, her skirt held up out of the hero's view, and the truss's lit stage lamps.
+probe(zizarava 1090,124,60,20=FFF3B0~20 40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20
+  40,250,1200,40=FFF3B0~20)
 if(EXISTS "${SHOTS}/zizarava.png")
   check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/zizarava.png" 100,60,440,90=6A3E94~20)
 endif()

@@ -26,10 +26,16 @@ endfunction()
 # gown above it and its dark lining out of sight, neither beside nor under the box.
 sheet(finale 0,56,500,22=A0986F~25 NOT 720,56,220,22=A0986F~25 NOT 20,608,840,12=0C1135~14
   NOT 868,480,140,90=7544A4~30)
-# The hero's turn, the camera down on the stage: her glove reaches in at the top right, and
-# the top of the view, where her rule, the turn and her moves are read, shows the set, not
-# her skirt.
-sheet(finaleturn 1040,40,160,60=F4F1EA~20 NOT 100,60,440,90=6A3E94~20)
+# The hero's turn, the camera down on the stage: the host leans in, her face at the top
+# right (her three eyes over her grin) and her gloves on both sides, and the top of the
+# view, where her rule, the turn and her moves are read, shows the set, not her skirt nor
+# her figure's foot under the rule's strip.
+sheet(finaleturn 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
+  40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 NOT 100,60,440,90=6A3E94~20
+  NOT 540,31,200,8=1B1A22~16)
+# A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
+# and top, on the screen; the Frog is drawn large, its head beside its health bar.
+sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 920,30,30,40=5FA83A~16)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
   140,58,8,8=6B4A2B~12)

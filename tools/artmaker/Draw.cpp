@@ -241,11 +241,13 @@ void fightmonster(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_restore(cr);
 }
 
-// The hero's frame in a fight stands in the bottom left corner, its legs under the screen's
-// edge: the hero stands lower in it, so that the cards of a full board end above its head.
+// The hero's canvas in a fight stands in the bottom left corner, part of it off the
+// screen's left and bottom edges: the whole hero stands, a little smaller, in its upper
+// right, inside the portrait frame drawn behind it and under the cards of a full board.
 void fightfigure(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_save(cr);
-    cairo_translate(cr, 0, h * 0.14);
+    cairo_translate(cr, w * 0.17, -h * 0.06);
+    cairo_scale(cr, 0.82, 0.82);
     Figures::character(cr, n, w, h);
     cairo_restore(cr);
 }
@@ -268,11 +270,14 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"icon", Ui::icon},
         {"spark", Ui::spark},
         {"stripe", Ui::stripe},
+        {"heroframe", Ui::heroframe},
         {"bg", Scenery::background},
         {"band", Scenery::band},
         {"hosthands", Host::hands},
         {"hostgown", Host::gown},
         {"hostrig", Host::rig},
+        {"hostface", Host::face},
+        {"hostreach", Host::reach},
         {"figure", Figures::character},
         {"mapfigure", mapfigure},
         {"monster", Figures::monster},

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "Creatures.h"
 #include "Paint.h"
 
 namespace art {
@@ -142,6 +143,65 @@ void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
         P::set(cr, P::hex(i % 3 ? SEQUIN : GOLD), 0.85 - 0.5 * std::abs(u));
         cairo_fill(cr);
     }
+}
+
+void Host::face(cairo_t* cr, const std::string&, int w, int h) {
+    // Drawn in her figure's 100-unit box, her face as wide as the picture allows and its
+    // chin at the picture's foot.
+    const double s = std::min(w / 110.0, h / 96.0);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2.0 - 50 * s, h - 94 * s);
+    cairo_scale(cr, s, s);
+    const Rgb skin = P::hex(CUFF), hat = P::hex(0x2A1A3A);
+    // Her figure's spikes fan out behind the face.
+    for (int i = 0; i < 7; ++i) {
+        const double a = M_PI * (0.05 + 0.9 * i / 6.0);
+        cairo_move_to(cr, 50, 64);
+        cairo_line_to(cr, 50 - std::cos(a) * 54, 64 - std::sin(a) * 40);
+    }
+    P::set(cr, P::mix(skin, P::ink(), 0.4));
+    cairo_set_line_width(cr, 8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    P::ellipse(cr, 50, 63, 44, 29);
+    P::shaderound(cr, skin, 2.4);
+    Creatures::eyes(cr, 50, 58, 15, 3, false);
+    // The grin, wide and toothed, lifted at its corners.
+    Creatures::teeth(cr, 50, 74, 20);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_arc(cr, 50 + side * 22, 72, 2.4, 0, 2 * M_PI);
+        P::set(cr, P::mix(skin, P::hex(0xF07AB8), 0.6));
+        cairo_fill(cr);
+    }
+    // The top hat: the crown reaches off the top, its band gold with her star on it.
+    P::rounded(cr, 28, -40, 44, 80, 3);
+    P::shade(cr, hat, 2.4);
+    cairo_rectangle(cr, 28, 28, 44, 7);
+    P::shade(cr, P::hex(GOLD), 1.6);
+    P::star(cr, 50, 31, 7.5, 5, 0.5);
+    P::shade(cr, P::hex(GOLD), 1.6);
+    P::ellipse(cr, 50, 39, 40, 5);
+    P::shade(cr, hat, 2.4);
+    P::ellipse(cr, 40, 37.8, 16, 1.2); // the brim's sheen
+    P::set(cr, P::hex(0xFFFFFF), 0.25);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void Host::reach(cairo_t* cr, const std::string& n, int w, int h) {
+    const bool right = P::has(n, "right");
+    const double size = std::min(h * 0.62, w * 0.7);
+    // The glove paints its cuff toward its picture's top: turned, that top is the side.
+    cairo_save(cr);
+    if (right) {
+        cairo_translate(cr, w, 0);
+        cairo_rotate(cr, M_PI / 2);
+    } else {
+        cairo_translate(cr, 0, h);
+        cairo_rotate(cr, -M_PI / 2);
+    }
+    glove(cr, h / 2.0, w * 0.52, size, right);
+    cairo_restore(cr);
 }
 
 void Host::rig(cairo_t* cr, const std::string&, int w, int h) {

@@ -273,6 +273,34 @@ void Ui::panel(cairo_t* cr, const std::string& n, int w, int h, bool border) {
     }
 }
 
+void Ui::heroframe(cairo_t* cr, const std::string&, int w, int h) {
+    const double band = std::max(8.0, std::min(w, h) * 0.06), r = std::min(w, h) * 0.1;
+    frame(cr, P::hex(0xC8921E), 3, 3, w - 6, h - 6, band, r, true);
+    const double x = band + 3, y = band + 3, iw = w - 2 * x, ih = h - 2 * y;
+    P::rounded(cr, x, y, iw, ih, std::max(2.0, r - band * 0.6));
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    P::set(cr, P::hex(0x1E1A2C));
+    cairo_fill(cr);
+    // The light: a soft cone from the top's middle, brightest where the hero's head is.
+    cairo_pattern_t* light =
+        cairo_pattern_create_radial(w / 2.0, y, ih * 0.05, w / 2.0, y + ih * 0.35, ih * 0.75);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.93, 0.72, 0.55);
+    cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.93, 0.72, 0);
+    cairo_set_source(cr, light);
+    cairo_paint(cr);
+    cairo_pattern_destroy(light);
+    // The floor: a darker band at the foot, lit where the hero stands.
+    cairo_rectangle(cr, x, y + ih * 0.86, iw, ih * 0.14);
+    P::set(cr, P::hex(0x2E2638));
+    cairo_fill(cr);
+    P::ellipse(cr, w / 2.0, y + ih * 0.9, iw * 0.36, ih * 0.035);
+    P::set(cr, P::hex(0xFFE9B8), 0.25);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    hatch(cr, x, y, iw, ih, P::ink(), std::min(w, h) * 0.06);
+}
+
 void Ui::cells(cairo_t* cr, const std::string& n, int w, int h) {
     // A card's cell at this picture's scale: half the screen's 402 x 294.
     constexpr double cw = 201, ch = 147, gap = 8;

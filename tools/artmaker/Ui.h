@@ -20,6 +20,9 @@ public:
     static void icon(cairo_t* cr, const std::string& n, int w, int h);
     static void spark(cairo_t* cr, const std::string& n, int w, int h);
     static void stripe(cairo_t* cr, const std::string& n, int w, int h);
+    // The hero's portrait frame in a fight: a gold-rimmed plate, a warm light falling on its
+    // dark middle from the top and the floor the hero stands on.
+    static void heroframe(cairo_t* cr, const std::string& n, int w, int h);
 };
 
 } // namespace art

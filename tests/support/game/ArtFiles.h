@@ -30,10 +30,11 @@ inline void atlas(const std::filesystem::path& install, const std::string& pck,
     std::ofstream(install / pck) << text << "</" << root << ">";
 }
 
-inline std::string document(double width, double frames = 60, const std::string& layers = "") {
+inline std::string document(double width, double frames = 60, const std::string& layers = "",
+                            double height = 400) {
     return "{\"fr\": 30, \"ip\": 0, \"op\": " + std::to_string(frames) +
-           ", \"w\": " + std::to_string(width) +
-           ", \"h\": 400, \"markers\": [], \"assets\": [], \"layers\": [" + layers + "]}";
+           ", \"w\": " + std::to_string(width) + ", \"h\": " + std::to_string(height) +
+           ", \"markers\": [], \"assets\": [], \"layers\": [" + layers + "]}";
 }
 
 // A solid layer covering width x height of its document, for a size to measure.

@@ -44,6 +44,8 @@ public:
         // The panel naming the enemy's innate traits.
         std::shared_ptr<displayobjects::LumenkitSprite> innatebackground;
         std::shared_ptr<displayobjects::Print> innatetextfield;
+        // The hero's portrait frame behind its figure.
+        std::shared_ptr<displayobjects::LumenkitSprite> heroframe;
         // The run's rule changes, while the rule-change mode is on.
         std::shared_ptr<displayobjects::RemixBar> remixbar;
         // A die let go over a card still sliding in: it goes to the card under it once the

@@ -12,6 +12,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterView.h"
+#include "elements/display/HeroPortrait.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/special/Monstermode.h"
@@ -85,6 +86,19 @@ void drawinnate(elements::Fighter& m) {
     elements::InnateView::show(m, *s.innatebackground, *s.innatetextfield);
 }
 
+// The hero in its portrait frame, under the cards of its board when they are shown; the
+// finale party's selector sends the hero off with its frame.
+void drawhero(elements::Fighter& p, bool cardsshown) {
+    auto& own = Combat::screen();
+    if (elements::Monstermode::selecting()) {
+        elements::FighterView::show(p, 0, own.limitbreakposition, 0);
+        return;
+    }
+    if (!own.heroframe) own.heroframe = elements::HeroPortrait::makeframe();
+    elements::HeroPortrait::show(p, *own.heroframe, elements::HeroPortrait::spot(p, cardsshown),
+                                 own.limitbreakposition);
+}
+
 } // namespace
 
 elements::FloorStyle Combat::area() {
@@ -119,7 +133,7 @@ void Combat::draw() {
     // The dice-placing phase placed the turn's buttons; they show above the cards.
     elements::PlayerTurnControls::drawwidgets();
     if (p) {
-        elements::FighterView::show(*p, 0, own.limitbreakposition, 0);
+        drawhero(*p, s.showplayerequipment || s.previewingequipment);
         if (TutorialSwitches::state().show_playerstats)
             elements::FighterHud::showcombatstats(*p, Gfx::LEFT, p->combatstatoffset, 0,
                                                   s.showgold ? 2 : 1, true);

@@ -182,7 +182,7 @@ void Combat::screeninit() {
 void Combat::decompose() {
     ScreenState& s = screen();
     if (s.background) s.background->remove();
-    for (auto* sprite : {&s.flee_backing, &s.innatebackground})
+    for (auto* sprite : {&s.flee_backing, &s.innatebackground, &s.heroframe})
         if (*sprite) {
             (*sprite)->dispose();
             *sprite = nullptr;

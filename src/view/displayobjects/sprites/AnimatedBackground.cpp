@@ -5,7 +5,9 @@
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "game/art/Art.h"
+#include "game/state/Game.h"
 #include "kit/display/Graphics.h"
 #include "kit/display/Image.h"
 #include "lumenkit/Assets.h"
@@ -156,12 +158,21 @@ void AnimatedBackground::updateanddraw(bool shown) {
 }
 
 void AnimatedBackground::pan(double amount) {
+    const auto& finale = elements::ZizaRavaEnemy::state();
     for (const auto& name : backgrounds.keys()) {
         Layer l = backgrounds.get(name);
         if (!l) continue;
         const auto rest = capeoffsety.find(name);
         const bool cape = name.find("cape") != std::string::npos;
-        sety(*l, (cape && rest != capeoffsety.end() ? rest->second : 0) - amount);
+        const auto own = panrates.find(name);
+        double y = (cape && rest != capeoffsety.end() ? rest->second : 0) - amount;
+        // A layer of its own rate stands at its place with the camera at its anchor: on the
+        // set at the top, on the picture (as the hero's view shows it) at the bottom.
+        if (own != panrates.end() && own->second.atbottom)
+            y = own->second.rate * (finale.camera_bottom - amount);
+        else if (own != panrates.end())
+            y += (own->second.rate - 1) * (finale.camera_top - amount);
+        sety(*l, y);
     }
 }
 
@@ -169,6 +180,7 @@ void AnimatedBackground::disposeextra() {
     for (const auto& f : warpfilters)
         if (f) f->dispose();
     warpfilters.clear();
+    panrates.clear();
 }
 
 void AnimatedBackground::addcape(const std::string& name, std::shared_ptr<utils::WarpFilter> filter,
@@ -228,12 +240,23 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
         addcape(name, filter, x, capeoffsety[name], 8, 0.9375f, true);
     }
     // The giant host past her figure: her gown's sequins over its waving shape, and her hand
-    // on the rig that reaches into the hero's view.
+    // on the rig beside her words.
     add("gown");
     add("hands");
     for (const char* name :
          {"zizarava", "zizarava_happy", "zizarava_hurt", "scaffolding", "lights"})
         add(name);
+    // At the hero's turn she leans over the show: her face at the top right corner, her
+    // gloves on the picture's sides; her figure, its halo and her rig hand have left the view.
+    for (const char* name : {"leanface", "leanleft", "leanright"}) {
+        add(name);
+        panrates[name] = {-2, true};
+    }
+    panrates["hands"] = {2, false};
+    for (const char* name : {"zizarava", "zizarava_happy", "zizarava_hurt", "zizarava_back",
+                             "zizarava_happy_back", "zizarava_hurt_back"})
+        panrates[name] = {1.25, false};
+    pan(Game::get_combatcamera());
     for (const char* name :
          {"zizarava_hurt", "zizarava_happy", "zizarava_hurt_back", "zizarava_happy_back"})
         hidelayer(name);

@@ -62,6 +62,11 @@ void FighterMotions::set_glowfilter(bool glow) {
         if (s) s->set_glowfilter(glow);
 }
 
+void FighterMotions::set_scale(double scale) {
+    for (const Sprite& s : {attack, hurt})
+        if (s) s->set_scale(scale);
+}
+
 void FighterMotions::remove() {
     for (const Sprite& s : {attack, hurt})
         if (s) s->remove();

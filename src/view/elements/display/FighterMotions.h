@@ -31,6 +31,8 @@ public:
     Body pick(const Fighter& f);
     void update();
     void set_glowfilter(bool glow);
+    // Both motions drawn at scale, as the body is.
+    void set_scale(double scale);
     void remove();
     void dispose();
 

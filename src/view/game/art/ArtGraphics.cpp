@@ -20,6 +20,28 @@ namespace {
 // An enemy's body stands this much above its canvas's place in a fight, clear of the
 // cards' titles below, with its top at least HEADROOM below the stage's top edge.
 constexpr double STANDLIFT = 96, HEADROOM = 150;
+// A body shorter than SMALLHEIGHT is drawn up to that height (at most SMALLGROWTH times its
+// own), its middle kept, its feet on FEET below its place, its top at least SMALLHEADROOM
+// below the stage's top edge: a frog no longer sits as a speck in the corner.
+constexpr double SMALLHEIGHT = 450, SMALLGROWTH = 2, FEET = 525, SMALLHEADROOM = 96;
+
+// Draws the small body of fighter larger (see SMALLHEIGHT), its drawn box and place with it.
+void growsmall(elements::Fighter& fighter, displayobjects::AnimatedAESprite& body) {
+    const double height = fighter.drawnheight;
+    if (height <= 0 || height >= SMALLHEIGHT) return;
+    const double grow =
+        std::min({SMALLHEIGHT, FEET - SMALLHEADROOM, height * SMALLGROWTH}) / height;
+    if (grow <= 1) return;
+    const double middle = fighter.graphicxoff + fighter.drawnleft + fighter.drawnwidth / 2;
+    body.set_scale(body.get_rawscale() * grow);
+    fighter.drawnleft *= grow;
+    fighter.drawntop *= grow;
+    fighter.drawnwidth *= grow;
+    fighter.drawnheight *= grow;
+    fighter.graphicxoff =
+        static_cast<std::int32_t>(middle - fighter.drawnleft - fighter.drawnwidth / 2);
+    fighter.graphicyoff = static_cast<std::int32_t>(FEET - fighter.drawntop - fighter.drawnheight);
+}
 
 } // namespace
 
@@ -70,9 +92,9 @@ std::int32_t ArtGraphics::monsterxoff(const GraphicPtr& graphic) {
     return w > room ? 0 : static_cast<std::int32_t>(room - w);
 }
 
-void ArtGraphics::measurebody(elements::Fighter& fighter, const displayobjects::ISprite& body,
+void ArtGraphics::measurebody(elements::Fighter& fighter, displayobjects::ISprite& body,
                               const std::string& folder) {
-    const auto* animated = dynamic_cast<const displayobjects::AnimatedAESprite*>(&body);
+    auto* animated = dynamic_cast<displayobjects::AnimatedAESprite*>(&body);
     if (!animated || animated->get_layerWidth() <= 0) return;
     const FigureBounds::Box box = FigureBounds::ofanimation(folder);
     // The canvas is drawn at the art's scale, as monsterxoff measures it.
@@ -85,6 +107,7 @@ void ArtGraphics::measurebody(elements::Fighter& fighter, const displayobjects::
     // Raised up to STANDLIFT, never so far that its head meets the lamps along the top.
     const double room = fighter.graphicyoff + fighter.drawntop - HEADROOM;
     fighter.graphicyoff -= static_cast<std::int32_t>(std::clamp(room, 0.0, STANDLIFT));
+    growsmall(fighter, *animated);
 }
 
 void ArtGraphics::setplayersprite(const AtlasPtr& atlas, const std::string& name) {

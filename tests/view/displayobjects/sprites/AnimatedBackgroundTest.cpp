@@ -6,6 +6,7 @@
 #include "displayobjects/sprites/AnimatedShopBackground.h"
 #include "displayobjects/sprites/DrawableSprite.h"
 #include "elements/display/ExtendedTextureAtlas.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "game/art/Art.h"
 #include "kit/display/Image.h"
 #include "kit/display/Stage.h"
@@ -175,7 +176,10 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
                                             "zizarava_happy",
                                             "zizarava_hurt",
                                             "scaffolding",
-                                            "lights"};
+                                            "lights",
+                                            "leanface",
+                                            "leanleft",
+                                            "leanright"};
     std::vector<std::string> files = order;
     files.push_back("bottom");
     scenery("data/graphics/backgrounds/combat/finale", files);
@@ -188,12 +192,13 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
     b.drawBottom();
     EXPECT_EQ(onstage(),
               (std::vector<std::string>{"background", "arc", "zizarava_back", "cape1", "cape2",
-                                        "gown", "hands", "zizarava", "scaffolding", "lights"}));
+                                        "gown", "hands", "zizarava", "scaffolding", "lights",
+                                        "leanface", "leanleft", "leanright"}));
     b.showlayer("zizarava_happy");
     b.drawBottom();
     EXPECT_EQ(onstage()[8], "zizarava_happy") << "back in its place in the order";
     b.drawTop();
-    EXPECT_EQ(onstage().size(), 11u) << "the finale has no top";
+    EXPECT_EQ(onstage().size(), 14u) << "the finale has no top";
     lumenkit::Core::set_delta(1.0 / 60);
     const double before = b.warpfilters[1]->get_time();
     b.update("lights");
@@ -202,6 +207,42 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
     EXPECT_EQ(cape.x, 1960);
     EXPECT_EQ(cape.y, 815);
     EXPECT_FLOAT_EQ(cape.image->scaleX(), 8);
+}
+
+// The fight camera at the host's view (its top) and the hero's (its bottom): the set moves
+// with it; her leaning face and gloves stand in their place at the hero's view and far above
+// the picture at hers; her figure, its halo and her rig hand in their place at hers and out
+// of the hero's view above.
+TEST_F(AnimatedBackgroundTest, TheHostLeansIntoTheHerosViewAsTheCameraGoesDown) {
+    auto& finale = elements::ZizaRavaEnemy::state();
+    const auto kept = finale;
+    finale.camera_top = 0;
+    finale.camera_bottom = 1200;
+    const std::vector<std::string> layers = {"gown",     "hands",    "zizarava",  "zizarava_back",
+                                             "leanface", "leanleft", "leanright", "scaffolding"};
+    scenery("data/graphics/backgrounds/combat/finale", layers);
+    AnimatedBackground b;
+    b.load(FloorStyle::FINALE, DungeonPlace::COMBAT);
+    auto y = [&](const std::string& name) {
+        return dynamic_cast<displayobjects::AnimatedAESprite&>(*b.getlayer(name)).y;
+    };
+    struct Row {
+        const char* layer;
+        double top, bottom; // its y with the camera at each end
+    };
+    const Row rows[] = {{"gown", 0, -1200},     {"scaffolding", 0, -1200},   {"hands", 0, -2400},
+                        {"zizarava", 0, -1500}, {"zizarava_back", 0, -1500}, {"leanface", -2400, 0},
+                        {"leanleft", -2400, 0}, {"leanright", -2400, 0}};
+    for (const Row& r : rows) {
+        b.pan(0);
+        EXPECT_DOUBLE_EQ(y(r.layer), r.top) << r.layer << " at her view";
+        b.pan(1200);
+        EXPECT_DOUBLE_EQ(y(r.layer), r.bottom) << r.layer << " at the hero's view";
+    }
+    b.pan(600);
+    EXPECT_DOUBLE_EQ(y("leanface"), -1200) << "half way down, half way in";
+    b.dispose();
+    finale = kept;
 }
 
 TEST_F(AnimatedBackgroundTest, AShopSceneLoadsIdleAndTalkingAtTwiceTheSpeed) {

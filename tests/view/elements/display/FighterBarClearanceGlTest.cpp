@@ -80,25 +80,30 @@ protected:
         }
         return e;
     }
-    // How many pixels of the fighter's figure its name, dice and health bar lie on; feet is
-    // set to the figure's lowest row.
-    int covered(const std::shared_ptr<elements::templates::FighterTemplate>& t,
-                const std::string& file, int& feet) {
-        auto f = standing(t);
-        // Its idle loop's poses a quarter second apart, over a second.
+    // The pixels of f's figure through its idle loop's poses, a quarter second apart over a
+    // second.
+    std::vector<bool> idleposes(elements::Fighter& f, const std::string& file) {
         std::vector<bool> body;
         for (int pose = 0; pose < 4; ++pose) {
             const auto shot = drawn(shotafterframes(
                 15,
                 [&] {
-                    elements::FighterView::animate(*f);
-                    elements::FighterView::show(*f, 0, 0, 0);
+                    elements::FighterView::animate(f);
+                    elements::FighterView::show(f, 0, 0, 0);
                 },
                 (file + "_body.png").c_str()));
             if (body.empty()) body = shot;
             for (std::size_t i = 0; i < shot.size(); ++i) body[i] = body[i] || shot[i];
         }
-        feet = extent(body).bottom;
+        return body;
+    }
+    // How many pixels of the fighter's figure its name, dice and health bar lie on; figure is
+    // set to the rows and columns the figure spans.
+    int covered(const std::shared_ptr<elements::templates::FighterTemplate>& t,
+                const std::string& file, Extent& figure) {
+        auto f = standing(t);
+        const std::vector<bool> body = idleposes(*f, file);
+        figure = extent(body);
         f->cleanup();
         const auto stats = drawn(shotafterframes(
             1, [&] { elements::FighterHud::showcombatstats(*f, lumenkit::Gfx::RIGHT, 0, 0, 1); },
@@ -116,27 +121,32 @@ protected:
 // at 212 px of 720), less a margin for the title's letters and the figure's shadow.
 constexpr int CARDSTOP = 180;
 
+// The least height a fight draws an enemy at: a frog is no speck in the corner.
+constexpr int LEASTHEIGHT = 110;
+
 TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
-    int feet = 0;
+    Extent figure{};
     for (const auto& t : Gamedata::state().fightertemplates) {
         if (t->combatAnimation.empty()) continue;
-        EXPECT_EQ(covered(t, Cells::lower(t->name), feet), 0)
+        EXPECT_EQ(covered(t, Cells::lower(t->name), figure), 0)
             << t->name << " (" << t->combatAnimation << ")";
-        EXPECT_LE(feet, CARDSTOP) << t->name << " stands on the cards";
+        EXPECT_LE(figure.bottom, CARDSTOP) << t->name << " stands on the cards";
+        EXPECT_GE(figure.bottom - figure.top, LEASTHEIGHT) << t->name << " is drawn too small";
     }
     // The finale's contestants, each fought in its hero's figure, a head taller than the
     // rest: they are not measured against the cards.
     for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
         EXPECT_EQ(covered(elements::Monstermode::createfightertemplate(hero),
-                          "contestant_" + Cells::lower(hero), feet),
+                          "contestant_" + Cells::lower(hero), figure),
                   0)
             << "the contestant " << hero;
     for (int level = 1; level <= 6; ++level) {
         EXPECT_EQ(covered(elements::JesterEnemy::gettemplate(level),
-                          "jester" + std::to_string(level), feet),
+                          "jester" + std::to_string(level), figure),
                   0)
             << "the Jester of level " << level;
-        EXPECT_LE(feet, CARDSTOP) << "the Jester of level " << level << " stands on the cards";
+        EXPECT_LE(figure.bottom, CARDSTOP)
+            << "the Jester of level " << level << " stands on the cards";
     }
 }
 
@@ -160,6 +170,27 @@ TEST_F(FighterBarClearanceGlTest, SmallEnemysStatsStandBesideIt) {
     const int gap = body.left - stats.right;
     EXPECT_GT(gap, 0);
     EXPECT_LE(gap, 24) << "the Frog's stats end " << gap << " px left of it";
+}
+
+// Each hero where the fight stands it, through its idle loop: the whole figure on the
+// screen, clear of its left and bottom edges (where its portrait frame's rim is), and left
+// of the cards' first column.
+TEST_F(FighterBarClearanceGlTest, HeroStandsWhollyOnScreen) {
+    for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"}) {
+        auto f = std::make_shared<elements::Fighter>();
+        f->name = hero;
+        f->isplayer = true;
+        f->x = -70;
+        f->y = StageSize::current().height - 649;
+        Art::changeplayer(*f);
+        const Extent body = extent(idleposes(*f, "hero_" + Cells::lower(hero)));
+        f->cleanup();
+        f->dispose();
+        EXPECT_GE(body.left, 12) << hero << " is cut by the screen's left edge";
+        EXPECT_LE(body.bottom, 708) << hero << " is cut by the screen's bottom edge";
+        EXPECT_LE(body.right, 176) << hero << " reaches under the cards";
+        EXPECT_GE(body.top, 480) << hero << " stands over its frame's top";
+    }
 }
 
 } // namespace

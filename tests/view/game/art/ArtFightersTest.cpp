@@ -38,11 +38,12 @@ protected:
         lumenkit::Gfx::state().reset();
         GameFixture::TearDown();
     }
-    // An animation folder with its document and pack.
+    // An animation folder with its document and pack; a tall body, which is drawn at its
+    // own size.
     void animation(const std::string& json, double width = 300) {
         const std::string folder = json.substr(0, json.find_last_of('/'));
         artfiles::atlas(install, folder + "/pack.pck");
-        file(json, artfiles::document(width, 60, artfiles::solidlayer(width)));
+        file(json, artfiles::document(width, 60, artfiles::solidlayer(width, 1200), 1200));
     }
     static std::shared_ptr<elements::templates::FighterTemplate>
     monstertemplate(const std::string& name, const std::string& folder, double x = 0,
