@@ -57,6 +57,10 @@ sheet(selectwon 880,430,40,20=8A5528~12)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
 # where the floor's lines ran through them.
 sheet(doorwon 380,590,40,20=2E2943~10)
+# The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
+# above it, and a locked door's tooltip starts below the board's foot, where the board's top
+# edge sat on the window's top and the tooltip touched it.
+sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9=342D40~14)
 # The finale's line-up: the heroes at the stage's front corners stand in light, the Witch's
 # robe purple and the Jester's coat red, not sunk in the dark.
 sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14)

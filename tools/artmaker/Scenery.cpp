@@ -401,19 +401,31 @@ void indoorlight(cairo_t* cr, const Area& a, int w, int h) {
     if (a.motif != stage && a.motif != litstage) D::shadeTop(cr, 0.45, h * 0.4, w);
 }
 
-// A cream board hung at the top middle on two ropes, for a screen's title drawn on it: whole
-// on the screen, and short enough that the tooltips over the doors below (their tops 55 px
-// down a 720p screen) stay clear of it.
+// One chain from the picture's top down to y: links alternately seen face on (a brass ring)
+// and edge on (a bar), each outlined in ink so the chain reads over the valance's red.
+void chain(cairo_t* cr, double x, double y, double line) {
+    const double link = line * 2.4;
+    for (int i = 0; i * link < y; ++i) {
+        const double cy = i * link + link / 2;
+        const double rx = i % 2 ? line * 0.5 : line * 1.1;
+        P::ellipse(cr, x, cy, rx, link * 0.68);
+        P::set(cr, P::ink());
+        cairo_set_line_width(cr, line * 1.2);
+        cairo_stroke_preserve(cr);
+        P::set(cr, P::hex(i % 2 ? 0xB8862E : 0xE8C060));
+        cairo_set_line_width(cr, line * 0.5);
+        cairo_stroke(cr);
+    }
+}
+
+// A cream board for a screen's title, hung on two chains from the top middle: whole on the
+// screen with a stretch of chain above it, and short enough that the tooltips over the doors
+// below (their tops 97 px down a 720p screen) stay clear of it.
 void signboard(cairo_t* cr, int w, int h) {
     const double line = std::max(3.0, w * 0.004);
-    for (const double x : {0.38, 0.62}) {
-        cairo_move_to(cr, w * x, 0);
-        cairo_line_to(cr, w * x, h * 0.02);
-    }
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, line * 2);
-    cairo_stroke(cr);
-    P::rounded(cr, w * 0.34, h * 0.008, w * 0.32, h * 0.064, h * 0.025);
+    const double top = h * 0.045;
+    for (const double x : {0.38, 0.62}) chain(cr, w * x, top + line, line);
+    P::rounded(cr, w * 0.34, top, w * 0.32, h * 0.064, h * 0.025);
     P::shade(cr, P::hex(0xFFF3D6), line * 1.5);
 }
 

@@ -35,9 +35,9 @@ namespace {
 using Tooltips = displayobjects::TooltipManager;
 
 constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960};
-constexpr double DOORY = 428;
+constexpr double DOORY = 548;
 // Where the backdrop's sign sits; the title is drawn 75 below it, in the board's middle.
-constexpr double SIGNY = -62;
+constexpr double SIGNY = 18;
 // The description panel's top from the stage's middle, and its height.
 constexpr double INFOTOP = 400, INFOHEIGHT = 440;
 // The description's left edge, inside the panel's rim.

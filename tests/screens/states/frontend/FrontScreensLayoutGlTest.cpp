@@ -237,7 +237,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              Episodestate::state().character = Gamedata::state().charactertemplates.front();
              lumenkit::Scene::change(Episodestate::reflection());
          },
-         120, 124 + 120 + 239, 428 + 85 + 373},
+         120, 124 + 120 + 239, 548 + 85 + 373},
         // The options' panel over the title: its labels, values and buttons.
         {"options", openoptions, 60, 10, 10, {}, "Main volume:", &Settings::endframe},
         // On locked door 4: its lock line and condition, no episode's name.
@@ -246,7 +246,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
              Episodestate::state().character = Gamedata::state().charactertemplates.front();
              lumenkit::Scene::change(Episodestate::reflection());
          },
-         120, 1825 + 120 + 239, 428 + 85 + 373},
+         120, 1825 + 120 + 239, 548 + 85 + 373},
     };
     const auto languages = translatedlanguages();
     ASSERT_GE(languages.size(), 2u);
@@ -425,21 +425,36 @@ TEST_F(FrontScreensLayoutGlTest, TheTitleButtonLeavesTheSignsRopesInSight) {
     Gamedata::getchar("Warrior")->playedas = false;
 }
 
-// The doors' "Episodes" board hangs whole below the window's top, and the tooltip of a door
-// under it keeps clear of it: the board reached past the top edge and down behind door 4's
-// tooltip.
+// The doors' "Episodes" board hangs whole on two chains below the window's top, and the
+// tooltip of a door under it keeps clear of it: the board's top edge sat on the window's top,
+// no chain in sight, and a lower door tooltip's top touched the board's foot.
 TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
     Episodestate::state().character = Gamedata::state().charactertemplates.front();
     lumenkit::Scene::change(Episodestate::reflection());
     const auto shot =
-        frames([] { lumenkit::Scene::update(); }, 120, 1825 + 120 + 239, 428 + 85 + 373);
+        frames([] { lumenkit::Scene::update(); }, 120, 1825 + 120 + 239, 548 + 85 + 373);
     save(shot, "doors_board");
     const auto cream = [](std::uint32_t rgba) {
         return channel(rgba, 0) > 225 && channel(rgba, 1) > 215 && channel(rgba, 2) > 180;
     };
-    EXPECT_TRUE(cream(at(shot, 1410, 90))) << "the board";
-    EXPECT_FALSE(cream(at(shot, 1920, 6))) << "the window's top row";
-    EXPECT_FALSE(cream(at(shot, 2100, 153))) << "over the tooltip's top";
+    const auto dark = [](std::uint32_t rgba) {
+        return channel(rgba, 0) + channel(rgba, 1) + channel(rgba, 2) < 3 * 90;
+    };
+    // A chain's link, its ink or its brass, not the valance's red behind it.
+    const auto link = [&](std::uint32_t rgba) {
+        return dark(rgba) ||
+               (channel(rgba, 0) > channel(rgba, 1) && channel(rgba, 1) > channel(rgba, 2) + 20);
+    };
+    // Logical places, three to a pixel of the 1280 x 720 window.
+    EXPECT_TRUE(cream(at(shot, 1410, 165))) << "the board";
+    for (const double y : {6.0, 45.0})
+        EXPECT_FALSE(cream(at(shot, 1920, y))) << "above the board at " << y;
+    for (const double y : {45.0, 75.0})
+        EXPECT_TRUE(link(at(shot, 1459, y))) << y << " " << std::hex << at(shot, 1459, y);
+    // Over door 4, down the board's right end: the board, the stage between, the tooltip.
+    EXPECT_TRUE(cream(at(shot, 2400, 135))) << "the board over door 4";
+    EXPECT_FALSE(cream(at(shot, 2400, 258)) || dark(at(shot, 2400, 258))) << "the gap";
+    EXPECT_TRUE(dark(at(shot, 1900, 360))) << "the tooltip";
 }
 
 // The character select's two arrows stand level, where their presses and click boxes are: the
