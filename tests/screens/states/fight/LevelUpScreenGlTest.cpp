@@ -22,6 +22,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "support/game/ScreenLayout.h"
+#include "support/game/TranslatedLanguages.h"
 
 namespace {
 
@@ -245,6 +246,39 @@ TEST_F(LevelUpScreenGlTest, TheHeadlineAndTheLinesStandOnAFramedPanel) {
         // Above "Ok", which stands 660 under the stage's middle.
         EXPECT_LT(bottom, (StageSize::current().heightmid + 660) / 3);
     }
+}
+
+// In every language the panel's headline and lines read at 12 pixels and more and keep
+// inside the panel, whose width the longest translations must fit.
+TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
+    MyLocale::init("en");
+    Symbol::init();
+    struct Step {
+        const char* name;
+        std::int32_t level;
+        bool leveledup;
+    };
+    const Step steps[] = {{"levelled", 2, true}, {"counted", 2, false}, {"atthetop", 6, false}};
+    for (const std::string& lang : translatedlanguages()) {
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        for (const Step& step : steps) {
+            SCOPED_TRACE("language " + lang + ", " + step.name);
+            player->level = step.level;
+            counted(4, 1);
+            LevelUpScreen::state().leveledup = LevelUpScreen::state().celebratelevelup =
+                step.leveledup;
+            levelupshot(3, ("levelup_" + lang + "_" + step.name + ".png").c_str());
+            const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+            EXPECT_EQ(layout.smalltexts(12.5), "");
+            const auto box = LevelUpScreen::panelbox(LevelUpScreen::bannery());
+            for (const auto& b : layout.texts()) {
+                if (b.y < box.y / 3 || b.y > (box.y + box.height) / 3) continue;
+                EXPECT_GE(b.x, box.x / 3) << b.what;
+                EXPECT_LE(b.right(), (box.x + box.width) / 3) << b.what;
+            }
+        }
+    }
+    ASSERT_TRUE(MyLocale::changeto("en", false));
 }
 
 // About 40 frames into the banner the coins' count has popped in: it starts where it was
