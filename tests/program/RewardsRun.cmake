@@ -40,11 +40,11 @@ probe(pickup.png "the card to take" 520,200,240,120=D8453B)
 probe(levelup.png "the activation box's lines, readable" 580,462,120,2=FFF830~40
   575,489,130,2=FFFFFF~30)
 # Both on the fight's wall, not black; the reward was handed over, so no chest stands under or
-# beside the card: the wall where its box and lid stood for a find (on the fight's wall, the
-# red banner hanging there), the floor above "Take".
+# beside the card: its plate's violet where a find's box and lid stood and above "Take", the
+# wall beside the plate.
 probe(levelup.png "the backdrop" 100,450=49161A~12)
-probe(pickup.png "the reward out of no chest, clear of Take" 100,450=36374C~12
-  500,540=4E4B5B~12 490,350=5F5862~12 640,600=6E4F3A~12)
+probe(pickup.png "the reward out of no chest, on its plate, clear of Take" 100,450=36374C~12
+  500,540=312B47~12 490,350=36314B~12 640,600=312B46~12)
 # The level reached (its hit points), the coin and the reward in the backpack.
 check_report("${STORAGE}/report.txt" "${REPORT}")
 # The Inventor's win against the Frog leads past "Ok" to the scrap-for-parts screen: its

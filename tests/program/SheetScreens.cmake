@@ -21,6 +21,17 @@ function(sheet screen)
   endforeach()
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
+# After a won fight the level's lines and the bar stand on the victory panel's violet, left
+# and right of them, where they floated on the wall's bricks.
+sheet(levelup 320,450,2,2=312B47~10 960,450,2,2=312B47~10)
+sheet(experience 320,450,2,2=312B47~10 960,450,2,2=312B47~10)
+# The locked reward card and its "When activated:" lines on one plate; the pick-up's card,
+# its header, Take and its note on another.
+sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10)
+sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10)
+# The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
+# a dark slot, not a faint die on a see-through strip.
+sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.

@@ -325,6 +325,11 @@ void PickupEquipment::decompose() {
         s.robotbackingimage->dispose();
         s.robotbackingimage = nullptr;
     }
+    if (s.rewardplate) {
+        s.rewardplate->remove();
+        s.rewardplate->dispose();
+        s.rewardplate = nullptr;
+    }
     Art::clearupdisplayobjects();
     if (s.background) s.background->remove();
     for (Chest& c : s.treasures) {
@@ -345,6 +350,7 @@ void PickupEquipment::screeninit() {
     s.background = floorbackground();
     Art::initdisplayobjects();
     s.robotbackingimage = backingpanel();
+    s.rewardplate = backingpanel();
 }
 
 const dyn::Class& PickupEquipment::reflection() {

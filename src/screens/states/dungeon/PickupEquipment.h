@@ -57,6 +57,8 @@ public:
         // Set by changescene: the rest of the frame is skipped.
         bool forcescenechange = false;
         SpritePtr robotbackingimage;
+        // The plate a level-up's reward stands on with its header, "Take" and its note.
+        SpritePtr rewardplate;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -107,6 +109,9 @@ private:
     static void witchbuttons();
     static void draw();
     static void drawheader();
+    // A level-up's one reward, shown on its plate.
+    static bool onplate();
+    static void drawplate();
     static void drawitem(std::size_t i);
     static void drawinfobox(const EquipmentPtr& item);
 };

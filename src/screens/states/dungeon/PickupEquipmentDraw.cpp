@@ -28,8 +28,12 @@ namespace {
 using EquipmentPtr = PickupEquipment::EquipmentPtr;
 
 constexpr double BUTTONROW = 760, WITCHROW = 570;
-// The header stands under the backdrop's top band and its pennants.
-constexpr double HEADERY = 120;
+// The header stands under the backdrop's top band and its pennants; a reward's on its plate,
+// above the card.
+constexpr double HEADERY = 120, PLATEHEADERY = 400;
+// The reward's plate: from above its header to under the note below "Take".
+constexpr double PLATEWIDTH = 1400, PLATETOP = 330, PLATEBOTTOM = 2085;
+const std::string PLATEHEADERSIZE = "[140%]";
 constexpr int WHITE = 0xFFFFFF;
 
 bool deckpickup() {
@@ -145,9 +149,28 @@ void PickupEquipment::update() {
     Screen::endrender();
 }
 
+bool PickupEquipment::onplate() {
+    const State& s = state();
+    return reward() && !s.witchmode && !s.boosterpackmode && s.founditems.size() == 1;
+}
+
+void PickupEquipment::drawplate() {
+    auto& plate = *state().rewardplate;
+    plate.x = StageSize::current().widthmid - PLATEWIDTH / 2;
+    plate.y = PLATETOP;
+    plate.set_width(PLATEWIDTH);
+    plate.set_height(PLATEBOTTOM - PLATETOP);
+    plate.draw();
+}
+
 void PickupEquipment::drawheader() {
     const State& s = state();
     const double mid = StageSize::current().widthmid;
+    if (onplate()) {
+        centred(0, mid, PLATEHEADERY, PLATEHEADERSIZE + MyLocale::translate(header()),
+                MyLocale::state().headerfont);
+        return;
+    }
     const bool high = s.witchmode || s.boosterpackmode;
     const double x = s.witchmode ? static_cast<int>(mid * 0.5) : mid;
     centred(0, x, high ? HEADERY + 18 : HEADERY, MyLocale::translate(header()),
@@ -160,6 +183,7 @@ void PickupEquipment::draw() {
         s.background->drawBottom();
         s.background->drawTop();
     }
+    if (onplate() && s.rewardplate) drawplate();
     drawheader();
     if (s.witchmode) {
         const EquipmentPtr first = s.founditems.empty() ? nullptr : s.founditems.front();

@@ -19,6 +19,7 @@ class Button;
 class DrawImage;
 class FillRect;
 class LumenkitPrimative;
+class LumenkitSprite;
 class Print;
 class Statusbar;
 } // namespace displayobjects
@@ -73,6 +74,8 @@ public:
         std::vector<std::shared_ptr<displayobjects::DrawImage>> yellowstars, graystars;
         std::vector<std::shared_ptr<displayobjects::DrawImage>> redstars, whitestars;
         std::vector<std::shared_ptr<displayobjects::LumenkitPrimative>> expsections;
+        // The framed panel the headline, the lines and the bar stand on.
+        std::shared_ptr<displayobjects::LumenkitSprite> panel;
         // Its buttonpos slides "Ok" away.
         std::shared_ptr<Positionoffsets> positions = std::make_shared<Positionoffsets>();
         void reset() { *this = State(); }
@@ -128,8 +131,17 @@ public:
     static constexpr int EARNED = 0xFDF532, MISSING = 0x2E0D14;
     static constexpr std::size_t MAXSECTIONS = 20;
     static std::vector<Section> experiencebar(double b);
-    // The experience panel's headline, and the lines under it; empty when none shows.
+    // The experience panel's headline ("Level Up", "At max level" or "Next Level:"), and the
+    // lines under it.
     static std::string headline();
+    // The panel's box on the stage, b being the banner's intro offset: under the banner's
+    // ribbon, between the coin and the star, above "Ok".
+    struct Box {
+        double x, y, width, height;
+    };
+    static Box panelbox(double b);
+    // The bar shows while points are counted toward a level not yet reached.
+    static bool showsbar();
     struct Line {
         std::string text;
         double y;
@@ -155,6 +167,8 @@ private:
     static void drawbackdrop();
     static void drawstate();
     static void drawexperience();
+    static void drawpanel(double bannery);
+    static void drawbar(double bannery);
     static void drawbarframe(double bannery);
     static void drawsectionlight(std::size_t i, const Section& section);
     static void drawbarfigures(double bannery);

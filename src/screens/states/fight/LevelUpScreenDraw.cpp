@@ -4,6 +4,7 @@
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
 #include "displayobjects/sprites/LumenkitPrimative.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/FillRect.h"
@@ -30,14 +31,19 @@ namespace states {
 
 namespace {
 
-constexpr double BARX = 1090, BARY = 1620, BARWIDTH = 1694, BARHEIGHT = 186, GAP = 12;
-// The panel's lines, below the screen's middle and the banner's intro.
-constexpr double HEADLINEY = 522, STARY = 552, STARX = 838, NEXTY = 300, CONGRATSY = 216,
-                 HEALTHY = 312;
+// The panel under the banner's ribbon: its top clear of the ribbon's lower edge, its sides
+// inside the coin's and the star's counts, its foot above "Ok". Offsets are from the stage's
+// middle height plus the banner's intro offset, as the banner's own are.
+constexpr double PANELWIDTH = 2040, PANELTOP = 45, PANELHEIGHT = 610;
+constexpr double BARX = 1080, BARY = 1480, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12;
+// The panel's lines: the headline along its top, the results under it.
+constexpr double HEADLINEY = 80, STARY = 62, STARX = 640, NEXTY = 330, CONGRATSY = 270,
+                 HEALTHY = 420;
+constexpr int HEADLINECOLOUR = 0xFFD84A;
 constexpr double STARSCALE = 1.75, STARALPHA = 0.8;
-// Above the sizes once given (110% and "bigish"), which drew these lines about 12 pixels tall
-// on a 1280 x 720 window.
-const std::string RESULTSIZE = "[130%]", NEXTSIZE = "[big]";
+// Clear of the least size: "[130%]" drew these lines about 13 pixels tall on a 1280 x 720
+// window, which read as the smallest lines of the screen.
+const std::string RESULTSIZE = "[150%]", NEXTSIZE = "[big]", HEADLINESIZE = "[185%]";
 
 template <class T>
 void fill(std::vector<std::shared_ptr<T>>& pool, std::size_t n) {
@@ -80,8 +86,8 @@ std::string congratulations() {
 }
 
 void print(displayobjects::Print& field, double y, const std::string& text,
-           const std::shared_ptr<LocaleFont>& font) {
-    field.drawno_translate(StageSize::current().widthmid, y, text, 0xFFFFFF, 1.0, font,
+           const std::shared_ptr<LocaleFont>& font, int col = 0xFFFFFF) {
+    field.drawno_translate(StageSize::current().widthmid, y, text, col, 1.0, font,
                            lumenkit::Text::CENTER);
 }
 
@@ -122,6 +128,8 @@ void LevelUpScreen::decompose() {
     for (const auto& t : s.textfield) t->remove();
     for (auto* pool : {&s.graystars, &s.yellowstars, &s.redstars, &s.whitestars}) disposeall(*pool);
     disposeall(s.expsections);
+    if (s.panel) s.panel->dispose();
+    s.panel.reset();
     Art::clearupdisplayobjects();
     if (s.winanimation) s.winanimation->dispose();
     if (s.alphabackground) s.alphabackground->dispose();
@@ -175,59 +183,90 @@ std::vector<LevelUpScreen::Section> LevelUpScreen::experiencebar(double b) {
 }
 
 std::string LevelUpScreen::headline() {
-    if (maxlevel()) return "[185%]" + MyLocale::translate("At max level");
-    if (state().celebratelevelup) return "[185%]" + MyLocale::translate("Level Up");
-    return "";
+    if (maxlevel()) return HEADLINESIZE + MyLocale::translate("At max level");
+    if (state().celebratelevelup) return HEADLINESIZE + MyLocale::translate("Level Up");
+    return HEADLINESIZE + MyLocale::translate("Next Level:");
+}
+
+bool LevelUpScreen::showsbar() { return !maxlevel() && !state().celebratelevelup; }
+
+LevelUpScreen::Box LevelUpScreen::panelbox(double b) {
+    const auto& stage = StageSize::current();
+    return {stage.widthmid - PANELWIDTH / 2, stage.heightmid + b + PANELTOP, PANELWIDTH,
+            PANELHEIGHT};
 }
 
 std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
     const State& s = state();
-    const auto next = [] { return NEXTSIZE + MyLocale::translate("Next Level:"); };
-    if (s.giveexp > 0) {
-        if (s.winanimationstate == "during" || s.winanimationstate == "looping")
-            return {{next(), NEXTY}};
-        return {};
-    }
+    if (s.giveexp > 0) return {};
     if (s.leveledup) return {{congratulations(), CONGRATSY}, {healthline(), HEALTHY}};
     if (maxlevel()) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), NEXTY}};
-    return {{next(), NEXTY}};
+    return {};
 }
 
 void LevelUpScreen::drawexperience() {
     State& s = state();
     const double b = bannery();
     const double top = StageSize::current().heightmid + b;
-    const std::string title = headline();
-    if (!title.empty()) {
-        print(*s.textfield[0], top + HEADLINEY, title, MyLocale::state().gamefont);
-        if (maxlevel()) drawstars(top + STARY);
-        removebar();
+    drawpanel(b);
+    // The headline in the banner's gold, so that it reads as the panel's title.
+    print(*s.textfield[0], top + HEADLINEY, headline(), MyLocale::state().gamefont, HEADLINECOLOUR);
+    if (showsbar()) {
+        drawbar(b);
     } else {
-        const auto sections = experiencebar(b);
-        if (!sections.empty()) drawbarframe(b);
-        for (std::size_t i = 0; i < s.expsections.size(); ++i) {
-            auto& quad = *s.expsections[i];
-            if (i >= sections.size()) {
-                quad.remove();
-                for (const char* part : {"levelupbarshine", "levelupbarshade"})
-                    Art::getfillrect(part + std::to_string(i)).remove();
-                continue;
-            }
-            const Section& c = sections[i];
-            quad.color = c.col;
-            quad.setto(c.x, c.y, c.width, c.height);
-            quad.compose();
-            quad.draw();
-            drawsectionlight(i, c);
-        }
-        if (sections.empty())
-            removebar();
-        else
-            drawbarfigures(b);
+        if (maxlevel()) drawstars(top + STARY);
+        for (const auto& quad : s.expsections) quad->remove();
+        removebar();
     }
     const auto lines = experiencetexts();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        print(*s.textfield[i + 1], top + lines[i].y, lines[i].text, MyLocale::state().gamefont);
+    for (std::size_t i = 0; i < s.textfield.size() - 1; ++i) {
+        if (i < lines.size())
+            print(*s.textfield[i + 1], top + lines[i].y, lines[i].text, MyLocale::state().gamefont);
+        else
+            s.textfield[i + 1]->remove();
+    }
+}
+
+// The game's panel, nine-sliced as the cards' are, so that the lines read on it and not on
+// the backdrop's bricks.
+void LevelUpScreen::drawpanel(double b) {
+    State& s = state();
+    if (!s.panel) {
+        s.panel =
+            std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/small_silence");
+        s.panel->scale9grid(116, 171, 604, 319);
+    }
+    const Box box = panelbox(b);
+    s.panel->x = box.x;
+    s.panel->y = box.y;
+    s.panel->set_width(box.width);
+    s.panel->set_height(box.height);
+    s.panel->draw();
+}
+
+void LevelUpScreen::drawbar(double b) {
+    State& s = state();
+    const auto sections = experiencebar(b);
+    if (!sections.empty()) drawbarframe(b);
+    for (std::size_t i = 0; i < s.expsections.size(); ++i) {
+        auto& quad = *s.expsections[i];
+        if (i >= sections.size()) {
+            quad.remove();
+            for (const char* part : {"levelupbarshine", "levelupbarshade"})
+                Art::getfillrect(part + std::to_string(i)).remove();
+            continue;
+        }
+        const Section& c = sections[i];
+        quad.color = c.col;
+        quad.setto(c.x, c.y, c.width, c.height);
+        quad.compose();
+        quad.draw();
+        drawsectionlight(i, c);
+    }
+    if (sections.empty())
+        removebar();
+    else
+        drawbarfigures(b);
 }
 
 // An ink frame around the bar's sections, so that the bar reads as one gauge.
@@ -255,6 +294,7 @@ void LevelUpScreen::removeexperience() {
     for (auto* pool : {&s.redstars, &s.whitestars})
         for (const auto& star : *pool) star->remove();
     for (const auto& t : s.textfield) t->remove();
+    if (s.panel) s.panel->remove();
     removebar();
 }
 

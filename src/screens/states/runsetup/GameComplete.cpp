@@ -47,6 +47,10 @@ const std::string JSON = ".json";
 constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
 // The titles stand below the stage's row of ceiling bulbs (it reaches y 174) and above its
 // floor's edge (y 1680); at 60, 120 and 1510 they were drawn over the bulbs or on the edge.
+// The scorecard's dice: each 108 wide on its row, 72 apart, in the middle of the row's height.
+constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIEY = 72, SCOREDIESCALE = 0.9,
+                 SCORELOCKEDY = 84;
+constexpr int LOCKEDCOLOUR = 0xB4B0C4;
 constexpr double BELOWBULBS = 186, ABOVEFLOOR = 1410, EPISODETITLEY = 330;
 
 std::vector<std::string>& report() { return ProgressTracking::state().endgamereport; }
@@ -229,9 +233,12 @@ void GameComplete::showchallenge(std::int32_t index, std::int32_t layout) {
                                              "t" + std::to_string(index));
 }
 
+bool GameComplete::episodewon(const EpisodePtr& episode) {
+    return episode && episode->progress && episode->progress->get("win").toInt() > 0;
+}
+
 double GameComplete::diealpha(const EpisodePtr& episode, bool unlocked) {
-    const bool won = episode && episode->progress && episode->progress->get("win").toInt() > 0;
-    if (won) return 1.0;
+    if (episodewon(episode)) return 1.0;
     return unlocked ? 0.3 : 0.15;
 }
 
@@ -247,7 +254,6 @@ void GameComplete::buildscorecard() {
         auto icon = std::make_shared<displayobjects::LumenkitSprite>(
             -1, -1, unlocked ? c->icon : "characters/charicon_unknown", X0, y);
         icon->set_scale(scale);
-        if (!unlocked) icon->set_alpha(0.5);
         for (std::size_t j = 0; j < EPISODES; ++j)
             s.scorecard_episode.push_back(c && j < c->episodes.size() ? c->episodes[j] : nullptr);
         const auto active = RunEpisode::state().activeepisode;
@@ -257,7 +263,8 @@ void GameComplete::buildscorecard() {
         panel->y = y + 18;
         panel->set_width(1356);
         panel->set_height(216);
-        panel->set_alpha(unlocked ? 0.7 : 0.35);
+        // Solid, so that a row reads as one framed line and not as a strip over the stage.
+        panel->set_alpha(1.0);
         s.scorecard_backing.push_back(std::move(panel));
         s.scorecard_charicons.push_back(icon);
     }
@@ -267,20 +274,47 @@ void GameComplete::buildscorecard() {
 void GameComplete::showscorecard() {
     State& s = state();
     if (!s.scorecard_created) buildscorecard();
-    const double t = lumenkit::Core::get_time();
     for (std::size_t i = 0; i < ROWS; ++i) {
         s.scorecard_backing[i]->draw();
-        auto& icon = *s.scorecard_charicons[i];
-        icon.draw();
-        for (std::size_t j = 0; j < EPISODES; ++j) {
-            const auto& e = s.scorecard_episode[i * EPISODES + j];
-            const bool active = activeon(e, CHARACTERS[i]);
-            const double scale = active ? 1.1 + 0.2 * std::sin(t / 200) : 1.0;
-            Art::getdrawimage("scoredie" + std::to_string(i * EPISODES + j))
-                .show(icon.x + 240 + 180.0 * j, icon.y + 48, "ui/dice/dice" + std::to_string(j + 1),
-                      nullptr, active ? 1.0 : diealpha(e, s.scorecard_unlocked[i]), scale * 0.5);
-        }
+        s.scorecard_charicons[i]->draw();
+        if (s.scorecard_unlocked[i])
+            showscorerow(i);
+        else
+            showlockedrow(i);
     }
+}
+
+// Each episode a die: white with its pips once won, a dark empty slot with the pips faint
+// on it while not, the one just played pulsing.
+void GameComplete::showscorerow(std::size_t i) {
+    State& s = state();
+    const auto& icon = *s.scorecard_charicons[i];
+    const double t = lumenkit::Core::get_time();
+    for (std::size_t j = 0; j < EPISODES; ++j) {
+        const std::size_t k = i * EPISODES + j;
+        const auto& e = s.scorecard_episode[k];
+        const bool active = activeon(e, CHARACTERS[i]);
+        const double scale = active ? 1.1 + 0.2 * std::sin(t / 200) : 1.0;
+        const double x = icon.x + SCOREDIEX + SCOREDIESTEP * static_cast<double>(j),
+                     y = icon.y + SCOREDIEY;
+        auto& slot = Art::getdrawimage("scoreslot" + std::to_string(k));
+        if (active || episodewon(e))
+            slot.remove();
+        else
+            slot.show(x, y, "ui/dice/lildie_empty", nullptr, 1.0, SCOREDIESCALE);
+        Art::getdrawimage("scoredie" + std::to_string(k))
+            .show(x, y, "ui/dice/dice" + std::to_string(j + 1), nullptr,
+                  active ? 1.0 : diealpha(e, true), scale * SCOREDIESCALE);
+    }
+}
+
+// A locked hero's row says so where its dice would stand.
+void GameComplete::showlockedrow(std::size_t i) {
+    const auto& icon = *state().scorecard_charicons[i];
+    Art::gettextfield("scorelocked" + std::to_string(i))
+        .drawno_translate(icon.x + SCOREDIEX, icon.y + SCORELOCKEDY,
+                          "[150%][lock] " + MyLocale::translate("Locked"), LOCKEDCOLOUR, 1.0,
+                          MyLocale::state().headerfont, lumenkit::Text::LEFT);
 }
 
 void GameComplete::drawstate(double& buttons) {

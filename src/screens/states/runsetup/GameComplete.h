@@ -71,9 +71,12 @@ public:
     static void showunlockedchallenges();
     static void showchallenge(std::int32_t index, std::int32_t layout);
     static void showscorecard();
+    static void showscorerow(std::size_t row);
+    static void showlockedrow(std::size_t row);
     // The alpha of a scorecard die: full for the active or a won episode, faint on an
     // unlocked row, fainter on a locked one; a missing episode counts as not won.
     static double diealpha(const EpisodePtr& episode, bool unlocked);
+    static bool episodewon(const EpisodePtr& episode);
     // The unlocked figure's nudge from the screen's middle, by its lower-case name.
     static std::pair<double, double> playeroffset(const std::string& asset);
     // The y of the challenge panel index in a layout of 1, 2 or 3 panels.

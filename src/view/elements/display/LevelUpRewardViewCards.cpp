@@ -1,5 +1,6 @@
 #include "elements/display/LevelUpRewardView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "displayobjects/cards/EquipmentPanel.h"
@@ -26,7 +27,7 @@ constexpr std::int32_t GADGETCOL = 5, BLINDGADGETCOL = 10;
 constexpr std::int32_t GADGETYPOS = 156;
 // The box under a card to be activated: drawn 60 short of its 288, so that the Take button
 // standing under a lone card leaves the box whole.
-constexpr double LOCKEDBOX = 228;
+constexpr double LOCKEDBOX = 228, LOCKEDMARGIN = 48;
 
 void allskills(Equipment& e, bool available) {
     for (auto&& s : e.skillsavailable) s = available;
@@ -82,19 +83,26 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     e.x = X - e.width * 0.5;
     e.y = Y + 30 + 390 - (e.height - 180) * 0.5 - 240;
     allskills(e, false);
-    e.draw();
-    placebacking(e.x, e.y + e.height + 30, e.width, LOCKEDBOX, 0.3);
-    const double by = reward.backingimage->y;
-    // The readable face: these lines are read before taking the card.
-    const auto& small = MyLocale::state().readablefont;
-    const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
-    line(0).drawtranslate(X, by - 12, "[yellow]When activated:", white, 1.0, small, mid);
     const auto lines = MyLocale::translatearray(e.fulldescription);
+    // One solid plate holds the card and what it does, so that the lines under it read on
+    // the panel and not on the backdrop; drawn first, it lies under the card. It is as wide
+    // as the widest line drawn the frame before, when that is wider than the card.
+    double widest = e.width;
+    for (std::size_t i = 0; i <= lines.size(); ++i) widest = std::max(widest, line(i).get_width());
+    placebacking(X - widest * 0.5 - LOCKEDMARGIN, e.y - LOCKEDMARGIN, widest + 2 * LOCKEDMARGIN,
+                 e.height + LOCKEDMARGIN + LOCKEDBOX, 1.0);
+    e.draw();
+    const double by = e.y + e.height + 30;
+    // The readable face: these lines are read before taking the card.
+    const auto& face = MyLocale::state().readablefont;
+    const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
+    line(0).drawno_translate(X, by - 12, MyLocale::translate("[yellow]When activated:"), white, 1.0,
+                             face, mid);
     for (std::size_t i = 0; i < lines.size(); ++i)
         line(i + 1).drawno_translate(
             X, by + 60 + 72.0 * static_cast<double>(i),
-            Game::equipmentstring(reward.equipment, Game::get_player(), lines[i]), white, 1.0,
-            small, mid);
+            Game::equipmentstring(reward.equipment, Game::get_player(), lines[i]), white, 1.0, face,
+            mid);
 }
 
 void LevelUpRewardView::drawhardmode(double X, double backingy) {

@@ -22,6 +22,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "support/game/ScreenLayout.h"
+#include "support/game/TranslatedLanguages.h"
 
 namespace {
 
@@ -116,8 +117,8 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
 TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
     player->level = 6;
     counted(18, 0);
-    const double y = StageSize::current().heightmid + LevelUpScreen::bannery() + 552;
-    const double left = StageSize::current().widthmid - 838;
+    const double y = StageSize::current().heightmid + LevelUpScreen::bannery() + 62;
+    const double left = StageSize::current().widthmid - 640;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
     const bool firstred = Game::ui().twoframeanimation == 0;
@@ -182,6 +183,102 @@ TEST_F(LevelUpScreenGlTest, ThePanelsLinesReadAtEveryStep) {
             EXPECT_TRUE(drawn) << line;
         }
     }
+}
+
+// The headline and the lines stand on the game's framed panel, not on the backdrop's bricks
+// (they floated there, the headline lost under the arch); the panel keeps inside the coin's
+// and the star's counts and above "Ok", its headline over the lines.
+TEST_F(LevelUpScreenGlTest, TheHeadlineAndTheLinesStandOnAFramedPanel) {
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    Symbol::init();
+    struct Step {
+        const char* name;
+        std::int32_t level;
+        bool leveledup;
+        const char* headline;
+    };
+    const Step steps[] = {{"levelled", 2, true, "Level Up"},
+                          {"counted", 2, false, "Next Level:"},
+                          {"atthetop", 6, false, "At max level"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_NO_FATAL_FAILURE(startbanner(1, 2));
+        levelupshot(150, "levelup_panelbanner.png");
+        player->level = step.level;
+        counted(4, 1);
+        LevelUpScreen::state().leveledup = LevelUpScreen::state().celebratelevelup = step.leveledup;
+        const auto shot =
+            levelupshot(3, (std::string("levelup_panel_") + step.name + ".png").c_str());
+        const auto box = LevelUpScreen::panelbox(LevelUpScreen::bannery());
+        const double left = box.x / 3, top = box.y / 3, right = (box.x + box.width) / 3,
+                     bottom = (box.y + box.height) / 3;
+        // The panel's violet shows in its corners' inner parts, where no line is: the bricks
+        // are grey.
+        for (const auto& [fx, fy] : {std::pair{0.06, 0.5}, {0.94, 0.5}, {0.5, 0.93}}) {
+            const std::uint32_t p =
+                levelupat(shot, box.x + box.width * fx, box.y + box.height * fy);
+            EXPECT_GE(static_cast<int>(p >> 8 & 0xFF) - static_cast<int>(p >> 16 & 0xFF), 18)
+                << "no panel at " << fx << "," << fy;
+        }
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        double headlinebottom = 0, linestop = 1e9;
+        bool headlinedrawn = false;
+        for (const auto& b : layout.texts()) {
+            if (b.what == "x1" || b.what == "x2") {
+                EXPECT_TRUE(b.right() <= left || b.x >= right) << b.what << " under the panel";
+                continue;
+            }
+            if (b.y < top || b.y > bottom) continue;
+            EXPECT_GE(b.x, left) << b.what;
+            EXPECT_LE(b.right(), right) << b.what;
+            EXPECT_LE(b.bottom(), bottom) << b.what;
+            if (b.what.find(step.headline) != std::string::npos) {
+                headlinedrawn = true;
+                headlinebottom = b.bottom();
+                EXPECT_GE(ScreenLayout::face(b), 20) << "the headline reads as one";
+            } else if (b.what.find('/') == std::string::npos) {
+                linestop = std::min(linestop, b.y);
+            }
+        }
+        EXPECT_TRUE(headlinedrawn) << step.headline;
+        EXPECT_LT(headlinebottom, linestop) << "the headline tops the panel";
+        // Above "Ok", which stands 660 under the stage's middle.
+        EXPECT_LT(bottom, (StageSize::current().heightmid + 660) / 3);
+    }
+}
+
+// In every language the panel's headline and lines read at 12 pixels and more and keep
+// inside the panel, whose width the longest translations must fit.
+TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
+    MyLocale::init("en");
+    Symbol::init();
+    struct Step {
+        const char* name;
+        std::int32_t level;
+        bool leveledup;
+    };
+    const Step steps[] = {{"levelled", 2, true}, {"counted", 2, false}, {"atthetop", 6, false}};
+    for (const std::string& lang : translatedlanguages()) {
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        for (const Step& step : steps) {
+            SCOPED_TRACE("language " + lang + ", " + step.name);
+            player->level = step.level;
+            counted(4, 1);
+            LevelUpScreen::state().leveledup = LevelUpScreen::state().celebratelevelup =
+                step.leveledup;
+            levelupshot(3, ("levelup_" + lang + "_" + step.name + ".png").c_str());
+            const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+            EXPECT_EQ(layout.smalltexts(12.5), "");
+            const auto box = LevelUpScreen::panelbox(LevelUpScreen::bannery());
+            for (const auto& b : layout.texts()) {
+                if (b.y < box.y / 3 || b.y > (box.y + box.height) / 3) continue;
+                EXPECT_GE(b.x, box.x / 3) << b.what;
+                EXPECT_LE(b.right(), (box.x + box.width) / 3) << b.what;
+            }
+        }
+    }
+    ASSERT_TRUE(MyLocale::changeto("en", false));
 }
 
 // About 40 frames into the banner the coins' count has popped in: it starts where it was

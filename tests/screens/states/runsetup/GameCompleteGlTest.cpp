@@ -5,6 +5,9 @@
 #include "game/state/RunEpisode.h"
 #include "states/runsetup/CharacterSelect.h"
 #include "states/runsetup/GameComplete.h"
+#include "game/locale/Symbol.h"
+#include "game/state/StageSize.h"
+#include "support/game/ScreenLayout.h"
 
 namespace {
 
@@ -90,6 +93,57 @@ TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCha
     EXPECT_GT(differing(figure, run(1), 1200, 500, 2600, 1700), 2000);
     next(1080 + 850);
     EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::CharacterSelect::reflection());
+}
+
+// The scorecard's rows are solid framed rows, not strips the stage shows through: a won
+// episode's die is white, one not won a dark slot, and a locked hero's row says "Locked" in
+// readable type where its dice would stand (faint dice and grey medallions before).
+TEST_F(GameCompleteGlTest, TheScorecardMarksWonEpisodesAndLockedHeroesOnSolidRows) {
+    // The shipped faces and the size markup, as the player reads them.
+    MyLocale::init("en");
+    Symbol::init();
+    const auto warrior = Gamedata::getchar("Warrior");
+    ASSERT_TRUE(warrior && warrior->episodes.size() >= 3);
+    warrior->episodes[1]->progress->set("win", dyn::Value(1));
+    warrior->episodes[2]->progress->set("win", dyn::Value(0));
+    ProgressTracking::state().endgamereport = {"completedepisode"};
+    RunEpisode::state().activeepisode = warrior->episodes.front();
+    GameComplete::newopengamecomplete();
+    const auto shot = run(30);
+    save(shot, "scorecard_rows");
+    const auto& s = GameComplete::state();
+    ASSERT_EQ(s.scorecard_charicons.size(), GameComplete::ROWS);
+    ASSERT_TRUE(s.scorecard_unlocked[0]) << "the Warrior's row";
+    const auto brightness = [&](double x, double y) {
+        const std::uint32_t p = at(shot, x, y);
+        return (channel(p, 0) + channel(p, 1) + channel(p, 2)) / 3;
+    };
+    // A die's top middle, clear of its pips: 240 right of the icon, 180 apart, 72 down.
+    const auto dieside = [&](std::size_t row, std::size_t episode) {
+        const auto& icon = *s.scorecard_charicons[row];
+        return brightness(icon.x + 240 + 180.0 * static_cast<double>(episode) + 54, icon.y + 96);
+    };
+    EXPECT_GT(dieside(0, 1), 180) << "a won episode's die is white";
+    EXPECT_LT(dieside(0, 2), 90) << "one not won is a dark slot";
+    // The rows after the active one wear the same panel, pixel for pixel at one spot of each.
+    const double spotx = s.scorecard_charicons[0]->x + 1150;
+    const std::uint32_t first = at(shot, spotx, s.scorecard_charicons[1]->y + 170);
+    for (std::size_t row = 2; row < GameComplete::ROWS; ++row) {
+        SCOPED_TRACE(row);
+        const std::uint32_t p = at(shot, spotx, s.scorecard_charicons[row]->y + 170);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(channel(p, c), channel(first, c), 6);
+    }
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    std::size_t locked = 0, labels = 0;
+    for (std::size_t row = 0; row < GameComplete::ROWS; ++row) locked += !s.scorecard_unlocked[row];
+    ASSERT_GT(locked, 0u) << "a locked hero to show";
+    for (const auto& b : layout.texts()) {
+        if (b.what.find("Locked") == std::string::npos) continue;
+        ++labels;
+        EXPECT_GE(ScreenLayout::face(b), 14) << b.what;
+    }
+    EXPECT_EQ(labels, locked) << "each locked row says so";
 }
 
 TEST_F(GameCompleteGlTest, AReportOfAnotherFormWaitsOnNext) {

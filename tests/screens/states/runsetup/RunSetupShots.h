@@ -31,6 +31,7 @@
 #include "states/runsetup/Episodestate.h"
 #include "states/fight/LevelUpScreen.h"
 #include "support/game/ShippedGame.h"
+#include "support/game/TranslatedLanguages.h"
 
 // A run set-up screen drawn from the shipped art and tables on Mesa, a third of the logical
 // screen; its shots go under the build's test/shots/runsetup/ for looking over.
@@ -94,18 +95,7 @@ protected:
         return channel(rgba, 0) > channel(rgba, 1) + 40 && channel(rgba, 2) > channel(rgba, 1) + 10;
     }
 
-    // English and the listed languages with translation tables of their own, whose screens
-    // a layout check measures in each: a language still without them only shows English.
-    // The pseudo-translation, a translator's tool, is left out.
-    static std::vector<std::string> translatedlanguages() {
-        std::vector<std::string> out;
-        for (const std::string& lang : MyLocale::state().supportedlanguages)
-            if (lang == "en" ||
-                (!MyLocale::ispseudolanguage(lang) &&
-                 lumenkit::Data::assetexists("data/text/locale/" + lang + "/strings.csv")))
-                out.push_back(lang);
-        return out;
-    }
+    static std::vector<std::string> translatedlanguages() { return ::translatedlanguages(); }
 
     // The random seed the tables are loaded with.
     int seed = 7;
