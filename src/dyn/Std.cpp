@@ -196,12 +196,24 @@ std::string_view Std::wholeText(const Value& v, std::array<char, 24>& digits) {
     if (v.isInt()) {
         n = v.asInt();
     } else {
+        // The truncating conversion and its way back say whether the float is whole, with no
+        // call to the library's rounding; the range test comes first and also turns NaN away.
         double f = v.isFloat() ? v.asFloat() : 0;
-        if (f == 0 || !(std::fabs(f) < 1e15) || f != std::trunc(f)) return {};
+        if (!(f < 1e15 && f > -1e15)) return {};
         n = static_cast<long long>(f);
+        if (n == 0 || static_cast<double>(n) != f) return {};
     }
-    auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
-    return {digits.data(), static_cast<size_t>(end - digits.data())};
+    // Map keys are mostly short numbers: the digits are written from the end, no length
+    // worked out first.
+    char* end = digits.data() + digits.size();
+    char* p = end;
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : n;
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0) *--p = '-';
+    return {p, static_cast<size_t>(end - p)};
 }
 
 std::int32_t Std::toInt(const Value& v) {
