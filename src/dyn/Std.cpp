@@ -193,18 +193,12 @@ std::string Std::formatFloat(double f) {
 // general form keeps the sign of -0.
 std::string_view Std::wholeText(const Value& v, std::array<char, 24>& digits) {
     long long n;
-    if (v.isInt()) {
-        n = v.asInt();
-    } else {
-        // The truncating conversion and its way back say whether the float is whole, with no
-        // call to the library's rounding; the range test comes first and also turns NaN away.
-        double f = v.isFloat() ? v.asFloat() : 0;
-        if (!(f < 1e15 && f > -1e15)) return {};
-        n = static_cast<long long>(f);
-        if (n == 0 || static_cast<double>(n) != f) return {};
-    }
-    // Map keys are mostly short numbers: the digits are written from the end, no length
-    // worked out first.
+    return wholeNumber(v, n) ? wholeDigits(n, digits) : std::string_view();
+}
+
+// Map keys are mostly short numbers: the digits are written from the end, no length worked
+// out first.
+std::string_view Std::wholeDigits(long long n, std::array<char, 24>& digits) {
     char* end = digits.data() + digits.size();
     char* p = end;
     unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : n;
