@@ -110,28 +110,29 @@ std::size_t Dict::indexOf(std::string_view key) const {
     return s == kMissing ? kMissing : slots_[s] - 1;
 }
 
-// The index slot that holds the key's entry, in an indexed table.
-std::size_t Dict::slotOf(std::string_view key, std::uint32_t hash) const {
+// The index slot whose entry has the hash and is the key by same(entry), in an indexed table.
+template <class Same>
+std::size_t Dict::probe(std::uint32_t hash, Same same) const {
     std::size_t mask = slots_.size() - 1;
     for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
         std::uint32_t slot = slots_[s];
         if (slot == 0) return kMissing;
         if (slot == kGone) continue;
         const Entry& e = entries_[slot - 1];
-        if (e.hash == hash && e.first == key) return s;
+        if (e.hash == hash && same(e)) return s;
     }
 }
 
-// The slot of a whole number's key: an entry whose hash matches has its digits read back.
+std::size_t Dict::slotOf(std::string_view key, std::uint32_t hash) const {
+    return probe(hash, [key](const Entry& e) { return e.first == key; });
+}
+
+// An entry met by its hash has its digits read back.
 std::size_t Dict::slotOfWhole(long long n, std::uint32_t hash) const {
-    std::size_t mask = slots_.size() - 1;
-    for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
-        std::uint32_t slot = slots_[s];
-        if (slot == 0) return kMissing;
-        if (slot == kGone) continue;
-        const Entry& e = entries_[slot - 1];
-        if (long long k; e.hash == hash && wholeOf(e.first, k) && k == n) return s;
-    }
+    return probe(hash, [n](const Entry& e) {
+        long long k;
+        return wholeOf(e.first, k) && k == n;
+    });
 }
 
 // A small table is searched by text, as any key is.

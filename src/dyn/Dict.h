@@ -84,6 +84,8 @@ private:
     static constexpr std::uint32_t kGone = UINT32_MAX;
 
     std::size_t indexOf(std::string_view key) const;
+    template <class Same>
+    std::size_t probe(std::uint32_t hash, Same same) const;
     std::size_t slotOf(std::string_view key, std::uint32_t hash) const;
     std::size_t slotOfWhole(long long n, std::uint32_t hash) const;
     void removeSlot(std::size_t slot);
