@@ -62,6 +62,12 @@ public:
     void set(std::string_view key, Value value);
     // True when the key was there.
     bool remove(std::string_view key);
+    // The same for the key that is a whole number's digits (as Std::wholeText writes
+    // them; n below 1e15 either way): such a key hashes as its number, so these neither
+    // write nor hash its text.
+    const Value* findWhole(long long n) const;
+    void setWhole(long long n, Value value);
+    bool removeWhole(long long n);
     void clear();
 
     std::vector<std::string> keys() const;
@@ -78,7 +84,11 @@ private:
     static constexpr std::uint32_t kGone = UINT32_MAX;
 
     std::size_t indexOf(std::string_view key) const;
+    template <class Same>
+    std::size_t probe(std::uint32_t hash, Same same) const;
     std::size_t slotOf(std::string_view key, std::uint32_t hash) const;
+    std::size_t slotOfWhole(long long n, std::uint32_t hash) const;
+    void removeSlot(std::size_t slot);
     void closeHoles() const;
     // Compares byte lengths: counting entries of this size costs a division.
     Value* atHint(std::uint32_t name, std::uint32_t hint) const {

@@ -12,35 +12,53 @@ using Args = std::span<const Value>;
 
 Dict& entries(const Value& self) { return self.asDict(); }
 
-// The key's text: a text key is read where it stands, a whole number's digits written here,
-// anything else in its text form.
-class Key {
-public:
-    explicit Key(const Value& k) {
-        if (k.isString()) {
-            view_ = k.asString();
-        } else if (view_ = Std::wholeText(k, digits_); view_.empty()) {
-            text_ = Std::string(k);
-            view_ = text_;
-        }
-    }
-    operator std::string_view() const { return view_; }
-
-private:
-    std::array<char, 24> digits_;
-    std::string text_;
-    std::string_view view_;
-};
-
-Value get(const Value& self, Args a) { return entries(self).get(Key(a[0])); }
-
-Value set(const Value& self, Args a) {
-    entries(self).set(Key(a[0]), a[1]);
-    return Value();
+// A text key is looked up where it stands; a whole number by its number (Dict::findWhole and
+// its kin), which writes no digits; anything else by its text form.
+template <class ByText, class ByNumber>
+Value byKey(const Value& k, ByText byText, ByNumber byNumber) {
+    if (k.isString()) return byText(std::string_view(k.asString()));
+    if (long long n; Std::wholeNumber(k, n)) return byNumber(n);
+    std::string text = Std::string(k);
+    return byText(std::string_view(text));
 }
 
-Value exists(const Value& self, Args a) { return Value(entries(self).has(Key(a[0]))); }
-Value remove(const Value& self, Args a) { return Value(entries(self).remove(Key(a[0]))); }
+Value get(const Value& self, Args a) {
+    const Dict& d = entries(self);
+    return byKey(
+        a[0], [&](std::string_view k) { return d.get(k); },
+        [&](long long n) {
+            const Value* v = d.findWhole(n);
+            return v ? *v : Value();
+        });
+}
+
+Value set(const Value& self, Args a) {
+    Dict& d = entries(self);
+    return byKey(
+        a[0],
+        [&](std::string_view k) {
+            d.set(k, a[1]);
+            return Value();
+        },
+        [&](long long n) {
+            d.setWhole(n, a[1]);
+            return Value();
+        });
+}
+
+Value exists(const Value& self, Args a) {
+    const Dict& d = entries(self);
+    return byKey(
+        a[0], [&](std::string_view k) { return Value(d.has(k)); },
+        [&](long long n) { return Value(d.findWhole(n) != nullptr); });
+}
+
+Value remove(const Value& self, Args a) {
+    Dict& d = entries(self);
+    return byKey(
+        a[0], [&](std::string_view k) { return Value(d.remove(k)); },
+        [&](long long n) { return Value(d.removeWhole(n)); });
+}
 
 // Iterators walk a snapshot, so changing the map while walking it is safe.
 Value keys(const Value& self, Args) {

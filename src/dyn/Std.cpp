@@ -193,15 +193,21 @@ std::string Std::formatFloat(double f) {
 // general form keeps the sign of -0.
 std::string_view Std::wholeText(const Value& v, std::array<char, 24>& digits) {
     long long n;
-    if (v.isInt()) {
-        n = v.asInt();
-    } else {
-        double f = v.isFloat() ? v.asFloat() : 0;
-        if (f == 0 || !(std::fabs(f) < 1e15) || f != std::trunc(f)) return {};
-        n = static_cast<long long>(f);
-    }
-    auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), n);
-    return {digits.data(), static_cast<size_t>(end - digits.data())};
+    return wholeNumber(v, n) ? wholeDigits(n, digits) : std::string_view();
+}
+
+// Map keys are mostly short numbers: the digits are written from the end, no length worked
+// out first.
+std::string_view Std::wholeDigits(long long n, std::array<char, 24>& digits) {
+    char* end = digits.data() + digits.size();
+    char* p = end;
+    unsigned long long u = n < 0 ? 0ull - static_cast<unsigned long long>(n) : n;
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0) *--p = '-';
+    return {p, static_cast<size_t>(end - p)};
 }
 
 std::int32_t Std::toInt(const Value& v) {

@@ -35,6 +35,22 @@ public:
     // The text string() gives an Int or a whole Float of fewer than sixteen digits, written
     // into digits; empty for any other value.
     static std::string_view wholeText(const Value& v, std::array<char, 24>& digits);
+    // True for the values wholeText writes, their number in n.
+    // Inline: a map's methods ask it of every key.
+    static bool wholeNumber(const Value& v, long long& n) {
+        if (v.isInt()) {
+            n = v.asInt();
+            return true;
+        }
+        // The truncating conversion and its way back say whether the float is whole, with
+        // no call to the library's rounding; the range test comes first and turns NaN away.
+        double f = v.isFloat() ? v.asFloat() : 0;
+        if (!(f < 1e15 && f > -1e15)) return false;
+        n = static_cast<long long>(f);
+        return n != 0 && static_cast<double>(n) == f;
+    }
+    // A whole number's digits as wholeText writes them.
+    static std::string_view wholeDigits(long long n, std::array<char, 24>& digits);
     // How a computed float is stored: an Int when it is a whole number from -1 to 255,
     // else a Float.
     // Inline: every arithmetic result of scripts passes here. Out is a Value or any type

@@ -1,5 +1,8 @@
 #include "rmscript/Machine.h"
 
+#include <cstring>
+#include <new>
+
 #include "dyn/Iterator.h"
 #include "dyn/Std.h"
 #include "rmscript/ArgList.h"
@@ -542,21 +545,31 @@ Status Machine::builtin(CodeRun& r, const Instr& i, const BuiltinMembers::Entry&
     return listedMethod(r, i, e, on, nesting);
 }
 
-// The same with its arguments in a list of their own, out of line: the usual call keeps a
-// small frame.
+// The same with its arguments side by side, out of line: the usual call keeps a small frame.
+// Without a function among them the method runs no script code, so the registers and
+// constants they stand in outlive it unchanged: the list borrows their bytes, taking no
+// count and letting go of nothing.
 [[gnu::noinline]] Status Machine::listedMethod(CodeRun& r, const Instr& i,
                                                const BuiltinMembers::Entry& e, const Value& on,
                                                int nesting) const {
     Value* R = r.slots;
     const ArgRef* x = args_.data() + i.a;
-    ArgList given(static_cast<size_t>(i.b));
+    auto n = static_cast<size_t>(i.b);
     bool functions = false;
-    for (int k = 0; k < i.b; ++k, ++x) {
-        Value& v = given[static_cast<size_t>(k)] = x->k ? *x->k : R[x->reg];
-        functions = functions || v.isFunction();
+    for (size_t k = 0; k < n; ++k)
+        functions = functions || (x[k].k ? *x[k].k : R[x[k].reg]).isFunction();
+    if (!functions) {
+        alignas(Value) unsigned char bytes[kFewArgs * sizeof(Value)];
+        for (size_t k = 0; k < n; ++k)
+            std::memcpy(bytes + k * sizeof(Value),
+                        static_cast<const void*>(x[k].k ? x[k].k : &R[x[k].reg]), sizeof(Value));
+        return directMethod(
+            r, i, e, on,
+            std::span<const Value>(std::launder(reinterpret_cast<const Value*>(bytes)), n));
     }
-    if (!functions) return directMethod(r, i, e, on, given.span());
     // A function among them may run code that replaces what holds the object or them.
+    ArgList given(n);
+    for (size_t k = 0; k < n; ++k) given[k] = x[k].k ? *x[k].k : R[x[k].reg];
     Value obj = on;
     return hostMethod(r, i, e, nesting, obj, given.span());
 }

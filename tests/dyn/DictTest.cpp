@@ -131,4 +131,69 @@ TEST(Dict, RemovesFromAnIndexedTableKeepOrderAndLookups) {
     EXPECT_FALSE(d.remove("nope"));
 }
 
+// A whole number and its digits are one key, whichever way it is set, found or removed, in
+// a small table and an indexed one, and the order stays the order of setting.
+TEST(Dict, WholeNumberKeysMeetTheirDigits) {
+    const long long numbers[] = {0, 1, 7, -7, 10, 99, 100, 1919, -2147483648LL, 123456789012345LL};
+    Dict d;
+    std::vector<std::pair<std::string, int>> model;
+    std::uint32_t seed = 11;
+    for (int step = 0; step < 800; ++step) {
+        seed = (seed * 1103515245u + 12345u) & 0x7fffffffu;
+        // Numbers 0..29 and the listed ones, some of them far apart.
+        long long n = seed % 40 < 30 ? seed % 40 : numbers[seed % 10];
+        std::string text = std::to_string(n);
+        bool byNumber = (seed >> 8) % 2 == 0;
+        auto at = std::find_if(model.begin(), model.end(),
+                               [&](const auto& e) { return e.first == text; });
+        if (at != model.end() && (seed >> 9) % 3 != 0) {
+            ASSERT_TRUE(byNumber ? d.removeWhole(n) : d.remove(text)) << text << " at " << step;
+            model.erase(at);
+        } else {
+            if (byNumber)
+                d.setWhole(n, Value(step));
+            else
+                d.set(text, Value(step));
+            if (at != model.end())
+                at->second = step;
+            else
+                model.emplace_back(text, step);
+        }
+        ASSERT_EQ(d.size(), model.size());
+        for (const auto& [key, value] : model) {
+            const Value* v = d.findWhole(std::stoll(key));
+            ASSERT_TRUE(v != nullptr) << key << " at " << step;
+            EXPECT_EQ(v->asInt(), value) << key << " at " << step;
+            EXPECT_EQ(d.find(key), v) << key << " at " << step;
+        }
+        if (step % 100 == 0) {
+            std::vector<std::string> keys;
+            for (auto& e : model) keys.push_back(e.first);
+            EXPECT_EQ(d.keys(), keys) << step;
+        }
+    }
+}
+
+// Texts that read as numbers but are not the digits a number is written as stay texts, in a
+// small table and an indexed one.
+TEST(Dict, OtherTextsOfNumbersAreOtherKeys) {
+    struct Case {
+        const char* text;
+        long long number;
+    } cases[] = {{"01", 1},     {"-0", 0}, {"+1", 1},  {"1.0", 1}, {" 1", 1},
+                 {"1e3", 1000}, {"00", 0}, {"1,2", 1}, {"12a", 12}};
+    for (int pad : {0, 20}) {
+        for (const Case& c : cases) {
+            Dict d;
+            for (int i = 0; i < pad; ++i) d.set("pad" + std::to_string(i), Value(i));
+            d.set(c.text, Value(c.text));
+            EXPECT_EQ(d.findWhole(c.number), nullptr) << c.text << " among " << pad;
+            EXPECT_FALSE(d.removeWhole(c.number)) << c.text << " among " << pad;
+            d.setWhole(c.number, Value(true));
+            EXPECT_EQ(Std::string(d.get(c.text)), c.text) << c.text << " among " << pad;
+            EXPECT_EQ(d.size(), static_cast<std::size_t>(pad) + 2) << c.text << " among " << pad;
+        }
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -88,7 +89,11 @@ TEST(StdTest, TextForms) {
         {Value(), "null"},
         {Value(true), "true"},
         {Value(-1), "-1"},
+        {Value(0), "0"},
+        {Value(std::numeric_limits<std::int32_t>::min()), "-2147483648"},
         {Value(300.0), "300"},
+        {Value(999999999999999.0), "999999999999999"},
+        {Value(-7.0), "-7"},
         {Value(0.1), "0.1"},
         {Value(1e20), "1e+20"},
         {Value(1e15), "1e+15"},
