@@ -24,7 +24,6 @@ std::span<const int> freeindices(const AIFighter& f, Indices& buf) {
 // Whether each die of a combination fits the slot it will take: the first die the first
 // empty slot, the next die the next one.
 bool fitsinorder(const AIFighter& f, const AIEquipment& card, std::span<const int> combo) {
-    if (card.shocked_poisoncountdown) return true;
     std::size_t slot = 0;
     for (int k : combo) {
         while (slot < card.nslots && card.hasdie(slot)) ++slot;
@@ -33,6 +32,19 @@ bool fitsinorder(const AIFighter& f, const AIEquipment& card, std::span<const in
         if (kind == AIEquipment::Kind::COUNTDOWN) continue;
         if (!Game::slotcheckvalue(f.dicepool[static_cast<std::size_t>(k)].basevalue, kind))
             return false;
+    }
+    return true;
+}
+
+// Whether the poison of a poisoned card still needs each die of a combination: the card
+// takes dice into its poison only, and a die past its end would go nowhere. A card without
+// an empty slot takes none, as a card's assign refuses it.
+bool curespoison(const AIFighter& f, const AIEquipment& card, std::span<const int> combo) {
+    if (card.firstempty() < 0) return false;
+    std::int32_t poison = card.poisoncountdown;
+    for (int k : combo) {
+        if (poison < 1) return false;
+        poison -= f.dicepool[static_cast<std::size_t>(k)].basevalue;
     }
     return true;
 }
@@ -87,7 +99,15 @@ void AIBoard::getallmoves(std::vector<AIMove>& out) const {
             const AIEquipment& c = card(i);
             if (c.shocked_needsanydice || c.shocked_needshealth) continue;
             if (!c.ready || !c.availablethisturn) continue;
-            if (c.needsnodice()) {
+            if (c.shocked_poisoncountdown) {
+                AICombinations::each(freedice, -1, [&](std::span<const int> combo) {
+                    if (!curespoison(self, c, combo)) return;
+                    if (combo.size() == 1)
+                        add(T::PLACEDICE, combo, i);
+                    else if (static_cast<int>(combo.size()) <= room)
+                        add(T::PLACEMULTIPLEDICE, combo, i);
+                });
+            } else if (c.needsnodice()) {
                 // A card of free slots only is used without dice.
                 add(T::PLACEMULTIPLEDICE, {}, i);
             } else if (!c.considermultipledice()) {

@@ -146,6 +146,39 @@ TEST_F(AIBoardMoves, ACardOfFreeSlotsOnlyIsUsedWithoutDice) {
     EXPECT_FALSE(next.self.dicepool[0].assigned);
 }
 
+// A poisoned card takes dice into its poison only, as its shocked countdown slot does: a
+// move puts on it one die or more, each one the poison still needs, never a die left over
+// for a slot it misses.
+TEST_F(AIBoardMoves, APoisonedCardIsOfferedTheDiceItsPoisonNeeds) {
+    auto cleaver = card("Cleaver", "attack(d);", {K::MIN3, K::MAX4});
+    cleaver->shockedsetting = 2;
+    cleaver->shockedtype = K::COUNTDOWN;
+    auto& b = snapshot(fighter("Frog", 10, {2, 1, 5}, {cleaver}), fighter("Hero", 30, {}));
+    const auto offered = moves(b);
+    EXPECT_EQ(texts(offered),
+              (std::vector<std::string>{
+                  "Place dice 2 on Cleaver: [x,x] (alt. poisoned)",
+                  "Place dice 1 on Cleaver: [x,x] (alt. poisoned)",
+                  "Place multiple dice [1, 5] on Cleaver: [x,x] (alt. poisoned)",
+                  "Place dice 5 on Cleaver: [x,x] (alt. poisoned)", "End the turn"}));
+    for (const auto& m : offered) {
+        SCOPED_TRACE(m.toString());
+        const ai::AIBoard& next = after(b, m);
+        EXPECT_EQ(next.self.equipment[0].emptyslots(), 2);
+    }
+    for (std::size_t i : {0u, 2u, 3u})
+        EXPECT_FALSE(after(b, offered[i]).self.equipment[0].shocked_poisoncountdown) << i;
+    EXPECT_EQ(after(b, offered[1]).self.equipment[0].poisoncountdown, 1);
+
+    auto full = card("Full", "attack(d);");
+    full->assigneddice[0] = std::make_shared<elements::Dice>();
+    full->shockedsetting = 2;
+    full->shockedtype = K::COUNTDOWN;
+    EXPECT_EQ(texts(moves(snapshot(fighter("Frog", 10, {2}, {full}), fighter("Hero", 30, {})))),
+              std::vector<std::string>{"End the turn"})
+        << "no slot left to take a die";
+}
+
 class AIBoardSimulation : public AIFixture {};
 
 TEST_F(AIBoardSimulation, AMoveOfAnotherBoardIsRefused) {

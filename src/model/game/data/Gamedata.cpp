@@ -59,8 +59,15 @@ std::shared_ptr<Gamedata::CharacterTemplate> Gamedata::getchar(const std::string
     return firstnamed(state().charactertemplates, name);
 }
 
+// An upgraded spell ("Fireball+", as a shop offers one under the upgrading rule) is its
+// card's spell: the upgrade is the card's, summoned from the spell's name.
 std::shared_ptr<Gamedata::SpellTemplate> Gamedata::getspelltemplate(const std::string& name) {
-    if (auto found = firstnamed(state().spelltemplates, name)) return found;
+    const auto& spells = state().spelltemplates;
+    if (auto found = firstnamed(spells, name)) return found;
+    const std::string_view n(name);
+    if (n.ends_with('+'))
+        if (auto found = firstnamed(spells, Cells::trimmed(n.substr(0, n.size() - 1))))
+            return found;
     throw dyn::Error("Error: There's no spell template for \"" + name + "\".");
 }
 

@@ -26,6 +26,12 @@ Spell::SpritePtr slotsprite(const std::string& image) {
     return s;
 }
 
+// An upgraded spell reads as its card does: the name in the player's language, then "+".
+std::string spelltitle(const std::string& name) {
+    if (!name.ends_with('+')) return MyLocale::translate(name);
+    return MyLocale::translate(name.substr(0, name.size() - 1)) + "+";
+}
+
 } // namespace
 
 void SpellRowView::make(Spell& spell) {
@@ -73,11 +79,10 @@ void SpellRowView::drawavailable() {
     drawdice();
     const bool empty = spell.name.empty();
     // The readable face: the caption face is drawn 7 pixels tall on a 1280 x 720 window.
-    spell.img_spellname->internalprint(row.x + 360, row.y + 12,
-                                       empty ? MyLocale::translate("Empty Slot")
-                                             : MyLocale::translate(spell.name),
-                                       empty ? EMPTYSLOTCOLOUR : lumenkit::Col::WHITE, 1.0,
-                                       MyLocale::state().readablefont, lumenkit::Text::LEFT);
+    spell.img_spellname->internalprint(
+        row.x + 360, row.y + 12, empty ? MyLocale::translate("Empty Slot") : spelltitle(spell.name),
+        empty ? EMPTYSLOTCOLOUR : lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
+        lumenkit::Text::LEFT);
     spell.img_spellname->draw();
 }
 

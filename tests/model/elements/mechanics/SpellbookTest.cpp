@@ -1,4 +1,5 @@
 #include "dyn/Class.h"
+#include "dyn/Error.h"
 #include "elements/dice/Dice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/mechanics/Spell.h"
@@ -46,10 +47,10 @@ protected:
 TEST_F(SpellbookRules, ARowsObjectsAreTheFirstFieldsScriptsRead) {
     const Names fields = elements::Spell::reflection().instanceFields();
     ASSERT_GE(fields.size(), 7u);
-    EXPECT_EQ(Names(fields.begin(), fields.begin() + 7),
-              (Names{"img_spellname", "img_spellbackground", "img_unavailablespellbackground",
-                     "img_unavailablespellname", "img_highlightspellbackground", "created",
-                     "name"}));
+    EXPECT_EQ(
+        Names(fields.begin(), fields.begin() + 7),
+        (Names{"img_spellname", "img_spellbackground", "img_unavailablespellbackground",
+               "img_unavailablespellname", "img_highlightspellbackground", "created", "name"}));
 }
 
 TEST_F(SpellbookRules, AFreshBookHasFourEmptySlotsAndMatchesNothing) {
@@ -78,6 +79,19 @@ TEST_F(SpellbookRules, ADoubleSpellTakesTwoDiceOfItsSlotAndCompletesOnlyOnATaken
     frames(31);
     EXPECT_EQ(spell->requirementsmatched, (std::vector<bool>{false, false}));
     EXPECT_TRUE(offer(4));
+}
+
+// A shop under the upgrading rule offers a spell by its card's upgraded name: the spell is
+// the card's, double where the card's is, and casting it summons the upgraded card.
+TEST_F(SpellbookRules, AnUpgradedSpellIsItsCardsSpellAndSummonsTheUpgradedCard) {
+    EXPECT_EQ(Spellbook::createspell("Hex+")->requirements.size(), 2u);
+    Spellbook::learnspell("Chain Lightning+", 2);
+    EXPECT_EQ(Spellbook::spellat(2)->requirements, std::vector<std::int32_t>{2});
+    ASSERT_TRUE(offer(2));
+    Spellbook::chooseslot(1, *witch);
+    ASSERT_EQ(cards(), (Names{"Chain Lightning", "Witch Spellbook"}));
+    EXPECT_TRUE(witch->equipment.front()->upgraded);
+    EXPECT_THROW(Spellbook::createspell("Nothing+"), dyn::Error);
 }
 
 TEST_F(SpellbookRules, ABurningDieClosesItsSlotThisTurnAndTheNext) {
