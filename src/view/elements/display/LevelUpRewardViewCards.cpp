@@ -27,7 +27,7 @@ constexpr std::int32_t GADGETCOL = 5, BLINDGADGETCOL = 10;
 constexpr std::int32_t GADGETYPOS = 156;
 // The box under a card to be activated: drawn 60 short of its 288, so that the Take button
 // standing under a lone card leaves the box whole.
-constexpr double LOCKEDBOX = 228, LOCKEDMARGIN = 48;
+constexpr double LOCKEDBOX = 228, LOCKEDMARGIN = 48, LOCKEDLINE = 72;
 
 void allskills(Equipment& e, bool available) {
     for (auto&& s : e.skillsavailable) s = available;
@@ -89,8 +89,10 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     // as the widest line drawn the frame before, when that is wider than the card.
     double widest = e.width;
     for (std::size_t i = 0; i <= lines.size(); ++i) widest = std::max(widest, line(i).get_width());
+    // Three lines or more reach past the box: the plate grows to hold them.
+    const double box = std::max(LOCKEDBOX, LOCKEDLINE * static_cast<double>(lines.size()) + 84);
     placebacking(X - widest * 0.5 - LOCKEDMARGIN, e.y - LOCKEDMARGIN, widest + 2 * LOCKEDMARGIN,
-                 e.height + LOCKEDMARGIN + LOCKEDBOX, 1.0);
+                 e.height + LOCKEDMARGIN + box, 1.0);
     e.draw();
     const double by = e.y + e.height + 30;
     // The readable face: these lines are read before taking the card.
@@ -100,7 +102,7 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
                              face, mid);
     for (std::size_t i = 0; i < lines.size(); ++i)
         line(i + 1).drawno_translate(
-            X, by + 60 + 72.0 * static_cast<double>(i),
+            X, by + 60 + LOCKEDLINE * static_cast<double>(i),
             Game::equipmentstring(reward.equipment, Game::get_player(), lines[i]), white, 1.0, face,
             mid);
 }

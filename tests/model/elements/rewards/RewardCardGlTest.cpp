@@ -252,7 +252,9 @@ TEST_F(RewardCardGlTest, EquipmentCardsSitOverTheirBackings) {
     for (bool s : f.skillsavailable) EXPECT_FALSE(s);
     const auto& l = *locked.equipment;
     const double by = l.y + l.height + 30;
-    EXPECT_EQ(locked.backingimage->y, by);
+    // One plate holds the card and its lines: it starts above the card and ends below them.
+    EXPECT_LT(locked.backingimage->y, l.y);
+    EXPECT_GT(locked.backingimage->y + locked.backingimage->get_height(), by + 60 + 72 * 2);
     EXPECT_EQ(text(locked, 3), "Three");
     EXPECT_EQ(locked.textfield[3]->get_y(), by + 60 + 144);
     EXPECT_EQ(locked.textfield.size(), 5u) << "no line appended while five suffice";
