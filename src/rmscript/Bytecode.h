@@ -128,6 +128,8 @@ enum class Opcode : uint8_t {
     Call,         // R[c] = the call of code, its arguments the operands args a to a + b; a
                   // callee that is not a name in R[also], when it is made here
     Method,       // the same for a method call, its object in R[also] when it is not a leaf
+    MarkCall,     // the call of code marked before its callee is made here; its Call, sense
+                  // set, marks it no more
     Declare,      // a program's loop variable a declared (none: -1), R[c] the count of
                   // declarations before
     Bind,         // its pass's value R[c] in root local b's cell (slot a)

@@ -762,24 +762,28 @@ void Compiler::exit(const Code& c, int d) {
 void Compiler::call(const Code& c, int d, int target) {
     int mark = top_;
     int out = reserve(target);
+    bool method = c.e->a->kind == K::EField;
+    // A callee that is not a name runs after the arguments, once the call is marked, as the
+    // resolved form runs it (a handler taken from a table); one that runs no code, and where
+    // no operator table can make it run any, needs no mark before it.
+    bool made = !c.a->isLeaf() && !method;
+    bool marked = made && (guards_ || !pure(c.a));
     std::vector<ArgRef> args;
     for (size_t i = 0; i < c.list.size(); ++i) {
         const Code& x = *c.list[i];
         Operand v = operand(x, d + 1, false);
         bool later = std::any_of(c.list.begin() + static_cast<long>(i) + 1, c.list.end(),
                                  [&](const Code* y) { return mayChange(*y, x); });
-        if (later) v = copied(v);
+        if (later || (marked && mayChange(*c.a, x))) v = copied(v);
         args.push_back({v.reg, v.k, v.reg >= locals_});
     }
-    bool method = c.e->a->kind == K::EField;
-    // A method's object that is not a leaf runs after the arguments, as the resolved form
-    // runs it before it looks for the method. So does a callee that is not a name, which
-    // that form runs once it has marked the call: only one that cannot tell, as it runs no
-    // code, and not where an operator table may run code for its operators.
+    // A method's object that is not a leaf runs after the arguments too, as the resolved form
+    // runs it before it looks for the method.
     int object = -1;
-    if (!c.a->isLeaf() && (method || (!guards_ && pure(c.a))))
-        node(*c.a, d + 1, object = temp(), false);
+    if (marked) emit({.op = Opcode::MarkCall, .code = &c});
+    if (!c.a->isLeaf()) node(*c.a, d + 1, object = temp(), false);
     size_t at = impure({.op = method ? Opcode::Method : Opcode::Call,
+                        .sense = marked,
                         .dropped = target < 0,
                         .a = static_cast<int32_t>(args_.size()),
                         .b = static_cast<int32_t>(args.size()),

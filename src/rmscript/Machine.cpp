@@ -710,6 +710,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&Case,
                                       &&Call,
                                       &&Method,
+                                      &&MarkCall,
                                       &&Declare,
                                       &&Bind,
                                       &&DeclareRoot,
@@ -1098,6 +1099,9 @@ Called : {
     }
     RM_NEXT();
 }
+MarkCall:
+    in.markCall(ip->code->a->e);
+    RM_NEXT();
 Declare:
     R[ip->c].setInt(static_cast<int32_t>(in.declared_.size()));
     if (ip->a >= 0) in.declared_.push_back({ip->a, in.locals_->get(ip->a)});

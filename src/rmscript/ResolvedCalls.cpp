@@ -315,7 +315,7 @@ Status Machine::call(CodeRun& r, const Instr& i, int nesting) const {
     const Code& c = *i.code;
     Value* R = r.slots;
     if (i.op == Opcode::Method) return Resolved::methodOf(r, c, R[i.also], args, R[i.c]);
-    r.in.markCall(c.a->e);
+    if (!i.sense) r.in.markCall(c.a->e);
     return Resolved::calledValue(r, c, R[i.also], args, R[i.c]);
 }
 

@@ -463,6 +463,36 @@ TEST(Forms, MethodsOfObjectsThatAreNotNamesRunAlike) {
     expectEachAgrees(programs);
 }
 
+// A callee that is not a name runs after the arguments, once the call is marked: a handler
+// taken from a map by name, one that is missing, a callee whose making changes a local
+// passed before it or fails, at the top level and in a function, with budgets ending
+// between the callee and the call.
+TEST(Forms, CalleesMadeAfterTheArgumentsRunAlike) {
+    const char* programs[] = {
+        "function pick(x) { return function(y) return [x, y]; } function f() { var a = 1; return "
+        "pick(a = 5)(a); } f()",
+        "function pick(x) { return function(y, z) return [x, y, z]; } function f(p) { return "
+        "pick(p += 2)(p, p * 10); } f(3)",
+        "var log = []; function g(k) { log.push('g' + k); return function(x) { log.push('f' + "
+        "x); return x; }; } function arg(k) { log.push('a' + k); return k; } g(1)(arg(2)); "
+        "g(g(3)(4))(arg(5)); log",
+        "function f() { var fs = [function(x) return x * 2, function(x) return x + 7]; var t = 0; "
+        "for (i in 0...4) t += (i < 2 ? fs[0] : fs[1])(i) + fs[i % 2](1); return t; } f()",
+        "function f() { var fs = [null]; return fs[0](1, 2); } f()",
+        "var fs = [function(x) return x]; fs[0](1) + fs[1](2)",
+    };
+    expectEachAgrees(programs);
+    const char* handlers[] = {
+        "var h = map(); h.set('hit', function(a, b) return a + b); h.set('heal', function(a, b) "
+        "return a * b); var names = ['hit', 'heal', 'hit']; var t = 0; for (i in 0...6) t += "
+        "h.get(names[i % 3])(i, 2); t",
+        "function f() { var h = map(); h.set('hit', function(a) return a + 1); h.set('miss', "
+        "function(a) return -a); var t = 0; for (i in 0...4) t += h.get(i % 2 == 0 ? 'hit' : "
+        "'miss')(i); return t; } f()",
+    };
+    for (const char* program : handlers) expectFormsAgree(program, program, true);
+}
+
 // A field of a local record updated by a leaf or by arithmetic: numbers in place, anything
 // else (a text, a missing field, another kind, a division by zero, a bit operator) as the
 // resolved form runs it, the statement's value kept or dropped; the field is read before

@@ -608,6 +608,24 @@ TEST_F(ByName, CallsInPlaceLeaveTheWalksMarkers) {
         EXPECT_EQ(stopped(true, budget), stopped(false, budget)) << budget;
 }
 
+// A callee made by a call (a handler looked up by name) leaves the walk's markers in the
+// handler it calls and after it, at the top level and in a function.
+TEST_F(ByName, CalleesMadeByCallsLeaveTheWalksMarkers) {
+    const char* text =
+        "function f(seen) { var mark = function(x) { seen.push([me.firstCall, me.lastFunc, "
+        "me.prevlastFunc]); return x; }; var table = {hit: mark}; var pick = function(k) return "
+        "table.hit; var t = 0; for (i in 0...3) { t += pick(i)(i); seen.push([me.firstCall, "
+        "me.lastFunc]); } pick(0)(pick(1)(2)); seen.push([me.firstCall, me.lastFunc]); return "
+        "t; } var seen = []; f(seen); var name = function(m) return m == null ? '-' : '' + "
+        "m.pmin; var out = ''; for (s in seen) out = out + (s[0] ? '!' : '.') + name(s[1]) + "
+        "(s.length > 2 ? name(s[2]) : '') + ' '; out";
+    auto markers = [&](bool resolving) {
+        in->setResolving(resolving);
+        return Std::string(run(text));
+    };
+    EXPECT_EQ(markers(true), markers(false));
+}
+
 // A counted loop of x = x op y runs out of budget on the pass the walk does, naming the
 // same node and leaving the same call markers, whichever passes it works out in place.
 TEST_F(ByName, CountedUpdatesStopWhereTheWalkStops) {
