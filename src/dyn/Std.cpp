@@ -264,17 +264,15 @@ double Std::parseFloat(std::string_view s) {
 
 Value Std::add(const Value& a, const Value& b) {
     if (a.isNumber() && b.isNumber()) return floatResult(a.asNumber() + b.asNumber());
-    // Texts join where they stand: only another kind's text form is made first.
-    std::string formA = a.isString() ? std::string() : string(a);
-    std::string formB = b.isString() ? std::string() : string(b);
-    const std::string& left = a.isString() ? a.asString() : formA;
-    const std::string& right = b.isString() ? b.asString() : formB;
+    // Texts and whole numbers join where they stand (a map's key built as x + ',' + y):
+    // only another kind's text form is made first.
+    std::array<char, 24> digitsA, digitsB;
+    std::string_view left, right;
+    std::string formA, formB;
+    if (!textAt(a, digitsA, left)) left = formA = string(a);
+    if (!textAt(b, digitsB, right)) right = formB = string(b);
     Limits::text(left.size() + right.size());
-    std::string joined;
-    joined.reserve(left.size() + right.size());
-    joined += left;
-    joined += right;
-    return Value(std::move(joined));
+    return Value::joinedText(left, right);
 }
 
 bool Std::equals(const Value& a, const Value& b) {

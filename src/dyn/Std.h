@@ -49,6 +49,19 @@ public:
         n = static_cast<long long>(f);
         return n != 0 && static_cast<double>(n) == f;
     }
+    // The text string() gives a text, where it stands, or a whole number, in digits: no
+    // std::string made. False for any other value (out is left alone).
+    static bool textAt(const Value& v, std::array<char, 24>& digits, std::string_view& out) {
+        if (v.isString()) {
+            out = v.asString();
+            return true;
+        }
+        if (long long n; wholeNumber(v, n)) {
+            out = wholeDigits(n, digits);
+            return true;
+        }
+        return false;
+    }
     // A whole number's digits as wholeText writes them.
     static std::string_view wholeDigits(long long n, std::array<char, 24>& digits);
     // How a computed float is stored: an Int when it is a whole number from -1 to 255,

@@ -35,6 +35,13 @@ Value::Value(const char* s) : Value(std::string(s)) {}
 Value::Value(std::string_view s) : Value(std::string(s)) {}
 Value::Value(std::string s) : Value(Kind::String, std::make_shared<std::string>(std::move(s))) {}
 
+Value Value::joinedText(std::string_view left, std::string_view right) {
+    auto text = std::make_shared<std::string>();
+    text->reserve(left.size() + right.size());
+    text->append(left).append(right);
+    return Value(Kind::String, std::move(text));
+}
+
 // Moved out first: the reference is null while the old object's destructor runs.
 void Value::letGo() noexcept { std::shared_ptr<void> old = std::move(ref_); }
 

@@ -95,6 +95,8 @@ public:
     static Value object(DictPtr record);
     static Value map();
     static Value map(DictPtr entries);
+    // The text of left then right, made where the value keeps it.
+    static Value joinedText(std::string_view left, std::string_view right);
     static Value function(FunctionPtr fn);
     // A null pointer gives the null value.
     static Value instance(InstancePtr object);

@@ -1,7 +1,9 @@
 #include "rmscript/Operators.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "dyn/Error.h"
 #include "dyn/Iterator.h"
@@ -41,8 +43,10 @@ Value Operators::add(const Value& a, const Value& b) {
 Value Operators::addTaking(Value& a, const Value& b) {
     std::string* text = &a == &b ? nullptr : a.ownText();
     if (!text) return add(a, b);
-    std::string form = b.isString() ? std::string() : Std::string(b);
-    const std::string& tail = b.isString() ? b.asString() : form;
+    std::array<char, 24> digits;
+    std::string_view tail;
+    std::string form;
+    if (!Std::textAt(b, digits, tail)) tail = form = Std::string(b);
     dyn::Limits::text(text->size() + tail.size());
     text->append(tail);
     Value joined = std::move(a);
