@@ -16,8 +16,19 @@ public:
 
     // Raise dyn::LimitError "String too long" / "Too many elements" when the size would pass
     // the limit.
-    static void text(std::size_t bytes);
-    static void items(std::size_t count);
+    // Inline: every text joined and every entry added asks.
+    static void text(std::size_t bytes) {
+        if (bytes > kMaxText) [[unlikely]]
+            textTooLong();
+    }
+    static void items(std::size_t count) {
+        if (count > kMaxItems) [[unlikely]]
+            tooManyItems();
+    }
+
+private:
+    [[noreturn, gnu::cold]] static void textTooLong();
+    [[noreturn, gnu::cold]] static void tooManyItems();
 };
 
 } // namespace dyn

@@ -28,8 +28,12 @@ const BuiltinMembers::Entry* BuiltinMembers::lookUp(const dyn::Value& o, const s
     return cache.entry;
 }
 
+// The usual call, with the arguments the method takes, calls it at once: fitting them keeps
+// room for eight values on its frame.
 dyn::Value BuiltinMembers::call(const Entry& e, const dyn::Value& self,
                                 std::span<const dyn::Value> args) {
+    if (args.size() == static_cast<size_t>(e.arity)) [[likely]]
+        return e.body(self, args);
     return dyn::fitArgs(args, e.arity,
                         [&](std::span<const dyn::Value> a) { return e.body(self, a); });
 }
