@@ -40,13 +40,21 @@ sheet(finale 0,56,500,22=A0986F~25 NOT 720,56,220,22=A0986F~25 NOT 20,608,840,12
 # The hero's turn, the camera down on the stage: the host leans in, her face at the top
 # right (her three eyes over her grin) and her gloves on both sides, and the top of the
 # view, where her rule, the turn and her moves are read, shows the set, not her skirt nor
-# her figure's foot under the rule's strip.
+# her figure's foot under the rule's strip. Her whole top hat is in view: its crown below
+# the top edge, none of it on the top rows, where it was cut.
 sheet(finaleturn 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
-  40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 NOT 100,60,440,90=6A3E94~20
-  NOT 540,31,200,8=1B1A22~16)
+  40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
+  NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6)
+# Her whole top hat stands inside the view while the party picks a fighter: its crown shows
+# below the top edge, and none of it touches the top rows, where it was cut.
+sheet(party 1060,20,90,30=2A1A3A~6 NOT 960,0,300,6=2A1A3A~6)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
-# and top, on the screen; the Frog is drawn large, its head beside its health bar.
-sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 920,30,30,40=5FA83A~16)
+# and top, on the screen; the Frog is drawn large, its head beside its health bar. "End Turn"
+# under its arrow is a button's bright label, not a grey one. The sword and the shield below
+# it have the wall between them, where their rims touched. The Frog stands on its shadow: the
+# wall's bricks under its feet are darkened, where they showed bright round its legs.
+sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 920,30,30,40=5FA83A~16
+  1160,668,80,18=E0E0E0~20 NOT 200,352,200,9=1B1A22~8 NOT 975,162,60,2=4F4543~6)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
   140,58,8,8=6B4A2B~12)

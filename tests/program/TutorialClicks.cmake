@@ -46,7 +46,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 560,400,1,1=396C
   215,280,1,1=4769C8~20 25,190,1,1=913F45~12 100,100,1,1=7D343F~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_reroll.png" 470,230,1,1=94353A~12)
 # Rerolled to the 6: the Sword slid into the skill's place, the die below it.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_rerolled.png" 560,400,1,1=863237~12
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_rerolled.png" 560,395,1,1=863237~12
   618,618,1,1=F4F1EA~12)
 # The plasma blaster's hit charged the limit break: the arrow over Fury and its box.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fury.png" 337,500,1,1=BC8E4C~20
@@ -61,8 +61,8 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,340,1,1=D845
   720,260,1,1=D8453B 560,262,1,1=C79C50~12 480,215,1,1=3C67CC~12)
 # The Hothead's fireball, yellow, between its two boxes; the Warrior's hand given again is one
 # card of each (no second Sword where the grids kept one).
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fireball.png" 560,200,1,1=D9AE2E~12
-  280,230,1,1=3C61BB~12 805,230,1,1=395EBA~12)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fireball.png" 560,191,1,1=D9AE2E~12
+  280,221,1,1=3C61BB~12 805,221,1,1=395EBA~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_burning.png" 220,470,1,1=94353A~12)
 # The third map: two chests where the items wait, the box and arrow over the level figures.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D4231~12

@@ -56,7 +56,7 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/select.png" 538,115,4,4=E8B890 550,97
 probe(titleagain 250,95,100,4=D8453B~8)
 # The shipped Rusty Sword in the lost fight: its red, no words where the mod's run has them.
 probe(lostfight 380,230,40,20=D8453B)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/lostfight.png" 395,302,20,12=FFFFFF)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/lostfight.png" 395,293,20,12=FFFFFF)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

@@ -746,7 +746,12 @@ void Figures::monster(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_save(cr);
     cairo_translate(cr, (w - 100 * s) / 2, h - 100 * s - 2);
     cairo_scale(cr, s, s);
-    P::ellipse(cr, 50, 96, 36, 5); // the shadow it stands on
+    // The shadow it stands on, dark enough to read on any backdrop, its core darker: every
+    // creature, walking or flying, casts it on the one floor line at the box's foot.
+    P::ellipse(cr, 50, 96, 42, 5.5);
+    P::set(cr, P::ink(), 0.42);
+    cairo_fill(cr);
+    P::ellipse(cr, 50, 96, 27, 3.5);
     P::set(cr, P::ink(), 0.3);
     cairo_fill(cr);
     if (Creatures::draw(cr, n)) {

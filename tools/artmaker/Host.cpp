@@ -16,6 +16,9 @@ namespace {
 using P = Paint;
 
 constexpr std::uint32_t GLOVE = 0xF4F1EA, CUFF = 0x8E4FC8, GOLD = 0xF2C230, SEQUIN = 0xF07AB8;
+// The host's hat tips this far (radians) toward the stage; tipped, its crown's high corner
+// stands HATTOP units above her face's box, and a margin more, for the stroke and her breath.
+constexpr double HATTILT = -0.17, HATTOP = -14;
 
 // One glove over the rail at y: the back of the hand above it, four fingers curled over its
 // front edge and the thumb along its side; mirrored for a right hand.
@@ -146,9 +149,9 @@ void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
 }
 
 void Host::face(cairo_t* cr, const std::string&, int w, int h) {
-    // Drawn in her figure's 100-unit box, her face as wide as the picture allows and its
-    // chin at the picture's foot.
-    const double s = std::min(w / 110.0, h / 96.0);
+    // Drawn in her figure's 100-unit box, her chin at the picture's foot and her face as
+    // large as leaves her whole hat, tip of the crown and all, inside the picture's top.
+    const double s = std::min(w / 110.0, h / (94.0 - HATTOP));
     cairo_save(cr);
     cairo_translate(cr, w / 2.0 - 50 * s, h - 94 * s);
     cairo_scale(cr, s, s);
@@ -173,17 +176,23 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
         P::set(cr, P::mix(skin, P::hex(0xF07AB8), 0.6));
         cairo_fill(cr);
     }
-    // The top hat: the crown reaches off the top, its band gold with her star on it.
-    P::rounded(cr, 28, -40, 44, 80, 3);
+    // The top hat, tipped toward the stage: crown, gold band with her star on it, and brim.
+    cairo_translate(cr, 50, 39);
+    cairo_rotate(cr, HATTILT);
+    cairo_translate(cr, -50, -39);
+    P::rounded(cr, 30, -2, 40, 41, 3);
     P::shade(cr, hat, 2.4);
-    cairo_rectangle(cr, 28, 28, 44, 7);
+    cairo_rectangle(cr, 30, 27, 40, 7);
     P::shade(cr, P::hex(GOLD), 1.6);
-    P::star(cr, 50, 31, 7.5, 5, 0.5);
+    P::star(cr, 50, 30.5, 7, 5, 0.5);
     P::shade(cr, P::hex(GOLD), 1.6);
     P::ellipse(cr, 50, 39, 40, 5);
     P::shade(cr, hat, 2.4);
     P::ellipse(cr, 40, 37.8, 16, 1.2); // the brim's sheen
     P::set(cr, P::hex(0xFFFFFF), 0.25);
+    cairo_fill(cr);
+    P::rounded(cr, 34, 2, 6, 22, 3); // the crown's sheen
+    P::set(cr, P::hex(0xFFFFFF), 0.12);
     cairo_fill(cr);
     cairo_restore(cr);
 }

@@ -18,9 +18,9 @@ public:
     // Her skirt: a flared purple silhouette, shaded and folded, with a gold-trimmed scalloped
     // hem and sequins; the waving shape behind it shows past the hem as its lining.
     static void gown(cairo_t* cr, const std::string& n, int w, int h);
-    // Her face leaning into the hero's view from over the top right corner: her top hat's
-    // crown off the picture's top, its brim and gold star band, her three eyes and her
-    // toothed grin, the spikes of her figure round it.
+    // Her face leaning into the hero's view from over the top right corner: her whole top
+    // hat tipped toward the stage inside the picture, its brim and gold star band, her three
+    // eyes and her toothed grin, the spikes of her figure round it.
     static void face(cairo_t* cr, const std::string& n, int w, int h);
     // A glove gripping the picture's side ("left" or "right" in n), its cuff and forearm
     // reaching in from that edge, the fingers curled over a gold rail.

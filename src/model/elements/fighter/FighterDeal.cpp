@@ -28,6 +28,11 @@ int buttonh() { return FighterHooks::ask(FighterHooks::current().buttonheight, 0
 // Four columns of two cells; true is taken.
 using Grid = std::array<std::array<bool, 2>, 4>;
 
+// A column's pitch on the board, and the gutter between a column's two cards: the pair's
+// middle line stands CENTRELIFT above the stage's, so that the lower card keeps its place
+// over the hero's name and the upper one rises.
+constexpr double PITCH = 960, ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
+
 bool freecells(const Grid& g, int c, int r, int columns, int rows) {
     for (int i = c; i < c + columns; ++i)
         for (int j = r; j < r + rows; ++j)
@@ -56,14 +61,14 @@ bool fit(Grid& g, Equipment& card) {
 }
 
 double verticalplace(const Grid& g, const Equipment& card, bool finderskeepers) {
-    const double centred =
-        screenh() / 2 - card.height * 0.5 - (finderskeepers ? int(buttonh() * 0.6) : 0);
+    const double middle = screenh() / 2 - CENTRELIFT;
+    const double centred = middle - card.height * 0.5 - (finderskeepers ? int(buttonh() * 0.6) : 0);
     if (card.size == 2 || card.size == 4) return centred;
     const bool alone = card.size == 1 && !g[card.column][card.row == 0 ? 1 : 0];
     if (alone) return centred;
     if (card.row == 0)
-        return screenh() / 2 - card.height - 2 - (finderskeepers ? int(buttonh() * 1.5) : 0);
-    return screenh() / 2 + 2 + (finderskeepers ? int(buttonh() * 0.2) : 0);
+        return middle - ROWGAP / 2 - card.height - (finderskeepers ? int(buttonh() * 1.5) : 0);
+    return middle + ROWGAP / 2 + (finderskeepers ? int(buttonh() * 0.2) : 0);
 }
 
 void startfrom(Equipment& card, const std::string& direction) {
@@ -109,9 +114,9 @@ void Fighter::getequipmentposition(bool finderskeepers) {
         if (!c->ready || c->column < 0) continue;
         c->y = c->initialpos->y = c->finalpos->y = verticalplace(g, *c, finderskeepers);
     }
-    const double x0 = screenw() / 2 - (width * 960) * 0.5 + 60;
+    const double x0 = screenw() / 2 - (width * PITCH) * 0.5 + 60;
     for (auto it = equipment.rbegin(); it != equipment.rend(); ++it)
-        (*it)->finalpos->x = x0 + (*it)->column * 960;
+        (*it)->finalpos->x = x0 + (*it)->column * PITCH;
     equipmentslotsleft = 0;
     for (const auto& column : g)
         for (bool taken : column) equipmentslotsleft += !taken;

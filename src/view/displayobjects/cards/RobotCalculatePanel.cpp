@@ -115,7 +115,9 @@ RobotCalculatePanel::Bar RobotCalculatePanel::layout(const Card& e, double x,
                                                      const elements::Fighter& robot) {
     Bar b;
     b.target = std::clamp<int>(robot.roll_target, 1, UNITS);
-    b.X = centre(e, x);
+    // The bar stands on the card's middle: the target's plate beside it, right of the middle
+    // of the robot cards' faces, ran over the card's rim.
+    b.X = static_cast<int>(x + e.width * 0.5);
     const auto [m, t] = nudges(b.target);
     b.textnudge = t;
     b.pitch = 660 / b.target;

@@ -166,8 +166,9 @@ void PlayerTurnControls::endturn(Fighter& player) {
     const bool over = hovered();
     const double alpha = over ? (done ? 0.95 : 0.8) : (done ? 0.8 : 0.5);
     image("endturnbutton", "combat/endturnarrow", alpha);
+    // The arrow dims while dice are left; its label reads as a button's in every state.
     text("endturntext", Gui::get_x() + 80, Gui::get_y() + 200, MyLocale::translate("End Turn"),
-         alpha);
+         over || done ? 1.0 : 0.9, MyLocale::state().headerfont);
     if (!over || !clickable() || !lumenkit::Mouse::leftclick()) return;
     player.endturnnow();
     CS::state().limitusedthisturn = 0;

@@ -123,12 +123,16 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
         EXPECT_EQ(cards.back()->finalpos->x, c.x0 + cards.back()->column * 960);
         EXPECT_EQ(player->equipmentslotsleft, c.left);
     }
-    // Two small cards share a column: one ends 2 above the middle, the other 2 below.
+    // Two small cards share a column with a gutter of 27 (9 px at 720) between them, the
+    // lower one starting 2 below the middle; a card alone stands on the pair's middle line.
     auto a = elements::Equipment::make("Rusty Sword"), b = elements::Equipment::make("Dagger");
     player->equipment = {a, b};
     player->getequipmentposition();
-    EXPECT_EQ(a->finalpos->y + a->height, 1080 - 2);
+    EXPECT_EQ(b->finalpos->y - (a->finalpos->y + a->height), 27);
     EXPECT_EQ(b->finalpos->y, 1080 + 2);
+    player->equipment = {a};
+    player->getequipmentposition();
+    EXPECT_DOUBLE_EQ(a->finalpos->y + a->height * 0.5, 1080 + 2 - 27 / 2.0);
     // A big card after a wide one and three small ones finds no room: every start column
     // holds a taken cell.
     std::vector<Fighter::CardPtr> crowd;

@@ -62,8 +62,8 @@ protected:
     static std::string text(const displayobjects::Print& p) {
         return p.textfield && p.textfield->attached ? p.textfield->get_text() : "";
     }
-    // The card's bar x and base line.
-    static constexpr int X = 100 + 45 + 386;
+    // The card's bar x: its middle.
+    static constexpr int X = 100 + 800 / 2;
     std::shared_ptr<elements::Fighter> robot = std::make_shared<elements::Fighter>();
 };
 
@@ -276,11 +276,13 @@ TEST_F(RobotCalculatePanelGlTest, TheBarsLabelsReadOnTheShippedArt) {
         }
         EXPECT_EQ(layout.smalltexts(12), "");
         EXPECT_EQ(layout.problems(), "");
-        // The bar, its units and markers on the card's face, not past its edges.
+        // The face on the card, and the bar, its units and markers inside its rim (the
+        // target's plate lay over the right one).
         for (const auto& b : layout.boxes)
             if (!b.text && b.what.find("robot/calculate_") != std::string::npos) {
-                EXPECT_GE(b.x, 1986 / 3.0 - 0.5) << b.what;
-                EXPECT_LE(b.right(), (1986 + 792) / 3.0 + 0.5) << b.what;
+                const double rim = b.what.find("calculate_panel") != std::string::npos ? -0.5 : 12;
+                EXPECT_GE(b.x, 1986 / 3.0 + rim) << b.what;
+                EXPECT_LE(b.right(), (1986 + 792) / 3.0 - rim) << b.what;
                 EXPECT_GE(b.y, 546 / 3.0 - 0.5) << b.what;
                 EXPECT_LE(b.bottom(), (546 + 1080) / 3.0 + 0.5) << b.what;
             }
