@@ -731,6 +731,12 @@ TEST_F(FrontScreensLayoutGlTest, TheLanguageGridFitsTheStageInEveryLanguage) {
             for (const auto& b : layout.texts()) {
                 if (b.what.find(own) == std::string::npos) continue;
                 drawn = true;
+                int depth = 0, deepest = 0;
+                for (const char c : b.what) {
+                    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+                    deepest = std::max(deepest, depth);
+                }
+                EXPECT_LE(deepest, 1) << "brackets in brackets: " << b.what;
                 EXPECT_GE(b.x, LEFTCURTAIN) << b.what;
                 EXPECT_LE(b.right(), RIGHTCURTAIN) << b.what;
             }
