@@ -75,6 +75,9 @@ sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9
 # The finale's line-up: the heroes at the stage's front corners stand in light, the Witch's
 # robe purple and the Jester's coat red, not sunk in the dark.
 sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14)
+# The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
+# below its foot.
+sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall.
 sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
 if(NOT problems STREQUAL "")
