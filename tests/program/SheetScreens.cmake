@@ -76,6 +76,9 @@ sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9
 # robe purple and the Jester's coat red, not sunk in the dark; the back row stands on the
 # boards, the lit Inventor's orange coat below the back wall's foot, where it hung in the air.
 sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14 705,515,60,30=E08030~60)
+# The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
+# the floor's line, not hung in the air over the arch's top.
+sheet(recruit 580,540,130,20=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
 sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)

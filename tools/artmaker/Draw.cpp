@@ -87,6 +87,17 @@ void glow(cairo_t* cr, const std::string& n, int w, int h) {
     }
 }
 
+// A soft shadow on the floor under a standing figure: an oval darkest in its middle.
+void floorshadow(cairo_t* cr, const std::string& n, int w, int h) {
+    const Rgb c = P::colourOf(n);
+    for (int i = 0; i < 10; ++i) {
+        const double k = 1 - i / 11.0;
+        P::ellipse(cr, w / 2.0, h / 2.0, w / 2.0 * k, h / 2.0 * k);
+        P::set(cr, c, 0.07);
+        cairo_fill(cr);
+    }
+}
+
 void flat(cairo_t* cr, const std::string& n, int, int) {
     P::set(cr, P::colourOf(n));
     cairo_paint(cr);
@@ -295,6 +306,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"bar", Ui::bar},
         {"glow", glow},
         {"flat", flat},
+        {"floorshadow", floorshadow},
         {"word", word},
         {"silhouette", silhouette},
         {"lineup", lineup},
