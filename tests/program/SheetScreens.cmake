@@ -55,8 +55,9 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 # dice on its cream.
 sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10)
 # A locked contestant's sign: its first plaque closed and grey like the others, where a
-# grey box filled the sign.
-sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12)
+# grey box filled the sign; the left sign tells what the hero plays and starts with under
+# "Locked Contestant" and stars its difficulty, where it stood blank.
+sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40)
 # The options' sliders filled in the game's gold, where grey bars stood.
 sheet(options 360,143,40,6=F2B640~30)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
