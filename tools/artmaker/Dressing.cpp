@@ -45,13 +45,13 @@ void starcloth(cairo_t* cr, int w, int h, std::uint32_t& s) {
 // The challenges' bunting under the valance, between the curtains: their panels fill the
 // back wall below it, so the dressing hangs above them, a sagging cord of pennants.
 void bunting(cairo_t* cr, int w, int h) {
-    const double x0 = w * 0.2, x1 = w * 0.8, y0 = h * 0.085, sag = h * 0.018;
+    const double x0 = w * 0.195, x1 = w * 0.823, y0 = h * 0.085, sag = h * 0.012;
     const auto cordy = [&](double x) {
         const double t = (x - x0) / (x1 - x0);
         return y0 + sag * 4 * t * (1 - t);
     };
     const std::uint32_t tones[] = {kGold, 0xD8453B, 0xF6E2B8};
-    constexpr double FLAG = 44, DROP = 44, PITCH = 64;
+    constexpr double FLAG = 58, DROP = 66, PITCH = 62;
     int k = 0;
     for (double x = x0 + PITCH / 2; x + FLAG / 2 < x1; x += PITCH, ++k) {
         const double ya = cordy(x - FLAG / 2), yb = cordy(x + FLAG / 2);
