@@ -32,7 +32,7 @@ probe(door 200,175,160,20=B8323A~60)
 probe(cutscene 505,238,280,15=FFFFFF 505,268,280,15=FFFFFF)
 # The line-up: the Inventor under the pointer in its own colours, the Thief in the dark, and
 # over them the title in gold, which reads on the dark stage.
-probe(lineup 705,395,55,60=C8742A~30 312,440,36,45=1E3232~12 450,45,390,35=F7E26B~40)
+probe(lineup 705,515,55,50=C8742A~30 312,520,36,40=1E3232~12 450,45,390,35=F7E26B~40)
 # The hero choice: its white "Rules" and the "Start" button.
 probe(hero 433,488,60,14=FFFFFF)
 # Each floor's white floor number under the stars; the stage's "Final Floor".

@@ -63,8 +63,9 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 # dice on its cream.
 sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10)
 # A locked contestant's sign: its first plaque closed and grey like the others, where a
-# grey box filled the sign.
-sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12)
+# grey box filled the sign; the left sign tells what the hero plays and starts with under
+# "Locked Contestant" and stars its difficulty, where it stood blank.
+sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40)
 # The options' sliders filled in the game's gold, where grey bars stood.
 sheet(options 360,143,40,6=F2B640~30)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
@@ -81,8 +82,20 @@ sheet(doorwon 380,590,40,20=2E2943~10)
 # edge sat on the window's top and the tooltip touched it.
 sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9=342D40~14)
 # The finale's line-up: the heroes at the stage's front corners stand in light, the Witch's
-# robe purple and the Jester's coat red, not sunk in the dark.
-sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14)
+# robe purple and the Jester's coat red, not sunk in the dark; the back row stands on the
+# boards, the lit Inventor's orange coat below the back wall's foot, where it hung in the air.
+sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14 705,515,60,30=E08030~60)
+# The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
+# the floor's line, not hung in the air over the arch's top.
+sheet(recruit 580,540,130,20=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
+# The cutscenes use the stage: the speaker's words in a box over its middle, where the host's
+# box sat low between the figures, and the finale's host large on the boards left of the
+# middle, where she stood small at the right.
+sheet(cutscene 536,240,220,45=FFFFFF~40 NOT 536,500,220,50=FFFFFF~40)
+sheet(finalecutscene 450,600,200,30=8F4FC8~50)
+# The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
+# below its foot.
+sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall.
 sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
 if(NOT problems STREQUAL "")

@@ -46,8 +46,6 @@ set(Witch_colour 6E3FA8)
 set(Jester_colour C24038)
 # The map's round portrait shows the Witch's face and hat, not her robe: her green face.
 set(Witch_portrait 7BC043)
-# With Ziza Rava on the stage, the Jester's opening speaks in boxes above the figures.
-set(Jester_introduction 555,205,180,45=FFFFFF)
 # Before and after the mechanism (a check of one side holds on its shot, and not on the other
 # one's unless both sides name it): the stolen Claw's red and the Wolf Puppy's full bar, both
 # gone; the jackpot's gold card; the gadget's purple button greyed; the Jester's first red Pie
@@ -82,11 +80,8 @@ foreach(who ${order})
     # floor's first node, the shop's awning and the portrait; the player's health bar.
     probe(${name}/title 0 250,95,100,4=D8453B~8 960,500,40,10=3B6FD8)
     probe(${name}/select 0 570,300,50,200=${c} 560,640,40,10=D8453B)
-    if(DEFINED ${who}_introduction)
-      probe(${name}/introduction 0 ${${who}_introduction})
-    else()
-      probe(${name}/introduction 0 555,470,180,45=FFFFFF)
-    endif()
+    # Every opening speaks in boxes over the stage's middle, above the figures.
+    probe(${name}/introduction 0 555,205,180,45=FFFFFF)
     set(portrait ${c})
     if(DEFINED ${who}_portrait)
       set(portrait ${${who}_portrait})

@@ -38,7 +38,7 @@ play(4_lost "Continue save loaded successfully" mod=rm_pinnedruns,rm_runcheats)
 # "Start"; the Warrior's line of the introduction.
 probe(continueprompt 510,245,100,12=FFFFFF)
 probe(select 590,280,20,20=9AA6B8 560,640,40,10=D8453B)
-probe(introduction 524,455,60,10=FFFFFF)
+probe(introduction 513,255,60,10=FFFFFF)
 # The floor's shop awning; the fight's health bar; the level-up screen's experience bar;
 # the shop's two orange cards.
 probe(floor 692,500,20,10=F1973C)
@@ -48,9 +48,9 @@ probe(shop 200,280,40,40=F1973C 500,280,40,40=F1973C)
 # The figure on the shop's node after the purchase and after continuing.
 probe(bought 642,460,40,60=9AA6B8)
 probe(continued 692,460,60,60=9AA6B8)
-# The defeat's unlock: the Thief in green, its name in white; the Thief's portrait on
-# character select afterwards, not before; the title again.
-probe(defeat 560,280,60,150=2F6B4F 500,480,280,30=FFFFFF)
+# The defeat's unlock: the Thief in green on the boards, its name in white above it; the
+# Thief's portrait on character select afterwards, not before; the title again.
+probe(defeat 600,440,60,80=2F6B4F 500,135,280,30=FFFFFF)
 probe(selectagain 538,115,4,4=E8B890 550,97,1,1=2F6B4F)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/select.png" 538,115,4,4=E8B890 550,97,1,1=2F6B4F)
 probe(titleagain 250,95,100,4=D8453B~8)

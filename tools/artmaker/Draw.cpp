@@ -87,6 +87,17 @@ void glow(cairo_t* cr, const std::string& n, int w, int h) {
     }
 }
 
+// A soft shadow on the floor under a standing figure: an oval darkest in its middle.
+void floorshadow(cairo_t* cr, const std::string& n, int w, int h) {
+    const Rgb c = P::colourOf(n);
+    for (int i = 0; i < 10; ++i) {
+        const double k = 1 - i / 11.0;
+        P::ellipse(cr, w / 2.0, h / 2.0, w / 2.0 * k, h / 2.0 * k);
+        P::set(cr, c, 0.07);
+        cairo_fill(cr);
+    }
+}
+
 void flat(cairo_t* cr, const std::string& n, int, int) {
     P::set(cr, P::colourOf(n));
     cairo_paint(cr);
@@ -185,16 +196,18 @@ void silhouette(cairo_t* cr, const std::string& n, int w, int h) {
 }
 
 // The finale's line-up: the six heroes where the screen's pointer finds them (their
-// bodies' middles, as shares of the picture), the back row smaller; the one a name picks stands in
-// a spotlight, the others wait in fainter light.
+// bodies' middles, as shares of the picture), all on the stage's boards in two rows of one
+// baseline each, the back row smaller; each casts a shadow at its feet, and the one a name
+// picks stands in a spotlight, the others wait in fainter light.
 void lineup(cairo_t* cr, const std::string& n, int w, int h) {
     struct Spot {
         const char* hero;
         double x, y;
     };
-    static const Spot spots[] = {{"warrior", 0.409, 0.567}, {"inventor", 0.573, 0.576},
-                                 {"robot", 0.751, 0.597},   {"thief", 0.258, 0.632},
-                                 {"witch", 0.118, 0.833},   {"jester", 0.878, 0.857}};
+    constexpr double BACK = 0.74, FRONT = 0.845;
+    static const Spot spots[] = {{"warrior", 0.409, BACK}, {"inventor", 0.573, BACK},
+                                 {"robot", 0.751, BACK},   {"thief", 0.258, BACK},
+                                 {"witch", 0.118, FRONT},  {"jester", 0.878, FRONT}};
     for (const Spot& s : spots) {
         const bool lit = P::has(n, s.hero);
         const double fh = h * (0.23 + 0.2 * (s.y - 0.56)) * (lit ? 1.08 : 1.0), fw = fh * 0.62;
@@ -202,6 +215,9 @@ void lineup(cairo_t* cr, const std::string& n, int w, int h) {
         // dark; the picked one's is the brightest.
         P::ellipse(cr, w * s.x, h * s.y + fh * 0.36, fw * 0.62, fh * 0.06);
         P::set(cr, P::hex(0xFFF2B0), lit ? 0.45 : 0.22);
+        cairo_fill(cr);
+        P::ellipse(cr, w * s.x, h * s.y + fh * 0.37, fw * 0.36, fh * 0.03);
+        P::set(cr, P::ink(), 0.45);
         cairo_fill(cr);
         cairo_save(cr);
         cairo_translate(cr, w * s.x - fw / 2, h * s.y - fh * 0.62);
@@ -290,6 +306,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"bar", Ui::bar},
         {"glow", glow},
         {"flat", flat},
+        {"floorshadow", floorshadow},
         {"word", word},
         {"silhouette", silhouette},
         {"lineup", lineup},

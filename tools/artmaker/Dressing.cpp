@@ -42,47 +42,30 @@ void starcloth(cairo_t* cr, int w, int h, std::uint32_t& s) {
     starfield(cr, 0.67, 0.12, 0.8, 0.6, 14, w, h, s);
 }
 
-// A trophy cup on its plinth, size high, its foot at (x, y).
-void trophy(cairo_t* cr, double x, double y, double size) {
-    P::rounded(cr, x - size * 0.3, y - size * 0.14, size * 0.6, size * 0.14, 4);
-    P::shade(cr, P::hex(0x6B3E1F), 3);
-    cairo_rectangle(cr, x - size * 0.06, y - size * 0.36, size * 0.12, size * 0.22);
-    P::shade(cr, P::hex(kGold), 3);
-    cairo_move_to(cr, x - size * 0.34, y - size);
-    cairo_line_to(cr, x + size * 0.34, y - size);
-    cairo_curve_to(cr, x + size * 0.34, y - size * 0.5, x + size * 0.15, y - size * 0.36, x,
-                   y - size * 0.36);
-    cairo_curve_to(cr, x - size * 0.15, y - size * 0.36, x - size * 0.34, y - size * 0.5,
-                   x - size * 0.34, y - size);
-    cairo_close_path(cr);
-    P::shade(cr, P::hex(kGold), 4);
-    for (const int side : {-1, 1}) { // its handles
-        cairo_arc(cr, x + side * size * 0.36, y - size * 0.8, size * 0.12, 0, 2 * M_PI);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 9);
-        cairo_stroke(cr);
-        cairo_arc(cr, x + side * size * 0.36, y - size * 0.8, size * 0.12, 0, 2 * M_PI);
-        P::set(cr, P::hex(kGold));
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
+// The challenges' bunting under the valance, between the curtains: their panels fill the
+// back wall below it, so the dressing hangs above them, a sagging cord of pennants.
+void bunting(cairo_t* cr, int w, int h) {
+    const double x0 = w * 0.195, x1 = w * 0.823, y0 = h * 0.085, sag = h * 0.012;
+    const auto cordy = [&](double x) {
+        const double t = (x - x0) / (x1 - x0);
+        return y0 + sag * 4 * t * (1 - t);
+    };
+    const std::uint32_t tones[] = {kGold, 0xD8453B, 0xF6E2B8};
+    constexpr double FLAG = 58, DROP = 66, PITCH = 62;
+    int k = 0;
+    for (double x = x0 + PITCH / 2; x + FLAG / 2 < x1; x += PITCH, ++k) {
+        const double ya = cordy(x - FLAG / 2), yb = cordy(x + FLAG / 2);
+        cairo_move_to(cr, x - FLAG / 2, ya);
+        cairo_line_to(cr, x + FLAG / 2, yb);
+        cairo_line_to(cr, x, (ya + yb) / 2 + DROP);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(tones[k % 3]), 3);
     }
-}
-
-// The challenges' poster on the back wall right of the middle, where that screen sets
-// nothing: a framed bill with a trophy and a row of stars, no words.
-void poster(cairo_t* cr, int w, int h) {
-    const double x = w * 0.57, y = h * 0.16, pw = w * 0.19, ph = h * 0.42;
-    P::rounded(cr, x, y, pw, ph, 10);
-    P::shade(cr, P::hex(0x8A5A2A), 5);
-    P::rounded(cr, x + 16, y + 16, pw - 32, ph - 32, 6);
-    P::shade(cr, P::hex(0xD8453B), 4);
-    P::rounded(cr, x + 30, y + 30, pw - 60, ph - 60, 4);
-    P::shade(cr, P::hex(0xF6E2B8), 3);
-    trophy(cr, x + pw / 2, y + ph * 0.7, ph * 0.42);
-    for (int i = 0; i < 3; ++i) {
-        P::star(cr, x + pw * (0.3 + 0.2 * i), y + ph * 0.2, 16 + (i == 1 ? 6 : 0), 5, 0.45);
-        P::shade(cr, P::hex(kGold), 3);
-    }
+    cairo_move_to(cr, x0, y0);
+    for (double x = x0; x <= x1; x += 8) cairo_line_to(cr, x, cordy(x));
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
 }
 
 // A gold cord gathering a curtain at its inner edge x (the curtain lies toward side), with
@@ -125,7 +108,7 @@ void fringe(cairo_t* cr, int w, int h) {
 void Dressing::backwall(cairo_t* cr, const std::string& n, int w, int h) {
     std::uint32_t s = P::hashOf(n);
     if (P::has(n, "starcloth")) starcloth(cr, w, h, s);
-    if (P::has(n, "poster")) poster(cr, w, h);
+    if (P::has(n, "bunting")) bunting(cr, w, h);
 }
 
 void Dressing::curtains(cairo_t* cr, const std::string& n, int w, int h) {

@@ -9,8 +9,8 @@
 namespace art {
 
 // What sets one screen's stage apart from the others that share it, named by a word in the
-// picture's name: a cloth of stars on the back wall, a framed poster, the curtains tied back
-// with gold cords. Each keeps to where the screen sets no panel or text.
+// picture's name: a cloth of stars on the back wall, the challenges' bunting, the curtains tied
+// back with gold cords. Each keeps to where the screen sets no panel or text.
 class Dressing {
 public:
     // What hangs on the back wall, behind the spotlights' beams.

@@ -13,17 +13,18 @@ import re
 import sys
 
 MARK = "// stage"
-# Who can speak, their sprite's name, art folder and place on the 4K stage; the heroes come
-# on from the left, the host and Ziza Rava from the right.
+# Who can speak, their sprite's name, art folder, place on the 4K stage and scale; the heroes
+# come on from the left, the host and Ziza Rava from the right. They stand large on the
+# boards a third of the way in, their words in the box over the stage's middle between them.
 SPEAKERS = {
-    "Warrior": ("warrior", "warrior", 260, 1200),
-    "Thief": ("thief", "thief", 260, 1200),
-    "Robot": ("robot", "robot", 260, 1200),
-    "Inventor": ("inventor", "inventor", 260, 1200),
-    "Witch": ("witch", "witch", 260, 1200),
-    "Jester": ("jester", "jester", 3080, 1200),
+    "Warrior": ("warrior", "warrior", 1000, 1140, 1.2),
+    "Thief": ("thief", "thief", 1000, 1140, 1.2),
+    "Robot": ("robot", "robot", 1000, 1140, 1.2),
+    "Inventor": ("inventor", "inventor", 1000, 1140, 1.2),
+    "Witch": ("witch", "witch", 1000, 1140, 1.2),
+    "Jester": ("jester", "jester", 2840, 1100, 1.2),
     # Her moods are the states that her expression changes ask for.
-    "Ziza Rava": ("zizarava_big", "zizarava", 2300, 1120),
+    "Ziza Rava": ("zizarava_big", "zizarava", 1110, 1120, 1.0),
 }
 MOODS = {"talking-angry": "angry", "talking-happy": "happy"}
 # The episodes' bosses come on in their fight figure (data/animations/NAME/): idle as they
@@ -75,7 +76,7 @@ def boss_block(name):
 def sprite_block(name):
     if name in BOSSES:
         return boss_block(name)
-    sprite, folder, x, y = SPEAKERS[name]
+    sprite, folder, x, y, scale = SPEAKERS[name]
     v = variable(sprite)
 
     def state(doc, loop=True):
@@ -91,7 +92,7 @@ def sprite_block(name):
         lines += ['addfield(%s_states, "%s", %s); %s' % (v, mood, state(doc), MARK)
                   for mood, doc in MOODS.items()]
     lines.append('var %s = addsprite("%s", 1, %s_states); %s' % (v, sprite, v, MARK))
-    lines.append("%s.x = %d; %s.y = %d; %s" % (v, x, v, y, MARK))
+    lines.append("%s.x = %d; %s.y = %d; %s.scale = %g; %s" % (v, x, v, y, v, scale, MARK))
     return lines
 
 

@@ -10,6 +10,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
+#include "game/art/ArtGraphics.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
@@ -41,6 +42,28 @@ bool onepick() {
 bool partymode() { return Rules::state().monstermode; }
 
 double flight() { return 0.5 / BuildConfig::state().speed; }
+
+// The boards of the wall's stage, just above "Welcome!", where a new member stands; a fight's
+// enemy figure stands in its frame's lower right, its feet on the frame's foot.
+constexpr double RECRUITFEET = 670, FIGUREMIDDLE = 0.69;
+
+// The new member stands on the boards in the middle, over a shadow of its own.
+void standrecruit(Fighter& m, double dx, double dy) {
+    auto* frame = dynamic_cast<displayobjects::AnimatedAESprite*>(m.graphic.get());
+    if (!frame || !frame->manager) return;
+    const double w = frame->manager->width * frame->get_scale();
+    const double h = frame->manager->height * frame->get_scale();
+    m.x = dx + StageSize::current().widthmid - w * FIGUREMIDDLE - m.graphicxoff;
+    m.y = dy + StageSize::current().heightmid + RECRUITFEET - h - m.graphicyoff;
+    if (m.shadow) return;
+    m.shadow = ArtGraphics::stillimage("data/graphics/cutscenes/floorshadow", false);
+    if (!m.shadow) return;
+    // The fighter's view sets a shadow by its frame's unscaled size: the offsets take it to
+    // the figure's feet.
+    const double mw = frame->manager->width, mh = frame->manager->height;
+    m.shadowxoff = static_cast<std::int32_t>(mw * 0.5 - w * FIGUREMIDDLE);
+    m.shadowyoff = static_cast<std::int32_t>(mh - h + m.shadow->get_height() * 0.5);
+}
 
 // A card's y slid by dy off the screen.
 void fly(const Keep::CardPtr& e, double dy, std::function<void()> complete = {}) {
@@ -171,8 +194,7 @@ void FindersKeepers::single() {
             s.redstarbacking->draw();
         }
         if (const auto m = loser()) {
-            m->x = s.monsteroffsetx + StageSize::current().widthmid - 950;
-            m->y = s.monsteroffsety + StageSize::current().heightmid - 600;
+            standrecruit(*m, s.monsteroffsetx, s.monsteroffsety);
             m->update();
             elements::FighterView::show(*m, 0, 0, s.buttonoffset);
         }

@@ -36,11 +36,13 @@ int LanguageSelection::calcColumns(int n) {
 std::string LanguageSelection::label(const std::string& language, const std::string& current) {
     const std::string own = MyLocale::languagename(language, language);
     if (language == current) return "[yellow]" + own + "[]";
-    // The current language's own table names the other language for its reader.
+    // The current language's own table names the other language for its reader, after a
+    // dash: a name that holds brackets of its own ("Portuguese (Portugal)") reads in none.
     std::string there = MyLocale::languagename(language, current);
+    if (there.empty() || there == own) return own;
     for (char& c : there)
         if (c == ' ') c = '_';
-    return own + " [gray](" + there + ")";
+    return own + " [gray]- " + there;
 }
 
 void LanguageSelection::screeninit() {

@@ -375,14 +375,13 @@ void CharacterSelect::drawsign() {
     const Templates& t = *s.availablecharactertemplates[k];
     const MyLocale::State& l = MyLocale::state();
     const double sx = s.sign.base ? s.sign.base->x : 0, sy = s.sign.base ? s.sign.base->y : 0;
-    if (!s.charavailable[k]) {
-        print("lockedcontestant", sx + 833, sy + 965, MyLocale::translate("Locked Contestant"),
-              lumenkit::Col::RED, l.headerfont);
-        return;
-    }
-    print("name", sx + 833, sy + 525, MyLocale::translate(t.name), lumenkit::Col::RED,
-          l.headerfont);
-    HeroSign::draw(t, description(t, k), sx + 833, sy + 525);
+    // A locked hero's sign keeps its name back but tells what it plays and starts with, as
+    // an open one's does: the sign stood blank under "Locked Contestant".
+    const bool locked = !s.charavailable[k];
+    print("name", sx + 833, sy + 525,
+          MyLocale::translate(locked ? std::string("Locked Contestant") : t.name),
+          lumenkit::Col::RED, l.headerfont);
+    HeroSign::draw(t, locked ? t.initialdescription : description(t, k), sx + 833, sy + 525);
     print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
           lumenkit::Col::RED, l.headerfont);
     for (std::int32_t i = 0; i < t.difficulty; ++i)

@@ -1,5 +1,8 @@
 // The episode selection screen: six doors, the dice under them, the hovered episode's
 // description and rules, and the click that starts it.
+#include <algorithm>
+#include <cstddef>
+
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
@@ -38,8 +41,11 @@ constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960}
 constexpr double DOORY = 548;
 // Where the backdrop's sign sits; the title is drawn 75 below it, in the board's middle.
 constexpr double SIGNY = 18;
-// The description panel's top from the stage's middle, and its height.
-constexpr double INFOTOP = 400, INFOHEIGHT = 440;
+// The description panel's top from the stage's middle, its least height, and the room under
+// its last line: a line's own height, then the rim's padding.
+constexpr double INFOTOP = 400, INFOHEIGHT = 440, INFOFOOT = 66 + 84;
+// The description's and the rules' first lines under the panel's top, one line a row.
+constexpr double DESCTOP = 180, RULESTOP = 192, LINEPITCH = 100;
 // The description's left edge, inside the panel's rim.
 constexpr double DESCX = 170;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
@@ -128,31 +134,35 @@ void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
 
 // The panel across the stage's foot under the doors: solid, the floor's lines ran through the
 // description standing on it.
-void showinfopanel(bool shown) {
+void showinfopanel(bool shown, std::size_t rows) {
     const auto& panel = Episodestate::state().infopanel;
     if (!panel) return;
     if (!shown) return panel->remove();
     panel->x = 60;
     panel->y = StageSize::current().heightmid + INFOTOP;
     panel->set_width(StageSize::current().width - 120);
-    panel->set_height(INFOHEIGHT);
+    // Three rule lines ran down onto the rim: the panel grows to hold its last line.
+    const double last =
+        RULESTOP + LINEPITCH * (static_cast<double>(std::max<std::size_t>(rows, 1)) - 1);
+    panel->set_height(std::max(INFOHEIGHT, last + INFOFOOT));
     panel->set_alpha(1.0);
     panel->draw();
 }
 
 void drawdescription(const Episodestate::EpisodePtr& e) {
     const MyLocale::State& l = MyLocale::state();
-    const double y0 = StageSize::current().heightmid + 500.0, left = lumenkit::Text::LEFT;
+    const double top = StageSize::current().heightmid + INFOTOP, left = lumenkit::Text::LEFT;
+    const double y0 = top + 100;
     print("episodename", DESCX, y0 - 30, "[120%]" + MyLocale::translate(e->episodename),
           l.headerfont, left);
     const auto lines = Game::splittrimandtranslate(e->description, "|");
     for (std::size_t k = 0; k < lines.size(); ++k)
-        print("episodedesc" + std::to_string(k), DESCX, y0 + 80 + 100.0 * k, lines[k],
+        print("episodedesc" + std::to_string(k), DESCX, top + DESCTOP + LINEPITCH * k, lines[k],
               l.readablefont, left);
     const double rx = StageSize::current().widthmid + 200.0;
     print("episoderules", rx, y0 - 30, "[120%]" + MyLocale::translate("Rules"), l.headerfont, left);
     for (std::size_t k = 0; k < e->rulesdescription.size(); ++k)
-        print("episoderulesdesc" + std::to_string(k), rx, y0 + 92 + 100.0 * k,
+        print("episoderulesdesc" + std::to_string(k), rx, top + RULESTOP + LINEPITCH * k,
               MyLocale::translate(e->rulesdescription[k]), l.readablefont, left);
 }
 
@@ -274,7 +284,10 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     if (s.opendoor == -1) active = hovered == -1 ? nullptr : getepisodebehinddoor(hovered);
     const EpisodePtr e = active;
     const MyLocale::State& l = MyLocale::state();
-    showinfopanel(e != nullptr || hovered != -1);
+    showinfopanel(e != nullptr || hovered != -1,
+                  e ? std::max(e->rulesdescription.size(),
+                               Game::splittrimandtranslate(e->description, "|").size())
+                    : 0);
     if (!e) {
         if (hovered != -1)
             print(

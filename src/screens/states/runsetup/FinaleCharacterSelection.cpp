@@ -36,8 +36,8 @@ struct Seat {
     double x, y;
 };
 // In hit-test order, which is also the line-up's order.
-constexpr Seat SEATS[] = {{"Witch", 455, 1800},     {"Thief", 990, 1365},  {"Warrior", 1570, 1225},
-                          {"Inventor", 2200, 1245}, {"Robot", 2885, 1290}, {"Jester", 3370, 1850}};
+constexpr Seat SEATS[] = {{"Witch", 455, 1825},     {"Thief", 990, 1598},  {"Warrior", 1570, 1598},
+                          {"Inventor", 2200, 1598}, {"Robot", 2885, 1598}, {"Jester", 3370, 1825}};
 constexpr std::int32_t HEROES = static_cast<std::int32_t>(std::size(SEATS));
 
 void loadlineup(Selection::State& s) {

@@ -1,7 +1,6 @@
 #include "states/runsetup/GameComplete.h"
 
 #include <cmath>
-#include <map>
 
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
@@ -51,7 +50,12 @@ constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
 constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIEY = 72, SCOREDIESCALE = 0.9,
                  SCORELOCKEDY = 84;
 constexpr int LOCKEDCOLOUR = 0xB4B0C4;
-constexpr double BELOWBULBS = 186, ABOVEFLOOR = 1410, EPISODETITLEY = 330;
+constexpr double BELOWBULBS = 186, EPISODETITLEY = 330;
+// The unlocked hero stands in the middle with its feet on the stage's boards, the two lines
+// of its news above it.
+constexpr double UNLOCKEDFEET = 1790, UNLOCKEDSCALE = 1.0, UNLOCKEDSECONDLINE = BELOWBULBS + 190;
+// The soles stand this far above the figure's frame's foot: its shadow lies under them.
+constexpr double UNLOCKEDSOLES = 45;
 
 std::vector<std::string>& report() { return ProgressTracking::state().endgamereport; }
 
@@ -190,18 +194,9 @@ void GameComplete::showunlockedcharacter(const std::string& name) {
     auto& p = *s.playersprite;
     p.addanimatedsprite(asset, "idle", folder + "_idle.json", folder + ".pck", true, 1.0);
     p.show("idle");
-    p.scale = 0.75;
-    const auto offset = playeroffset(asset);
-    p.x = MIDX - 0.75 * p.getwidth("idle") / 2 + offset.first;
-    p.y = MIDY - 0.75 * p.getheight("idle") / 2 + offset.second;
-}
-
-std::pair<double, double> GameComplete::playeroffset(const std::string& asset) {
-    static const std::map<std::string, std::pair<double, double>> offsets = {
-        {"warrior", {20, 90}},     {"thief", {-150, -60}}, {"robot", {90, -60}},
-        {"inventor", {-150, -60}}, {"witch", {40, -60}},   {"jester", {-120, -60}}};
-    const auto it = offsets.find(asset);
-    return it == offsets.end() ? std::pair{90.0, -60.0} : it->second;
+    p.scale = UNLOCKEDSCALE;
+    p.x = MIDX - UNLOCKEDSCALE * p.getwidth("idle") / 2;
+    p.y = UNLOCKEDFEET - UNLOCKEDSCALE * p.getheight("idle");
 }
 
 void GameComplete::dropplayersprite() {
@@ -334,7 +329,12 @@ void GameComplete::drawstate(double& buttons) {
             s.redstarbacking->x = -30;
             s.redstarbacking->draw();
         }
-        if (s.playersprite) s.playersprite->update(), s.playersprite->draw();
+        if (s.playersprite) {
+            Art::getdrawimage("unlockedshadow")
+                .show(MIDX, UNLOCKEDFEET - UNLOCKEDSOLES, "cutscenes/floorshadow", nullptr, 1.0,
+                      1.0, 0.5, 0.5);
+            s.playersprite->update(), s.playersprite->draw();
+        }
         const std::string who = MyLocale::translate(s.unlockedcharacter);
         std::vector<std::string> lines;
         if (l.currentlanguage == "ko")
@@ -344,7 +344,7 @@ void GameComplete::drawstate(double& buttons) {
             lines = {MyLocale::translate("YOU'VE UNLOCKED"),
                      translated("THE {newcharacter}!", "newcharacter", who)};
         if (!lines.empty()) print("unlocked0", BELOWBULBS, "[350%]" + lines[0]);
-        if (lines.size() > 1) print("unlocked1", ABOVEFLOOR, "[350%]" + lines[1]);
+        if (lines.size() > 1) print("unlocked1", UNLOCKEDSECONDLINE, "[350%]" + lines[1]);
         buttons = MIDY + 850;
     } else if (s.state == "unlockedchallenges") {
         const auto n = static_cast<std::int32_t>(s.challengelist.size());

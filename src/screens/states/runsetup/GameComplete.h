@@ -77,8 +77,6 @@ public:
     // unlocked row, fainter on a locked one; a missing episode counts as not won.
     static double diealpha(const EpisodePtr& episode, bool unlocked);
     static bool episodewon(const EpisodePtr& episode);
-    // The unlocked figure's nudge from the screen's middle, by its lower-case name.
-    static std::pair<double, double> playeroffset(const std::string& asset);
     // The y of the challenge panel index in a layout of 1, 2 or 3 panels.
     static double challengey(std::int32_t index, std::int32_t layout);
 

@@ -120,7 +120,10 @@ void CutsceneSprite::draw() {
         return;
     }
     place(*s, x + stageshift.value_or(0), y);
-    s->set_scale(scale);
+    // Every state at the script's scale: the footprint the stage lights and blocks by is the
+    // idle one's, which a talking sprite does not draw.
+    for (const auto& [state, sprite] : sprites)
+        if (sprite) sprite->set_scale(scale);
     s->set_alpha(alpha);
     s->draw();
 }

@@ -1,5 +1,7 @@
 #include "elements/display/FighterStatusbar.h"
 
+#include <string_view>
+
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
@@ -11,6 +13,7 @@
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/TutorialSwitches.h"
@@ -54,9 +57,17 @@ void anchor(const Fighter& f, double position, double& x, double& y) {
     }
 }
 
-// The character's frame in the portrait icons, -1 for none.
+// The frame in the portrait icons of the character the fighter is named after ("The Thief"
+// as a party member), else of its own character, -1 for none. The finale's leader carries
+// the finale's character, whose portrait is the host's: there only a name tells whose face
+// it is, and a recruited enemy has none.
 int portraitframe(const Fighter& f) {
     const auto& list = Gamedata::state().charactertemplates;
+    const std::string_view name(f.name);
+    const std::string_view bare = name.starts_with("The ") ? name.substr(4) : name;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] && !bare.empty() && list[i]->name == bare) return static_cast<int>(i);
+    if (Rules::state().monstermode) return -1;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i] == f.charactertemplate) return static_cast<int>(i);
     return -1;

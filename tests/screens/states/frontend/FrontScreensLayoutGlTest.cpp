@@ -457,6 +457,40 @@ TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
     EXPECT_TRUE(dark(at(shot, 1900, 360))) << "the tooltip";
 }
 
+// A hovered door's description and rules sit inside the panel under the doors with room to
+// its rim, in every language: the third rule line of a door ran onto the panel's rim.
+TEST_F(FrontScreensLayoutGlTest, TheDoorsLinesSitInsideTheirPanel) {
+    constexpr double PAD = 16; // window pixels: the rim and a little air
+    const double doorx[] = {124, 694, 1255};
+    for (const std::string& lang : translatedlanguages())
+        for (const double x : doorx) {
+            SCOPED_TRACE("language " + lang + ", door at " + std::to_string(x));
+            ASSERT_TRUE(MyLocale::changeto(lang, false));
+            Episodestate::state().character = Gamedata::state().charactertemplates.front();
+            lumenkit::Scene::change(Episodestate::reflection());
+            frames([] { lumenkit::Scene::update(); }, 120, x + 120 + 239, 548 + 85 + 373);
+            const auto layout =
+                ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+            auto& panel = *Episodestate::state().infopanel;
+            const double k = 1280.0 / StageSize::current().width;
+            const double left = panel.x * k, top = panel.y * k;
+            const double right = left + panel.get_width() * k;
+            const double bottom = top + panel.get_height() * k;
+            int inside = 0;
+            for (const auto& b : layout.texts()) {
+                if (b.y < top) continue;
+                ++inside;
+                EXPECT_GE(b.x, left + PAD) << b.what;
+                EXPECT_LE(b.right(), right - PAD) << b.what;
+                EXPECT_LE(b.bottom(), bottom - PAD) << b.what;
+            }
+            EXPECT_GE(inside, 4) << "the name, a line, \"Rules\" and a rule";
+            Screen::forcestageclear();
+            Art::clearupdisplayobjects();
+        }
+    MyLocale::changeto("en", false);
+}
+
 // The character select's two arrows stand level, where their presses and click boxes are: the
 // left one, the right one turned, was drawn a third of its height higher; and both keep off the
 // signs' outer edges, which they overlapped.
@@ -731,6 +765,12 @@ TEST_F(FrontScreensLayoutGlTest, TheLanguageGridFitsTheStageInEveryLanguage) {
             for (const auto& b : layout.texts()) {
                 if (b.what.find(own) == std::string::npos) continue;
                 drawn = true;
+                int depth = 0, deepest = 0;
+                for (const char c : b.what) {
+                    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+                    deepest = std::max(deepest, depth);
+                }
+                EXPECT_LE(deepest, 1) << "brackets in brackets: " << b.what;
                 EXPECT_GE(b.x, LEFTCURTAIN) << b.what;
                 EXPECT_LE(b.right(), RIGHTCURTAIN) << b.what;
             }

@@ -82,13 +82,15 @@ TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCha
     EXPECT_EQ(s.state, "unlockedcharacter");
     EXPECT_EQ(s.unlockedcharacter, "Thief");
     EXPECT_TRUE(report.empty());
-    // The Thief's idle figure stands over the star burst, nudged left and up.
+    // The Thief's idle figure stands in the middle on the stage's boards: it hung in the air
+    // between the two lines of the news, nudged off the middle.
     const auto figure = run(5);
     save(figure, "unlocked");
     ASSERT_TRUE(s.playersprite && s.playersprite->visible);
-    // Drawn at three quarters: its middle stands 150 left of the screen's (within the few
-    // units its breathing figure's width moves since it was placed).
-    EXPECT_NEAR(s.playersprite->x + s.playersprite->getwidth("idle") / 2 + 150, 1920, 24);
+    // Within the few units its breathing figure moves since it was placed.
+    const auto& p = *s.playersprite;
+    EXPECT_NEAR(p.x + p.scale * p.getwidth("idle") / 2, 1920, 24);
+    EXPECT_NEAR(p.y + p.scale * p.getheight("idle"), 1790, 24) << "the frame's foot on the boards";
     s.playersprite->hide();
     EXPECT_GT(differing(figure, run(1), 1200, 500, 2600, 1700), 2000);
     next(1080 + 850);

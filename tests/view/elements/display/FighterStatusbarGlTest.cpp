@@ -10,6 +10,7 @@
 #include "elements/special/Monstermode.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
+#include "game/data/Rules.h"
 #include "game/state/TutorialSwitches.h"
 #include "kit/display/Image.h"
 #include "lumenkit/Random.h"
@@ -129,6 +130,37 @@ TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeft) {
     EXPECT_EQ(text(5), "Last fighter");
     EXPECT_DOUBLE_EQ(x(1), c);
     EXPECT_EQ(lumenkit::Text::align(), lumenkit::Text::LEFT) << "left as it was found";
+}
+
+TEST_F(FighterStatusbarGlTest, TheFinalesLeaderShowsHisOwnPortrait) {
+    // The finale's leader carries the finale's character (the host's portrait, frame 1) and
+    // the name of the hero who leads.
+    auto& list = Gamedata::state().charactertemplates;
+    list[0]->name = "Warrior";
+    list[1]->name = "Backstage";
+    f->charactertemplate = list[1];
+    elements::Monstermode::state().cardlist.push_back(elements::Monstermodecard::make("Frog"));
+    struct Case {
+        const char* name;
+        bool partymode;
+        int frame;
+    };
+    for (const Case& c : {Case{"Warrior", true, 0}, Case{"The Warrior", true, 0},
+                          Case{"Frog", true, -1}, Case{"Frog", false, 1}}) {
+        SCOPED_TRACE(c.name);
+        f->name = c.name;
+        Rules::state().monstermode = c.partymode;
+        if (f->statsicon) f->statsicon->remove();
+        drawnframe([&] { elements::FighterStatusbar::monstermode_showstatusbar(*f, Gfx::LEFT); });
+        ASSERT_TRUE(f->statsicon);
+        if (c.frame < 0) {
+            EXPECT_FALSE(onscreen(f->statsicon->image.get())) << "a recruit has no portrait";
+        } else {
+            EXPECT_TRUE(onscreen(f->statsicon->image.get()));
+            EXPECT_EQ(f->statsicon->get_frame(), c.frame);
+        }
+    }
+    Rules::state().monstermode = false;
 }
 
 } // namespace
