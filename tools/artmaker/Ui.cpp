@@ -94,14 +94,10 @@ void platface(cairo_t* cr, Rgb tone, double y, double h, std::uint32_t seed) {
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
     cairo_save(cr);
     cairo_clip(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    const Rgb light = P::mix(tone, kWhite, 0.14), dark = P::mix(tone, P::ink(), 0.38);
-    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.55, tone.r, tone.g, tone.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, g);
+    P::setvertical(
+        cr, y, y + h,
+        {{0, P::mix(tone, kWhite, 0.14)}, {0.55, tone}, {1, P::mix(tone, P::ink(), 0.38)}});
     cairo_paint(cr);
-    cairo_pattern_destroy(g);
     for (int line = 0; line < 7; ++line) {
         const double ly = y + h * (0.12 + 0.13 * line) + h * 0.04 * (P::unit(seed) - 0.5);
         const double phase = P::unit(seed) * 2 * M_PI, wave = h * (0.02 + 0.03 * P::unit(seed));
@@ -132,12 +128,8 @@ void platrim(cairo_t* cr, double x, double y, double w, double h, double r, doub
     cairo_set_line_width(cr, rim * 0.35);
     cairo_stroke(cr);
     P::rounded(cr, x, y, w, h, r);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y - rim, 0, y + h + rim);
-    cairo_pattern_add_color_stop_rgb(g, 0, light.r, light.g, light.b);
-    const Rgb mid = P::mix(light, dark, 0.45);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, mid.r, mid.g, mid.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, dark.r, dark.g, dark.b);
-    cairo_set_source(cr, g);
+    P::setvertical(cr, y - rim, y + h + rim,
+                   {{0, light}, {0.5, P::mix(light, dark, 0.45)}, {1, dark}});
     if (dashed) {
         const double dash[] = {rim * 3, rim * 2};
         cairo_set_dash(cr, dash, 2, 0);
@@ -145,7 +137,6 @@ void platrim(cairo_t* cr, double x, double y, double w, double h, double r, doub
     cairo_set_line_width(cr, rim);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_pattern_destroy(g);
     P::rounded(cr, x + rim * 0.55, y + rim * 0.55, w - rim * 1.1, h - rim * 1.1, r - rim * 0.55);
     P::set(cr, P::mix(dark, P::ink(), 0.5), 0.8);
     cairo_set_line_width(cr, rim * 0.25);
