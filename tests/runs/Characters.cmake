@@ -77,11 +77,11 @@ foreach(who ${order})
     math(EXPR ICONX "490 + 60 * ${index}")
     play(${name} ${ICONX})
     set(c ${${who}_colour})
-    # The title's red logo banner and blue "Play"; the character on its stage and the red
-    # "Start"; the opening cutscene's first line in white; the figure on the
+    # The title's red logo banner and the blue-stained "Play" plate; the character on its
+    # stage and the red-stained "Start" plate; the opening cutscene's first line in white; the figure on the
     # floor's first node, the shop's awning and the portrait; the player's health bar.
-    probe(${name}/title 0 250,95,100,4=D8453B~8 960,500,40,10=3B6FD8)
-    probe(${name}/select 0 570,300,50,200=${c} 560,640,40,10=D8453B)
+    probe(${name}/title 0 250,95,100,4=D8453B~8 960,500,40,10=42488F)
+    probe(${name}/select 0 570,300,50,200=${c} 560,640,40,10=913341)
     if(DEFINED ${who}_introduction)
       probe(${name}/introduction 0 ${${who}_introduction})
     else()
