@@ -50,15 +50,16 @@ set(Witch_portrait 7BC043)
 set(Jester_introduction 555,205,180,45=FFFFFF)
 # Before and after the mechanism (a check of one side holds on its shot, and not on the other
 # one's unless both sides name it): the stolen Claw's red and the Wolf Puppy's full bar, both
-# gone; the jackpot's gold card; the gadget's purple button greyed; the Jester's first red Pie
-# snapped with its pair, the green Confetti sliding into its place, and the deck panel's list
-# (the Juggle's green row first) emptied; the summoned card's yellow.
+# gone; the jackpot's gold card; the gadget's purple button greyed (its plate's face beside
+# the label); the Jester's first red Pie snapped with its pair, the green Confetti sliding
+# into its place, and the deck panel's list (the Juggle's green row first) emptied; the
+# summoned card's yellow.
 set(Thief_before 1010,320,20,20=CD4339 888,82,10,10=E0413B)
 set(Thief_after "")
 set(Robot_before "")
 set(Robot_after 710,410,20,20=947732)
-set(Inventor_before 780,340,20,20=8E4FC8)
-set(Inventor_after 780,340,20,20=9EA1A7)
+set(Inventor_before 715,350,30,10=6C3888~20)
+set(Inventor_after 715,350,30,10=4A4752~20)
 set(Jester_before 150,300,20,20=C24038 1100,265,20,10=56795C)
 set(Jester_after 150,300,20,20=469D4B 1100,265,20,10=898E98)
 set(Witch_before "")
