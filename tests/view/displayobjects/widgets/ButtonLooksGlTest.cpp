@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (HasFatalFailure()) return;
-        useshippedart("test/shots/widgets");
+        shots = useshippedart("test/shots/widgets");
     }
     void TearDown() override {
         backdrop.dispose();
@@ -58,6 +58,7 @@ protected:
     FillRect backdrop;
     Button button;
     double labely = 0;
+    std::filesystem::path shots;
 };
 
 TEST_F(ButtonLooksGlTest, GoldRimmedPlateWithShadowLitWhenHotSunkWhenPressed) {
@@ -70,9 +71,12 @@ TEST_F(ButtonLooksGlTest, GoldRimmedPlateWithShadowLitWhenHotSunkWhenPressed) {
     button.remove();
     const auto unavailable = shoot(Look::unavailable);
     std::string error;
-    EXPECT_TRUE(
-        normal.writePng((std::string(ROLLMIRE_DATA) + "/../test/shots/widgets/button.png"), error))
-        << error;
+    for (const auto& [name, shot] :
+         {std::pair{"normal", &normal}, std::pair{"hot", &hot}, std::pair{"pressed", &pressed},
+          std::pair{"unavailable", &unavailable}})
+        EXPECT_TRUE(
+            shot->writePng((shots / ("button_" + std::string(name) + ".png")).string(), error))
+            << error;
     // The rim along the plate's top, its foot below the plate and a spot of the plate's face
     // beside the label, at the plate's top, 3 px lower when pressed.
     struct Case {
