@@ -14,9 +14,10 @@ set(problems "")
 set(won 380,450,200,20=FDF532)
 # The summoned card, yellow, in the slot beside Magic Missile (brick wall before the click).
 set(witch_checks 640,240,20,10=F2C230 560,230,4,4=E7B92F)
-# The pressed gadget's button greyed, no longer purple.
-set(inventor_checks 780,340,20,20=9EA1A7)
-set(inventor_absent 780,340,20,20=8E4FC8)
+# The pressed gadget's button greyed, no longer purple: its plate's face left of the label,
+# slate rather than stained purple.
+set(inventor_checks 715,350,30,10=4A4752~20)
+set(inventor_absent 715,350,30,10=6C3888~20)
 # The Jester's shipped deck pairs its two Pies in the first hand: the hand of three in its
 # backings (each card's white title); before the snap two red Pies and the deck panel's list
 # of cards to come, after it the refilled hand holds the green Juggle and the list is empty.

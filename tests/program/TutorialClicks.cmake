@@ -20,10 +20,10 @@ file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "cannot find")
   string(APPEND problems "the log reports a missing picture:\n${log}\n")
 endif()
-# The language choice's red "Play"; the title's red logo banner and blue "Play"; the Jester's
-# name over the tutorial's first line.
-probe(language 560,615,40,20=D8453B)
-probe(title 250,95,100,4=D8453B~8 960,500,40,10=3B6FD8)
+# The language choice's red-stained "Play" plate; the title's red logo banner and the
+# blue-stained "Play" plate; the Jester's name over the tutorial's first line.
+probe(language 560,615,40,20=913341)
+probe(title 250,95,100,4=D8453B~8 960,500,40,10=42488F)
 probe(tutorial 535,204,40,12=F7E26B)
 # The tutorial's first map after the cutscene: the first box's two white lines over the chest,
 # and the arrow pointing down at it.

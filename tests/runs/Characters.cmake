@@ -48,15 +48,16 @@ set(Jester_colour C24038)
 set(Witch_portrait 7BC043)
 # Before and after the mechanism (a check of one side holds on its shot, and not on the other
 # one's unless both sides name it): the stolen Claw's red and the Wolf Puppy's full bar, both
-# gone; the jackpot's gold card; the gadget's purple button greyed; the Jester's first red Pie
-# snapped with its pair, the green Confetti sliding into its place, and the deck panel's list
-# (the Juggle's green row first) emptied; the summoned card's yellow.
+# gone; the jackpot's gold card; the gadget's purple button greyed (its plate's face beside
+# the label); the Jester's first red Pie snapped with its pair, the green Confetti sliding
+# into its place, and the deck panel's list (the Juggle's green row first) emptied; the
+# summoned card's yellow.
 set(Thief_before 1010,320,20,20=CD4339 888,82,10,10=E0413B)
 set(Thief_after "")
 set(Robot_before "")
 set(Robot_after 710,410,20,20=947732)
-set(Inventor_before 780,340,20,20=8E4FC8)
-set(Inventor_after 780,340,20,20=9EA1A7)
+set(Inventor_before 715,350,30,10=6C3888~20)
+set(Inventor_after 715,350,30,10=4A4752~20)
 set(Jester_before 150,300,20,20=C24038 1100,265,20,10=56795C)
 set(Jester_after 150,300,20,20=469D4B 1100,265,20,10=898E98)
 set(Witch_before "")
@@ -75,11 +76,11 @@ foreach(who ${order})
     math(EXPR ICONX "490 + 60 * ${index}")
     play(${name} ${ICONX})
     set(c ${${who}_colour})
-    # The title's red logo banner and blue "Play"; the character on its stage and the red
-    # "Start"; the opening cutscene's first line in white; the figure on the
+    # The title's red logo banner and the blue-stained "Play" plate; the character on its
+    # stage and the red-stained "Start" plate; the opening cutscene's first line in white; the figure on the
     # floor's first node, the shop's awning and the portrait; the player's health bar.
-    probe(${name}/title 0 250,95,100,4=D8453B~8 960,500,40,10=3B6FD8)
-    probe(${name}/select 0 570,300,50,200=${c} 560,640,40,10=D8453B)
+    probe(${name}/title 0 250,95,100,4=D8453B~8 960,500,40,10=42488F)
+    probe(${name}/select 0 570,300,50,200=${c} 560,640,40,10=913341)
     # Every opening speaks in boxes over the stage's middle, above the figures.
     probe(${name}/introduction 0 555,205,180,45=FFFFFF)
     set(portrait ${c})

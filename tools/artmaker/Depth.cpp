@@ -165,14 +165,8 @@ void Depth::glow(cairo_t* cr, Rgb c, double x, double y, double r, double alpha)
 }
 
 void Depth::sky(cairo_t* cr, Rgb top, Rgb low, Rgb light, Lamp lamp, int w, int h) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    const Rgb between = P::mix(top, low, 0.55);
-    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.42, between.r, between.g, between.b);
-    cairo_pattern_add_color_stop_rgb(g, 0.74, low.r, low.g, low.b);
-    cairo_set_source(cr, g);
+    P::setvertical(cr, 0, h, {{0, top}, {0.42, P::mix(top, low, 0.55)}, {0.74, low}});
     cairo_paint(cr);
-    cairo_pattern_destroy(g);
     glow(cr, light, lamp.x * w, lamp.y * h, lamp.reach * h * 2.6, 0.3);
     glow(cr, light, lamp.x * w, lamp.y * h, lamp.reach * h, 0.5);
 }

@@ -149,4 +149,12 @@ void Paint::shade(cairo_t* cr, Rgb base, double line) {
     cairo_stroke(cr);
 }
 
+void Paint::setvertical(cairo_t* cr, double y0, double y1,
+                        std::initializer_list<std::pair<double, Rgb>> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    for (const auto& [at, c] : stops) cairo_pattern_add_color_stop_rgb(g, at, c.r, c.g, c.b);
+    cairo_set_source(cr, g);
+    cairo_pattern_destroy(g); // the source holds it
+}
+
 } // namespace art

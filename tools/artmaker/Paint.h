@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,10 @@ public:
     static void shadeflat(cairo_t* cr, Rgb base, bool shine = true);
     // Shading for round shapes (heads, bellies): the shadow a crescent along the lower right.
     static void shaderound(cairo_t* cr, Rgb base, double line);
+    // Makes the source a gradient from y0 down to y1 through the stops (share of the way,
+    // colour).
+    static void setvertical(cairo_t* cr, double y0, double y1,
+                            std::initializer_list<std::pair<double, Rgb>> stops);
 };
 
 } // namespace art

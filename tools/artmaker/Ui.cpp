@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Paint.h"
 #include "Symbols.h"
@@ -58,6 +59,88 @@ void hatch(cairo_t* cr, double x, double y, double w, double h, Rgb c, double st
     cairo_set_line_width(cr, step * 0.3);
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+const Rgb kPlum = {0.29, 0.13, 0.28};
+
+// The soft shadow under a button's plate: layers widening and fading.
+void platshadow(cairo_t* cr, double x, double y, double w, double h, double r, double drop) {
+    for (int k = 4; k >= 1; --k) {
+        const double grow = k * h * 0.035;
+        P::rounded(cr, x - grow * 0.5, y + drop + grow * 0.3, w + grow, h, r + grow * 0.5);
+        P::set(cr, P::hex(0x0B0610), 0.16);
+        cairo_fill(cr);
+    }
+}
+
+// The warm light along the inside of the rim of a button under the pointer.
+void platglow(cairo_t* cr, double x, double y, double w, double h, double r, double rim) {
+    cairo_save(cr);
+    P::rounded(cr, x, y, w, h, r);
+    cairo_clip_preserve(cr);
+    P::set(cr, P::hex(0xFFD45C), 0.2);
+    for (const double width : {rim * 5.0, rim * 3.4, rim * 2.2}) {
+        cairo_set_line_width(cr, width);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+// The plate's face on the current path: the tone lit from above, a grain of faint wavy lines
+// (the same on every look of one kind of button) and a soft sheen over its upper part.
+void platface(cairo_t* cr, Rgb tone, double y, double h, std::uint32_t seed) {
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_save(cr);
+    cairo_clip(cr);
+    P::setvertical(
+        cr, y, y + h,
+        {{0, P::mix(tone, kWhite, 0.14)}, {0.55, tone}, {1, P::mix(tone, P::ink(), 0.38)}});
+    cairo_paint(cr);
+    for (int line = 0; line < 7; ++line) {
+        const double ly = y + h * (0.12 + 0.13 * line) + h * 0.04 * (P::unit(seed) - 0.5);
+        const double phase = P::unit(seed) * 2 * M_PI, wave = h * (0.02 + 0.03 * P::unit(seed));
+        cairo_move_to(cr, x0, ly);
+        for (double lx = x0; lx <= x1; lx += h * 0.1)
+            cairo_line_to(cr, lx, ly + wave * std::sin(phase + (lx - x0) / (h * 0.9)));
+        P::set(cr, line % 2 ? P::ink() : kWhite, line % 2 ? 0.12 : 0.05);
+        cairo_set_line_width(cr, h * (0.015 + 0.02 * P::unit(seed)));
+        cairo_stroke(cr);
+    }
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, y, 0, y + h * 0.5);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.14);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, sheen);
+    cairo_rectangle(cr, x0, y, x1 - x0, h * 0.5);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+}
+
+// The plate's rim: a metal band graded from its light top to its dark foot between an ink
+// line outside and a dark line inside; dashed on the unavailable button.
+void platrim(cairo_t* cr, double x, double y, double w, double h, double r, double rim, Rgb light,
+             Rgb dark, bool dashed) {
+    P::rounded(cr, x - rim * 0.6, y - rim * 0.6, w + rim * 1.2, h + rim * 1.2, r + rim * 0.6);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, rim * 0.35);
+    cairo_stroke(cr);
+    P::rounded(cr, x, y, w, h, r);
+    P::setvertical(cr, y - rim, y + h + rim,
+                   {{0, light}, {0.5, P::mix(light, dark, 0.45)}, {1, dark}});
+    if (dashed) {
+        const double dash[] = {rim * 3, rim * 2};
+        cairo_set_dash(cr, dash, 2, 0);
+    }
+    cairo_set_line_width(cr, rim);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    P::rounded(cr, x + rim * 0.55, y + rim * 0.55, w - rim * 1.1, h - rim * 1.1, r - rim * 0.55);
+    P::set(cr, P::mix(dark, P::ink(), 0.5), 0.8);
+    cairo_set_line_width(cr, rim * 0.25);
+    cairo_stroke(cr);
 }
 
 void pips(cairo_t* cr, int face, double x, double y, double s, Rgb c) {
@@ -323,29 +406,34 @@ void Ui::cells(cairo_t* cr, const std::string& n, int w, int h) {
 void Ui::button(cairo_t* cr, const std::string& n, int w, int h) {
     const bool hot = P::has(n, "_hot"), down = P::has(n, "_active");
     const bool off = P::has(n, "outline");
-    Rgb c = off ? P::hex(0x6A6E78) : P::colourOf(n);
-    if (hot) c = P::mix(c, kWhite, 0.22);
-    if (down) c = P::mix(c, P::ink(), 0.2);
-    const double line = std::max(4.0, h * 0.05), r = h * 0.32, lip = down ? h * 0.03 : h * 0.1;
-    // The lip under the face gives depth; a press sinks the face onto it.
-    P::rounded(cr, line, line + lip, w - 2 * line, h - 2 * line - lip, r);
-    P::set(cr, P::mix(c, P::ink(), 0.55));
-    cairo_fill(cr);
-    P::rounded(cr, line, line + (down ? lip : 0), w - 2 * line, h - 2 * line - lip, r);
-    P::shadeflat(cr, c);
-    P::set(cr, hot ? P::mix(c, kWhite, 0.7) : P::ink());
-    cairo_set_line_width(cr, line);
+    // The plate leaves room round it for its outline and below it for the shadow; a press sinks
+    // it toward the shadow, which shrinks under it.
+    const double side = h * 0.07, top = h * 0.05 + (down ? h * 0.06 : 0), rim = h * 0.075;
+    const double pw = w - 2 * side, ph = h * 0.76, r = ph * 0.42;
+    platshadow(cr, side, top, pw, ph, r, down ? h * 0.03 : h * 0.09);
+    Rgb tone = off ? P::hex(0x4A4752) : P::mix(P::colourOf(n), kPlum, 0.5);
+    if (hot) tone = P::mix(tone, kWhite, 0.16);
+    if (down) tone = P::mix(tone, P::ink(), 0.2);
+    P::rounded(cr, side, top, pw, ph, r);
+    platface(cr, tone, top, ph, P::hashOf(off ? "outline" : P::has(n, "small") ? "small" : "full"));
+    if (hot) platglow(cr, side, top, pw, ph, r, rim);
     if (off) {
-        const double dash[] = {line * 3, line * 2};
-        cairo_set_dash(cr, dash, 2, 0);
+        hatch(cr, side, top, pw, ph, P::ink(), h * 0.2);
+        platrim(cr, side, top, pw, ph, r, rim, P::hex(0x8A8794), P::hex(0x5C5966), true);
+        return;
     }
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    if (off) hatch(cr, line * 2, line * 2, w - line * 4, h - line * 4 - lip, P::ink(), h * 0.2);
-    // The gloss along the top.
-    P::rounded(cr, r * 0.6, line * 2.2 + (down ? lip : 0), w - r * 1.2, h * 0.14, h * 0.07);
-    P::set(cr, kWhite, hot ? 0.55 : 0.35);
-    cairo_fill(cr);
+    const Rgb gold = hot ? P::hex(0xFFF1B8) : P::hex(0xFFE08A);
+    platrim(cr, side, top, pw, ph, r, rim, gold, P::hex(0x9A6518), false);
+    // A lamp at each end of a wide plate, on the rim, clear of the label.
+    if (pw > ph * 2.5)
+        for (const double lx : {side + rim * 0.5 + r * 0.35, side + pw - rim * 0.5 - r * 0.35}) {
+            cairo_arc(cr, lx, top + ph / 2, rim * 0.55, 0, 2 * M_PI);
+            P::set(cr, hot ? P::hex(0xFFFBE6) : P::hex(0xF7E2A8));
+            cairo_fill_preserve(cr);
+            P::set(cr, P::hex(0x7A4E12));
+            cairo_set_line_width(cr, rim * 0.2);
+            cairo_stroke(cr);
+        }
 }
 
 void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {

@@ -37,9 +37,10 @@ std::string Words::familyOf(const std::string& language) {
     static const std::map<std::string, std::string> faces = {{"ja", "Noto Sans CJK JP"},
                                                              {"ko", "Noto Sans CJK KR"},
                                                              {"sc", "Noto Sans CJK SC"},
-                                                             {"tc", "Noto Sans CJK TC"}};
+                                                             {"tc", "Noto Sans CJK TC"},
+                                                             {"ru", "DejaVu Sans"}};
     const auto it = faces.find(language);
-    return it == faces.end() ? "DejaVu Sans" : it->second;
+    return it == faces.end() ? "Dosis" : it->second;
 }
 
 Words::Written Words::logo(const std::string& language) {
@@ -50,7 +51,8 @@ Words::Written Words::logo(const std::string& language) {
                                                              {"ko", "롤마이어"},
                                                              {"sc", "滚骰泥沼"},
                                                              {"tc", "滾骰泥沼"}};
-    return {lookup(names, language), familyOf(language)};
+    // A language that keeps the Latin name writes it in the Latin face.
+    return {lookup(names, language), familyOf(names.count(language) ? language : "en")};
 }
 
 Words::Written Words::victory(const std::string& language) {

@@ -1,11 +1,13 @@
 // Bakes a TrueType or OpenType font into a BMFont XML file and its PNG pages:
-//   fontbake <font file>[:<face>] <out folder> <name> <pixel size> <first-last>[,...] [sdf]
-//            [<text folder>...]
+//   fontbake <font file>[:<face>][,<fallback font file>[:<face>]...] <out folder> <name>
+//            <pixel size> <first-last>[,...] [sdf] [<text folder>...]
 // A collection (.ttc) takes the face's index after a colon (the regional faces of one CJK
-// collection differ). Besides the ranges, every character of the texts in the given folders
-// (their .csv, .json and .txt files) is baked, in both cases, so a font holds what its
-// language's tables show; a folder that is not there yet adds nothing. Glyphs fill pages of
-// kPageWidth x kMaxPageHeight at most, in as many pages as they take ("<name>_<n>.png").
+// collection differ). Each character comes from the first font that has it; the lines (base
+// and line height) are the last font's, so a display face baked over the face the layout was
+// made for keeps every text on the lines it had. Besides the ranges, every character of the texts
+// in the given folders (their .csv, .json and .txt files) is baked, in both cases, so a font holds
+// what its language's tables show; a folder that is not there yet adds nothing. Glyphs fill pages
+// of kPageWidth x kMaxPageHeight at most, in as many pages as they take ("<name>_<n>.png").
 // Character 0 is a hollow box: the layout draws it for a character the font lacks.
 // Glyphs are white with coverage as alpha; kerning pairs among the baked characters
 // come from the font's kerning table. With "sdf" the alpha holds a signed distance
@@ -133,12 +135,20 @@ Glyph withMargin(Glyph g) {
     return g;
 }
 
-std::vector<Glyph> renderGlyphs(FT_Face face, const std::vector<unsigned>& codes, int base,
-                                bool sdf) {
+// The first face of the chain that holds the character (a space from the first), or null.
+FT_Face holder(const std::vector<FT_Face>& chain, unsigned code) {
+    if (code == 32) return chain.front();
+    for (FT_Face face : chain)
+        if (FT_Get_Char_Index(face, code) != 0) return face;
+    return nullptr;
+}
+
+std::vector<Glyph> renderGlyphs(const std::vector<FT_Face>& chain,
+                                const std::vector<unsigned>& codes, int base, bool sdf) {
     std::vector<Glyph> out;
     for (unsigned code : codes) {
-        if (code != 32 && FT_Get_Char_Index(face, code) == 0) continue;
-        if (!loadGlyph(face, code, sdf)) continue;
+        const FT_Face face = holder(chain, code);
+        if (!face || !loadGlyph(face, code, sdf)) continue;
         const FT_GlyphSlot slot = face->glyph;
         Glyph g;
         g.code = code;
@@ -216,9 +226,12 @@ std::string xml(const std::string& name, int size, int lineHeight, int base,
         for (const Glyph& a : glyphs)
             for (const Glyph& b : glyphs) {
                 if (a.code > 127 || b.code > 127) continue;
+                const FT_UInt first = FT_Get_Char_Index(face, a.code);
+                const FT_UInt second = FT_Get_Char_Index(face, b.code);
+                // A pair with a character from a fallback face has no kerning in this one.
+                if (first == 0 || second == 0) continue;
                 FT_Vector v{0, 0};
-                FT_Get_Kerning(face, FT_Get_Char_Index(face, a.code),
-                               FT_Get_Char_Index(face, b.code), FT_KERNING_DEFAULT, &v);
+                FT_Get_Kerning(face, first, second, FT_KERNING_DEFAULT, &v);
                 const long amount = (v.x + (v.x < 0 ? -32 : 32)) / 64;
                 if (amount == 0) continue;
                 k << "    <kerning first=\"" << a.code << "\" second=\"" << b.code << "\" amount=\""
@@ -251,27 +264,56 @@ bool writePages(const std::string& outDir, const std::string& name, const std::v
     return true;
 }
 
+// One face of the chain: "<file>[:<face index>]".
+FT_Face openFace(FT_Library lib, const std::string& entry, int size) {
+    const auto colon = entry.rfind(':');
+    const bool indexed = colon != std::string::npos && colon + 1 < entry.size() &&
+                         entry.find_first_not_of("0123456789", colon + 1) == std::string::npos;
+    const std::string file = indexed ? entry.substr(0, colon) : entry;
+    const FT_Long faceIndex = indexed ? std::stol(entry.substr(colon + 1)) : 0;
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib, file.c_str(), faceIndex, &face) != 0) {
+        kit::log::Log::error(std::string("fontbake: cannot open ") + entry);
+        return nullptr;
+    }
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
+    return face;
+}
+
+std::vector<std::string> chainEntries(const std::string& list) {
+    std::vector<std::string> entries;
+    std::stringstream ss(list);
+    std::string entry;
+    while (std::getline(ss, entry, ','))
+        if (!entry.empty()) entries.push_back(entry);
+    return entries;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 6) {
-        kit::log::Log::error("usage: fontbake <font file>[:<face>] <out folder> <name> <size> "
-                             "<ranges> [sdf] [<text folder>...]");
+        kit::log::Log::error("usage: fontbake <font file>[:<face>][,<fallback>...] <out folder> "
+                             "<name> <size> <ranges> [sdf] [<text folder>...]");
         return 2;
     }
     const bool sdf = argc > 6 && std::string(argv[6]) == "sdf";
     const std::vector<std::string> folders(argv + (sdf ? 7 : 6), argv + argc);
-    const std::string file = argv[1], outDir = argv[2], name = argv[3];
+    const std::string outDir = argv[2], name = argv[3];
     const int size = std::stoi(argv[4]);
-    const auto colon = file.rfind(':');
-    const bool indexed = colon != std::string::npos && colon + 1 < file.size() &&
-                         file.find_first_not_of("0123456789", colon + 1) == std::string::npos;
-    const std::string ttf = indexed ? file.substr(0, colon) : file;
-    const FT_Long faceIndex = indexed ? std::stol(file.substr(colon + 1)) : 0;
     FT_Library lib;
-    FT_Face face;
-    if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, ttf.c_str(), faceIndex, &face) != 0) {
-        kit::log::Log::error(std::string("fontbake: cannot open ") + file);
+    if (FT_Init_FreeType(&lib) != 0) {
+        kit::log::Log::error("fontbake: FreeType does not start");
+        return 1;
+    }
+    std::vector<FT_Face> chain;
+    for (const std::string& entry : chainEntries(argv[1])) {
+        const FT_Face face = openFace(lib, entry, size);
+        if (!face) return 1;
+        chain.push_back(face);
+    }
+    if (chain.empty()) {
+        kit::log::Log::error(std::string("fontbake: no font in ") + argv[1]);
         return 1;
     }
     const FT_Int spread = kSdfSpread;
@@ -279,20 +321,20 @@ int main(int argc, char** argv) {
         kit::log::Log::error("fontbake: this FreeType cannot make distance fields");
         return 1;
     }
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
-    const int base = static_cast<int>(face->size->metrics.ascender / 64);
-    const int lineHeight = static_cast<int>(face->size->metrics.height / 64);
+    const FT_Size_Metrics& lines = chain.back()->size->metrics;
+    const int base = static_cast<int>(lines.ascender / 64);
+    const int lineHeight = static_cast<int>(lines.height / 64);
     std::set<unsigned> codes;
     for (unsigned c : parseRanges(argv[5])) codes.insert(c);
     addTextCharacters(folders, codes);
     std::vector<Glyph> glyphs{replacementBox(size, base, sdf)};
-    for (Glyph& g : renderGlyphs(face, {codes.begin(), codes.end()}, base, sdf))
+    for (Glyph& g : renderGlyphs(chain, {codes.begin(), codes.end()}, base, sdf))
         glyphs.push_back(std::move(g));
     const std::vector<int> heights = pack(glyphs);
     if (!writePages(outDir, name, heights, glyphs)) return 1;
     std::ofstream(outDir + "/" + name + ".fnt")
-        << xml(name, size, lineHeight, base, heights, glyphs, face, sdf);
-    FT_Done_Face(face);
+        << xml(name, size, lineHeight, base, heights, glyphs, chain.front(), sdf);
+    for (FT_Face face : chain) FT_Done_Face(face);
     FT_Done_FreeType(lib);
     return 0;
 }

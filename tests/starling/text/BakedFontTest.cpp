@@ -72,3 +72,35 @@ TEST(BakedFont, EachCharacterDrawsFromItsOwnPage) {
                      "</pages><chars/></font>"),
                  std::invalid_argument);
 }
+
+// The Latin bold is the display face (a narrow rounded cut) laid on the lines of DejaVu Bold,
+// which draws the letters the display face lacks: the Russian bold is DejaVu Bold at the same
+// size, so a letter both hold from DejaVu matches there glyph for glyph, and the display
+// face's own letters are narrower.
+TEST(BakedFont, DisplayFaceKeepsTheBoldLinesAndFallsBackLetterByLetter) {
+    const auto display = kit::display::BmfontXml::parse(readData("fonts/latin_bold.fnt"));
+    const auto dejavu = kit::display::BmfontXml::parse(readData("fonts/cyrillic_bold.fnt"));
+    ASSERT_EQ(display.size, dejavu.size);
+    EXPECT_EQ(display.lineHeight, dejavu.lineHeight);
+    EXPECT_EQ(display.base, dejavu.base);
+    auto find = [](const kit::display::BmfontXml& f, int id) {
+        for (const auto& c : f.chars)
+            if (c.id == id) return c;
+        ADD_FAILURE() << f.face << " lacks " << id;
+        return kit::display::BmfontXml::Char{};
+    };
+    int narrower = 0;
+    const std::string letters = "ABCDEFGHKMNOPRSTUVWXYZabcdeghmnopqsuvwxyz";
+    for (const char l : letters)
+        if (find(display, l).xadvance < find(dejavu, l).xadvance) ++narrower;
+    EXPECT_GE(narrower, static_cast<int>(letters.size()) * 3 / 4)
+        << "the display face is not baked";
+    // Cyrillic from the language names of the Latin tables ("Русский").
+    for (const int id : {0x0420, 0x0443, 0x0441, 0x043A, 0x0438, 0x0439}) {
+        const auto a = find(display, id), b = find(dejavu, id);
+        EXPECT_EQ(a.width, b.width) << id;
+        EXPECT_EQ(a.height, b.height) << id;
+        EXPECT_EQ(a.yoffset, b.yoffset) << id;
+        EXPECT_EQ(a.xadvance, b.xadvance) << id;
+    }
+}

@@ -17,6 +17,9 @@ namespace displayobjects {
 
 namespace {
 constexpr double FULLW = 628, FULLH = 152, SHORTW = 160, DIE = 247;
+// The label stands in the middle of the plate, the reason line under it; a press sinks the
+// plate and its label together.
+constexpr double LABELY = 26, SHORTLABELY = 24, REASONY = 120, PRESSSINK = 9;
 
 std::shared_ptr<LumenkitTextField> centred(const std::string& text,
                                            std::shared_ptr<LocaleFont> font) {
@@ -101,6 +104,7 @@ void Button::announce(double w, double h) const {
 void Button::selectlook() {
     if (!buttonimage) return;
     buttonimage->set_frame(Gui::pressed() ? 2 : Gui::hot() ? 1 : 0);
+    if (Gui::pressed() && textfield) textfield->y += PRESSSINK;
 }
 
 bool Button::click(const char* sound) {
@@ -119,7 +123,7 @@ bool Button::show(const std::string& label, int colour, const std::string& reaso
         loadbuttonimages(colour);
         buildtexts(label, reasontext);
     }
-    layout(314, 12, 120);
+    layout(314, LABELY, REASONY);
     Gui::updateid("button", where);
     Gui::checkactive(FULLW, FULLH);
     announce(FULLW, FULLH);
@@ -145,7 +149,7 @@ bool Button::showshort(const std::string& label, const std::string& reasontext, 
         loadlooks(shortlookimages());
         buildtexts(label, reasontext);
     }
-    layout(80, 10, 120);
+    layout(80, SHORTLABELY, REASONY);
     Gui::updateid("button", where);
     Gui::checkactive(SHORTW, FULLH);
     announce(SHORTW, FULLH);
@@ -203,7 +207,7 @@ void Button::unavailableshow(const std::string& label, const std::string& reason
         loadbuttonimages(10);
         buildtexts(label, reasontext);
     }
-    layout(314, 12, 120);
+    layout(314, LABELY, REASONY);
 }
 
 void Button::draw() {

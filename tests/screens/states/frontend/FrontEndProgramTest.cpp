@@ -103,7 +103,7 @@ TEST_F(FrontEndProgramTest, AFirstStartAsksTheLanguageThenOpensTheTitle) {
     // Left of the column the button's edge: the column starts at 2829.
     EXPECT_FALSE(blueish(at(title, MENUX - 30, PLAYY)));
     // The logo of the scene's top layer: its first "L", yellow over the stage.
-    const std::uint32_t logo = at(title, 720, 420);
+    const std::uint32_t logo = at(title, 756, 400);
     EXPECT_TRUE(channel(logo, 16) > 180 && channel(logo, 8) > 150 && channel(logo, 0) < 120)
         << std::hex << logo;
     // The scene, not black: the stage, Ziza Rava, the Warrior and five plain dice.
