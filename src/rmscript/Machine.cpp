@@ -301,14 +301,24 @@ RM_WORK Status Machine::readField(Interp& in, const Code& c, const Value& o, Val
 
 // A script object in an array is read where it stands (no host code runs there); anything
 // else as Index, then Field.
+RM_WORK const Value* Machine::objectElement(const Interp& in, const Value& a, const Value& k) {
+    if (!in.plainFields_ || !a.isArray()) [[unlikely]]
+        return nullptr;
+    const dyn::Array& items = a.asArray();
+    auto i = static_cast<uint32_t>(Rules::indexOf(k));
+    return i < items.size() && items[i].isObject() ? &items[i] : nullptr;
+}
+
 RM_WORK Status Machine::elementField(Interp& in, const Code& c, const Value& a, const Value& k,
                                      Value& out) {
-    if (in.plainFields_ && a.isArray()) [[likely]] {
-        const dyn::Array& items = a.asArray();
-        auto i = static_cast<uint32_t>(Rules::indexOf(k));
-        if (i < items.size() && items[i].isObject()) [[likely]]
-            return objectField(c, items[i], out);
-    }
+    if (const Value* o = objectElement(in, a, k)) [[likely]]
+        return objectField(c, *o, out);
+    return elementApart(in, c, a, k, out);
+}
+
+// Anything but a script object in an array: as Index, then Field.
+[[gnu::noinline]] Status Machine::elementApart(Interp& in, const Code& c, const Value& a,
+                                               const Value& k, Value& out) {
     Value x;
     element(a, k, x);
     return readField(in, c, x, out);
@@ -364,14 +374,26 @@ bool Machine::storedField(const Code& c, const Value& o) {
     return m && m->stored;
 }
 
+// A script object's field, written where the object stands: no script or host code runs.
+RM_WORK void Machine::writeObjectField(const Instr& i, const Value& o, const Value& v, Value* R) {
+    const Expr* f = i.code->e->a.get();
+    o.asDict().setHinted(f->name, f->key(), v, f->fieldHint);
+    if (i.c >= 0) R[i.c] = v;
+}
+
 RM_WORK Status Machine::writeField(Interp& in, const Instr& i, const Value& o, const Value& v,
                                    Value* R) {
-    const Expr* f = i.code->e->a.get();
     if (in.plainFields_ && o.isObject()) [[likely]] {
-        o.asDict().setHinted(f->name, f->key(), v, f->fieldHint);
-    } else if (Status st = writeApart(in, f, o, v); st != Status::Ok) {
-        return st;
+        writeObjectField(i, o, v, R);
+        return Status::Ok;
     }
+    return writeOther(in, i, o, v, R);
+}
+
+// A field of anything but a script object, or one written while host code may read fields.
+[[gnu::noinline]] Status Machine::writeOther(Interp& in, const Instr& i, const Value& o,
+                                             const Value& v, Value* R) {
+    if (Status st = writeApart(in, i.code->e->a.get(), o, v); st != Status::Ok) return st;
     if (i.c >= 0) R[i.c] = v;
     return Status::Ok;
 }
@@ -1029,13 +1051,22 @@ NameIndex:
     RM_NEXT();
 Field:
     RM_NAME();
-    if (Status st = readField(in, *ip->code, RM_A, R[ip->c]); st != Status::Ok) [[unlikely]]
+    // A script object's field runs no code: no table can have appeared.
+    if (in.plainFields_ && RM_A.isObject()) [[likely]] {
+        objectField(*ip->code, RM_A, R[ip->c]);
+        RM_NEXT();
+    }
+    if (Status st = fieldApart(in, *ip->code, RM_A, R[ip->c]); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
     RM_NEXT();
 ElementField:
     RM_NAME();
-    if (Status st = elementField(in, *ip->code, RM_A, RM_B, R[ip->c]); st != Status::Ok)
+    if (const Value* o = objectElement(in, RM_A, RM_B)) [[likely]] {
+        objectField(*ip->code, *o, R[ip->c]);
+        RM_NEXT();
+    }
+    if (Status st = elementApart(in, *ip->code, RM_A, RM_B, R[ip->c]); st != Status::Ok)
         [[unlikely]]
         return st;
     RM_TWIN();
@@ -1058,7 +1089,11 @@ HeldMethod:
     RM_NEXT();
 SetField:
     RM_NAME();
-    if (Status st = writeField(in, *ip, RM_A, RM_B, R); st != Status::Ok) [[unlikely]]
+    if (in.plainFields_ && RM_A.isObject()) [[likely]] {
+        writeObjectField(*ip, RM_A, RM_B, R);
+        RM_NEXT();
+    }
+    if (Status st = writeOther(in, *ip, RM_A, RM_B, R); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
     RM_NEXT();
