@@ -1052,11 +1052,11 @@ NameIndex:
 Field:
     RM_NAME();
     // A script object's field runs no code: no table can have appeared.
-    if (in.plainFields_ && RM_A.isObject()) [[likely]] {
-        objectField(*ip->code, RM_A, R[ip->c]);
+    if (in.plainFields_ && R[ip->a].isObject()) [[likely]] {
+        objectField(*ip->code, R[ip->a], R[ip->c]);
         RM_NEXT();
     }
-    if (Status st = fieldApart(in, *ip->code, RM_A, R[ip->c]); st != Status::Ok) [[unlikely]]
+    if (Status st = fieldApart(in, *ip->code, R[ip->a], R[ip->c]); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
     RM_NEXT();
@@ -1089,11 +1089,11 @@ HeldMethod:
     RM_NEXT();
 SetField:
     RM_NAME();
-    if (in.plainFields_ && RM_A.isObject()) [[likely]] {
-        writeObjectField(*ip, RM_A, RM_B, R);
+    if (in.plainFields_ && R[ip->a].isObject()) [[likely]] {
+        writeObjectField(*ip, R[ip->a], RM_B, R);
         RM_NEXT();
     }
-    if (Status st = writeOther(in, *ip, RM_A, RM_B, R); st != Status::Ok) [[unlikely]]
+    if (Status st = writeOther(in, *ip, R[ip->a], RM_B, R); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
     RM_NEXT();
