@@ -590,15 +590,17 @@ void Machine::iterate(Interp& in, Value& it, Value& state) {
     state.setBool(Interp::nativeIterator(it) != nullptr);
 }
 
+RM_WORK bool Machine::nextInArray(const Value& it, Value& state, Value& to) {
+    const dyn::Array& items = it.asArray();
+    auto k = static_cast<size_t>(state.asInt());
+    if (k >= items.size()) return false;
+    to = items[k];
+    state.setIntOverNumber(static_cast<int32_t>(k + 1));
+    return true;
+}
+
 bool Machine::nextOf(Interp& in, const Value& it, Value& state, Value& to) {
-    if (state.isInt()) {
-        const dyn::Array& items = it.asArray();
-        auto k = static_cast<size_t>(state.asInt());
-        if (k >= items.size()) return false;
-        to = items[k];
-        state.setInt(static_cast<int32_t>(k + 1));
-        return true;
-    }
+    if (state.isInt()) return nextInArray(it, state, to);
     if (state.asBool()) {
         auto* n = static_cast<dyn::Iterator*>(it.asInstance());
         if (!n->hasNext()) return false;
@@ -1036,6 +1038,12 @@ Iterate:
     RM_TWIN();
     RM_NEXT();
 NextOf : {
+    // An array's walk runs no code: no table can have appeared.
+    if (R[ip->a + 1].isInt()) [[likely]] {
+        if (!nextInArray(R[ip->a], R[ip->a + 1], R[ip->c])) RM_JUMP(ip->to);
+        in.spend();
+        RM_NEXT();
+    }
     bool more = nextOf(in, R[ip->a], R[ip->a + 1], R[ip->c]);
     RM_TWIN();
     if (!more) RM_JUMP(ip->to);

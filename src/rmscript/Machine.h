@@ -99,6 +99,7 @@ private:
     // next value into to, false once it has none.
     static void iterate(Interp& in, dyn::Value& it, dyn::Value& state);
     static bool nextOf(Interp& in, const dyn::Value& it, dyn::Value& state, dyn::Value& to);
+    static bool nextInArray(const dyn::Value& it, dyn::Value& state, dyn::Value& to);
     int32_t caseOf(Interp& in, const Instr& i, int32_t s) const;
     static bool storedField(const Code& c, const dyn::Value& o);
     static Status fieldApart(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);
