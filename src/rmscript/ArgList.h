@@ -24,14 +24,25 @@ public:
         std::uninitialized_value_construct_n(data_ + given, n - given);
     }
     ~InlineList() {
-        // Most frames hold only numbers by their end: their kinds are looked at two at a time.
+        // Most frames hold only numbers by their end: their kinds are looked at four at a
+        // time, then two.
         T* x = data_;
-        for (T* pairs = data_ + (n_ & ~size_t{1}); x != pairs; x += 2) {
-            // Both kinds are read, without a branch between them.
+        for (T* fours = data_ + (n_ & ~size_t{3}); x != fours; x += 4) {
+            // All four kinds are read, without a branch between them.
+            if ((int{shared(x[0])} | int{shared(x[1])} | int{shared(x[2])} | int{shared(x[3])}) !=
+                0) [[unlikely]] {
+                drop(x[0]);
+                drop(x[1]);
+                drop(x[2]);
+                drop(x[3]);
+            }
+        }
+        if (n_ & 2) {
             if ((int{shared(x[0])} | int{shared(x[1])}) != 0) [[unlikely]] {
                 drop(x[0]);
                 drop(x[1]);
             }
+            x += 2;
         }
         if (n_ & 1) drop(*x);
         if (n_ > kInline) [[unlikely]]

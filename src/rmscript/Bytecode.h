@@ -113,14 +113,14 @@ enum class Opcode : uint8_t {
     NextOf,       // R[c] = the next value of the iterator R[a], and the pass's step; or to
     Index,        // R[c] = a[b]
     NameIndex,    // R[c] = name[leaf], code the index node of a name that is not a plain local
-    Field,        // R[c] = a.name, code the field node
+    Field,        // R[c] = R[a].name, code the field node
     ElementField, // R[c] = a[b].name, code the field node
     NameField,    // R[c] = name.name, code the field node of a name that is not a plain local
     HeldField,    // R[c] = a.name where reading it runs no code; else to, nothing read
     HeldMethod,   // R[c] = a.name(b arguments: R[also] or kb, or R[also] to R[also + b - 1])
                   // for a method of a map, an array or a text that runs no code and, unless
                   // sense, leaves a alone; else to, nothing run
-    SetField,     // a.name = b, code the assignment; its value also into R[c]
+    SetField,     // R[a].name = b, code the assignment; its value also into R[c]
     SetNameField, // name.name = b, code the assignment to a name that is not a plain local
     SetIndex,     // a[b] = R[c] (or kc), its value also into R[also]
     Switch,       // an Int a finds its case in the table cases b to b + c, from also; else runs on

@@ -430,6 +430,10 @@ Compiler::Operand Compiler::copied(const Operand& x) {
     return {.reg = t};
 }
 
+// A field's object in a register: a constant (never a script object) is loaded, so the
+// machine's field operations read their object from the register alone.
+Compiler::Operand Compiler::inRegister(const Operand& x) { return x.k ? copied(x) : x; }
+
 // The value runs into the local's slot when it writes it once; else into a register of
 // its own, as the resolved form makes it in the statement's place.
 void Compiler::assign(const Code& c, int d, int target, bool guarded) {
@@ -488,12 +492,11 @@ void Compiler::assignField(const Code& c, int d, int target, bool guarded) {
         return void(top_ = mark);
     }
     if (held(c.b) && !c.a->isLeaf()) v = copied(v);
-    Operand o = operand(*c.a, d + 1, guarded);
+    Operand o = inRegister(operand(*c.a, d + 1, guarded));
     impure({.op = Opcode::SetField,
             .a = o.reg,
             .b = v.reg,
             .c = target,
-            .ka = o.k,
             .kb = v.k,
             .at = o.at,
             .code = &c});
@@ -551,9 +554,9 @@ void Compiler::field(const Code& c, int d, int target, bool guarded) {
     }
     int mark = top_;
     int out = reserve(target);
-    Operand o = operand(*c.a, d + 1, guarded);
+    Operand o = inRegister(operand(*c.a, d + 1, guarded));
     int into = out == o.reg ? temp() : out;
-    impure({.op = Opcode::Field, .a = o.reg, .c = into, .ka = o.k, .at = o.at, .code = &c});
+    impure({.op = Opcode::Field, .a = o.reg, .c = into, .at = o.at, .code = &c});
     if (into != out) emit({.op = Opcode::Move, .a = into, .c = out});
     top_ = mark;
 }

@@ -159,6 +159,7 @@ private:
     std::pair<Operand, Operand> operands(const Code& c, int d, bool guarded, int into = -1);
     Operand in(const Code& c, int d, bool guarded, int reg);
     Operand copied(const Operand& x);
+    Operand inRegister(const Operand& x);
     static Instr shapedFor(BinOp op, const Operand& x, const Operand& y);
     // The operator table's check before an operator node; false when none is needed.
     bool guard(const Code& c, bool guarded, Label& slow);

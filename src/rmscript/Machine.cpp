@@ -301,14 +301,24 @@ RM_WORK Status Machine::readField(Interp& in, const Code& c, const Value& o, Val
 
 // A script object in an array is read where it stands (no host code runs there); anything
 // else as Index, then Field.
+RM_WORK const Value* Machine::objectElement(const Interp& in, const Value& a, const Value& k) {
+    if (!in.plainFields_ || !a.isArray()) [[unlikely]]
+        return nullptr;
+    const dyn::Array& items = a.asArray();
+    auto i = static_cast<uint32_t>(Rules::indexOf(k));
+    return i < items.size() && items[i].isObject() ? &items[i] : nullptr;
+}
+
 RM_WORK Status Machine::elementField(Interp& in, const Code& c, const Value& a, const Value& k,
                                      Value& out) {
-    if (in.plainFields_ && a.isArray()) [[likely]] {
-        const dyn::Array& items = a.asArray();
-        auto i = static_cast<uint32_t>(Rules::indexOf(k));
-        if (i < items.size() && items[i].isObject()) [[likely]]
-            return objectField(c, items[i], out);
-    }
+    if (const Value* o = objectElement(in, a, k)) [[likely]]
+        return objectField(c, *o, out);
+    return elementApart(in, c, a, k, out);
+}
+
+// Anything but a script object in an array: as Index, then Field.
+[[gnu::noinline]] Status Machine::elementApart(Interp& in, const Code& c, const Value& a,
+                                               const Value& k, Value& out) {
     Value x;
     element(a, k, x);
     return readField(in, c, x, out);
@@ -364,14 +374,26 @@ bool Machine::storedField(const Code& c, const Value& o) {
     return m && m->stored;
 }
 
+// A script object's field, written where the object stands: no script or host code runs.
+RM_WORK void Machine::writeObjectField(const Instr& i, const Value& o, const Value& v, Value* R) {
+    const Expr* f = i.code->e->a.get();
+    o.asDict().setHinted(f->name, f->key(), v, f->fieldHint);
+    if (i.c >= 0) R[i.c] = v;
+}
+
 RM_WORK Status Machine::writeField(Interp& in, const Instr& i, const Value& o, const Value& v,
                                    Value* R) {
-    const Expr* f = i.code->e->a.get();
     if (in.plainFields_ && o.isObject()) [[likely]] {
-        o.asDict().setHinted(f->name, f->key(), v, f->fieldHint);
-    } else if (Status st = writeApart(in, f, o, v); st != Status::Ok) {
-        return st;
+        writeObjectField(i, o, v, R);
+        return Status::Ok;
     }
+    return writeOther(in, i, o, v, R);
+}
+
+// A field of anything but a script object, or one written while host code may read fields.
+[[gnu::noinline]] Status Machine::writeOther(Interp& in, const Instr& i, const Value& o,
+                                             const Value& v, Value* R) {
+    if (Status st = writeApart(in, i.code->e->a.get(), o, v); st != Status::Ok) return st;
     if (i.c >= 0) R[i.c] = v;
     return Status::Ok;
 }
@@ -568,15 +590,17 @@ void Machine::iterate(Interp& in, Value& it, Value& state) {
     state.setBool(Interp::nativeIterator(it) != nullptr);
 }
 
+RM_WORK bool Machine::nextInArray(const Value& it, Value& state, Value& to) {
+    const dyn::Array& items = it.asArray();
+    auto k = static_cast<size_t>(state.asInt());
+    if (k >= items.size()) return false;
+    to = items[k];
+    state.setIntOverNumber(static_cast<int32_t>(k + 1));
+    return true;
+}
+
 bool Machine::nextOf(Interp& in, const Value& it, Value& state, Value& to) {
-    if (state.isInt()) {
-        const dyn::Array& items = it.asArray();
-        auto k = static_cast<size_t>(state.asInt());
-        if (k >= items.size()) return false;
-        to = items[k];
-        state.setInt(static_cast<int32_t>(k + 1));
-        return true;
-    }
+    if (state.isInt()) return nextInArray(it, state, to);
     if (state.asBool()) {
         auto* n = static_cast<dyn::Iterator*>(it.asInstance());
         if (!n->hasNext()) return false;
@@ -1015,6 +1039,12 @@ Iterate:
     RM_TWIN();
     RM_NEXT();
 NextOf : {
+    // An array's walk runs no code: no table can have appeared.
+    if (R[ip->a + 1].isInt()) [[likely]] {
+        if (!nextInArray(R[ip->a], R[ip->a + 1], R[ip->c])) RM_JUMP(ip->to);
+        in.spend();
+        RM_NEXT();
+    }
     bool more = nextOf(in, R[ip->a], R[ip->a + 1], R[ip->c]);
     RM_TWIN();
     if (!more) RM_JUMP(ip->to);
@@ -1030,13 +1060,22 @@ NameIndex:
     RM_NEXT();
 Field:
     RM_NAME();
-    if (Status st = readField(in, *ip->code, RM_A, R[ip->c]); st != Status::Ok) [[unlikely]]
+    // A script object's field runs no code: no table can have appeared.
+    if (in.plainFields_ && R[ip->a].isObject()) [[likely]] {
+        objectField(*ip->code, R[ip->a], R[ip->c]);
+        RM_NEXT();
+    }
+    if (Status st = fieldApart(in, *ip->code, R[ip->a], R[ip->c]); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
     RM_NEXT();
 ElementField:
     RM_NAME();
-    if (Status st = elementField(in, *ip->code, RM_A, RM_B, R[ip->c]); st != Status::Ok)
+    if (const Value* o = objectElement(in, RM_A, RM_B)) [[likely]] {
+        objectField(*ip->code, *o, R[ip->c]);
+        RM_NEXT();
+    }
+    if (Status st = elementApart(in, *ip->code, RM_A, RM_B, R[ip->c]); st != Status::Ok)
         [[unlikely]]
         return st;
     RM_TWIN();
@@ -1059,7 +1098,11 @@ HeldMethod:
     RM_NEXT();
 SetField:
     RM_NAME();
-    if (Status st = writeField(in, *ip, RM_A, RM_B, R); st != Status::Ok) [[unlikely]]
+    if (in.plainFields_ && R[ip->a].isObject()) [[likely]] {
+        writeObjectField(*ip, R[ip->a], RM_B, R);
+        RM_NEXT();
+    }
+    if (Status st = writeOther(in, *ip, R[ip->a], RM_B, R); st != Status::Ok) [[unlikely]]
         return st;
     RM_TWIN();
     RM_NEXT();

@@ -80,16 +80,26 @@ private:
     static Status nameField(CodeRun& r, const Code& c, dyn::Value& out);
     static void nameIndex(CodeRun& r, const Code& c, dyn::Value& out);
     static const dyn::Value* leafAt(CodeRun& r, const Code& c, dyn::Value& held);
+    // A script object in the array a at k, when reading its fields runs no code.
+    static const dyn::Value* objectElement(const Interp& in, const dyn::Value& a,
+                                           const dyn::Value& k);
+    static Status elementApart(Interp& in, const Code& c, const dyn::Value& a, const dyn::Value& k,
+                               dyn::Value& out);
     static Status elementField(Interp& in, const Code& c, const dyn::Value& a, const dyn::Value& k,
                                dyn::Value& out);
     static Status writeField(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,
                              dyn::Value* R);
+    static Status writeOther(Interp& in, const Instr& i, const dyn::Value& o, const dyn::Value& v,
+                             dyn::Value* R);
+    static void writeObjectField(const Instr& i, const dyn::Value& o, const dyn::Value& v,
+                                 dyn::Value* R);
     static Status writeNameField(CodeRun& r, const Instr& i, const dyn::Value& v);
     static void copyOf(CodeRun& r, const Code& name, const dyn::Value* o, dyn::Value& x);
     // A loop's source made walkable in place, the state of the walk in state; then its
     // next value into to, false once it has none.
     static void iterate(Interp& in, dyn::Value& it, dyn::Value& state);
     static bool nextOf(Interp& in, const dyn::Value& it, dyn::Value& state, dyn::Value& to);
+    static bool nextInArray(const dyn::Value& it, dyn::Value& state, dyn::Value& to);
     int32_t caseOf(Interp& in, const Instr& i, int32_t s) const;
     static bool storedField(const Code& c, const dyn::Value& o);
     static Status fieldApart(Interp& in, const Code& c, const dyn::Value& o, dyn::Value& out);

@@ -71,6 +71,8 @@ struct Scalar {
             v.setIntOverNumber(i); // nothing to let go of
         else if (kind == dyn::Kind::Int)
             v.setInt(i);
+        else if (kind == dyn::Kind::Float && v.kind() <= dyn::Kind::Float)
+            new (&v) dyn::Value(f); // a number's bytes over a number's: nothing to let go of
         else if (kind == dyn::Kind::Float)
             v.setFloat(f);
         else

@@ -324,6 +324,9 @@ TEST(Forms, FieldsOfFieldsAndElementsRunAlikeInBothForms) {
         "var r = [1, {x: 1}]; r[1].x = r[1].x + 1; r[0].x -= 1; return r;",
         "var r = [{x: 1}]; r[3].x = r[0].x * 2 + 1; return r;",
         "var r = [{x: 1}]; var k = r[5].x * 2 + 1; return k;",
+        "var t = 'abcd'.length * 2 + 'ab'.length; return [t, 'x'.y];",
+        "var o = {x: 1}; 'abc'.x = o.x + 1; return o;",
+        "var k = null.x + 1; return k;",
     };
     for (const char* body : bodies) {
         std::string text = body;

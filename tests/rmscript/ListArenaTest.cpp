@@ -112,4 +112,19 @@ TEST(ListArena, ArgumentsCopiedAndMovedIntoAFrameKeepTheirCounts) {
         }
 }
 
+// A frame's end lets go of a shared value wherever it stands: in a group of four, in the
+// pair after them or last, in frames of every length up to past the inline room.
+TEST(ListArena, AFramesEndLetsGoOfASharedValueAtAnyPlace) {
+    dyn::Value shared = dyn::Value::array();
+    for (size_t n = 1; n <= 11; ++n)
+        for (size_t at = 0; at < n; ++at) {
+            {
+                rmscript::ArgList frame(n);
+                frame[at] = shared;
+                EXPECT_EQ(shared.arrayPtr().use_count(), 3) << n << " " << at;
+            }
+            EXPECT_EQ(shared.arrayPtr().use_count(), 2) << n << " " << at;
+        }
+}
+
 } // namespace
