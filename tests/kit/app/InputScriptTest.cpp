@@ -143,6 +143,10 @@ TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
         {"1 wait-screen Title soon", "in.txt:1: " + waitRule + ": \"1 wait-screen Title soon\""},
         {"1 wait-screen Title 5 6",
          "in.txt:1: extra words after the step: \"1 wait-screen Title 5 6\""},
+        {"1 play-fight 0",
+         "in.txt:1: play-fight takes at most a frame limit of 1 or more: \"1 play-fight 0\""},
+        {"1 play-fight soon", "in.txt:1: play-fight takes at most a frame limit of 1 or more: "
+                              "\"1 play-fight soon\""},
         {"1 seed 0", "in.txt:1: seed needs a whole number above 0: \"1 seed 0\""},
         {"1 seed many", "in.txt:1: seed needs a whole number above 0: \"1 seed many\""},
         {"\n  5\r", "in.txt:2: command missing after the frame number: \"5\""},
@@ -260,11 +264,14 @@ TEST_F(InputScriptTest, AButtonNeverShownOrAScreenNeverReachedFailsNamingWhatWas
         std::string text;
         int frames;
         std::string failure;
+        bool fighting = false;
     } cases[] = {
         {"# wait\n1 wait-screen Combat 10\n2 key A\n", 12,
          "f.txt:2: screen \"Combat\" not shown in 10 frames; shown: \"states.Title\""},
         {"1 click-button Next\n2 key A\n", InputScript::kButtonFrames + 2,
          "f.txt:1: no button \"Next\" in 600 frames; shown: \"Back\", \"Start\" (not clickable)"},
+        {"1 play-fight\n2 key A\n", 3, "f.txt:1: play-fight with no fight shown"},
+        {"1 play-fight 10\n2 key A\n", 12, "f.txt:1: the fight went on past 10 frames", true},
     };
     for (const auto& c : cases) {
         InputScript script;
@@ -276,6 +283,7 @@ TEST_F(InputScriptTest, AButtonNeverShownOrAScreenNeverReachedFailsNamingWhatWas
             seen = "\"Back\", \"Start\" (not clickable)";
             return false;
         };
+        hooks.fight = [&c](bool) { return c.fighting; };
         script.setHooks(hooks);
         EXPECT_TRUE(inputScriptTimeline(script, pump, seen, c.frames).empty()) << c.text;
         EXPECT_EQ(script.failure(), c.failure);
@@ -299,6 +307,36 @@ TEST_F(InputScriptTest, AScreenIsNamedWithOrWithoutItsPackage) {
         EXPECT_EQ(script.done(), met) << name;
         EXPECT_EQ(script.failure().empty(), met) << name;
     }
+}
+
+// The fight is played frame by frame from the step's first frame, told once that it is the
+// first; the steps after it are timed from the frame the fight's screen was left.
+TEST_F(InputScriptTest, APlayedFightHoldsTheStepsAfterItUntilItsScreenIsLeft) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse("3 play-fight 20\n+2 key A\n", "p.txt", script, error)) << error;
+    std::vector<std::pair<int, bool>> played;
+    int frame = 0;
+    InputScript::Hooks hooks;
+    hooks.fight = [&](bool first) {
+        if (frame >= 7) return false;
+        played.push_back({frame, first});
+        return true;
+    };
+    script.setHooks(hooks);
+    std::vector<std::string> keys;
+    for (frame = 1; frame <= 12; ++frame) {
+        seen.clear();
+        script.play(frame);
+        pump.pump();
+        for (const Event& e : seen)
+            if (e.type == EventType::KeyDown) keys.push_back(std::to_string(frame));
+    }
+    EXPECT_EQ(played,
+              (std::vector<std::pair<int, bool>>{{3, true}, {4, false}, {5, false}, {6, false}}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"9"}));
+    EXPECT_TRUE(script.failure().empty()) << script.failure();
+    EXPECT_TRUE(script.done());
 }
 
 TEST_F(InputScriptTest, ASeedStepReseedsOnItsFrame) {
