@@ -29,6 +29,7 @@ set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 sheet(levelup 320,450,2,2=312B47~10 960,450,2,2=312B47~10 ${nocheatnote})
 sheet(experience 320,450,2,2=312B47~10 960,450,2,2=312B47~10 ${nocheatnote})
 sheet(maxlevel ${nocheatnote})
+sheet(recruit ${nocheatnote})
 # The locked reward card and its "When activated:" lines on one plate; the pick-up's card,
 # its header, Take and its note on another.
 sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})

@@ -1,5 +1,7 @@
 #include "kit/app/InputScript.h"
 
+#include <cctype>
+
 #include <SDL2/SDL.h>
 
 #include "kit/sys/AtomicFile.h"
@@ -247,8 +249,12 @@ bool InputScript::parseGameStep(const std::string& command, std::istringstream& 
     if (command == "play-fight") {
         step.kind = Kind::PlayFight;
         step.wheel = kFightFrames;
-        if (!atEnd(in) && (!(in >> step.wheel) || step.wheel < 1)) {
-            problem = "play-fight takes at most a frame limit of 1 or more";
+        step.text = "search";
+        if (!atEnd(in) && !std::isdigit(static_cast<unsigned char>(in.peek()))) in >> step.text;
+        if ((step.text != "search" && step.text != "firstfit") ||
+            (!atEnd(in) && (!(in >> step.wheel) || step.wheel < 1))) {
+            problem = "play-fight takes at most a player, search or firstfit, and a frame limit "
+                      "of 1 or more";
             return false;
         }
         return true;
@@ -348,7 +354,7 @@ bool InputScript::waitScreen(const Step& s, int frame) {
 
 bool InputScript::playFight(const Step& s, int frame) {
     const bool first = frame == begun_;
-    if (!hooks_.fight || !hooks_.fight(first)) {
+    if (!hooks_.fight || !hooks_.fight(s.text, first)) {
         if (first) fail(s, "play-fight with no fight shown");
         return !first;
     }

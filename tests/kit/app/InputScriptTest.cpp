@@ -131,6 +131,8 @@ TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
         "a line starts with its frame number, 1 or more, or +N frames after the last step";
     const std::string waitRule =
         "wait-screen needs a screen name and at most a frame limit of 1 or more";
+    const std::string fightRule = "play-fight takes at most a player, search or firstfit, and a "
+                                  "frame limit of 1 or more";
     const std::pair<std::string, std::string> bad[] = {
         {"x key A", "in.txt:1: " + frameRule + ": \"x key A\""},
         {"0 quit", "in.txt:1: " + frameRule + ": \"0 quit\""},
@@ -143,10 +145,11 @@ TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
         {"1 wait-screen Title soon", "in.txt:1: " + waitRule + ": \"1 wait-screen Title soon\""},
         {"1 wait-screen Title 5 6",
          "in.txt:1: extra words after the step: \"1 wait-screen Title 5 6\""},
-        {"1 play-fight 0",
-         "in.txt:1: play-fight takes at most a frame limit of 1 or more: \"1 play-fight 0\""},
-        {"1 play-fight soon", "in.txt:1: play-fight takes at most a frame limit of 1 or more: "
-                              "\"1 play-fight soon\""},
+        {"1 play-fight 0", "in.txt:1: " + fightRule + ": \"1 play-fight 0\""},
+        {"1 play-fight soon", "in.txt:1: " + fightRule + ": \"1 play-fight soon\""},
+        {"1 play-fight search 0", "in.txt:1: " + fightRule + ": \"1 play-fight search 0\""},
+        {"1 play-fight firstfit 5 6",
+         "in.txt:1: extra words after the step: \"1 play-fight firstfit 5 6\""},
         {"1 seed 0", "in.txt:1: seed needs a whole number above 0: \"1 seed 0\""},
         {"1 seed many", "in.txt:1: seed needs a whole number above 0: \"1 seed many\""},
         {"\n  5\r", "in.txt:2: command missing after the frame number: \"5\""},
@@ -283,7 +286,7 @@ TEST_F(InputScriptTest, AButtonNeverShownOrAScreenNeverReachedFailsNamingWhatWas
             seen = "\"Back\", \"Start\" (not clickable)";
             return false;
         };
-        hooks.fight = [&c](bool) { return c.fighting; };
+        hooks.fight = [&c](const std::string&, bool) { return c.fighting; };
         script.setHooks(hooks);
         EXPECT_TRUE(inputScriptTimeline(script, pump, seen, c.frames).empty()) << c.text;
         EXPECT_EQ(script.failure(), c.failure);
@@ -309,18 +312,21 @@ TEST_F(InputScriptTest, AScreenIsNamedWithOrWithoutItsPackage) {
     }
 }
 
-// The fight is played frame by frame from the step's first frame, told once that it is the
-// first; the steps after it are timed from the frame the fight's screen was left.
+// The fight is played frame by frame from the step's first frame by the player named, told
+// once that it is the first; the steps after it are timed from the frame its screen was left.
 TEST_F(InputScriptTest, APlayedFightHoldsTheStepsAfterItUntilItsScreenIsLeft) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(InputScript::parse("3 play-fight 20\n+2 key A\n", "p.txt", script, error)) << error;
+    ASSERT_TRUE(InputScript::parse("3 play-fight firstfit 20\n+2 key A\n", "p.txt", script, error))
+        << error;
     std::vector<std::pair<int, bool>> played;
+    std::vector<std::string> players;
     int frame = 0;
     InputScript::Hooks hooks;
-    hooks.fight = [&](bool first) {
+    hooks.fight = [&](const std::string& player, bool first) {
         if (frame >= 7) return false;
         played.push_back({frame, first});
+        players.push_back(player);
         return true;
     };
     script.setHooks(hooks);
@@ -335,6 +341,7 @@ TEST_F(InputScriptTest, APlayedFightHoldsTheStepsAfterItUntilItsScreenIsLeft) {
     EXPECT_EQ(played,
               (std::vector<std::pair<int, bool>>{{3, true}, {4, false}, {5, false}, {6, false}}));
     EXPECT_EQ(keys, (std::vector<std::string>{"9"}));
+    EXPECT_EQ(players, std::vector<std::string>(4, "firstfit"));
     EXPECT_TRUE(script.failure().empty()) << script.failure();
     EXPECT_TRUE(script.done());
 }

@@ -5,7 +5,7 @@
 
 #include "dyn/Class.h"
 #include "game/app/ApplicationMain.h"
-#include "game/sim/SearchController.h"
+#include "game/sim/PlayerChoice.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ShownButtons.h"
 #include "kit/app/Window.h"
@@ -38,9 +38,13 @@ std::string ScriptedInput::screen() {
 }
 
 // No cheat: every die and card goes where the screen lets a player's hand put it.
-bool ScriptedInput::playfight(bool first) {
+bool ScriptedInput::playfight(const std::string& name, bool first) {
     static std::unique_ptr<FirstFitController> player;
-    if (first) player = std::make_unique<SearchController>();
+    if (first) {
+        PlayerChoice choice;
+        choice.choose(name);
+        player = choice.make();
+    }
     if (screen() != states::Combat::reflection().name()) {
         // A word box clicked away on the last frame is let go.
         if (player) player->listen(false);
