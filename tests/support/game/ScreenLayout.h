@@ -15,6 +15,7 @@
 #include "kit/display/Utf8.h"
 #include "kit/display/Stage.h"
 #include "kit/display/TextField.h"
+#include "starling/text/TextLocale.h"
 
 // What a player sees of one screen, measured from the boxes its draws record: the drawn
 // texts, the pictures (sprites, buttons, panels) and where they lie on a window of
@@ -189,12 +190,14 @@ public:
     }
     // A text whose inline symbols are drawn smaller than its letters' type: a symbol's art
     // fills about four fifths of its tile, and the face measured from the letters' boxes runs
-    // a little large, so a tile under 1.15 faces shows art shorter than the type (the symbols
-    // stood as tall as the capitals, their tiles one face). Each named with both sizes.
+    // large (by a third with marks over capitals), so a tile is weighed against the face
+    // itself: tiles drawn one type tall measured 0.85 to 0.95 faces, tiles grown to hold art
+    // of the type's height 1.1 to 1.3. Each named with both sizes.
     std::string smallsymbols() const {
         std::ostringstream out;
         for (const Box& b : texts())
-            if (b.symbolheight > 0 && b.lettersbottom > 0 && b.symbolheight < 1.15 * face(b))
+            if (b.symbolheight > 0 && b.lettersbottom > 0 && !ideographic(b.what) &&
+                b.symbolheight < 1.05 * face(b))
                 out << "small symbols " << describe(b) << " tile " << std::lround(b.symbolheight)
                     << " face " << std::lround(face(b)) << "\n";
         return out.str();
@@ -219,13 +222,20 @@ public:
         }
         return out;
     }
-    // The factor of a size mark the text opens with ("[115%]"), else 1.
+    // The factor of a size mark the text opens with ("[115%]", "[big]"), else 1.
     static double leadingsize(const std::string& text) {
-        const auto end = text.find("%]");
-        if (text.empty() || text[0] != '[' || end == std::string::npos || end < 2) return 1;
-        const std::string digits = text.substr(1, end - 1);
-        if (digits.find_first_not_of("0123456789") != std::string::npos) return 1;
-        return std::stod(digits) / 100;
+        const auto end = text.find(']');
+        if (text.empty() || text[0] != '[' || end == std::string::npos) return 1;
+        const auto& sizes = starling::text::TextLocale::state().symbolsizemap;
+        const auto mark = sizes.find(text.substr(1, end - 1));
+        return mark == sizes.end() ? 1 : mark->second;
+    }
+    // Ideographs and Hangul fill their cells: the face read from a line of them runs a third
+    // larger than its type, too loose to weigh a symbol against.
+    static bool ideographic(const std::string& text) {
+        for (const char32_t c : kit::display::Utf8::decode(text))
+            if (c >= 0x2E80 && c < 0xFF00) return true;
+        return false;
     }
     // Texts over texts, texts under a later picture, and boxes off the window: one line each.
     // Pictures wider or taller than the window (backdrops, dimming) and those whose texture

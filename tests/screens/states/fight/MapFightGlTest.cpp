@@ -270,7 +270,8 @@ TEST_F(MapFightGlTest, EveryTextOfTheMapAndTheFightReadsAtASmallWindow) {
     const auto small = [this] {
         const auto layout =
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
-        return smalltexts() + layout.smalltexts(12.5) + layout.smallsymbols();
+        return smalltexts() + layout.smalltexts(12.5) + layout.smallsymbols() +
+               ScreenLayout::smalltypes(*stage, 1280.0 / StageSize::current().width, 12);
     };
     step(60);
     EXPECT_EQ(small(), "") << "the map";
