@@ -43,7 +43,8 @@ macro(run_noting_exit name)
 endmacro()
 
 # input_frames(<out> <input file>): the frames the file's steps can take: a numbered step's
-# frame, a "+N" step N frames after the one before, and each wait-screen's limit.
+# frame, a "+N" step N frames after the one before, and each wait-screen's and play-fight's
+# limit.
 function(input_frames out file)
   set(frames 0)
   if(EXISTS "${file}")
@@ -59,6 +60,10 @@ function(input_frames out file)
       math(EXPR frames "${frames} + ${CMAKE_MATCH_1}")
     elseif(line MATCHES "^[+]?[0-9]+ +wait-screen")
       math(EXPR frames "${frames} + 600")
+    elseif(line MATCHES "^[+]?[0-9]+ +play-fight +([0-9]+)")
+      math(EXPR frames "${frames} + ${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^[+]?[0-9]+ +play-fight")
+      math(EXPR frames "${frames} + 18000")
     endif()
   endforeach()
   set(${out} ${frames} PARENT_SCOPE)

@@ -23,12 +23,17 @@ function(sheet screen)
 endfunction()
 # After a won fight the level's lines and the bar stand on the victory panel's violet, left
 # and right of them, where they floated on the wall's bricks.
-sheet(levelup 320,450,2,2=312B47~10 960,450,2,2=312B47~10)
-sheet(experience 320,450,2,2=312B47~10 960,450,2,2=312B47~10)
+# The fights before them are played, not won by a cheat: no "(modding cheats are active)" in
+# the bottom right corner.
+set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
+sheet(levelup 320,450,2,2=312B47~10 960,450,2,2=312B47~10 ${nocheatnote})
+sheet(experience 320,450,2,2=312B47~10 960,450,2,2=312B47~10 ${nocheatnote})
+sheet(maxlevel ${nocheatnote})
+sheet(recruit ${nocheatnote})
 # The locked reward card and its "When activated:" lines on one plate; the pick-up's card,
 # its header, Take and its note on another.
-sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10)
-sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10)
+sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})
+sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote})
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip.
 sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10)

@@ -1,5 +1,7 @@
 #include "kit/app/InputScript.h"
 
+#include <cctype>
+
 #include <SDL2/SDL.h>
 
 #include "kit/sys/AtomicFile.h"
@@ -244,6 +246,19 @@ bool InputScript::parseGameStep(const std::string& command, std::istringstream& 
         }
         return true;
     }
+    if (command == "play-fight") {
+        step.kind = Kind::PlayFight;
+        step.wheel = kFightFrames;
+        step.text = "search";
+        if (!atEnd(in) && !std::isdigit(static_cast<unsigned char>(in.peek()))) in >> step.text;
+        if ((step.text != "search" && step.text != "firstfit") ||
+            (!atEnd(in) && (!(in >> step.wheel) || step.wheel < 1))) {
+            problem = "play-fight takes at most a player, search or firstfit, and a frame limit "
+                      "of 1 or more";
+            return false;
+        }
+        return true;
+    }
     problem = "unknown command " + excerpt(command);
     return false;
 }
@@ -294,6 +309,7 @@ bool InputScript::playStep(const Step& s, int frame) {
     case Kind::Shot: shots_.push_back(s.text); break;
     case Kind::ClickButton: return pressButton(s, frame);
     case Kind::WaitScreen: return waitScreen(s, frame);
+    case Kind::PlayFight: return playFight(s, frame);
     case Kind::Seed:
         if (hooks_.seed) hooks_.seed(s.wheel);
         break;
@@ -333,6 +349,17 @@ bool InputScript::waitScreen(const Step& s, int frame) {
     if (frame - begun_ >= s.wheel)
         fail(s, "screen " + excerpt(s.text) + " not shown in " + std::to_string(s.wheel) +
                     " frames; shown: " + (shown.empty() ? "none" : excerpt(shown)));
+    return false;
+}
+
+bool InputScript::playFight(const Step& s, int frame) {
+    const bool first = frame == begun_;
+    if (!hooks_.fight || !hooks_.fight(s.text, first)) {
+        if (first) fail(s, "play-fight with no fight shown");
+        return !first;
+    }
+    if (frame - begun_ >= s.wheel)
+        fail(s, "the fight went on past " + std::to_string(s.wheel) + " frames");
     return false;
 }
 

@@ -27,6 +27,10 @@ namespace kit::app {
 //   wait-screen NAME [FRAMES]   holds every later step until the screen NAME is shown,
 //                     failing after FRAMES (default kScreenFrames)
 //   seed N            starts the random generator from N
+//   play-fight [search|firstfit] [FRAMES]   holds every later step while the simulators'
+//                     searching (default) or first-fit player plays the shown fight's player
+//                     side, until the fight's screen is left, failing after FRAMES (default
+//                     kFightFrames)
 // FRAME is a frame number or "+N": N frames after the previous step ended (a press's
 // release, a wait's end). Lines with frame numbers between two "+" lines play in frame
 // order. Blank lines and lines starting with # are skipped. Frames count from 1. Anything
@@ -37,6 +41,7 @@ public:
     static constexpr std::uint64_t kMaxBytes = 16u << 20;
     static constexpr int kButtonFrames = 600;
     static constexpr int kScreenFrames = 600;
+    static constexpr int kFightFrames = 18000;
 
     // What the steps that look at the game ask of it.
     struct Hooks {
@@ -47,6 +52,10 @@ public:
         // package ("Title" for "states.Title").
         std::function<std::string()> screen;
         std::function<void(int seed)> seed;
+        // Plays one frame of the shown fight for the player, by the simulated player named
+        // ("search" or "firstfit"; first on the step's first frame); false once no fight is
+        // shown.
+        std::function<bool(const std::string& player, bool first)> fight;
     };
 
     // False with error naming the file, the line and the problem.
@@ -81,7 +90,8 @@ private:
         Shot,
         ClickButton,
         WaitScreen,
-        Seed
+        Seed,
+        PlayFight
     };
     struct Step {
         int frame = 0;
@@ -105,6 +115,7 @@ private:
     bool playStep(const Step& s, int frame);
     bool pressButton(const Step& s, int frame);
     bool waitScreen(const Step& s, int frame);
+    bool playFight(const Step& s, int frame);
     void fail(const Step& s, const std::string& problem);
     void pushKey(const Step& s, bool down);
     void pushButton(const Step& s, bool down);

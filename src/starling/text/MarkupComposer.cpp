@@ -13,6 +13,17 @@ using kit::display::Utf8;
 namespace {
 
 constexpr std::uint32_t kWhite = 0xffffff;
+// A symbol tile's art fills about three quarters of its square, as tall as the capitals
+// beside it: drawn at its own size it read smaller than the line. Grown by this, near its
+// foot, it stands as tall as the line's type, and takes its wider room in the line.
+constexpr double kSymbolGrowth = 1.4;
+// The share of the growth that goes above the tile: its art sits low in its square, on the
+// line's foot, and grows mostly upwards to stand level with the letters.
+constexpr double kSymbolRise = 0.75;
+
+bool symboltile(int charID) {
+    return charID >= ExtendedBitmapFont::SYMBOL_START && charID < ExtendedBitmapFont::IMAGE_START;
+}
 
 std::string trimmed(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
@@ -160,13 +171,15 @@ void MarkupComposer::place(int charID, std::uint32_t colour) {
     if (!e) return;
     const double factor = e->size == font_.size() ? 1 : font_.size() / e->size;
     const double scale = size_ / e->size;
+    const double growth = symboltile(charID) ? kSymbolGrowth : 1.0;
     const double padding = font_.padding();
     if (g->width() > 0 && g->height() > 0) {
         kit::display::BitmapCharLocation l;
         l.glyph = g;
         l.x = std::trunc((padding + x_ + k + g->xOffset()) * scale / factor);
-        l.y = std::trunc((padding + y_ + g->yOffset() + yShift) * scale * factor);
-        l.scale = scale;
+        l.y = std::trunc((padding + y_ + g->yOffset() + yShift) * scale * factor -
+                         (growth - 1) * g->height() * scale * kSymbolRise);
+        l.scale = scale * growth;
         l.colour = colour;
         l.alpha = 1.0;
         l.smoothing = e->smoothing;
@@ -175,7 +188,8 @@ void MarkupComposer::place(int charID, std::uint32_t colour) {
         lineHeight_ =
             std::max(lineHeight_, (font_.lineHeight() + format_.leading) * scale / factor);
     }
-    const double step = e->extrakerning * (format_.letterSpacing + g->xAdvance() * factor + k);
+    const double step =
+        e->extrakerning * (format_.letterSpacing + g->xAdvance() * factor * growth + k);
     lineWidths_[line_] += std::ceil(scale * step);
     x_ += step;
 }

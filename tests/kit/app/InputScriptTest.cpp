@@ -131,6 +131,8 @@ TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
         "a line starts with its frame number, 1 or more, or +N frames after the last step";
     const std::string waitRule =
         "wait-screen needs a screen name and at most a frame limit of 1 or more";
+    const std::string fightRule = "play-fight takes at most a player, search or firstfit, and a "
+                                  "frame limit of 1 or more";
     const std::pair<std::string, std::string> bad[] = {
         {"x key A", "in.txt:1: " + frameRule + ": \"x key A\""},
         {"0 quit", "in.txt:1: " + frameRule + ": \"0 quit\""},
@@ -143,6 +145,11 @@ TEST_F(InputScriptTest, BadLinesNameFileAndLineAndQuoteIt) {
         {"1 wait-screen Title soon", "in.txt:1: " + waitRule + ": \"1 wait-screen Title soon\""},
         {"1 wait-screen Title 5 6",
          "in.txt:1: extra words after the step: \"1 wait-screen Title 5 6\""},
+        {"1 play-fight 0", "in.txt:1: " + fightRule + ": \"1 play-fight 0\""},
+        {"1 play-fight soon", "in.txt:1: " + fightRule + ": \"1 play-fight soon\""},
+        {"1 play-fight search 0", "in.txt:1: " + fightRule + ": \"1 play-fight search 0\""},
+        {"1 play-fight firstfit 5 6",
+         "in.txt:1: extra words after the step: \"1 play-fight firstfit 5 6\""},
         {"1 seed 0", "in.txt:1: seed needs a whole number above 0: \"1 seed 0\""},
         {"1 seed many", "in.txt:1: seed needs a whole number above 0: \"1 seed many\""},
         {"\n  5\r", "in.txt:2: command missing after the frame number: \"5\""},
@@ -260,11 +267,14 @@ TEST_F(InputScriptTest, AButtonNeverShownOrAScreenNeverReachedFailsNamingWhatWas
         std::string text;
         int frames;
         std::string failure;
+        bool fighting = false;
     } cases[] = {
         {"# wait\n1 wait-screen Combat 10\n2 key A\n", 12,
          "f.txt:2: screen \"Combat\" not shown in 10 frames; shown: \"states.Title\""},
         {"1 click-button Next\n2 key A\n", InputScript::kButtonFrames + 2,
          "f.txt:1: no button \"Next\" in 600 frames; shown: \"Back\", \"Start\" (not clickable)"},
+        {"1 play-fight\n2 key A\n", 3, "f.txt:1: play-fight with no fight shown"},
+        {"1 play-fight 10\n2 key A\n", 12, "f.txt:1: the fight went on past 10 frames", true},
     };
     for (const auto& c : cases) {
         InputScript script;
@@ -276,6 +286,7 @@ TEST_F(InputScriptTest, AButtonNeverShownOrAScreenNeverReachedFailsNamingWhatWas
             seen = "\"Back\", \"Start\" (not clickable)";
             return false;
         };
+        hooks.fight = [&c](const std::string&, bool) { return c.fighting; };
         script.setHooks(hooks);
         EXPECT_TRUE(inputScriptTimeline(script, pump, seen, c.frames).empty()) << c.text;
         EXPECT_EQ(script.failure(), c.failure);
@@ -299,6 +310,40 @@ TEST_F(InputScriptTest, AScreenIsNamedWithOrWithoutItsPackage) {
         EXPECT_EQ(script.done(), met) << name;
         EXPECT_EQ(script.failure().empty(), met) << name;
     }
+}
+
+// The fight is played frame by frame from the step's first frame by the player named, told
+// once that it is the first; the steps after it are timed from the frame its screen was left.
+TEST_F(InputScriptTest, APlayedFightHoldsTheStepsAfterItUntilItsScreenIsLeft) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(InputScript::parse("3 play-fight firstfit 20\n+2 key A\n", "p.txt", script, error))
+        << error;
+    std::vector<std::pair<int, bool>> played;
+    std::vector<std::string> players;
+    int frame = 0;
+    InputScript::Hooks hooks;
+    hooks.fight = [&](const std::string& player, bool first) {
+        if (frame >= 7) return false;
+        played.push_back({frame, first});
+        players.push_back(player);
+        return true;
+    };
+    script.setHooks(hooks);
+    std::vector<std::string> keys;
+    for (frame = 1; frame <= 12; ++frame) {
+        seen.clear();
+        script.play(frame);
+        pump.pump();
+        for (const Event& e : seen)
+            if (e.type == EventType::KeyDown) keys.push_back(std::to_string(frame));
+    }
+    EXPECT_EQ(played,
+              (std::vector<std::pair<int, bool>>{{3, true}, {4, false}, {5, false}, {6, false}}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"9"}));
+    EXPECT_EQ(players, std::vector<std::string>(4, "firstfit"));
+    EXPECT_TRUE(script.failure().empty()) << script.failure();
+    EXPECT_TRUE(script.done());
 }
 
 TEST_F(InputScriptTest, ASeedStepReseedsOnItsFrame) {

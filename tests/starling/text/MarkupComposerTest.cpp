@@ -71,11 +71,15 @@ protected:
 
 } // namespace
 
+// A symbol's tile is drawn 1.4 times the type's size (its art as tall as the type, not as
+// its capitals), raised by three quarters of the growth, and the pen moves past its width.
 TEST_F(MarkupComposerTest, SymbolColourLastsUntilTheNextSpace) {
     const std::vector<Loc> expected = {
-        {9728, 0, 0, kWhite}, {'5', 10, 3, kRed}, {'d', 21, 3, kGreen}, {'a', 28, 3, kGreen}};
+        {9728, 0, -2, kWhite}, {'5', 14, 3, kRed}, {'d', 25, 3, kGreen}, {'a', 32, 3, kGreen}};
     auto got = locs("[sword]5 da");
     EXPECT_EQ(got, expected);
+    EXPECT_DOUBLE_EQ(last.charLocations[0].scale * 90, 14);
+    EXPECT_DOUBLE_EQ(last.charLocations[1].scale, 1);
     EXPECT_EQ(locs("[ Sword ]5 da"), expected);
 }
 
@@ -95,7 +99,7 @@ TEST_F(MarkupComposerTest, EmptyBracketsCloseAColourSilently) {
 
 TEST_F(MarkupComposerTest, UnderscoreIsASpaceThatKeepsTheSymbolColour) {
     EXPECT_EQ(locs("a_b"), (std::vector<Loc>{{'a', 0, 3, kGreen}, {'b', 11, 3, kGreen}}));
-    EXPECT_EQ(locs("[fire]_3"), (std::vector<Loc>{{9729, 0, 0, kWhite}, {'3', 14, 3, kOrange}}));
+    EXPECT_EQ(locs("[fire]_3"), (std::vector<Loc>{{9729, 0, -2, kWhite}, {'3', 18, 3, kOrange}}));
 }
 
 TEST_F(MarkupComposerTest, ColoursSizesAndReplacements) {
@@ -116,7 +120,7 @@ TEST_F(MarkupComposerTest, TypedSymbolCodePointUsesTheCurrentColour) {
     // goes through its scale and back, which truncates 7 to 6.
     EXPECT_EQ(locs("A\xE2\x98\x85"
                    "B"),
-              (std::vector<Loc>{{'A', 0, 1, kGreen}, {9733, 6, 0, kGreen}, {'B', 17, 1, kGreen}}));
+              (std::vector<Loc>{{'A', 0, 1, kGreen}, {9733, 6, -3, kGreen}, {'B', 21, 1, kGreen}}));
 }
 
 TEST_F(MarkupComposerTest, NonEnglishTextRaisesLatinGlyphs) {

@@ -14,6 +14,8 @@
 #include "kit/display/RecordingBackend.h"
 #include "kit/display/Utf8.h"
 #include "kit/display/Stage.h"
+#include "kit/display/TextField.h"
+#include "starling/text/TextLocale.h"
 
 // What a player sees of one screen, measured from the boxes its draws record: the drawn
 // texts, the pictures (sprites, buttons, panels) and where they lie on a window of
@@ -25,6 +27,10 @@ public:
         std::string what; // the text, or the picture's texture
         int order = 0;    // its place in the drawing order
         bool text = false;
+        // A text's letters and its inline symbols (the symbol sheet's batch) apart: a tall
+        // symbol must not pass small letters off as large. Top and bottom, 0 with none.
+        double letterstop = 0, lettersbottom = 0, symbolheight = 0;
+        double lettersleft = 0, lettersright = 0;
         double right() const { return x + width; }
         double bottom() const { return y + height; }
     };
@@ -55,6 +61,14 @@ public:
                 continue;
             Box b{r.x * kx, r.y * ky, r.width * kx, r.height * ky, text ? r.text : r.texture,
                   order,    text};
+            if (text && symbolsheet(r.texture)) {
+                b.symbolheight = b.height;
+            } else if (text) {
+                b.letterstop = b.y;
+                b.lettersbottom = b.bottom();
+                b.lettersleft = b.x;
+                b.lettersright = b.right();
+            }
             if (text && layout.samelineasbefore(b)) continue;
             layout.boxes.push_back(b);
         }
@@ -75,7 +89,19 @@ public:
         last.width = right - last.x;
         last.height = bottom - last.y;
         last.order = b.order;
+        if (b.lettersbottom > 0) {
+            last.letterstop =
+                last.lettersbottom > 0 ? std::min(last.letterstop, b.letterstop) : b.letterstop;
+            last.lettersleft =
+                last.lettersbottom > 0 ? std::min(last.lettersleft, b.lettersleft) : b.lettersleft;
+            last.lettersbottom = std::max(last.lettersbottom, b.lettersbottom);
+            last.lettersright = std::max(last.lettersright, b.lettersright);
+        }
+        last.symbolheight = std::max(last.symbolheight, b.symbolheight);
         return true;
+    }
+    static bool symbolsheet(const std::string& texture) {
+        return texture.find("symbols") != std::string::npos;
     }
 
     // How tall a line's face is drawn, in window pixels: its glyphs' box over the part of the
@@ -104,7 +130,8 @@ public:
             if (a == 'Q') marked = true; // its tail is a short foot, not a descender
         }
         // A mark below (a cedilla, a comma, the tail of Q) reaches half as far as a descender.
-        return b.height / ((tall ? 0.76 : 0.55) + (low ? 0.24 : marked ? 0.12 : 0));
+        const double letters = b.lettersbottom > 0 ? b.lettersbottom - b.letterstop : b.height;
+        return letters / ((tall ? 0.76 : 0.55) + (low ? 0.24 : marked ? 0.12 : 0));
     }
     // Beyond ASCII: Latin letters with marks and capitals reach up; Cyrillic capitals and
     // its letters with ascenders or marks reach up, its lower case others stay at the
@@ -160,6 +187,55 @@ public:
             if (face(b) + 0.5 < minimum)
                 out << "small text " << describe(b) << " face " << std::lround(face(b)) << "\n";
         return out.str();
+    }
+    // A text whose inline symbols are drawn smaller than its letters' type: a symbol's art
+    // fills about four fifths of its tile, and the face measured from the letters' boxes runs
+    // large (by a third with marks over capitals), so a tile is weighed against the face
+    // itself: tiles drawn one type tall measured 0.85 to 0.95 faces, tiles grown to hold art
+    // of the type's height 1.1 to 1.3. Each named with both sizes.
+    std::string smallsymbols() const {
+        std::ostringstream out;
+        for (const Box& b : texts())
+            if (b.symbolheight > 0 && b.lettersbottom > 0 && !ideographic(b.what) &&
+                b.symbolheight < 1.05 * face(b))
+                out << "small symbols " << describe(b) << " tile " << std::lround(b.symbolheight)
+                    << " face " << std::lround(face(b)) << "\n";
+        return out.str();
+    }
+    // Every shown text field on the stage (inside sprites too) whose type is set under
+    // minimum window pixels, its size and its sprites' scales applied (the window shows
+    // scale window pixels a logical one), as "text: size px" lines. The type's size, not the
+    // glyphs: a face whose boxes run large still reads at its size.
+    static std::string smalltypes(const kit::display::Sprite& parent, double scale,
+                                  double minimum) {
+        std::string out;
+        for (const auto& c : parent.children()) {
+            if (!c->visible() || c->alpha() <= 0) continue;
+            const double shown = scale * c->scaleY();
+            auto* field = dynamic_cast<kit::display::TextField*>(c.get());
+            if (field && !field->text().empty()) {
+                const double size = field->format().size * shown * leadingsize(field->text());
+                if (size < minimum) out += field->text() + ": " + std::to_string(size) + " px\n";
+            } else if (auto* sprite = dynamic_cast<kit::display::Sprite*>(c.get())) {
+                out += smalltypes(*sprite, shown, minimum);
+            }
+        }
+        return out;
+    }
+    // The factor of a size mark the text opens with ("[115%]", "[big]"), else 1.
+    static double leadingsize(const std::string& text) {
+        const auto end = text.find(']');
+        if (text.empty() || text[0] != '[' || end == std::string::npos) return 1;
+        const auto& sizes = starling::text::TextLocale::state().symbolsizemap;
+        const auto mark = sizes.find(text.substr(1, end - 1));
+        return mark == sizes.end() ? 1 : mark->second;
+    }
+    // Ideographs and Hangul fill their cells: the face read from a line of them runs a third
+    // larger than its type, too loose to weigh a symbol against.
+    static bool ideographic(const std::string& text) {
+        for (const char32_t c : kit::display::Utf8::decode(text))
+            if (c >= 0x2E80 && c < 0xFF00) return true;
+        return false;
     }
     // Texts over texts, texts under a later picture, and boxes off the window: one line each.
     // Pictures wider or taller than the window (backdrops, dimming) and those whose texture

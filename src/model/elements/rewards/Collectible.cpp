@@ -26,7 +26,9 @@ namespace elements {
 
 namespace {
 
-constexpr int LARGESTNAME = 75, SMALLESTNAME = 55;
+// The header face fitted to the card, from its full size down to 85% (12 pixels of type at
+// 1280 x 720; at 75% a name read 11), then broken in two lines.
+constexpr int LARGESTNAME = 100, SMALLESTNAME = 85;
 
 const RewardSceneryHooks& hooks() { return RewardSceneryHooks::current(); }
 

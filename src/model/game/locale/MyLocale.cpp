@@ -193,6 +193,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.legiblefont = record.gamefont->atleast(LEGIBLESIZE);
     s.headerfontsmall = record.headerfontsmall->copy();
     s.headerfont = record.headerfont->copy();
+    s.countfont = record.headerfont->atleast(COUNTSIZE);
     s.captionfont = record.captionfont->copy();
     s.folder = record.folder;
     s.logoname = record.logoname;

@@ -28,6 +28,8 @@ public:
     // The least size of the game font's lines around a run (the front end's notes, lists,
     // descriptions and tooltips): 12 pixels of type at 1280 x 720.
     static constexpr double LEGIBLESIZE = 36;
+    // The counts beside a health bar (gold, dice), read at a glance: 16 pixels at 1280 x 720.
+    static constexpr double COUNTSIZE = 48;
 
     struct State {
         // Every loaded language's record by folder name.
@@ -45,6 +47,8 @@ public:
         std::shared_ptr<LocaleFont> readablefont;
         // The game font grown to the legible size: the front end's small lines.
         std::shared_ptr<LocaleFont> legiblefont;
+        // The header font grown to the count size: the gold and dice counts.
+        std::shared_ptr<LocaleFont> countfont;
         // The font made current last, and its kerning.
         std::shared_ptr<LocaleFont> currentfont;
         double currentkerning = 0;

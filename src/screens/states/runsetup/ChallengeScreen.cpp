@@ -286,7 +286,7 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
             MyLocale::translate(card.challenge->unlocked ? "Complete!" : "Challenge")};
         for (const auto& l : elements::Locked::getchallengetext(card.challenge->challenge))
             lines.push_back(l);
-        Tooltips::addtooltip(id, lines, "challengedetails", MyLocale::state().gamefont,
+        Tooltips::addtooltip(id, lines, "challengedetails", MyLocale::state().legiblefont,
                              lumenkit::Col::WHITE, lumenkit::Text::CENTER);
         const auto& r = card.hotspot;
         Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
@@ -342,7 +342,7 @@ void ChallengeScreen::drawfacts(double x, double y) {
     const double h = r + 48, top = y - h / 2;
     panel(*s.factsbacking, x - 72, top - 36, 1464, h, 1.0);
     for (const auto& line : lines)
-        print(line.id, x, top + line.y, line.text, line.header ? l.headerfontsmall : l.gamefont,
+        print(line.id, x, top + line.y, line.text, line.header ? l.headerfont : l.legiblefont,
               lumenkit::Text::LEFT);
     const double tx = x - 72 + 1464 - 840;
     panel(*s.titlebacking, tx, top - 90, 960, 180, 1.0);

@@ -52,6 +52,9 @@ void usefont(const std::shared_ptr<LocaleFont>& font) {
 
 // "[dice]x3", then the bonus in yellow or the loss in grey.
 
+// The counts of gold and dice are read at a glance beside the names: larger than the names.
+const std::shared_ptr<LocaleFont>& countfont() { return MyLocale::state().countfont; }
+
 void print(displayobjects::Print& p, double x, double y, const std::string& text, int align,
            const std::shared_ptr<LocaleFont>& font = nullptr) {
     Text::align() = align;
@@ -183,7 +186,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     const bool robot = f.name == "Robot";
     if (mode == 2) {
         print(*f.textfield[0], X, Y - 84, named, Text::LEFT);
-        print(*f.textfield[1], X, Y, gold, Text::LEFT);
+        print(*f.textfield[1], X, Y, gold, Text::LEFT, countfont());
     } else if (mode == 1) {
         if (anchor == Gfx::RIGHT && shown.size() >= 9)
             print(*f.textfield[0], X + 396, Y, named, Text::RIGHT);
@@ -192,12 +195,12 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
         f.textfield[1]->remove();
     } else {
         print(*f.textfield[0], X, Y, named, Text::LEFT);
-        print(*f.textfield[1], X + 600, Y, gold, Text::RIGHT);
+        print(*f.textfield[1], X + 600, Y, gold, Text::RIGHT, countfont());
         if (!robot) f.textfield[2]->remove();
     }
     if (!robot && (mode == 1 || mode == 2)) {
         const int keep = Text::align();
-        print(*f.textfield[2], X + 600, Y, f.dicecount(), Text::RIGHT);
+        print(*f.textfield[2], X + 600, Y, f.dicecount(), Text::RIGHT, countfont());
         Text::align() = keep;
     }
     const double L = limit ? Y + 324 : Y + 204;

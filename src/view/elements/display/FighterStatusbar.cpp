@@ -113,12 +113,12 @@ void FighterStatusbar::showstatusbarstats(Fighter& f, double position, double x,
     const auto& l = MyLocale::state();
     const double c = x + 725 + (showlevel ? 160 : 0);
     f.healthbar->draw(c, y, f.hp, f.maxhp);
-    print(*f.textfield[1], c, y + 120, "[gold]" + std::to_string(f.gold), Text::LEFT,
-          l.readablefont);
+    // The counts are read at a glance: larger than the labels around them.
+    print(*f.textfield[1], c, y + 120, "[gold]" + std::to_string(f.gold), Text::LEFT, l.countfont);
     const std::string dicefield = f.name == "Robot" ? "[gray]" + MyLocale::translate("CPU") +
                                                           "[] " + std::to_string(f.roll_target)
                                                     : f.dicecount();
-    print(*f.textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.readablefont);
+    print(*f.textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.countfont);
     if (TutorialSwitches::state().show_levelupinfo && !showlevel) {
         print(*f.textfield[4], c + 1090, y + 36,
               MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(f.level)),
@@ -141,7 +141,7 @@ void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, do
     print(*f.textfield[1], right ? c + 396 : c, y, FighterName::shown(f), Text::align(),
           l.readablefont);
     Text::align() = Text::RIGHT;
-    print(*f.textfield[2], c + 600, y, f.dicecount(), Text::RIGHT, l.readablefont);
+    print(*f.textfield[2], c + 600, y, f.dicecount(), Text::RIGHT, l.countfont);
     Text::align() = Text::LEFT;
     const auto party = Monstermode::state().cardlist.size();
     std::string line;

@@ -248,7 +248,7 @@ TEST_F(LevelUpScreenGlTest, TheHeadlineAndTheLinesStandOnAFramedPanel) {
     }
 }
 
-// In every language the panel's headline and lines read at 12 pixels and more and keep
+// In every language the panel's headline, lines and symbols read at 12 pixels and more and keep
 // inside the panel, whose width the longest translations must fit.
 TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
     MyLocale::init("en");
@@ -270,6 +270,10 @@ TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
             levelupshot(3, ("levelup_" + lang + "_" + step.name + ".png").c_str());
             const auto layout = ScreenLayout::of(*stage, 3840, 2160);
             EXPECT_EQ(layout.smalltexts(12.5), "");
+            // The heart of "increased by [heart]4!" as tall as the line's type, every line
+            // set at 12 pixels or more.
+            EXPECT_EQ(layout.smallsymbols(), "");
+            EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1280.0 / 3840, 12), "");
             const auto box = LevelUpScreen::panelbox(LevelUpScreen::bannery());
             for (const auto& b : layout.texts()) {
                 if (b.y < box.y / 3 || b.y > (box.y + box.height) / 3) continue;

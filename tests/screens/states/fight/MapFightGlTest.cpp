@@ -11,6 +11,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/turns/CombatCommand.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "states/fight/Combat.h"
@@ -107,6 +108,22 @@ protected:
             if (n > 0) out += b.what + ": " + std::to_string(n) + "\n";
         }
         return out;
+    }
+    // The rows of a text's letters (its symbols left out) that hold a light pixel: its ink's
+    // height on the shot.
+    static int inkrows(const kit::gpu::Bitmap& shot, const ScreenLayout::Box& b) {
+        int rows = 0;
+        for (int y = std::max(0, int(b.letterstop));
+             y < std::min(shot.height, int(b.lettersbottom) + 1); ++y) {
+            bool ink = false;
+            for (int x = std::max(0, int(b.lettersleft));
+                 x < std::min(shot.width, int(b.lettersright) + 1) && !ink; ++x)
+                ink = channel(shot.pixel(x, y), 0) * 3 + channel(shot.pixel(x, y), 1) * 6 +
+                          channel(shot.pixel(x, y), 2) >
+                      10 * 170;
+            rows += ink;
+        }
+        return rows;
     }
     // A layout's texts covered that name the enemy's (its name, health or words).
     static std::string enemyproblems(const ScreenLayout& l, const elements::Fighter& enemy) {
@@ -241,16 +258,20 @@ TEST_F(MapFightGlTest, AWinOnTheLastFloorFadesToTheEndingCutsceneWithoutTheLevel
 }
 
 TEST_F(MapFightGlTest, EveryTextOfTheMapAndTheFightReadsAtASmallWindow) {
-    // The shipped language's faces and sizes, as the program starts with them.
+    // The shipped language's faces, sizes and symbols, as the program starts with them.
+    Symbol::init();
     MyLocale::init("en");
     ASSERT_TRUE(MyLocale::changeto("en", false));
     const auto floor = states::Dungeon::currentfloor();
     ASSERT_TRUE(floor);
-    // On the shipped faces the drawn glyphs are measured too, the 12 pixels whole.
+    // On the shipped faces the drawn glyphs are measured too, the 12 pixels whole, the
+    // letters apart from their symbols ("[dice]x4" read large by its die), and each inline
+    // symbol as tall as its line's type.
     const auto small = [this] {
         const auto layout =
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
-        return smalltexts() + layout.smalltexts(12.5);
+        return smalltexts() + layout.smalltexts(12.5) + layout.smallsymbols() +
+               ScreenLayout::smalltypes(*stage, 1280.0 / StageSize::current().width, 12);
     };
     step(60);
     EXPECT_EQ(small(), "") << "the map";
@@ -266,6 +287,36 @@ TEST_F(MapFightGlTest, EveryTextOfTheMapAndTheFightReadsAtASmallWindow) {
         step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
     step(30);
     EXPECT_EQ(small(), "") << "the player's turn";
+}
+
+// The counts beside the health bars, the map's gold and dice and the fighters' dice by
+// their names, in the shipped faces at 1280 x 720: their figures' ink, read from the shot,
+// spans 11 rows or more, figures of well over 12-pixel type; in the small face they spanned
+// 10 with their soft edges, 8 of them solid, while the layout's boxes measured them large.
+TEST_F(MapFightGlTest, TheCountsBesideTheBarsReadAtTwelvePixels) {
+    Symbol::init();
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const auto counts = [this](const std::string& where) {
+        const auto shot = step(1);
+        std::string out;
+        int seen = 0;
+        for (const auto& b : layout(*stage).texts()) {
+            if (b.what.rfind("[gold]", 0) != 0 && b.what.rfind("[dice]x", 0) != 0) continue;
+            ++seen;
+            const int ink = inkrows(shot, b);
+            if (ink < 11) out += where + " " + b.what + ": " + std::to_string(ink) + " px\n";
+        }
+        EXPECT_GT(seen, 0) << where;
+        return out;
+    };
+    step(60);
+    EXPECT_EQ(counts("the map"), "");
+    ASSERT_TRUE(fightanenemy());
+    for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
+        step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
+    step(30);
+    EXPECT_EQ(counts("the fight"), "");
 }
 
 TEST_F(MapFightGlTest, NothingCoversTheFightersNorLeavesTheScreen) {

@@ -171,4 +171,20 @@ TEST_F(SetupScreensLayoutGlTest, TextsReadableUncoveredAndTitlesOnTheStage) {
     MyLocale::changeto("en", false);
 }
 
+// The pointer on a challenge's card: its tooltip (what the challenge asks), and the rest of
+// the screen, are set in type of 12 window pixels or more; the tooltip's lines were set in
+// the game font's 10.7.
+TEST_F(SetupScreensLayoutGlTest, TheChallengesTooltipReads) {
+    lumenkit::Scene::change(ChallengeScreen::reflection());
+    ChallengeScreen::reset();
+    frames(&ChallengeScreen::update, 60, 10, 10);
+    save(frames(&ChallengeScreen::update, 60, 1620, 1890), "setup_challengetooltip");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    bool tooltip = false;
+    for (const auto& b : layout.texts()) tooltip = tooltip || b.what == "Challenge";
+    EXPECT_TRUE(tooltip) << "the hovered card's tooltip";
+    EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1280.0 / StageSize::current().width, 12), "");
+}
+
 } // namespace
