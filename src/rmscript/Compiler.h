@@ -121,6 +121,7 @@ private:
     void elementCompound(const Code& c, int d, int target, bool guarded);
     static bool rereadable(const Code* c);
     void orderedCompound(const Code& c, int d, int target, bool guarded);
+    void update(BinOp op, const Operand& old, const Operand& v, int into, int target);
     void unop(const Code& c, int d, int target, bool guarded);
     void branches(const Code& c, int d, int target, bool guarded);
     void whileLoop(const Code& c, int d, int target);

@@ -78,6 +78,12 @@ RM_WORK void bits(const Value& x, const Value& y, Value& out) {
     }
 }
 
+// - on a number by its rule, at once; anything else by the general rule.
+RM_WORK void unary(UnOp op, const Value& v, Value& out) {
+    if (op == UnOp::Neg && v.isNumber()) return Std::floatResult<Scalar>(-v.asNumber()).store(out);
+    out = Rules::unary(op, v);
+}
+
 template <BinOp op>
 RM_WORK bool compare(const Value& x, const Value& y) {
     bool yes;
@@ -952,7 +958,7 @@ CellStep:
     RM_NEXT();
 Unary:
     RM_NAME();
-    R[ip->c] = Rules::unary(static_cast<UnOp>(ip->b), RM_A);
+    unary(static_cast<UnOp>(ip->b), RM_A, R[ip->c]);
     RM_NEXT();
     RM_COMPARE(Lt, BinOp::Lt)
     RM_COMPARE(Le, BinOp::Le)

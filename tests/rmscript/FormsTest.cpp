@@ -667,6 +667,17 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "function f(x, y) { var k = 3; return [x & y, x | y, x ^ y, x << y, x >> y, x >>> y, "
         "x & 7 | 1, 1 << x, k ^ x, 255 >> k, (x << 30) << 2, (x & y) + 300]; } var r = [f(5, 3), "
         "f(-8, 33), f(2.5, 1), f('6', 1), f(null, true), f(300, -1), f(10000000000.0, 2)]; r",
+        // Bitwise updates of locals, of root locals and of captured names: their values kept or
+        // not, their operands registers, a right side that writes the name, every kind.
+        "function f(x, y) { var a = x; a ^= y; var b = a; b <<= y; var c = (b |= x) & 7; var d = "
+        "x; d >>>= y; var e = y; e &= (e = 6) | x; var t = 0; for (i in 0...40) { t ^= t << 3; "
+        "t ^= i; t >>= 1; t &= 0xFFFF; } return [a, b, c, d, e, t]; } var r = [f(5, 3), f(-8, "
+        "33), f(2.5, 1.5), f('6', 1), f(null, true), f(10000000000.0, 2), f([1], {n: 1})]; r",
+        "var x = 5; var k = 2; x ^= k << 1; var y = 'a'; y |= k; var z = (x <<= k) >>> 1; var w = "
+        "null; w >>>= x; var t = 7; for (i in 0...30) { t ^= t << 5; t ^= t >> 3; k |= i & t; } "
+        "var r = [x, y, z, w, t, k]; r",
+        "function f() { var x = 3; var g = function() { x ^= x << 2; return x; }; var v = g(); x "
+        "|= v + 1; return [v, x]; } f()",
     };
     expectEachAgrees(programs);
 }
