@@ -582,7 +582,8 @@ void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.
 void Compiler::compound(const Code& c, int d, int target, bool guarded) {
-    if (c.e->a->kind == K::EArray) return elementCompound(c, d, target, guarded);
+    if (c.e->a->kind == K::EArray)
+        return cached_ ? heldElement(c, d, target) : elementCompound(c, d, target, guarded);
     if (inCell(c.a) && !c.b->isLeaf()) return orderedCompound(c, d, target, guarded);
     if (!held(c.a)) return rootUpdate(c, d, target, guarded);
     int mark = top_;

@@ -103,6 +103,7 @@ private:
     void field(const Code& c, int d, int target, bool guarded);
     void heldField(const Code& c, int d, int target);
     void heldMethod(const Code& c, int d, int target);
+    void heldElement(const Code& c, int d, int target);
     void restarting(const Instr& i);
     Label& restart();
     void restartStubs(const std::vector<Restart>& restarts, int32_t row);

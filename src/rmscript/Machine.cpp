@@ -709,6 +709,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&NameField,
                                       &&HeldField,
                                       &&HeldMethod,
+                                      &&HeldElement,
                                       &&SetField,
                                       &&SetNameField,
                                       &&SetIndex,
@@ -1061,6 +1062,12 @@ HeldField:
 HeldMethod:
     RM_NAME();
     if (!heldMethod(r, *ip, RM_A)) [[unlikely]]
+        RM_JUMP(ip->to);
+    RM_NEXT();
+HeldElement:
+    RM_NAME();
+    if (!compoundElement(ip->bop, RM_A, RM_B, ip->kc ? *ip->kc : R[ip->also],
+                         ip->dropped ? nullptr : &R[ip->c])) [[unlikely]]
         RM_JUMP(ip->to);
     RM_NEXT();
 SetField:

@@ -760,6 +760,12 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var a = [1, 2, 'x']; var t = 0; for (i in 0...3) { a[i] += i; a[i] <<= 2; var b = i; b "
         "^= 3; b |= 8; b >>= 1; t += b; } var r = [a, t]; r",
         "var a = null; var k = 0; a[k] += 1; a",
+        // Elements updated in a loop of a program: in place, or the statement by name again.
+        "var a = [0, 'x', null, 1.5, [2]]; var b = [4, 0, 1]; var o = {n: 2}; var t = 0; for (i in "
+        "0...12) { var k = i % 7; a[k] += i; a[k % 5] ^= k << 1; a[b.pop() % 5] |= 1; a[k * 0.5] "
+        "-= o.n; t += a[k % 5] == null ? 1 : 2; } var r = [a, b, t]; r",
+        "var s = 'ab'; var m = {x: 1}; var q = null; var n = 0; for (i in 0...3) { s[i] += 1; m[i] "
+        "+= 2; n++; q[i] += 1; } var r = [s, m, n]; r",
         "var a = [1]; a[0] += q; a",
         "var x = 5; x &= 3.9; var y = 'a'; y |= 1; var z = null; z ^= 2; var r = [x, y, z]; r",
         "var i = 7; i %= 5 == 0; i",
