@@ -120,6 +120,8 @@ enum class Opcode : uint8_t {
     HeldMethod,   // R[c] = a.name(b arguments: R[also] or kb, or R[also] to R[also + b - 1])
                   // for a method of a map, an array or a text that runs no code and, unless
                   // sense, leaves a alone; else to, nothing run
+    HeldElement,  // a[b] op= R[also] (or kc) on a number element, into R[c]; else to, nothing
+                  // written
     SetField,     // R[a].name = b, code the assignment; its value also into R[c]
     SetNameField, // name.name = b, code the assignment to a name that is not a plain local
     SetIndex,     // a[b] = R[c] (or kc), its value also into R[also]

@@ -75,6 +75,9 @@ Opcode intFirst(BinOp op) {
     }
 }
 
+// The bitwise updates, which combine as their operators do on every kind of operand.
+bool bitwise(BinOp update) { return update >= BinOp::AndAssign && update <= BinOp::UShrAssign; }
+
 } // namespace
 
 // An operator's operation by its operands; an Int constant on either side takes the Int form.
@@ -582,7 +585,8 @@ void Compiler::elementField(const Code& c, int d, int target, bool guarded) {
 
 // x op= y reads x, then y; a y that may write x finds x's old value copied.
 void Compiler::compound(const Code& c, int d, int target, bool guarded) {
-    if (c.e->a->kind == K::EArray) return elementCompound(c, d, target, guarded);
+    if (c.e->a->kind == K::EArray)
+        return cached_ ? heldElement(c, d, target) : elementCompound(c, d, target, guarded);
     if (inCell(c.a) && !c.b->isLeaf()) return orderedCompound(c, d, target, guarded);
     if (!held(c.a)) return rootUpdate(c, d, target, guarded);
     int mark = top_;
@@ -593,15 +597,31 @@ void Compiler::compound(const Code& c, int d, int target, bool guarded) {
     if (!y.isLeaf() && (writes(y, *c.a) || (param && !pure(&y))))
         old = copied({.reg = x, .at = c.a->e});
     Operand v = operand(y, d + 1, guarded);
-    emit({.op = Opcode::Compound,
-          .bop = opOf(c),
-          .a = old.reg,
-          .b = v.reg,
-          .c = x,
-          .also = target,
-          .kb = v.k,
-          .at = v.at});
+    update(opOf(c), old, v, x, target);
     top_ = mark;
+}
+
+// R[into] = old op= v, its value also into target when that is kept. On numbers and on
+// anything else a bitwise update is its operator's rule: the operator's own operation, with
+// no second dispatch on the update's kind.
+void Compiler::update(BinOp op, const Operand& old, const Operand& v, int into, int target) {
+    if (!bitwise(op)) {
+        emit({.op = Opcode::Compound,
+              .bop = op,
+              .a = old.reg,
+              .b = v.reg,
+              .c = into,
+              .also = target,
+              .kb = v.k,
+              .at = v.at});
+        return;
+    }
+    Instr i = shapedFor(compoundBase(op), old, v);
+    i.bop = compoundBase(op);
+    i.c = into;
+    i.at = v.at;
+    emit(i);
+    if (target >= 0) emit({.op = Opcode::Move, .a = into, .c = target});
 }
 
 // a[i] op= y on a number element where it stands; anything else runs by the resolved form,
@@ -682,14 +702,7 @@ void Compiler::orderedCompound(const Code& c, int d, int target, bool guarded) {
     int old = temp();
     node(*c.a, d + 1, old, guarded);
     Operand v = operand(*c.b, d + 1, guarded);
-    emit({.op = Opcode::Compound,
-          .bop = opOf(c),
-          .a = old,
-          .b = v.reg,
-          .c = old,
-          .also = target,
-          .kb = v.k,
-          .at = v.at});
+    update(opOf(c), {.reg = old}, v, old, target);
     if (inCell(c.a))
         emit({.op = Opcode::SetName, .a = old, .code = c.a});
     else

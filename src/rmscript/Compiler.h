@@ -103,6 +103,7 @@ private:
     void field(const Code& c, int d, int target, bool guarded);
     void heldField(const Code& c, int d, int target);
     void heldMethod(const Code& c, int d, int target);
+    void heldElement(const Code& c, int d, int target);
     void restarting(const Instr& i);
     Label& restart();
     void restartStubs(const std::vector<Restart>& restarts, int32_t row);
@@ -121,6 +122,7 @@ private:
     void elementCompound(const Code& c, int d, int target, bool guarded);
     static bool rereadable(const Code* c);
     void orderedCompound(const Code& c, int d, int target, bool guarded);
+    void update(BinOp op, const Operand& old, const Operand& v, int into, int target);
     void unop(const Code& c, int d, int target, bool guarded);
     void branches(const Code& c, int d, int target, bool guarded);
     void whileLoop(const Code& c, int d, int target);

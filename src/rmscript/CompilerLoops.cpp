@@ -268,6 +268,25 @@ void Compiler::heldField(const Code& c, int d, int target) {
     top_ = mark;
 }
 
+// A held loop's a[i] op= y: the array, its index, then y; a number element is updated in
+// place, anything else starts the statement again by name, nothing written.
+void Compiler::heldElement(const Code& c, int d, int target) {
+    int mark = top_;
+    Instr i{.op = Opcode::HeldElement, .bop = opOf(c), .dropped = target < 0, .c = reserve(target)};
+    Operand a = operand(*c.a, d + 1, false);
+    Operand k = operand(*c.c, d + 1, false);
+    Operand v = operand(*c.b, d + 1, false);
+    i.a = a.reg;
+    i.ka = a.k;
+    i.b = k.reg;
+    i.kb = k.k;
+    i.also = v.reg;
+    i.kc = v.k;
+    i.at = v.at;
+    restarting(i);
+    top_ = mark;
+}
+
 // A held loop's method call, its arguments made first, then its object, as the resolved form
 // makes them: a method of a map, an array or a text runs in place; anything else starts the
 // statement again by name. Two arguments or more go in registers in a row.
@@ -385,6 +404,9 @@ bool Compiler::quiet(const Code* c, bool fields) {
         if (!c->a || !c->b) return false;
         if (op == BinOp::Assign && c->e->a->kind == K::EArray)
             return c->c && inner(c->a) && inner(c->c) && inner(c->b);
+        // An element updated in place, or its statement started again by name.
+        if (updating(op) && c->e->a->kind == K::EArray)
+            return fields && c->c && inner(c->a) && inner(c->c) && inner(c->b);
         if (op == BinOp::Assign || updating(op)) return named(c) && inner(c->b);
         return (combining(op) || op == BinOp::LOr || op == BinOp::LAnd) && inner(c->a) &&
                inner(c->b);

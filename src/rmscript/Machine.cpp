@@ -78,6 +78,12 @@ RM_WORK void bits(const Value& x, const Value& y, Value& out) {
     }
 }
 
+// - on a number by its rule, at once; anything else by the general rule.
+RM_WORK void unary(UnOp op, const Value& v, Value& out) {
+    if (op == UnOp::Neg && v.isNumber()) return Std::floatResult<Scalar>(-v.asNumber()).store(out);
+    out = Rules::unary(op, v);
+}
+
 template <BinOp op>
 RM_WORK bool compare(const Value& x, const Value& y) {
     bool yes;
@@ -727,6 +733,7 @@ Status Machine::run(CodeRun& r, Value& out) const {
                                       &&NameField,
                                       &&HeldField,
                                       &&HeldMethod,
+                                      &&HeldElement,
                                       &&SetField,
                                       &&SetNameField,
                                       &&SetIndex,
@@ -976,7 +983,7 @@ CellStep:
     RM_NEXT();
 Unary:
     RM_NAME();
-    R[ip->c] = Rules::unary(static_cast<UnOp>(ip->b), RM_A);
+    unary(static_cast<UnOp>(ip->b), RM_A, R[ip->c]);
     RM_NEXT();
     RM_COMPARE(Lt, BinOp::Lt)
     RM_COMPARE(Le, BinOp::Le)
@@ -1094,6 +1101,12 @@ HeldField:
 HeldMethod:
     RM_NAME();
     if (!heldMethod(r, *ip, RM_A)) [[unlikely]]
+        RM_JUMP(ip->to);
+    RM_NEXT();
+HeldElement:
+    RM_NAME();
+    if (!compoundElement(ip->bop, RM_A, RM_B, ip->kc ? *ip->kc : R[ip->also],
+                         ip->dropped ? nullptr : &R[ip->c])) [[unlikely]]
         RM_JUMP(ip->to);
     RM_NEXT();
 SetField:

@@ -670,6 +670,17 @@ TEST(Forms, CompiledBodiesRunAlikeInBothForms) {
         "function f(x, y) { var k = 3; return [x & y, x | y, x ^ y, x << y, x >> y, x >>> y, "
         "x & 7 | 1, 1 << x, k ^ x, 255 >> k, (x << 30) << 2, (x & y) + 300]; } var r = [f(5, 3), "
         "f(-8, 33), f(2.5, 1), f('6', 1), f(null, true), f(300, -1), f(10000000000.0, 2)]; r",
+        // Bitwise updates of locals, of root locals and of captured names: their values kept or
+        // not, their operands registers, a right side that writes the name, every kind.
+        "function f(x, y) { var a = x; a ^= y; var b = a; b <<= y; var c = (b |= x) & 7; var d = "
+        "x; d >>>= y; var e = y; e &= (e = 6) | x; var t = 0; for (i in 0...40) { t ^= t << 3; "
+        "t ^= i; t >>= 1; t &= 0xFFFF; } return [a, b, c, d, e, t]; } var r = [f(5, 3), f(-8, "
+        "33), f(2.5, 1.5), f('6', 1), f(null, true), f(10000000000.0, 2), f([1], {n: 1})]; r",
+        "var x = 5; var k = 2; x ^= k << 1; var y = 'a'; y |= k; var z = (x <<= k) >>> 1; var w = "
+        "null; w >>>= x; var t = 7; for (i in 0...30) { t ^= t << 5; t ^= t >> 3; k |= i & t; } "
+        "var r = [x, y, z, w, t, k]; r",
+        "function f() { var x = 3; var g = function() { x ^= x << 2; return x; }; var v = g(); x "
+        "|= v + 1; return [v, x]; } f()",
     };
     expectEachAgrees(programs);
 }
@@ -752,6 +763,12 @@ TEST(Forms, CompiledProgramsRunAlikeInBothForms) {
         "var a = [1, 2, 'x']; var t = 0; for (i in 0...3) { a[i] += i; a[i] <<= 2; var b = i; b "
         "^= 3; b |= 8; b >>= 1; t += b; } var r = [a, t]; r",
         "var a = null; var k = 0; a[k] += 1; a",
+        // Elements updated in a loop of a program: in place, or the statement by name again.
+        "var a = [0, 'x', null, 1.5, [2]]; var b = [4, 0, 1]; var o = {n: 2}; var t = 0; for (i in "
+        "0...12) { var k = i % 7; a[k] += i; a[k % 5] ^= k << 1; a[b.pop() % 5] |= 1; a[k * 0.5] "
+        "-= o.n; t += a[k % 5] == null ? 1 : 2; } var r = [a, b, t]; r",
+        "var s = 'ab'; var m = {x: 1}; var q = null; var n = 0; for (i in 0...3) { s[i] += 1; m[i] "
+        "+= 2; n++; q[i] += 1; } var r = [s, m, n]; r",
         "var a = [1]; a[0] += q; a",
         "var x = 5; x &= 3.9; var y = 'a'; y |= 1; var z = null; z ^= 2; var r = [x, y, z]; r",
         "var i = 7; i %= 5 == 0; i",
