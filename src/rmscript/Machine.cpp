@@ -506,18 +506,6 @@ RM_WORK bool Machine::cellStep(CodeRun& r, const Instr& i) {
     return true;
 }
 
-void Machine::jumpsInBytes() {
-    auto bytes = [](int32_t& to) {
-        if (to >= 0) to *= static_cast<int32_t>(sizeof(Instr));
-    };
-    for (Instr& i : code_) {
-        bytes(i.to);
-        bytes(i.onBreak);
-        bytes(i.onContinue);
-    }
-    for (CaseRef& c : cases_) bytes(c.to);
-}
-
 // Where an Int subject's case starts, the value naming it current; the default's otherwise.
 RM_WORK int32_t Machine::caseOf(Interp& in, const Instr& i, int32_t s) const {
     auto k = static_cast<uint64_t>(int64_t(s) - i.also);
@@ -574,18 +562,6 @@ Status Machine::directMethod(CodeRun& r, const Instr& i, const BuiltinMembers::E
     r.in.markCall(i.code->e->a->a.get());
     r.slots[i.c] = e.body(obj, args);
     return Status::Ok;
-}
-
-// A method given a function, which it may call back: the call may pause, as a host call may.
-Status Machine::hostMethod(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e, int nesting,
-                           const Value& obj, std::span<const Value> args) {
-    Interp& in = r.in;
-    const Expr* site = i.code->e->a->a.get();
-    in.nesting_ = nesting;
-    in.markCall(site);
-    Status st = in.hostCall(site, r.slots[i.c], [&] { return e.body(obj, args); });
-    in.nesting_ = nesting - i.depth;
-    return st;
 }
 
 // An array is walked by position, its length read each pass: what its own iterator does,

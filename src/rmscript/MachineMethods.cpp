@@ -8,11 +8,23 @@
 #include "rmscript/Interp.h"
 #include "rmscript/ResolvedInline.h"
 
-// The machine's slower ways into the methods of the built-in kinds, each out of line: the
-// dispatch loop keeps its own frame small.
+// The machine's set-up and its slower ways into the methods of the built-in kinds, each out
+// of line: the dispatch loop keeps its own frame small.
 namespace rmscript {
 
 using dyn::Value;
+
+void Machine::jumpsInBytes() {
+    auto bytes = [](int32_t& to) {
+        if (to >= 0) to *= static_cast<int32_t>(sizeof(Instr));
+    };
+    for (Instr& i : code_) {
+        bytes(i.to);
+        bytes(i.onBreak);
+        bytes(i.onContinue);
+    }
+    for (CaseRef& c : cases_) bytes(c.to);
+}
 
 [[gnu::noinline]] const BuiltinMembers::Entry* Machine::builtinInCell(CodeRun& r, const Code& c,
                                                                       const Value*& obj) {
@@ -47,6 +59,18 @@ using dyn::Value;
     for (size_t k = 0; k < n; ++k) given[k] = x[k].k ? *x[k].k : R[x[k].reg];
     Value obj = on;
     return hostMethod(r, i, e, nesting, obj, given.span());
+}
+
+// A method given a function, which it may call back: the call may pause, as a host call may.
+Status Machine::hostMethod(CodeRun& r, const Instr& i, const BuiltinMembers::Entry& e, int nesting,
+                           const Value& obj, std::span<const Value> args) {
+    Interp& in = r.in;
+    const Expr* site = i.code->e->a->a.get();
+    in.nesting_ = nesting;
+    in.markCall(site);
+    Status st = in.hostCall(site, r.slots[i.c], [&] { return e.body(obj, args); });
+    in.nesting_ = nesting - i.depth;
+    return st;
 }
 
 // A held loop's method of a map, an array or a text on its arguments, called as the resolved
