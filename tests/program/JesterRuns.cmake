@@ -3,7 +3,7 @@
 # Run with -DPROGRAM=<runsim> -DREPORT=<file>.
 get_filename_component(folder "${REPORT}" DIRECTORY)
 file(MAKE_DIRECTORY "${folder}")
-execute_process(COMMAND "${PROGRAM}" --character Warrior --episode 2 --seed 11 --runs 6
+execute_process(COMMAND "${PROGRAM}" --character Warrior --episode 2 --seed 13 --runs 6
   --player search --jobs 3 --jester 3 --report "${REPORT}"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 1200)
 if(NOT code EQUAL 0)

@@ -25,6 +25,13 @@ bool opening(const elements::Equipment& c) {
     return c.locked >= 1 && !c.unlockedthisturn && c.unlocked >= c.locked && c.unlockflash > 0;
 }
 
+// A card used again while its copy still flies: the hit has not landed, so the enemy's
+// health the screen shows is not yet what the use left.
+bool flying(const std::shared_ptr<elements::Equipment>& c) {
+    return std::any_of(c->tempreuseableequipment.begin(), c->tempreuseableequipment.end(),
+                       [](const auto& copy) { return copy && copy->playinganimation; });
+}
+
 // A released shock leaves its card a moment later; a new turn's reset may end it first.
 bool unshocking(const elements::Equipment& c) {
     return c.shockedsetting > 0 && c.unshockingtimer > 0;
@@ -111,6 +118,8 @@ bool presssnap(const elements::Fighter& f) {
 
 void FirstFitController::playerturn(elements::Fighter& player, elements::Fighter& monster) {
     if (player.doendturnnow || animating(player)) return;
+    // An enemy shown beaten needs no more of the turn: a die placed now only wears a card.
+    if (!monster.healthhidden() && monster.hp < 1) return player.endturnnow();
     auto me = std::static_pointer_cast<elements::Fighter>(player.shared_from_this());
     auto foe = std::static_pointer_cast<elements::Fighter>(monster.shared_from_this());
     if (choosespellslot(player)) return;
@@ -144,6 +153,7 @@ bool FirstFitController::animating(const elements::Fighter& f) {
            std::any_of(cards.begin(), cards.end(), [](const auto& c) { return opening(*c); }) ||
            std::any_of(cards.begin(), cards.end(),
                        [](const auto& c) { return c->playinganimation || unshocking(*c); }) ||
+           std::any_of(cards.begin(), cards.end(), flying) ||
            std::any_of(f.dicepool.begin(), f.dicepool.end(),
                        [](const auto& d) { return d->playinganimation; });
 }

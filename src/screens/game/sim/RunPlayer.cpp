@@ -219,6 +219,7 @@ void RunPlayer::walk() {
     if (!floor || !at || u.playermoving || (u.playerstepqueue && !u.playerstepqueue->empty()) ||
         states::Dungeon::state().disableinput)
         return;
+    if (detours_ && lookinbackpack()) return;
     const auto me = player();
     const bool hurt = me && me->hp * 4 < me->maxhp * 3;
     const auto wanted = [&](const elements::GraphNode& n) {

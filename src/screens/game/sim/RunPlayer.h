@@ -108,6 +108,11 @@ private:
     bool equipcopy(const elements::Equipment& card);
     // After a won fight, the offered reward worth most.
     bool levelup();
+    // On the map, the backpack screen opened when what the backpack and the board hold has
+    // changed since it was last looked at; on it, the cards BackpackPlan moves, one a drop.
+    bool lookinbackpack();
+    bool unpack();
+    std::string lookedat_;
     bool clicklabel(const std::string& label, std::size_t nth = 0);
     void clickcentre();
     void click(double x, double y);

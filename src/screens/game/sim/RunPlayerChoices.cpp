@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "ai/BackpackPlan.h"
 #include "ai/CardValue.h"
 #include "ai/RewardJudge.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/Collectible.h"
+#include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/rewards/Shop.h"
@@ -15,7 +17,9 @@
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/ShownButtons.h"
+#include "states/dungeon/Backpack.h"
 #include "states/dungeon/Barterstate.h"
+#include "states/dungeon/Dungeon.h"
 #include "states/dungeon/Blacksmith.h"
 #include "states/dungeon/Copyshop.h"
 #include "states/dungeon/Shopstate.h"
@@ -62,6 +66,28 @@ std::string rewardname(const elements::LevelUpReward& r) {
 
 std::string worthtext(double worth) { return std::to_string(static_cast<int>(worth + 0.5)); }
 
+// What the backpack and the board hold, in an order of their own: the same cards in other
+// cells read the same.
+std::string holdings(const std::vector<std::string>& backpack, std::vector<std::string> board) {
+    std::vector<std::string> pack = backpack;
+    std::sort(pack.begin(), pack.end());
+    std::sort(board.begin(), board.end());
+    std::string text;
+    for (const auto& n : pack) text += n + ";";
+    text += "|";
+    for (const auto& n : board) text += n + ";";
+    return text;
+}
+
+std::vector<std::string> names(const std::vector<std::shared_ptr<elements::Equipment>>& cards) {
+    std::vector<std::string> out;
+    for (const auto& c : cards)
+        if (c && c->skillcard.empty())
+            // A card the rust broke reads as another: its place is looked at again.
+            out.push_back(c->name + c->namemodifier + (c->totalusesremaining < 0 ? "!" : ""));
+    return out;
+}
+
 } // namespace
 
 bool RunPlayer::judge(const std::string& scene) {
@@ -70,6 +96,7 @@ bool RunPlayer::judge(const std::string& scene) {
     if (scene == states::Blacksmith::reflection().name()) return upgrade();
     if (scene == states::Copyshop::reflection().name()) return copy();
     if (scene == states::LevelUpScreen::reflection().name()) return levelup();
+    if (scene == states::Backpack::reflection().name()) return unpack();
     return false;
 }
 
@@ -174,5 +201,41 @@ bool RunPlayer::levelup() {
     for (const auto& r : s.eligiblerewards) names.push_back(r ? rewardname(*r) : "");
     if (aimedat_.insert(s.eligiblerewards[i].get()).second)
         tell("level-up reward: " + taken(names, i));
+    return true;
+}
+
+bool RunPlayer::lookinbackpack() {
+    const auto& pack = Inventory::state().backpack;
+    const auto me = Game::player();
+    if (!pack || !me || states::Dungeon::buttonlabel() != "Equipment") return false;
+    const auto packed = names(pack->getlist());
+    if (packed.empty() || holdings(packed, names(me->equipment)) == lookedat_) return false;
+    lookedat_ = holdings(packed, names(me->equipment));
+    return clicklabel("Equipment");
+}
+
+// A card dropped on the board's cell as the screen drops a dragged one.
+bool RunPlayer::unpack() {
+    const auto& inv = Inventory::state();
+    if (!inv.backpack || !inv.equipmentslots || !inv.equipmentslots->active) return false;
+    const auto move = BackpackPlan::next(*inv.backpack, *inv.equipmentslots);
+    if (!move) {
+        lookedat_ = holdings(names(inv.backpack->getlist()), names(inv.equipmentslots->getlist()));
+        return false;
+    }
+    const auto held = inv.equipmentslots->getitem(move->column, move->row);
+    auto& pointer = elements::GridPointer::state();
+    pointer.dropcontainer = inv.equipmentslots;
+    pointer.dropcolumn = move->column;
+    pointer.droprow = move->row;
+    const bool dropped = states::Backpack::drop(move->card);
+    elements::GridPointer::cleardrop();
+    if (!dropped) return false;
+    const auto& e = *move->card->get_equipment();
+    tell("equips " + e.name + " (worth " + worthtext(BackpackPlan::worth(*move->card)) + ")" +
+         (held && held->get_equipment() ? " for " + held->get_equipment()->name + " (worth " +
+                                              worthtext(BackpackPlan::worth(*held)) + ")"
+                                        : ""));
+    next_ = frame_ + 30;
     return true;
 }

@@ -75,4 +75,38 @@ TEST_P(BurningDice, ArePutOutAtTheirCostAndPlayed) {
 INSTANTIATE_TEST_SUITE_P(Players, BurningDice, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "search" : "firstfit"; });
 
+// Under the rust each counted use wears a card, and a use made again while its copy still
+// flies lands on an enemy the first hit may have beaten: both players wait for the hit, so
+// an enemy one hit beats costs the card one use. The parameter: the search player.
+class RustedUses : public FightFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RustedUses, NoneIsSpentOnABeatenEnemy) {
+    PlayerChoice choice;
+    choice.search = GetParam();
+    const auto controller = choice.make();
+    Rules::state().inventor_equipmentrust = 3;
+    auto [player, monster] = matchup("Warrior", "Frog");
+    // The sword alone can hurt the enemy: no skill wins the fight for it.
+    player->equipment.clear();
+    Game::giveequipment(player, {"Rusty Sword"}, 1, false);
+    script->idle = true;
+    begin(player, monster);
+    for (int i = 0; i < 3600 && !states::Combat::playerallocating(); ++i) frames(1);
+    ASSERT_TRUE(states::Combat::playerallocating()) << tracetext();
+    ASSERT_GE(player->dicepool.size(), 2u);
+    const auto sword = *std::find_if(player->equipment.begin(), player->equipment.end(),
+                                     [](const auto& c) { return c->name == "Rusty Sword"; });
+    for (const auto& d : player->dicepool) d->basevalue = 6;
+    monster->hp = 1;
+    for (int i = 0; i < 3600 && states::Combat::state().scene.empty(); ++i) {
+        controller->frame();
+        frames(1);
+    }
+    EXPECT_EQ(monster->hp, 0) << "a hit landed after the enemy was beaten\n" << tracetext();
+    EXPECT_EQ(sword->totalusesremaining, 2) << "uses spent after the enemy was beaten";
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, RustedUses, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "search" : "firstfit"; });
+
 } // namespace
