@@ -335,7 +335,8 @@ void GameComplete::drawstate(double& buttons) {
                       1.0, 0.5, 0.5);
             s.playersprite->update(), s.playersprite->draw();
         }
-        const std::string who = MyLocale::translate(s.unlockedcharacter);
+        // The heading is set in capitals in every language: the name with it.
+        const std::string who = MyLocale::uppercase(MyLocale::translate(s.unlockedcharacter));
         std::vector<std::string> lines;
         if (l.currentlanguage == "ko")
             lines = Game::splitandtrim(
