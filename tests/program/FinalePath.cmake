@@ -33,8 +33,9 @@ probe(cutscene 505,238,280,15=FFFFFF 505,268,280,15=FFFFFF)
 # The line-up: the Inventor under the pointer in its own colours, the Thief in the dark, and
 # over them the title in gold, which reads on the dark stage.
 probe(lineup 705,515,55,50=C8742A~30 312,520,36,40=1E3232~12 450,45,390,35=F7E26B~40)
-# The hero choice: its white "Rules" and the "Start" button.
-probe(hero 433,488,60,14=FFFFFF)
+# The hero choice: its white "Rules" and the "Start" button; the Inventor's orange coat left
+# of the rules, standing on the boards.
+probe(hero 433,488,60,14=FFFFFF 250,500,70,40=C8742A~30)
 # Each floor's white floor number under the stars; the stage's "Final Floor".
 foreach(floor floor1 floor2 floor3 floor4)
   probe(${floor} 1100,676,90,12=FFFFFF)

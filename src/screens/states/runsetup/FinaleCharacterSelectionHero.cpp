@@ -5,6 +5,7 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/CutsceneSprite.h"
 #include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Textbox.h"
 #include "dyn/Dict.h"
@@ -47,23 +48,26 @@ struct Look {
     std::string name;
     int col;
     std::string sound;
-    double dx, dy;
 };
 
-// The hero's speech title colour, typing sound and place beside the centre.
+// The hero's speech title colour and typing sound.
 Look look(const std::string& name) {
     using lumenkit::Col;
-    const Look looks[] = {
-        {"Inventor", 0xFFE48D, "chat_inventor", -150, -60},
-        {"Jester", Col::multiplylightness(Col::RED, 1.25), "chat_jester", -120, -60},
-        {"Robot", 0xDDDDDD, "chat_robot", 90, -60},
-        {"Thief", Col::multiplylightness(Col::GREEN, 1.25), "chat_thief", -150, -60},
-        {"Warrior", Col::LIGHTBLUE, "chat_warrior", 20, 90},
-        {"Witch", 0xB496EC, "chat_witch", 40, -60}};
+    const Look looks[] = {{"Inventor", 0xFFE48D, "chat_inventor"},
+                          {"Jester", Col::multiplylightness(Col::RED, 1.25), "chat_jester"},
+                          {"Robot", 0xDDDDDD, "chat_robot"},
+                          {"Thief", Col::multiplylightness(Col::GREEN, 1.25), "chat_thief"},
+                          {"Warrior", Col::LIGHTBLUE, "chat_warrior"},
+                          {"Witch", 0xB496EC, "chat_witch"}};
     for (const Look& l : looks)
         if (l.name == name) return l;
-    return {name, Col::WHITE, "chat_warrior", 90, -60};
+    return {name, Col::WHITE, "chat_warrior"};
 }
+
+// The hero stands on the stage's boards left of the rules, its shadow under its soles (they
+// stand that far above its frame's foot), as the line-up's heroes stand on theirs.
+constexpr double HEROSCALE = 0.75, HEROFEET = 1850, HEROLEFTOFMIDDLE = 1050, HEROSOLES = 34,
+                 SHADOWSCALE = 1.3;
 
 std::string hero() { return elements::Monstermode::state().selectedplayer; }
 
@@ -115,13 +119,11 @@ void FinaleCharacterSelection::makehero(const std::string& name) {
     const std::string folder = "data/graphics/cutscenes/" + n + "/" + n;
     p.addanimatedsprite(n, "idle", folder + "_idle.json", folder + ".pck", true, 1.0);
     p.show("idle", true);
-    p.scale = 0.75;
-    p.x = StageSize::current().widthmid - 0.75 * p.getwidth("idle") / 2;
-    p.y = StageSize::current().heightmid - 0.75 * p.getheight("idle") / 2;
-    const Look l = look(name);
-    s.playeroffset = utils::Point::make(l.dx, l.dy);
-    p.x += l.dx;
-    p.y += l.dy;
+    p.scale = HEROSCALE;
+    s.playeroffset =
+        utils::Point::make(-HEROLEFTOFMIDDLE, HEROFEET - StageSize::current().heightmid);
+    p.x = StageSize::current().widthmid + s.playeroffset->x - HEROSCALE * p.getwidth("idle") / 2;
+    p.y = HEROFEET - HEROSCALE * p.getheight("idle");
 }
 
 void FinaleCharacterSelection::changetoconfirmationscreen() {
@@ -141,6 +143,11 @@ void FinaleCharacterSelection::changetoconfirmationscreen() {
 
 void FinaleCharacterSelection::drawhero() {
     State& s = state();
+    // The shadow is drawn with the backdrop, under the hero.
+    if (s.playersprite)
+        Art::getdrawimage("finaleheroshadow")
+            .show(StageSize::current().widthmid + s.playeroffset->x, HEROFEET - HEROSOLES,
+                  "cutscenes/floorshadow", nullptr, 1.0, SHADOWSCALE, 0.5, 0.5);
     Screen::endupdate();
     Screen::startrender();
     if (s.playersprite) {

@@ -138,8 +138,11 @@ TEST_F(FinaleCharacterSelectionTest, AClickAnywhereConfirmsTheHeroHighlightedLas
     EXPECT_EQ(Monstermode::state().selectedplayer, "Warrior");
     ASSERT_TRUE(Selection::state().playersprite);
     EXPECT_DOUBLE_EQ(Selection::state().playersprite->scale, 0.75);
-    EXPECT_DOUBLE_EQ(Selection::state().playeroffset->x, 20);
-    EXPECT_DOUBLE_EQ(Selection::state().playeroffset->y, 90);
+    // The hero stands on the boards left of the rules, not floating over them.
+    const auto& hero = *Selection::state().playersprite;
+    EXPECT_LT(hero.x + hero.getwidth("idle"), StageSize::current().widthmid - 600);
+    // Drawn, the figure measures at its scale; its idle frames differ a few units in height.
+    EXPECT_NEAR(hero.y + hero.getheight("idle"), 1850, 10) << "the frame's foot";
     EXPECT_EQ(Selection::state().translatedwords, std::vector<std::string>{"I came for the crown."})
         << "words without || are one box";
 }
@@ -196,7 +199,9 @@ TEST_F(FinaleCharacterSelectionTest, BackReturnsToTheLineUpWithTheSameHero) {
     click(10, 10);
     settle();
     EXPECT_EQ(Monstermode::state().selectedplayer, "Thief");
-    EXPECT_DOUBLE_EQ(Selection::state().playeroffset->x, -150);
+    EXPECT_DOUBLE_EQ(Selection::state().playeroffset->x, -1050) << "where the Warrior stood";
+    const auto& hero = *Selection::state().playersprite;
+    EXPECT_NEAR(hero.y + hero.getheight("idle"), 1850, 10);
     EXPECT_EQ(Selection::state().textboxprogress, 0) << "the boxes rebuilt";
 }
 
