@@ -412,6 +412,14 @@ Compiler::Operand Compiler::in(const Code& c, int d, bool guarded, int reg) {
     return {.reg = reg};
 }
 
+void Compiler::elementOperands(Instr& i, const Operand& k, const Operand& v) {
+    i.b = k.reg;
+    i.kb = k.k;
+    i.also = v.reg;
+    i.kc = v.k;
+    i.at = v.at;
+}
+
 Compiler::Operand Compiler::operand(const Code& c, int d, bool guarded) {
     if (c.leaf == Code::Leaf::Const) return {.k = &c.e->value, .at = c.e};
     if (held(&c)) return {.reg = c.slot, .at = c.e};
@@ -641,11 +649,7 @@ void Compiler::elementCompound(const Code& c, int d, int target, bool guarded) {
     Operand k = operand(*c.c, d + 1, guarded);
     Operand v = operand(*c.b, d + 1, guarded);
     i.op = Opcode::ElementCompound;
-    i.b = k.reg;
-    i.kb = k.k;
-    i.also = v.reg;
-    i.kc = v.k;
-    i.at = v.at;
+    elementOperands(i, k, v);
     impure(i);
     top_ = mark;
     if (!checked) return;

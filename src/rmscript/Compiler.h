@@ -158,6 +158,8 @@ private:
     template <class Test>
     void truthInto(int target, const Test& test);
     Operand operand(const Code& c, int d, bool guarded);
+    // An element update's index k and value v into i's b and also fields.
+    static void elementOperands(Instr& i, const Operand& k, const Operand& v);
     std::pair<Operand, Operand> operands(const Code& c, int d, bool guarded, int into = -1);
     Operand in(const Code& c, int d, bool guarded, int reg);
     Operand copied(const Operand& x);

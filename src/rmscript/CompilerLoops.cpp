@@ -278,11 +278,7 @@ void Compiler::heldElement(const Code& c, int d, int target) {
     Operand v = operand(*c.b, d + 1, false);
     i.a = a.reg;
     i.ka = a.k;
-    i.b = k.reg;
-    i.kb = k.k;
-    i.also = v.reg;
-    i.kc = v.k;
-    i.at = v.at;
+    elementOperands(i, k, v);
     restarting(i);
     top_ = mark;
 }
