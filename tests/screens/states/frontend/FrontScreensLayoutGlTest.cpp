@@ -96,6 +96,14 @@ void installlistedmod() {
     Mods::state().customModPath = root.string();
 }
 
+// The editor opened on one of its pages.
+std::function<void()> editorat(const char* page) {
+    return [page] {
+        lumenkit::Scene::change(Editormode::reflection());
+        Editormode::changecurrentscene(page);
+    };
+}
+
 void played(std::initializer_list<const char*> names) {
     for (const char* n : names) Gamedata::getchar(n)->playedas = true;
 }
@@ -152,37 +160,10 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          "Listed"},
         // The editor's warning, then its set-up page past it (the editor keeps its page
         // between visits).
-        {"editor",
-         [] {
-             lumenkit::Scene::change(Editormode::reflection());
-             Editormode::changecurrentscene("intro");
-         },
-         30,
-         10,
-         10,
-         {},
-         "Proceed at your own peril!"},
-        {"editorpage",
-         [] {
-             lumenkit::Scene::change(Editormode::reflection());
-             Editormode::changecurrentscene("combat");
-         },
-         30,
-         10,
-         10,
-         {},
-         "No enemy chosen"},
+        {"editor", editorat("intro"), 30, 10, 10, {}, "Proceed at your own peril!"},
+        {"editorpage", editorat("combat"), 30, 10, 10, {}, "No enemy chosen"},
         // Its page of the enemies by level.
-        {"editorenemies",
-         [] {
-             lumenkit::Scene::change(Editormode::reflection());
-             Editormode::changecurrentscene("enemyselect");
-         },
-         30,
-         10,
-         10,
-         {},
-         "Baby Squid"},
+        {"editorenemies", editorat("enemyselect"), 30, 10, 10, {}, "Baby Squid"},
         {"select",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
