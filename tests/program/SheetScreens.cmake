@@ -57,9 +57,12 @@ sheet(party 1060,20,90,30=2A1A3A~6 NOT 960,0,300,6=2A1A3A~6)
 # and top, on the screen; the Frog is drawn large, its head beside its health bar. "End Turn"
 # under its arrow is a button's bright label, not a grey one. The sword and the shield below
 # it have the wall between them, where their rims touched. The Frog stands on its shadow: the
-# wall's bricks under its feet are darkened, where they showed bright round its legs.
-sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 920,30,30,40=5FA83A~16
-  1160,668,80,18=E0E0E0~20 NOT 200,352,200,9=1B1A22~8 NOT 975,162,60,2=4F4543~6)
+# wall's bricks under its feet are darkened, where they showed bright round its legs. It
+# stands on a ledge over the cards, whose lit lip runs under its stats and its feet to the
+# right edge, where the wall ran on behind them.
+sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 975,40,40,30=5FA83A~16
+  1160,668,80,18=E0E0E0~20 740,144,520,1=7A716F~20 NOT 200,352,200,9=1B1A22~8
+  NOT 1000,138,60,2=4F4543~6)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
   140,58,8,8=6B4A2B~12)

@@ -8,6 +8,7 @@
 #include "displayobjects/widgets/RemixBar.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/dice/Dice.h"
+#include "elements/display/EnemyLedge.h"
 #include "elements/display/InnateView.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/display/FighterHud.h"
@@ -118,6 +119,7 @@ void Combat::draw() {
         own.background->drawTop();
     }
     if (m) {
+        elements::EnemyLedge::show(*m, m->combatstatoffset);
         elements::FighterView::show(*m, 0, 0, 0);
         elements::FighterHud::showcombatstats(*m, Gfx::RIGHT, m->combatstatoffset, 0, 1);
         drawinnate(*m);

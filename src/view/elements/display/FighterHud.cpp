@@ -215,6 +215,10 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     if (limit) FighterLimitGauge::drawlimitbreak(f, X, Y + 240);
 }
 
+double FighterHud::enemystatsleft(const Fighter& f) { return enemystatsx(f); }
+
+double FighterHud::enemystatstop(const Fighter& f) { return std::trunc(f.y + ENEMYSTATSY); }
+
 double FighterHud::enemystatsbottom(const Fighter& f) {
     return std::trunc(f.y + ENEMYSTATSY) + ENEMYSTATSHEIGHT;
 }

@@ -13,6 +13,9 @@ public:
     static void showcombatstats(Fighter& f, double anchor, std::int32_t xoff, std::int32_t yoff,
                                 std::int32_t mode = 0, bool limit = false);
     static void removestats(Fighter& f);
+    // Where the enemy's stats start: the left of its name and bar, the top of its name.
+    static double enemystatsleft(const Fighter& f);
+    static double enemystatstop(const Fighter& f);
     // The lowest logical y the enemy's stats reach: name, health bar and status line.
     static double enemystatsbottom(const Fighter& f);
 };

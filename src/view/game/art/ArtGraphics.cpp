@@ -17,29 +17,29 @@
 
 namespace {
 
-// An enemy's body stands this much above its canvas's place in a fight, clear of the
-// cards' titles below, with its top at least HEADROOM below the stage's top edge.
-constexpr double STANDLIFT = 96, HEADROOM = 150;
-// A body shorter than SMALLHEIGHT is drawn up to that height (at most SMALLGROWTH times its
-// own), its middle kept, its feet on FEET below its place, its top at least SMALLHEADROOM
-// below the stage's top edge: a frog no longer sits as a speck in the corner.
-constexpr double SMALLHEIGHT = 450, SMALLGROWTH = 2, FEET = 525, SMALLHEADROOM = 96;
+// An enemy stands on the ledge over the board: its feet FEET below its place, above the top
+// row of cards at every board size (447 units down the stage), its head at least HEADTOP
+// below the stage's top edge. Its body is drawn to fill that room (a small one at most
+// MAXGROWTH times its own size, a big one shrunk into it), at most MAXWIDTH wide, between
+// LEFTMOST (right of the innate strip) and RIGHTMOST from its place.
+constexpr double HEADTOP = 40, FEET = 430, MAXGROWTH = 2.2, MAXWIDTH = 960;
+constexpr double LEFTMOST = 330, RIGHTMOST = 1300;
 
-// Draws the small body of fighter larger (see SMALLHEIGHT), its drawn box and place with it.
-void growsmall(elements::Fighter& fighter, displayobjects::AnimatedAESprite& body) {
-    const double height = fighter.drawnheight;
-    if (height <= 0 || height >= SMALLHEIGHT) return;
-    const double grow =
-        std::min({SMALLHEIGHT, FEET - SMALLHEADROOM, height * SMALLGROWTH}) / height;
-    if (grow <= 1) return;
+// Scales the body of fighter onto the ledge, its drawn box and place with it.
+void standonledge(elements::Fighter& fighter, displayobjects::AnimatedAESprite& body) {
+    if (fighter.drawnheight <= 0 || fighter.drawnwidth <= 0) return;
+    const double grow = std::min(
+        {(FEET - HEADTOP) / fighter.drawnheight, MAXWIDTH / fighter.drawnwidth, MAXGROWTH});
     const double middle = fighter.graphicxoff + fighter.drawnleft + fighter.drawnwidth / 2;
     body.set_scale(body.get_rawscale() * grow);
     fighter.drawnleft *= grow;
     fighter.drawntop *= grow;
     fighter.drawnwidth *= grow;
     fighter.drawnheight *= grow;
-    fighter.graphicxoff =
-        static_cast<std::int32_t>(middle - fighter.drawnleft - fighter.drawnwidth / 2);
+    const double half = fighter.drawnwidth / 2;
+    // MAXWIDTH fits between the two bounds, so the clamp's range is never empty.
+    const double placed = std::clamp(middle, LEFTMOST + half, RIGHTMOST - half);
+    fighter.graphicxoff = static_cast<std::int32_t>(placed - fighter.drawnleft - half);
     fighter.graphicyoff = static_cast<std::int32_t>(FEET - fighter.drawntop - fighter.drawnheight);
 }
 
@@ -104,10 +104,7 @@ void ArtGraphics::measurebody(elements::Fighter& fighter, displayobjects::ISprit
     fighter.drawntop = box.top * h;
     fighter.drawnwidth = (box.right - box.left) * w;
     fighter.drawnheight = (box.bottom - box.top) * h;
-    // Raised up to STANDLIFT, never so far that its head meets the lamps along the top.
-    const double room = fighter.graphicyoff + fighter.drawntop - HEADROOM;
-    fighter.graphicyoff -= static_cast<std::int32_t>(std::clamp(room, 0.0, STANDLIFT));
-    growsmall(fighter, *animated);
+    standonledge(fighter, *animated);
 }
 
 void ArtGraphics::setplayersprite(const AtlasPtr& atlas, const std::string& name) {

@@ -38,8 +38,8 @@ public:
     // The monster's x offset: what is left of 1344 logical pixels beside the graphic.
     static std::int32_t monsterxoff(const GraphicPtr& graphic);
     // Where the animated body's pixels lie in its canvas (the fighter's drawn box), and the
-    // body raised so its feet stand clear of the cards dealt under it; a small body is drawn
-    // larger, standing on the cards' margin.
+    // body scaled and placed to stand on the ledge over the board, clear of the cards dealt
+    // under it.
     static void measurebody(elements::Fighter& fighter, displayobjects::ISprite& body,
                             const std::string& folder);
     // Frees the floor screen's player figure and makes a new one from the atlas (without

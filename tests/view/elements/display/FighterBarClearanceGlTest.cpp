@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "elements/display/EnemyLedge.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
@@ -97,57 +98,78 @@ protected:
         }
         return body;
     }
-    // How many pixels of the fighter's figure its name, dice and health bar lie on; figure is
-    // set to the rows and columns the figure spans.
-    int covered(const std::shared_ptr<elements::templates::FighterTemplate>& t,
-                const std::string& file, Extent& figure) {
+    // What one enemy's drawing shows: its figure through its idle loop, its stats and the
+    // ledge with its plate, each drawn alone, and how many figure pixels the stats lie on.
+    struct Drawing {
+        Extent figure, stats, ledge;
+        int covered = 0;
+    };
+    Drawing measure(const std::shared_ptr<elements::templates::FighterTemplate>& t,
+                    const std::string& file) {
         auto f = standing(t);
+        Drawing d;
         const std::vector<bool> body = idleposes(*f, file);
-        figure = extent(body);
+        d.figure = extent(body);
         f->cleanup();
         const auto stats = drawn(shotafterframes(
             1, [&] { elements::FighterHud::showcombatstats(*f, lumenkit::Gfx::RIGHT, 0, 0, 1); },
             (file + "_stats.png").c_str()));
         elements::FighterHud::removestats(*f);
+        d.stats = extent(stats);
+        d.ledge = extent(drawn(shotafterframes(
+            1, [&] { elements::EnemyLedge::show(*f, 0); }, (file + "_ledge.png").c_str())));
+        elements::EnemyLedge::remove();
         f->dispose();
-        int both = 0;
-        for (std::size_t i = 0; i < body.size(); ++i) both += body[i] && stats[i];
-        return both;
+        for (std::size_t i = 0; i < body.size(); ++i) d.covered += body[i] && stats[i];
+        return d;
     }
     kit::gpu::Bitmap empty;
 };
 
-// The top of the highest card the fight deals under the enemy (the right-hand one, its title
-// at 212 px of 720), less a margin for the title's letters and the figure's shadow.
-constexpr int CARDSTOP = 180;
+// The top of the top row of cards at 1280 x 720, at every board size: a board of four
+// columns deals a card under the enemy there.
+constexpr int CARDSTOP = 147;
 
-// The least height a fight draws an enemy at: a frog is no speck in the corner.
-constexpr int LEASTHEIGHT = 110;
+// The least height a fight draws an enemy at: a frog is no speck in the corner. A flyer
+// hovers over a shadow too faint to count here, so its figure is drawn a little shorter.
+constexpr int LEASTHEIGHT = 104;
+
+// Every enemy stands on its ledge, within the screen and above the cards, its stats on the
+// plate at the ledge's left end, off its figure.
+template <typename Drawing>
+void expectstanding(const Drawing& d, const std::string& who,
+                    bool againstcards) {
+    EXPECT_EQ(d.covered, 0) << who << "'s stats lie on its figure";
+    EXPECT_GE(d.figure.top, 2) << who << " is cut by the screen's top edge";
+    EXPECT_LE(d.figure.right, 1277) << who << " is cut by the screen's right edge";
+    if (!againstcards) return;
+    EXPECT_LE(d.figure.bottom, CARDSTOP) << who << " stands on the cards";
+    EXPECT_GE(d.figure.bottom - d.figure.top, LEASTHEIGHT) << who << " is drawn too small";
+    EXPECT_LE(d.ledge.bottom, CARDSTOP) << who << "'s ledge lies on the cards";
+    // On it, or hovering over it as a flyer does.
+    EXPECT_LE(d.figure.bottom, d.ledge.top + 3) << who << " sinks into its ledge";
+    EXPECT_GE(d.figure.bottom, d.ledge.top - 40) << who << " floats far over its ledge";
+    EXPECT_GE(d.ledge.right, d.figure.right) << who << "'s ledge ends under it";
+    EXPECT_LE(d.ledge.left, d.stats.left) << who << "'s plate leaves its stats";
+    EXPECT_GE(d.ledge.top, d.stats.bottom) << who << "'s stats hang under its ledge";
+}
 
 TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
-    Extent figure{};
     for (const auto& t : Gamedata::state().fightertemplates) {
         if (t->combatAnimation.empty()) continue;
-        EXPECT_EQ(covered(t, Cells::lower(t->name), figure), 0)
-            << t->name << " (" << t->combatAnimation << ")";
-        EXPECT_LE(figure.bottom, CARDSTOP) << t->name << " stands on the cards";
-        EXPECT_GE(figure.bottom - figure.top, LEASTHEIGHT) << t->name << " is drawn too small";
+        expectstanding(measure(t, Cells::lower(t->name)), t->name + " (" + t->combatAnimation + ")",
+                       true);
     }
     // The finale's contestants, each fought in its hero's figure, a head taller than the
     // rest: they are not measured against the cards.
     for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
-        EXPECT_EQ(covered(elements::Monstermode::createfightertemplate(hero),
-                          "contestant_" + Cells::lower(hero), figure),
-                  0)
-            << "the contestant " << hero;
-    for (int level = 1; level <= 6; ++level) {
-        EXPECT_EQ(covered(elements::JesterEnemy::gettemplate(level),
-                          "jester" + std::to_string(level), figure),
-                  0)
-            << "the Jester of level " << level;
-        EXPECT_LE(figure.bottom, CARDSTOP)
-            << "the Jester of level " << level << " stands on the cards";
-    }
+        expectstanding(measure(elements::Monstermode::createfightertemplate(hero),
+                               "contestant_" + Cells::lower(hero)),
+                       std::string("the contestant ") + hero, false);
+    for (int level = 1; level <= 6; ++level)
+        expectstanding(measure(elements::JesterEnemy::gettemplate(level),
+                               "jester" + std::to_string(level)),
+                       "the Jester of level " + std::to_string(level), true);
 }
 
 // A small figure has its stats beside it: the rows of its name and health bar meet the

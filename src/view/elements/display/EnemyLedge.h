@@ -1,0 +1,25 @@
+#pragma once
+
+namespace elements {
+
+class Fighter;
+
+// The ledge over the board the enemy stands on, and the plate at its left end behind the
+// enemy's name, dice and health: the foe and its stats read as one group in the stage's top
+// right. Only a figure of measured size has them; the finale's host and her contestants
+// stand in pictures of their own.
+class EnemyLedge {
+public:
+    // Under the enemy's figure and stats; xoff is the stats' slide, as the HUD is given it.
+    static void show(const Fighter& f, double xoff);
+    static void remove();
+    // The plate's box in logical units: left, top, right, bottom; all 0 for an unmeasured
+    // figure.
+    struct Box {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
+    static Box plate(const Fighter& f, double xoff);
+    static Box ledge(const Fighter& f, double xoff);
+};
+
+} // namespace elements
