@@ -46,10 +46,15 @@ sheet(finale 0,56,500,22=A0986F~25 NOT 720,56,220,22=A0986F~25 NOT 20,608,840,12
 # right (her three eyes over her grin) and her gloves on both sides, and the top of the
 # view, where her rule, the turn and her moves are read, shows the set, not her skirt nor
 # her figure's foot under the rule's strip. Her whole top hat is in view: its crown below
-# the top edge, none of it on the top rows, where it was cut.
+# the top edge, none of it on the top rows, where it was cut, nor on the top 25, where it
+# touched them. Her face and gloves have room: the face's spikes end short of the right
+# edge's last 50 px and the gloves' fingertips short of the cards' columns, where both
+# pressed the edges.
 sheet(finaleturn 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
-  NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6)
+  NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
+  NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
+  NOT 1186,405,8,30=959097~12)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut.
 sheet(party 1060,20,90,30=2A1A3A~6 NOT 960,0,300,6=2A1A3A~6)
