@@ -17,13 +17,12 @@
 
 namespace {
 
-// An enemy stands on the ledge over the board: its feet FEET below its place, above the top
-// row of cards at every board size (447 units down the stage), its head at least HEADTOP
-// below the stage's top edge. Its body is drawn to fill that room (a small one at most
-// MAXGROWTH times its own size, a big one shrunk into it), at most MAXWIDTH wide, between
-// LEFTMOST (right of the innate strip) and RIGHTMOST from its place.
-constexpr double HEADTOP = 40, FEET = 430, MAXGROWTH = 2.2, MAXWIDTH = 960;
-constexpr double LEFTMOST = 330, RIGHTMOST = 1300;
+// An enemy stands on the ledge over the board, above the top row of cards at every board
+// size (447 units down the stage). Its body is drawn to fill the ledge's room (a small one
+// at most MAXGROWTH times its own size, a big one shrunk into it), at most MAXWIDTH wide.
+constexpr double HEADTOP = ArtGraphics::LEDGEHEADTOP, FEET = ArtGraphics::LEDGEFEET;
+constexpr double LEFTMOST = ArtGraphics::LEDGELEFT, RIGHTMOST = ArtGraphics::LEDGERIGHT;
+constexpr double MAXGROWTH = 2.2, MAXWIDTH = 960;
 
 // Scales the body of fighter onto the ledge, its drawn box and place with it.
 void standonledge(elements::Fighter& fighter, displayobjects::AnimatedAESprite& body) {
@@ -104,7 +103,8 @@ void ArtGraphics::measurebody(elements::Fighter& fighter, displayobjects::ISprit
     fighter.drawntop = box.top * h;
     fighter.drawnwidth = (box.right - box.left) * w;
     fighter.drawnheight = (box.bottom - box.top) * h;
-    standonledge(fighter, *animated);
+    // A body whose pixels could not be read keeps the place its offsets give it.
+    if (box.measured) standonledge(fighter, *animated);
 }
 
 void ArtGraphics::setplayersprite(const AtlasPtr& atlas, const std::string& name) {

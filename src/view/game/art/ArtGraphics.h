@@ -37,6 +37,10 @@ public:
     static GraphicPtr stillimage(const std::string& base, bool language = true);
     // The monster's x offset: what is left of 1344 logical pixels beside the graphic.
     static std::int32_t monsterxoff(const GraphicPtr& graphic);
+    // The fight's ledge, in logical units from the enemy's place: its feet stand on
+    // LEDGEFEET, its head at least LEDGEHEADTOP below the stage's top, its body between
+    // LEDGELEFT (right of the innate strip) and LEDGERIGHT.
+    static constexpr double LEDGEFEET = 430, LEDGEHEADTOP = 40, LEDGELEFT = 330, LEDGERIGHT = 1300;
     // Where the animated body's pixels lie in its canvas (the fighter's drawn box), and the
     // body scaled and placed to stand on the ledge over the board, clear of the cards dealt
     // under it.

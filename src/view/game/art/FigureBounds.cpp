@@ -37,7 +37,7 @@ FigureBounds::Box FigureBounds::opaque(const std::string& picture, int x, int y,
         }
     if (right < 0) return {};
     const double w = width, h = height;
-    return {left / w, top / h, right / w, bottom / h};
+    return {left / w, top / h, right / w, bottom / h, true};
 }
 
 FigureBounds::Box FigureBounds::ofanimation(const std::string& folder) {

@@ -9,6 +9,7 @@ public:
     // Fractions of the canvas, from its top left corner.
     struct Box {
         double left = 0, top = 0, right = 1, bottom = 1;
+        bool measured = false; // false: the whole canvas, its body unread
     };
     // The whole canvas when the folder's atlas, its picture or its body cannot be read.
     static Box ofanimation(const std::string& folder);

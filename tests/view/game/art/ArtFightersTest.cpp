@@ -10,6 +10,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/art/Art.h"
+#include "game/art/ArtGraphics.h"
 #include "game/data/Gamedata.h"
 #include "game/ui/Screen.h"
 #include "kit/display/Stage.h"
@@ -114,18 +115,20 @@ TEST_F(ArtFightersTest, MonsterOffsetsFollowTheGraphicsWidth) {
     monstertemplate("Wide", "wide", 30, 12);
     monstertemplate("Slime", "slime", 5, 6);
     monstertemplate("bear", "narrow", 30, 12);
+    // An animated body of readable pixels (ledge) stands on the fight's ledge instead: its
+    // feet on the ledge's line, its head under the stage's top, right of the innate strip.
     struct Row {
         const char* name;
         std::int32_t xoff, yoff;
-        bool animated;
+        bool animated, ledge;
     };
     const Row rows[] = {
-        {"Narrow", 144 + 30, 12, true},
-        {"Wide", 0 + 30, 12, true},
-        {"Bear", 144 + 80, -40, false},
-        {"bear", 144 + 30, 12, true},
+        {"Narrow", 144 + 30, 12, true, true},
+        {"Wide", 0 + 30, 12, true, true},
+        {"Bear", 144 + 80, -40, false, true},
+        {"bear", 144 + 30, 12, true, true},
         // A mod's still image wins over the animation; its width is the picture's own.
-        {"Slime", 1344 - 200 + 5, 6, false},
+        {"Slime", 1344 - 200 + 5, 6, false, false},
     };
     for (const Row& r : rows) {
         auto f = fighter(r.name);
@@ -133,13 +136,22 @@ TEST_F(ArtFightersTest, MonsterOffsetsFollowTheGraphicsWidth) {
         Art::changemonster(*f);
         ASSERT_TRUE(f->graphic) << r.name;
         EXPECT_EQ(f->graphic, Art::state().monster) << r.name;
-        EXPECT_EQ(f->graphicxoff, r.xoff) << r.name;
-        EXPECT_EQ(f->graphicyoff, r.yoff) << r.name;
         EXPECT_EQ(f->graphicanimated, r.animated) << r.name;
+        if (r.ledge) {
+            EXPECT_NEAR(f->graphicyoff + f->drawntop + f->drawnheight, ArtGraphics::LEDGEFEET, 1)
+                << r.name;
+            EXPECT_GE(f->graphicyoff + f->drawntop, ArtGraphics::LEDGEHEADTOP - 1) << r.name;
+            EXPECT_GE(f->graphicxoff + f->drawnleft, ArtGraphics::LEDGELEFT - 1) << r.name;
+            EXPECT_LE(f->graphicxoff + f->drawnleft + f->drawnwidth, ArtGraphics::LEDGERIGHT + 1)
+                << r.name;
+        } else {
+            EXPECT_EQ(f->graphicxoff, r.xoff) << r.name;
+            EXPECT_EQ(f->graphicyoff, r.yoff) << r.name;
+        }
         // The same by name, the graphic being the sprite itself.
         const dyn::Value v = dyn::Value::instance(f);
         const dyn::Class& cls = *f->reflectedClass();
-        EXPECT_EQ(cls.get(v, "graphicxoff").toInt(), r.xoff) << r.name;
+        EXPECT_EQ(cls.get(v, "graphicxoff").toInt(), f->graphicxoff) << r.name;
         EXPECT_EQ(cls.get(v, "graphicanimated").asBool(), r.animated) << r.name;
         EXPECT_EQ(cls.get(v, "graphic").instancePtr().get(),
                   dynamic_cast<dyn::Reflected*>(f->graphic.get()))

@@ -92,6 +92,8 @@ TEST_F(ArtFrameGlTest, MonsterAnimationShowsItsFigure) {
     ASSERT_TRUE(sprite);
     sprite->halign = sprite->valign = 0;
     sprite->x = sprite->y = 600;
+    // At its own size: standing on the fight's ledge shrinks this canvas-wide body.
+    sprite->set_scale(1);
     frame([&] { monster.graphic->draw(); });
     monster.graphic->remove();
 }
