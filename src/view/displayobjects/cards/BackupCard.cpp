@@ -108,8 +108,10 @@ void BackupCard::setupbackup(Card& e, bool ismonstercard) {
     portrait(e.name);
     cardimage = std::make_unique<DrawImage>();
     skill(e);
+    // A party member's button keeps room under it for the member's health bar; the switch
+    // card's (one cell tall) only for the party's count in its foot.
     if (ismonstercard) {
-        cardskill->ypos -= 70;
+        cardskill->ypos -= e.size >= 2 ? MEMBERBARROOM : SWITCHCOUNTROOM;
         imageoffset->y += 25;
     }
     e.removeskills();
@@ -129,23 +131,22 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
                                    !elements::Fight::state().combatmode, false);
 }
 
-// A portrait that would reach under the skill button (the switch card's is short, and its
-// button stood over most of the figure) shrinks into the room between the title and the
-// button, about its own middle.
+// The portrait fills the room between the title and the button (the contestant, not a
+// speck over it), about its own middle, no wider than the card's face leaves; before its
+// picture is loaded, or with the skills hidden, it stands where its offsets put it.
 void BackupCard::drawportrait(const Card& e, double py, double alpha, bool hidden) {
     double x = e.x + std::trunc(e.width * 0.5) - imageoffset->x;
     double y = py - imageoffset->y + (hidden ? 384 : 300), scale = 1;
     // Drawn at its size on the screen: an atlas's 1080 region at twice its own.
     const double twice = cardimage->img && !cardimage->img->uses4kasset ? 2 : 1;
-    const double h = cardimage->height > 0 ? cardimage->height * twice : PORTRAITHEIGHT;
-    if (!hidden && cardskill) {
+    const double w = cardimage->width * twice, h = cardimage->height * twice;
+    if (!hidden && cardskill && w > 0 && h > 0) {
         const double lift = cardskill->extraline.empty() ? 0 : 24;
-        const double button = py + cardskill->ypos - lift - BUTTONGAP;
-        if (y + h > button) {
-            y = std::min(y, py + TITLEROOM);
-            scale = std::clamp((button - y) / h, 0.0, 1.0);
-            x += cardimage->width * twice * (1 - scale) * 0.5;
-        }
+        const double top = py + TITLEROOM, button = py + cardskill->ypos - lift - BUTTONGAP;
+        scale = std::clamp(std::min((button - top) * PORTRAITFILL / h, e.width * PORTRAITWIDTH / w),
+                           0.0, PORTRAITGROWTH);
+        x += w * (1 - scale) * 0.5;
+        y = top + (button - top - h * scale) * 0.5;
     }
     cardimage->show(x, y, imagename, imageatlas, alpha, scale);
 }

@@ -46,8 +46,11 @@ private:
     void drawportrait(const Card& e, double y, double alpha, bool hidden);
     // The title's row kept free above a fitted portrait, and the gap left above the button.
     static constexpr double TITLEROOM = 60, BUTTONGAP = 6;
-    // A portrait's height before its picture is first loaded: the characters' pictures.
-    static constexpr double PORTRAITHEIGHT = 200;
+    // A portrait fills this share of the room's height, at most this share of the card's
+    // width, and grows at most this many times its own size.
+    // How far a party member's button and the switch card's stand above a backup card's.
+    static constexpr int MEMBERBARROOM = 70, SWITCHCOUNTROOM = 4;
+    static constexpr double PORTRAITFILL = 0.94, PORTRAITWIDTH = 0.7, PORTRAITGROWTH = 4;
 };
 
 } // namespace displayobjects

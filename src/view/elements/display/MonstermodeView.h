@@ -17,8 +17,9 @@ class MonstermodeView {
 public:
     static void selectioncontrols(Fighter& fighter);
     static void drawskillcard(Equipment& card, double x, double y);
-    // The party-size line's backing inside the card's foot, and its inset from the edges.
-    static constexpr double SWITCHCOUNTHEIGHT = 168, SWITCHCOUNTMARGIN = 30;
+    // The party-size line's backing inside the card's foot, and its inset from the edges:
+    // one line's height, so the button and the member's figure have the room above it.
+    static constexpr double SWITCHCOUNTHEIGHT = 108, SWITCHCOUNTMARGIN = 24;
     // The party cards' pitch: three whole cards on the screen at rest, the next ones wholly
     // off it (at 960 a fourth card stood cut at the edge, its name halved).
     static constexpr double PARTYPITCH = 1200;

@@ -55,21 +55,27 @@ TEST_F(BackupCardTest, TheNameChoosesTitlePortraitAndOffset) {
     }
 }
 
+// A party member's card (two cells tall) keeps room under its button for the member's
+// health bar; the one-cell switch card only for the party's count in its foot, so its
+// button stands low and the member's figure above it has the room.
 TEST_F(BackupCardTest, TheDescriptionMakesTheOneSkillAndAMonsterCardSitsHigher) {
     struct Case {
         const char* description;
         bool monster;
+        int size;
         double ypos;
         const char* last; // the last line described; empty: none
     } cases[] = {
-        {"Zap|Do 3 damage.|Twice.|Ignored.", false, 1000 - 330, "Twice."},
-        {"Zap|Do 3 damage.", false, 1000 - 330, "Do 3 damage."},
-        {"Zap", false, 1000 - 270, ""},
-        {"Zap|Do 3 damage.", true, 1000 - 330 - 70, "Do 3 damage."},
+        {"Zap|Do 3 damage.|Twice.|Ignored.", false, 1, 1000 - 330, "Twice."},
+        {"Zap|Do 3 damage.", false, 1, 1000 - 330, "Do 3 damage."},
+        {"Zap", false, 1, 1000 - 270, ""},
+        {"Zap|Do 3 damage.", true, 2, 1000 - 330 - 70, "Do 3 damage."},
+        {"Zap|Do 3 damage.", true, 1, 1000 - 330 - 4, "Do 3 damage."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
         auto e = named("Nobody", c.description);
+        e->size = c.size;
         BackupCard card;
         card.setupbackup(*e, c.monster);
         ASSERT_TRUE(card.cardskill);
