@@ -183,7 +183,8 @@ TEST_F(SkillCardsTest, TheSwitchCardStandsForTheMemberAndSwitchesOnceATurn) {
     EXPECT_EQ(button->name, "Switch Fighter");
     EXPECT_EQ(button->requirement, "monstermodeonceperturn");
     EXPECT_EQ(button->description, "Bring in another fighter.");
-    EXPECT_EQ(button->ypos, c->height - 330 - 70) << "a party card's button sits higher";
+    EXPECT_EQ(button->ypos, c->height - 330 - 4)
+        << "the switch card's button stands low, under its member's figure";
     frame([&] { c->draw(); });
     EXPECT_TRUE(said("4 fighters remaining"));
     EXPECT_TRUE(said("Witch", c)) << "the title";
