@@ -17,7 +17,7 @@ configure_file("${FIXTURES}/finale_fight.txt" "${SHOTS}/finale_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1310 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_input.txt" mod=rm_pinnedruns)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,514,110,12=FFFFFF)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 760,366,70,10=FFFFFF 740,536,110,10=FFFFFF)
 # "Switch Fighter" shows the party line: the count's and the Thief's white titles and his
 # full health bar, his card whole to the right of the hero's; picking him puts his green coat where the hero's armour stood.
 configure_file("${FIXTURES}/finale_party.txt" "${SHOTS}/finale_party_input.txt" @ONLY)
@@ -29,15 +29,16 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_party.png" 515,147,250,15=FFFF
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,680,40,20=2F6B4F)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,680,40,20=2F6B4F~20)
 # A click of a tenth of a second on an arrow of the party line moves it by one card: the
-# Thief's green coat in the middle, not the Robot's blue, after one click on the next arrow,
-# and again after a second one and a click on the previous arrow.
+# Thief's green coat in the middle of the card's picture, which his figure fills, not the
+# Robot's blue, after one click on the next arrow, and again after a second one and a click
+# on the previous arrow.
 configure_file("${FIXTURES}/finale_arrow.txt" "${SHOTS}/finale_arrow_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1500 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_arrow_input.txt" mod=rm_pinnedruns)
 foreach(shot next back)
-  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 590,290,8,8=2F6B4F~10)
-  check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 590,296,8,8=5CA1B4~6)
+  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 585,310,8,8=2F6B4F~10)
+  check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 585,310,8,8=5CA1B4~6)
 endforeach()
 # Five turns into her fight, switching each turn with one click on the member's "Select": her
 # rule panel shows its title in white and the rule in yellow; a 2 on the Pocket Knife breaks
@@ -55,7 +56,7 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 200,22,150,10
 # The Thief knocked out leaves the party, the hero is still in it: the party line's white
 # title and, where the Thief's card stood second, the Robot's blue.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_knockedout.png" 515,147,250,15=FFFFFF
-  994,300,1,1=5CA1B4~6)
+  985,310,8,8=5CA1B4~6)
 # The Jester of level 3 shows three cards of size 2: their lower halves reach below where a
 # size-1 card ends, with the wall between them.
 set(SHOT "${SHOTS}/jester3.png")

@@ -53,15 +53,15 @@ sheet(finale 0,56,500,22=A0986F~25 NOT 720,56,220,22=A0986F~25 NOT 20,608,840,12
 # greaves show where the button's rim stood.
 sheet(finaleturn 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
-  NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
+  900,324,14,6=9AA6B8~14 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
-  NOT 1186,405,8,30=959097~12 900,324,14,6=9AA6B8~14)
+  NOT 1186,405,8,30=959097~12)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. Each member
 # fills its card's picture down to its button: the Thief's tunic shows in the card's middle
 # and the Warrior's boots just above "Select", where the grey face showed round small figures.
-sheet(party 1060,20,90,30=2A1A3A~6 NOT 960,0,300,6=2A1A3A~6 985,315,15,20=2F6B4F~14
-  585,365,20,15=1B1A22~10)
+sheet(party 1060,20,90,30=2A1A3A~6 985,315,15,20=2F6B4F~14 585,365,20,15=1B1A22~10
+  NOT 960,0,300,6=2A1A3A~6)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large, its head beside its health bar. "End Turn"
 # under its arrow is a button's bright label, not a grey one. The sword and the shield below

@@ -64,7 +64,7 @@ configure_file("${INPUT}/6_challenges.txt" "${SHOTS}/6_challenges.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --input "${SHOTS}/6_challenges.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/challenges.png" 500,580,80,60=C86A9E
-  180,280,80,40=5FA83A)
+  230,230,60,40=5FA83A)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/doors.png" 120,245,35,30=FFFFFF
   690,245,30,30=E0A830)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/doors.png" 690,245,30,30=FFFFFF)
