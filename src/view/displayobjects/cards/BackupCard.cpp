@@ -103,6 +103,9 @@ void BackupCard::setupbackup(Card& e, bool ismonstercard) {
     imageatlas.reset();
     imageoffset = utils::Point::make(0, 0);
     const std::string& current = elements::Monstermode::state().currentmonster;
+    // The switch card stands for the member in play and keeps its button under a short
+    // portrait; the party's own cards are their members' pictures.
+    member = ismonstercard && e.name != "Switch Fighter";
     // Outside the party there is no member to stand for: the card keeps its own name.
     if (e.name == "Switch Fighter" && !current.empty()) e.name = current;
     portrait(e.name);
@@ -123,10 +126,20 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
     paneldraw(e, px, py, alpha);
     drawtitle(middle(e, px), py, MyLocale::translate(name), alpha);
     const bool hidden = Game::ui().hideskills;
-    if (cardhasimage) drawportrait(e, py, alpha, hidden);
+    if (cardhasimage && member)
+        drawmember(e, py, alpha);
+    else if (cardhasimage)
+        drawportrait(e, py, alpha, hidden);
     if (hidden || !cardskill) return;
     cardskill->display_onequipment(std::static_pointer_cast<Card>(e.shared_from_this()), 0, true,
                                    !elements::Fight::state().combatmode, false);
+}
+
+BackupCard::Size BackupCard::drawnsize() const {
+    // Drawn at its size on the screen: an atlas's 1080 region at twice its own.
+    const double twice = cardimage->img && !cardimage->img->uses4kasset ? 2 : 1;
+    if (cardimage->height <= 0) return {PORTRAITHEIGHT, PORTRAITHEIGHT};
+    return {cardimage->width * twice, cardimage->height * twice};
 }
 
 // A portrait that would reach under the skill button (the switch card's is short, and its
@@ -135,19 +148,26 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
 void BackupCard::drawportrait(const Card& e, double py, double alpha, bool hidden) {
     double x = e.x + std::trunc(e.width * 0.5) - imageoffset->x;
     double y = py - imageoffset->y + (hidden ? 384 : 300), scale = 1;
-    // Drawn at its size on the screen: an atlas's 1080 region at twice its own.
-    const double twice = cardimage->img && !cardimage->img->uses4kasset ? 2 : 1;
-    const double h = cardimage->height > 0 ? cardimage->height * twice : PORTRAITHEIGHT;
+    const Size size = drawnsize();
     if (!hidden && cardskill) {
         const double lift = cardskill->extraline.empty() ? 0 : 24;
         const double button = py + cardskill->ypos - lift - BUTTONGAP;
-        if (y + h > button) {
+        if (y + size.height > button) {
             y = std::min(y, py + TITLEROOM);
-            scale = std::clamp((button - y) / h, 0.0, 1.0);
-            x += cardimage->width * twice * (1 - scale) * 0.5;
+            scale = std::clamp((button - y) / size.height, 0.0, 1.0);
+            x += size.width * (1 - scale) * 0.5;
         }
     }
     cardimage->show(x, y, imagename, imageatlas, alpha, scale);
+}
+
+// The member fills the face's light part, from under the title down to the panel's floor,
+// where it stands in the card's middle.
+void BackupCard::drawmember(const Card& e, double py, double alpha) {
+    const Size size = drawnsize();
+    const double scale = MEMBERHEIGHT / size.height;
+    const double x = e.x + std::trunc(e.width * 0.5) - size.width * scale * 0.5;
+    cardimage->show(x, py + MEMBERFLOOR - size.height * scale, imagename, imageatlas, alpha, scale);
 }
 
 void BackupCard::remove() {
