@@ -164,6 +164,8 @@ void BackupCard::drawportrait(const Card& e, double py, double alpha, bool hidde
 // The member fills the face's light part, from under the title down to the panel's floor,
 // where it stands in the card's middle.
 void BackupCard::drawmember(const Card& e, double py, double alpha) {
+    // Sized before its first frame: it stood at a portrait's guessed height for one.
+    cardimage->load(imagename, imageatlas);
     const Size size = drawnsize();
     const double scale = MEMBERHEIGHT / size.height;
     const double x = e.x + std::trunc(e.width * 0.5) - size.width * scale * 0.5;

@@ -120,8 +120,9 @@ TEST_F(ViewPartyTest, ThePartyIsSortedAndTheHealWaitsForTheRowToRest) {
     EXPECT_EQ(Monstermode::state().cardlist[0]->hp, 10);
 }
 
-// The carousel on Mesa: the card at the position stands centred and raised, its neighbour
-// a pitch to the right; after a step right the row glides until the second card stands there.
+// The carousel on Mesa: the card at the position stands centred, its neighbour a pitch to the
+// right on the same top line; after a step right the row glides until the second card stands
+// there.
 TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     party({{"The Warrior", 24, 24}, {"The Thief", 24, 24}, {"The Robot", 24, 24}}, "Warrior");
     enter("viewparty");
@@ -132,7 +133,7 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     EXPECT_DOUBLE_EQ(cards[0]->x + static_cast<int>(cards[0]->width * 0.5),
                      StageSize::current().widthmid);
     EXPECT_DOUBLE_EQ(cards[1]->x - cards[0]->x, states::Carousel::SPACING);
-    EXPECT_DOUBLE_EQ(cards[1]->y - cards[0]->y, 48) << "the nearest card is raised";
+    EXPECT_DOUBLE_EQ(cards[1]->y, cards[0]->y) << "one top line, the centred card's no higher";
     // The red of the member's figure on its card's upper left, summed over the figure's box.
     const auto red = [](const kit::gpu::Bitmap& shot, const elements::Equipment& c) {
         long sum = 0;
@@ -155,7 +156,7 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5),
                      StageSize::current().widthmid)
         << "the Thief stands in the middle";
-    EXPECT_DOUBLE_EQ(cards[0]->y - cards[1]->y, 48);
+    EXPECT_DOUBLE_EQ(cards[0]->y, cards[1]->y);
     // Both figures moved with their cards: the Warrior's is one place left of the middle.
     EXPECT_NEAR(red(rested, *cards[0]), warrior, 50);
     EXPECT_NEAR(red(rested, *cards[1]), thief, 50);
