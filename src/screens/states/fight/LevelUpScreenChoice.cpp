@@ -1,5 +1,7 @@
 #include "states/fight/LevelUpScreen.h"
 
+#include <algorithm>
+
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
@@ -30,8 +32,9 @@ void rewardheader(const std::string& text, double y) {
 }
 
 // A lone card stands in the backdrop's arch, whose stones showed beside the card's own
-// narrow plate: a wider plate hides the arch and holds the card, its lines and "Take".
-constexpr double PLATEWIDTH = 1200, PLATETOP = 330, PLATEBOTTOM = 1776;
+// narrow plate: a wider plate hides the arch and holds the card, its lines and "Take". A line
+// wider than the plate, drawn the frame before, widens it by the margin on each side.
+constexpr double PLATEWIDTH = 1200, PLATETOP = 330, PLATEBOTTOM = 1776, PLATEMARGIN = 48;
 // The card's name under the heading, in the headline's gold: its title on the card reads small.
 constexpr double NAMEY = 240;
 constexpr int NAMECOLOUR = 0xFFD84A;
@@ -76,10 +79,13 @@ bool LevelUpScreen::platereward(const Reward& reward) {
         Art::gettextfield("rewardname").remove();
         return false;
     }
+    double width = PLATEWIDTH;
+    for (const auto& line : reward->textfield)
+        if (line) width = std::max(width, line->get_width() + 2 * PLATEMARGIN);
     const double mid = StageSize::current().widthmid;
-    plate->x = mid - PLATEWIDTH / 2;
+    plate->x = mid - width / 2;
     plate->y = PLATETOP;
-    plate->set_width(PLATEWIDTH);
+    plate->set_width(width);
     plate->set_height(PLATEBOTTOM - PLATETOP);
     plate->draw();
     Art::gettextfield("rewardname")

@@ -167,7 +167,9 @@ void BackupCard::drawmember(const Card& e, double py, double alpha) {
     // Sized before its first frame: it stood at a portrait's guessed height for one.
     cardimage->load(imagename, imageatlas);
     const Size size = drawnsize();
-    const double scale = MEMBERHEIGHT / size.height;
+    // A wide monster is held inside the face's sides instead.
+    const double scale =
+        std::min(MEMBERHEIGHT / size.height, e.width * MEMBERWIDTH / std::max(size.width, 1.0));
     const double x = e.x + std::trunc(e.width * 0.5) - size.width * scale * 0.5;
     cardimage->show(x, py + MEMBERFLOOR - size.height * scale, imagename, imageatlas, alpha, scale);
 }

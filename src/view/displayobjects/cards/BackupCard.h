@@ -59,6 +59,8 @@ private:
     // A member's feet under the card's top, a little below where the panel's light face
     // meets its shade in the middle, and its height up to the row under the title.
     static constexpr double MEMBERFLOOR = 530, MEMBERHEIGHT = 470;
+    // The share of the card's width a member may take.
+    static constexpr double MEMBERWIDTH = 0.8;
 };
 
 } // namespace displayobjects

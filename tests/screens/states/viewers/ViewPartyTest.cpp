@@ -1,5 +1,7 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <algorithm>
+
 #include "elements/dungeon/GraphNode.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -160,6 +162,42 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     // Both figures moved with their cards: the Warrior's is one place left of the middle.
     EXPECT_NEAR(red(rested, *cards[0]), warrior, 50);
     EXPECT_NEAR(red(rested, *cards[1]), thief, 50);
+}
+
+// A member is its card's picture: drawn from high under the title down to the panel's floor,
+// where it stands, and inside the face's sides (a wide monster too); it stood a fifth of the
+// card tall, floating above the floor.
+TEST_F(ViewPartyTest, EachMemberStandsLargeOnItsCardsFloorInsideItsSides) {
+    for (const char* name : {"The Warrior", "The Thief", "Frog", "Kraken", "Eclipse Dragon"}) {
+        SCOPED_TRACE(name);
+        party({{name, 24, 24}}, "Warrior");
+        enter("viewparty");
+        const auto shot = frames([] { ViewParty::update(); }, 2, 10, 10);
+        ASSERT_EQ(ViewParty::state().previewcards.size(), 1u);
+        const elements::Equipment& c = *ViewParty::state().previewcards[0];
+        // The figure's pixels: its outlines darker and its colours stronger than the face's
+        // greys, its title and its shine.
+        double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
+        for (double y = c.y + 60; y < c.y + c.height - 240; y += 3)
+            for (double x = c.x + 30; x < c.x + c.width - 30; x += 3) {
+                const std::uint32_t p = RunSetupShots::at(shot, x, y);
+                const int r = channel(p, 0), g = channel(p, 1), b = channel(p, 2);
+                const int most = std::max({r, g, b}), least = std::min({r, g, b});
+                if (most < 60 || most - least > 40) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    left = std::min(left, x), right = std::max(right, x);
+                }
+            }
+        save(shot, std::string("viewparty_member_") + name);
+        // Tall, or a squat one wide (the Frog): both stood about a fifth of the card.
+        EXPECT_GT(bottom - top, c.height * 0.3);
+        EXPECT_TRUE(bottom - top > c.height * 0.4 || right - left > c.width * 0.45)
+            << bottom - top << " by " << right - left;
+        EXPECT_NEAR(bottom, c.y + 530, 60) << "on the panel's floor";
+        EXPECT_GE(left, c.x + c.width * 0.08);
+        EXPECT_LE(right, c.x + c.width * 0.92);
+        ViewParty::decompose();
+    }
 }
 
 // At rest, wherever the row stands, each card is whole on the screen or wholly off it: none
