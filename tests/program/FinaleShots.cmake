@@ -37,8 +37,8 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --frames 1500 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_arrow_input.txt" mod=rm_pinnedruns)
 foreach(shot next back)
-  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 585,310,8,8=2F6B4F~10)
-  check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 585,310,8,8=5CA1B4~6)
+  check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 635,300,8,8=2F6B4F~10)
+  check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_arrow_${shot}.png" 635,300,8,8=5FA8B8~10)
 endforeach()
 # Five turns into her fight, switching each turn with one click on the member's "Select": her
 # rule panel shows its title in white and the rule in yellow; a 2 on the Pocket Knife breaks
@@ -56,7 +56,7 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 200,22,150,10
 # The Thief knocked out leaves the party, the hero is still in it: the party line's white
 # title and, where the Thief's card stood second, the Robot's blue.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_knockedout.png" 515,147,250,15=FFFFFF
-  985,310,8,8=5CA1B4~6)
+  1035,300,8,8=5FA8B8~10)
 # The Jester of level 3 shows three cards of size 2: their lower halves reach below where a
 # size-1 card ends, with the wall between them.
 set(SHOT "${SHOTS}/jester3.png")

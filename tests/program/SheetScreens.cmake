@@ -33,6 +33,9 @@ sheet(recruit ${nocheatnote})
 # The locked reward card and its "When activated:" lines on one plate; the pick-up's card,
 # its header, Take and its note on another.
 sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})
+# The lone card's plate hides the backdrop's arch, whose stones showed beside it, and its
+# name stands in gold under "YOU RECEIVE", larger than the card's own title.
+sheet(reward 600,84,90,14=FFD84A~40 NOT 462,240,44,300=68615C~8 776,240,44,300=68615C~8)
 sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote})
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip.
@@ -57,10 +60,10 @@ sheet(finaleturn 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
   NOT 1186,405,8,30=959097~12)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
-# below the top edge, and none of it touches the top rows, where it was cut. Each member
-# fills its card's picture down to its button: the Thief's tunic shows in the card's middle
-# and the Warrior's boots just above "Select", where the grey face showed round small figures.
-sheet(party 1060,20,90,30=2A1A3A~6 985,315,15,20=2F6B4F~14 585,365,20,15=1B1A22~10
+# below the top edge, and none of it touches the top rows, where it was cut. The fighters to
+# pick fill their cards: the Warrior's red coat and the Thief's green one right of their
+# cards' middles, where small figures stood left of them.
+sheet(party 1060,20,90,30=2A1A3A~6 645,330,10,20=89343B~16 1045,300,10,20=2F6B4F~16
   NOT 960,0,300,6=2A1A3A~6)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large, its head beside its health bar. "End Turn"
@@ -115,6 +118,12 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50)
 sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall.
 sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
+# The party's cards are their members' pictures: the Warrior's red coat right of the card's
+# middle and the Thief's green one there on the next card, where small figures stood left of
+# it; the next card's grey rim on the centred one's top line, where it hung a row lower.
+sheet(finaleparty 645,315,10,20=89343B~16 1045,290,10,20=2F6B4F~16 1000,198,40,4=585A63~10)
+# The doors not won show the dice their wins earn, faint in their slots, not black squares.
+sheet(doors 310,250,30,20=55515B~12 497,250,30,20=55515B~12)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

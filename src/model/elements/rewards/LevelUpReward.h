@@ -50,6 +50,8 @@ public:
     std::vector<std::shared_ptr<displayobjects::Print>> textfield;
     std::vector<std::shared_ptr<displayobjects::DrawImage>> drawimage;
     std::shared_ptr<displayobjects::LumenkitSprite> backingimage;
+    // The screen lays the card on a plate of its own this frame: the card draws none.
+    bool onscreenplate = false;
 
     void give();
     // Places the card centred on x for this frame (elements/display/LevelUpRewardView draws

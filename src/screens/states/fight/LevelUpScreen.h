@@ -76,6 +76,8 @@ public:
         std::vector<std::shared_ptr<displayobjects::LumenkitPrimative>> expsections;
         // The framed panel the headline, the lines and the bar stand on.
         std::shared_ptr<displayobjects::LumenkitSprite> panel;
+        // The plate a lone card to take lies on, with its name above it.
+        std::shared_ptr<displayobjects::LumenkitSprite> rewardplate;
         // Its buttonpos slides "Ok" away.
         std::shared_ptr<Positionoffsets> positions = std::make_shared<Positionoffsets>();
         void reset() { *this = State(); }
@@ -168,6 +170,9 @@ private:
     static void drawstate();
     static void drawexperience();
     static void drawpanel(double bannery);
+    // A lone card to take on its plate, its name under the heading; false for other rewards
+    // and none, whose plate leaves the screen.
+    static bool platereward(const Reward& reward);
     static void drawbar(double bannery);
     static void drawbarframe(double bannery);
     static void drawsectionlight(std::size_t i, const Section& section);

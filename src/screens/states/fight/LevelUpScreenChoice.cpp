@@ -1,7 +1,11 @@
 #include "states/fight/LevelUpScreen.h"
 
+#include <algorithm>
+
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
+#include "elements/equipment/Equipment.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
@@ -26,6 +30,15 @@ void rewardheader(const std::string& text, double y) {
         StageSize::current().widthmid, y, "[huge]" + MyLocale::translate(text), 0xFFFFFF, 1.0,
         MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
+
+// A lone card stands in the backdrop's arch, whose stones showed beside the card's own
+// narrow plate: a wider plate hides the arch and holds the card, its lines and "Take". A line
+// wider than the plate, drawn the frame before, widens it by the margin on each side.
+constexpr double PLATEWIDTH = 1200, PLATETOP = 330, PLATEBOTTOM = 1776, PLATEMARGIN = 48;
+// The card's name under the heading, in the headline's gold: its title on the card reads small.
+constexpr double NAMEY = 240;
+constexpr int NAMECOLOUR = 0xFFD84A;
+const std::string NAMESIZE = "[140%]";
 
 // Past the pool's four, the Gui's own pool.
 displayobjects::Button& takebutton(std::size_t i) {
@@ -56,11 +69,39 @@ std::vector<double> LevelUpScreen::offeredx(std::size_t n) {
     }
 }
 
+bool LevelUpScreen::platereward(const Reward& reward) {
+    auto& plate = state().rewardplate;
+    const bool card = reward && reward->equipment &&
+                      (reward->type == "equipment" || reward->type == "lockedequipment");
+    if (reward) reward->onscreenplate = card && plate;
+    if (!card || !plate) {
+        if (plate) plate->remove();
+        Art::gettextfield("rewardname").remove();
+        return false;
+    }
+    double width = PLATEWIDTH;
+    for (const auto& line : reward->textfield)
+        if (line) width = std::max(width, line->get_width() + 2 * PLATEMARGIN);
+    const double mid = StageSize::current().widthmid;
+    plate->x = mid - width / 2;
+    plate->y = PLATETOP;
+    plate->set_width(width);
+    plate->set_height(PLATEBOTTOM - PLATETOP);
+    plate->draw();
+    Art::gettextfield("rewardname")
+        .drawno_translate(mid, NAMEY,
+                          NAMESIZE + MyLocale::translate(reward->equipment->displayname) +
+                              reward->equipment->namemodifier,
+                          NAMECOLOUR, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    return true;
+}
+
 bool LevelUpScreen::chooserequired() {
     State& s = state();
     const auto& gui = ExtendedGui::state();
     const double mid = StageSize::current().heightmid;
     const std::vector<double> xs = requiredx(s.requiredrewards.size());
+    platereward(xs.size() == 1 && !s.requiredrewardstaken[0] ? s.requiredrewards[0] : nullptr);
     for (std::size_t i = 0; i < s.requiredrewards.size(); ++i) {
         if (s.requiredrewardstaken[i]) continue;
         if (xs.size() == 1)

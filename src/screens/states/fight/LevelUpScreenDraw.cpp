@@ -21,6 +21,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
+#include "game/ui/GameDisplayView.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Text.h"
@@ -111,6 +112,8 @@ void LevelUpScreen::screeninit() {
     s.backdropalpha = 0;
     s.winanimation = std::make_shared<elements::WinCombatAnimation>();
     s.winanimationstate = "before";
+    s.rewardplate = std::shared_ptr<displayobjects::LumenkitSprite>(
+        GameDisplayView::createbackingpanel().release());
     Art::initdisplayobjects();
 }
 
@@ -128,8 +131,10 @@ void LevelUpScreen::decompose() {
     for (const auto& t : s.textfield) t->remove();
     for (auto* pool : {&s.graystars, &s.yellowstars, &s.redstars, &s.whitestars}) disposeall(*pool);
     disposeall(s.expsections);
-    if (s.panel) s.panel->dispose();
-    s.panel.reset();
+    for (auto* sprite : {&s.panel, &s.rewardplate}) {
+        if (*sprite) (*sprite)->dispose();
+        sprite->reset();
+    }
     Art::clearupdisplayobjects();
     if (s.winanimation) s.winanimation->dispose();
     if (s.alphabackground) s.alphabackground->dispose();

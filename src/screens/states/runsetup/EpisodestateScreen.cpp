@@ -50,6 +50,7 @@ constexpr double DESCTOP = 180, RULESTOP = 192, LINEPITCH = 100;
 constexpr double DESCX = 170;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 constexpr std::uint32_t SIGNRED = 0xA9283B;
+constexpr double UNEARNEDALPHA = 0.4;
 
 Episodestate::AnimatedPtr animation(const std::string& file, const Art::AtlasPtr& atlas) {
     return displayobjects::AnimatedAESprite::loadFromJSON("data/graphics/episodeselect/" + file,
@@ -97,7 +98,9 @@ void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     slot->y = die->y - Game::ui().diceyoffset;
     const auto episode = Episodestate::getepisodebehinddoor(i);
     const bool complete = !open || progress(episode, "win") >= 1;
-    die->set_visible(complete);
+    // An episode not yet won shows the die its win earns, faint in its slot: the bare slot
+    // read as a black square.
+    die->set_alpha(complete ? 1.0 : UNEARNEDALPHA);
     slot->set_visible(!complete);
     if (door) {
         door->paused = true;
@@ -112,11 +115,13 @@ void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     s.diceslot.push_back(slot);
 }
 
-// The die or the slot under a door, whichever it shows while closed.
-displayobjects::LumenkitSprite& undersprite(std::int32_t i) {
+// Shows or hides what a door not won shows while closed: its slot and the faint die in it.
+void showunearned(std::int32_t i, bool shown) {
     const auto k = static_cast<std::size_t>(i);
     Episodestate::State& s = Episodestate::state();
-    return s.episodecomplete[k] ? *s.dice[k] : *s.diceslot[k];
+    if (s.episodecomplete[k]) return;
+    s.diceslot[k]->set_visible(shown);
+    s.dice[k]->set_visible(shown);
 }
 
 void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
@@ -217,7 +222,7 @@ void Episodestate::updatedoor(std::int32_t i, bool hovered) {
     if (hovered) {
         if (s.episodeavailable[k] && door) {
             // A won episode keeps its die in sight while its door stands open.
-            s.diceslot[k]->set_visible(false);
+            showunearned(i, false);
             door->speedFactor = 1;
             door->paused = false;
             door->manager->onComplete = [d = door.get()] { d->paused = true; };
@@ -232,7 +237,7 @@ void Episodestate::updatedoor(std::int32_t i, bool hovered) {
     door->speedFactor = -3;
     door->paused = false;
     door->manager->onComplete = [i, d = door.get()] {
-        undersprite(i).set_visible(true);
+        showunearned(i, true);
         d->reset();
         d->speedFactor = 1;
         d->paused = true;
@@ -265,7 +270,7 @@ void Episodestate::update() {
           lumenkit::Text::CENTER, SIGNRED);
     for (const auto* list : {&s.spacedoors, &s.doors})
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });
-    for (const auto* list : {&s.dice, &s.diceslot})
+    for (const auto* list : {&s.diceslot, &s.dice})
         each<SpritePtr>(*list, [](SpritePtr& p) { p->draw(); });
     drawactiveepisode(hovered);
     Gui::moveto(100, 60);

@@ -36,10 +36,9 @@ double Carousel::offset(std::size_t i) const {
     return (static_cast<double>(i) - actualscrollposition) * SPACING;
 }
 
-bool Carousel::place(elements::Equipment& e, std::size_t i, double lift) const {
+bool Carousel::place(elements::Equipment& e, double lift) const {
     const StageSize& stage = StageSize::current();
-    e.y = deckyoffset + stage.heightmid - static_cast<int>(e.height / 2);
-    if (i == centred()) e.y -= lift;
+    e.y = deckyoffset + stage.heightmid - TALLEST / 2 - lift;
     return e.x >= -e.width && e.x < stage.width && e.y >= -e.height && e.y < stage.height &&
            !lumenkit::Input::suppress();
 }

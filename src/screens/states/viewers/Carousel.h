@@ -20,7 +20,8 @@ struct Carousel : ViewerFrame {
     // stand whole on the screen, the next ones wholly off it (at 960 the third card stood
     // halved by the screen's edge), as in the fight's party row.
     static constexpr double SPACING = 1200;
-    static constexpr int ARROWDELAY = 10;  // frames between steps of a held arrow
+    static constexpr int ARROWDELAY = 10; // frames between steps of a held arrow
+    static constexpr int TALLEST = 900;   // the tallest card's height, whose middle is the row's
 
     std::string viewtype;
     double actualscrollposition = 0; // the card drawn at the centre, fractional in motion
@@ -36,9 +37,10 @@ struct Carousel : ViewerFrame {
     bool atrest() const { return actualscrollposition == targetscrollposition; }
     // Card i's distance from the centre along the row; each viewer adds it to the card's x.
     double offset(std::size_t i) const;
-    // Puts card i's e on the row's line, the centred card raised by lift; whether it is on
-    // screen and to be drawn.
-    bool place(elements::Equipment& e, std::size_t i, double lift) const;
+    // Puts card e on the row's top line, raised by lift; whether it is on screen and to be
+    // drawn. Every card hangs from the same line: the centred one stood higher than its
+    // neighbours and a short one lower than a tall one.
+    bool place(elements::Equipment& e, double lift) const;
     // Moves the layout to the service button under the centred card.
     void movetoservice() const;
     // The counter, arrows and slider for count cards, none once the mode is complete. counter

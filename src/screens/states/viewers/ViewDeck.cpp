@@ -168,7 +168,7 @@ void ViewDeck::drawrow() {
         const CardPtr& card = cards()[i];
         auto& e = *card->equipment;
         e.x = s.offset(i) + StageSize::current().widthmid - static_cast<int>(e.width / 2);
-        if (!s.place(e, i, lift)) {
+        if (!s.place(e, lift)) {
             // Far cards keep no display objects: a large deck costs only what is on screen.
             card->dispose();
             continue;

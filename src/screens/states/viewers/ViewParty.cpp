@@ -88,7 +88,7 @@ void ViewParty::drawcards() {
     for (std::size_t i = 0; i < s.previewcards.size(); ++i) {
         auto& card = *s.previewcards[i];
         card.x = StageSize::current().widthmid - static_cast<int>(card.width * 0.5) + s.offset(i);
-        if (s.place(card, i, s.viewtype == "apple" ? 192 : 48))
+        if (s.place(card, s.viewtype == "apple" ? 192 : 48))
             card.drawwithoutskills();
         else
             card.dispose();

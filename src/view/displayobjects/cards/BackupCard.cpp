@@ -103,6 +103,9 @@ void BackupCard::setupbackup(Card& e, bool ismonstercard) {
     imageatlas.reset();
     imageoffset = utils::Point::make(0, 0);
     const std::string& current = elements::Monstermode::state().currentmonster;
+    // The switch card stands for the member in play and keeps its button under a short
+    // portrait; the party's own cards are their members' pictures.
+    member = ismonstercard && e.name != "Switch Fighter";
     // Outside the party there is no member to stand for: the card keeps its own name.
     if (e.name == "Switch Fighter" && !current.empty()) e.name = current;
     portrait(e.name);
@@ -125,30 +128,52 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
     paneldraw(e, px, py, alpha);
     drawtitle(middle(e, px), py, MyLocale::translate(name), alpha);
     const bool hidden = Game::ui().hideskills;
-    if (cardhasimage) drawportrait(e, py, alpha, hidden);
+    if (cardhasimage && member)
+        drawmember(e, py, alpha);
+    else if (cardhasimage)
+        drawportrait(e, py, alpha, hidden);
     if (hidden || !cardskill) return;
     cardskill->display_onequipment(std::static_pointer_cast<Card>(e.shared_from_this()), 0, true,
                                    !elements::Fight::state().combatmode, false);
 }
 
+BackupCard::Size BackupCard::drawnsize() const {
+    // Drawn at its size on the screen: an atlas's 1080 region at twice its own.
+    const double twice = cardimage->img && !cardimage->img->uses4kasset ? 2 : 1;
+    if (cardimage->height <= 0) return {PORTRAITHEIGHT, PORTRAITHEIGHT};
+    return {cardimage->width * twice, cardimage->height * twice};
+}
+
 // The portrait fills the room between the title and the button (the contestant, not a
-// speck over it), about its own middle, no wider than the card's face leaves; before its
-// picture is loaded, or with the skills hidden, it stands where its offsets put it.
+// speck over it), about its own middle, no wider than the card's face leaves; with the
+// skills hidden it stands where its offsets put it.
 void BackupCard::drawportrait(const Card& e, double py, double alpha, bool hidden) {
     double x = e.x + std::trunc(e.width * 0.5) - imageoffset->x;
     double y = py - imageoffset->y + (hidden ? 384 : 300), scale = 1;
-    // Drawn at its size on the screen: an atlas's 1080 region at twice its own.
-    const double twice = cardimage->img && !cardimage->img->uses4kasset ? 2 : 1;
-    const double w = cardimage->width * twice, h = cardimage->height * twice;
-    if (!hidden && cardskill && w > 0 && h > 0) {
+    const Size size = drawnsize();
+    if (!hidden && cardskill) {
         const double lift = cardskill->extraline.empty() ? 0 : 24;
         const double top = py + TITLEROOM, button = py + cardskill->ypos - lift - BUTTONGAP;
-        scale = std::clamp(std::min((button - top) * PORTRAITFILL / h, e.width * PORTRAITWIDTH / w),
+        scale = std::clamp(std::min((button - top) * PORTRAITFILL / size.height,
+                                    e.width * PORTRAITWIDTH / std::max(size.width, 1.0)),
                            0.0, PORTRAITGROWTH);
-        x += w * (1 - scale) * 0.5;
-        y = top + (button - top - h * scale) * 0.5;
+        x += size.width * (1 - scale) * 0.5;
+        y = top + (button - top - size.height * scale) * 0.5;
     }
     cardimage->show(x, y, imagename, imageatlas, alpha, scale);
+}
+
+// The member fills the face's light part, from under the title down to the panel's floor,
+// where it stands in the card's middle.
+void BackupCard::drawmember(const Card& e, double py, double alpha) {
+    // Sized before its first frame: it stood at a portrait's guessed height for one.
+    cardimage->load(imagename, imageatlas);
+    const Size size = drawnsize();
+    // A wide monster is held inside the face's sides instead.
+    const double scale =
+        std::min(MEMBERHEIGHT / size.height, e.width * MEMBERWIDTH / std::max(size.width, 1.0));
+    const double x = e.x + std::trunc(e.width * 0.5) - size.width * scale * 0.5;
+    cardimage->show(x, py + MEMBERFLOOR - size.height * scale, imagename, imageatlas, alpha, scale);
 }
 
 void BackupCard::remove() {

@@ -39,18 +39,33 @@ public:
     std::unique_ptr<DrawImage> cardimage;
     std::shared_ptr<elements::Skill> cardskill;
     std::shared_ptr<utils::Point> imageoffset;
+    // A party member's own card, drawn large, and not the switch card standing for one.
+    bool member = false;
 
 private:
     void portrait(const std::string& cardname);
     void skill(Card& e);
+    struct Size {
+        double width, height;
+    };
+    // The portrait's size on the stage at scale 1.
+    Size drawnsize() const;
     void drawportrait(const Card& e, double y, double alpha, bool hidden);
+    void drawmember(const Card& e, double y, double alpha);
     // The title's row kept free above a fitted portrait, and the gap left above the button.
     static constexpr double TITLEROOM = 60, BUTTONGAP = 6;
     // A portrait fills this share of the room's height, at most this share of the card's
     // width, and grows at most this many times its own size.
+    static constexpr double PORTRAITFILL = 0.94, PORTRAITWIDTH = 0.7, PORTRAITGROWTH = 4;
     // How far a party member's button and the switch card's stand above a backup card's.
     static constexpr int MEMBERBARROOM = 70, SWITCHCOUNTROOM = 4;
-    static constexpr double PORTRAITFILL = 0.94, PORTRAITWIDTH = 0.7, PORTRAITGROWTH = 4;
+    // A portrait's height before its picture is first loaded: the characters' pictures.
+    static constexpr double PORTRAITHEIGHT = 200;
+    // A member's feet under the card's top, a little below where the panel's light face
+    // meets its shade in the middle, and its height up to the row under the title.
+    static constexpr double MEMBERFLOOR = 530, MEMBERHEIGHT = 470;
+    // The share of the card's width a member may take.
+    static constexpr double MEMBERWIDTH = 0.8;
 };
 
 } // namespace displayobjects

@@ -30,6 +30,8 @@ public:
     void show(double x, double y, const std::string& name, Atlas atlas = nullptr,
               double alpha = 1.0, double scale = 1.0, double xalign = 0, double yalign = 0,
               bool glow = false);
+    // Makes the picture without drawing it, so that its size is known before it is shown.
+    void load(const std::string& name, Atlas atlas = nullptr) { buildimage(name, atlas, false); }
     void showtile(double x, double y, const std::string& tileset, int tile, double alpha = 1.0,
                   double scale = 1.0, bool glow = false);
     void showanimation(double x, double y, const std::vector<std::string>& frames,

@@ -91,8 +91,11 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     for (std::size_t i = 0; i <= lines.size(); ++i) widest = std::max(widest, line(i).get_width());
     // Three lines or more reach past the box: the plate grows to hold them.
     const double box = std::max(LOCKEDBOX, LOCKEDLINE * static_cast<double>(lines.size()) + 84);
-    placebacking(X - widest * 0.5 - LOCKEDMARGIN, e.y - LOCKEDMARGIN, widest + 2 * LOCKEDMARGIN,
-                 e.height + LOCKEDMARGIN + box, 1.0);
+    if (!reward.onscreenplate)
+        placebacking(X - widest * 0.5 - LOCKEDMARGIN, e.y - LOCKEDMARGIN, widest + 2 * LOCKEDMARGIN,
+                     e.height + LOCKEDMARGIN + box, 1.0);
+    else
+        reward.backingimage->remove();
     e.draw();
     const double by = e.y + e.height + 30;
     // The readable face: these lines are read before taking the card.

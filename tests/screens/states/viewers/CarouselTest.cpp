@@ -16,28 +16,29 @@ protected:
     void TearDown() override { lumenkit::Input::suppress() = false; }
 };
 
-TEST_F(CarouselTest, ACardStandsOnTheRowTheCentredOneRaisedAndOnlyOnScreenOnesAreDrawn) {
+TEST_F(CarouselTest, EveryCardHangsFromOneTopLineAndOnlyOnScreenOnesAreDrawn) {
     struct Case {
-        double actual;
-        std::size_t i;
+        double actual; // the row's scroll: the centred card stands no higher than the others
         double x;
+        double height;
         int deckyoffset;
         bool suppressed;
-        double y; // with the default card of 792 by 612 on the 3840 by 2160 stage
+        double y; // on the 3840 by 2160 stage, the tallest card's middle at the stage's
         bool drawn;
     };
+    constexpr double top = 1080 - 450 - 48;
     const Case cases[] = {
-        {1, 1, 1524, 0, false, 1080 - 306 - 48, true},   // centred, raised
-        {1.4, 1, 1524, 0, false, 1080 - 306 - 48, true}, // still the nearest
-        {1.6, 1, 1524, 0, false, 1080 - 306, true},
-        {1, 2, 2484, 0, false, 1080 - 306, true},
-        {1, 2, -792, 0, false, 1080 - 306, true}, // its right edge at the left border
-        {1, 2, -792.5, 0, false, 1080 - 306, false},
-        {1, 2, 3839, 0, false, 1080 - 306, true},
-        {1, 2, 3840, 0, false, 1080 - 306, false},
-        {1, 2, 100, 1385, false, 2159, true}, // its top on the last line
-        {1, 2, 100, 1386, false, 2160, false},
-        {1, 2, 100, 0, true, 1080 - 306, false}, // input held back: nothing drawn
+        {1, 1524, 900, 0, false, top, true},
+        {1.6, 1524, 900, 0, false, top, true},
+        {1, 1524, 612, 0, false, top, true}, // a short card's top on the tall ones'
+        {0, 2484, 612, 0, false, top, true},
+        {1, -792, 612, 0, false, top, true}, // its right edge at the left border
+        {1, -792.5, 612, 0, false, top, false},
+        {1, 3839, 900, 0, false, top, true},
+        {1, 3840, 900, 0, false, top, false},
+        {1, 100, 612, 1577, false, 2159, true}, // its top on the last line
+        {1, 100, 612, 1578, false, 2160, false},
+        {1, 100, 900, 0, true, top, false}, // input held back: nothing drawn
     };
     for (const Case& c : cases) {
         Carousel row;
@@ -46,8 +47,9 @@ TEST_F(CarouselTest, ACardStandsOnTheRowTheCentredOneRaisedAndOnlyOnScreenOnesAr
         lumenkit::Input::suppress() = c.suppressed;
         elements::Equipment card;
         card.x = c.x;
-        EXPECT_EQ(row.place(card, c.i, 48), c.drawn) << c.actual << " " << c.i << " " << c.x;
-        EXPECT_EQ(card.y, c.y) << c.actual << " " << c.i;
+        card.height = static_cast<std::int32_t>(c.height);
+        EXPECT_EQ(row.place(card, 48), c.drawn) << c.actual << " " << c.x << " " << c.height;
+        EXPECT_EQ(card.y, c.y) << c.actual << " " << c.height << " " << c.deckyoffset;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <algorithm>
+
 #include "elements/dungeon/GraphNode.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -120,8 +122,9 @@ TEST_F(ViewPartyTest, ThePartyIsSortedAndTheHealWaitsForTheRowToRest) {
     EXPECT_EQ(Monstermode::state().cardlist[0]->hp, 10);
 }
 
-// The carousel on Mesa: the card at the position stands centred and raised, its neighbour
-// a pitch to the right; after a step right the row glides until the second card stands there.
+// The carousel on Mesa: the card at the position stands centred, its neighbour a pitch to the
+// right on the same top line; after a step right the row glides until the second card stands
+// there.
 TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     party({{"The Warrior", 24, 24}, {"The Thief", 24, 24}, {"The Robot", 24, 24}}, "Warrior");
     enter("viewparty");
@@ -132,7 +135,7 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     EXPECT_DOUBLE_EQ(cards[0]->x + static_cast<int>(cards[0]->width * 0.5),
                      StageSize::current().widthmid);
     EXPECT_DOUBLE_EQ(cards[1]->x - cards[0]->x, states::Carousel::SPACING);
-    EXPECT_DOUBLE_EQ(cards[1]->y - cards[0]->y, 48) << "the nearest card is raised";
+    EXPECT_DOUBLE_EQ(cards[1]->y, cards[0]->y) << "one top line, the centred card's no higher";
     // The red of the member's figure on its card's upper left, summed over the figure's box.
     const auto red = [](const kit::gpu::Bitmap& shot, const elements::Equipment& c) {
         long sum = 0;
@@ -155,10 +158,46 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5),
                      StageSize::current().widthmid)
         << "the Thief stands in the middle";
-    EXPECT_DOUBLE_EQ(cards[0]->y - cards[1]->y, 48);
+    EXPECT_DOUBLE_EQ(cards[0]->y, cards[1]->y);
     // Both figures moved with their cards: the Warrior's is one place left of the middle.
     EXPECT_NEAR(red(rested, *cards[0]), warrior, 50);
     EXPECT_NEAR(red(rested, *cards[1]), thief, 50);
+}
+
+// A member is its card's picture: drawn from high under the title down to the panel's floor,
+// where it stands, and inside the face's sides (a wide monster too); it stood a fifth of the
+// card tall, floating above the floor.
+TEST_F(ViewPartyTest, EachMemberStandsLargeOnItsCardsFloorInsideItsSides) {
+    for (const char* name : {"The Warrior", "The Thief", "Frog", "Kraken", "Eclipse Dragon"}) {
+        SCOPED_TRACE(name);
+        party({{name, 24, 24}}, "Warrior");
+        enter("viewparty");
+        const auto shot = frames([] { ViewParty::update(); }, 2, 10, 10);
+        ASSERT_EQ(ViewParty::state().previewcards.size(), 1u);
+        const elements::Equipment& c = *ViewParty::state().previewcards[0];
+        // The figure's pixels: its outlines darker and its colours stronger than the face's
+        // greys, its title and its shine.
+        double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
+        for (double y = c.y + 60; y < c.y + c.height - 240; y += 3)
+            for (double x = c.x + 30; x < c.x + c.width - 30; x += 3) {
+                const std::uint32_t p = RunSetupShots::at(shot, x, y);
+                const int r = channel(p, 0), g = channel(p, 1), b = channel(p, 2);
+                const int most = std::max({r, g, b}), least = std::min({r, g, b});
+                if (most < 60 || most - least > 40) {
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    left = std::min(left, x), right = std::max(right, x);
+                }
+            }
+        save(shot, std::string("viewparty_member_") + name);
+        // Tall, or a squat one wide (the Frog): both stood about a fifth of the card.
+        EXPECT_GT(bottom - top, c.height * 0.3);
+        EXPECT_TRUE(bottom - top > c.height * 0.4 || right - left > c.width * 0.45)
+            << bottom - top << " by " << right - left;
+        EXPECT_NEAR(bottom, c.y + 530, 60) << "on the panel's floor";
+        EXPECT_GE(left, c.x + c.width * 0.08);
+        EXPECT_LE(right, c.x + c.width * 0.92);
+        ViewParty::decompose();
+    }
 }
 
 // At rest, wherever the row stands, each card is whole on the screen or wholly off it: none
