@@ -35,8 +35,10 @@ sheet(recruit ${nocheatnote})
 sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})
 sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote})
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
-# a dark slot, not a faint die on a see-through strip.
-sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10)
+# a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
+# so neither it nor the unlocked Thief after it carries the cheat notice.
+sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote})
+sheet(unlocked ${nocheatnote})
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
