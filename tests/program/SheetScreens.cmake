@@ -73,6 +73,12 @@ sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10
 # grey box filled the sign; the left sign tells what the hero plays and starts with under
 # "Locked Contestant" and stars its difficulty, where it stood blank.
 sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40)
+# The backpack says what it is for on a panel above the equipped grid, where the floor's
+# scenery stood bare until a card was pointed at.
+sheet(backpack 760,110,20,10=2E2943~12)
+# The mod shown tells its place in the load list and what it changes, below its facts, where
+# the board stood empty down to its buttons.
+sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40)
 # The options' sliders filled in the game's gold, where grey bars stood.
 sheet(options 360,143,40,6=F2B640~30)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
