@@ -73,6 +73,9 @@ sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10
 # grey box filled the sign; the left sign tells what the hero plays and starts with under
 # "Locked Contestant" and stars its difficulty, where it stood blank.
 sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40)
+# A credits page of few names sets them in two columns, the first voice at the left, and
+# under them the player's season in figures, where one column stood over a bare stage.
+sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
