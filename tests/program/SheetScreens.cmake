@@ -109,7 +109,7 @@ sheet(recruit 580,540,130,20=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # middle, where she stood small at the right.
 # The box points at who speaks: its tail, the panel's dark, runs down to the Jester's cap at
 # the right and to the host's star below, over the stage's spotlit boards.
-sheet(cutscene 536,240,220,45=FFFFFF~40 NOT 536,500,220,50=FFFFFF~40 815,340,10,8=322D42~8)
+sheet(cutscene 536,240,220,45=FFFFFF~40 815,340,10,8=322D42~8 NOT 536,500,220,50=FFFFFF~40)
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
