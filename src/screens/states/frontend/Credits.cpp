@@ -6,9 +6,9 @@
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/TitledPanel.h"
-#include "dyn/Dict.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/CreditTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -85,6 +85,26 @@ std::string linekey(const Entry& e) { return "creditline" + e.name; }
 double column(int n, int count) {
     if (n == count - 1 && count % 2 == 1) return 0;
     return n % 2 == 0 ? -480 : 600;
+}
+
+// { won, episodes, played, contestants }: the episodes won of all, the contestants played of
+// all.
+dyn::Value seasonfigures() {
+    std::int32_t episodes = 0, contestants = 0, played = 0;
+    for (const auto& c : Gamedata::state().charactertemplates) {
+        if (!c || c->episodes.empty()) continue;
+        episodes += static_cast<std::int32_t>(c->episodes.size());
+        // The finale's door is an episode, but no contestant.
+        if (c->name == "Backstage") continue;
+        ++contestants;
+        played += c->playedas ? 1 : 0;
+    }
+    dyn::Value counts = dyn::Value::object();
+    counts.asDict().set("won", dyn::Value(ProgressTracking::completedepisodes()));
+    counts.asDict().set("episodes", dyn::Value(episodes));
+    counts.asDict().set("played", dyn::Value(played));
+    counts.asDict().set("contestants", dyn::Value(contestants));
+    return counts;
 }
 
 } // namespace
@@ -182,20 +202,7 @@ void Credits::drawseason(double below) {
     if (!panel) panel = std::make_shared<displayobjects::TitledPanel>();
     const double top = std::max(below, SEASONTOP);
     if (top + SEASONHEIGHT > SEASONFOOT) return panel->remove();
-    std::int32_t episodes = 0, contestants = 0, played = 0;
-    for (const auto& c : Gamedata::state().charactertemplates) {
-        if (!c || c->episodes.empty()) continue;
-        episodes += static_cast<std::int32_t>(c->episodes.size());
-        // The finale's door is an episode, but no contestant.
-        if (c->name == "Backstage") continue;
-        ++contestants;
-        played += c->playedas ? 1 : 0;
-    }
-    dyn::Value counts = dyn::Value::object();
-    counts.asDict().set("won", dyn::Value(ProgressTracking::completedepisodes()));
-    counts.asDict().set("episodes", dyn::Value(episodes));
-    counts.asDict().set("played", dyn::Value(played));
-    counts.asDict().set("contestants", dyn::Value(contestants));
+    const dyn::Value counts = seasonfigures();
     const auto figure = [&](const char* text) {
         return MyLocale::variablestring(MyLocale::translate(text), counts);
     };
@@ -279,7 +286,7 @@ double Credits::shownamesonly(const std::string& h, double y) {
     double row = y + 282;
     eachof(h, [&](int i, const Entry& e) {
         const double across = column(n++, count);
-        // A name stands centred under the middle of its column's role and name.
+        // Centred a little right of its column's middle, as the one column stood.
         Art::gettextfield("creditsname" + std::to_string(i))
             .drawtranslate(widthmid() + (across == 0 ? 30 : across + 30), row, e.name, WHITE, 1.0,
                            MyLocale::state().readablefont, lumenkit::Text::CENTER);

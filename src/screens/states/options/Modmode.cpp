@@ -98,6 +98,8 @@ void Modmode::screeninit() {
     s.loadscroll = scrollcontrol();
     s.loadlist.clear();
     s.loadscroll->list = s.loadlist;
+    // A mod's files are read again on each visit: its author may have changed them since.
+    s.changesof.clear();
     s.currentscreen = "browse";
     syncMods();
 }
