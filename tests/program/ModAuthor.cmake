@@ -76,8 +76,9 @@ if(all MATCHES "MODKIT (ERROR|WARNING)|Safety Check")
 endif()
 
 # The Copycat's first words clicked away twice, as the combat shots do.
-# "You" under "Special Thanks", and the cheats notice the 25 gold turns on.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/credits.png" 628,262,26,12=FFFFFF~16
+# "You" under "Special Thanks", alone in the middle under the two columns of names, and the
+# cheats notice the 25 gold turns on.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/credits.png" 628,222,26,12=FFFFFF~16
   1075,698,190,14=FFFFFF~16)
 
 run(card "mod=mymod;testequipment=Rusty Sword" "400 click 845 90\n430 click 845 90\n+200 shot ${SHOTS}/card.png\n")

@@ -38,8 +38,10 @@ sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})
 sheet(reward 600,84,90,14=FFD84A~40 NOT 462,240,44,300=68615C~8 776,240,44,300=68615C~8)
 sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote})
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
-# a dark slot, not a faint die on a see-through strip.
-sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10)
+# a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
+# so neither it nor the unlocked Thief after it carries the cheat notice.
+sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote})
+sheet(unlocked ${nocheatnote})
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
@@ -86,6 +88,15 @@ sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10
 # grey box filled the sign; the left sign tells what the hero plays and starts with under
 # "Locked Contestant" and stars its difficulty, where it stood blank.
 sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40)
+# A credits page of few names sets them in two columns, the first voice at the left, and
+# under them the player's season in figures, where one column stood over a bare stage.
+sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40)
+# The backpack says what it is for on a panel above the equipped grid, where the floor's
+# scenery stood bare until a card was pointed at.
+sheet(backpack 760,110,20,10=2E2943~12)
+# The mod shown tells its place in the load list and what it changes, below its facts, where
+# the board stood empty down to its buttons.
+sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40)
 # The options' sliders filled in the game's gold, where grey bars stood.
 sheet(options 360,143,40,6=F2B640~30)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
@@ -111,8 +122,10 @@ sheet(recruit 580,540,130,20=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # The cutscenes use the stage: the speaker's words in a box over its middle, where the host's
 # box sat low between the figures, and the finale's host large on the boards left of the
 # middle, where she stood small at the right.
-sheet(cutscene 536,240,220,45=FFFFFF~40 NOT 536,500,220,50=FFFFFF~40)
-sheet(finalecutscene 450,600,200,30=8F4FC8~50)
+# The box points at who speaks: its tail, the panel's dark, runs down to the Jester's cap at
+# the right and to the host's star below, over the stage's spotlit boards.
+sheet(cutscene 536,240,220,45=FFFFFF~40 815,340,10,8=322D42~8 NOT 536,500,220,50=FFFFFF~40)
+sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
 sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)

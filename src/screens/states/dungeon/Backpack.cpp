@@ -4,6 +4,7 @@
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Statusbar.h"
+#include "displayobjects/widgets/TitledPanel.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/Collectible.h"
@@ -29,6 +30,9 @@ namespace {
 
 using CardPtr = Backpack::CardPtr;
 using GridPtr = Backpack::GridPtr;
+
+// The guide's place on the 4K stage: its width and top edge.
+constexpr double GUIDEWIDTH = 1500, GUIDETOP = 140;
 
 struct Cell {
     GridPtr grid;
@@ -110,17 +114,34 @@ CardPtr dragged() {
 
 } // namespace
 
-void Backpack::drawpreview() {
+bool Backpack::drawpreview() {
     const auto& s = elements::GridPointer::state();
     CardPtr card = dragged();
     if (!card && s.hotcontainer) card = s.hotcontainer->getitem(s.hotslotx, s.hotsloty);
     const auto& inv = Inventory::state();
-    if (!card || !card->get_equipment() || !inv.equipmentslots) return;
+    if (!card || !card->get_equipment() || !inv.equipmentslots) return false;
     elements::Equipment& e = *card->get_equipment();
     const auto& grid = *inv.equipmentslots;
     e.x = grid.x + inv.slotwidth * grid.width * 0.5 - e.width * 0.5;
     e.y = e.size == 2 || e.size == 4 ? 120 : 300;
     e.draw();
+    return true;
+}
+
+void Backpack::drawguide() {
+    auto& guide = state().guide;
+    const auto& inv = Inventory::state();
+    if (!inv.equipmentslots) return;
+    if (!guide) guide = std::make_shared<displayobjects::TitledPanel>();
+    // Over the equipped grid's middle, from the top down to its heading.
+    const auto& grid = *inv.equipmentslots;
+    const double middle = grid.x + inv.slotwidth * grid.width * 0.5;
+    guide->draw(middle - GUIDEWIDTH * 0.5, GUIDETOP, GUIDEWIDTH, grid.y - GUIDETOP - 280,
+                "The backpack");
+    guide->notice({"Cards in the backpack travel with you but sit out fights.",
+                   "Drag a card to Equipped to fight with it.",
+                   "Drag it back here to keep it for later.",
+                   "Point at a card to see it large here."});
 }
 
 namespace {
@@ -214,7 +235,11 @@ bool Backpack::widgets() {
     const auto& inv = Inventory::state();
     drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED");
     drawgrid(inv.backpack, "backpackheading", "IN BACKPACK");
-    drawpreview();
+    if (!drawpreview() && state().returnscene == "dungeon") {
+        drawguide();
+    } else if (state().guide) {
+        state().guide->remove();
+    }
     if (const auto& bar = state().statusbar) bar->draw(Game::player().get());
     Gui::moveto(BUTTONX, StageSize::current().height - BUTTONRISE);
     displayobjects::Button& back = Art::getbutton("backpackback");
@@ -239,6 +264,7 @@ void Backpack::decompose() {
     State& s = state();
     if (s.background) s.background->remove();
     if (s.statusbar) s.statusbar->remove(Game::player().get());
+    s.guide.reset();
     Art::clearupdisplayobjects();
     Inventory::dispose();
     elements::GridPointer::state().hotcontainer = nullptr;

@@ -13,6 +13,7 @@ class Class;
 namespace displayobjects {
 class AnimatedBackground;
 class Statusbar;
+class TitledPanel;
 } // namespace displayobjects
 namespace elements {
 class Collectible;
@@ -36,6 +37,8 @@ public:
         std::string returnscene;
         std::shared_ptr<displayobjects::AnimatedBackground> background;
         std::shared_ptr<displayobjects::Statusbar> statusbar;
+        // What the backpack is for, where a card pointed at shows large.
+        std::shared_ptr<displayobjects::TitledPanel> guide;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -51,8 +54,10 @@ public:
     // back to its own cell (false).
     static bool drop(const CardPtr& card);
     // The card held, else the one in the hot cell, drawn large over the equipped grid's
-    // middle; a tall card stands higher so that it fits.
-    static void drawpreview();
+    // middle; a tall card stands higher so that it fits. False when no card shows.
+    static bool drawpreview();
+    // Without a card to show there, the map's backpack says what it is for in that place.
+    static void drawguide();
     // "Back" once the screen is black: a card still held goes home first, then the
     // player's equipment follows the grids.
     static void leave();

@@ -5,8 +5,11 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/TitledPanel.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
+#include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/CreditTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
 #include "game/art/Art.h"
@@ -38,6 +41,9 @@ namespace {
 
 using Entry = Credits::Entry;
 constexpr int WHITE = 0xFFFFFF;
+// The season's panel on the 4K stage: its width and height, the highest it stands and the
+// lowest its foot may reach, above the floor's arrows.
+constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 470, SEASONTOP = 1000, SEASONFOOT = 1700;
 
 struct Page {
     const char* header;
@@ -73,6 +79,33 @@ void line(const std::string& id, double x, double y, const std::string& key, boo
 }
 
 std::string linekey(const Entry& e) { return "creditline" + e.name; }
+
+// Where the nth of a section's count of entries stands across, from the stage's middle:
+// left and right by rows, a last one alone in the middle.
+double column(int n, int count) {
+    if (n == count - 1 && count % 2 == 1) return 0;
+    return n % 2 == 0 ? -480 : 600;
+}
+
+// { won, episodes, played, contestants }: the episodes won of all, the contestants played of
+// all.
+dyn::Value seasonfigures() {
+    std::int32_t episodes = 0, contestants = 0, played = 0;
+    for (const auto& c : Gamedata::state().charactertemplates) {
+        if (!c || c->episodes.empty()) continue;
+        episodes += static_cast<std::int32_t>(c->episodes.size());
+        // The finale's door is an episode, but no contestant.
+        if (c->name == "Backstage") continue;
+        ++contestants;
+        played += c->playedas ? 1 : 0;
+    }
+    dyn::Value counts = dyn::Value::object();
+    counts.asDict().set("won", dyn::Value(ProgressTracking::completedepisodes()));
+    counts.asDict().set("episodes", dyn::Value(episodes));
+    counts.asDict().set("played", dyn::Value(played));
+    counts.asDict().set("contestants", dyn::Value(contestants));
+    return counts;
+}
 
 } // namespace
 
@@ -112,7 +145,11 @@ void Credits::update() { frame(drawframe); }
 void Credits::drawframe() {
     State& s = state();
     s.backdrop.draw();
-    drawpage(s.creditpage);
+    if (const auto below = drawpage(s.creditpage)) {
+        drawseason(*below);
+    } else if (s.season) {
+        s.season->remove();
+    }
     arrows();
     Gui::moveto(ExtendedGui::state().halfbuttonwidth * 0.2, 120);
     if (Art::getbutton().showanddraw("Title", 8, "", true))
@@ -145,18 +182,33 @@ double Credits::pagey(int page) {
     return page >= 0 && page <= LASTPAGE ? StageSize::current().heightmid - PAGES[page].rise : 0;
 }
 
-void Credits::drawpage(int page) {
+std::optional<double> Credits::drawpage(int page) {
     const std::string h = pageheader(page);
     const double y = pagey(page);
     switch (page) {
-    case 0: return showteam(y);
-    case 4: return showbetatesters(y);
+    case 0: showteam(y); return std::nullopt;
+    case 4: showbetatesters(y); return std::nullopt;
     case 5:
-    case 6: return showdoublesection(h, y);
+    case 6: showdoublesection(h, y); return std::nullopt;
     case 7: return shownamesonly(h, y);
     default:
-        if (page >= 1 && page <= 3) showsection(h, y);
+        if (page >= 1 && page <= 3) return showsection(h, y);
+        return std::nullopt;
     }
+}
+
+void Credits::drawseason(double below) {
+    auto& panel = state().season;
+    if (!panel) panel = std::make_shared<displayobjects::TitledPanel>();
+    const double top = std::max(below, SEASONTOP);
+    if (top + SEASONHEIGHT > SEASONFOOT) return panel->remove();
+    const dyn::Value counts = seasonfigures();
+    const auto figure = [&](const char* text) {
+        return MyLocale::variablestring(MyLocale::translate(text), counts);
+    };
+    panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, SEASONHEIGHT, "This season");
+    panel->notice({figure("Episodes won: {won} of {episodes}"),
+                   figure("Contestants played: {played} of {contestants}")});
 }
 
 void Credits::header(const std::string& text, double y) {
@@ -190,15 +242,21 @@ void Credits::showteam(double y) {
         showcreditline_team(widthmid() + 30, first + 3 * 350 + 120, *partner);
 }
 
-void Credits::showsection(const std::string& h, double y) {
+double Credits::showsection(const std::string& h, double y) {
     header(translationkey(h), y);
     const bool sc = language() == "sc";
+    const auto shown = [sc](const Entry& e) { return !sc || e.name != PARTNERNAME; };
+    int count = 0, n = 0;
+    eachof(h, [&](int, const Entry& e) { count += shown(e) ? 1 : 0; });
     double row = y + 300;
     eachof(h, [&](int, const Entry& e) {
-        if (sc && e.name == PARTNERNAME) return;
-        showcreditline(widthmid(), row, e);
-        row += 250;
+        if (!shown(e)) return;
+        const double across = column(n, count);
+        showcreditline(widthmid() + across, row, e);
+        if (across != -480) row += 250;
+        ++n;
     });
+    return row;
 }
 
 void Credits::showdoublesection(const std::string& h, double y) {
@@ -221,15 +279,20 @@ void Credits::showbetatesters(double y) {
     });
 }
 
-void Credits::shownamesonly(const std::string& h, double y) {
+double Credits::shownamesonly(const std::string& h, double y) {
     header(h, y);
+    int count = 0, n = 0;
+    eachof(h, [&](int, const Entry&) { ++count; });
     double row = y + 282;
     eachof(h, [&](int i, const Entry& e) {
+        const double across = column(n++, count);
+        // Centred a little right of its column's middle, as the one column stood.
         Art::gettextfield("creditsname" + std::to_string(i))
-            .drawtranslate(widthmid() + 30, row, e.name, WHITE, 1.0, MyLocale::state().readablefont,
-                           lumenkit::Text::CENTER);
-        row += 125;
+            .drawtranslate(widthmid() + (across == 0 ? 30 : across + 30), row, e.name, WHITE, 1.0,
+                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
+        if (across != -480) row += 125;
     });
+    return row;
 }
 
 void Credits::showcreditline_team(double x, double y, const Entry& e) {
@@ -326,6 +389,7 @@ void Credits::decompose() {
     State& s = state();
     Art::clearupdisplayobjects();
     s.backdrop.dispose();
+    s.season.reset();
 }
 
 const dyn::Class& Credits::reflection() {

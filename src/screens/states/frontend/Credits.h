@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 
 namespace dyn {
 class Class;
+}
+namespace displayobjects {
+class TitledPanel;
 }
 namespace elements::templates {
 class CreditTemplate;
@@ -37,6 +41,8 @@ public:
         bool fromtitlescreen = false;
         StageBackdrop backdrop;
         std::map<std::string, Portrait> animated_overworld;
+        // The player's season in figures, under a page short enough to leave it room.
+        std::shared_ptr<displayobjects::TitledPanel> season;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -56,12 +62,16 @@ public:
     // The page's header (before translation) and its y.
     static std::string pageheader(int page);
     static double pagey(int page);
-    static void drawpage(int page);
+    // The page; the stage's y below its last line, or none for a page that fills the stage.
+    static std::optional<double> drawpage(int page);
+    // Under the page's last line: the episodes won and the contestants played of all.
+    static void drawseason(double below);
     static void showteam(double y);
-    static void showsection(const std::string& header, double y);
+    // These two give the y below their last line.
+    static double showsection(const std::string& header, double y);
     static void showdoublesection(const std::string& header, double y);
     static void showbetatesters(double y);
-    static void shownamesonly(const std::string& header, double y);
+    static double shownamesonly(const std::string& header, double y);
     static void showcreditline(double x, double y, const Entry& entry, bool withrole = true);
     static void showcreditline_team(double x, double y, const Entry& entry);
     static bool getanimatedoverworld(double x, double y, const std::string& imagename,

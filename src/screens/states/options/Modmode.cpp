@@ -12,6 +12,7 @@
 #include "displayobjects/widgets/ScrollFieldControl.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "displayobjects/widgets/TooltipManager.h"
+#include "dyn/Dict.h"
 #include "game/art/Art.h"
 #include "game/art/GfxHack.h"
 #include "game/data/Mods.h"
@@ -97,6 +98,8 @@ void Modmode::screeninit() {
     s.loadscroll = scrollcontrol();
     s.loadlist.clear();
     s.loadscroll->list = s.loadlist;
+    // A mod's files are read again on each visit: its author may have changed them since.
+    s.changesof.clear();
     s.currentscreen = "browse";
     syncMods();
 }
@@ -371,9 +374,29 @@ void Modmode::inspectMod(const std::string& id) {
                      field("For Mod API version:", meta->apiVersion.toString())},
                     next, std::max(y + 30, panel.top() + 90), GREYTEXT);
     std::tie(next, y) = detaillines(packlines(*meta), next, y + 30, WHITE);
+    std::tie(next, y) = detaillines({loadplace(id)}, next, y + 30, WHITE);
+    if (s.changesof != id) {
+        s.changesof = id;
+        s.changes = changelines(id);
+    }
+    if (!s.changes.empty()) {
+        std::tie(next, y) =
+            detaillines({MyLocale::translate("What it changes:")}, next, y + 30, WHITE);
+        std::tie(next, y) = detaillines(s.changes, next, y, GREYTEXT);
+    }
     showproblems(id, next, y + 30);
     if (s.icon && s.currenticonname == "_modkit_icon_" + id) s.icon->draw();
     movebuttons(id);
+}
+
+std::string Modmode::loadplace(const std::string& id) {
+    const auto& order = state().loadlist;
+    const auto at = std::find(order.begin(), order.end(), id);
+    if (at == order.end()) return MyLocale::translate("Not in the load list");
+    dyn::Value values = dyn::Value::object();
+    values.asDict().set("place", dyn::Value(static_cast<double>(at - order.begin() + 1)));
+    values.asDict().set("total", dyn::Value(static_cast<double>(order.size())));
+    return MyLocale::variablestring(MyLocale::translate("Loads {place} of {total}"), values);
 }
 
 std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::string>& lines,

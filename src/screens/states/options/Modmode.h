@@ -71,6 +71,9 @@ public:
         std::string currenticonname;
         // Mods whose icon was tried (decoded once each; a bad one is logged once).
         std::set<std::string> icontried;
+        // The files the mod shown changes, listed once when it is first shown.
+        std::string changesof;
+        std::vector<std::string> changes;
         std::shared_ptr<ModalPopup> popup;
         std::string newmodid, titleText, authorText, descriptionText;
         std::string versionText = "0.0.0";
@@ -150,6 +153,13 @@ public:
     // reason, when a write fails.
     static bool createMod(const std::string& id);
     static std::string getModDir(const std::string& id);
+    // What the files of a mod's folder do to the game's, one line each in path order
+    // ("Replaces data/text/fighters.csv", "Merges into ...", "Appends to ..."), at most
+    // CHANGELINES with the last telling how many more; its own metadata and icon left out.
+    static std::vector<std::string> changelines(const std::string& id);
+    // The mod's place in the load list ("Loads 2 of 3"), or that it is not in it.
+    static std::string loadplace(const std::string& id);
+    static constexpr std::size_t CHANGELINES = 7;
     // Files and folders below a folder of the mods root, links not followed; each removed,
     // then the folder; the number of files. Outside the root nothing happens.
     static int clearDirectory(const std::string& folder);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "dyn/Dict.h"
 #include "game/data/Mods.h"
+#include "game/locale/MyLocale.h"
 #include "kit/sys/AtomicFile.h"
 #include "modkit/ModMetadata.h"
 #include "states/options/RMModMetaData.h"
@@ -32,7 +34,50 @@ std::vector<fs::path> entriesbelow(const fs::path& folder) {
     return out;
 }
 
+// The mod's line for one of its files, by the folder it stands in.
+std::string changeline(const std::string& file) {
+    struct Kind {
+        const char* folder;
+        const char* line;
+    };
+    static constexpr Kind kinds[] = {{"_append/", "Appends to {file}"},
+                                     {"_merge/", "Merges into {file}"}};
+    std::string line = "Replaces {file}", shown = file;
+    for (const Kind& k : kinds)
+        if (file.starts_with(k.folder)) {
+            line = k.line;
+            shown = file.substr(std::string_view(k.folder).size());
+        }
+    dyn::Value values = dyn::Value::object();
+    values.asDict().set("file", dyn::Value(shown));
+    return MyLocale::variablestring(MyLocale::translate(line), values);
+}
+
 } // namespace
+
+std::vector<std::string> Modmode::changelines(const std::string& id) {
+    std::vector<std::string> files;
+    const fs::path folder = getModDir(id);
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!fs::is_regular_file(it->symlink_status(error))) continue;
+        const std::string file = it->path().lexically_relative(folder).generic_string();
+        if (!file.starts_with("_modkit_")) files.push_back(file);
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < files.size() && i < CHANGELINES; ++i)
+        out.push_back(changeline(files[i]));
+    if (files.size() > CHANGELINES) {
+        dyn::Value values = dyn::Value::object();
+        values.asDict().set("count",
+                            dyn::Value(static_cast<double>(files.size() - CHANGELINES + 1)));
+        out.back() =
+            MyLocale::variablestring(MyLocale::translate("... and {count} more files"), values);
+    }
+    return out;
+}
 
 bool Modmode::insidemodroot(const std::string& path) {
     const fs::path root = plain(Mods::getModRoot());

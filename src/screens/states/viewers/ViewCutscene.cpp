@@ -1,5 +1,7 @@
 #include "states/viewers/ViewCutscene.h"
 
+#include <cctype>
+
 #include "displayobjects/sprites/CutsceneSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/FillRect.h"
@@ -128,6 +130,41 @@ std::optional<kit::gpu::Rect> litroom(const Figure& figure) {
     return room;
 }
 
+// A name as letters and digits in lower case: "Ziza Rava" and "zizarava_big" meet as
+// "zizarava".
+std::string plainname(const std::string& name) {
+    std::string plain;
+    for (const unsigned char c : name)
+        if (std::isalnum(c)) plain += static_cast<char>(std::tolower(c));
+    return plain;
+}
+
+// The figure on stage of a box's speaker: a sprite whose name starts with the speaker's, the
+// one talking first.
+Figure figureof(const std::vector<Figure>& all, const std::string& speaker) {
+    const std::string wanted = plainname(speaker);
+    if (wanted.empty()) return nullptr;
+    Figure found;
+    for (const Figure& figure : all) {
+        if (!figure->visible || !plainname(figure->name).starts_with(wanted)) continue;
+        if (figure->talking()) return figure;
+        if (!found) found = figure;
+    }
+    return found;
+}
+
+// Each open speech box points its tail at the top of its speaker's figure, where one stands.
+void pointboxes(const std::vector<Figure>& all) {
+    for (const auto& box : Cutscene::state().textboxes) {
+        if (!box->actualtextbox) continue;
+        auto& pointat = box->actualtextbox->pointat;
+        pointat.reset();
+        const Figure figure = box->completed ? nullptr : figureof(all, box->title);
+        if (const auto room = litroom(figure))
+            pointat = displayobjects::SpeechTail::Point{room->x + room->width * 0.5, room->y};
+    }
+}
+
 } // namespace
 
 void ViewCutscene::drawstage() {
@@ -136,6 +173,7 @@ void ViewCutscene::drawstage() {
     const std::int64_t now = lumenkit::Core::gettimer();
     const std::vector<Figure> all = figures();
     s.blocking.place(all, openboxes(), now);
+    pointboxes(all);
     const Figure speaker = talker(all);
     s.lights.step(speaker != nullptr, now);
     const double light = s.lights.stagelight(s.scenealpha);

@@ -9,6 +9,7 @@
 #include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
+#include "kit/display/Image.h"
 #include "kit/display/Utf8.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
@@ -125,6 +126,7 @@ void Textbox::internaldisplay(double x, double y, const std::string& icon, const
         backing->set_alpha(alpha * 0.9);
         backing->draw();
     }
+    drawtail();
     const int n = static_cast<int>(contents.size());
     if (cursorline >= 0 && cursorline < n) {
         const auto chars = kit::display::Utf8::length(lineof(lines, cursorline));
@@ -177,6 +179,16 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
             line.draw();
         }
     }
+}
+
+void Textbox::drawtail() {
+    const bool shown = showbacking && backing && backing->attached && backing->image;
+    if (!shown || !pointat) {
+        if (tail) tail->remove();
+        return;
+    }
+    if (!tail) tail = std::make_unique<SpeechTail>();
+    tail->show(backing->image->bounds(nullptr), *pointat, alpha * 0.9);
 }
 
 double Textbox::iconscale() const { return Screen::state().use4kassets ? 0.5 : 1.0; }
@@ -240,6 +252,7 @@ void Textbox::remove() {
     if (title) title->remove();
     for (auto& line : contents) line->remove();
     if (showcharactericon && charicon) charicon->remove();
+    if (tail) tail->remove();
 }
 
 void Textbox::dispose() {
@@ -263,6 +276,7 @@ void Textbox::dispose() {
     contents.clear();
     if (showcharactericon && charicon) charicon->dispose();
     charicon.reset();
+    tail.reset();
 }
 
 } // namespace displayobjects

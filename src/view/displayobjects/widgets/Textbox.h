@@ -3,6 +3,7 @@
 #include "dyn/Reflected.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/PartialPrint.h"
 #include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/SpeechTail.h"
 
 namespace displayobjects {
 
@@ -60,6 +62,9 @@ public:
     // The portrait as drawn, so that the title stands beside it and the lines under it.
     double iconwidth = 0, iconheight = 0;
     double dismiss_in = -1;
+    // Where the one who speaks stands, in stage units: the box points a tail at it.
+    std::optional<SpeechTail::Point> pointat;
+    std::unique_ptr<SpeechTail> tail;
 
     // "displayobjects.Textbox": made by name and shown by scripts; its fields and calls.
     static const dyn::Class& reflection();
@@ -70,6 +75,8 @@ private:
     void drawtext(double x, double y, const std::string& title, int titlecol,
                   const std::vector<std::string>& lines, bool symbols);
     void chatter(int n);
+    // Over the panel, under the words: the tail toward pointat, or none.
+    void drawtail();
     double iconscale() const;
     double titlex() const;
     double firstliney() const;

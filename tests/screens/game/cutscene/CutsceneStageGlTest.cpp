@@ -2,6 +2,7 @@
 
 #include "displayobjects/sprites/CutsceneSprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/SpeechTail.h"
 #include "game/cutscene/CutsceneFunctions.h"
 #include "game/state/StageSize.h"
 #include "kit/display/Image.h"
@@ -69,34 +70,45 @@ protected:
         return static_cast<displayobjects::LumenkitSprite&>(*sprite).image->bounds(nullptr);
     }
     static int red(std::uint32_t rgba) { return static_cast<int>(rgba >> 24); }
+    // Ann standing at (annx, anny) in a picture of that colour says a line from a box at
+    // (boxx, boxy) on a white stage dimmed to a quarter: the shot a second into it.
+    kit::gpu::Bitmap annspeaks(int annx, int anny, int boxx, int boxy, std::uint32_t colour) {
+        picture("backgrounds/cutscenes/placeholder_bg", 3840, 2160, 0xFFFFFFFF);
+        picture("ui/panels/small_silence", 840, 500, 0x2060A0FF);
+        picture("cast/ann", 300, 600, colour);
+        View::reset();
+        const std::string places = "ann.x = " + std::to_string(annx) +
+                                   "; ann.y = " + std::to_string(anny) + ";\nactor(\"Ann\", " +
+                                   std::to_string(boxx) + ", " + std::to_string(boxy) +
+                                   ", Col.WHITE, CENTER, CENTER);\n";
+        cutscenefile("ann.txt", "changebackground(\"menu_stage\", 0.25);\n"
+                                "setdatapath(\"data/graphics/cast/\");\n"
+                                "var ann = addsprite(\"ann\", 1, {idle: {sprites: [\"ann\"]},\n"
+                                "    talking: {sprites: [\"ann\"]}});\n" +
+                                    places +
+                                    "ann.show(\"talking\");\n"
+                                    "speak(\"Ann\", \"Hello there, how are you?\");\n"
+                                    "ann.show(\"idle\");\n"
+                                    "wait(10);\n");
+        Cutscene::run("ann", dyn::Value());
+        kit::gpu::Bitmap shot;
+        for (int i = 0; i < 60; ++i) shot = litframe();
+        return shot;
+    }
+    static kit::gpu::Rect boxdrawn() {
+        return Cutscene::state().textboxes.at(0)->actualtextbox->backing->image->bounds(nullptr);
+    }
 };
 
 // The figure who talks stands pulled in from the stage's edge, clear of its box, in a
 // spotlight on a stage brought up from its quarter light; once the line is said the stage goes
 // down to its quarter again.
 TEST_F(CutsceneLightsGl, TheSpeakerIsLitAndStandsInFromTheEdgeClearOfItsBox) {
-    picture("backgrounds/cutscenes/placeholder_bg", 3840, 2160, 0xFFFFFFFF);
-    picture("ui/panels/small_silence", 840, 500, 0x2060A0FF);
-    picture("cast/ann", 300, 600, 0x101010FF);
-    View::reset();
-    cutscenefile("lit.txt", "changebackground(\"menu_stage\", 0.25);\n"
-                            "setdatapath(\"data/graphics/cast/\");\n"
-                            "var ann = addsprite(\"ann\", 1, {idle: {sprites: [\"ann\"]},\n"
-                            "    talking: {sprites: [\"ann\"]}});\n"
-                            "ann.x = 3400; ann.y = 1300;\n"
-                            "actor(\"Ann\", 1920, 1480, Col.WHITE, CENTER, CENTER);\n"
-                            "ann.show(\"talking\");\n"
-                            "speak(\"Ann\", \"Hello there, how are you?\");\n"
-                            "ann.show(\"idle\");\n"
-                            "wait(10);\n");
-    Cutscene::run("lit", dyn::Value());
-    kit::gpu::Bitmap shot;
-    for (int i = 0; i < 60; ++i) shot = litframe();
+    kit::gpu::Bitmap shot = annspeaks(3400, 1300, 1920, 1480, 0x101010FF);
     ASSERT_EQ(Cutscene::state().textboxes.size(), 1u);
     ASSERT_EQ(reports(), 0) << errorlines().back();
     const kit::gpu::Rect ann = drawn("ann", "talking");
-    const kit::gpu::Rect box =
-        Cutscene::state().textboxes[0]->actualtextbox->backing->image->bounds(nullptr);
+    const kit::gpu::Rect box = boxdrawn();
     EXPECT_LT(ann.x, 3400 - 300) << "pulled in toward the middle";
     EXPECT_GE(ann.x, box.right()) << "clear of the box";
     const int stage = red(logicalpixel(shot, 200, 200));
@@ -107,6 +119,27 @@ TEST_F(CutsceneLightsGl, TheSpeakerIsLitAndStandsInFromTheEdgeClearOfItsBox) {
     EXPECT_EQ((*View::state().sprites[1]).at("ann")->currentstate, "idle");
     EXPECT_NEAR(red(logicalpixel(shot, 200, 200)), 64, 4) << "down to a quarter between lines";
     EXPECT_NEAR(red(logicalpixel(shot, ann.x + ann.width / 2, 1000)), 64, 4) << "spotlight out";
+}
+
+// The box points a tail from its edge to the top of its speaker's figure, in the panel's dark
+// over the lit stage; once its line is said and the box has gone, so has the tail.
+TEST_F(CutsceneLightsGl, TheSpeakersBoxPointsItsTailAtTheFigure) {
+    kit::gpu::Bitmap shot = annspeaks(3200, 1500, 1000, 400, 0xFFFFFFFF);
+    ASSERT_EQ(Cutscene::state().textboxes.size(), 1u);
+    ASSERT_EQ(reports(), 0) << errorlines().back();
+    const kit::gpu::Rect ann = drawn("ann", "talking");
+    const kit::gpu::Rect box = boxdrawn();
+    const auto tail = displayobjects::SpeechTail::place(box, {ann.x + ann.width / 2, ann.y});
+    ASSERT_TRUE(tail) << "the figure stands clear of the box";
+    // A fifth of the way from the box, on the tail and beside it.
+    const double x = tail->base.x + (tail->tip.x - tail->base.x) * 0.2;
+    const double y = tail->base.y + (tail->tip.y - tail->base.y) * 0.2;
+    const int stage = red(logicalpixel(shot, x, y + 300));
+    EXPECT_GT(stage, 64 + 40) << "the lit stage beside the tail";
+    EXPECT_LT(red(logicalpixel(shot, x, y)), stage - 60) << "the tail";
+    Cutscene::state().textboxes[0]->dismiss();
+    for (int i = 0; i < 90; ++i) shot = litframe();
+    EXPECT_NEAR(red(logicalpixel(shot, x, y)), 64, 4) << "the stage again, down to a quarter";
 }
 
 } // namespace

@@ -111,8 +111,9 @@ TEST_F(CreditsTest, ThePartnerMovesToTheFirstPageInSimplifiedChineseOnly) {
     credit(Credits::PARTNERNAME, "With help from");
     credit("helper", "With help from");
     Credits::drawpage(1);
-    EXPECT_EQ(nameat(Credits::PARTNERNAME).second, 120 + 300 + 60);
-    EXPECT_EQ(nameat("helper").second, 120 + 550 + 60);
+    // A page of few names sets them in two columns by rows.
+    EXPECT_EQ(nameat(Credits::PARTNERNAME), (std::pair{1920.0 - 480 - 150, 120.0 + 300 + 60}));
+    EXPECT_EQ(nameat("helper"), (std::pair{1920.0 + 600 - 150, 120.0 + 300 + 60}));
     // English keeps the table's order on page 0; others swap the second row's sides.
     EXPECT_EQ(Credits::teamorder("en"), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(Credits::teamorder("ru"), (std::vector<int>{0, 1, 3, 2, 4, 5}));
@@ -120,7 +121,8 @@ TEST_F(CreditsTest, ThePartnerMovesToTheFirstPageInSimplifiedChineseOnly) {
     Credits::decompose();
     Credits::screeninit();
     Credits::drawpage(1);
-    EXPECT_EQ(nameat("helper").second, 300 + 300 + 60) << "the header sits lower, alone";
+    EXPECT_EQ(nameat("helper"), (std::pair{1920.0 - 150, 300.0 + 300 + 60}))
+        << "the header sits lower, the helper alone in the middle";
     Credits::drawpage(0);
     // 60 higher header, three rows of 350, then 120 more; the team line's name is 150 down.
     EXPECT_EQ(nameat(Credits::PARTNERNAME),

@@ -366,6 +366,37 @@ TEST_F(ModmodeTest, CopyingTakesTheFilesAndLeavesLinksBehind) {
     EXPECT_EQ(Modmode::copyDirectory(from.string(), (base / "outside").string()), 0);
 }
 
+// The mod shown lists what its files do to the game's, by the folder each stands in, in path
+// order and up to the lines the board holds; its own metadata, icon and links are no change.
+// Its place in the load list is told, or that it has none.
+TEST_F(ModmodeTest, TheModShownTellsWhatItChangesAndWhereItLoads) {
+    mod("m");
+    const fs::path m = fs::path(root) / "m";
+    for (const char* file : {"data/text/fighters.csv", "_merge/data/text/episodes.csv",
+                             "_append/data/text/jester.csv"}) {
+        fs::create_directories((m / file).parent_path());
+        std::ofstream(m / file) << "x";
+    }
+    std::ofstream(m / "_modkit_icon.png") << "x";
+    std::ofstream(base / "secret.txt") << "no";
+    fs::create_symlink(base / "secret.txt", m / "data" / "secret.txt");
+    EXPECT_EQ(Modmode::changelines("m"),
+              (std::vector<std::string>{"Appends to data/text/jester.csv",
+                                        "Merges into data/text/episodes.csv",
+                                        "Replaces data/text/fighters.csv"}));
+    mod("big");
+    fs::create_directories(fs::path(root) / "big" / "data");
+    for (std::size_t i = 0; i < Modmode::CHANGELINES + 2; ++i)
+        std::ofstream(fs::path(root) / "big" / "data" / ("f" + std::to_string(i) + ".csv")) << "x";
+    const auto big = Modmode::changelines("big");
+    ASSERT_EQ(big.size(), Modmode::CHANGELINES);
+    EXPECT_EQ(big.front(), "Replaces data/f0.csv");
+    EXPECT_EQ(big.back(), "... and 3 more files");
+    Modmode::state().loadlist = {"big", "m"};
+    EXPECT_EQ(Modmode::loadplace("m"), "Loads 2 of 2");
+    EXPECT_EQ(Modmode::loadplace("other"), "Not in the load list");
+}
+
 TEST_F(ModmodeTest, TheRecordIsMadeByNameAndKeepsOnlyMetadata) {
     const auto& cls = states::RMModMetaData::reflection();
     auto meta = std::make_shared<modkit::ModMetadata>();
