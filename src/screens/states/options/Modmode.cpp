@@ -423,7 +423,8 @@ std::pair<std::size_t, double> Modmode::showproblems(const std::string& id, std:
     if (lines.empty()) return {firstprint, y};
     const auto& panel = *state().boards[DETAILBOARD];
     const auto heading =
-        detaillines({"Problems of this start (also in rollmire.log):"}, firstprint, y, WHITE);
+        detaillines({MyLocale::translate("Problems of this start (also in rollmire.log):")},
+                    firstprint, y, WHITE);
     // A path has no space to break at: cut at a length the board holds first.
     std::vector<std::string> cut;
     for (const auto& line : lines)
