@@ -34,16 +34,20 @@ void CardTitle::draw(LumenkitTextField& title, double x, double y, const std::st
 std::string CardTitle::fitted(const std::string& name, double width) {
     const auto& font = MyLocale::state().headerfont;
     const double natural = font ? Symbol::bounds(name, font).width : 0;
-    int percent = FULLSIZE;
-    if (natural > 0 && font->size > 0) {
-        // Type of 12 window pixels is 36 logical units of the 3840 x 2160 screen.
-        const int least = static_cast<int>(std::ceil(100 * 36 / font->size / 5 - 1e-9)) * 5;
-        const int fits = static_cast<int>(std::floor(100 * width / natural / 5)) * 5;
-        percent = std::max(least, std::min(FULLSIZE, fits));
-    }
-    std::string mark = "[";
-    mark.append(std::to_string(percent)).append("%]").append(name);
-    return mark;
+    auto marked = [&name](int percent) {
+        std::string mark = "[";
+        mark.append(std::to_string(percent)).append("%]").append(name);
+        return mark;
+    };
+    if (natural <= 0 || font->size <= 0) return marked(FULLSIZE);
+    // Type of 12 window pixels is 36 logical units of the 3840 x 2160 screen.
+    const int least = static_cast<int>(std::ceil(100 * 36 / font->size / 5 - 1e-9)) * 5;
+    // The guess from the natural width, then down a step while the set line is still wider:
+    // glyphs do not all grow alike.
+    int percent =
+        std::max(least, std::min(FULLSIZE, static_cast<int>(100 * width / natural / 5) * 5));
+    while (percent > least && Symbol::bounds(marked(percent), font).width > width) percent -= 5;
+    return marked(percent);
 }
 
 } // namespace displayobjects

@@ -34,7 +34,7 @@ namespace {
 bool confused() { return elements::Fight::state().isconfused; }
 
 // The title's plate, in logical units from the card's corner and the face's top.
-constexpr double PLATEINSET = 66, PLATETOP = -6, PLATEHEIGHT = 78, PLATEENDS = 30;
+constexpr double PLATEINSET = 42, PLATETOP = -6, PLATEHEIGHT = 78, PLATEENDS = 24;
 constexpr double TITLETOP = 0;
 // The emblem: where a slot's frame starts from its place and how wide it is, what an emblem
 // keeps clear of it (its restriction line is wider) and of the card's sides, the emblem's gap under
@@ -225,7 +225,7 @@ void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
     titleplate->set_alpha(alpha);
     titleplate->draw();
     const std::string name = confused() ? "???" : shownname(e);
-    const double room = width - 2 * PLATEENDS;
+    const double room = titleroom(e);
     if (name != fittedname || room != fittedwidth) {
         fittedname = name;
         fittedwidth = room;
@@ -233,6 +233,8 @@ void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
     }
     drawtitle(middle(e, px), top + TITLETOP, fittedtitle, alpha);
 }
+
+double EquipmentPanel::titleroom(const Card& e) { return e.width - 2 * (PLATEINSET + PLATEENDS); }
 
 void EquipmentPanel::drawcardemblem(Card& e, double px, double py, double alpha) {
     const std::string image = CardEmblem::of(e);

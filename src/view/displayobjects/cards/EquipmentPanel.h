@@ -77,6 +77,8 @@ public:
     // The card's name on its plate across the top of a card at x whose face starts at top,
     // sized to fit the plate ("???" while confused).
     void drawname(Card& e, double x, double top, double alpha);
+    // How wide a card's name may be set on its plate, in logical units.
+    static double titleroom(const Card& e);
     // The picture of what the card is (CardEmblem), large and faint behind its slots and
     // words; none for a card the rule gives none.
     void drawcardemblem(Card& e, double x, double y, double alpha);

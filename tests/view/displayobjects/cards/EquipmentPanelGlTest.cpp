@@ -1,7 +1,9 @@
 #include "view/displayobjects/WidgetFixture.h"
 
+#include <fstream>
 #include <string>
 
+#include "displayobjects/cards/CardTitle.h"
 #include "displayobjects/cards/Diceslot.h"
 #include "displayobjects/cards/EquipmentPanel.h"
 #include "displayobjects/cards/TinyDiceGraphic.h"
@@ -16,6 +18,7 @@
 #include "kit/display/Image.h"
 #include "states/fight/Combat.h"
 #include "support/game/ScreenLayout.h"
+#include "support/game/TranslatedLanguages.h"
 #include "utils/Point.h"
 
 using namespace displayobjects;
@@ -481,6 +484,40 @@ TEST_F(EquipmentPanelGlTest, ATitleReadsOnItsPlateAndALongOneShrinksToFit) {
         }
         card->equipmentpanel.reset();
     }
+}
+
+// Every name of the shipped cards, upgraded ("+"), in every language with translations,
+// set as a size-1 card's title: it fits its plate in type of 12 pixels or more.
+TEST_F(EquipmentPanelGlTest, EveryShippedCardsNameFitsItsPlateInEveryLanguage) {
+    useshippedart("test/shots/cards");
+    std::ifstream table(std::string(ROLLMIRE_DATA) + "/text/equipment.csv");
+    ASSERT_TRUE(table);
+    std::vector<std::string> names;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        const std::string name = line.substr(0, line.find(','));
+        if (!name.empty() && name.find_first_of("_@") == std::string::npos) names.push_back(name);
+    }
+    ASSERT_GT(names.size(), 150u);
+    MyLocale::init("en");
+    Equipment sized;
+    sized.width = 792;
+    const double room = EquipmentPanel::titleroom(sized);
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        const auto& font = MyLocale::state().headerfont;
+        ASSERT_TRUE(font);
+        for (const std::string& name : names) {
+            const std::string shown = MyLocale::translate(name) + "+";
+            const std::string title = CardTitle::fitted(shown, room);
+            const double percent = std::stod(title.substr(1));
+            EXPECT_GE(font->size * percent / 100 / 3, 12 - 1e-9) << shown;
+            EXPECT_LE(Symbol::bounds(title, font).width, room) << title;
+        }
+    }
+    MyLocale::changeto("en", false);
 }
 
 TEST_F(EquipmentPanelGlTest, AShockFollowsItsColoursPanelAndNeedsASlotForItsText) {
