@@ -103,6 +103,12 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50)
 sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall.
 sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
+# Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
+# under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
+# its two slots, the broadsword; in the backpack each card's picture above its name.
+sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
+sheet(shop 210,235,20,40=D8DCE6~24 500,240,40,40=3B6FD8~24 740,230,40,40=D8DCE6~24)
+sheet(backpack 820,425,30,25=D8DCE6~24 825,525,30,30=3B6FD8~24 960,430,30,25=D8453B~24)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
