@@ -35,7 +35,7 @@ bool confused() { return elements::Fight::state().isconfused; }
 
 // The title's plate, in logical units from the card's corner and the face's top.
 constexpr double PLATEINSET = 42, PLATETOP = -6, PLATEHEIGHT = 78, PLATEENDS = 24;
-constexpr double TITLETOP = 0;
+constexpr double TITLETOP = 0, UPGRADEDTITLE = 12;
 // The emblem: where a slot's frame starts from its place and how wide it is, what an emblem
 // keeps clear of it (its restriction line is wider) and of the card's sides, the emblem's gap under
 // the plate and its sizes beside the slots; behind a full row, its height as a share of the card's
@@ -205,7 +205,7 @@ void EquipmentPanel::draw(Card& e, double px, double py, double alpha) {
     drawcardemblem(e, px, py, alpha);
     drawslots(e, px, py, alpha);
     drawtotal(e, px, 246);
-    drawname(e, px, e.upgraded ? py + 12 : py, alpha);
+    drawname(e, px, e.upgraded ? py + UPGRADEDTITLE : py, alpha);
 }
 
 void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
@@ -244,7 +244,9 @@ void EquipmentPanel::drawcardemblem(Card& e, double px, double py, double alpha)
 }
 
 EquipmentPanel::EmblemPlace EquipmentPanel::emblemplace(const Card& e) {
-    const double face = middle(e, 0), top = PLATETOP + PLATEHEIGHT + EMBLEMGAP;
+    // An upgraded card's plate stands lower, under its frame's crest.
+    const double face = middle(e, 0),
+                 top = (e.upgraded ? UPGRADEDTITLE : 0) + PLATETOP + PLATEHEIGHT + EMBLEMGAP;
     if (e.slotpositions.empty()) {
         const double height = std::min(e.width, e.height) * 0.4;
         return {face, 0.3 * e.height - 0.5 * height, height, false};

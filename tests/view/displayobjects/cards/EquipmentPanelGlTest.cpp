@@ -362,9 +362,10 @@ TEST_F(EquipmentPanelGlTest, ACardsEmblemShowsInsideItsFaceClearOfSlotsAndWords)
         const char* name;
         int size, slots;
         const char* description;
-        bool faint;
+        bool faint, upgraded = false;
     } cases[] = {
         {"Rusty Sword", 1, 1, "Do [sword]<d6> damage.|Fury: weaken the enemy.", false},
+        {"Rapier", 1, 1, "Do [sword]<d6> damage.|Fury: weaken the enemy.", false, true},
         {"Battle Axe", 1, 2, "Do [sword]<d6> damage.", false},
         {"Iron Skin", 1, 1, "Gain [shield]<d6> shield.|Reuseable.|Once per fight.", false},
         {"Chain Lightning", 1, 3, "Do [sword]<d6> damage.", true},
@@ -382,6 +383,7 @@ TEST_F(EquipmentPanelGlTest, ACardsEmblemShowsInsideItsFaceClearOfSlotsAndWords)
         card->slots.clear();
         card->addslots(DiceSlotType::NORMAL, c.slots);
         card->fulldescription = c.description;
+        card->upgraded = c.upgraded;
         card->arrangeslots();
         card->x = 60;
         card->y = 300;
