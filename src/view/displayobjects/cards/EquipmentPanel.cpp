@@ -34,7 +34,7 @@ namespace {
 bool confused() { return elements::Fight::state().isconfused; }
 
 // The title's plate, in logical units from the card's corner and the face's top.
-constexpr double PLATEINSET = 42, PLATETOP = -6, PLATEHEIGHT = 78, PLATEENDS = 24;
+constexpr double PLATEINSET = 42, PLATETOP = 0, PLATEHEIGHT = 75, PLATEENDS = 24;
 constexpr double TITLETOP = 0, UPGRADEDTITLE = 12;
 // The emblem: where a slot's frame starts from its place and how wide it is, what an emblem
 // keeps clear of it (its restriction line is wider) and of the card's sides, the emblem's gap under
