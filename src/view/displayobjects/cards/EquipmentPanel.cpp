@@ -226,9 +226,11 @@ void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
     titleplate->draw();
     const std::string name = confused() ? "???" : shownname(e);
     const double room = titleroom(e);
-    if (name != fittedname || room != fittedwidth) {
+    const LocaleFont* font = MyLocale::state().headerfont.get();
+    if (name != fittedname || room != fittedwidth || font != fittedfont) {
         fittedname = name;
         fittedwidth = room;
+        fittedfont = font;
         fittedtitle = CardTitle::fitted(name, room);
     }
     drawtitle(middle(e, px), top + TITLETOP, fittedtitle, alpha);

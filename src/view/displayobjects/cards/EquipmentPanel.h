@@ -124,9 +124,11 @@ public:
     std::shared_ptr<LumenkitSprite> cursedimg;
     std::unique_ptr<DrawImage> emblem;
     Sprite titleplate;
-    // The name last fitted to the plate, the width it was fitted to and the text it gave.
+    // The name last fitted to the plate, the width and header face it was fitted to and the
+    // text it gave.
     std::string fittedname;
     double fittedwidth = -1;
+    const LocaleFont* fittedfont = nullptr;
     std::string fittedtitle;
     // The card's description lines, one print a line, filled by the card.
     std::vector<std::shared_ptr<Print>> description;
