@@ -28,9 +28,9 @@ check_run(1 ".*" "^$" "${PROBE}" "${SHOTS}/spellbook.png" 112,241,40,10=FFFFFF)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/prepared.png" 112,241,40,10=FFFFFF)
 check_run(1 ".*" "^$" "${PROBE}" "${SHOTS}/prepared.png" 106,145,14,10=FFFFFF)
 # The second card, green, is centred and lifted above its neighbours (the jungle's sky, the
-# Jester's first episode's own area, behind their tops); the first, green, is on its left and
-# the red third on its right.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/deck.png" 560,210=4CAF50 960,205=5F826B
+# Jester's first episode's own area, behind their tops; its face probed under its title's
+# plate); the first, green, is on its left and the red third on its right.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/deck.png" 560,225=4CAF50 960,205=5F826B
   320,205=5F826B 320,300=4CAF50 960,300=D8453B)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
