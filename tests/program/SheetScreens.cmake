@@ -137,6 +137,12 @@ sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
 sheet(finaleparty 645,315,10,20=89343B~16 1045,290,10,20=2F6B4F~16 1000,198,40,4=585A63~10)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 sheet(doors 310,250,30,20=55515B~12 497,250,30,20=55515B~12)
+# Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
+# under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
+# its two slots, the broadsword; in the backpack each card's picture above its name.
+sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
+sheet(shop 210,235,20,40=D8DCE6~24 500,240,40,40=3B6FD8~24 740,230,40,40=D8DCE6~24)
+sheet(backpack 820,425,30,25=D8DCE6~24 825,525,30,30=3B6FD8~24 960,430,30,25=D8453B~24)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

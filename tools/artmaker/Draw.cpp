@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Banner.h"
+#include "Emblems.h"
 #include "Figures.h"
 #include "Host.h"
 #include "MapNode.h"
@@ -303,6 +304,8 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"tile", tile},
         {"spot", MapNode::paint},
         {"thing", Things::draw},
+        {"emblem", Emblems::draw},
+        {"titleplate", Emblems::plate},
         {"bar", Ui::bar},
         {"glow", glow},
         {"flat", flat},

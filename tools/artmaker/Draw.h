@@ -12,8 +12,9 @@ namespace art {
 void setResolution(int pixelsPerUnit);
 
 // Draws one picture of a kind (panel, borderless, button, outline, die, slot, icon, bg,
-// figure, monster, line, tile, spark, stripe, bar, glow, flat, word, banner) at w x h units; the
-// colour and details come from the words of its name. The caller frees the surface.
+// figure, monster, line, tile, spark, stripe, bar, glow, flat, word, banner, emblem,
+// titleplate) at w x h units; the colour and details come from the words of its name. The
+// caller frees the surface.
 cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, int h);
 
 // Draws a row of square tiles of tile pixels, each the picture of a kind named by one of

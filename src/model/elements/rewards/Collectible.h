@@ -10,6 +10,7 @@ namespace dyn {
 class Class;
 }
 namespace displayobjects {
+class DrawImage;
 class LumenkitSprite;
 class Print;
 } // namespace displayobjects
@@ -52,6 +53,8 @@ public:
     // The panel's frame for the size: 0 short, 1 tall.
     int panelframe = 0;
     std::shared_ptr<displayobjects::Print> textfield;
+    // The picture of what the card is, above its name, made on its first draw.
+    std::shared_ptr<displayobjects::DrawImage> emblem;
     CachedText cachedtext;
     // How often cachename measured a text; tests read it.
     std::int32_t measurements = 0;

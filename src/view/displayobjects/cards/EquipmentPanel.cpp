@@ -1,8 +1,10 @@
 #include "displayobjects/cards/EquipmentPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "displayobjects/cards/BackupCard.h"
+#include "displayobjects/cards/CardEmblem.h"
 #include "displayobjects/cards/CardTitle.h"
 #include "displayobjects/cards/DeckPanel.h"
 #include "displayobjects/cards/Diceslot.h"
@@ -30,6 +32,18 @@ namespace displayobjects {
 namespace {
 
 bool confused() { return elements::Fight::state().isconfused; }
+
+// The title's plate, in logical units from the card's corner and the face's top.
+constexpr double PLATEINSET = 42, PLATETOP = 0, PLATEHEIGHT = 75, PLATEENDS = 24;
+constexpr double TITLETOP = 0, UPGRADEDTITLE = 12;
+// The emblem: where a slot's frame starts from its place and how wide it is, what an emblem
+// keeps clear of it (its restriction line is wider) and of the card's sides, the emblem's gap under
+// the plate and its sizes beside the slots; behind a full row, its height as a share of the card's
+// shorter side and how strongly it shows through.
+constexpr double SLOTFRAME = -27, SLOTSPAN = 138, SLOTCLEAR = 36, FACEMARGIN = 66;
+constexpr double EMBLEMGAP = 12;
+constexpr double EMBLEMLEAST = 120, EMBLEMMOST = 330;
+constexpr double EMBLEMSHARE = 0.62, EMBLEMALPHA = 0.3;
 
 // A character's skill card keeps its own face whenever the face is made again.
 std::shared_ptr<EquipmentPanel> skillface(const std::string& kind) {
@@ -188,10 +202,85 @@ void EquipmentPanel::drawtitle(double px, double py, const std::string& text, do
 
 void EquipmentPanel::draw(Card& e, double px, double py, double alpha) {
     paneldraw(e, px, py, alpha);
+    drawcardemblem(e, px, py, alpha);
     drawslots(e, px, py, alpha);
     drawtotal(e, px, 246);
-    drawtitle(middle(e, px), e.upgraded ? py + 12 : py, confused() ? "???" : "[90%]" + shownname(e),
-              alpha);
+    drawname(e, px, e.upgraded ? py + UPGRADEDTITLE : py, alpha);
+}
+
+void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
+    // The plate spans the face between the frame's corner rivets, a line of the display face
+    // tall; the name is set to fit inside its rounded ends.
+    const double left = px + PLATEINSET, width = e.width - 2 * PLATEINSET;
+    if (!titleplate) {
+        titleplate = ninesliced("ui/panels/titleplate", width, PLATEHEIGHT);
+        titleplate->scale9grid(20, 10, 260, 20);
+    }
+    titleplate->halign = Screen::state().halign;
+    titleplate->valign = Screen::state().valign;
+    titleplate->x = left;
+    titleplate->y = top + PLATETOP;
+    titleplate->set_width(width);
+    titleplate->set_height(PLATEHEIGHT);
+    titleplate->set_alpha(alpha);
+    titleplate->draw();
+    const std::string name = confused() ? "???" : shownname(e);
+    const double room = titleroom(e);
+    const LocaleFont* font = MyLocale::state().headerfont.get();
+    if (name != fittedname || room != fittedwidth || font != fittedfont) {
+        fittedname = name;
+        fittedwidth = room;
+        fittedfont = font;
+        fittedtitle = CardTitle::fitted(name, room);
+    }
+    drawtitle(middle(e, px), top + TITLETOP, fittedtitle, alpha);
+}
+
+double EquipmentPanel::titleroom(const Card& e) { return e.width - 2 * (PLATEINSET + PLATEENDS); }
+
+void EquipmentPanel::drawcardemblem(Card& e, double px, double py, double alpha) {
+    const std::string image = CardEmblem::of(e);
+    if (image.empty()) return;
+    const EmblemPlace at = emblemplace(e);
+    drawemblem(image, px + at.x, py + at.y, at.height, at.faint ? EMBLEMALPHA * alpha : alpha);
+}
+
+EquipmentPanel::EmblemPlace EquipmentPanel::emblemplace(const Card& e) {
+    // An upgraded card's plate stands lower, under its frame's crest.
+    const double face = middle(e, 0),
+                 top = (e.upgraded ? UPGRADEDTITLE : 0) + PLATETOP + PLATEHEIGHT + EMBLEMGAP;
+    if (e.slotpositions.empty()) {
+        const double height = std::min(e.width, e.height) * 0.4;
+        return {face, 0.3 * e.height - 0.5 * height, height, false};
+    }
+    // The top row of slots as the face shows them, in from the card's corner.
+    double row = e.slotpositions.front()->y;
+    for (const auto& at : e.slotpositions) row = std::min(row, at->y);
+    std::vector<double> lefts;
+    for (const auto& at : e.slotpositions)
+        if (at->y == row) lefts.push_back(20 + at->x + SLOTFRAME);
+    std::sort(lefts.begin(), lefts.end());
+    lefts.push_back(e.width - FACEMARGIN + SLOTCLEAR);
+    const double rowtop = 20 + row + SLOTFRAME, rowmiddle = rowtop + 0.5 * SLOTSPAN;
+    // Beside the row: in the widest gap between its slots and the frame, as tall as the room
+    // under the plate lets it stand about the row's middle.
+    double gapfrom = 0, gapwidth = 0, cleared = FACEMARGIN;
+    for (const double left : lefts) {
+        if (left - SLOTCLEAR - cleared > gapwidth) {
+            gapfrom = cleared;
+            gapwidth = left - SLOTCLEAR - cleared;
+        }
+        cleared = std::max(cleared, left + SLOTSPAN + SLOTCLEAR);
+    }
+    const double beside = std::min({gapwidth, 2 * (rowmiddle - top), EMBLEMMOST});
+    // Or above the row, where a tall card has room: whichever place holds it larger.
+    const double over = std::min(rowtop - EMBLEMGAP - top, EMBLEMMOST);
+    if (over >= EMBLEMLEAST && over > beside) return {face, top, over, false};
+    if (beside >= EMBLEMLEAST)
+        return {gapfrom + 0.5 * gapwidth, rowmiddle - 0.5 * beside, beside, false};
+    // No room round a full row: large and faint behind it.
+    const double faint = std::min(e.width, e.height) * EMBLEMSHARE;
+    return {face, 0.5 * (e.height - faint), faint, true};
 }
 
 void EquipmentPanel::remove() {
@@ -208,6 +297,11 @@ void EquipmentPanel::remove() {
     if (titletext) {
         titletext->remove();
         titletext->dispose();
+    }
+    if (titleplate) {
+        titleplate->remove();
+        titleplate->dispose();
+        titleplate.reset();
     }
     for (auto& p : description) {
         p->remove();

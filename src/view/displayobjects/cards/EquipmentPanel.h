@@ -74,6 +74,21 @@ public:
     void hideemblem();
     // The title line centred at x; the face must be built.
     void drawtitle(double x, double y, const std::string& text, double alpha);
+    // The card's name on its plate across the top of a card at x whose face starts at top,
+    // sized to fit the plate ("???" while confused).
+    void drawname(Card& e, double x, double top, double alpha);
+    // How wide a card's name may be set on its plate, in logical units.
+    static double titleroom(const Card& e);
+    // The picture of what the card is (CardEmblem), large and faint behind its slots and
+    // words; none for a card the rule gives none.
+    void drawcardemblem(Card& e, double x, double y, double alpha);
+    // Where a card's emblem stands, from the card's corner: its middle's x, its top, its
+    // height, and whether it lies faint behind the slots for want of room beside them.
+    struct EmblemPlace {
+        double x, y, height;
+        bool faint;
+    };
+    static EmblemPlace emblemplace(const Card& e);
     // The x of the card's middle for a card at x.
     static int middle(const Card& e, double x);
 
@@ -108,6 +123,13 @@ public:
     bool showcursed = false;
     std::shared_ptr<LumenkitSprite> cursedimg;
     std::unique_ptr<DrawImage> emblem;
+    Sprite titleplate;
+    // The name last fitted to the plate, the width and header face it was fitted to and the
+    // text it gave.
+    std::string fittedname;
+    double fittedwidth = -1;
+    const LocaleFont* fittedfont = nullptr;
+    std::string fittedtitle;
     // The card's description lines, one print a line, filled by the card.
     std::vector<std::shared_ptr<Print>> description;
     // The description's lines as fitted to the face, kept between frames.

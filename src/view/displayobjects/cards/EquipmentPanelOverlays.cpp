@@ -134,7 +134,7 @@ void EquipmentPanel::show_noninteractive(Card& e, double px, double py, double a
     place(*noninteractiveimg, px, py, alpha);
     drawslots(e, px, py, alpha);
     drawtotal(e, px, 258);
-    drawtitle(middle(e, px), py, shownname(e), alpha);
+    drawname(e, px, py, alpha);
 }
 
 void EquipmentPanel::hidenoninteractive() { conceal(shownoninteractive, noninteractiveimg); }
@@ -162,7 +162,7 @@ void EquipmentPanel::drawshock(Card& e, double px, double py) {
     if (!showshock) buildshock(e);
     place(*shockimg, px, py, std::nullopt);
     if (e.shocked_showtitle && !elements::Fight::state().isconfused)
-        drawtitle(middle(e, px), py, shownname(e), titletext->alpha);
+        drawname(e, px, py, titletext->alpha);
     drawshockslots(e, px, py);
     drawshocktext(e, px, py);
     shockbox->set_visible(false);
@@ -308,7 +308,7 @@ void EquipmentPanel::drawlockedslot(Card& e, double px, double py, int unlocked,
                                                              0.75, 0, e.unlockflash, 1, "sine_in"));
     lockedbacking->draw();
     drawlockdice(cx, ty, unlocked, locked);
-    drawtitle(middle(e, px), py, shownname(e), 1.0);
+    drawname(e, px, py, 1.0);
     rununlock(e, unlocked, locked);
 }
 

@@ -1,7 +1,9 @@
 #include "view/displayobjects/WidgetFixture.h"
 
+#include <fstream>
 #include <string>
 
+#include "displayobjects/cards/CardTitle.h"
 #include "displayobjects/cards/Diceslot.h"
 #include "displayobjects/cards/EquipmentPanel.h"
 #include "displayobjects/cards/TinyDiceGraphic.h"
@@ -16,6 +18,7 @@
 #include "kit/display/Image.h"
 #include "states/fight/Combat.h"
 #include "support/game/ScreenLayout.h"
+#include "support/game/TranslatedLanguages.h"
 #include "utils/Point.h"
 
 using namespace displayobjects;
@@ -101,7 +104,11 @@ protected:
         return card;
     }
     EquipmentPanel& panel() { return EquipmentPanel::of(*card); }
-    std::string title() { return panel().titletext->get_text(); }
+    // The title's text after its size mark.
+    std::string title() {
+        const std::string text = panel().titletext->get_text();
+        return text.rfind('[', 0) == 0 ? text.substr(text.find(']') + 1) : text;
+    }
     std::shared_ptr<Equipment> card;
 };
 
@@ -112,7 +119,7 @@ TEST_F(EquipmentPanelGlTest, TheFaceIsThePanelInTheCardsColourWithItsSlots) {
     EXPECT_TRUE(near(rgba(px, 4, 10), {0xFF, 0xFF, 0xFF, 255}, 2)) << "the slot";
     EXPECT_TRUE(near(rgba(px, 10, 14), {0xC0, 0x20, 0x20, 255}, 2)) << "the panel";
     EXPECT_TRUE(near(rgba(px, 20, 14), {0, 0, 0, 255}, 2)) << "right of the card";
-    EXPECT_EQ(title(), "[90%]Sword");
+    EXPECT_EQ(title(), "Sword");
     EXPECT_DOUBLE_EQ(panel().titletext->x, 120 + 20 + 384);
 }
 
@@ -125,12 +132,12 @@ TEST_F(EquipmentPanelGlTest, ColourWeakenedUpgradedAndConfusedChooseThePanel) {
         double alpha, titley;
         const char* title;
     } cases[] = {
-        {2, false, false, false, "normal", 2, 1.0, 120, "[90%]Sword"},
-        {5, false, false, false, "normal", 5, 1.0, 120, "[90%]Sword"},
-        {2, true, false, false, "weakened", 2, 0.5, 120, "[90%]Sword"},
-        {2, false, true, false, "upgraded", 2, 1.0, 132, "[90%]Sword"},
+        {2, false, false, false, "normal", 2, 1.0, 120, "Sword"},
+        {5, false, false, false, "normal", 5, 1.0, 120, "Sword"},
+        {2, true, false, false, "weakened", 2, 0.5, 120, "Sword"},
+        {2, false, true, false, "upgraded", 2, 1.0, 132, "Sword"},
         {2, false, true, true, "normal", 0, 1.0, 132, "???"},
-        {2, false, false, false, "normal", 2, 1.0, 120, "[90%]Sword"},
+        {2, false, false, false, "normal", 2, 1.0, 120, "Sword"},
     };
     make();
     for (const auto& c : cases) {
@@ -331,6 +338,188 @@ TEST_F(EquipmentPanelGlTest, AShocksLinesReadOnTheShippedArt) {
         }
         panel().remove();
     }
+}
+
+// Ink of the art's outline: every emblem is outlined in it, the faces' hatching is far paler.
+bool ink(std::uint32_t p) {
+    return (p >> 24 & 0xFF) < 70 && (p >> 16 & 0xFF) < 70 && (p >> 8 & 0xFF) < 80;
+}
+
+bool overlap(const ScreenLayout::Box& a, const ScreenLayout::Box& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+
+// On the shipped art, cards of every size and row of slots where the fight draws them, seen
+// on a 1280 x 720 window: each shows the picture of what it is inside its face, under its
+// title's plate, and clear of its slots and its words wherever there is room beside or
+// above them; a full row has it behind, faint (the faces were bare).
+TEST_F(EquipmentPanelGlTest, ACardsEmblemShowsInsideItsFaceClearOfSlotsAndWords) {
+    const auto shots = useshippedart("test/shots/cards");
+    Symbol::init();
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const struct {
+        const char* name;
+        int size, slots;
+        const char* description;
+        bool faint, upgraded = false;
+    } cases[] = {
+        {"Rusty Sword", 1, 1, "Do [sword]<d6> damage.|Fury: weaken the enemy.", false},
+        {"Rapier", 1, 1, "Do [sword]<d6> damage.|Fury: weaken the enemy.", false, true},
+        {"Battle Axe", 1, 2, "Do [sword]<d6> damage.", false},
+        {"Iron Skin", 1, 1, "Gain [shield]<d6> shield.|Reuseable.|Once per fight.", false},
+        {"Chain Lightning", 1, 3, "Do [sword]<d6> damage.", true},
+        {"Healing Herb", 2, 1, "Heal <d6>.", false},
+        {"Broadsword", 2, 2, "Do [sword]<d6> damage.", false},
+        {"Crossbow", 2, 4, "Do [sword]<d6> damage.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make();
+        card->name = card->displayname = c.name;
+        card->size = c.size;
+        card->width = 792;
+        card->height = c.size == 2 ? 900 : 612;
+        card->slots.clear();
+        card->addslots(DiceSlotType::NORMAL, c.slots);
+        card->fulldescription = c.description;
+        card->upgraded = c.upgraded;
+        card->arrangeslots();
+        card->x = 60;
+        card->y = 300;
+        oneframe([&] { card->draw(); });
+        const auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(
+            shot.writePng((shots / ("emblem_" + std::string(c.name) + ".png")).string(), error))
+            << error;
+        ASSERT_TRUE(panel().emblem && panel().emblem->img) << "no emblem drawn";
+        ASSERT_TRUE(onscreen(panel().emblem->img->image.get()));
+        if (c.faint) {
+            EXPECT_LT(panel().emblem->img->get_alpha(), 0.5);
+            card->equipmentpanel.reset();
+            continue;
+        }
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        const ScreenLayout::Box* emblem = nullptr;
+        for (const auto& b : layout.boxes)
+            if (!b.text && b.what.find("ui/emblems/") != std::string::npos) emblem = &b;
+        ASSERT_TRUE(emblem) << "the emblem is faint";
+        const double left = card->x / 3.0, top = card->y / 3.0;
+        EXPECT_GE(emblem->x, left + 12);
+        EXPECT_LE(emblem->right(), left + card->width / 3.0 - 12);
+        EXPECT_LE(emblem->bottom(), top + card->height / 3.0 - 12);
+        EXPECT_EQ(layout.problems(), "");
+        int inked = 0;
+        for (int y = static_cast<int>(emblem->y); y < static_cast<int>(emblem->bottom()); ++y)
+            for (int x = static_cast<int>(emblem->x); x < static_cast<int>(emblem->right()); ++x)
+                inked += ink(shot.pixel(x, y));
+        EXPECT_GE(emblem->height, 40) << "large enough to tell what it is";
+        EXPECT_GT(inked, emblem->height * 2) << "its outline shows";
+        for (const auto& b : layout.boxes) {
+            const bool slot = !b.text && b.what.find("diceslot") != std::string::npos;
+            const bool title = b.text && b.what.find(c.name) != std::string::npos;
+            if ((slot || b.text) && overlap(b, *emblem))
+                ADD_FAILURE() << (title  ? "the title "
+                                  : slot ? "a slot "
+                                         : "the words ")
+                              << b.what << " at " << b.x << "," << b.y << " " << b.width << "x"
+                              << b.height << " meets the emblem at " << emblem->x << ","
+                              << emblem->y << " " << emblem->width << "x" << emblem->height;
+        }
+        card->equipmentpanel.reset();
+    }
+}
+
+// On the shipped art and face, a card's title seen on a 1280 x 720 window: a short name's
+// capitals stand 12 pixels or more tall (they stood 10), white on the title's plate; a long
+// name is set smaller to stay on the plate but never in type under 12 pixels.
+TEST_F(EquipmentPanelGlTest, ATitleReadsOnItsPlateAndALongOneShrinksToFit) {
+    const auto shots = useshippedart("test/shots/cards");
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const struct {
+        const char* name;
+        int size;
+        bool capitals; // all capitals: the ink's height is the capitals'
+    } cases[] = {{"IRON SHIELD", 1, true},
+                 {"AXE", 2, true},
+                 {"Nightshade Blade", 1, false},
+                 {"Unbearable Doomsday Device", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make();
+        card->name = card->displayname = c.name;
+        card->size = c.size;
+        card->width = 792;
+        card->height = c.size == 2 ? 900 : 612;
+        card->arrangeslots();
+        card->x = 60;
+        card->y = 300;
+        oneframe([&] { card->draw(); });
+        const auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(
+            shot.writePng((shots / ("title_" + std::string(c.name) + ".png")).string(), error))
+            << error;
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1.0 / 3, 12), "");
+        const ScreenLayout::Box* plate = nullptr;
+        for (const auto& b : layout.boxes)
+            if (!b.text && b.what.find("titleplate") != std::string::npos) plate = &b;
+        ASSERT_TRUE(plate) << "the title has no plate";
+        const double left = card->x / 3.0;
+        EXPECT_GE(plate->x, left);
+        EXPECT_LE(plate->right(), left + card->width / 3.0);
+        const auto lines =
+            inklines(shot, static_cast<int>(plate->x), static_cast<int>(plate->y),
+                     static_cast<int>(plate->width), static_cast<int>(plate->height));
+        ASSERT_EQ(lines.size(), 1u) << "one line of white letters on the plate";
+        const Ink& l = lines.front();
+        EXPECT_GE(l.left, plate->x + 6) << "inside the plate's rounded end";
+        EXPECT_LE(l.right, plate->right() - 6);
+        EXPECT_GE(l.top, plate->y + 2);
+        EXPECT_LE(l.bottom, plate->bottom() - 2);
+        if (c.capitals) {
+            EXPECT_GE(l.height(), 12) << "the capitals' height";
+        }
+        card->equipmentpanel.reset();
+    }
+}
+
+// Every name of the shipped cards, upgraded ("+"), in every language with translations,
+// set as a size-1 card's title: it fits its plate in type of 12 pixels or more.
+TEST_F(EquipmentPanelGlTest, EveryShippedCardsNameFitsItsPlateInEveryLanguage) {
+    useshippedart("test/shots/cards");
+    std::ifstream table(std::string(ROLLMIRE_DATA) + "/text/equipment.csv");
+    ASSERT_TRUE(table);
+    std::vector<std::string> names;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        const std::string name = line.substr(0, line.find(','));
+        if (!name.empty() && name.find_first_of("_@") == std::string::npos) names.push_back(name);
+    }
+    ASSERT_GT(names.size(), 150u);
+    MyLocale::init("en");
+    Equipment sized;
+    sized.width = 792;
+    const double room = EquipmentPanel::titleroom(sized);
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        const auto& font = MyLocale::state().headerfont;
+        ASSERT_TRUE(font);
+        for (const std::string& name : names) {
+            const std::string shown = MyLocale::translate(name) + "+";
+            const std::string title = CardTitle::fitted(shown, room);
+            const double percent = std::stod(title.substr(1));
+            EXPECT_GE(font->size * percent / 100 / 3, 12 - 1e-9) << shown;
+            EXPECT_LE(Symbol::bounds(title, font).width, room) << title;
+        }
+    }
+    MyLocale::changeto("en", false);
 }
 
 TEST_F(EquipmentPanelGlTest, AShockFollowsItsColoursPanelAndNeedsASlotForItsText) {
