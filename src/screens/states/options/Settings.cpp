@@ -55,8 +55,9 @@ bool takesinput(const std::string& page) {
            page == "credits";
 }
 
-// The panel's rows: a label above its slider, the slider's value past its end.
-constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 170, ROW = 175,
+// The panel under the title's logo, which stays whole above it; its rows a label above its
+// slider, the slider's value past its end.
+constexpr double PANELWIDTH = 2000, PANELTOP = 540, HDPANELTOP = 520, FIRSTROW = 170, ROW = 175,
                  LABELTOSLIDER = 62, SLIDERINSET = 150, SLIDERWIDTH = 1500, HDROW = 140,
                  PANELFOOT = 55;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;

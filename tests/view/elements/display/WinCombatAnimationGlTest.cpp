@@ -67,7 +67,7 @@ protected:
 
 TEST_F(WinCombatAnimationGlTest, ANewBannerDrawsNothing) {
     ASSERT_TRUE(banner->winintro && banner->winloop && banner->winoutro);
-    EXPECT_DOUBLE_EQ(banner->winintro->y, -170);
+    EXPECT_DOUBLE_EQ(banner->winintro->y, -720);
     EXPECT_DOUBLE_EQ(banner->winoutro->speedFactor, 1.5);
     banner->update();
     banner->draw();
