@@ -74,9 +74,9 @@ sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10
 # grey box filled the sign; the left sign tells what the hero plays and starts with under
 # "Locked Contestant" and stars its difficulty, where it stood blank.
 sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40)
-# The options' sliders filled in the game's gold, where grey bars stood; the panel below the
-# title's logo, whose letters show whole over it.
-sheet(options 360,270,40,6=F2B640~30 330,95,220,60=31250C~8)
+# The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
+# title's logo, whose letters show whole left of it.
+sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)

@@ -9,6 +9,7 @@
 #include "game/locale/Symbol.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
+#include "kit/app/Clock.h"
 #include "kit/display/Quad.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
@@ -138,7 +139,7 @@ bool GuiComponent::diceradio(const std::string& text, bool value, int dicevalue,
 }
 
 // A text box in the game's look: a cream face in a wooden rim, which warms to gold under the
-// pointer and with the keyboard; ink letters, a steady caret after them while typing, and the
+// pointer and with the keyboard; ink letters, a blinking caret after them while typing, and the
 // placeholder in a faded ink while empty.
 std::string GuiComponent::input(const std::string& text, double w, Where where) {
     begin(TEXTBOX, "inputbox", where, &GuiComponent::buildtextbox);
@@ -164,7 +165,7 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
                          empty ? MyLocale::translate(placeholder) : shown, empty ? FADED : INK, 1.0,
                          font, lumenkit::Text::LEFT);
     print->draw();
-    if (focused) {
+    if (focused && kit::app::Clock::current().timerMs() % 400 > 200) {
         const double width = shown.empty() ? 0 : print->get_width();
         fillrect_cursor->show(ix + TEXTX + width + 4, iy + 2 * RIM, CARET, h - 4 * RIM, INK);
     } else {
