@@ -29,9 +29,9 @@ set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 # The fight wall's two torches show whole, their flames lit beside the panel's top, where
 # the banner's ribbon ran through them.
 set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
-sheet(levelup 320,450,2,2=312B47~10 960,450,2,2=312B47~10 ${nocheatnote} ${torches})
-sheet(experience 320,450,2,2=312B47~10 960,450,2,2=312B47~10 ${nocheatnote} ${torches})
-sheet(maxlevel ${nocheatnote} ${torches})
+sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
+sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
+sheet(maxlevel ${torches} ${nocheatnote})
 sheet(recruit ${nocheatnote})
 # The locked reward card and its "When activated:" lines on one plate; the pick-up's card,
 # its header, Take and its note on another.
