@@ -12,7 +12,7 @@ file(WRITE "${STORAGE}/bad.txt" "1 wait-screen Title\n+x click-button Play\n")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 check_run(1 "Quit, saving data before closing"
-  "missing.txt:2: no button \"Nope\" in 600 frames; shown: \"Play\", \"Credits\", \"Quit\""
+  "missing.txt:2: no button \"Nope\" in 600 frames; shown: \"\\(Esc\\) Settings\", \"Play\", \"Credits\", \"Quit\""
   "${PROGRAM}" --headless --seed ${SEED7} --input "${STORAGE}/missing.txt")
 check_run(2 "^$" "bad.txt:2: a line starts with its frame number.*\"\\+x click-button Play\""
   "${PROGRAM}" --headless --input "${STORAGE}/bad.txt")

@@ -26,9 +26,12 @@ endfunction()
 # The fights before them are played, not won by a cheat: no "(modding cheats are active)" in
 # the bottom right corner.
 set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
-sheet(levelup 320,450,2,2=312B47~10 960,450,2,2=312B47~10 ${nocheatnote})
-sheet(experience 320,450,2,2=312B47~10 960,450,2,2=312B47~10 ${nocheatnote})
-sheet(maxlevel ${nocheatnote})
+# The fight wall's two torches show whole, their flames lit beside the panel's top, where
+# the banner's ribbon ran through them.
+set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
+sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
+sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
+sheet(maxlevel ${torches} ${nocheatnote})
 sheet(recruit ${nocheatnote})
 # The locked reward card and its "When activated:" lines on one plate; the pick-up's card,
 # its header, Take and its note on another.
@@ -95,10 +98,23 @@ sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40)
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
 # The mod shown tells its place in the load list and what it changes, below its facts, where
-# the board stood empty down to its buttons.
-sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40)
-# The options' sliders filled in the game's gold, where grey bars stood.
-sheet(options 360,143,40,6=F2B640~30)
+# the board stood empty down to its buttons. First in the load list it cannot move up: "Move
+# Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
+# stood grey and green.
+sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,10=575C9B~16
+  NOT 780,605,180,4=FADA84~25)
+# The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
+# title's logo, whose letters show whole left of it.
+sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
+# The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
+# its words stood on a bare dark box.
+sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
+# No pale starburst and sword behind the hero's sign, cut off by its corner.
+sheet(select NOT 40,100,50,60=8B9A92~20)
+sheet(finaledoor NOT 40,100,50,60=B3898C~20)
+# The new mod's boxes have a cream face in a rim, the first with the caret, where grey boxes
+# stood.
+sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12)

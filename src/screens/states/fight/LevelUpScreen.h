@@ -149,8 +149,8 @@ public:
         double y;
     };
     static std::vector<Line> experiencetexts();
-    // Where the banner's intro stands: the panel's offsets are from it.
-    static double bannery();
+    // The height the panel's offsets are from, below the banner's ribbon.
+    static double panely();
     // Leaving the starting choice without a Take forgets the run just begun.
     static void decompose();
 
@@ -169,14 +169,14 @@ private:
     static void drawbackdrop();
     static void drawstate();
     static void drawexperience();
-    static void drawpanel(double bannery);
+    static void drawpanel(double b);
     // A lone card to take on its plate, its name under the heading; false for other rewards
     // and none, whose plate leaves the screen.
     static bool platereward(const Reward& reward);
-    static void drawbar(double bannery);
-    static void drawbarframe(double bannery);
+    static void drawbar(double b);
+    static void drawbarframe(double b);
     static void drawsectionlight(std::size_t i, const Section& section);
-    static void drawbarfigures(double bannery);
+    static void drawbarfigures(double b);
     static void removebar();
     // The panel is shown only while the banner loops: its widgets leave the stage with it.
     static void removeexperience();

@@ -33,9 +33,9 @@ namespace states {
 namespace {
 
 // The panel under the banner's ribbon: its top clear of the ribbon's lower edge, its sides
-// inside the coin's and the star's counts, its foot above "Ok". Offsets are from the stage's
-// middle height plus the banner's intro offset, as the banner's own are.
-constexpr double PANELWIDTH = 2040, PANELTOP = 45, PANELHEIGHT = 610;
+// between the wall's two torches, its foot above "Ok". Offsets are from the stage's middle
+// height plus PANELY.
+constexpr double PANELY = -170, PANELWIDTH = 1980, PANELTOP = 45, PANELHEIGHT = 610;
 constexpr double BARX = 1080, BARY = 1480, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12;
 // The panel's lines: the headline along its top, the results under it.
 constexpr double HEADLINEY = 80, STARY = 62, STARX = 640, NEXTY = 330, CONGRATSY = 270,
@@ -166,10 +166,7 @@ void LevelUpScreen::drawstate() {
     if (s.state == "gainxp" && s.winanimationstate == "looping") drawexperience();
 }
 
-double LevelUpScreen::bannery() {
-    const auto& banner = state().winanimation;
-    return banner && banner->winintro ? banner->winintro->y : 0;
-}
+double LevelUpScreen::panely() { return PANELY; }
 
 std::vector<LevelUpScreen::Section> LevelUpScreen::experiencebar(double b) {
     std::vector<Section> out;
@@ -211,7 +208,7 @@ std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
 
 void LevelUpScreen::drawexperience() {
     State& s = state();
-    const double b = bannery();
+    const double b = panely();
     const double top = StageSize::current().heightmid + b;
     drawpanel(b);
     // The headline in the banner's gold, so that it reads as the panel's title.

@@ -17,7 +17,6 @@
 #include "game/locale/LocaleFont.h"
 #include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
-#include "game/locale/Symbol.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -33,7 +32,7 @@
 #include "lumenkit/Geom.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
-#include "lumenkit/Text.h"
+#include "states/options/Settings.h"
 #include "states/runsetup/Episodestate.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/locale/MissingTranslations.h"
@@ -188,28 +187,16 @@ void Title::drawlogo() {
     s.logo->draw();
 }
 
+// The way to the settings as one of the game's buttons in the top left corner: Escape opens
+// them, and so does a click. The open settings have their own buttons there.
 void Title::hint() {
-    const auto& l = MyLocale::state();
-    // The readable face, bold, on a dark plate: the valance's bulbs behind made the plain
-    // legible face hard to read.
-    const auto font = l.readablefont;
-    constexpr int white = 0xFFFFFF, left = lumenkit::Text::LEFT;
-    constexpr double X = 40, Y = 18, PAD = 18;
-    // Two texts there in Korean and Chinese, on one line: a second line would stand among the
-    // stage's lights. The key's name stays as written; a measured text ends at its last glyph,
-    // and the space after it is a quarter em.
-    const bool split = l.currentlanguage == "ko" || l.currentlanguage == "sc";
-    const double size = font ? font->size : 0; // none before the languages load
-    const std::string first = split ? "(Esc)" : "(Esc) Settings";
-    const double after = X + Symbol::width(MyLocale::translate(first), font) + size * 0.25;
-    const double right =
-        split ? after + Symbol::width(MyLocale::translate("Settings"), font) : after;
-    Art::getfillrect("settingshintplate")
-        .show(X - PAD, Y + 6, right - X + 2 * PAD + size * 0.3, size * 1.45, 0x1B1A22, 0.7);
-    Art::gettextfield("settingshint").drawtranslate(X, Y, first, white, 1.0, font, left);
-    if (split)
-        Art::gettextfield("settingshintkey")
-            .drawtranslate(after, Y, "Settings", white, 1.0, font, left);
+    auto& button = *state().button[3];
+    auto& settings = Settings::state();
+    if (settings.showsettingsmenu) return button.remove();
+    constexpr double X = 40, Y = 20;
+    constexpr int blue = 8;
+    Gui::moveto(X, Y);
+    if (button.showanddraw("(Esc) Settings", blue)) settings.showsettingsmenu = true;
 }
 
 void Title::partnerlogo() {

@@ -77,6 +77,17 @@ bool showbutton(ButtonJob job, double x, double y, const std::string& label, int
     return clicked && b.active;
 }
 
+// The two moves in the screen's blue, the one that cannot move the mod (the first up, the
+// last down) in the game's unavailable look: green and grey told nothing apart.
+bool showmovebutton(ButtonJob job, double x, double y, const std::string& label, bool available) {
+    if (available) return showbutton(job, x, y, label, BLUE);
+    Gui::moveto(x, y);
+    auto& b = *Modmode::state().button[job];
+    b.unavailableshow(label);
+    b.draw();
+    return false;
+}
+
 std::string joined(const std::vector<std::string>& ids) {
     std::string out;
     for (const auto& id : ids) out += (out.empty() ? "" : ",") + id;
@@ -483,8 +494,8 @@ void Modmode::movebuttons(const std::string& id) {
     // Side by side at the board's foot, the way up first.
     const auto& panel = *s.boards[DETAILBOARD];
     const double y = panel.bottom() - gui().buttonheight;
-    if (showbutton(MOVEUP, panel.left(), y, "Move Up", up ? GREEN : GREY)) movemod(id, -1);
-    if (showbutton(MOVEDOWN, panel.left() + bw + BOARDGAP, y, "Move Down", down ? GREEN : GREY))
+    if (showmovebutton(MOVEUP, panel.left(), y, "Move Up", up)) movemod(id, -1);
+    if (showmovebutton(MOVEDOWN, panel.left() + bw + BOARDGAP, y, "Move Down", down))
         movemod(id, 1);
 }
 

@@ -99,7 +99,8 @@ public:
     static void updateBrowse();
     static void updateNewmod();
     static void clearpage();
-    static void newMod() { state().currentscreen = "newmod"; }
+    // The new mod's page, its first box taking the keys.
+    static void newMod();
     static void inspectMod(const std::string& id);
     // A folder of the mods folder whose metadata the last scan refused.
     static bool unlisted(const std::string& id);

@@ -17,6 +17,7 @@
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "kit/sys/AtomicFile.h"
+#include "kit/sys/StringFalsePositive.h"
 #include "lumenkit/Assets.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Data.h"
@@ -140,6 +141,14 @@ void Modmode::checkversion(const std::string& typed) {
     s.versionText = typed;
 }
 
+void Modmode::newMod() {
+    state().currentscreen = "newmod";
+    // Typing starts in the first box, the caret showing where the letters go.
+    KIT_STRING_FALSE_POSITIVE_BEGIN // GCC 12 -O3 false positive inside std::string
+    Gui::state().requestingkeyboardfocus = "-";
+    KIT_STRING_FALSE_POSITIVE_END
+}
+
 std::string Modmode::drawInputText(const std::string& label, const std::string& text, double x,
                                    double y, int index, double width) {
     const auto& g = ExtendedGui::state();
@@ -147,7 +156,9 @@ std::string Modmode::drawInputText(const std::string& label, const std::string& 
     state().textfield[index]->drawtranslate(x, y + 30, label, 0xFFFFFF, 1.0,
                                             MyLocale::state().legiblefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
-    const std::string given = Art::getgui(label).input(text, width * g.buttonwidth);
+    auto& box = Art::getgui(label);
+    box.placeholder = "Click to type";
+    const std::string given = box.input(text, width * g.buttonwidth);
     // What the box holds as it is typed, so the page checks it key by key.
     return Gui::typing().value_or(given);
 }

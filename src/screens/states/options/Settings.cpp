@@ -55,10 +55,11 @@ bool takesinput(const std::string& page) {
            page == "credits";
 }
 
-// The panel's rows: a label above its slider, the slider's value past its end.
+// The panel's rows: a label above its slider, the slider's value past its end. Over the title
+// it stands narrower between the logo and the buttons on the right, both whole beside it.
 constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 170, ROW = 175,
-                 LABELTOSLIDER = 62, SLIDERINSET = 150, SLIDERWIDTH = 1500, HDROW = 140,
-                 PANELFOOT = 55;
+                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 350, HDROW = 140,
+                 PANELFOOT = 55, TITLEPANELX = 1710, TITLEPANELWIDTH = 1410;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;
 
 double rowy(const Settings::Panel& p, int row) { return p.y + FIRSTROW + ROW * row; }
@@ -69,6 +70,8 @@ double closingrowy(const Settings::Panel& p, bool hd) {
 }
 
 double sliderx(const Settings::Panel& p) { return p.x + SLIDERINSET; }
+
+double sliderwidth(const Settings::Panel& p) { return p.width - SLIDERINSET - VALUEROOM; }
 
 } // namespace
 
@@ -199,17 +202,18 @@ void Settings::showbackground(double alpha) {
 }
 
 void Settings::showtitle(const std::string& title) {
-    showtitle(title, StageSize::current().heightmid - 924);
+    showtitle(title, StageSize::current().widthmid, StageSize::current().heightmid - 924);
 }
 
-void Settings::showtitle(const std::string& title, double y) {
-    state().text[8]->drawtranslate(StageSize::current().widthmid, y, title, 0xFFFFFF, 1.0,
-                                   MyLocale::state().headerfont, lumenkit::Text::CENTER);
+void Settings::showtitle(const std::string& title, double x, double y) {
+    state().text[8]->drawtranslate(x, y, title, 0xFFFFFF, 1.0, MyLocale::state().headerfont,
+                                   lumenkit::Text::CENTER);
 }
 
 Settings::Panel Settings::optionspanel(bool hd) {
     const double top = hd ? HDPANELTOP : PANELTOP;
     const double bottom = closingrowy(Panel{0, top, 0, 0}, hd) + gui().buttonheight + PANELFOOT;
+    if (currentsceneis("states.Title")) return {TITLEPANELX, top, TITLEPANELWIDTH, bottom - top};
     return {StageSize::current().widthmid - PANELWIDTH / 2, top, PANELWIDTH, bottom - top};
 }
 
@@ -226,15 +230,15 @@ void Settings::showoptions() {
     // Solid: the title's art behind would run through the labels.
     panel.set_alpha(1.0);
     panel.draw();
-    showtitle("Settings", p.y + 50);
-    for (int c = 0; c < 4; ++c) showvolumemixer(sliderx(p), rowy(p, c), 0, c);
-    animationslider(sliderx(p), rowy(p, 4));
+    showtitle("Settings", p.x + p.width / 2, p.y + 50);
+    for (int c = 0; c < 4; ++c) showvolumemixer(sliderx(p), rowy(p, c), sliderwidth(p), c);
+    animationslider(sliderx(p), rowy(p, 4), sliderwidth(p));
     displaymodebutton();
     languagebutton();
     if (currentsceneis("states.Title")) modsbutton();
     if (hd) hdtoggle(p.x + SLIDERINSET, rowy(p, ROWS) + 20);
     if (!state().showsettingsmenu) return; // "Mods" left the overlay
-    closingrow(closingrowy(p, hd));
+    closingrow(p.x + p.width / 2, closingrowy(p, hd));
     const auto& b = BuildConfig::state();
     if (b.show_progresseditor || (b.debug_testingprogress && Input::pressed(Key::SHIFT))) {
         Gui::moveto(60, StageSize::current().height - 1.2 * gui().buttonheight);
@@ -298,10 +302,9 @@ void Settings::hdtoggle(double x, double y) {
     }));
 }
 
-void Settings::closingrow(double y) {
+void Settings::closingrow(double cx, double y) {
     auto& s = state();
     const auto& g = gui();
-    const double cx = StageSize::current().widthmid;
     if (currentscenein(s.states_nobacktotitle)) {
         Gui::moveto(cx - g.halfbuttonwidth, y);
         if (s.button[0]->showanddraw("Close options", GREY)) closeoptions();
@@ -349,16 +352,16 @@ std::string Settings::animationspeedtext(double speed) {
     return MyLocale::variabletranslate("Combat Animation: {speed}", pace);
 }
 
-void Settings::animationslider(double x, double y) {
+void Settings::animationslider(double x, double y, double width) {
     auto& s = state();
     double& speed = AnimationPace::current().animationspeed;
     s.animationspeedlabel->drawno_translate(x, y, animationspeedtext(speed), CREAM, 1.0,
                                             MyLocale::state().readablefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + LABELTOSLIDER);
-    speed = s.animationspeedslider->filledslider(SLIDERWIDTH, 0.5, 1.0, speed);
+    speed = s.animationspeedslider->filledslider(width, 0.5, 1.0, speed);
 }
 
-void Settings::showvolumemixer(double x, double y, int /*col*/, int channel) {
+void Settings::showvolumemixer(double x, double y, double width, int channel) {
     static const char* const LABELS[4] = {
         "Main volume:", "Music volume:", "SFX volume:", "Voices volume:"};
     auto& s = state();
@@ -368,12 +371,12 @@ void Settings::showvolumemixer(double x, double y, int /*col*/, int channel) {
     Gui::moveto(x, y + LABELTOSLIDER);
     audio::AudioChannel& ch = audio::AudioChannels::getchannel(channel);
     const double volume =
-        s.musicslidercontrols[channel]->filledslider(SLIDERWIDTH, 0.0, 1.0, ch.get_volume());
+        s.musicslidercontrols[channel]->filledslider(width, 0.0, 1.0, ch.get_volume());
     ch.set_volume(volume);
     // The value past the bar's end, level with the knob.
     const double knob = Gui::state().guisettings->scrollbarwidth;
     s.text[2 * channel + 1]->drawno_translate(
-        x + SLIDERWIDTH + 50, y + LABELTOSLIDER + knob / 2 - (font ? font->size : 0) * 0.85,
+        x + width + 50, y + LABELTOSLIDER + knob / 2 - (font ? font->size : 0) * 0.85,
         std::to_string(static_cast<int>(volume * 100)), 0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 

@@ -64,9 +64,10 @@ public:
     static void resetsettingsmenu();
     static void displaysettingsmenu();
     static void showversioninfo();
-    static void showvolumemixer(double x, double y, int col, int channel);
+    static void showvolumemixer(double x, double y, double width, int channel);
     // The options page's panel on the 3840 x 2160 stage: below the corner buttons, above the
-    // title's contestants and its menu; the HD sprites' row makes it taller.
+    // title's contestants and its menu, and over the title beside its logo; the HD sprites'
+    // row makes it taller.
     struct Panel {
         double x, y, width, height;
     };
@@ -99,15 +100,15 @@ private:
     static void showoptions();
     static void showbackground(double alpha);
     static void showtitle(const std::string& title);
-    static void showtitle(const std::string& title, double y);
+    static void showtitle(const std::string& title, double x, double y);
     static void displaymodebutton();
     static void languagebutton();
     static void modsbutton();
     static bool hdshown();
     static void hdtoggle(double x, double y);
-    static void closingrow(double y);
+    static void closingrow(double cx, double y);
     static void backtotitle();
-    static void animationslider(double x, double y);
+    static void animationslider(double x, double y, double width);
     static void optionsbutton();
     static void scrollcredits(std::size_t records);
     static void showprogress();

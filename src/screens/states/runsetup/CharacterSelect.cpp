@@ -207,11 +207,6 @@ void CharacterSelect::makestage() {
     };
     s.finalebackground = sprite("characterselect/final_background", StageSize::current().width, 0);
     s.background = load("/background.json");
-    s.spotlight = load("/spotlight.json");
-    if (s.spotlight) {
-        s.spotlight->set_loop(false);
-        s.spotlight->paused = true;
-    }
     for (SelectElement* e : {&s.sign, &s.tempsign}) {
         *e = SelectElement{load("/signturn.json"), load("/sign.json"), false};
         oneshot(*e, false);
@@ -437,9 +432,8 @@ void CharacterSelect::update() {
     State& s = state();
     for (const auto& f : s.currentcharacters)
         if (f) f->update();
-    for (const auto& a :
-         {s.background, s.spotlight, s.sign.animated, s.sign.base, s.tempsign.animated,
-          s.tempsign.base, s.leftarrow.animated, s.rightarrow.animated})
+    for (const auto& a : {s.background, s.sign.animated, s.sign.base, s.tempsign.animated,
+                          s.tempsign.base, s.leftarrow.animated, s.rightarrow.animated})
         if (a) a->update();
     clicks();
     Screen::endupdate();
@@ -447,7 +441,6 @@ void CharacterSelect::update() {
     if (s.finalebackground) s.finalebackground->draw();
     if (s.background) s.background->draw();
     if (s.currentcharacter) s.currentcharacter->draw();
-    if (s.spotlight) s.spotlight->draw();
     if (s.episodesavailable) drawepisodessign();
     drawelement(s.sign);
     drawsign();
@@ -532,13 +525,11 @@ void CharacterSelect::decompose() {
     drop(s.charselect);
     drop(s.currentcharacters);
     s.currentcharacter.reset();
-    for (const auto& a :
-         {s.background, s.spotlight, s.sign.animated, s.sign.base, s.tempsign.animated,
-          s.tempsign.base, s.leftarrow.animated, s.rightarrow.animated})
+    for (const auto& a : {s.background, s.sign.animated, s.sign.base, s.tempsign.animated,
+                          s.tempsign.base, s.leftarrow.animated, s.rightarrow.animated})
         if (a) a->dispose();
     if (s.finalebackground) s.finalebackground->dispose();
     s.background.reset();
-    s.spotlight.reset();
     s.finalebackground.reset();
     s.sign = s.tempsign = s.leftarrow = s.rightarrow = SelectElement{};
     s.textureatlas.reset();

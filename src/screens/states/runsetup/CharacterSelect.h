@@ -71,7 +71,7 @@ public:
         // The frames around the chosen icon and the one under the pointer.
         Point charselectcursor, charselectcursormouse;
         std::shared_ptr<elements::ExtendedTextureAtlas> textureatlas;
-        AnimatedPtr background, spotlight;
+        AnimatedPtr background;
         SpritePtr finalebackground;
         SelectElement sign, tempsign, leftarrow, rightarrow;
         bool showchallengebutton = false, showfinaledoor = false, playfinaledoor = false;

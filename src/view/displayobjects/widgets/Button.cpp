@@ -17,6 +17,8 @@ namespace displayobjects {
 
 namespace {
 constexpr double FULLW = 628, FULLH = 152, SHORTW = 160, DIE = 247;
+// The tile set of a button that cannot be pressed: a grey plate without the gold rim.
+constexpr int UNAVAILABLE = 10;
 // The label stands in the middle of the plate, the reason line under it; a press sinks the
 // plate and its label together.
 constexpr double LABELY = 26, SHORTLABELY = 24, REASONY = 120, PRESSSINK = 9;
@@ -202,9 +204,12 @@ bool Button::dicebutton(int value, Where where) {
 }
 
 void Button::unavailableshow(const std::string& label, const std::string& reasontext, Where) {
+    // A button shown available before takes the unavailable look, not the one it had.
+    if (col != UNAVAILABLE || label != txt || language != MyLocale::state().currentlanguage)
+        remove();
     if (!created) {
         language = MyLocale::state().currentlanguage;
-        loadbuttonimages(10);
+        loadbuttonimages(UNAVAILABLE);
         buildtexts(label, reasontext);
     }
     layout(314, LABELY, REASONY);

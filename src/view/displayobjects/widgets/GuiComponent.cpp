@@ -85,7 +85,7 @@ void GuiComponent::buildtextbox() {
     print = std::make_unique<Print>();
     fillrect = std::make_unique<FillRect>();
     fillrect_cursor = std::make_unique<FillRect>();
-    drawbox = std::make_unique<DrawBox>();
+    fillrect_filled = std::make_unique<FillRect>();
 }
 
 void GuiComponent::buildbar() {
@@ -138,33 +138,36 @@ bool GuiComponent::diceradio(const std::string& text, bool value, int dicevalue,
     return toggleclick(value);
 }
 
+// A text box in the game's look: a cream face in a wooden rim, which warms to gold under the
+// pointer and with the keyboard; ink letters, a blinking caret after them while typing, and the
+// placeholder in a faded ink while empty.
 std::string GuiComponent::input(const std::string& text, double w, Where where) {
     begin(TEXTBOX, "inputbox", where, &GuiComponent::buildtextbox);
     auto& g = Gui::state();
     const auto& s = *g.guisettings;
-    const auto& st = *g.style;
     if (w < 0) w = std::trunc(1.5 * s.buttonwidth);
-    Gui::checkactive(w, s.inputboxsize);
+    const double h = s.inputboxsize;
+    Gui::checkactive(w, h);
     const double ix = g.internalx, iy = g.internaly;
     const bool focused = g.haskeyboardfocus == g.id;
     std::string shown = focused ? g.inputbuffer : text;
     if (g.passwordmode) shown = std::string(shown.size(), '*');
-    fillrect->show(ix, iy, w, s.inputboxsize, st.border);
-    const int outline = focused || pressed() ? st.activehighlight
-                        : hovered()          ? st.highlight
-                                             : st.button;
-    drawbox->show(ix, iy, w, s.inputboxsize, outline);
+    constexpr std::uint32_t WOOD = 0x9A6434, WARM = 0xC89212, GOLD = 0xF2B640, FACE = 0xF6E7C8,
+                            INK = 0x2A1E14, FADED = 0x8A6A4A;
+    constexpr double RIM = 9, TEXTX = 24, CARET = 8;
+    fillrect->show(ix, iy, w, h, focused || pressed() ? GOLD : hovered() ? WARM : WOOD);
+    fillrect_filled->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, FACE);
     // What is typed reads as the labels round it do: the plain game face fell short of 12 px.
     const auto& font =
         MyLocale::state().legiblefont ? MyLocale::state().legiblefont : MyLocale::state().gamefont;
-    print->internalprint(ix + 18, iy + s.inboxboxtextyoffset, shown, st.textcol, 1.0, font,
-                         lumenkit::Text::LEFT);
+    const bool empty = shown.empty() && !focused;
+    print->internalprint(ix + TEXTX, iy + s.inboxboxtextyoffset,
+                         empty ? MyLocale::translate(placeholder) : shown, empty ? FADED : INK, 1.0,
+                         font, lumenkit::Text::LEFT);
     print->draw();
     if (focused && kit::app::Clock::current().timerMs() % 400 > 200) {
-        const double offsets = font ? font->yoffset + font->heightoffset : 0;
-        fillrect_cursor->show(ix + 18 + print->get_width(),
-                              iy + s.inboxboxtextyoffset + print->get_height() + offsets, 42, 6,
-                              st.textcol);
+        const double width = shown.empty() ? 0 : print->get_width();
+        fillrect_cursor->show(ix + TEXTX + width + 4, iy + 2 * RIM, CARET, h - 4 * RIM, INK);
     } else {
         fillrect_cursor->remove();
     }
@@ -256,7 +259,6 @@ void GuiComponent::eachpart(F f) {
     };
     one(diceradiosprite);
     one(print);
-    one(drawbox);
     one(fillrect);
     one(fillrect_filled);
     one(fillrect_knobframe);
@@ -276,7 +278,6 @@ void GuiComponent::dispose() {
     boxes.clear();
     diceradiosprite.reset();
     print.reset();
-    drawbox.reset();
     fillrect.reset();
     fillrect_filled.reset();
     fillrect_knobframe.reset();

@@ -8,7 +8,6 @@
 
 #include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/sprites/LumenkitPrimative.h"
-#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "kit/SourceLocation.h"
@@ -58,10 +57,11 @@ public:
     double width = 0, height = 0;
     std::vector<std::unique_ptr<LumenkitPrimative>> boxes;
     std::unique_ptr<Print> print;
-    std::unique_ptr<DrawBox> drawbox;
     std::unique_ptr<FillRect> fillrect, fillrect_cursor;
-    // The filled slider's gold part of the track and its knob's frame.
+    // The filled slider's gold part of the track and its knob's frame; a text box's face.
     std::unique_ptr<FillRect> fillrect_filled, fillrect_knobframe;
+    // What an empty text box says while it has not the keyboard (untranslated).
+    std::string placeholder;
     bool created = false;
     std::unique_ptr<TinyDiceGraphic> diceradiosprite;
     int guitype = 0;

@@ -22,6 +22,9 @@ using displayobjects::LumenkitTextField;
 using displayobjects::Print;
 
 constexpr int NUMBERCOLOUR = 0xFDF531;
+// High on the wall: the ribbon, its coin and its star all above the fight wall's torches,
+// which the ribbon cut through at their flames.
+constexpr double BANNERY = -720;
 
 WinCombatAnimation::Sprite part(const char* name) {
     return AnimatedAESprite::loadFromJSON(
@@ -78,7 +81,7 @@ WinCombatAnimation::WinCombatAnimation() {
     }
     if (winoutro) winoutro->speedFactor = 1.5;
     for (const auto& s : {winintro, winloop, winoutro})
-        if (s) s->y = -170;
+        if (s) s->y = BANNERY;
     coinstext = std::make_shared<Print>();
     exptext = std::make_shared<Print>();
 }
@@ -107,7 +110,7 @@ void WinCombatAnimation::show(std::int32_t coins, std::int32_t exp, Callback cal
 }
 
 void WinCombatAnimation::printnumber(Print& text, double x, std::int32_t value) {
-    const double y = (winintro ? winintro->y : -170) + 1200;
+    const double y = (winintro ? winintro->y : BANNERY) + 1200;
     std::string shown = "x";
     text.internalprint(x, y, shown += std::to_string(value), NUMBERCOLOUR, 1.0,
                        MyLocale::state().gamefontdouble, lumenkit::Text::LEFT);

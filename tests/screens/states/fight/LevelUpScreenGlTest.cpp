@@ -89,7 +89,7 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
     player->level = 2;
     counted(4, 1);
     const auto shot = levelupshot(3, "levelup_bar.png");
-    const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::bannery());
+    const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::panely());
     ASSERT_EQ(bar.size(), 4u);
     for (std::size_t i = 0; i < bar.size(); ++i) {
         SCOPED_TRACE(i);
@@ -117,7 +117,7 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
 TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
     player->level = 6;
     counted(18, 0);
-    const double y = StageSize::current().heightmid + LevelUpScreen::bannery() + 62;
+    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 62;
     const double left = StageSize::current().widthmid - 640;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
@@ -138,7 +138,7 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarS
                            static_cast<int>((leftstar >> shift) & 0xFF)),
                   8)
             << "channel at bit " << shift;
-    const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::bannery());
+    const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::panely());
     EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),
               (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
 }
@@ -210,7 +210,7 @@ TEST_F(LevelUpScreenGlTest, TheHeadlineAndTheLinesStandOnAFramedPanel) {
         LevelUpScreen::state().leveledup = LevelUpScreen::state().celebratelevelup = step.leveledup;
         const auto shot =
             levelupshot(3, (std::string("levelup_panel_") + step.name + ".png").c_str());
-        const auto box = LevelUpScreen::panelbox(LevelUpScreen::bannery());
+        const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
         const double left = box.x / 3, top = box.y / 3, right = (box.x + box.width) / 3,
                      bottom = (box.y + box.height) / 3;
         // The panel's violet shows in its corners' inner parts, where no line is: the bricks
@@ -274,7 +274,7 @@ TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
             // set at 12 pixels or more.
             EXPECT_EQ(layout.smallsymbols(), "");
             EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1280.0 / 3840, 12), "");
-            const auto box = LevelUpScreen::panelbox(LevelUpScreen::bannery());
+            const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
             for (const auto& b : layout.texts()) {
                 if (b.y < box.y / 3 || b.y > (box.y + box.height) / 3) continue;
                 EXPECT_GE(b.x, box.x / 3) << b.what;

@@ -202,7 +202,7 @@ TEST_F(MapFightGlTest, AWonFightCountsItsExperienceAndTheMapComesBackWithTheNode
     EXPECT_EQ(node->type, Kind::EMPTY) << "the win cleared the node";
     const auto shot = step(1);
     save(shot, "levelup");
-    const auto first = LevelUpScreen::experiencebar(LevelUpScreen::bannery()).front();
+    const auto first = LevelUpScreen::experiencebar(LevelUpScreen::panely()).front();
     EXPECT_EQ(shot.pixel(static_cast<int>((first.x + first.width / 2) / 3),
                          static_cast<int>((first.y + first.height / 2) / 3)) >>
                   8,

@@ -604,8 +604,9 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsReadOverTheTitle) {
 
 // The options stand on a panel over the title: each volume's label above its slider in one
 // column at the readable size, the sliders filled in the game's gold, and the whole page
-// above the title's contestants and its menu. The labels stood under grey sliders at 12
-// pixels, and the pace's slider and its label ran down over the contestants.
+// above the title's contestants and its menu, beside its logo. The labels stood under grey
+// sliders at 12 pixels, the pace's slider and its label ran down over the contestants, and the
+// panel covered the logo's right half.
 TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
     Symbol::init();
     for (int c = 0; c < 4; ++c) audio::AudioChannels::addchannel(c, 1.0);
@@ -642,8 +643,19 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
         above = b.bottom();
     }
     EXPECT_LE(box("Close options").bottom(), CONTESTANTS);
+    // The logo whole beside the panel, and the panel clear of the corner buttons' column.
+    const auto panel = Settings::optionspanel(false);
+    const double left = panel.x / 3, right = (panel.x + panel.width) / 3;
+    bool logo = false;
+    for (const auto& b : layout.boxes) {
+        if (b.text || b.what != Title::state().currentlogoname) continue;
+        logo = true;
+        EXPECT_LE(b.right(), left) << "the panel covers the logo";
+    }
+    EXPECT_TRUE(logo) << "the logo drawn";
+    EXPECT_LE(right, box("Fullscreen").x);
     // The first slider's track, full, under its label: gold.
-    const auto track = at(shot, 1100, 437);
+    const auto track = at(shot, 2100, 437);
     EXPECT_GT(channel(track, 0), 200) << std::hex << track;
     EXPECT_GT(channel(track, 1), 140) << std::hex << track;
     EXPECT_LT(channel(track, 2), 110) << std::hex << track;

@@ -124,13 +124,16 @@ TEST_F(SettingsTest, BackToTitleIsOfferedByScene) {
         const char* scene;
         bool back;
     };
-    const double cx = 1920;
     const auto& g = ExtendedGui::state();
     for (const Case c : {Case{"states.Title", false}, Case{"states.ViewCutscene", false},
                          Case{"states.Combat", true}, Case{"states.Dungeon", true}}) {
         Settings::init();
         scene(c.scene);
         escapeframe();
+        // Under the panel's middle: the stage's, but over the title's, right of its logo.
+        const auto panel = Settings::optionspanel(false);
+        const double cx = panel.x + panel.width / 2;
+        EXPECT_EQ(cx == 1920, std::string(c.scene) != "states.Title") << c.scene;
         const auto& b = Settings::state().button;
         ASSERT_EQ(b.size(), 5u) << c.scene;
         EXPECT_EQ(b[1]->created, c.back) << c.scene;

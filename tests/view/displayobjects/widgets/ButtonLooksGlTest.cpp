@@ -110,4 +110,23 @@ TEST_F(ButtonLooksGlTest, GoldRimmedPlateWithShadowLitWhenHotSunkWhenPressed) {
     EXPECT_GT(pressedlabel, normallabel);
 }
 
+// One button shown in turn available and not, as a screen's does when its choice changes:
+// each frame shows the look it is shown with (the unavailable one kept the gold rim it had).
+TEST_F(ButtonLooksGlTest, TheLookFollowsWhetherTheButtonCanBePressed) {
+    struct Case {
+        const char* name;
+        Look before, now;
+        bool goldrim;
+    };
+    for (const Case& c :
+         {Case{"available, then not", Look::normal, Look::unavailable, false},
+          Case{"unavailable, then available", Look::unavailable, Look::normal, true}}) {
+        SCOPED_TRACE(c.name);
+        button.remove();
+        shoot(c.before);
+        const auto rim = rgba(shoot(c.now), 504, 302);
+        EXPECT_EQ(gold(rim), c.goldrim) << rim[0] << "," << rim[1] << "," << rim[2];
+    }
+}
+
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(GuiComponentTest, AnotherKindRebuildsTheParts) {
     EXPECT_FALSE(onscreen(mark.get()));
     EXPECT_TRUE(c.boxes.empty());
     EXPECT_EQ(c.guitype, GuiComponent::TEXTBOX);
-    EXPECT_TRUE(c.fillrect && c.fillrect_cursor && c.drawbox && c.print);
+    EXPECT_TRUE(c.fillrect && c.fillrect_cursor && c.fillrect_filled && c.print);
 }
 
 TEST_F(GuiComponentTest, PasswordModeShowsStars) {

@@ -67,7 +67,7 @@ protected:
 
 TEST_F(WinCombatAnimationGlTest, ANewBannerDrawsNothing) {
     ASSERT_TRUE(banner->winintro && banner->winloop && banner->winoutro);
-    EXPECT_DOUBLE_EQ(banner->winintro->y, -170);
+    EXPECT_DOUBLE_EQ(banner->winintro->y, -720);
     EXPECT_DOUBLE_EQ(banner->winoutro->speedFactor, 1.5);
     banner->update();
     banner->draw();
@@ -82,7 +82,7 @@ TEST_F(WinCombatAnimationGlTest, TheNumbersWaitForTheirMarkers) {
     EXPECT_EQ(banner->coinstext->textfield->get_text(), "x25");
     EXPECT_EQ(banner->exptext->textfield->get_text(), "x40");
     EXPECT_DOUBLE_EQ(banner->coinstext->get_x(), 690);
-    EXPECT_DOUBLE_EQ(banner->coinstext->get_y(), 1030);
+    EXPECT_DOUBLE_EQ(banner->coinstext->get_y(), banner->winintro->y + 1200);
     EXPECT_DOUBLE_EQ(banner->exptext->get_x(), 3485);
     for (const auto& t : {banner->coinstext, banner->exptext}) {
         EXPECT_FALSE(kit(*t).visible());
