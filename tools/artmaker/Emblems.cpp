@@ -31,19 +31,6 @@ void poly(cairo_t* cr, double cx, double cy, double s, std::initializer_list<Pt>
     cairo_close_path(cr);
 }
 
-// A line of the ink, then the colour inside it: the way a thin part (a string, a thread)
-// keeps its outline.
-void cord(cairo_t* cr, Rgb c, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, width * 1.9);
-    cairo_stroke_preserve(cr);
-    P::set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 void handle(cairo_t* cr, double cx, double cy, double s, double length) {
     P::rounded(cr, cx - s * 0.05, cy - s * length / 2, s * 0.1, s * length, s * 0.04);
     P::shade(cr, kWood, s * 0.035);
@@ -74,15 +61,15 @@ void dagger(cairo_t* cr, double cx, double cy, double s) {
 void bow(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx - s * 0.1, cy - s * 0.42);
     cairo_line_to(cr, cx - s * 0.1, cy + s * 0.42);
-    cord(cr, kBone, s * 0.02);
+    P::inked(cr, kBone, s * 0.02);
     cairo_move_to(cr, cx - s * 0.1, cy - s * 0.42);
     cairo_curve_to(cr, cx + s * 0.3, cy - s * 0.3, cx + s * 0.3, cy + s * 0.3, cx - s * 0.1,
                    cy + s * 0.42);
-    cord(cr, kWood, s * 0.07);
+    P::inked(cr, kWood, s * 0.07);
     // The arrow on the string.
     cairo_move_to(cr, cx - s * 0.4, cy);
     cairo_line_to(cr, cx + s * 0.26, cy);
-    cord(cr, kDarkWood, s * 0.035);
+    P::inked(cr, kDarkWood, s * 0.035);
     poly(cr, cx, cy, s, {{0.24, -0.07}, {0.42, 0}, {0.24, 0.07}});
     P::shade(cr, kSteel, s * 0.03);
     poly(cr, cx, cy, s,
@@ -162,7 +149,7 @@ void bomb(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx + s * 0.14, cy - s * 0.2);
     cairo_curve_to(cr, cx + s * 0.2, cy - s * 0.36, cx + s * 0.3, cy - s * 0.36, cx + s * 0.3,
                    cy - s * 0.32);
-    cord(cr, kBone, s * 0.03);
+    P::inked(cr, kBone, s * 0.03);
     cairo_arc(cr, cx - s * 0.04, cy + s * 0.06, s * 0.32, 0, 2 * M_PI);
     P::shaderound(cr, P::hex(0x44505E), s * 0.04);
     P::star(cr, cx + s * 0.32, cy - s * 0.34, s * 0.12, 8, 0.4);
@@ -264,7 +251,7 @@ void horn(cairo_t* cr, double x, double cy, double s) {
         cairo_arc(cr, cx + s * 0.16, cy, s * (0.38 + 0.1 * i), -M_PI / 5, M_PI / 5);
         cairo_new_sub_path(cr);
     }
-    cord(cr, kWhite, s * 0.035);
+    P::inked(cr, kWhite, s * 0.035);
 }
 
 void cloud(cairo_t* cr, double cx, double cy, double s) {
@@ -302,7 +289,7 @@ void web(cairo_t* cr, double cx, double cy, double s) {
         }
         cairo_new_sub_path(cr);
     }
-    cord(cr, kBone, s * 0.025);
+    P::inked(cr, kBone, s * 0.025);
 }
 
 void leaf(cairo_t* cr, double cx, double cy, double s) {
@@ -361,7 +348,7 @@ void wind(cairo_t* cr, double cx, double cy, double s) {
         cairo_line_to(cr, end, y);
         cairo_arc_negative(cr, end, y - s * 0.08, s * 0.08, M_PI / 2, -M_PI);
     }
-    cord(cr, P::hex(0xBFF4FF), s * 0.06);
+    P::inked(cr, P::hex(0xBFF4FF), s * 0.06);
 }
 
 // The things the UI already draws a symbol of, by the symbol's name.

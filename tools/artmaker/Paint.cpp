@@ -85,6 +85,17 @@ void Paint::ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void Paint::inked(cairo_t* cr, Rgb c, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    set(cr, ink());
+    cairo_set_line_width(cr, width * 1.9);
+    cairo_stroke_preserve(cr);
+    set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void Paint::shadeflat(cairo_t* cr, Rgb base, bool shine) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);

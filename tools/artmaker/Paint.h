@@ -49,6 +49,9 @@ public:
     static void shade(cairo_t* cr, Rgb base, double line);
     // The same without the outline, for shapes inside an outlined one.
     static void shadeflat(cairo_t* cr, Rgb base, bool shine = true);
+    // Strokes the current path as a line of the colour inside a line of the ink: the way a
+    // thin part (a string, a blade's edge) keeps its outline.
+    static void inked(cairo_t* cr, Rgb c, double width);
     // Shading for round shapes (heads, bellies): the shadow a crescent along the lower right.
     static void shaderound(cairo_t* cr, Rgb base, double line);
     // Makes the source a gradient from y0 down to y1 through the stops (share of the way,

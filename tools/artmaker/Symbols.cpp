@@ -14,23 +14,12 @@ using P = Paint;
 
 const Rgb kWhite = {1, 1, 1};
 
-void outline(cairo_t* cr, Rgb c, double width) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, width * 1.9);
-    cairo_stroke_preserve(cr);
-    P::set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 // Three speed lines trailing a curved arrow: an attack that misses.
 void dodge(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx - s * 0.3, cy + s * 0.25);
     cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.35, cx + s * 0.2, cy - s * 0.3, cx + s * 0.32,
                    cy - s * 0.05);
-    outline(cr, P::hex(0xF2C230), s * 0.09);
+    P::inked(cr, P::hex(0xF2C230), s * 0.09);
     cairo_move_to(cr, cx + s * 0.4, cy + s * 0.08);
     cairo_line_to(cr, cx + s * 0.36, cy - s * 0.22);
     cairo_line_to(cr, cx + s * 0.14, cy - s * 0.06);
@@ -40,7 +29,7 @@ void dodge(cairo_t* cr, double cx, double cy, double s) {
         cairo_move_to(cr, cx - s * (0.42 - 0.1 * i), cy + s * (0.02 + 0.16 * i));
         cairo_line_to(cr, cx - s * (0.26 - 0.1 * i), cy + s * (0.02 + 0.16 * i));
     }
-    outline(cr, kWhite, s * 0.05);
+    P::inked(cr, kWhite, s * 0.05);
 }
 
 // A shield with a downward arrow: less damage taken.
@@ -65,7 +54,7 @@ void fury(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx - s * 0.14, cy + s * 0.17);
     cairo_curve_to(cr, cx - s * 0.05, cy + s * 0.08, cx + s * 0.05, cy + s * 0.08, cx + s * 0.14,
                    cy + s * 0.17);
-    outline(cr, P::hex(0xFFE066), s * 0.05);
+    P::inked(cr, P::hex(0xFFE066), s * 0.05);
 }
 
 // Two arrows chasing each other round a circle.
@@ -75,7 +64,7 @@ void recycle(cairo_t* cr, double cx, double cy, double s) {
         const double from = M_PI * k + 0.35, to = from + M_PI - 0.7;
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx, cy, s * 0.3, from, to);
-        outline(cr, green, s * 0.09);
+        P::inked(cr, green, s * 0.09);
         const double hx = cx + std::cos(to) * s * 0.3, hy = cy + std::sin(to) * s * 0.3;
         const double tx = -std::sin(to), ty = std::cos(to);
         cairo_move_to(cr, hx + tx * s * 0.16, hy + ty * s * 0.16);
@@ -95,7 +84,7 @@ void silence(cairo_t* cr, double cx, double cy, double s) {
     P::shade(cr, P::hex(0x2FB8C8), s * 0.04);
     cairo_move_to(cr, cx - s * 0.3, cy - s * 0.3);
     cairo_line_to(cr, cx + s * 0.3, cy + s * 0.24);
-    outline(cr, P::hex(0xD8453B), s * 0.07);
+    P::inked(cr, P::hex(0xD8453B), s * 0.07);
 }
 
 // The star of confusion and of a card's upgrade.
@@ -132,7 +121,7 @@ void jinx(cairo_t* cr, double cx, double cy, double s) {
         const double r = s * 0.03 + s * 0.022 * t;
         cairo_line_to(cr, cx + std::cos(t) * r, cy + std::sin(t) * r);
     }
-    outline(cr, P::hex(0xF07AB8), s * 0.05);
+    P::inked(cr, P::hex(0xF07AB8), s * 0.05);
 }
 
 // A cut blue crystal.
@@ -170,7 +159,7 @@ void vanish(cairo_t* cr, double cx, double cy, double s) {
     const double dash[] = {s * 0.12, s * 0.08};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_arc(cr, cx, cy, s * 0.4, 0, 2 * M_PI);
-    outline(cr, P::hex(0xF07AB8), s * 0.06);
+    P::inked(cr, P::hex(0xF07AB8), s * 0.06);
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
@@ -197,7 +186,7 @@ void pierce(cairo_t* cr, double cx, double cy, double s) {
     P::shade(cr, P::hex(0x6B7A8F), s * 0.04);
     cairo_move_to(cr, cx - s * 0.44, cy + s * 0.2);
     cairo_line_to(cr, cx + s * 0.26, cy - s * 0.12);
-    outline(cr, P::hex(0xF4F1EA), s * 0.07);
+    P::inked(cr, P::hex(0xF4F1EA), s * 0.07);
     const double head[][2] = {{0.46, -0.21}, {0.2, -0.24}, {0.31, 0.0}};
     for (const auto& p : head) cairo_line_to(cr, cx + p[0] * s, cy + p[1] * s);
     cairo_close_path(cr);
@@ -229,7 +218,7 @@ void reequipnext(cairo_t* cr, double cx, double cy, double s) {
     const double from = 0.2 * M_PI, to = 1.55 * M_PI;
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, s * 0.38, from, to);
-    outline(cr, green, s * 0.08);
+    P::inked(cr, green, s * 0.08);
     const double hx = cx + std::cos(to) * s * 0.38, hy = cy + std::sin(to) * s * 0.38;
     cairo_move_to(cr, hx + s * 0.15, hy);
     cairo_line_to(cr, hx - s * 0.02, hy - s * 0.12);
@@ -249,7 +238,7 @@ void extraturn(cairo_t* cr, double cx, double cy, double s) {
     cairo_line_to(cr, cx + s * 0.46, cy - s * 0.1);
     cairo_move_to(cr, cx + s * 0.34, cy - s * 0.22);
     cairo_line_to(cr, cx + s * 0.34, cy + s * 0.02);
-    outline(cr, kWhite, s * 0.07);
+    P::inked(cr, kWhite, s * 0.07);
 }
 
 // The empty die a text names: an outlined ivory square without pips.
