@@ -153,15 +153,17 @@ Figure figureof(const std::vector<Figure>& all, const std::string& speaker) {
     return found;
 }
 
-// Each open speech box points its tail at the top of its speaker's figure, where one stands.
+// Each open speech box points its tail at the drawn top of its speaker's figure, where one
+// stands.
 void pointboxes(const std::vector<Figure>& all) {
     for (const auto& box : Cutscene::state().textboxes) {
         if (!box->actualtextbox) continue;
         auto& pointat = box->actualtextbox->pointat;
         pointat.reset();
         const Figure figure = box->completed ? nullptr : figureof(all, box->title);
-        if (const auto room = litroom(figure))
-            pointat = displayobjects::SpeechTail::Point{room->x + room->width * 0.5, room->y};
+        const auto room = litroom(figure);
+        if (const auto top = figure ? figure->drawntop() : std::nullopt; room && top)
+            pointat = displayobjects::SpeechTail::Point{room->x + room->width * 0.5, *top};
     }
 }
 

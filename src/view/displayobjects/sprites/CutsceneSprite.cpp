@@ -53,6 +53,7 @@ void CutsceneSprite::addanimatedsprite(const std::string& name, const std::strin
         animation->set_loop(loop);
         animation->speedFactor = speed;
     }
+    if (state == "idle") headroom.reset();
     auto& slot = sprites[state];
     // A replaced state would stay drawn out of remove's reach.
     if (slot && slot != animation) {
@@ -169,6 +170,57 @@ std::optional<kit::gpu::Rect> CutsceneSprite::footprint() const {
         own.width * shown->scaleX(), own.height * shown->scaleY()};
     if (r.empty()) return std::nullopt;
     return r;
+}
+
+namespace {
+
+// The highest drawn pixel of the images under a display object, in root's own units: each
+// image's first opaque row from its atlas region, turned as the image is.
+void drawnpixeltop(const kit::display::DisplayObject& object,
+                   const kit::display::DisplayObject& root,
+                   const elements::ExtendedTextureAtlas& atlas, std::optional<double>& top) {
+    if (!object.visible() || object.alpha() <= 0) return;
+    if (const auto* sprite = dynamic_cast<const kit::display::Sprite*>(&object)) {
+        for (const auto& child : sprite->children())
+            if (child) drawnpixeltop(*child, root, atlas, top);
+        return;
+    }
+    const auto* image = dynamic_cast<const kit::display::Image*>(&object);
+    if (!image || !image->texture()) return;
+    float clear = 0;
+    for (const auto& [region, rows] : atlas.cleartops)
+        if (atlas.texture(region) == image->texture()) clear = rows;
+    const kit::gpu::Rect own = image->bounds(image);
+    const kit::gpu::Rect drawn = {own.x, own.y + clear, own.width,
+                                  std::max(0.0f, own.height - clear)};
+    const double y = image->transformationMatrixTo(&root).transformRect(drawn).y;
+    top = top ? std::min(*top, y) : y;
+}
+
+} // namespace
+
+double CutsceneSprite::idleheadroom() const {
+    if (headroom) return *headroom;
+    headroom = 0.0;
+    auto idle = sprites.find("idle");
+    if (idle == sprites.end()) return *headroom;
+    const auto* animated = dynamic_cast<const AnimatedAESprite*>(idle->second.get());
+    if (!animated || !animated->root || !animated->textureAtlas) return *headroom;
+    std::optional<double> top;
+    drawnpixeltop(*animated->root, *animated->root, *animated->textureAtlas, top);
+    const kit::gpu::Rect own = animated->root->bounds(animated->root.get());
+    if (top) headroom = std::max(0.0, *top - own.y);
+    return *headroom;
+}
+
+std::optional<double> CutsceneSprite::drawntop() const {
+    const auto room = footprint();
+    if (!room) return std::nullopt;
+    double scaley = 1;
+    if (const auto idle = sprites.find("idle"); idle != sprites.end())
+        if (const auto* a = dynamic_cast<const AnimatedAESprite*>(idle->second.get()); a && a->root)
+            scaley = a->root->scaleY();
+    return room->y + idleheadroom() * scaley;
 }
 
 double CutsceneSprite::getwidth(const std::string& state) const {

@@ -49,6 +49,9 @@ public:
     // The room the figure takes standing idle, in stage units around its place (x, y): the
     // first frame of its idle state, else of the current one; nothing without either.
     std::optional<kit::gpu::Rect> footprint() const;
+    // The footprint's top where the figure's drawn pixels start: an idle frame's bounds run
+    // above a head or a crown by the clear rows of its art.
+    std::optional<double> drawntop() const;
 
     static const dyn::Class& reflection();
 
@@ -72,6 +75,9 @@ public:
 
 private:
     ISprite* current() const;
+    // The clear rows over the idle frame's drawn top, in its own units; measured once.
+    double idleheadroom() const;
+    mutable std::optional<double> headroom;
     // The sprite as the log names it: by its name and its cutscene, where it has them.
     std::string described() const;
     AnimatedAESprite* currentanimated() const;

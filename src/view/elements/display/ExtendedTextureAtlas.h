@@ -37,6 +37,9 @@ public:
     std::string name;
     std::string path;
     std::map<std::string, Point> offsets;
+    // Clear rows over each region's first opaque pixel, in the region's points as shown (its
+    // frame's when trimmed): where the picture's drawn top sits below its frame's.
+    std::map<std::string, float> cleartops;
     bool disposed = false;
 };
 

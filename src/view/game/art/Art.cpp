@@ -1,5 +1,6 @@
 #include "game/art/Art.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <pugixml.hpp>
@@ -53,14 +54,37 @@ std::string excludekey(const std::string& requested) {
     return key;
 }
 
-std::shared_ptr<kit::display::Texture> loadpage(const std::string& image, std::string& error) {
+std::shared_ptr<const kit::gpu::Bitmap> loadpage(const std::string& image, std::string& error) {
     if (image.size() > 4 && image.compare(image.size() - 4, 4, ".atf") == 0) {
         error = "compressed textures are not supported";
         return nullptr;
     }
-    auto bitmap = lumenkit::Data::getgraphicsasset(image, false, &error);
-    if (!bitmap) return nullptr;
-    return kit::display::Texture::fromBitmap(*bitmap);
+    return lumenkit::Data::getgraphicsasset(image, false, &error);
+}
+
+// The first row of a region holding a pixel a player sees, counted from its top; the height
+// when it holds none.
+int firstopaquerow(const kit::gpu::Bitmap& page, const kit::gpu::Rect& region) {
+    constexpr std::uint8_t SEEN = 32;
+    const int left = std::max(0, static_cast<int>(region.x));
+    const int right = std::min(page.width, static_cast<int>(region.x + region.width));
+    const int top = std::max(0, static_cast<int>(region.y));
+    const int bottom = std::min(page.height, static_cast<int>(region.y + region.height));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (page.pixels[(static_cast<std::size_t>(y) * page.width + x) * 4 + 3] >= SEEN)
+                return y - top;
+    return bottom - top;
+}
+
+// Stored upright regions only: a turned one keeps its frame's top.
+void measurecleartops(elements::ExtendedTextureAtlas& atlas, const kit::gpu::Bitmap& page) {
+    for (const auto& name : atlas.names()) {
+        const auto* region = atlas.region(name);
+        if (!region || region->rotated) continue;
+        const float frametop = region->frame ? -region->frame->y : 0.0f;
+        atlas.cleartops[name] = frametop + static_cast<float>(firstopaquerow(page, region->region));
+    }
 }
 
 void applyexclusions(elements::ExtendedTextureAtlas& atlas) {
@@ -146,16 +170,18 @@ AtlasPtr Art::gettextureatlaspck(const std::string& path, const std::string& nam
         return nullptr;
     }
     const std::string folder = folderof(file);
-    auto page = loadpage(folder + "/" + description.imagePath, error);
+    const auto page = loadpage(folder + "/" + description.imagePath, error);
     if (!page) {
         fail(file, error);
         return nullptr;
     }
-    auto atlas = std::make_shared<elements::ExtendedTextureAtlas>(page);
+    auto atlas =
+        std::make_shared<elements::ExtendedTextureAtlas>(kit::display::Texture::fromBitmap(*page));
     if (!atlas->build(description, error)) {
         fail(file, error);
         return nullptr;
     }
+    measurecleartops(*atlas, *page);
     atlas->path = excludekey(path);
     atlas->name = name;
     applyexclusions(*atlas);

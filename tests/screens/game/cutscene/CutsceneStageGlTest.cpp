@@ -95,6 +95,11 @@ protected:
         for (int i = 0; i < 60; ++i) shot = litframe();
         return shot;
     }
+    // One frame of the host and the stage, not read back.
+    void stagedframe() {
+        step();
+        oneframe([] { View::drawstage(); });
+    }
     static kit::gpu::Rect boxdrawn() {
         return Cutscene::state().textboxes.at(0)->actualtextbox->backing->image->bounds(nullptr);
     }
@@ -140,6 +145,73 @@ TEST_F(CutsceneLightsGl, TheSpeakersBoxPointsItsTailAtTheFigure) {
     Cutscene::state().textboxes[0]->dismiss();
     for (int i = 0; i < 90; ++i) shot = litframe();
     EXPECT_NEAR(red(logicalpixel(shot, x, y)), 64, 4) << "the stage again, down to a quarter";
+}
+
+// A shipped figure's speech box aims its tail just short of the figure's drawn top, not at its
+// frame's: the Warrior's helmet and a boss's crown sit well below the frames they stand in.
+TEST_F(CutsceneLightsGl, TheTailStopsJustShortOfTheShippedFiguresDrawnTop) {
+    struct Case {
+        const char* speaker;
+        const char* folder; // under the data folder
+        const char* idle;   // and its pack, below the folder
+        const char* pack;
+        const char* place;
+    };
+    const std::vector<Case> cases = {
+        {"Warrior", "graphics/cutscenes", "warrior/warrior_idle.json", "warrior/warrior.pck",
+         "f.x = 1000; f.y = 1140; f.scale = 1.2;"},
+        {"Scarecrow King", "animations", "scarecrow_king/data.json", "scarecrow_king/pack.pck",
+         "f.x = 1620; f.y = 1100;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speaker);
+        disposeboxes();
+        resetcutscenes();
+        const std::string folder = std::string(c.folder) + "/" +
+                                   std::string(c.idle).substr(0, std::string(c.idle).find('/'));
+        std::filesystem::create_directories(folder_ / "data" / folder);
+        for (const auto& file :
+             std::filesystem::directory_iterator(std::string(ROLLMIRE_DATA) + "/" + folder))
+            std::filesystem::copy_file(file.path(),
+                                       folder_ / "data" / folder / file.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        picture("backgrounds/cutscenes/placeholder_bg", 3840, 2160, 0x000000FF);
+        View::reset();
+        const std::string state =
+            std::string("{animation: \"") + c.idle + "\", pack: \"" + c.pack + "\"}";
+        cutscenefile("figure.txt",
+                     std::string("changebackground(\"menu_stage\", 0.25);\nsetdatapath(\"data/") +
+                         c.folder + "/\");\nvar f = addsprite(\"" + c.speaker +
+                         "\", 1, {idle: " + state + ", talking: " + state + "});\n" + c.place +
+                         "\nactor(\"" + c.speaker +
+                         "\", 3000, 300, Col.WHITE, CENTER, CENTER);\nf.show(\"talking\");\n"
+                         "speak(\"" +
+                         c.speaker +
+                         "\", \"Hello there, how are you?\");\n"
+                         "f.show(\"idle\");\nwait(10);\n");
+        Cutscene::run("figure", dyn::Value());
+        for (int i = 0; i < 60; ++i) stagedframe();
+        ASSERT_EQ(reports(), 0) << errorlines().back();
+        ASSERT_EQ(Cutscene::state().textboxes.size(), 1u);
+        const auto aim = Cutscene::state().textboxes[0]->actualtextbox->pointat;
+        ASSERT_TRUE(aim) << "the box points at its speaker";
+        const auto tail = displayobjects::SpeechTail::place(boxdrawn(), *aim);
+        ASSERT_TRUE(tail);
+        // The line said and its box gone, the figure alone on the black stage.
+        Cutscene::state().textboxes[0]->dismiss();
+        for (int i = 0; i < 90; ++i) stagedframe();
+        const kit::gpu::Bitmap shot = thirdshot();
+        int top = shot.height;
+        for (int y = 0; y < shot.height && top == shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x)
+                if ((shot.pixel(x, y) >> 8 & 0xFFFFFF) > 0x080808) {
+                    top = y;
+                    break;
+                }
+        ASSERT_LT(top, shot.height) << "the figure is drawn";
+        EXPECT_NEAR(tail->tip.y / 3, top, 20) << "within reach of the figure's top";
+        EXPECT_LE(tail->tip.y / 3, top + 3) << "short of it, not into the figure";
+    }
 }
 
 } // namespace
