@@ -151,8 +151,9 @@ sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty.
 sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25)
-# The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall.
-sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
+# The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
+# (left of the first card, whose grey rim matches the wall's).
+sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,70,300=3A3E58~10)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's grey rim on the first one's top line, where it hung a row lower. The
