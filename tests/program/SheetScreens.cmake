@@ -39,7 +39,10 @@ sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})
 # The lone card's plate hides the backdrop's arch, whose stones showed beside it, and its
 # name stands in gold under "YOU RECEIVE", larger than the card's own title.
 sheet(reward 600,84,90,14=FFD84A~40 NOT 462,240,44,300=68615C~8 776,240,44,300=68615C~8)
-sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote})
+# The pick-up's plate ends under its note: Take stands under the card, the floor below the
+# plate, where its bottom third stood empty.
+sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote}
+  NOT 440,600,20,20=312B47~10)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice.
@@ -145,12 +148,19 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
 sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)
-# The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall.
-sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
+# The deck's first card chosen at the left in a gold frame, the row filling the screen, where
+# it stood in the middle with the left third empty.
+sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25)
+# The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
+# (left of the first card, whose grey rim matches the wall's).
+sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,70,300=3A3E58~10)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
-# it; the next card's grey rim on the centred one's top line, where it hung a row lower.
-sheet(finaleparty 645,315,10,20=89343B~16 1045,290,10,20=2F6B4F~16 1000,198,40,4=585A63~10)
+# it; the next card's grey rim on the first one's top line, where it hung a row lower. The
+# row fills the screen from the left, the chosen Warrior first in a gold frame, where it
+# stood in the middle with the left third empty.
+sheet(finaleparty 245,315,10,20=89343B~16 645,290,10,20=2F6B4F~16 600,198,40,4=585A63~10
+  100,300,6,60=FFD84A~40)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 sheet(doors 310,250,30,20=55515B~12 497,250,30,20=55515B~12)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate

@@ -95,9 +95,16 @@ void tweeny(const EquipmentPtr& item, double to, lumenkitaddons::Easing::Curve c
         item, {{"y", [e] { return e->y; }, [e](double v) { e->y = v; }, to}}, spec);
 }
 
+// How high a plain item rises out of its chest, from its base, and how far it falls back.
+double riseapex(const elements::Equipment& item, double base) {
+    return item.size < 2 ? base : base - 150;
+}
+
+double risedrop(const elements::Equipment& item) { return item.size < 2 ? 350 : 200; }
+
 // Rises out of the chest, then, in front of it, falls back onto it.
 void risefromchest(const EquipmentPtr& item, double target) {
-    const double fall = target + (item->size < 2 ? 350 : 200);
+    const double fall = target + risedrop(*item);
     tweeny(item, target, &lumenkitaddons::Easing::easeOutSine, [item, fall] {
         PickupEquipment::state().drawequipmentbehindchest = false;
         tweeny(item, fall, &lumenkitaddons::Easing::easeInSine, nullptr);
@@ -249,7 +256,12 @@ void PickupEquipment::placeitem(std::size_t i) {
     item->y = base + 350;
     chest.front->y += base;
     chest.back->y += base;
-    risefromchest(item, item->size < 2 ? base : base - 150);
+    risefromchest(item, riseapex(*item, base));
+}
+
+double PickupEquipment::restingy(const elements::Equipment& item) {
+    const double base = basey(item);
+    return special(item) ? base : riseapex(item, base) + risedrop(item);
 }
 
 void PickupEquipment::collect() {

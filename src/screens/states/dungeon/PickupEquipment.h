@@ -87,6 +87,8 @@ public:
     // Where item i's left edge and top start; the chest follows the item.
     static double itemx(std::size_t i);
     static double basey(const elements::Equipment& item);
+    // Where the item's top comes to rest: a plain one falls back there onto its chest.
+    static double restingy(const elements::Equipment& item);
     static bool special(const elements::Equipment& item);
     // A level-up's reward placed here was handed over, not found: it comes out of no chest.
     static bool reward() { return state().returnscene == "levelup"; }
@@ -111,6 +113,9 @@ private:
     static void drawheader();
     // A level-up's one reward, shown on its plate.
     static bool onplate();
+    // The top of the take button's row: on the plate under the reward and what it says, where
+    // it stood at the screen's foot with an empty third of the plate above it.
+    static double takerowy();
     static void drawplate();
     static void drawitem(std::size_t i);
     static void drawinfobox(const EquipmentPtr& item);

@@ -31,8 +31,10 @@ constexpr double BUTTONROW = 760, WITCHROW = 570;
 // The header stands under the backdrop's top band and its pennants; a reward's on its plate,
 // above the card.
 constexpr double HEADERY = 120, PLATEHEADERY = 400;
-// The reward's plate: from above its header to under the note below "Take".
-constexpr double PLATEWIDTH = 1400, PLATETOP = 330, PLATEBOTTOM = 2085;
+// The reward's plate: from above its header to under the note below "Take", which stands a
+// gap under the card or under the lines a locked card shows below it.
+constexpr double PLATEWIDTH = 1400, PLATETOP = 330, PLATEFOOT = 245, TAKEGAP = 75,
+                 LOCKEDLINES = 318;
 const std::string PLATEHEADERSIZE = "[140%]";
 constexpr int WHITE = 0xFFFFFF;
 
@@ -118,8 +120,7 @@ void PickupEquipment::witchbuttons() {
 void PickupEquipment::buttons() {
     const State& s = state();
     const auto& gui = ExtendedGui::state();
-    const double mid = StageSize::current().widthmid,
-                 y = StageSize::current().heightmid + BUTTONROW;
+    const double mid = StageSize::current().widthmid, y = takerowy();
     const bool two = twobuttons();
     Gui::moveto(two ? mid - gui.buttonwidth * 1.3 : mid - gui.halfbuttonwidth, y);
     const std::string reason = s.spaceinequipment ? "" : "(add to Backpack)";
@@ -154,12 +155,20 @@ bool PickupEquipment::onplate() {
     return reward() && !s.witchmode && !s.boosterpackmode && s.founditems.size() == 1;
 }
 
+double PickupEquipment::takerowy() {
+    const State& s = state();
+    if (!onplate()) return StageSize::current().heightmid + BUTTONROW;
+    const elements::Equipment& item = *s.founditems.front();
+    const double lines = item.locked > 0 ? LOCKEDLINES : 0;
+    return restingy(item) + item.height + lines + TAKEGAP;
+}
+
 void PickupEquipment::drawplate() {
     auto& plate = *state().rewardplate;
     plate.x = StageSize::current().widthmid - PLATEWIDTH / 2;
     plate.y = PLATETOP;
     plate.set_width(PLATEWIDTH);
-    plate.set_height(PLATEBOTTOM - PLATETOP);
+    plate.set_height(takerowy() + PLATEFOOT - PLATETOP);
     plate.draw();
 }
 

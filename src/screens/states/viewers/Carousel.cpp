@@ -14,6 +14,7 @@
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
@@ -32,8 +33,36 @@ std::size_t Carousel::centred() const {
     return static_cast<std::size_t>(std::floor(actualscrollposition + 0.5));
 }
 
-double Carousel::offset(std::size_t i) const {
-    return (static_cast<double>(i) - actualscrollposition) * SPACING;
+double Carousel::view(std::size_t count) const {
+    const double n = static_cast<double>(count);
+    const double whole = std::floor(StageSize::current().width / SPACING);
+    const double first = (whole - 1) / 2, last = n - 1 - first;
+    if (last < first) return (n - 1) / 2;
+    return std::min(std::max(actualscrollposition, first), last);
+}
+
+double Carousel::offset(std::size_t i, std::size_t count) const {
+    return (static_cast<double>(i) - view(count)) * SPACING;
+}
+
+double Carousel::chosenoffset(std::size_t count) const {
+    return (actualscrollposition - view(count)) * SPACING;
+}
+
+void Carousel::markchosen(const elements::Equipment& e, std::size_t count) const {
+    auto& frame = Art::getdrawbox("chosencardframe");
+    if (count < 2 || lumenkit::Input::suppress()) {
+        frame.remove();
+        return;
+    }
+    constexpr double MARGIN = 30, THICKNESS = 12;
+    constexpr int GOLD = 0xFFD84A;
+    const double x = StageSize::current().widthmid + chosenoffset(count) - e.width / 2.0;
+    const double old = lumenkit::Gfx::get_linethickness();
+    lumenkit::Gfx::set_linethickness(THICKNESS);
+    frame.show(x - MARGIN, e.y - MARGIN, e.width + 2 * MARGIN, e.height + 2 * MARGIN, GOLD);
+    lumenkit::Gfx::set_linethickness(old);
+    frame.draw();
 }
 
 bool Carousel::place(elements::Equipment& e, double lift) const {
@@ -43,8 +72,9 @@ bool Carousel::place(elements::Equipment& e, double lift) const {
            !lumenkit::Input::suppress();
 }
 
-void Carousel::movetoservice() const {
-    Gui::moveto(StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth,
+void Carousel::movetoservice(std::size_t count) const {
+    Gui::moveto(StageSize::current().widthmid + chosenoffset(count) -
+                    ExtendedGui::state().halfbuttonwidth,
                 StageSize::current().heightmid + 300 + deckyoffset + controlsyoffset);
 }
 

@@ -12,9 +12,12 @@ class Equipment;
 
 namespace states {
 
-// A viewer's row of cards, one centred at a time, which the deck and party viewers share:
-// the mode and the row's scroll in their states, the cards' places on the row, and the
-// controls under it (the counter, the two arrows, the slider, the glide to the chosen card).
+// A viewer's row of cards, which the deck and party viewers share: the mode and the row's
+// scroll in their states, the cards' places on the row, and the controls under it (the
+// counter, the two arrows, the slider, the glide to the chosen card). The row fills the
+// screen: a short one stands centred, a long one scrolls the chosen card toward the centre
+// but never past its ends, and a frame marks the chosen card. The first card chosen in the
+// middle left the screen's left third empty.
 struct Carousel : ViewerFrame {
     // From one card's centre to the next: at rest the centred card and its two neighbours
     // stand whole on the screen, the next ones wholly off it (at 960 the third card stood
@@ -35,14 +38,17 @@ struct Carousel : ViewerFrame {
     std::size_t centred() const;
     // Whether the row has come to rest on the chosen card.
     bool atrest() const { return actualscrollposition == targetscrollposition; }
-    // Card i's distance from the centre along the row; each viewer adds it to the card's x.
-    double offset(std::size_t i) const;
+    // Card i of count's distance from the centre along the row; each viewer adds it to the
+    // card's x.
+    double offset(std::size_t i, std::size_t count) const;
+    // Frames the chosen card, e, where its glide is.
+    void markchosen(const elements::Equipment& e, std::size_t count) const;
     // Puts card e on the row's top line, raised by lift; whether it is on screen and to be
     // drawn. Every card hangs from the same line: the centred one stood higher than its
     // neighbours and a short one lower than a tall one.
     bool place(elements::Equipment& e, double lift) const;
-    // Moves the layout to the service button under the centred card.
-    void movetoservice() const;
+    // Moves the layout to the service button under the chosen card.
+    void movetoservice(std::size_t count) const;
     // The counter, arrows and slider for count cards, none once the mode is complete. counter
     // is the English counter line with the placeholders currentkey and totalkey.
     void navigate(int count, const std::string& counter, const char* currentkey,
@@ -62,6 +68,11 @@ struct Carousel : ViewerFrame {
     }
 
 private:
+    // The place on the row drawn at the centre: the glide's, kept from showing past the ends
+    // of count cards; a row short of the screen's whole cards stands centred.
+    double view(std::size_t count) const;
+    // The chosen card's distance from the centre.
+    double chosenoffset(std::size_t count) const;
     static void arrow(double x, double y, const char* image, const char* id, double& target,
                       double step);
 };

@@ -167,12 +167,14 @@ void ViewDeck::drawrow() {
     for (std::size_t i = 0; i < cards().size(); ++i) {
         const CardPtr& card = cards()[i];
         auto& e = *card->equipment;
-        e.x = s.offset(i) + StageSize::current().widthmid - static_cast<int>(e.width / 2);
+        e.x = s.offset(i, cards().size()) + StageSize::current().widthmid -
+              static_cast<int>(e.width / 2);
         if (!s.place(e, lift)) {
             // Far cards keep no display objects: a large deck costs only what is on screen.
             card->dispose();
             continue;
         }
+        if (i == s.centred()) s.markchosen(e, cards().size());
         e.draw();
         if (isfinal(e)) drawfinalepanel(e.x, e.y, e.width);
     }
@@ -182,7 +184,7 @@ void ViewDeck::drawservice() {
     const State& s = state();
     const CardPtr card = chosencard();
     if (!card || !s.atrest()) return;
-    s.movetoservice();
+    s.movetoservice(cards().size());
     const auto& e = *card->equipment;
     if (s.viewtype == "copyshop") {
         if (isfinal(e))

@@ -87,11 +87,15 @@ void ViewParty::drawcards() {
     const State& s = state();
     for (std::size_t i = 0; i < s.previewcards.size(); ++i) {
         auto& card = *s.previewcards[i];
-        card.x = StageSize::current().widthmid - static_cast<int>(card.width * 0.5) + s.offset(i);
-        if (s.place(card, s.viewtype == "apple" ? 192 : 48))
-            card.drawwithoutskills();
-        else
+        const std::size_t count = s.previewcards.size();
+        card.x =
+            StageSize::current().widthmid - static_cast<int>(card.width * 0.5) + s.offset(i, count);
+        if (!s.place(card, s.viewtype == "apple" ? 192 : 48)) {
             card.dispose();
+            continue;
+        }
+        if (i == s.centred()) s.markchosen(card, count);
+        card.drawwithoutskills();
     }
 }
 
@@ -100,7 +104,7 @@ void ViewParty::drawheal() {
     if (s.viewtype != "apple" || !s.atrest()) return;
     const auto member = chosenmember();
     if (!member) return;
-    s.movetoservice();
+    s.movetoservice(s.previewcards.size());
     if (member->hp == member->maxhp) {
         displayobjects::Button& b = Art::getbutton("appleunavailable");
         b.unavailableshow("Heal", "At max health");

@@ -53,6 +53,30 @@ TEST_F(CarouselTest, EveryCardHangsFromOneTopLineAndOnlyOnScreenOnesAreDrawn) {
     }
 }
 
+TEST_F(CarouselTest, TheRowFillsTheScreenAndNeverShowsPastItsEnds) {
+    struct Case {
+        std::size_t count;
+        double actual; // the chosen card, fractional in the glide
+        double first;  // the first card's distance from the centre on the 3840 stage
+    };
+    const Case cases[] = {
+        {1, 0, 0},                      // a lone card in the middle
+        {2, 0, -600},                   // two stand centred, whichever is chosen
+        {2, 1, -600},  {3, 0, -1200},   // three fill the screen, still
+        {3, 2, -1200}, {6, 0, -1200},   // a long row: its first card at the left, not in the middle
+        {6, 1, -1200}, {6, 2.5, -3000}, // gliding between two cards in the middle
+        {6, 5, -4800},                  // its last card at the right
+        {6, 7, -4800},
+    };
+    for (const Case& c : cases) {
+        Carousel row;
+        row.actualscrollposition = c.actual;
+        EXPECT_EQ(row.offset(0, c.count), c.first) << c.count << " " << c.actual;
+        EXPECT_EQ(row.offset(c.count - 1, c.count), c.first + (c.count - 1.0) * Carousel::SPACING)
+            << c.count << " " << c.actual;
+    }
+}
+
 TEST_F(CarouselTest, AFreshVisitPutsTheRowBackInPlaceAndAnotherKeepsIt) {
     for (const bool fresh : {true, false}) {
         Carousel row;

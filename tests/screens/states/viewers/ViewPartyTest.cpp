@@ -114,17 +114,19 @@ TEST_F(ViewPartyTest, ThePartyIsSortedAndTheHealWaitsForTheRowToRest) {
     ASSERT_EQ(ViewParty::state().previewcards.size(), 2u);
     EXPECT_EQ(ViewParty::state().previewcards[1]->name, "The Robot");
     ViewParty::state().targetscrollposition = 1;
-    click(healx(), healy());
+    // Two cards stand centred, the Robot's right of the middle, its button under it.
+    const double robotx = healx() + states::Carousel::SPACING / 2;
+    click(robotx, healy());
     EXPECT_EQ(ViewParty::state().viewtype, "apple") << "no heal while the row moves";
     at(10, 10, 30);
-    click(healx(), healy());
-    EXPECT_EQ(Monstermode::state().cardlist[1]->hp, 20) << "the Robot, in front";
+    click(robotx, healy());
+    EXPECT_EQ(Monstermode::state().cardlist[1]->hp, 20) << "the Robot, chosen";
     EXPECT_EQ(Monstermode::state().cardlist[0]->hp, 10);
 }
 
-// The carousel on Mesa: the card at the position stands centred, its neighbour a pitch to the
-// right on the same top line; after a step right the row glides until the second card stands
-// there.
+// The carousel on Mesa: three cards stand still as a centred row, a pitch apart on one top
+// line, the first, chosen, at the left in a gold frame; a step right glides the frame until
+// it stands round the second card.
 TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     party({{"The Warrior", 24, 24}, {"The Thief", 24, 24}, {"The Robot", 24, 24}}, "Warrior");
     enter("viewparty");
@@ -132,9 +134,16 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     save(first, "viewparty_first");
     const auto& cards = ViewParty::state().previewcards;
     ASSERT_EQ(cards.size(), 3u);
-    EXPECT_DOUBLE_EQ(cards[0]->x + static_cast<int>(cards[0]->width * 0.5),
+    EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5),
                      StageSize::current().widthmid);
     EXPECT_DOUBLE_EQ(cards[1]->x - cards[0]->x, states::Carousel::SPACING);
+    // The frame's gold beside card c's left edge, halfway down.
+    const auto framed = [](const kit::gpu::Bitmap& shot, const elements::Equipment& c) {
+        const std::uint32_t p = RunSetupShots::at(shot, c.x - 24, c.y + c.height / 2);
+        return channel(p, 0) > 200 && channel(p, 1) > 170 && channel(p, 2) < 140;
+    };
+    EXPECT_TRUE(framed(first, *cards[0]));
+    EXPECT_FALSE(framed(first, *cards[1]));
     EXPECT_DOUBLE_EQ(cards[1]->y, cards[0]->y) << "one top line, the centred card's no higher";
     // The red of the member's figure on its card's upper left, summed over the figure's box.
     const auto red = [](const kit::gpu::Bitmap& shot, const elements::Equipment& c) {
@@ -157,9 +166,11 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     EXPECT_DOUBLE_EQ(ViewParty::state().actualscrollposition, 1);
     EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5),
                      StageSize::current().widthmid)
-        << "the Thief stands in the middle";
+        << "the row stood still, the Thief in the middle";
     EXPECT_DOUBLE_EQ(cards[0]->y, cards[1]->y);
-    // Both figures moved with their cards: the Warrior's is one place left of the middle.
+    EXPECT_FALSE(framed(rested, *cards[0]));
+    EXPECT_TRUE(framed(rested, *cards[1])) << "the Thief chosen";
+    // Both figures stayed with their cards.
     EXPECT_NEAR(red(rested, *cards[0]), warrior, 50);
     EXPECT_NEAR(red(rested, *cards[1]), thief, 50);
 }
