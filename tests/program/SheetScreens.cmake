@@ -64,6 +64,12 @@ sheet(finaleturn 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   900,324,14,6=9AA6B8~14 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
   NOT 1186,405,8,30=959097~12)
+# The Witch's board fills four columns, the Cauldron standing tall, and reaches the screen's
+# sides: the host's gloves grip the edges there, their fingertips white at both sides, and
+# neither the glove's white nor its yellow cuff shows beside the switch card, which stood on
+# her right hand.
+sheet(finalewitch 0,200,14,90=F4F1EA~20 1262,380,16,90=F4F1EA~20 NOT 1246,340,6,140=F4F1EA~20
+  NOT 1246,340,6,140=F2C230~30)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
