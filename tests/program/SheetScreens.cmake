@@ -85,9 +85,9 @@ sheet(party 1060,20,90,30=2A1A3A~6 645,330,10,20=89343B~16 1045,300,10,20=2F6B4F
 # right edge, where the wall ran on behind them. The plate behind them is framed: the
 # portrait's bronze runs along its left side and its top, where a bare see-through box stood.
 sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 975,40,40,30=5FA83A~16
-  1160,668,80,18=E0E0E0~20 740,144,520,1=7A716F~20 NOT 200,352,200,9=1B1A22~8
-  NOT 1000,138,60,2=4F4543~6 721,60,1,1=7A5C1F~14 721,130,1,1=7A5C1F~14
-  850,25,1,1=7A5C1F~14 1200,25,1,1=7A5C1F~14)
+  1160,668,80,18=E0E0E0~20 740,144,520,1=7A716F~20 721,60,1,1=7A5C1F~14
+  721,130,1,1=7A5C1F~14 850,25,1,1=7A5C1F~14 1200,25,1,1=7A5C1F~14
+  NOT 200,352,200,9=1B1A22~8 NOT 1000,138,60,2=4F4543~6)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
   140,58,8,8=6B4A2B~12)
