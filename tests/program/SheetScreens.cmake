@@ -67,6 +67,12 @@ sheet(finaleturn 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   900,324,14,6=9AA6B8~14 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
   NOT 1186,405,8,30=959097~12)
+# The Witch's board fills four columns, the Cauldron standing tall, and reaches the screen's
+# sides: the host's gloves grip the edges there, their fingertips white at both sides, and
+# neither the glove's white nor its yellow cuff shows beside the switch card, which stood on
+# her right hand.
+sheet(finalewitch 0,200,14,90=F4F1EA~20 1262,380,16,90=F4F1EA~20 NOT 1246,340,6,140=F4F1EA~20
+  NOT 1246,340,6,140=F2C230~30)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
@@ -79,10 +85,12 @@ sheet(party 1060,20,90,30=2A1A3A~6 645,330,10,20=89343B~16 1045,300,10,20=2F6B4F
 # it have the wall between them, where their rims touched. The Frog stands on its shadow: the
 # wall's bricks under its feet are darkened, where they showed bright round its legs. It
 # stands on a ledge over the cards, whose lit lip runs under its stats and its feet to the
-# right edge, where the wall ran on behind them.
+# right edge, where the wall ran on behind them. The plate behind them is framed: the
+# portrait's bronze runs along its left side and its top, where a bare see-through box stood.
 sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 975,40,40,30=5FA83A~16
-  1160,668,80,18=E0E0E0~20 740,144,520,1=7A716F~20 NOT 200,352,200,9=1B1A22~8
-  NOT 1000,138,60,2=4F4543~6)
+  1160,668,80,18=E0E0E0~20 740,144,520,1=7A716F~20 721,60,1,1=7A5C1F~14
+  721,130,1,1=7A5C1F~14 850,25,1,1=7A5C1F~14 1200,25,1,1=7A5C1F~14
+  NOT 200,352,200,9=1B1A22~8 NOT 1000,138,60,2=4F4543~6)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
   140,58,8,8=6B4A2B~12)

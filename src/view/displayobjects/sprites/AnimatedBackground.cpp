@@ -1,11 +1,16 @@
 #include "displayobjects/sprites/AnimatedBackground.h"
 
+#include <algorithm>
+
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/DrawableSprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaEnemy.h"
+#include "elements/turns/Fight.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "kit/display/Graphics.h"
@@ -56,6 +61,16 @@ void sety(ISprite& layer, double y) {
         l->y = y;
     else if (auto* d = dynamic_cast<DrawableSprite*>(&layer))
         d->y = y;
+}
+
+// The columns the hero's board fills, its last card's column and those before it.
+int boardcolumns() {
+    const auto hero = elements::Fight::player();
+    if (!hero) return 0;
+    int columns = 0;
+    for (const auto& card : hero->equipment)
+        if (card && card->ready) columns = std::max(columns, card->column + 1);
+    return columns;
 }
 
 } // namespace
@@ -140,10 +155,22 @@ void AnimatedBackground::draw(const std::optional<std::string>& name) {
 }
 
 void AnimatedBackground::drawBottom() {
-    if (finalescene())
+    if (finalescene()) {
+        movegloves();
         draw();
-    else
+    } else {
         draw("bottom");
+    }
+}
+
+void AnimatedBackground::movegloves() {
+    // A full board of four columns reaches the screen's sides, where the leaning host's
+    // gloves come in: they grip the edges instead, only their fingertips past the cards.
+    const bool full = boardcolumns() >= 4;
+    for (const auto& [name, outward] :
+         {std::pair{"leanleft", -GLOVELEFTSHIFT}, std::pair{"leanright", GLOVERIGHTSHIFT}})
+        if (auto* glove = dynamic_cast<AnimatedAESprite*>(backgrounds.get(name).get()))
+            glove->x = full ? outward : 0;
 }
 
 void AnimatedBackground::drawTop() {

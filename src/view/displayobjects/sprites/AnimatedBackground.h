@@ -61,7 +61,10 @@ public:
     std::map<std::string, PanRate> panrates;
 
 private:
+    // How far out the host's gloves move beside a board of four columns, in stage units.
+    static constexpr double GLOVELEFTSHIFT = 270, GLOVERIGHTSHIFT = 165;
     bool finalescene() const;
+    void movegloves();
     void disposeextra() override;
     void addcape(const std::string& name, std::shared_ptr<utils::WarpFilter> filter, double x,
                  double y, float scalex, float scaley, bool centred);

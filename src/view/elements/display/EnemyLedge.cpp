@@ -15,8 +15,14 @@ namespace {
 // line. The ledge is LEDGEHEIGHT deep under the feet, its lit lip LIPHEIGHT, as long as the
 // plate is wide.
 constexpr double PLATEMARGIN = 30, PLATETOP = 18, LEDGEHEIGHT = 12, LIPHEIGHT = 3;
-constexpr int STONE = 0x1A1420, LIP = 0xE8DCC8;
-constexpr double PLATEALPHA = 0.45, LEDGEALPHA = 0.8, LIPALPHA = 0.45;
+// The plate's frame runs along its top and left side, a bronze rim with a lit inner edge
+// like the portrait's frame; its right side is the stage's edge and its foot the ledge.
+constexpr double RIM = 9, SHEEN = 3;
+constexpr int STONE = 0x1A1420, LIP = 0xE8DCC8, BRONZE = 0x7A5C1F, GILT = 0xC8A04A;
+constexpr double PLATEALPHA = 0.7, LEDGEALPHA = 0.8, LIPALPHA = 0.45;
+constexpr const char* PARTS[] = {"enemyplate",        "enemyplaterimtop",   "enemyplaterimleft",
+                                 "enemyplategilttop", "enemyplategiltleft", "enemyledge",
+                                 "enemyledgelip"};
 
 bool measured(const Fighter& f) { return f.drawnwidth > 0 && f.drawnheight > 0; }
 
@@ -43,9 +49,24 @@ void EnemyLedge::show(const Fighter& f, double xoff) {
         remove();
         return;
     }
-    const Box p = plate(f, xoff), l = ledge(f, xoff);
-    Art::getfillrect("enemyplate")
-        .show(p.left, p.top, p.right - p.left, p.bottom - p.top, STONE, PLATEALPHA);
+    showplate(f, xoff);
+    showledge(f, xoff);
+}
+
+void EnemyLedge::showplate(const Fighter& f, double xoff) {
+    const Box p = plate(f, xoff);
+    const double width = p.right - p.left, height = p.bottom - p.top;
+    Art::getfillrect("enemyplate").show(p.left, p.top, width, height, STONE, PLATEALPHA);
+    Art::getfillrect("enemyplaterimtop").show(p.left, p.top, width, RIM, BRONZE);
+    Art::getfillrect("enemyplaterimleft").show(p.left, p.top, RIM, height, BRONZE);
+    Art::getfillrect("enemyplategilttop")
+        .show(p.left + RIM, p.top + RIM, width - RIM, SHEEN, GILT, 0.8);
+    Art::getfillrect("enemyplategiltleft")
+        .show(p.left + RIM, p.top + RIM, SHEEN, height - RIM, GILT, 0.8);
+}
+
+void EnemyLedge::showledge(const Fighter& f, double xoff) {
+    const Box l = ledge(f, xoff);
     Art::getfillrect("enemyledge")
         .show(l.left, l.top, l.right - l.left, l.bottom - l.top, STONE, LEDGEALPHA);
     Art::getfillrect("enemyledgelip")
@@ -53,8 +74,7 @@ void EnemyLedge::show(const Fighter& f, double xoff) {
 }
 
 void EnemyLedge::remove() {
-    for (const char* id : {"enemyplate", "enemyledge", "enemyledgelip"})
-        Art::getfillrect(id).remove();
+    for (const char* id : PARTS) Art::getfillrect(id).remove();
 }
 
 } // namespace elements

@@ -12,6 +12,9 @@ class EnemyLedge {
 public:
     // Under the enemy's figure and stats; xoff is the stats' slide, as the HUD is given it.
     static void show(const Fighter& f, double xoff);
+    // Its two parts alone, for a figure of measured size.
+    static void showplate(const Fighter& f, double xoff);
+    static void showledge(const Fighter& f, double xoff);
     static void remove();
     // The plate's box in logical units: left, top, right, bottom; all 0 for an unmeasured
     // figure.

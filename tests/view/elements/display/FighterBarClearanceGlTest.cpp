@@ -98,10 +98,10 @@ protected:
         }
         return body;
     }
-    // What one enemy's drawing shows: its figure through its idle loop, its stats and the
-    // ledge with its plate, each drawn alone, and how many figure pixels the stats lie on.
+    // What one enemy's drawing shows: its figure through its idle loop, its stats, the ledge
+    // and its framed plate, each drawn alone, and how many figure pixels the stats lie on.
     struct Drawing {
-        Extent figure, stats, ledge;
+        Extent figure, stats, ledge, plate;
         int covered = 0;
     };
     Drawing measure(const std::shared_ptr<elements::templates::FighterTemplate>& t,
@@ -117,7 +117,10 @@ protected:
         elements::FighterHud::removestats(*f);
         d.stats = extent(stats);
         d.ledge = extent(drawn(shotafterframes(
-            1, [&] { elements::EnemyLedge::show(*f, 0); }, (file + "_ledge.png").c_str())));
+            1, [&] { elements::EnemyLedge::showledge(*f, 0); }, (file + "_ledge.png").c_str())));
+        elements::EnemyLedge::remove();
+        d.plate = extent(drawn(shotafterframes(
+            1, [&] { elements::EnemyLedge::showplate(*f, 0); }, (file + "_plate.png").c_str())));
         elements::EnemyLedge::remove();
         f->dispose();
         for (std::size_t i = 0; i < body.size(); ++i) d.covered += body[i] && stats[i];
@@ -152,6 +155,11 @@ void expectstanding(const Drawing& d, const std::string& who,
     EXPECT_GE(d.ledge.right, d.figure.right) << who << "'s ledge ends under it";
     EXPECT_LE(d.ledge.left, d.stats.left) << who << "'s plate leaves its stats";
     EXPECT_GE(d.ledge.top, d.stats.bottom) << who << "'s stats hang under its ledge";
+    // The plate's frame shows at its top and left, round the stats and short of the ledge.
+    EXPECT_LT(d.plate.left, d.stats.left) << who << "'s plate frame runs through its stats";
+    EXPECT_LT(d.plate.top, d.stats.top) << who << "'s plate frame runs through its stats";
+    EXPECT_GE(d.plate.left, d.ledge.left) << who << "'s plate juts past its ledge";
+    EXPECT_LE(d.plate.bottom, d.ledge.top + 3) << who << "'s plate hangs over its ledge";
 }
 
 TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
