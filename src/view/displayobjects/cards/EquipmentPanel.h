@@ -12,6 +12,9 @@
 namespace elements {
 class Equipment;
 }
+namespace utils {
+class Point;
+}
 
 namespace displayobjects {
 
@@ -89,6 +92,16 @@ public:
         bool faint;
     };
     static EmblemPlace emblemplace(const Card& e);
+    // The same beside or above slots at these places (a shock's own), kept above floor, the
+    // first of the face's words under them (from the card's top).
+    static EmblemPlace emblemplace(const Card& e,
+                                   const std::vector<std::shared_ptr<utils::Point>>& slots,
+                                   double floor);
+    // On a face with no slot, between the plate and its words or dice at floor.
+    static EmblemPlace emblemabove(const Card& e, double floor);
+    // The emblem at its place on a face a state covers (shock, lock, silence, grey), dimmed as
+    // the face is.
+    void drawdimmedemblem(Card& e, double x, double y, const EmblemPlace& at, double alpha);
     // The x of the card's middle for a card at x.
     static int middle(const Card& e, double x);
 
@@ -161,6 +174,8 @@ protected:
     virtual void endshock() {}
 
 private:
+    static EmblemPlace emblemplace(const Card& e,
+                                   const std::vector<std::shared_ptr<utils::Point>>& slots);
     bool rebuildneeded(int colour, const Card& e) const;
     void buildpanel(Card& e);
     void buildslots(Card& e);
