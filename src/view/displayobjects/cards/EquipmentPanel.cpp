@@ -213,9 +213,20 @@ void EquipmentPanel::draw(Card& e, double px, double py, double alpha) {
 }
 
 void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
-    // The plate spans the face between the frame's corner rivets, a line of the display face
-    // tall; the name is set to fit inside its rounded ends.
-    const double left = px + PLATEINSET, width = e.width - 2 * PLATEINSET;
+    drawplatedtitle(e, px, top, confused() ? "???" : shownname(e), alpha);
+}
+
+void EquipmentPanel::drawplatedtitle(const Card& e, double px, double top, const std::string& text,
+                                     double alpha) {
+    // The plate spans the face between the frame's corner rivets.
+    drawplated(px + PLATEINSET, e.width - 2 * PLATEINSET, middle(e, px), top, text, alpha);
+}
+
+double EquipmentPanel::plateinset() { return PLATEINSET; }
+
+void EquipmentPanel::drawplated(double left, double width, double centre, double top,
+                                const std::string& name, double alpha) {
+    // A line of the display face tall; the name is set to fit inside its rounded ends.
     if (!titleplate) {
         titleplate = ninesliced("ui/panels/titleplate", width, PLATEHEIGHT);
         titleplate->scale9grid(20, 10, 260, 20);
@@ -228,8 +239,7 @@ void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
     titleplate->set_height(PLATEHEIGHT);
     titleplate->set_alpha(alpha);
     titleplate->draw();
-    const std::string name = confused() ? "???" : shownname(e);
-    const double room = titleroom(e);
+    const double room = plateroom(width);
     const LocaleFont* font = MyLocale::state().headerfont.get();
     if (name != fittedname || room != fittedwidth || font != fittedfont) {
         fittedname = name;
@@ -237,10 +247,12 @@ void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
         fittedfont = font;
         fittedtitle = CardTitle::fitted(name, room);
     }
-    drawtitle(middle(e, px), top + TITLETOP, fittedtitle, alpha);
+    drawtitle(centre, top + TITLETOP, fittedtitle, alpha);
 }
 
-double EquipmentPanel::titleroom(const Card& e) { return e.width - 2 * (PLATEINSET + PLATEENDS); }
+double EquipmentPanel::titleroom(const Card& e) { return plateroom(e.width - 2 * PLATEINSET); }
+
+double EquipmentPanel::plateroom(double width) { return width - 2 * PLATEENDS; }
 
 void EquipmentPanel::drawcardemblem(Card& e, double px, double py, double alpha) {
     const std::string image = CardEmblem::of(e);

@@ -80,8 +80,18 @@ public:
     // The card's name on its plate across the top of a card at x whose face starts at top,
     // sized to fit the plate ("???" while confused).
     void drawname(Card& e, double x, double top, double alpha);
-    // How wide a card's name may be set on its plate, in logical units.
+    // A text on the plate across the top of a card at x whose face starts at top, as its name.
+    void drawplatedtitle(const Card& e, double x, double top, const std::string& text,
+                         double alpha);
+    // How far in from a card's side its plate starts, in logical units.
+    static double plateinset();
+    // A title on a plate from left, width wide, whose face starts at top: the text centred at
+    // centre and set to fit the plate.
+    void drawplated(double left, double width, double centre, double top, const std::string& name,
+                    double alpha);
+    // How wide a card's name may be set on its plate, in logical units; on a plate of width.
     static double titleroom(const Card& e);
+    static double plateroom(double width);
     // The picture of what the card is (CardEmblem), large and faint behind its slots and
     // words; none for a card the rule gives none.
     void drawcardemblem(Card& e, double x, double y, double alpha);

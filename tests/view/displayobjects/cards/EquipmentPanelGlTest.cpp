@@ -4,6 +4,7 @@
 #include <string>
 
 #include "displayobjects/cards/CardTitle.h"
+#include "displayobjects/cards/DeckPanel.h"
 #include "displayobjects/cards/Diceslot.h"
 #include "displayobjects/cards/EquipmentPanel.h"
 #include "displayobjects/cards/TinyDiceGraphic.h"
@@ -654,3 +655,40 @@ TEST_F(EquipmentPanelGlTest, UnavailableFadesThePanelButNotTheWord) {
 }
 
 } // namespace
+
+// The titles of the characters' own cards and the party's, upgraded where they can be, in
+// every language with translations, each on its plate: they fit it in type of 12 pixels or
+// more (they were set about 10 pixels tall, on no plate).
+TEST_F(EquipmentPanelGlTest, TheCharactersCardTitlesFitTheirPlatesInEveryLanguage) {
+    useshippedart("test/shots/cards");
+    Equipment robot, spellbook, deck;
+    robot.width = deck.width = 792;
+    spellbook.width = 912;
+    const struct {
+        const char* name;
+        double room;
+    } cases[] = {
+        {"Robot Calculate", EquipmentPanel::titleroom(robot)},
+        {"Robot Request", EquipmentPanel::titleroom(robot)},
+        {"Spellbook", EquipmentPanel::titleroom(spellbook)},
+        {"Witch Spellbook", EquipmentPanel::titleroom(spellbook)},
+        {"Next up", EquipmentPanel::plateroom(DeckPanel::nextupplate(deck))},
+        {"Switch Fighter", EquipmentPanel::titleroom(robot)},
+        {"The Warrior", EquipmentPanel::titleroom(robot)},
+        {"The Inventor", EquipmentPanel::titleroom(robot)},
+    };
+    MyLocale::init("en");
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        const auto& font = MyLocale::state().headerfont;
+        ASSERT_TRUE(font);
+        for (const auto& c : cases) {
+            const std::string shown = MyLocale::translate(c.name) + "+";
+            const std::string title = CardTitle::fitted(shown, c.room);
+            EXPECT_GE(font->size * std::stod(title.substr(1)) / 100 / 3, 12 - 1e-9) << shown;
+            EXPECT_LE(Symbol::bounds(title, font).width, c.room) << title;
+        }
+    }
+    MyLocale::changeto("en", false);
+}
