@@ -183,6 +183,8 @@ TEST_F(DeckPanelGlTest, ItsWordsReadInsideThePanelOnTheShippedArt) {
     EXPECT_TRUE(thirdshot().writePng((shots / "deck.png").string(), error)) << error;
     const auto layout = ScreenLayout::of(*stage, 3840, 2160);
     EXPECT_EQ(layout.smalltexts(12), "");
+    EXPECT_TRUE(layout.image("ui/panels/titleplate")) << "the title on its plate";
+    EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1.0 / 3, 12), "");
     EXPECT_EQ(layout.problems(), "");
     const double left = x / 3, right = (x + card->width) / 3;
     const double top = y / 3, bottom = (y + DeckPanel::listheight()) / 3;

@@ -114,6 +114,8 @@ TEST_F(WitchSpellbookPanelGlTest, ItsWordsReadOnTheShippedArt) {
     EXPECT_TRUE(shot.writePng((shots / "spellbook.png").string(), error)) << error;
     const auto layout = ScreenLayout::of(*stage, 3840, 2160);
     EXPECT_EQ(layout.smalltexts(12), "");
+    EXPECT_TRUE(layout.image("ui/panels/titleplate")) << "the title on its plate";
+    EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1.0 / 3, 12), "");
     EXPECT_EQ(layout.problems(), "");
     std::string shown;
     for (const auto& b : layout.texts()) shown += b.what + "|";
