@@ -149,8 +149,8 @@ sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)
 sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,200,300=3A3E58~10)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
-# it; the next card's grey rim on the centred one's top line, where it hung a row lower.
-sheet(finaleparty 645,315,10,20=89343B~16 1045,290,10,20=2F6B4F~16 1000,198,40,4=585A63~10)
+# it; the next card's title plate on the centred one's top line, where it hung a row lower.
+sheet(finaleparty 645,315,10,20=89343B~16 1045,290,10,20=2F6B4F~16 1000,198,40,4=332E3D~12)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 sheet(doors 310,250,30,20=55515B~12 497,250,30,20=55515B~12)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
