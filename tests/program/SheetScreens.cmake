@@ -164,10 +164,10 @@ sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25)
 sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,70,300=3A3E58~10)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
-# it; the next card's grey rim on the first one's top line, where it hung a row lower. The
+# it; the next card's title plate on the first one's top line, where it hung a row lower. The
 # row fills the screen from the left, the chosen Warrior first in a gold frame, where it
 # stood in the middle with the left third empty.
-sheet(finaleparty 245,315,10,20=89343B~16 645,290,10,20=2F6B4F~16 600,198,40,4=585A63~10
+sheet(finaleparty 245,315,10,20=89343B~16 645,290,10,20=2F6B4F~16 600,198,40,4=332E3D~12
   100,300,6,60=FFD84A~40)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 sheet(doors 310,250,30,20=55515B~12 497,250,30,20=55515B~12)

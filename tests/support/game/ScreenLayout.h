@@ -173,6 +173,12 @@ public:
         for (const Box& b : texts()) least = least == 0 ? face(b) : std::min(least, face(b));
         return least;
     }
+    // The first picture drawn whose name holds part, or none.
+    const Box* image(const std::string& part) const {
+        for (const Box& b : boxes)
+            if (!b.text && b.what.find(part) != std::string::npos) return &b;
+        return nullptr;
+    }
     std::vector<Box> texts() const {
         std::vector<Box> out;
         for (const Box& b : boxes)

@@ -126,7 +126,7 @@ void BackupCard::setupbackup(Card& e, bool ismonstercard) {
 
 void BackupCard::draw(Card& e, double px, double py, double alpha) {
     paneldraw(e, px, py, alpha);
-    drawtitle(middle(e, px), py, MyLocale::translate(name), alpha);
+    drawplatedtitle(e, px, py, MyLocale::translate(name), alpha);
     const bool hidden = Game::ui().hideskills;
     if (cardhasimage && member)
         drawmember(e, py, alpha);

@@ -50,4 +50,10 @@ std::string CardTitle::fitted(const std::string& name, double width) {
     return marked(percent);
 }
 
+std::string CardTitle::unmarked(const std::string& title) {
+    const auto end = title.find("%]");
+    if (title.rfind('[', 0) != 0 || end == std::string::npos) return title;
+    return title.substr(end + 2);
+}
+
 } // namespace displayobjects

@@ -21,6 +21,8 @@ public:
     // header font: the full size, else the largest step of 5 that fits, never below the
     // size that sets the type at 12 pixels on the window.
     static std::string fitted(const std::string& name, double width);
+    // The name a fitted title shows, its size mark left off.
+    static std::string unmarked(const std::string& title);
 };
 
 } // namespace displayobjects

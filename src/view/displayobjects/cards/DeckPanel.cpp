@@ -32,6 +32,8 @@ constexpr std::size_t BACKUPPREFIX = 16;
 // count sits level with the title, on the panel rather than above it, and a row's words
 // in the middle of their strip rather than on its top edge.
 constexpr double COUNTDOWN = 6, ROWDOWN = 140;
+// How much of the top edge the title's plate takes, from the left.
+constexpr double PLATESHARE = 0.6;
 
 struct SnapStyle {
     const char* name;
@@ -103,10 +105,13 @@ void DeckPanel::nextuppaneldraw(Card& e, double x, double y, double alpha) {
     drawpanel(x, y, e.width, listheight(), alphamult * alpha);
 }
 
+double DeckPanel::nextupplate(const Card& e) { return PLATESHARE * e.width - plateinset(); }
+
 void DeckPanel::drawnextup(Card& e, double x, double y, double alpha) {
     nextuppaneldraw(e, x, y, alpha);
-    titletext->textalign = lumenkit::Text::LEFT;
-    drawtitle(x + 60, y, MyLocale::translate("Next up"), alpha);
+    // The plate takes the left of the top edge; the count keeps the right.
+    const double left = x + plateinset(), width = nextupplate(e);
+    drawplated(left, width, left + 0.5 * width, y, MyLocale::translate("Next up"), alpha);
     auto values = std::make_shared<dyn::Dict>();
     values->set("remainingcards", dyn::Value(elements::Deck::remainingcards()));
     remainingcards->internalprint(

@@ -30,6 +30,8 @@ public:
     static std::string upcomingname(const Card& e);
     // The panel's height for the deck's look-ahead.
     static int listheight();
+    // How wide the "Next up" plate is on the card.
+    static double nextupplate(const Card& e);
 
     std::unique_ptr<Print> remainingcards;
 

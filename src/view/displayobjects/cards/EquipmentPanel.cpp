@@ -26,6 +26,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
+#include "utils/Point.h"
 
 namespace displayobjects {
 
@@ -44,6 +45,9 @@ constexpr double SLOTFRAME = -27, SLOTSPAN = 138, SLOTCLEAR = 36, FACEMARGIN = 6
 constexpr double EMBLEMGAP = 12;
 constexpr double EMBLEMLEAST = 120, EMBLEMMOST = 330;
 constexpr double EMBLEMSHARE = 0.62, EMBLEMALPHA = 0.3;
+// On a face a state covers: how strongly it shows and the least height it is set at above
+// the state's words before it lies faint behind them.
+constexpr double EMBLEMDIMMED = 0.55, EMBLEMSMALLEST = 90;
 
 // A character's skill card keeps its own face whenever the face is made again.
 std::shared_ptr<EquipmentPanel> skillface(const std::string& kind) {
@@ -209,9 +213,20 @@ void EquipmentPanel::draw(Card& e, double px, double py, double alpha) {
 }
 
 void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
-    // The plate spans the face between the frame's corner rivets, a line of the display face
-    // tall; the name is set to fit inside its rounded ends.
-    const double left = px + PLATEINSET, width = e.width - 2 * PLATEINSET;
+    drawplatedtitle(e, px, top, confused() ? "???" : shownname(e), alpha);
+}
+
+void EquipmentPanel::drawplatedtitle(const Card& e, double px, double top, const std::string& text,
+                                     double alpha) {
+    // The plate spans the face between the frame's corner rivets.
+    drawplated(px + PLATEINSET, e.width - 2 * PLATEINSET, middle(e, px), top, text, alpha);
+}
+
+double EquipmentPanel::plateinset() { return PLATEINSET; }
+
+void EquipmentPanel::drawplated(double left, double width, double centre, double top,
+                                const std::string& name, double alpha) {
+    // A line of the display face tall; the name is set to fit inside its rounded ends.
     if (!titleplate) {
         titleplate = ninesliced("ui/panels/titleplate", width, PLATEHEIGHT);
         titleplate->scale9grid(20, 10, 260, 20);
@@ -224,8 +239,7 @@ void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
     titleplate->set_height(PLATEHEIGHT);
     titleplate->set_alpha(alpha);
     titleplate->draw();
-    const std::string name = confused() ? "???" : shownname(e);
-    const double room = titleroom(e);
+    const double room = plateroom(width);
     const LocaleFont* font = MyLocale::state().headerfont.get();
     if (name != fittedname || room != fittedwidth || font != fittedfont) {
         fittedname = name;
@@ -233,10 +247,12 @@ void EquipmentPanel::drawname(Card& e, double px, double top, double alpha) {
         fittedfont = font;
         fittedtitle = CardTitle::fitted(name, room);
     }
-    drawtitle(middle(e, px), top + TITLETOP, fittedtitle, alpha);
+    drawtitle(centre, top + TITLETOP, fittedtitle, alpha);
 }
 
-double EquipmentPanel::titleroom(const Card& e) { return e.width - 2 * (PLATEINSET + PLATEENDS); }
+double EquipmentPanel::titleroom(const Card& e) { return plateroom(e.width - 2 * PLATEINSET); }
+
+double EquipmentPanel::plateroom(double width) { return width - 2 * PLATEENDS; }
 
 void EquipmentPanel::drawcardemblem(Card& e, double px, double py, double alpha) {
     const std::string image = CardEmblem::of(e);
@@ -245,19 +261,62 @@ void EquipmentPanel::drawcardemblem(Card& e, double px, double py, double alpha)
     drawemblem(image, px + at.x, py + at.y, at.height, at.faint ? EMBLEMALPHA * alpha : alpha);
 }
 
+void EquipmentPanel::drawdimmedemblem(Card& e, double px, double py, const EmblemPlace& at,
+                                      double alpha) {
+    const std::string image = CardEmblem::of(e);
+    if (image.empty() || confused()) return;
+    drawemblem(image, px + at.x, py + at.y, at.height,
+               (at.faint ? EMBLEMALPHA : EMBLEMDIMMED) * alpha);
+}
+
+namespace {
+
+// The emblem's top: under the plate, which on an upgraded card stands lower, under its
+// frame's crest.
+double emblemtop(const elements::Equipment& e) {
+    return (e.upgraded ? UPGRADEDTITLE : 0) + PLATETOP + PLATEHEIGHT + EMBLEMGAP;
+}
+
+} // namespace
+
+EquipmentPanel::EmblemPlace EquipmentPanel::emblemabove(const Card& e, double floor) {
+    const double top = emblemtop(e);
+    const double height = std::min({floor - EMBLEMGAP - top, EMBLEMMOST, e.width - 2 * FACEMARGIN});
+    if (height >= EMBLEMSMALLEST) return {static_cast<double>(middle(e, 0)), top, height, false};
+    const double faint = std::min(e.width, e.height) * EMBLEMSHARE;
+    return {static_cast<double>(middle(e, 0)), 0.5 * (e.height - faint), faint, true};
+}
+
+EquipmentPanel::EmblemPlace
+EquipmentPanel::emblemplace(const Card& e, const std::vector<std::shared_ptr<utils::Point>>& slots,
+                            double floor) {
+    if (slots.empty()) return emblemabove(e, floor);
+    EmblemPlace at = emblemplace(e, slots);
+    if (at.faint || at.y + at.height <= floor - EMBLEMGAP) return at;
+    // Shrunk about its middle's x, from the same top, to end above the words.
+    at.height = floor - EMBLEMGAP - at.y;
+    if (at.height >= EMBLEMSMALLEST) return at;
+    const double faint = std::min(e.width, e.height) * EMBLEMSHARE;
+    return {static_cast<double>(middle(e, 0)), 0.5 * (e.height - faint), faint, true};
+}
+
 EquipmentPanel::EmblemPlace EquipmentPanel::emblemplace(const Card& e) {
-    // An upgraded card's plate stands lower, under its frame's crest.
-    const double face = middle(e, 0),
-                 top = (e.upgraded ? UPGRADEDTITLE : 0) + PLATETOP + PLATEHEIGHT + EMBLEMGAP;
-    if (e.slotpositions.empty()) {
+    return emblemplace(e, e.slotpositions);
+}
+
+EquipmentPanel::EmblemPlace
+EquipmentPanel::emblemplace(const Card& e,
+                            const std::vector<std::shared_ptr<utils::Point>>& slots) {
+    const double face = middle(e, 0), top = emblemtop(e);
+    if (slots.empty()) {
         const double height = std::min(e.width, e.height) * 0.4;
         return {face, 0.3 * e.height - 0.5 * height, height, false};
     }
     // The top row of slots as the face shows them, in from the card's corner.
-    double row = e.slotpositions.front()->y;
-    for (const auto& at : e.slotpositions) row = std::min(row, at->y);
+    double row = slots.front()->y;
+    for (const auto& at : slots) row = std::min(row, at->y);
     std::vector<double> lefts;
-    for (const auto& at : e.slotpositions)
+    for (const auto& at : slots)
         if (at->y == row) lefts.push_back(20 + at->x + SLOTFRAME);
     std::sort(lefts.begin(), lefts.end());
     lefts.push_back(e.width - FACEMARGIN + SLOTCLEAR);

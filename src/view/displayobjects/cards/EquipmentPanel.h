@@ -12,6 +12,9 @@
 namespace elements {
 class Equipment;
 }
+namespace utils {
+class Point;
+}
 
 namespace displayobjects {
 
@@ -77,8 +80,18 @@ public:
     // The card's name on its plate across the top of a card at x whose face starts at top,
     // sized to fit the plate ("???" while confused).
     void drawname(Card& e, double x, double top, double alpha);
-    // How wide a card's name may be set on its plate, in logical units.
+    // A text on the plate across the top of a card at x whose face starts at top, as its name.
+    void drawplatedtitle(const Card& e, double x, double top, const std::string& text,
+                         double alpha);
+    // How far in from a card's side its plate starts, in logical units.
+    static double plateinset();
+    // A title on a plate from left, width wide, whose face starts at top: the text centred at
+    // centre and set to fit the plate.
+    void drawplated(double left, double width, double centre, double top, const std::string& name,
+                    double alpha);
+    // How wide a card's name may be set on its plate, in logical units; on a plate of width.
     static double titleroom(const Card& e);
+    static double plateroom(double width);
     // The picture of what the card is (CardEmblem), large and faint behind its slots and
     // words; none for a card the rule gives none.
     void drawcardemblem(Card& e, double x, double y, double alpha);
@@ -89,6 +102,16 @@ public:
         bool faint;
     };
     static EmblemPlace emblemplace(const Card& e);
+    // The same beside or above slots at these places (a shock's own), kept above floor, the
+    // first of the face's words under them (from the card's top).
+    static EmblemPlace emblemplace(const Card& e,
+                                   const std::vector<std::shared_ptr<utils::Point>>& slots,
+                                   double floor);
+    // On a face with no slot, between the plate and its words or dice at floor.
+    static EmblemPlace emblemabove(const Card& e, double floor);
+    // The emblem at its place on a face a state covers (shock, lock, silence, grey), dimmed as
+    // the face is.
+    void drawdimmedemblem(Card& e, double x, double y, const EmblemPlace& at, double alpha);
     // The x of the card's middle for a card at x.
     static int middle(const Card& e, double x);
 
@@ -161,6 +184,8 @@ protected:
     virtual void endshock() {}
 
 private:
+    static EmblemPlace emblemplace(const Card& e,
+                                   const std::vector<std::shared_ptr<utils::Point>>& slots);
     bool rebuildneeded(int colour, const Card& e) const;
     void buildpanel(Card& e);
     void buildslots(Card& e);

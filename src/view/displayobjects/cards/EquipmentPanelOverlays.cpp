@@ -35,6 +35,9 @@ namespace {
 
 using elements::DiceSlotType;
 
+// A shock's first line, down from its first slot's place.
+constexpr double SHOCKWORDS = 252;
+
 template <class T>
 void drop(std::unique_ptr<T>& part) {
     if (!part) return;
@@ -117,8 +120,11 @@ void EquipmentPanel::drawunavailable(Card& e, double px, double py, double alpha
     if (reveal(showunavailable, unavailableimg, "ui/panels/small_silence"))
         unavailabletext = newprints(1);
     place(*unavailableimg, px, py, 0.8 * alpha);
-    printcentred(*unavailabletext[0], middle(e, px), py + static_cast<int>(e.height * 0.5) - 48,
-                 MyLocale::translate("Unavailable"), alpha, MyLocale::state().headerfont);
+    const int word = static_cast<int>(e.height * 0.5) - 48;
+    drawdimmedemblem(e, px, py, emblemabove(e, word), alpha);
+    drawname(e, px, py, alpha);
+    printcentred(*unavailabletext[0], middle(e, px), py + word, MyLocale::translate("Unavailable"),
+                 alpha, MyLocale::state().headerfont);
 }
 
 void EquipmentPanel::hideunavailable() {
@@ -132,6 +138,7 @@ void EquipmentPanel::show_noninteractive(Card& e, double px, double py, double a
     create(e.equipmentcol, e);
     reveal(shownoninteractive, noninteractiveimg, "ui/panels/small_grey");
     place(*noninteractiveimg, px, py, alpha);
+    drawdimmedemblem(e, px, py, emblemplace(e), alpha);
     drawslots(e, px, py, alpha);
     drawtotal(e, px, 258);
     drawname(e, px, py, alpha);
@@ -161,6 +168,10 @@ void EquipmentPanel::drawshock(Card& e, double px, double py) {
     if (showshock && shockbacking != Pal::getsolidpaneltileset(e.shockedcol)) hideshock();
     if (!showshock) buildshock(e);
     place(*shockimg, px, py, std::nullopt);
+    const double words = e.shocked_slotpositions.empty()
+                             ? e.height
+                             : e.shocked_textoffset + e.shocked_slotpositions[0]->y + SHOCKWORDS;
+    drawdimmedemblem(e, px, py, emblemplace(e, e.shocked_slotpositions, words), 1.0);
     if (e.shocked_showtitle && !elements::Fight::state().isconfused)
         drawname(e, px, py, titletext->alpha);
     drawshockslots(e, px, py);
@@ -210,7 +221,8 @@ void EquipmentPanel::drawshocktext(Card& e, double px, double py) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (shocktext.size() < i + 1) shocktext.push_back(std::make_unique<Print>());
         printcentred(*shocktext[i], middle(e, px),
-                     py + e.shocked_textoffset + e.shocked_slotpositions[0]->y + 252 + 72.0 * i,
+                     py + e.shocked_textoffset + e.shocked_slotpositions[0]->y + SHOCKWORDS +
+                         72.0 * i,
                      MyLocale::translate(lines[i]), 1.0, MyLocale::state().readablefont);
     }
 }
@@ -307,6 +319,9 @@ void EquipmentPanel::drawlockedslot(Card& e, double px, double py, int unlocked,
                                                 : 0.25 + lumenkitaddons::Lerp::from_value(
                                                              0.75, 0, e.unlockflash, 1, "sine_in"));
     lockedbacking->draw();
+    // Over the dice, whose top row stands higher when there are two.
+    const double dice = static_cast<int>(e.height * 0.5) - 108 - (locked >= 6 ? 72 : 0);
+    drawdimmedemblem(e, px, py, emblemabove(e, dice), 1.0);
     drawlockdice(cx, ty, unlocked, locked);
     drawname(e, px, py, 1.0);
     rununlock(e, unlocked, locked);

@@ -84,7 +84,7 @@ void RobotCardPanel::draw(Card& e, double px, double py, double) {
     jackpotpanel->remove();
     drawface(e, px, py, robot.get());
     // Named as every card is, on its top edge.
-    drawtitle(middle(e, px), py, "[90%]" + shownname(e), 1.0);
+    drawname(e, px, py, 1.0);
 }
 
 void RobotCardPanel::remove() {

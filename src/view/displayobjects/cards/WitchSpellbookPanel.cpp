@@ -52,7 +52,7 @@ void WitchSpellbookPanel::paneldraw(Card& e, double x, double y, double) {
 
 void WitchSpellbookPanel::inventorydraw(Card& e, double x, double y, double) {
     paneldraw(e, x, y);
-    drawtitle(middle(e, x), y + BACKINGTOP, MyLocale::translate("Spellbook"), 1.0);
+    drawplatedtitle(e, x, y + BACKINGTOP, MyLocale::translate("Spellbook"), 1.0);
 }
 
 void WitchSpellbookPanel::draw(Card& e, double x, double y, double) {
@@ -91,8 +91,7 @@ void WitchSpellbookPanel::drawshock(Card& e, double x, double y) {
     extrashockimg->set_height(buttonbacking->get_height());
     extrashockimg->draw();
     if (e.shocked_showtitle)
-        drawtitle(middle(e, x), y + BACKINGTOP, MyLocale::translate(e.rawname) + e.namemodifier,
-                  1.0);
+        drawplatedtitle(e, x, y + BACKINGTOP, MyLocale::translate(e.rawname) + e.namemodifier, 1.0);
     drawshockslots(e, x, y);
     drawshocktext(e, x, y);
     shockbox->set_visible(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "displayobjects/cards/CardTitle.h"
 #include "displayobjects/cards/EquipmentPanel.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
@@ -92,7 +93,8 @@ protected:
         check(elements::Monstermode::state().switchfighterstext.get());
         if (card) {
             const auto& title = displayobjects::EquipmentPanel::of(*card).titletext;
-            if (title && title->get_text() == text) found = true;
+            if (title && displayobjects::CardTitle::unmarked(title->get_text()) == text)
+                found = true;
         }
         return found;
     }
@@ -154,8 +156,7 @@ TEST_F(SkillCardsTest, TheWitchsCardShowsTwoSpellsAndAHintUntilHerFirstSpell) {
             if (s->flash < 1) rows.push_back(s->img_spellbackground->y);
         return rows;
     };
-    EXPECT_EQ(drawn(), (std::vector<double>{464, 588}))
-        << "rows 124 apart, below the enemy's feet";
+    EXPECT_EQ(drawn(), (std::vector<double>{464, 588})) << "rows 124 apart, below the enemy's feet";
     EXPECT_TRUE(said("Place dice anywhere"));
     EXPECT_TRUE(said("create equipment"));
     elements::SpellbookPublic::state().showspellbookinstructions = false;

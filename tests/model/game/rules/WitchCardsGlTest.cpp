@@ -1,5 +1,6 @@
 #include "view/displayobjects/WidgetFixture.h"
 
+#include "displayobjects/cards/CardTitle.h"
 #include "displayobjects/cards/EquipmentPanel.h"
 #include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
@@ -206,7 +207,7 @@ TEST_F(WitchCardsGlTest, TheViewerShowsSixSpellsWithTheChosenOneHighlighted) {
     auto& panel = displayobjects::EquipmentPanel::of(*card);
     EXPECT_DOUBLE_EQ(panel.panelimage->x, 1800);
     EXPECT_DOUBLE_EQ(panel.panelimage->y, 620 + 180);
-    EXPECT_EQ(panel.titletext->get_text(), "Spellbook");
+    EXPECT_EQ(displayobjects::CardTitle::unmarked(panel.titletext->get_text()), "Spellbook");
     for (std::size_t i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(spells[i]->img_spellbackground->x, 1854);

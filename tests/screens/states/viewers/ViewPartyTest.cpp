@@ -187,9 +187,9 @@ TEST_F(ViewPartyTest, EachMemberStandsLargeOnItsCardsFloorInsideItsSides) {
         ASSERT_EQ(ViewParty::state().previewcards.size(), 1u);
         const elements::Equipment& c = *ViewParty::state().previewcards[0];
         // The figure's pixels: its outlines darker and its colours stronger than the face's
-        // greys, its title and its shine.
+        // greys, its shine, and under its title's plate (75 tall).
         double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
-        for (double y = c.y + 60; y < c.y + c.height - 240; y += 3)
+        for (double y = c.y + 78; y < c.y + c.height - 240; y += 3)
             for (double x = c.x + 30; x < c.x + c.width - 30; x += 3) {
                 const std::uint32_t p = RunSetupShots::at(shot, x, y);
                 const int r = channel(p, 0), g = channel(p, 1), b = channel(p, 2);

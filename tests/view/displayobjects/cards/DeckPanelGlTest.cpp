@@ -1,5 +1,6 @@
 #include "view/displayobjects/WidgetFixture.h"
 
+#include "displayobjects/cards/CardTitle.h"
 #include "displayobjects/cards/DeckPanel.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
@@ -85,7 +86,7 @@ TEST_F(DeckPanelGlTest, RowsNameTheUpcomingCardsAndAShortPileLeavesRowsEmpty) {
     const auto& strip = Art::getfillrect("jesterupcoming1");
     EXPECT_DOUBLE_EQ(strip.quad->x, 148);
     EXPECT_DOUBLE_EQ(strip.quad->y, 50 + 120 + 120);
-    EXPECT_EQ(panel().titletext->get_text(), "Next up");
+    EXPECT_EQ(displayobjects::CardTitle::unmarked(panel().titletext->get_text()), "Next up");
     EXPECT_EQ(panel().remainingcards->textfield->get_text(), "(2 left)");
     EXPECT_DOUBLE_EQ(panel().panelimage->get_height(), 120 * 3 + 180);
 }
@@ -182,6 +183,8 @@ TEST_F(DeckPanelGlTest, ItsWordsReadInsideThePanelOnTheShippedArt) {
     EXPECT_TRUE(thirdshot().writePng((shots / "deck.png").string(), error)) << error;
     const auto layout = ScreenLayout::of(*stage, 3840, 2160);
     EXPECT_EQ(layout.smalltexts(12), "");
+    EXPECT_TRUE(layout.image("ui/panels/titleplate")) << "the title on its plate";
+    EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1.0 / 3, 12), "");
     EXPECT_EQ(layout.problems(), "");
     const double left = x / 3, right = (x + card->width) / 3;
     const double top = y / 3, bottom = (y + DeckPanel::listheight()) / 3;
@@ -194,7 +197,8 @@ TEST_F(DeckPanelGlTest, ItsWordsReadInsideThePanelOnTheShippedArt) {
         EXPECT_LE(b.right(), right - 12);
         EXPECT_GE(b.y, top - 3) << "no higher than the title on the panel's edge";
         EXPECT_LE(b.bottom(), bottom);
-        if (b.what == "Next up" || b.what == "(3 left)") continue;
+        if (displayobjects::CardTitle::unmarked(b.what) == "Next up" || b.what == "(3 left)")
+            continue;
         // Row i's strip spans y + 120 (i + 1) down 108.
         const int i = b.what == "Trick Flower+" ? 0 : b.what == "Juggle+" ? 1 : 2;
         EXPECT_GE(b.y, (y + 120 * (i + 1)) / 3) << "inside its strip";

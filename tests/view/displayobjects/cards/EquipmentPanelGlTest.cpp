@@ -4,6 +4,7 @@
 #include <string>
 
 #include "displayobjects/cards/CardTitle.h"
+#include "displayobjects/cards/DeckPanel.h"
 #include "displayobjects/cards/Diceslot.h"
 #include "displayobjects/cards/EquipmentPanel.h"
 #include "displayobjects/cards/TinyDiceGraphic.h"
@@ -349,6 +350,27 @@ bool overlap(const ScreenLayout::Box& a, const ScreenLayout::Box& b) {
     return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
+// The slots, small dice and words of a shot that meet its emblem, one a line.
+std::string meetings(const ScreenLayout& layout, const ScreenLayout::Box& emblem) {
+    std::string met;
+    for (const auto& b : layout.boxes) {
+        const bool slot = !b.text && (b.what.find("diceslot") != std::string::npos ||
+                                      b.what.find("lildie") != std::string::npos);
+        if ((slot || b.text) && overlap(b, emblem))
+            met += (slot ? "a slot or die " : "the words ") + b.what + " at " +
+                   std::to_string(b.x) + "," + std::to_string(b.y) + " " + std::to_string(b.width) +
+                   "x" + std::to_string(b.height) + "\n";
+    }
+    return met;
+}
+
+// The emblem's box in a shot, or none.
+const ScreenLayout::Box* emblembox(const ScreenLayout& layout) {
+    for (const auto& b : layout.boxes)
+        if (!b.text && b.what.find("ui/emblems/") != std::string::npos) return &b;
+    return nullptr;
+}
+
 // On the shipped art, cards of every size and row of slots where the fight draws them, seen
 // on a 1280 x 720 window: each shows the picture of what it is inside its face, under its
 // title's plate, and clear of its slots and its words wherever there is room beside or
@@ -401,9 +423,7 @@ TEST_F(EquipmentPanelGlTest, ACardsEmblemShowsInsideItsFaceClearOfSlotsAndWords)
             continue;
         }
         const auto layout = ScreenLayout::of(*stage, 3840, 2160);
-        const ScreenLayout::Box* emblem = nullptr;
-        for (const auto& b : layout.boxes)
-            if (!b.text && b.what.find("ui/emblems/") != std::string::npos) emblem = &b;
+        const ScreenLayout::Box* emblem = emblembox(layout);
         ASSERT_TRUE(emblem) << "the emblem is faint";
         const double left = card->x / 3.0, top = card->y / 3.0;
         EXPECT_GE(emblem->x, left + 12);
@@ -416,17 +436,89 @@ TEST_F(EquipmentPanelGlTest, ACardsEmblemShowsInsideItsFaceClearOfSlotsAndWords)
                 inked += ink(shot.pixel(x, y));
         EXPECT_GE(emblem->height, 40) << "large enough to tell what it is";
         EXPECT_GT(inked, emblem->height * 2) << "its outline shows";
+        EXPECT_EQ(meetings(layout, *emblem), "");
+        card->equipmentpanel.reset();
+    }
+}
+
+// On the shipped art, a card a state covers where the fight draws it, seen on a 1280 x 720
+// window: greyed, unavailable, locked or shocked, it still shows its title on the plate and
+// the picture of what it is, dimmed as its face, inside the face and clear of the state's
+// slots, dice and words (those faces showed no emblem).
+TEST_F(EquipmentPanelGlTest, ACoveredCardsEmblemShowsDimmedClearOfItsStatesSlotsAndWords) {
+    const auto shots = useshippedart("test/shots/cards");
+    Symbol::init();
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    enum State { GREYED, UNAVAILABLE, LOCKED, SHOCKED };
+    const struct {
+        const char* name;
+        State state;
+        int height, setting = 0;
+        DiceSlotType kind = DiceSlotType::NORMAL;
+    } cases[] = {
+        {"greyed", GREYED, 612},
+        {"unavailable", UNAVAILABLE, 612},
+        {"locked", LOCKED, 612, 4},
+        {"locked_tall", LOCKED, 900, 7},
+        {"shocked", SHOCKED, 612, 1, DiceSlotType::EVEN},
+        {"silenced", SHOCKED, 612, 2},
+        {"poisoned_tall", SHOCKED, 900, 3, DiceSlotType::COUNTDOWN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        make();
+        card->name = card->displayname = "Rusty Sword";
+        card->width = 792;
+        card->height = c.height;
+        card->size = c.height > 612 ? 2 : 1;
+        card->arrangeslots();
+        card->x = 60;
+        card->y = 1698 - card->height;
+        oneframe([&] {
+            switch (c.state) {
+            case GREYED: panel().show_noninteractive(*card, card->x, card->y, 1.0); break;
+            case UNAVAILABLE: panel().drawunavailable(*card, card->x, card->y, 1.0); break;
+            case LOCKED:
+                card->locked = c.setting;
+                panel().drawlockedpanel(*card, card->x, card->y);
+                panel().drawlockedslot(*card, card->x, card->y, 1, c.setting);
+                break;
+            case SHOCKED:
+                card->shockedtype = c.kind;
+                card->shockedsetting = c.setting;
+                card->shockedtext = "Place a dice|to release shock";
+                card->shockedcol = 10;
+                card->positionshockslots(true);
+                panel().drawshock(*card, card->x, card->y);
+                break;
+            }
+        });
+        const auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(
+            shot.writePng((shots / ("emblem_" + std::string(c.name) + ".png")).string(), error))
+            << error;
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        EXPECT_EQ(layout.smalltexts(12), "");
+        bool plate = false, title = false;
         for (const auto& b : layout.boxes) {
-            const bool slot = !b.text && b.what.find("diceslot") != std::string::npos;
-            const bool title = b.text && b.what.find(c.name) != std::string::npos;
-            if ((slot || b.text) && overlap(b, *emblem))
-                ADD_FAILURE() << (title  ? "the title "
-                                  : slot ? "a slot "
-                                         : "the words ")
-                              << b.what << " at " << b.x << "," << b.y << " " << b.width << "x"
-                              << b.height << " meets the emblem at " << emblem->x << ","
-                              << emblem->y << " " << emblem->width << "x" << emblem->height;
+            plate = plate || (!b.text && b.what.find("titleplate") != std::string::npos);
+            title = title || (b.text && b.what.find("Rusty Sword") != std::string::npos);
         }
+        EXPECT_TRUE(plate && title) << "the name on its plate";
+        ASSERT_TRUE(panel().emblem && panel().emblem->img) << "no emblem drawn";
+        ASSERT_TRUE(onscreen(panel().emblem->img->image.get()));
+        EXPECT_LT(panel().emblem->img->get_alpha(), 0.9) << "dimmed as the face";
+        const ScreenLayout::Box* emblem = emblembox(layout);
+        ASSERT_TRUE(emblem) << "the emblem is faint";
+        const double left = card->x / 3.0, top = card->y / 3.0;
+        EXPECT_GE(emblem->x, left + 12);
+        EXPECT_LE(emblem->right(), left + card->width / 3.0 - 12);
+        EXPECT_LE(emblem->bottom(), top + card->height / 3.0 - 12);
+        EXPECT_GE(emblem->height, 30) << "large enough to tell what it is";
+        EXPECT_EQ(meetings(layout, *emblem), "");
+        panel().remove();
         card->equipmentpanel.reset();
     }
 }
@@ -563,3 +655,40 @@ TEST_F(EquipmentPanelGlTest, UnavailableFadesThePanelButNotTheWord) {
 }
 
 } // namespace
+
+// The titles of the characters' own cards and the party's, upgraded where they can be, in
+// every language with translations, each on its plate: they fit it in type of 12 pixels or
+// more (they were set about 10 pixels tall, on no plate).
+TEST_F(EquipmentPanelGlTest, TheCharactersCardTitlesFitTheirPlatesInEveryLanguage) {
+    useshippedart("test/shots/cards");
+    Equipment robot, spellbook, deck;
+    robot.width = deck.width = 792;
+    spellbook.width = 912;
+    const struct {
+        const char* name;
+        double room;
+    } cases[] = {
+        {"Robot Calculate", EquipmentPanel::titleroom(robot)},
+        {"Robot Request", EquipmentPanel::titleroom(robot)},
+        {"Spellbook", EquipmentPanel::titleroom(spellbook)},
+        {"Witch Spellbook", EquipmentPanel::titleroom(spellbook)},
+        {"Next up", EquipmentPanel::plateroom(DeckPanel::nextupplate(deck))},
+        {"Switch Fighter", EquipmentPanel::titleroom(robot)},
+        {"The Warrior", EquipmentPanel::titleroom(robot)},
+        {"The Inventor", EquipmentPanel::titleroom(robot)},
+    };
+    MyLocale::init("en");
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        const auto& font = MyLocale::state().headerfont;
+        ASSERT_TRUE(font);
+        for (const auto& c : cases) {
+            const std::string shown = MyLocale::translate(c.name) + "+";
+            const std::string title = CardTitle::fitted(shown, c.room);
+            EXPECT_GE(font->size * std::stod(title.substr(1)) / 100 / 3, 12 - 1e-9) << shown;
+            EXPECT_LE(Symbol::bounds(title, font).width, c.room) << title;
+        }
+    }
+    MyLocale::changeto("en", false);
+}

@@ -275,6 +275,8 @@ TEST_F(RobotCalculatePanelGlTest, TheBarsLabelsReadOnTheShippedArt) {
             EXPECT_LE(shown->bottom(), (546 + 1080) / 3.0) << line;
         }
         EXPECT_EQ(layout.smalltexts(12), "");
+        EXPECT_TRUE(layout.image("ui/panels/titleplate")) << "the name on its plate";
+        EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1.0 / 3, 12), "");
         EXPECT_EQ(layout.problems(), "");
         // The face on the card, and the bar, its units and markers inside its rim (the
         // target's plate lay over the right one).

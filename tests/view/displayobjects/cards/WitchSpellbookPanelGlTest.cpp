@@ -1,5 +1,6 @@
 #include "view/displayobjects/WidgetFixture.h"
 
+#include "displayobjects/cards/CardTitle.h"
 #include "displayobjects/cards/Diceslot.h"
 #include "displayobjects/cards/WitchSpellbookPanel.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
@@ -113,6 +114,8 @@ TEST_F(WitchSpellbookPanelGlTest, ItsWordsReadOnTheShippedArt) {
     EXPECT_TRUE(shot.writePng((shots / "spellbook.png").string(), error)) << error;
     const auto layout = ScreenLayout::of(*stage, 3840, 2160);
     EXPECT_EQ(layout.smalltexts(12), "");
+    EXPECT_TRUE(layout.image("ui/panels/titleplate")) << "the title on its plate";
+    EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1.0 / 3, 12), "");
     EXPECT_EQ(layout.problems(), "");
     std::string shown;
     for (const auto& b : layout.texts()) shown += b.what + "|";
@@ -202,7 +205,7 @@ TEST_F(WitchSpellbookPanelGlTest, TheGreyPanelIsShorterThanTheCardWhateverItsSta
     EXPECT_EQ(panel().upgradedimage, "ui/panels/small_grey");
     EXPECT_DOUBLE_EQ(panel().panelimage->y, 40 + 180) << "its top clear of the enemy's feet";
     EXPECT_FLOAT_EQ(panel().panelimage->get_height(), 1274 - 180 - 264);
-    EXPECT_EQ(panel().titletext->get_text(), "Spellbook");
+    EXPECT_EQ(displayobjects::CardTitle::unmarked(panel().titletext->get_text()), "Spellbook");
     EXPECT_DOUBLE_EQ(panel().titletext->x, 100 + 20 + 444);
     EXPECT_DOUBLE_EQ(panel().buttonbacking->y, 40 + 1274 - 270);
 }
@@ -226,11 +229,13 @@ TEST_F(WitchSpellbookPanelGlTest, TheShockedFormCoversTheCardAndPrintsEachLine) 
         EXPECT_DOUBLE_EQ(panel().shocktext[i]->get_y(), 40 + 300 + 252 + 72 * i);
     ASSERT_EQ(panel().shockeddiceslot.size(), 1u);
     EXPECT_DOUBLE_EQ(panel().shockeddiceslot[0]->get_x(), 100 + 200 + 20);
-    EXPECT_EQ(panel().titletext->get_text(), "Spellbook") << "no title while shocked";
+    EXPECT_EQ(displayobjects::CardTitle::unmarked(panel().titletext->get_text()), "Spellbook")
+        << "no title while shocked";
     panel().hideshock();
     card->namemodifier = "+";
     shock("Shocked", true);
-    EXPECT_EQ(panel().titletext->get_text(), "Witch Spellbook+");
+    EXPECT_EQ(displayobjects::CardTitle::unmarked(panel().titletext->get_text()),
+              "Witch Spellbook+");
 }
 
 TEST_F(WitchSpellbookPanelGlTest, TheBackingsCoverLeavesWithTheShock) {
