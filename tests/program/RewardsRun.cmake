@@ -24,7 +24,7 @@ click(1000 643 603)  # Ok under the bar: a level reached
 shot(1150 levelup.png)
 click(1200 643 545)  # Take
 shot(1400 pickup.png)
-click(1420 643 637)  # Take (add to Backpack)
+click(1420 643 522)  # Take (add to Backpack)
 file(WRITE "${STORAGE}/rewards.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
@@ -44,7 +44,7 @@ probe(levelup.png "the activation box's lines, readable" 580,462,120,2=FFF830~40
 # wall beside the plate.
 probe(levelup.png "the backdrop" 100,450=49161A~12)
 probe(pickup.png "the reward out of no chest, on its plate, clear of Take" 100,450=36374C~12
-  500,540=312B47~12 490,350=36314B~12 640,600=312B46~12)
+  500,540=312B47~12 490,350=36314B~12 640,572=312B46~12)
 # The level reached (its hit points), the coin and the reward in the backpack.
 check_report("${STORAGE}/report.txt" "${REPORT}")
 # The Inventor's win against the Frog leads past "Ok" to the scrap-for-parts screen: its
