@@ -170,7 +170,17 @@ sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,70,300=3A3E58~10)
 sheet(finaleparty 245,315,10,20=89343B~16 645,290,10,20=2F6B4F~16 600,198,40,4=332E3D~12
   100,300,6,60=FFD84A~40)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
-sheet(doors 310,250,30,20=55515B~12 497,250,30,20=55515B~12)
+# Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
+# won door's die in the middle of its opening.
+sheet(doors 330,330,30,20=55515B~12 517,330,30,20=55515B~12 150,340,20,10=F4F1EA~20
+  718,340,20,14=F0C040~40 906,340,20,14=F0C040~40 1096,340,20,14=F0C040~40
+  NOT 120,245,30,25=F4F1EA~20)
+sheet(doorwon 150,340,20,10=F4F1EA~20)
+# The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
+sheet(language 684,247,46,5=FFFFFF~60 NOT 684,255,46,3=FFFFFF~60 NOT 684,295,46,3=FFFFFF~60
+  NOT 684,335,46,3=FFFFFF~60 NOT 684,375,46,3=FFFFFF~60)
+# A challenge card's tooltip stands clear above the slider, whose track shows under it.
+sheet(challengedone 400,526,280,3=D0D0D0~30)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.

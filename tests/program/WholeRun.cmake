@@ -65,9 +65,9 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${SHOTS}/6_challenges.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/challenges.png" 500,580,80,60=C86A9E
   230,230,60,40=5FA83A)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/doors.png" 120,245,35,30=FFFFFF
-  690,245,30,30=E0A830)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/doors.png" 690,245,30,30=FFFFFF)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/doors.png" 142,330,35,30=FFFFFF
+  712,330,30,30=E0A830)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/doors.png" 712,330,30,30=FFFFFF)
 file(READ "${STORAGE}/rollmire.json" progress)
 string(FIND "${progress}" "\"accepted_challenge_firstturn\":\"true\"" at)
 if(at EQUAL -1)

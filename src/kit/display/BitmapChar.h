@@ -24,6 +24,8 @@ public:
     double height() const { return texture_ ? texture_->height() : 0; }
 
     void addKerning(int previousID, double amount) { kernings_[previousID] = amount; }
+    // Moves the glyph down by dy font units (up for a negative dy).
+    void shiftY(double dy) { yOffset_ += dy; }
     double getKerning(int previousID) const;
 
 private:

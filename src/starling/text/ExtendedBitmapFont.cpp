@@ -101,6 +101,11 @@ void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& file,
 void ExtendedBitmapFont::applyFontXml(const kit::display::BmfontXml& file,
                                       const std::vector<TexturePtr>& pages, double extrakerning) {
     const kit::display::BmfontXml x = file.inPointsOf(pages.empty() ? nullptr : pages[0].get());
+    // A face merged over another brings its own metrics, by which lines are laid out: the
+    // glyphs already there move onto its baseline, where a CJK face's sat below a Latin one's.
+    const double base = x.size > 0 ? x.base * size_ / x.size : x.base;
+    if (!fonts_.empty() && base != baseline_)
+        for (auto& [id, glyph] : chars_) glyph->shiftY(base - baseline_);
     name_ = x.face;
     size_ = x.size;
     lineHeight_ = x.lineHeight;

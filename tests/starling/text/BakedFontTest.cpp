@@ -73,6 +73,31 @@ TEST(BakedFont, EachCharacterDrawsFromItsOwnPage) {
                  std::invalid_argument);
 }
 
+// The Latin fallback merged into a CJK face brings the line's metrics; the CJK letters keep
+// their depth below the baseline, where they sank by the two faces' difference.
+TEST(BakedFont, MergedFallbackKeepsEveryLetterOnTheBaseline) {
+    const auto load = [](const std::string& name) {
+        const std::string xml = readData("fonts/" + name + ".fnt");
+        std::vector<std::shared_ptr<kit::display::Texture>> pages;
+        for (const auto& page : kit::display::BmfontXml::parse(xml).pages)
+            pages.push_back(kit::display::Texture::placeholder(512, 2048, page));
+        return std::pair{xml, pages};
+    };
+    for (const std::string face : {"japanese", "korean", "chinese_simplified"}) {
+        const auto [xml, pages] = load(face);
+        ExtendedBitmapFont font(pages, xml);
+        int letter = 0;
+        for (const auto& c : kit::display::BmfontXml::parse(xml).chars)
+            if (c.id >= 0x3000 && c.height > 0) letter = c.id;
+        ASSERT_NE(letter, 0) << face;
+        const double depth = font.baseline() - font.getChar(letter)->yOffset();
+        const auto [latin, latinpages] = load("latin");
+        font.parseFontPages(latin, latinpages);
+        ASSERT_NE(font.fontIndexOf('A'), font.fontIndexOf(letter)) << face;
+        EXPECT_DOUBLE_EQ(font.baseline() - font.getChar(letter)->yOffset(), depth) << face;
+    }
+}
+
 // The Latin bold is the display face (a narrow rounded cut) laid on the lines of DejaVu Bold,
 // which draws the letters the display face lacks: the Russian bold is DejaVu Bold at the same
 // size, so a letter both hold from DejaVu matches there glyph for glyph, and the display

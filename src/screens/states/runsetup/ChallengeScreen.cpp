@@ -50,8 +50,11 @@ using Tooltips = displayobjects::TooltipManager;
 constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // The selected challenge's panel, across the stage above the strip: its condition on top,
 // below it what collecting it brings and how many are done. CONDITIONH is the condition's band.
-constexpr double PANELX = MIDX / 2 - 300 - 72, PANELY = 330, PANELW = W - 2 * PANELX, PANELH = 900,
+// Its foot leaves room, between the button under it and the slider, for a card's tooltip.
+constexpr double PANELX = MIDX / 2 - 300 - 72, PANELY = 330, PANELW = W - 2 * PANELX, PANELH = 780,
                  CONDITIONH = 360, REWARDY = 400, LINE = 72;
+// The cards' slider, and how far a card's tooltip stands clear above its knob.
+constexpr double SLIDERX = 360, SLIDERY = MIDY + 462, KNOBY = -16, TOOLTIPGAP = 10;
 
 std::int32_t count() {
     return static_cast<std::int32_t>(ChallengeScreen::state().challengepanel.size());
@@ -254,11 +257,11 @@ void ChallengeScreen::drawchallengecards() {
             s.targetscrollposition = std::floor(s.targetscrollposition + step);
     }
     s.targetscrollposition = std::max(0.0, std::min(s.targetscrollposition, n - 1.0));
-    Gui::moveto(360, MIDY + 462);
+    Gui::moveto(SLIDERX, SLIDERY);
     const double before = s.actualscrollposition;
     s.actualscrollposition = Art::getgui("challengeslider")
                                  .slider(W - 720, 0, std::max(0, n - 1), s.actualscrollposition,
-                                         "ui/equipment/jester/dot", -16);
+                                         "ui/equipment/jester/dot", KNOBY);
     if (s.actualscrollposition != before) {
         if (!lumenkit::Mouse::state().left.current)
             s.targetscrollposition = std::floor(s.actualscrollposition + 0.5);
@@ -290,8 +293,8 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
                              lumenkit::Col::WHITE, lumenkit::Text::CENTER);
         const auto& r = card.hotspot;
         Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
-        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, r.y - 60, lumenkit::Text::CENTER,
-                                  lumenkit::Text::BOTTOM);
+        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, SLIDERY + KNOBY - TOOLTIPGAP,
+                                  lumenkit::Text::CENTER, lumenkit::Text::BOTTOM);
     }
     s.tooltipsset = true;
 }

@@ -39,6 +39,9 @@ using Tooltips = displayobjects::TooltipManager;
 
 constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960};
 constexpr double DOORY = 548;
+// The middle of a door's opening from its picture's corner: a closed door's leaf and a won
+// one's night both fill it, so its die or lock stands there.
+constexpr double OPENINGMIDX = 359, OPENINGMIDY = 491;
 // Where the backdrop's sign sits; the title is drawn 75 below it, in the board's middle.
 constexpr double SIGNY = 18;
 // The description panel's top from the stage's middle, its least height, and the room under
@@ -92,8 +95,8 @@ void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     auto slot = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/diceslots/diceslot");
     if (door) door->x = x, door->y = DOORY;
     if (back) back->x = x + 40, back->y = DOORY;
-    die->x = x + 230;
-    die->y = DOORY + 173;
+    die->x = x + OPENINGMIDX - die->get_width() / 2;
+    die->y = DOORY + OPENINGMIDY - die->get_height() / 2;
     slot->x = die->x - Game::ui().dicexoffset;
     slot->y = die->y - Game::ui().diceyoffset;
     const auto episode = Episodestate::getepisodebehinddoor(i);

@@ -58,7 +58,7 @@ TEST_F(ChallengeScreenGlTest, ACompletedChallengeIsCollectedAndItsCardRevealed) 
     const auto ready = run(10);
     save(ready, "challenges");
     // On the Collect button, centred under the panel (its top 36 below the panel's foot).
-    run(1, 1920, 330 + 900 + 36 + 70, 2);
+    run(1, 1920, 330 + 780 + 36 + 70, 2);
     EXPECT_TRUE(t.front()->accepted);
     EXPECT_TRUE(Savedata::checkflag("accepted_" + id));
     const auto revealed = run(60);
