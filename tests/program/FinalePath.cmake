@@ -40,8 +40,8 @@ probe(hero 433,488,60,14=FFFFFF 250,500,70,40=C8742A~30)
 foreach(floor floor1 floor2 floor3 floor4)
   probe(${floor} 1100,676,90,12=FFFFFF)
 endforeach()
-# Her fight at the hero's turn: her white health count and the hero's.
-probe(zizarava 795,70,60,14=FFFFFF 315,600,45,14=FFFFFF)
+# Her fight at the hero's turn: her white health count and the hero's, on their bars.
+probe(zizarava 795,84,60,14=FFFFFF 315,614,45,14=FFFFFF)
 # Above the hero the giant host leans into view: her eyes at the top right, her white gloves
 # on both sides, her skirt held up out of the hero's view, and the truss's lit stage lamps.
 probe(zizarava 1090,124,60,20=FFF3B0~20 40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20

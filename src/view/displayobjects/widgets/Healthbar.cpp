@@ -9,13 +9,18 @@
 #include "game/locale/MyLocale.h"
 #include "kit/app/Clock.h"
 #include "lumenkit/Col.h"
+#include "kit/display/TextField.h"
 #include "lumenkit/Text.h"
 
 namespace displayobjects {
 
 namespace {
 
-constexpr int deadred = 0xFF2633, palepink = 0xFFEEEE;
+constexpr int deadred = 0xFF2633, palepink = 0xFFEEEE, outlineink = 0x1B1A22;
+// A pixel at 1280 x 720: the outline's width and the steps it is drawn at.
+constexpr double OUTLINESTEP = 3;
+constexpr double outlinesteps[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                       {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
 
 } // namespace
 
@@ -36,6 +41,7 @@ void Healthbar::create() {
     healthbarfront->addimageframe("ui/combat/healthbar_front");
     healthbarfront->scale9grid(37, 11, 560, 80);
     textfield = std::make_unique<Print>();
+    for (auto& copy : outline) copy = std::make_unique<Print>();
 }
 
 void Healthbar::draw(double x, double y, std::int32_t hp, std::int32_t maxhp, double hploss,
@@ -49,10 +55,10 @@ void Healthbar::draw(double x, double y, std::int32_t hp, std::int32_t maxhp, do
     healthbarfront->y = y + 48 + o;
     healthbarfront->set_width(frontwidth(hp, maxhp));
     healthbarfront->draw();
-    drawnumber(x, y, hp, maxhp, hploss, flash);
+    drawnumber(x, hp, maxhp, hploss, flash);
 }
 
-void Healthbar::drawnumber(double x, double y, std::int32_t hp, std::int32_t maxhp, double hploss,
+void Healthbar::drawnumber(double x, std::int32_t hp, std::int32_t maxhp, double hploss,
                            bool flash) {
     int col = lumenkit::Col::WHITE;
     double at = x + 300;
@@ -62,22 +68,39 @@ void Healthbar::drawnumber(double x, double y, std::int32_t hp, std::int32_t max
         col = deadred;
     else if (flash && kit::app::Clock::current().timerMs() % 600 <= 300)
         col = palepink;
+    const std::string number = std::to_string(hp) + "/" + std::to_string(maxhp);
+    const auto& font = MyLocale::state().readablefont;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
-    textfield->internalprint(at, y + 18, std::to_string(hp) + "/" + std::to_string(maxhp), col, 1.0,
-                             MyLocale::state().readablefont, lumenkit::Text::align());
+    // Laid out at the front's top first: its letters' box, in whatever face the language
+    // prints digits, tells how far down their middle is.
+    const double top = healthbarfront->y;
+    textfield->internalprint(at, top, number, col, 1.0, font, lumenkit::Text::align());
+    textfield->draw();
+    const double shown = top + tofacemiddle(top);
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        outline[i]->internalprint(at + OUTLINESTEP * outlinesteps[i][0],
+                                  shown + OUTLINESTEP * outlinesteps[i][1], number, outlineink, 1.0,
+                                  font, lumenkit::Text::align());
+        outline[i]->draw();
+    }
+    textfield->internalprint(at, shown, number, col, 1.0, font, lumenkit::Text::align());
     textfield->draw();
     lumenkit::Text::align() = lumenkit::Text::LEFT;
+}
+
+double Healthbar::tofacemiddle(double top) const {
+    auto* field = textfield->textfield ? textfield->textfield->kitfield() : nullptr;
+    if (!field) return 0;
+    const auto letters = field->textBounds();
+    const double middle = field->y() + letters.y + letters.height / 2;
+    return std::trunc(top + healthbarfront->get_height() / 2 - middle);
 }
 
 void Healthbar::remove() {
     if (!created) return;
     healthbarback->remove();
     healthbarfront->remove();
-    textfield->dispose();
-    healthbarback.reset();
-    healthbarfront.reset();
-    textfield.reset();
-    created = false;
+    releaseparts();
 }
 
 void Healthbar::dispose() {
@@ -86,10 +109,18 @@ void Healthbar::dispose() {
         sprite->remove();
         sprite->dispose();
     }
+    releaseparts();
+}
+
+void Healthbar::releaseparts() {
     textfield->dispose();
+    textfield.reset();
+    for (auto& copy : outline) {
+        copy->dispose();
+        copy.reset();
+    }
     healthbarback.reset();
     healthbarfront.reset();
-    textfield.reset();
     created = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -11,7 +12,9 @@ class LumenkitSprite;
 class Print;
 
 // A fighter's hit points: the back, the front stretched by the share left and "hp/maxhp"
-// centred on it. A recoil (hploss) shakes the bar down and right; flash blinks the number.
+// centred on the bar's face, white over a dark outline so that it reads on the red front and
+// on the dark back alike. A recoil (hploss) shakes the bar down and right; flash blinks the
+// number.
 class Healthbar : public dyn::Reflected {
 public:
     // "displayobjects.Healthbar".
@@ -34,11 +37,16 @@ public:
     bool created = false;
     std::unique_ptr<LumenkitSprite> healthbarback, healthbarfront;
     std::unique_ptr<Print> textfield;
+    // The number again in the outline's ink, a step off in each direction, under it.
+    std::array<std::unique_ptr<Print>, 8> outline;
 
 private:
     void create();
-    void drawnumber(double x, double y, std::int32_t hp, std::int32_t maxhp, double hploss,
-                    bool flash);
+    void drawnumber(double x, std::int32_t hp, std::int32_t maxhp, double hploss, bool flash);
+    // How far the number's top goes for its letters' middle to sit on the front's middle.
+    double tofacemiddle(double top) const;
+    // Takes the number and its outline off the screen and lets go of every part.
+    void releaseparts();
 };
 
 } // namespace displayobjects

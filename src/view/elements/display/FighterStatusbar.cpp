@@ -113,12 +113,14 @@ void FighterStatusbar::showstatusbarstats(Fighter& f, double position, double x,
     const auto& l = MyLocale::state();
     const double c = x + 725 + (showlevel ? 160 : 0);
     f.healthbar->draw(c, y, f.hp, f.maxhp);
-    // The counts are read at a glance: larger than the labels around them.
-    print(*f.textfield[1], c, y + 120, "[gold]" + std::to_string(f.gold), Text::LEFT, l.countfont);
+    // The counts are read at a glance: larger than the labels around them, and a few pixels
+    // clear of the bar's bottom edge (150 below its corner).
+    const double counts = y + 142;
+    print(*f.textfield[1], c, counts, "[gold]" + std::to_string(f.gold), Text::LEFT, l.countfont);
     const std::string dicefield = f.name == "Robot" ? "[gray]" + MyLocale::translate("CPU") +
                                                           "[] " + std::to_string(f.roll_target)
                                                     : f.dicecount();
-    print(*f.textfield[2], c + 597, y + 120, dicefield, Text::RIGHT, l.countfont);
+    print(*f.textfield[2], c + 597, counts, dicefield, Text::RIGHT, l.countfont);
     if (TutorialSwitches::state().show_levelupinfo && !showlevel) {
         print(*f.textfield[4], c + 1090, y + 36,
               MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(f.level)),

@@ -6,6 +6,7 @@
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/display/Image.h"
+#include "kit/display/TextField.h"
 
 using namespace displayobjects;
 
@@ -47,7 +48,12 @@ TEST_F(HealthbarGlTest, BackFrontAndNumberFromTheCorner) {
     EXPECT_DOUBLE_EQ(bar.healthbarfront->get_width(), 597);
     EXPECT_EQ(number().get_text(), "30/30");
     EXPECT_DOUBLE_EQ(bar.textfield->get_x(), 400);
-    EXPECT_DOUBLE_EQ(bar.textfield->get_y(), 218);
+    auto& letters = *bar.textfield->textfield->textfield;
+    EXPECT_NEAR(letters.y() + letters.textBounds().y + letters.textBounds().height / 2, 248 + 51, 1)
+        << "the letters' middle on the front's";
+    for (const auto& copy : bar.outline)
+        EXPECT_LT(indexonscreen(copy->textfield->kitfield()), indexonscreen(&letters))
+            << "the outline under the number";
     EXPECT_EQ(lumenkit::Text::align(), lumenkit::Text::LEFT) << "the alignment is set back";
     EXPECT_LT(indexonscreen(bar.healthbarback->image.get()),
               indexonscreen(bar.healthbarfront->image.get()));
