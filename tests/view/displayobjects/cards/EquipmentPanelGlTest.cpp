@@ -104,6 +104,21 @@ protected:
         card->x = card->y = 120;
         return card;
     }
+    // A shipped-size card of the name and size, as the board deals it.
+    void dealt(const std::string& name, int size) {
+        make();
+        card->name = card->displayname = name;
+        card->size = size;
+        card->width = 792;
+        card->height = size == 2 ? 900 : 612;
+    }
+    // The third of the frame the screen shows, kept in the folder as file.png.
+    kit::gpu::Bitmap keptshot(const std::filesystem::path& folder, const std::string& file) {
+        const auto shot = thirdshot();
+        std::string error;
+        EXPECT_TRUE(shot.writePng((folder / (file + ".png")).string(), error)) << error;
+        return shot;
+    }
     EquipmentPanel& panel() { return EquipmentPanel::of(*card); }
     // The title's text after its size mark.
     std::string title() {
@@ -262,11 +277,9 @@ TEST_F(EquipmentPanelGlTest, TheLocksLinesReadInsideItsStripOnTheShippedArt) {
             panel().drawlockedpanel(*card, card->x, card->y);
             panel().drawlockedslot(*card, card->x, card->y, c.unlocked, c.locked);
         });
-        const auto shot = thirdshot();
-        std::string error;
-        const std::string name = "locked" + std::to_string(c.locked) + "_" +
-                                 std::to_string(c.unlocked) + "_" + std::to_string(c.height);
-        EXPECT_TRUE(shot.writePng((shots / (name + ".png")).string(), error)) << error;
+        const auto shot =
+            keptshot(shots, "locked" + std::to_string(c.locked) + "_" + std::to_string(c.unlocked) +
+                                "_" + std::to_string(c.height));
         const auto layout = ScreenLayout::of(*stage, 3840, 2160);
         EXPECT_EQ(layout.smalltexts(12), "");
         EXPECT_EQ(layout.problems(), "") << "no die or strip over the words";
@@ -323,10 +336,7 @@ TEST_F(EquipmentPanelGlTest, AShocksLinesReadOnTheShippedArt) {
         card->shockedcol = c.colour;
         card->positionshockslots(true);
         oneframe([&] { panel().drawshock(*card, card->x, card->y); });
-        const auto shot = thirdshot();
-        std::string error;
-        EXPECT_TRUE(shot.writePng((shots / (std::string(c.name) + ".png")).string(), error))
-            << error;
+        const auto shot = keptshot(shots, std::string(c.name));
         const auto layout = ScreenLayout::of(*stage, 3840, 2160);
         EXPECT_EQ(layout.smalltexts(12), "");
         EXPECT_EQ(layout.problems(), "");
@@ -397,11 +407,7 @@ TEST_F(EquipmentPanelGlTest, ACardsEmblemShowsInsideItsFaceClearOfSlotsAndWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        make();
-        card->name = card->displayname = c.name;
-        card->size = c.size;
-        card->width = 792;
-        card->height = c.size == 2 ? 900 : 612;
+        dealt(c.name, c.size);
         card->slots.clear();
         card->addslots(DiceSlotType::NORMAL, c.slots);
         card->fulldescription = c.description;
@@ -410,11 +416,7 @@ TEST_F(EquipmentPanelGlTest, ACardsEmblemShowsInsideItsFaceClearOfSlotsAndWords)
         card->x = 60;
         card->y = 300;
         oneframe([&] { card->draw(); });
-        const auto shot = thirdshot();
-        std::string error;
-        EXPECT_TRUE(
-            shot.writePng((shots / ("emblem_" + std::string(c.name) + ".png")).string(), error))
-            << error;
+        const auto shot = keptshot(shots, "emblem_" + std::string(c.name));
         ASSERT_TRUE(panel().emblem && panel().emblem->img) << "no emblem drawn";
         ASSERT_TRUE(onscreen(panel().emblem->img->image.get()));
         if (c.faint) {
@@ -494,11 +496,7 @@ TEST_F(EquipmentPanelGlTest, ACoveredCardsEmblemShowsDimmedClearOfItsStatesSlots
                 break;
             }
         });
-        const auto shot = thirdshot();
-        std::string error;
-        EXPECT_TRUE(
-            shot.writePng((shots / ("emblem_" + std::string(c.name) + ".png")).string(), error))
-            << error;
+        const auto shot = keptshot(shots, "emblem_" + std::string(c.name));
         const auto layout = ScreenLayout::of(*stage, 3840, 2160);
         EXPECT_EQ(layout.smalltexts(12), "");
         bool plate = false, title = false;
@@ -540,20 +538,12 @@ TEST_F(EquipmentPanelGlTest, ATitleReadsOnItsPlateAndALongOneShrinksToFit) {
                  {"Unbearable Doomsday Device", 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        make();
-        card->name = card->displayname = c.name;
-        card->size = c.size;
-        card->width = 792;
-        card->height = c.size == 2 ? 900 : 612;
+        dealt(c.name, c.size);
         card->arrangeslots();
         card->x = 60;
         card->y = 300;
         oneframe([&] { card->draw(); });
-        const auto shot = thirdshot();
-        std::string error;
-        EXPECT_TRUE(
-            shot.writePng((shots / ("title_" + std::string(c.name) + ".png")).string(), error))
-            << error;
+        const auto shot = keptshot(shots, "title_" + std::string(c.name));
         const auto layout = ScreenLayout::of(*stage, 3840, 2160);
         EXPECT_EQ(layout.smalltexts(12), "");
         EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1.0 / 3, 12), "");
