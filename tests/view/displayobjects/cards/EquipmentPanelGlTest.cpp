@@ -119,6 +119,13 @@ protected:
         EXPECT_TRUE(shot.writePng((folder / (file + ".png")).string(), error)) << error;
         return shot;
     }
+    // A box on the screen inside the card's face, 12 px in from its sides and its foot.
+    void expectinface(const ScreenLayout::Box& box) const {
+        const double left = card->x / 3.0, top = card->y / 3.0;
+        EXPECT_GE(box.x, left + 12);
+        EXPECT_LE(box.right(), left + card->width / 3.0 - 12);
+        EXPECT_LE(box.bottom(), top + card->height / 3.0 - 12);
+    }
     EquipmentPanel& panel() { return EquipmentPanel::of(*card); }
     // The title's text after its size mark.
     std::string title() {
@@ -427,10 +434,7 @@ TEST_F(EquipmentPanelGlTest, ACardsEmblemShowsInsideItsFaceClearOfSlotsAndWords)
         const auto layout = ScreenLayout::of(*stage, 3840, 2160);
         const ScreenLayout::Box* emblem = emblembox(layout);
         ASSERT_TRUE(emblem) << "the emblem is faint";
-        const double left = card->x / 3.0, top = card->y / 3.0;
-        EXPECT_GE(emblem->x, left + 12);
-        EXPECT_LE(emblem->right(), left + card->width / 3.0 - 12);
-        EXPECT_LE(emblem->bottom(), top + card->height / 3.0 - 12);
+        expectinface(*emblem);
         EXPECT_EQ(layout.problems(), "");
         int inked = 0;
         for (int y = static_cast<int>(emblem->y); y < static_cast<int>(emblem->bottom()); ++y)
@@ -510,10 +514,7 @@ TEST_F(EquipmentPanelGlTest, ACoveredCardsEmblemShowsDimmedClearOfItsStatesSlots
         EXPECT_LT(panel().emblem->img->get_alpha(), 0.9) << "dimmed as the face";
         const ScreenLayout::Box* emblem = emblembox(layout);
         ASSERT_TRUE(emblem) << "the emblem is faint";
-        const double left = card->x / 3.0, top = card->y / 3.0;
-        EXPECT_GE(emblem->x, left + 12);
-        EXPECT_LE(emblem->right(), left + card->width / 3.0 - 12);
-        EXPECT_LE(emblem->bottom(), top + card->height / 3.0 - 12);
+        expectinface(*emblem);
         EXPECT_GE(emblem->height, 30) << "large enough to tell what it is";
         EXPECT_EQ(meetings(layout, *emblem), "");
         panel().remove();
