@@ -45,9 +45,13 @@ sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote}
   NOT 440,600,20,20=312B47~10)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
-# so neither it nor the unlocked Thief after it carries the cheat notice.
-sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote})
-sheet(unlocked ${nocheatnote})
+# so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
+# stand inside their rows: no gold of the Warrior's ring nor grey of a locked one's above its
+# plate's top edge, where they stuck out. The Thief stands on a pool of light left and right
+# of its shoes, as the finale's line-up stands, where its feet were on the bare dark boards.
+sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
+  NOT 420,147,50,5=A7872B~20 NOT 420,301,50,4=5F626B~8)
+sheet(unlocked 556,576,10,6=908668~20 710,576,10,6=918769~20 ${nocheatnote})
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
@@ -139,10 +143,14 @@ sheet(doorwon 380,590,40,20=2E2943~10)
 # above it, and a locked door's tooltip starts below the board's foot, where the board's top
 # edge sat on the window's top and the tooltip touched it.
 sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9=342D40~14)
-# The finale's line-up: the heroes at the stage's front corners stand in light, the Witch's
-# robe purple and the Jester's coat red, not sunk in the dark; the back row stands on the
-# boards, the lit Inventor's orange coat below the back wall's foot, where it hung in the air.
-sheet(finalehero 140,590,20,20=522F7F~14 1112,590,20,20=9D3332~14 705,515,60,30=E08030~60)
+# The finale's line-up: the six heroes in one row on the boards, the Witch's robe purple and
+# the Jester's coat red beside the others' coats, lit, not lower and nearer at the corners
+# (none of the Witch's robe nor the Jester's yellow legs down there); the lit Inventor's
+# orange coat stands where it did. Under each, its name on a plate (the Witch's and the
+# Jester's white), and under the title the prompt, where nothing said what to do.
+sheet(finalehero 140,520,20,20=522F7F~14 1112,520,30,20=9D3332~14 705,515,60,30=E08030~60
+  120,612,50,20=FFFFFF~40 1100,612,60,20=FFFFFF~40 560,104,160,20=FFFFFF~40
+  NOT 130,614,40,20=3F2561~10 NOT 1100,652,40,12=99792D~14)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
 sheet(recruit 580,540,130,20=4A9030~45 NOT 420,200,150,100=5AAA3A~45)

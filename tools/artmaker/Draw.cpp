@@ -196,34 +196,57 @@ void silhouette(cairo_t* cr, const std::string& n, int w, int h) {
     fillInk(cr, P::hex(0xF2C230), std::max(2.0, h * 0.03));
 }
 
+// A figure's place on the stage: a pool of warm light round its feet, brightest under the
+// one in the spotlight, and the figure's own dark contact shadow in it. The pool is fw wide
+// (the figure's width, a quarter more) and fh * 0.12 high.
+void stagespot(cairo_t* cr, double cx, double cy, double fw, double fh, bool lit) {
+    P::ellipse(cr, cx, cy, fw * 0.62, fh * 0.06);
+    P::set(cr, P::hex(0xFFF2B0), lit ? 0.45 : 0.22);
+    cairo_fill(cr);
+    P::ellipse(cr, cx, cy + fh * 0.01, fw * 0.36, fh * 0.03);
+    P::set(cr, P::ink(), 0.45);
+    cairo_fill(cr);
+}
+
+// The pool and shadow alone, for a figure a screen stands on the boards itself.
+void stagespotimage(cairo_t* cr, const std::string&, int w, int h) {
+    const double fw = w / 1.24;
+    stagespot(cr, w / 2.0, h / 2.0, fw, std::min(fw / 0.62, (h - 2) / 0.12), true);
+}
+
+// A spotlight's cone from the rig down to a figure's pool: faint, brighter on the lit one.
+void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool lit) {
+    cairo_move_to(cr, cx - fw * 0.18, top);
+    cairo_line_to(cr, cx + fw * 0.18, top);
+    cairo_line_to(cr, cx + fw * 0.62, feet);
+    cairo_line_to(cr, cx - fw * 0.62, feet);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, feet);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.69, lit ? 0.30 : 0.10);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.95, 0.69, lit ? 0.16 : 0.05);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 // The finale's line-up: the six heroes where the screen's pointer finds them (their
-// bodies' middles, as shares of the picture), all on the stage's boards in two rows of one
-// baseline each, the back row smaller; each casts a shadow at its feet, and the one a name
-// picks stands in a spotlight, the others wait in fainter light.
+// bodies' middles, as shares of the picture), in one row on one baseline of the stage's
+// boards, each under its spotlight and on its pool of light; the one a name picks stands a
+// little taller in the brightest light, the others wait dimmed.
 void lineup(cairo_t* cr, const std::string& n, int w, int h) {
-    struct Spot {
-        const char* hero;
-        double x, y;
-    };
-    constexpr double BACK = 0.74, FRONT = 0.845;
-    static const Spot spots[] = {{"warrior", 0.409, BACK}, {"inventor", 0.573, BACK},
-                                 {"robot", 0.751, BACK},   {"thief", 0.258, BACK},
-                                 {"witch", 0.118, FRONT},  {"jester", 0.878, FRONT}};
-    for (const Spot& s : spots) {
-        const bool lit = P::has(n, s.hero);
-        const double fh = h * (0.23 + 0.2 * (s.y - 0.56)) * (lit ? 1.08 : 1.0), fw = fh * 0.62;
-        // Each stands in a pool of light, the corners' too, so none is lost in the stage's
-        // dark; the picked one's is the brightest.
-        P::ellipse(cr, w * s.x, h * s.y + fh * 0.36, fw * 0.62, fh * 0.06);
-        P::set(cr, P::hex(0xFFF2B0), lit ? 0.45 : 0.22);
-        cairo_fill(cr);
-        P::ellipse(cr, w * s.x, h * s.y + fh * 0.37, fw * 0.36, fh * 0.03);
-        P::set(cr, P::ink(), 0.45);
-        cairo_fill(cr);
+    constexpr double ROW = 0.72, FIRST = 0.115, STEP = 0.154, RIG = 0.06;
+    static const char* heroes[] = {"witch", "thief", "warrior", "inventor", "robot", "jester"};
+    for (int i = 0; i < 6; ++i) {
+        const bool lit = P::has(n, heroes[i]);
+        const double x = w * (FIRST + STEP * i);
+        const double fh = h * (0.23 + 0.2 * (ROW - 0.56)) * (lit ? 1.08 : 1.0), fw = fh * 0.62;
+        const double feet = h * ROW + fh * 0.36;
+        spotcone(cr, x, h * RIG, feet, fw, lit);
+        stagespot(cr, x, feet, fw, fh, lit);
         cairo_save(cr);
-        cairo_translate(cr, w * s.x - fw / 2, h * s.y - fh * 0.62);
+        cairo_translate(cr, x - fw / 2, h * ROW - fh * 0.62);
         cairo_push_group(cr);
-        Figures::character(cr, s.hero, static_cast<int>(fw), static_cast<int>(fh));
+        Figures::character(cr, heroes[i], static_cast<int>(fw), static_cast<int>(fh));
         cairo_pattern_t* figure = cairo_pop_group(cr);
         cairo_set_source(cr, figure);
         cairo_paint(cr);
@@ -313,6 +336,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"word", word},
         {"silhouette", silhouette},
         {"lineup", lineup},
+        {"stagespot", stagespotimage},
         {"banner", Banner::draw},
         {"sign", Marks::sign},
         {"arrow", Marks::arrow},

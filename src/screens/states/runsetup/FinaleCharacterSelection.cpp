@@ -6,6 +6,7 @@
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
 #include "displayobjects/sprites/CutsceneSprite.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Textbox.h"
@@ -14,6 +15,8 @@
 #include "elements/special/Monstermode.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/ui/GameDisplayView.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Mouse.h"
@@ -35,9 +38,15 @@ struct Seat {
     const char* name;
     double x, y;
 };
-// In hit-test order, which is also the line-up's order.
-constexpr Seat SEATS[] = {{"Witch", 455, 1825},     {"Thief", 990, 1598},  {"Warrior", 1570, 1598},
-                          {"Inventor", 2200, 1598}, {"Robot", 2885, 1598}, {"Jester", 3370, 1825}};
+// In hit-test order, which is also the line-up's order: the heroes' middles, one row on the
+// boards as the line-up's picture stands them.
+constexpr double ROW = 1555;
+constexpr Seat SEATS[] = {{"Witch", 442, ROW},     {"Thief", 1033, ROW}, {"Warrior", 1624, ROW},
+                          {"Inventor", 2216, ROW}, {"Robot", 2807, ROW}, {"Jester", 3398, ROW}};
+// The name plates stand on the boards under the heroes' pools of light, no wider than a
+// seat; the prompt under the title, above the spotlights' cones.
+constexpr double PLATETOP = 1812, PLATEHEIGHT = 104, NAMEDROP = 10, PLATEPADDING = 60,
+                 PLATEMAXWIDTH = 560, PROMPTY = 300;
 constexpr std::int32_t HEROES = static_cast<std::int32_t>(std::size(SEATS));
 
 void loadlineup(Selection::State& s) {
@@ -84,6 +93,9 @@ void FinaleCharacterSelection::screeninit() {
     if (!s.background) s.background = std::make_shared<displayobjects::AnimatedBackground>();
     s.background->load(elements::FloorStyle::BOSS, elements::DungeonPlace::EQUIPMENT, true);
     s.alphabox = std::make_shared<displayobjects::FillRect>();
+    s.nameplates.clear();
+    for (std::size_t i = 0; i < s.charlist.size(); ++i)
+        s.nameplates.push_back(GameDisplayView::createbackingpanel());
     if (!s.uioffset) s.uioffset = utils::Point::make(0, StageSize::current().heightmid);
     if (!s.playeroffset) s.playeroffset = utils::Point::make();
 }
@@ -98,7 +110,35 @@ void FinaleCharacterSelection::drawlineup() {
     Art::gettextfield().drawno_translate(
         StageSize::current().widthmid, 100, "[300%]" + MyLocale::translate("Final Showdown") + "\n",
         lumenkit::Col::YELLOW, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    Art::gettextfield("finaleprompt")
+        .drawno_translate(StageSize::current().widthmid, PROMPTY,
+                          "[150%]" + MyLocale::translate("Choose your hero"), lumenkit::Col::WHITE,
+                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    drawnameplates();
     Screen::endrender();
+}
+
+// Each hero's name on a framed plate, the lit one's in gold.
+void FinaleCharacterSelection::drawnameplates() {
+    State& s = state();
+    const auto& font = MyLocale::state().headerfont;
+    for (std::size_t i = 0; i < s.nameplates.size() && i < std::size(SEATS); ++i) {
+        const std::string name = "[150%]" + MyLocale::translate(SEATS[i].name);
+        const double width =
+            std::min<double>(Symbol::bounds(name, font).width + 2 * PLATEPADDING, PLATEMAXWIDTH);
+        auto& plate = *s.nameplates[i];
+        plate.x = SEATS[i].x - width / 2;
+        plate.y = PLATETOP;
+        plate.set_width(width);
+        plate.set_height(PLATEHEIGHT);
+        plate.set_alpha(1.0);
+        plate.draw();
+        const bool lit = static_cast<std::int32_t>(i) == s.characterselection;
+        Art::gettextfield("finalename" + std::to_string(i))
+            .drawno_translate(SEATS[i].x, PLATETOP + NAMEDROP, name,
+                              lit ? lumenkit::Col::YELLOW : lumenkit::Col::WHITE, 1.0, font,
+                              lumenkit::Text::CENTER);
+    }
 }
 
 void FinaleCharacterSelection::choose() {
@@ -149,6 +189,9 @@ void FinaleCharacterSelection::decompose() {
     s.lineup.reset();
     if (s.background) s.background->dispose();
     if (s.alphabox) s.alphabox->dispose();
+    for (const auto& plate : s.nameplates)
+        if (plate) plate->dispose();
+    s.nameplates.clear();
     if (s.playersprite) s.playersprite->dispose();
     s.playersprite.reset();
 }

@@ -15,6 +15,7 @@ class AnimatedAESprite;
 class AnimatedBackground;
 class CutsceneSprite;
 class FillRect;
+class LumenkitSprite;
 class Textbox;
 } // namespace displayobjects
 namespace elements {
@@ -49,6 +50,8 @@ public:
         std::shared_ptr<elements::ExtendedTextureAtlas> lineup;
         std::shared_ptr<displayobjects::AnimatedBackground> background;
         std::shared_ptr<displayobjects::FillRect> alphabox;
+        // Each hero's name plate under its feet, in charlist's order.
+        std::vector<std::shared_ptr<displayobjects::LumenkitSprite>> nameplates;
         std::shared_ptr<displayobjects::CutsceneSprite> playersprite;
         std::shared_ptr<utils::Point> playeroffset;
         std::vector<std::string> translatedwords;
@@ -79,6 +82,7 @@ public:
 
 private:
     static void drawlineup();
+    static void drawnameplates();
     static void choose();
     static void drawhero();
     static void drawspeech();

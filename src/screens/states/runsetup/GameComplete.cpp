@@ -49,13 +49,21 @@ constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
 // The scorecard's dice: each 108 wide on its row, 72 apart, in the middle of the row's height.
 constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIEY = 72, SCOREDIESCALE = 0.9,
                  SCORELOCKEDY = 84;
+// A row's plate and the hero's icon inside it: the icon (180 high as drawn) stands in the
+// plate's middle, clear of its top and bottom edges, where it stuck out over them.
+constexpr double ROWSTEP = 230, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH = 1356,
+                 ROWPLATEHEIGHT = 216, ICONHEIGHT = 180, ICONX = 6,
+                 ICONY = ROWPLATEY + (ROWPLATEHEIGHT - ICONHEIGHT) / 2;
 constexpr int LOCKEDCOLOUR = 0xB4B0C4;
 constexpr double BELOWBULBS = 186, EPISODETITLEY = 330;
 // The unlocked hero stands in the middle with its feet on the stage's boards, the two lines
 // of its news above it.
 constexpr double UNLOCKEDFEET = 1790, UNLOCKEDSCALE = 1.0, UNLOCKEDSECONDLINE = BELOWBULBS + 190;
-// The soles stand this far above the figure's frame's foot: its shadow lies under them.
-constexpr double UNLOCKEDSOLES = 45;
+// The soles stand this far above the figure's frame's foot: its pool of light and shadow,
+// the line-up's, lies under them.
+constexpr double UNLOCKEDSOLES = 45, UNLOCKEDSPOT = 1.8;
+
+double rowy(std::size_t row) { return Y0 + ROWSTEP * static_cast<double>(row); }
 
 std::vector<std::string>& report() { return ProgressTracking::state().endgamereport; }
 
@@ -245,19 +253,19 @@ void GameComplete::buildscorecard() {
         // A row without its character reads as locked, its dice as not won.
         const bool unlocked = c && ProgressTracking::isunlocked(CHARACTERS[i]);
         s.scorecard_unlocked.push_back(unlocked);
-        const double y = Y0 + 230.0 * i;
+        const double y = rowy(i);
         auto icon = std::make_shared<displayobjects::LumenkitSprite>(
-            -1, -1, unlocked ? c->icon : "characters/charicon_unknown", X0, y);
+            -1, -1, unlocked ? c->icon : "characters/charicon_unknown", X0 + ICONX, y + ICONY);
         icon->set_scale(scale);
         for (std::size_t j = 0; j < EPISODES; ++j)
             s.scorecard_episode.push_back(c && j < c->episodes.size() ? c->episodes[j] : nullptr);
         const auto active = RunEpisode::state().activeepisode;
         auto panel = GameDisplayView::createbackingpanel(
             active && active->character == CHARACTERS[i] ? "ui/panels/borderless_pink" : "");
-        panel->x = X0 - 18;
-        panel->y = y + 18;
-        panel->set_width(1356);
-        panel->set_height(216);
+        panel->x = X0 + ROWPLATEX;
+        panel->y = y + ROWPLATEY;
+        panel->set_width(ROWPLATEWIDTH);
+        panel->set_height(ROWPLATEHEIGHT);
         // Solid, so that a row reads as one framed line and not as a strip over the stage.
         panel->set_alpha(1.0);
         s.scorecard_backing.push_back(std::move(panel));
@@ -283,15 +291,14 @@ void GameComplete::showscorecard() {
 // on it while not, the one just played pulsing.
 void GameComplete::showscorerow(std::size_t i) {
     State& s = state();
-    const auto& icon = *s.scorecard_charicons[i];
     const double t = lumenkit::Core::get_time();
     for (std::size_t j = 0; j < EPISODES; ++j) {
         const std::size_t k = i * EPISODES + j;
         const auto& e = s.scorecard_episode[k];
         const bool active = activeon(e, CHARACTERS[i]);
         const double scale = active ? 1.1 + 0.2 * std::sin(t / 200) : 1.0;
-        const double x = icon.x + SCOREDIEX + SCOREDIESTEP * static_cast<double>(j),
-                     y = icon.y + SCOREDIEY;
+        const double x = X0 + SCOREDIEX + SCOREDIESTEP * static_cast<double>(j),
+                     y = rowy(i) + SCOREDIEY;
         auto& slot = Art::getdrawimage("scoreslot" + std::to_string(k));
         if (active || episodewon(e))
             slot.remove();
@@ -305,9 +312,8 @@ void GameComplete::showscorerow(std::size_t i) {
 
 // A locked hero's row says so where its dice would stand.
 void GameComplete::showlockedrow(std::size_t i) {
-    const auto& icon = *state().scorecard_charicons[i];
     Art::gettextfield("scorelocked" + std::to_string(i))
-        .drawno_translate(icon.x + SCOREDIEX, icon.y + SCORELOCKEDY,
+        .drawno_translate(X0 + SCOREDIEX, rowy(i) + SCORELOCKEDY,
                           "[150%][lock] " + MyLocale::translate("Locked"), LOCKEDCOLOUR, 1.0,
                           MyLocale::state().headerfont, lumenkit::Text::LEFT);
 }
@@ -330,9 +336,10 @@ void GameComplete::drawstate(double& buttons) {
             s.redstarbacking->draw();
         }
         if (s.playersprite) {
+            // Centred on the soles: the alignment counts the picture's unscaled size.
             Art::getdrawimage("unlockedshadow")
-                .show(MIDX, UNLOCKEDFEET - UNLOCKEDSOLES, "cutscenes/floorshadow", nullptr, 1.0,
-                      1.0, 0.5, 0.5);
+                .show(MIDX, UNLOCKEDFEET - UNLOCKEDSOLES, "cutscenes/stagespot", nullptr, 1.0,
+                      UNLOCKEDSPOT, UNLOCKEDSPOT / 2, UNLOCKEDSPOT / 2);
             s.playersprite->update(), s.playersprite->draw();
         }
         // The heading is set in capitals in every language: the name with it.

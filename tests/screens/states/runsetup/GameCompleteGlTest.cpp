@@ -120,19 +120,19 @@ TEST_F(GameCompleteGlTest, TheScorecardMarksWonEpisodesAndLockedHeroesOnSolidRow
         const std::uint32_t p = at(shot, x, y);
         return (channel(p, 0) + channel(p, 1) + channel(p, 2)) / 3;
     };
-    // A die's top middle, clear of its pips: 240 right of the icon, 180 apart, 72 down.
+    // A die's top middle, clear of its pips: from the row's plate 258 right, 180 apart, 78 down.
     const auto dieside = [&](std::size_t row, std::size_t episode) {
-        const auto& icon = *s.scorecard_charicons[row];
-        return brightness(icon.x + 240 + 180.0 * static_cast<double>(episode) + 54, icon.y + 96);
+        const auto& plate = *s.scorecard_backing[row];
+        return brightness(plate.x + 258 + 180.0 * static_cast<double>(episode) + 54, plate.y + 78);
     };
     EXPECT_GT(dieside(0, 1), 180) << "a won episode's die is white";
     EXPECT_LT(dieside(0, 2), 90) << "one not won is a dark slot";
     // The rows after the active one wear the same panel, pixel for pixel at one spot of each.
-    const double spotx = s.scorecard_charicons[0]->x + 1150;
-    const std::uint32_t first = at(shot, spotx, s.scorecard_charicons[1]->y + 170);
+    const double spotx = s.scorecard_backing[0]->x + 1168;
+    const std::uint32_t first = at(shot, spotx, s.scorecard_backing[1]->y + 152);
     for (std::size_t row = 2; row < GameComplete::ROWS; ++row) {
         SCOPED_TRACE(row);
-        const std::uint32_t p = at(shot, spotx, s.scorecard_charicons[row]->y + 170);
+        const std::uint32_t p = at(shot, spotx, s.scorecard_backing[row]->y + 152);
         for (int c = 0; c < 3; ++c) EXPECT_NEAR(channel(p, c), channel(first, c), 6);
     }
     const auto layout =
