@@ -104,8 +104,10 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10)
 # A locked contestant's sign: its first plaque closed and grey like the others, where a
 # grey box filled the sign; the left sign tells what the hero plays and starts with under
-# "Locked Contestant" and stars its difficulty, where it stood blank.
-sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40)
+# "Locked Contestant" and stars its difficulty, where it stood blank. What unlocks it stands
+# on the game's framed plate, its heading in gold, where a black box in a thin grey frame was.
+sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40
+  440,636,30,12=2E2943~10 600,616,120,18=FFD84A~40 NOT 436,609,400,2=DDDDDD~20)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40)

@@ -70,25 +70,30 @@ struct Box {
     const char* first;
     double a, b;
     const char* second;
+    // A box alone on the screen stands on the game's framed plate, its heading in the display
+    // face; one over a grid of the screen's own is a thin frame on a dark veil.
+    bool plate;
 };
 
 constexpr const char* CONTESTANT = "[lock] To unlock this contestant:";
+constexpr double PLATEFIRST = 26, PLATESECOND = 104, FRAMESECOND = 72;
 constexpr Box BOXES[] = {
-    {"episodes", 1100, 200, "[lock] To unlock EPISODES:", 550, 8,
-     "Play a game with five contestants"},
-    {"unlockthief", 1300, 200, CONTESTANT, 650, 8, "Play a game as Warrior"},
-    {"unlockrobot", 1300, 200, CONTESTANT, 650, 8, "Play a game as Thief"},
-    {"unlockinventor", 1300, 200, CONTESTANT, 650, 8,
-     "Play a game with the first three contestants"},
-    {"unlockwitch", 1300, 200, CONTESTANT, 650, 8, "Play a game with the first four contestants"},
-    {"unlockjester", 1300, 200, CONTESTANT, 650, 8, "???"},
-    {"unlockbackstage", 1300, 200, "[lock] To open this door:", 650, 8,
-     "Complete all 6 bonus rounds."},
-    {"unlockjester_episodes", 660, 975, "[lock] Locked", 330, 470, nullptr},
-    {"lockedepisode", 247, 247, "[lock]\n", 124, 46, nullptr},
+    {"episodes", 1100, 200, "[lock] To unlock EPISODES:", 550, PLATEFIRST,
+     "Play a game with five contestants", true},
+    {"unlockthief", 1300, 200, CONTESTANT, 650, PLATEFIRST, "Play a game as Warrior", true},
+    {"unlockrobot", 1300, 200, CONTESTANT, 650, PLATEFIRST, "Play a game as Thief", true},
+    {"unlockinventor", 1300, 200, CONTESTANT, 650, PLATEFIRST,
+     "Play a game with the first three contestants", true},
+    {"unlockwitch", 1300, 200, CONTESTANT, 650, PLATEFIRST,
+     "Play a game with the first four contestants", true},
+    {"unlockjester", 1300, 200, CONTESTANT, 650, PLATEFIRST, "???", true},
+    {"unlockbackstage", 1300, 200, "[lock] To open this door:", 650, PLATEFIRST,
+     "Complete all 6 bonus rounds.", true},
+    {"unlockjester_episodes", 660, 975, "[lock] Locked", 330, 470, nullptr, false},
+    {"lockedepisode", 247, 247, "[lock]\n", 124, 46, nullptr, false},
 };
 
-constexpr std::int32_t INFOCOLOUR = 0xDDDDDD;
+constexpr std::int32_t INFOCOLOUR = 0xDDDDDD, HEADINGCOLOUR = 0xFFD84A;
 
 template <std::size_t N>
 const char* find(const Entry (&table)[N], const std::string& key) {
@@ -174,14 +179,22 @@ std::vector<Locked::Piece> Locked::conditionpieces(double x, double y, const std
         // Fixed rows own one frame each; locked episodes one per calling site.
         const std::string prefix = episode ? "lockedinfobox" + std::to_string(line) : "";
         const auto place = episode ? line : static_cast<std::int32_t>(i);
-        std::vector<Piece> out =
-            quickboxpieces(x, y, box.w, box.h, 12, INFOCOLOUR, true, 1.0, prefix, place);
+        std::vector<Piece> out;
+        if (box.plate)
+            out.push_back(Piece{Piece::PLATE, "lockplate" + std::to_string(i), x, y, box.w, box.h,
+                                0, 1.0, "", ""});
+        else
+            out = quickboxpieces(x, y, box.w, box.h, 12, INFOCOLOUR, true, 1.0, prefix, place);
         // The small face was drawn 8 pixels tall on a 1280 x 720 window: the readable one.
         const char* font = episode ? "gamefont" : "readablefont";
         const std::string printid =
             episode ? "lockedinfo" + std::to_string(line) : "lockbox" + std::to_string(i) + "_";
-        out.push_back(text(printid + "a", x + box.a, y + box.b, box.first, font));
-        if (box.second) out.push_back(text(printid + "b", x + box.a, y + 72, box.second, font));
+        out.push_back(text(printid + "a", x + box.a, y + box.b, box.first,
+                           box.plate ? "headerfont" : font,
+                           box.plate ? HEADINGCOLOUR : INFOCOLOUR));
+        if (box.second)
+            out.push_back(text(printid + "b", x + box.a,
+                               y + (box.plate ? PLATESECOND : FRAMESECOND), box.second, font));
         return out;
     }
     return {};

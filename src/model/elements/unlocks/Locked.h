@@ -21,7 +21,8 @@ public:
     static constexpr std::int32_t COMPLETECOLOUR = 0x4A1838;
     // What one call draws, in order; the drawing and the tests share it.
     struct Piece {
-        enum Kind { RECT, TEXT } kind = RECT;
+        // PLATE: the game's framed backing plate over x, y, w, h.
+        enum Kind { RECT, TEXT, PLATE } kind = RECT;
         std::string id;
         double x = 0, y = 0, w = 0, h = 0;
         std::int32_t colour = 0;

@@ -26,11 +26,13 @@ std::shared_ptr<LocaleFont> fontnamed(const std::string& name) {
 } // namespace
 
 // Through the widget pools under each piece's id, so a box drawn every frame from one place
-// reuses its rectangles and prints.
+// reuses its plate, rectangles and prints.
 void LockedBoxView::draw(const std::vector<Locked::Piece>& pieces) {
     for (const Locked::Piece& p : pieces) {
         if (p.kind == Locked::Piece::RECT) {
             Art::getfillrect(p.id).show(p.x, p.y, p.w, p.h, p.colour, p.alpha);
+        } else if (p.kind == Locked::Piece::PLATE) {
+            Art::getplate(p.id).show(p.x, p.y, p.w, p.h, p.alpha);
         } else {
             displayobjects::Print& print = Art::gettextfield(p.id);
             print.internalprint(p.x, p.y, p.text, p.colour, 1.0, fontnamed(p.font),

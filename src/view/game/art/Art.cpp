@@ -271,6 +271,9 @@ displayobjects::DrawBox& Art::getdrawbox(const std::string& id, Where where) {
 displayobjects::DrawImage& Art::getdrawimage(const std::string& id, Where where) {
     return state().drawimagemap.get(id, where);
 }
+displayobjects::BackingPlate& Art::getplate(const std::string& id, Where where) {
+    return state().platemap.get(id, where);
+}
 
 displayobjects::GuiComponent& Art::getgui(const std::string& id, Where where) {
     return state().guimap.get(id, where);
@@ -292,6 +295,7 @@ void Art::clearupdisplayobjects() {
     s.fillrectmap.clear([](auto& w) { w.dispose(); });
     s.drawboxmap.clear([](auto& w) { w.dispose(); });
     s.drawimagemap.clear([](auto& w) { w.dispose(); });
+    s.platemap.clear([](auto& w) { w.dispose(); });
     s.guimap.clear([](auto& w) { w.dispose(); });
     cleartextboxes();
     Particles::clear();
@@ -305,6 +309,7 @@ void Art::detachalldisplayobjects() {
     s.fillrectmap.each([](auto& w) { w.remove(); });
     s.drawboxmap.each([](auto& w) { w.remove(); });
     s.drawimagemap.each([](auto& w) { w.remove(); });
+    s.platemap.each([](auto& w) { w.remove(); });
     s.guimap.each([](auto& w) { w.remove(); });
     s.textboxmap.each([](auto& w) { w.remove(); });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/DrawImage.h"
@@ -56,6 +57,7 @@ public:
         WidgetPool<displayobjects::FillRect> fillrectmap;
         WidgetPool<displayobjects::DrawBox> drawboxmap;
         WidgetPool<displayobjects::DrawImage> drawimagemap;
+        WidgetPool<displayobjects::BackingPlate> platemap;
         WidgetPool<displayobjects::GuiComponent> guimap;
         WidgetPool<displayobjects::Textbox> textboxmap;
         // Full-screen backgrounds, one of each kind, with the area each was made for.
@@ -162,6 +164,8 @@ public:
                                                Where where = Where::current());
     static displayobjects::DrawImage& getdrawimage(const std::string& id = "",
                                                    Where where = Where::current());
+    static displayobjects::BackingPlate& getplate(const std::string& id = "",
+                                                  Where where = Where::current());
     static displayobjects::GuiComponent& getgui(const std::string& id = "",
                                                 Where where = Where::current());
     static displayobjects::Textbox& gettextbox(const std::string& id = "",

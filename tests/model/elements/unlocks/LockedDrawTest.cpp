@@ -11,21 +11,24 @@ using elements::Locked;
 class LockedDraw : public UiFixture {
 protected:
     static std::size_t rects() { return Art::state().fillrectmap.size(); }
+    static std::size_t plates() { return Art::state().platemap.size(); }
     static std::size_t prints() { return Art::state().textfieldmap.size(); }
 };
 
-// A box drawn every frame from one place reuses its pooled rectangles and prints.
+// A box drawn every frame from one place reuses its pooled plate, rectangles and prints.
 TEST_F(LockedDraw, EveryFrameFromOnePlaceSharesItsWidgets) {
     for (int frame = 0; frame < 3; ++frame) Locked::showcondition(100, 200, "unlockjester");
-    EXPECT_EQ(rects(), 5u);
+    EXPECT_EQ(plates(), 1u);
+    EXPECT_EQ(rects(), 0u);
     EXPECT_EQ(prints(), 2u);
     // A fixed row owns its widgets wherever it is called from.
     Locked::showcondition(0, 0, "unlockjester");
-    EXPECT_EQ(rects(), 5u);
+    EXPECT_EQ(plates(), 1u);
     // A locked episode owns one frame and one print per calling place.
     for (int frame = 0; frame < 2; ++frame) Locked::showcondition(0, 0, "lockedepisode");
     Locked::showcondition(0, 0, "lockedepisode");
-    EXPECT_EQ(rects(), 15u);
+    EXPECT_EQ(rects(), 10u);
+    EXPECT_EQ(plates(), 1u);
     EXPECT_EQ(prints(), 4u);
 }
 

@@ -51,12 +51,15 @@ TEST(Locked, ChallengeAndLockBoxes) {
     for (const auto& p : one) EXPECT_EQ(p.colour, 0xDDDDDD) << p.text;
     for (const auto& p : two) EXPECT_EQ(p.colour, Locked::COMPLETECOLOUR) << p.text;
 
+    // A contestant's box stands on the game's plate, its heading in the display face.
     auto jester = Locked::conditionpieces(100, 200, "unlockjester", 5);
-    ASSERT_EQ(jester.size(), 7u); // frame with background, two texts
+    ASSERT_EQ(jester.size(), 3u); // plate, two texts
+    EXPECT_EQ(jester[0].kind, Locked::Piece::PLATE);
     EXPECT_EQ(jester[0].w, 1300);
-    EXPECT_EQ(jester[5].x, 750);
-    EXPECT_EQ(jester[6].text, "???");
-    EXPECT_EQ(jester[6].y, 272);
+    EXPECT_EQ(jester[1].x, 750);
+    EXPECT_EQ(jester[1].font, "headerfont");
+    EXPECT_EQ(jester[2].text, "???");
+    EXPECT_EQ(jester[2].y, 304);
     auto episode = Locked::conditionpieces(0, 0, "lockedepisode", 42);
     ASSERT_EQ(episode.size(), 6u);
     EXPECT_EQ(episode[0].id, "lockedinfobox42qb0_42");

@@ -1,0 +1,31 @@
+#include "displayobjects/widgets/BackingPlate.h"
+
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "game/ui/GameDisplayView.h"
+
+namespace displayobjects {
+
+BackingPlate::~BackingPlate() { dispose(); }
+
+void BackingPlate::show(double x, double y, double width, double height, double alpha) {
+    if (!plate) plate = GameDisplayView::createbackingpanel();
+    plate->x = x;
+    plate->y = y;
+    plate->set_width(width);
+    plate->set_height(height);
+    plate->set_alpha(alpha);
+    plate->draw();
+}
+
+void BackingPlate::remove() {
+    if (plate) plate->remove();
+}
+
+void BackingPlate::dispose() {
+    if (!plate) return;
+    plate->remove();
+    plate->dispose();
+    plate.reset();
+}
+
+} // namespace displayobjects
