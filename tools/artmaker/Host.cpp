@@ -85,9 +85,16 @@ void skirt(cairo_t* cr, int w, int h, double line) {
 
 } // namespace
 
+// The glove paints its cuff toward its picture's top: turned a quarter, that top is the right
+// side, so her arm reaches in from beside the view and its cuff stays clear of her skirt's
+// hem over the picture's top, where it lay over the skirt's end.
 void Host::hands(cairo_t* cr, const std::string&, int w, int h) {
-    const double rail = h * 0.62, size = std::min(h * 0.9, w * 0.16);
-    glove(cr, w * 0.9, rail, size, true);
+    const double size = std::min(h * 0.5, w * 0.16);
+    cairo_save(cr);
+    cairo_translate(cr, w, 0);
+    cairo_rotate(cr, M_PI / 2);
+    glove(cr, h * 0.56, w * 0.1, size, true);
+    cairo_restore(cr);
 }
 
 void Host::gown(cairo_t* cr, const std::string&, int w, int h) {

@@ -11,9 +11,10 @@ namespace art {
 // lamp rig at the top of the hero's view, and the lamp truss of her stage below.
 class Host {
 public:
-    // Her right glove near the picture's right side, fingers curled over a piece of the rig
-    // at its middle height, the purple cuff reaching up off the top; the rest, where her
-    // figure, her health and her rule's panel stand at the hero's view, is left clear.
+    // Her right glove near the picture's right side, fingers curled over an upright piece of
+    // the rig at its middle height, the purple cuff reaching off the right side, below the
+    // top, where her skirt's hem hangs; the rest, where her figure, her health and her rule's
+    // panel stand at the hero's view, is left clear.
     static void hands(cairo_t* cr, const std::string& n, int w, int h);
     // Her skirt: a flared purple silhouette, shaded and folded, with a gold-trimmed scalloped
     // hem and sequins; the waving shape behind it shows past the hem as its lining.
