@@ -57,8 +57,8 @@ sheet(unlocked 556,576,10,6=908668~20 710,576,10,6=918769~20 ${nocheatnote})
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove
 # grips the rig with her arm reaching in from the right side, its purple at the edge, clear of
 # her skirt's end: none of its cuff under the hem, where it lay over the skirt.
-sheet(finale 0,56,500,22=A0986F~25 NOT 720,56,220,22=A0986F~25 NOT 20,608,840,12=0C1135~14
-  NOT 868,480,140,90=7544A4~30 1236,430,40,20=8E4FC8~12 NOT 1100,345,130,25=8E4FC8~12)
+sheet(finale 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0986F~25
+  NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12)
 # The hero's turn, the camera down on the stage: the host leans in, her face at the top
 # right (her three eyes over her grin) and her gloves on both sides, and the top of the
 # view, where her rule, the turn and her moves are read, shows the set, not her skirt nor

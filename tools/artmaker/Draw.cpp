@@ -216,11 +216,7 @@ void stagespotimage(cairo_t* cr, const std::string&, int w, int h) {
 
 // A spotlight's cone from the rig down to a figure's pool: faint, brighter on the lit one.
 void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool lit) {
-    cairo_move_to(cr, cx - fw * 0.18, top);
-    cairo_line_to(cr, cx + fw * 0.18, top);
-    cairo_line_to(cr, cx + fw * 0.62, feet);
-    cairo_line_to(cr, cx - fw * 0.62, feet);
-    cairo_close_path(cr);
+    P::trapezoid(cr, cx, top, fw * 0.18, feet, fw * 0.62);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, feet);
     cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.69, lit ? 0.30 : 0.10);
     cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.95, 0.69, lit ? 0.16 : 0.05);

@@ -30,11 +30,7 @@ void mass(cairo_t* cr, Rgb c, double line) {
 }
 
 void trunk(cairo_t* cr, double x, double top, double half, double foot, Rgb c) {
-    cairo_move_to(cr, x - half * 0.7, top);
-    cairo_line_to(cr, x + half * 0.7, top);
-    cairo_line_to(cr, x + half * 1.3, foot);
-    cairo_line_to(cr, x - half * 1.3, foot);
-    cairo_close_path(cr);
+    P::trapezoid(cr, x, top, half * 0.7, foot, half * 1.3);
     P::shadeflat(cr, c, false); // a trunk is too narrow for a highlight
     P::set(cr, P::ink());
     cairo_set_line_width(cr, 4);

@@ -76,6 +76,15 @@ void Paint::heart(cairo_t* cr, double cx, double cy, double s) {
     cairo_close_path(cr);
 }
 
+void Paint::trapezoid(cairo_t* cr, double x, double top, double halftop, double foot,
+                      double halffoot) {
+    cairo_move_to(cr, x - halftop, top);
+    cairo_line_to(cr, x + halftop, top);
+    cairo_line_to(cr, x + halffoot, foot);
+    cairo_line_to(cr, x - halffoot, foot);
+    cairo_close_path(cr);
+}
+
 void Paint::ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

@@ -42,6 +42,9 @@ public:
     static void rounded(cairo_t* cr, double x, double y, double w, double h, double r);
     static void star(cairo_t* cr, double cx, double cy, double r, int points, double inner = 0.45);
     static void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+    // A trapezoid standing on its axis at x: half top wide at top, half foot wide at foot.
+    static void trapezoid(cairo_t* cr, double x, double top, double halftop, double foot,
+                          double halffoot);
     // The heart's path, s pixels across, centred at (cx, cy).
     static void heart(cairo_t* cr, double cx, double cy, double s);
     // Fills the current path in two tones (the base, and a shadow over its lower part), lays

@@ -64,10 +64,10 @@ Look look(const std::string& name) {
     return {name, Col::WHITE, "chat_warrior"};
 }
 
-// The hero stands on the stage's boards left of the rules, its shadow under its soles (they
-// stand that far above its frame's foot), as the line-up's heroes stand on theirs.
+// The hero stands on the stage's boards left of the rules, on the line-up's pool of light
+// and shadow under its soles (they stand that far above its frame's foot).
 constexpr double HEROSCALE = 0.75, HEROFEET = 1850, HEROLEFTOFMIDDLE = 1050, HEROSOLES = 34,
-                 SHADOWSCALE = 1.3;
+                 SPOTSCALE = 1.35;
 
 std::string hero() { return elements::Monstermode::state().selectedplayer; }
 
@@ -143,11 +143,12 @@ void FinaleCharacterSelection::changetoconfirmationscreen() {
 
 void FinaleCharacterSelection::drawhero() {
     State& s = state();
-    // The shadow is drawn with the backdrop, under the hero.
+    // The pool is drawn with the backdrop, under the hero, centred on its soles: the
+    // alignment counts the picture's unscaled size.
     if (s.playersprite)
         Art::getdrawimage("finaleheroshadow")
             .show(StageSize::current().widthmid + s.playeroffset->x, HEROFEET - HEROSOLES,
-                  "cutscenes/floorshadow", nullptr, 1.0, SHADOWSCALE, 0.5, 0.5);
+                  "cutscenes/stagespot", nullptr, 1.0, SPOTSCALE, SPOTSCALE / 2, SPOTSCALE / 2);
     Screen::endupdate();
     Screen::startrender();
     if (s.playersprite) {
