@@ -108,6 +108,11 @@ sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
+# A fresh run's backpack reads as a bag with room: stitched leather between its cells, where
+# a grey slab stood, its count "0 / 20" across from its heading, and the first open cell of
+# each grid telling in cream what a card dropped there does.
+sheet(backpack 300,505,20,2=74482A~14 590,70,50,14=E8E2F0~24 130,150,90,30=EAD3A4~24
+  1060,445,100,30=EAD3A4~24)
 # The mod shown tells its place in the load list and what it changes, below its facts, where
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they

@@ -43,6 +43,12 @@ public:
     // the New Mod and the mods-folder pages hold their form on one board as wide as all.
     enum Board { INSTALLEDBOARD, LOADBOARD, DETAILBOARD, FORMBOARD, BOARDS };
     static constexpr double BOARDTOP = 300, BOARDMARGIN = 90, LISTWIDTH = 1020, BOARDGAP = 60;
+    // A line of a list board's guide: the text shown, its colour and whether it heads it.
+    struct GuideLine {
+        std::string text;
+        int colour;
+        bool heading;
+    };
 
     // Installing a downloaded mod over the local one: the download's record, where the
     // store put it, and the mod's folder in the mods folder.
@@ -215,7 +221,13 @@ private:
                           const std::string& id, const std::string& title,
                           const std::string& subtitle, double reserved);
     static void emptynotices();
+    static std::vector<GuideLine> guide(Board which);
+    static double guideheight(const std::vector<GuideLine>& lines);
+    // At the board's foot, above the height its foot holds already.
+    static void showguide(Board which, const std::vector<GuideLine>& lines, double reserved);
     static void detailpanel();
+    // With no mod shown: what the board will tell of one, beside the game's Mod API version.
+    static void emptydetail(displayobjects::TitledPanel& panel);
     // The icon's width on the board, 0 without one.
     static double showicon(const modkit::ModMetadata& meta);
     // Lines of the detail board from the pool's print first on, below y and above the

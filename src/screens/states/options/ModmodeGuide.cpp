@@ -1,0 +1,83 @@
+// What the two lists are for, at their boards' feet: an author finds there where a mod's
+// folder goes and in what order the chosen mods load.
+#include "states/options/Modmode.h"
+
+#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/TitledPanel.h"
+#include "dyn/Dict.h"
+#include "game/art/Art.h"
+#include "game/data/Mods.h"
+#include "game/locale/LineFit.h"
+#include "game/locale/MyLocale.h"
+#include "lumenkit/Text.h"
+
+namespace states {
+
+namespace {
+
+constexpr double GUIDESTEP = 60, GUIDEGAP = 40;
+// The empty detail board's lines start below its notice.
+constexpr double EMPTYDETAILTOP = 420;
+// The characters of the folder's path a list's board holds on one line.
+constexpr std::size_t PATHWIDTH = 40;
+constexpr int GREYTEXT = 0xC8C0D8, PATHTEXT = 0xFFE08A;
+
+void addwrapped(std::vector<Modmode::GuideLine>& out, const std::string& key, int colour,
+                bool heading) {
+    const auto& fonts = MyLocale::state();
+    const auto& font = heading ? fonts.readablefont : fonts.legiblefont;
+    const double width = Modmode::LISTWIDTH - 2 * displayobjects::TitledPanel::PADDING;
+    for (auto& line : LineFit::wrapped({MyLocale::translate(key)}, width, font))
+        out.push_back({std::move(line), colour, heading});
+}
+
+} // namespace
+
+std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
+    std::vector<GuideLine> out;
+    if (which == INSTALLEDBOARD) {
+        addwrapped(out, "How to add a mod", WHITE, true);
+        addwrapped(out, "Put its folder in the mods folder:", GREYTEXT, false);
+        // A path has no space to break at: cut at a length the board holds.
+        for (auto& part : wrapped(Mods::getModRoot(), PATHWIDTH))
+            out.push_back({std::move(part), PATHTEXT, false});
+        addwrapped(out, "New Mod starts one there. Mod path picks another folder.", GREYTEXT,
+                   false);
+    } else if (which == LOADBOARD) {
+        addwrapped(out, "Mods load from the top down.", GREYTEXT, false);
+        addwrapped(out, "Load Mod(s) starts the game again with them.", GREYTEXT, false);
+    }
+    return out;
+}
+
+double Modmode::guideheight(const std::vector<GuideLine>& lines) {
+    return lines.empty() ? 0 : static_cast<double>(lines.size()) * GUIDESTEP + GUIDEGAP;
+}
+
+void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double reserved) {
+    const auto& panel = *state().boards[which];
+    const auto& fonts = MyLocale::state();
+    double y = panel.bottom() - reserved - guideheight(lines) + GUIDEGAP;
+    for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP) {
+        const auto& line = lines[i];
+        Art::gettextfield("modsguide" + std::to_string(which) + "_" + std::to_string(i))
+            .drawno_translate(panel.left(), y, line.text, line.colour, 1.0,
+                              line.heading ? fonts.readablefont : fonts.legiblefont,
+                              lumenkit::Text::LEFT);
+    }
+}
+
+void Modmode::emptydetail(displayobjects::TitledPanel& panel) {
+    panel.notice({"No mod selected", "Click a mod in a list to see it here."});
+    const auto blank = [](const char* label) { return MyLocale::translate(label) + " -"; };
+    auto [next, y] = detaillines({blank("Author:"), blank("Version:"), blank("License:"),
+                                  blank("For Mod API version:"), blank("What it changes:")},
+                                 0, panel.top() + EMPTYDETAILTOP, GREYTEXT);
+    dyn::Value values = dyn::Value::object();
+    values.asDict().set("version", dyn::Value(std::string(Mods::APIVERSION)));
+    detaillines({MyLocale::variablestring(MyLocale::translate("This game's Mod API version: {version}"),
+                                          values)},
+                next, y + GUIDEGAP, PATHTEXT);
+}
+
+} // namespace states
