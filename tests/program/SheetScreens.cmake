@@ -119,6 +119,17 @@ sheet(backpack 300,505,20,2=74482A~14 590,70,50,14=E8E2F0~24 130,150,90,30=EAD3A
 # stood grey and green.
 sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,10=575C9B~16
   NOT 780,605,180,4=FADA84~25)
+# The mods lists end on what an author needs: how to add a mod and, in gold, where its folder
+# is; then the load order under its heading. The empty detail board gives the game's Mod API
+# version in gold under the facts it will show, where the boards stood dark below a line.
+sheet(mods 50,604,140,12=FFE08A~30 410,567,70,12=FFFFFF~40 770,416,250,12=FFE08A~30)
+# The editor's welcome says what the editor does below its warning, and its empty boards what
+# each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
+# centred under them, its red plate left of the middle and none of it far right, where it
+# stood off to the right.
+sheet(editor 336,384,600,12=C8C0D8~24)
+sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,570,40,15=8E3542~20
+  NOT 800,570,40,15=8E3542~20)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
 # title's logo, whose letters show whole left of it.
 sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)

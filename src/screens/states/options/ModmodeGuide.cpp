@@ -44,7 +44,9 @@ std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
         addwrapped(out, "New Mod starts one there. Mod path picks another folder.", GREYTEXT,
                    false);
     } else if (which == LOADBOARD) {
+        addwrapped(out, "Load order", WHITE, true);
         addwrapped(out, "Mods load from the top down.", GREYTEXT, false);
+        addwrapped(out, "Move Up and Move Down on a mod's board set its place.", GREYTEXT, false);
         addwrapped(out, "Load Mod(s) starts the game again with them.", GREYTEXT, false);
     }
     return out;
