@@ -34,8 +34,8 @@ using GridPtr = Backpack::GridPtr;
 
 // The guide's place on the 4K stage: its width and top edge.
 constexpr double GUIDEWIDTH = 1500, GUIDETOP = 140;
-// The open cell's hint: at most two lines, this far apart, in the stitching's cream.
-constexpr std::size_t HINTLINES = 2;
+// The open cell's hint: at most three lines, this far apart, in the stitching's cream.
+constexpr std::size_t HINTLINES = 3;
 constexpr double HINTSTEP = 50;
 constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
 
@@ -125,8 +125,9 @@ void hint(const std::string& id, const elements::ItemContainer& grid, const std:
     const bool shown = !dragged() && grid.firstfreecell(c, r);
     const auto& inv = Inventory::state();
     const auto& font = MyLocale::state().legiblefont;
-    const auto lines = shown ? LineFit::wrapped({MyLocale::translate(key)}, inv.slotwidth - 80, font)
-                             : std::vector<std::string>{};
+    const auto lines = shown
+                           ? LineFit::wrapped({MyLocale::translate(key)}, inv.slotwidth - 80, font)
+                           : std::vector<std::string>{};
     const double middle = grid.y + inv.slotheight * (r + 0.5);
     for (std::size_t i = 0; i < HINTLINES; ++i) {
         auto& field = Art::gettextfield(id + "hint" + std::to_string(i));
@@ -135,8 +136,8 @@ void hint(const std::string& id, const elements::ItemContainer& grid, const std:
             continue;
         }
         const double y = middle + (static_cast<double>(i) - lines.size() * 0.5) * HINTSTEP;
-        field.drawno_translate(grid.x + inv.slotwidth * (c + 0.5), y, lines[i], HINTTEXT, 1.0,
-                               font, lumenkit::Text::CENTER);
+        field.drawno_translate(grid.x + inv.slotwidth * (c + 0.5), y, lines[i], HINTTEXT, 1.0, font,
+                               lumenkit::Text::CENTER);
     }
 }
 
@@ -273,7 +274,8 @@ bool Backpack::widgets() {
     elements::GridPointer::state().hotcontainer = nullptr;
     elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
     const auto& inv = Inventory::state();
-    drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED", "Drop a card here to fight with it");
+    drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED",
+             "Drop a card here to fight with it");
     drawgrid(inv.backpack, "backpackheading", "IN BACKPACK", "Drop a card here to carry it");
     if (!drawpreview() && state().returnscene == "dungeon") {
         drawguide();

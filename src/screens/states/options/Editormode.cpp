@@ -232,9 +232,9 @@ void Editormode::introscreen() {
     s.accepteditorwarning =
         Art::getgui().radio("I understand!", s.accepteditorwarning, fonts.readablefont);
     about(board, "editorabout", y + 260,
-          {"Here you set up any fight: pick a hero and an enemy, give them cards, items and "
-           "levels, then play it.",
-           "Mods opens the mod manager, where you make and load mods."});
+          {"Here you set up any fight: pick a hero and an enemy[;] give them cards[;] items and "
+           "levels[;] then play it.",
+           "Mods opens the mod manager[;] where you make and load mods."});
     Gui::moveto(board.centre() - bw() / 2, board.bottom() - ExtendedGui::state().buttonheight);
     if (!s.accepteditorwarning) {
         Art::getbutton("iunderstand").unavailableshow("Start");
@@ -280,7 +280,7 @@ void Editormode::playerside() {
     } else {
         about(side, "editorplayerabout", ABOUTTOP,
               {"The hero you test.", "Change picks one of the six. Then give them cards and "
-                                     "items, teach them spells or level them up here."});
+                                     "items[;] teach them spells or level them up here."});
         printcentred(*s.textfield[0], wm - SIDEOFFSET, 1080, "No player chosen");
     }
     Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + 150);
@@ -301,7 +301,7 @@ void Editormode::enemyside() {
                                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     } else {
         about(side, "editorenemyabout", ABOUTTOP,
-              {"The foe they fight.", "Change lists every enemy by level, super ones too. The "
+              {"The foe they fight.", "Change lists every enemy by level[;] super ones too. The "
                                       "die picks one at random."});
         printcentred(*s.textfield[1], wm + SIDEOFFSET, 1080, "No enemy chosen");
     }

@@ -77,8 +77,8 @@ void Modmode::emptydetail(displayobjects::TitledPanel& panel) {
                                  0, panel.top() + EMPTYDETAILTOP, GREYTEXT);
     dyn::Value values = dyn::Value::object();
     values.asDict().set("version", dyn::Value(std::string(Mods::APIVERSION)));
-    detaillines({MyLocale::variablestring(MyLocale::translate("This game's Mod API version: {version}"),
-                                          values)},
+    detaillines({MyLocale::variablestring(
+                    MyLocale::translate("This game's Mod API version: {version}"), values)},
                 next, y + GUIDEGAP, PATHTEXT);
 }
 

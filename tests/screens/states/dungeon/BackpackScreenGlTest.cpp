@@ -37,9 +37,7 @@ protected:
         ShippedScreenFixture::TearDown();
         Symbol::reset();
     }
-    kit::gpu::Bitmap shot(const char* name) {
-        return shotafterframes(10, [] { Backpack::update(); }, name);
-    }
+    kit::gpu::Bitmap shot(const char* name) { return shotafterframes(10, &Backpack::update, name); }
     static elements::ItemContainer& bag() { return *Inventory::state().backpack; }
     static elements::ItemContainer& worn() { return *Inventory::state().equipmentslots; }
     ScreenLayout seen() {
@@ -97,9 +95,8 @@ TEST_F(BackpackScreenGlTest, EachGridShowsItsRoomAndWhereADroppedCardGoes) {
         EXPECT_EQ(layout.smalltexts(12), "");
         // Between the backpack's last two rows, at the middle of the second column: leather.
         const auto& inv = Inventory::state();
-        const std::uint32_t p =
-            picture.pixel(static_cast<int>((bag().x + inv.slotwidth * 1.5) / 3),
-                          static_cast<int>((bag().y + inv.slotheight * 4) / 3));
+        const std::uint32_t p = picture.pixel(static_cast<int>((bag().x + inv.slotwidth * 1.5) / 3),
+                                              static_cast<int>((bag().y + inv.slotheight * 4) / 3));
         const int red = p >> 24, green = (p >> 16) & 0xFF, blue = (p >> 8) & 0xFF;
         EXPECT_TRUE(red > green + 25 && green > blue + 10) << std::hex << p;
     }
