@@ -142,6 +142,9 @@ sheet(finaledoor NOT 40,100,50,60=B3898C~20)
 # The new mod's boxes have a cream face in a rim, the first with the caret, where grey boxes
 # stood.
 sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16)
+# Beside the form, where the board stood empty, the folder Create! makes in gold, then the
+# files it starts with.
+sheet(modsnew 871,297,150,10=FFE08A~30)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12)

@@ -3,6 +3,7 @@
 #include "states/options/Modmode.h"
 
 #include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/ScrollField.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "dyn/Dict.h"
 #include "game/art/Art.h"
@@ -39,8 +40,8 @@ std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
         addwrapped(out, "How to add a mod", WHITE, true);
         addwrapped(out, "Put its folder in the mods folder:", GREYTEXT, false);
         // A path has no space to break at: cut at a length the board holds.
-        for (auto& part : wrapped(Mods::getModRoot(), PATHWIDTH))
-            out.push_back({std::move(part), PATHTEXT, false});
+        for (const auto& part : wrapped(Mods::getModRoot(), PATHWIDTH))
+            out.push_back({displayobjects::ScrollField::typed(part), PATHTEXT, false});
         addwrapped(out, "New Mod starts one there. Mod path picks another folder.", GREYTEXT,
                    false);
     } else if (which == LOADBOARD) {
@@ -67,6 +68,36 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
                               line.heading ? fonts.readablefont : fonts.legiblefont,
                               lumenkit::Text::LEFT);
     }
+}
+
+void Modmode::newmodguide(double x, double y, double width) {
+    const auto& s = state();
+    const auto& fonts = MyLocale::state();
+    std::vector<GuideLine> lines;
+    const auto add = [&](const std::string& text, int colour, bool heading) {
+        for (auto& line :
+             LineFit::wrapped({text}, width, heading ? fonts.readablefont : fonts.legiblefont))
+            lines.push_back({std::move(line), colour, heading});
+    };
+    add(MyLocale::translate("Create! makes this folder:"), WHITE, true);
+    for (const auto& part : wrapped(getModDir(s.newmodid.empty() ? "..." : s.newmodid), PATHWIDTH))
+        lines.push_back({displayobjects::ScrollField::typed(part), PATHTEXT, false});
+    // The files the new mod starts with, as they are written.
+    const std::pair<const char*, const char*> files[] = {
+        {"_modkit_meta.json", "the details typed here"},
+        {"_modkit_icon.png", "its picture in the lists"},
+        {"LICENSE.TXT, ASSET_LICENSE.TXT, CODE_LICENSE.TXT",
+         "its licenses[;] the ones ticked below filled in"},
+        {"INSTRUCTIONS.TXT", "how a mod changes the game"},
+        {"_merge, _append", "folders for files merged into or added to the game's"}};
+    for (const auto& [name, what] : files)
+        add(displayobjects::ScrollField::typed(name) + ": " + MyLocale::translate(what), GREYTEXT,
+            false);
+    for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
+        Art::gettextfield("newmodguide" + std::to_string(i))
+            .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0,
+                              lines[i].heading ? fonts.readablefont : fonts.legiblefont,
+                              lumenkit::Text::LEFT);
 }
 
 void Modmode::emptydetail(displayobjects::TitledPanel& panel) {
