@@ -114,6 +114,9 @@ public:
     // most PROBLEMLINES lines.
     static std::vector<std::string> problemlines(const std::string& id);
     static std::vector<std::string> wrapped(const std::string& text, std::size_t width);
+    // A folder's path in lines of at most width characters, broken before a "/" where it
+    // can be; a part longer than a line is cut.
+    static std::vector<std::string> pathlines(const std::string& path, std::size_t width);
     static constexpr std::size_t PROBLEMLINES = 14, PROBLEMWIDTH = 90;
     static const modkit::ModMetadata* getMod(const std::string& id);
     static void movemod(const std::string& id, int step);

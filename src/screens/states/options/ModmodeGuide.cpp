@@ -23,6 +23,11 @@ constexpr double EMPTYDETAILTOP = 420;
 constexpr std::size_t PATHWIDTH = 40;
 constexpr int GREYTEXT = 0xC8C0D8, PATHTEXT = 0xFFE08A;
 
+void addpath(std::vector<Modmode::GuideLine>& out, const std::string& path) {
+    for (const auto& line : Modmode::pathlines(path, PATHWIDTH))
+        out.push_back({displayobjects::ScrollField::typed(line), PATHTEXT, false});
+}
+
 void addwrapped(std::vector<Modmode::GuideLine>& out, const std::string& key, int colour,
                 bool heading) {
     const auto& fonts = MyLocale::state();
@@ -34,14 +39,29 @@ void addwrapped(std::vector<Modmode::GuideLine>& out, const std::string& key, in
 
 } // namespace
 
+std::vector<std::string> Modmode::pathlines(const std::string& path, std::size_t width) {
+    std::vector<std::string> joined;
+    for (std::size_t at = 0; at < path.size();) {
+        std::size_t end = path.find('/', at + 1);
+        if (end == std::string::npos) end = path.size();
+        const std::string part = path.substr(at, end - at);
+        if (joined.empty() || joined.back().size() + part.size() > width) joined.emplace_back();
+        joined.back() += part;
+        at = end;
+    }
+    std::vector<std::string> out;
+    for (const auto& line : joined)
+        for (auto& cut : wrapped(line, width)) out.push_back(std::move(cut));
+    return out;
+}
+
 std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
     std::vector<GuideLine> out;
     if (which == INSTALLEDBOARD) {
         addwrapped(out, "How to add a mod", WHITE, true);
         addwrapped(out, "Put its folder in the mods folder:", GREYTEXT, false);
         // A path has no space to break at: cut at a length the board holds.
-        for (const auto& part : wrapped(Mods::getModRoot(), PATHWIDTH))
-            out.push_back({displayobjects::ScrollField::typed(part), PATHTEXT, false});
+        addpath(out, Mods::getModRoot());
         addwrapped(out, "New Mod starts one there. Mod path picks another folder.", GREYTEXT,
                    false);
     } else if (which == LOADBOARD) {
@@ -80,8 +100,7 @@ void Modmode::newmodguide(double x, double y, double width) {
             lines.push_back({std::move(line), colour, heading});
     };
     add(MyLocale::translate("Create! makes this folder:"), WHITE, true);
-    for (const auto& part : wrapped(getModDir(s.newmodid.empty() ? "..." : s.newmodid), PATHWIDTH))
-        lines.push_back({displayobjects::ScrollField::typed(part), PATHTEXT, false});
+    addpath(lines, getModDir(s.newmodid.empty() ? "..." : s.newmodid));
     // The files the new mod starts with, as they are written.
     const std::pair<const char*, const char*> files[] = {
         {"_modkit_meta.json", "the details typed here"},
