@@ -384,23 +384,68 @@ void Ui::heroframe(cairo_t* cr, const std::string&, int w, int h) {
     hatch(cr, x, y, iw, ih, P::ink(), std::min(w, h) * 0.06);
 }
 
+namespace {
+
+// A running stitch of pale thread round a rounded box.
+void stitches(cairo_t* cr, double x, double y, double w, double h, double r, double width) {
+    const double dash[] = {width * 3.2, width * 2.4};
+    P::rounded(cr, x, y, w, h, r);
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, width);
+    P::set(cr, P::hex(0xEAD3A4), 0.75);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A card's place pressed into the leather: a shade inside, a dark lip along its top and
+// left edges and a pale one along its bottom and right, faint so that cards stand out.
+void recess(cairo_t* cr, Rgb leather, double x, double y, double w, double h) {
+    P::rounded(cr, x, y, w, h, 12);
+    P::set(cr, P::mix(leather, P::ink(), 0.5), 0.35);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, x + 2, y + h - 10);
+    cairo_line_to(cr, x + 2, y + 2);
+    cairo_line_to(cr, x + w - 10, y + 2);
+    P::set(cr, P::ink(), 0.45);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x + 10, y + h - 2);
+    cairo_line_to(cr, x + w - 2, y + h - 2);
+    cairo_line_to(cr, x + w - 2, y + 10);
+    P::set(cr, P::mix(leather, kWhite, 0.45), 0.4);
+    cairo_stroke(cr);
+}
+
+} // namespace
+
 void Ui::cells(cairo_t* cr, const std::string& n, int w, int h) {
     // A card's cell at this picture's scale: half the screen's 402 x 294.
-    constexpr double cw = 201, ch = 147, gap = 8;
-    const Rgb c = P::colourOf(n);
-    P::rounded(cr, 2, 2, w - 4, h - 4, std::min(w, h) * 0.06);
-    P::shadeflat(cr, c, false);
-    cairo_new_path(cr);
-    const Rgb hollow = P::mix(c, P::ink(), 0.45);
-    for (int r = 0; r * ch + ch <= h; ++r)
-        for (int k = 0; k * cw + cw <= w; ++k) {
-            P::rounded(cr, 2 + k * cw + gap, 2 + r * ch + gap, cw - 2 * gap, ch - 2 * gap, 10);
-            P::set(cr, hollow, 0.55);
-            cairo_fill_preserve(cr);
-            P::set(cr, P::ink(), 0.6);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-        }
+    constexpr double cw = 201, ch = 147, gap = 10;
+    const Rgb leather = P::hex(0x7A4A2A);
+    const double r = std::min(w, h) * 0.05;
+    P::rounded(cr, 2, 2, w - 4, h - 4, r);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    P::setvertical(cr, 0, h,
+                   {{0, P::mix(leather, kWhite, 0.12)}, {1, P::mix(leather, P::ink(), 0.3)}});
+    cairo_fill(cr);
+    // The grain: small soft flecks, the same on every build.
+    std::uint32_t seed = P::hashOf(n);
+    for (int k = 0; k < w * h / 900; ++k) {
+        P::ellipse(cr, P::unit(seed) * w, P::unit(seed) * h, 2 + P::unit(seed) * 5,
+                   1 + P::unit(seed) * 2);
+        P::set(cr, P::unit(seed) < 0.5 ? P::ink() : kWhite, 0.06);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    P::rounded(cr, 2, 2, w - 4, h - 4, r);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    stitches(cr, 9, 9, w - 18, h - 18, std::max(2.0, r - 7), 2.5);
+    for (int row = 0; row * ch + ch <= h; ++row)
+        for (int k = 0; k * cw + cw <= w; ++k)
+            recess(cr, leather, 2 + k * cw + gap, 2 + row * ch + gap, cw - 2 * gap, ch - 2 * gap);
 }
 
 void Ui::button(cairo_t* cr, const std::string& n, int w, int h) {

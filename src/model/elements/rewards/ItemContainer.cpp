@@ -215,6 +215,24 @@ ItemContainer::CardPtr ItemContainer::getitem2(std::int32_t c, std::int32_t r) c
     return nullptr;
 }
 
+std::int32_t ItemContainer::cellsused() const {
+    std::int32_t used = 0;
+    for (std::int32_t r = 0; r < height; ++r)
+        for (std::int32_t c = 0; c < width; ++c)
+            if (getitem2(c, r)) ++used;
+    return used;
+}
+
+bool ItemContainer::firstfreecell(std::int32_t& c, std::int32_t& r) const {
+    for (std::int32_t row = 0; row < height; ++row)
+        for (std::int32_t column = 0; column < width; ++column)
+            if (!getitem2(column, row)) {
+                c = column, r = row;
+                return true;
+            }
+    return false;
+}
+
 std::vector<ItemContainer::CardPtr> ItemContainer::cards(bool columnsfirst) const {
     std::vector<CardPtr> out;
     const std::int32_t outer = columnsfirst ? width : height;

@@ -67,6 +67,10 @@ public:
     std::vector<EquipmentPtr> getlist(bool columnsfirst = false) const;
     std::vector<std::int32_t> getrustvalues(bool columnsfirst = false) const;
     std::vector<Placed> getlistwithpositions() const;
+    // The cells its cards cover, a tall or wide card two and a big one four.
+    std::int32_t cellsused() const;
+    // The first cell, row by row, that no card covers: false when every cell is covered.
+    bool firstfreecell(std::int32_t& c, std::int32_t& r) const;
     void empty();
     void dispose();
     void draw(bool selectmode, bool upgrademode);

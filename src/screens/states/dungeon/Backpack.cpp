@@ -11,6 +11,7 @@
 #include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/art/Art.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
@@ -33,6 +34,10 @@ using GridPtr = Backpack::GridPtr;
 
 // The guide's place on the 4K stage: its width and top edge.
 constexpr double GUIDEWIDTH = 1500, GUIDETOP = 140;
+// The open cell's hint: at most three lines, this far apart, in the stitching's cream.
+constexpr std::size_t HINTLINES = 3;
+constexpr double HINTSTEP = 50;
+constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
 
 struct Cell {
     GridPtr grid;
@@ -92,6 +97,10 @@ bool swap(const CardPtr& a, const Cell& from, const CardPtr& b, const Cell& othe
     return false;
 }
 
+CardPtr dragged() {
+    return std::dynamic_pointer_cast<elements::Collectible>(Game::ui().active_collectible);
+}
+
 void heading(const std::string& id, const elements::ItemContainer& grid, const std::string& key) {
     const double x = grid.x + static_cast<int>(Inventory::state().slotwidth * grid.width * 0.5);
     Art::gettextfield(id).drawno_translate(x, grid.y - 200, "[big]" + MyLocale::translate(key),
@@ -99,17 +108,49 @@ void heading(const std::string& id, const elements::ItemContainer& grid, const s
                                            lumenkit::Text::CENTER);
 }
 
+// How full the grid is, at its top right across from the heading: "cells covered / cells".
+void room(const std::string& id, const elements::ItemContainer& grid) {
+    const auto& inv = Inventory::state();
+    const std::string text =
+        std::to_string(grid.cellsused()) + " / " + std::to_string(grid.width * grid.height);
+    Art::gettextfield(id + "room")
+        .drawno_translate(grid.x + inv.slotwidth * grid.width - 30, grid.y - 150, text, ROOMTEXT,
+                          1.0, MyLocale::state().readablefont, lumenkit::Text::RIGHT);
+}
+
+// The first open cell says what dropping a card there does, unless a card is held: then the
+// cells it would cover are lit instead.
+void hint(const std::string& id, const elements::ItemContainer& grid, const std::string& key) {
+    std::int32_t c = 0, r = 0;
+    const bool shown = !dragged() && grid.firstfreecell(c, r);
+    const auto& inv = Inventory::state();
+    const auto& font = MyLocale::state().legiblefont;
+    const auto lines = shown
+                           ? LineFit::wrapped({MyLocale::translate(key)}, inv.slotwidth - 80, font)
+                           : std::vector<std::string>{};
+    const double middle = grid.y + inv.slotheight * (r + 0.5);
+    for (std::size_t i = 0; i < HINTLINES; ++i) {
+        auto& field = Art::gettextfield(id + "hint" + std::to_string(i));
+        if (i >= lines.size()) {
+            field.remove();
+            continue;
+        }
+        const double y = middle + (static_cast<double>(i) - lines.size() * 0.5) * HINTSTEP;
+        field.drawno_translate(grid.x + inv.slotwidth * (c + 0.5), y, lines[i], HINTTEXT, 1.0, font,
+                               lumenkit::Text::CENTER);
+    }
+}
+
 // The grid under the pointer becomes the hot one unless an earlier grid was.
-void drawgrid(const GridPtr& grid, const std::string& id, const std::string& key) {
+void drawgrid(const GridPtr& grid, const std::string& id, const std::string& key,
+              const std::string& hintkey) {
     if (!grid || !grid->active) return;
     auto& s = elements::GridPointer::state();
     heading(id, *grid, key);
+    room(id, *grid);
     grid->draw(false, false);
+    hint(id, *grid, hintkey);
     if (s.hotslotx != -1 && !s.hotcontainer) s.hotcontainer = grid;
-}
-
-CardPtr dragged() {
-    return std::dynamic_pointer_cast<elements::Collectible>(Game::ui().active_collectible);
 }
 
 } // namespace
@@ -233,8 +274,9 @@ bool Backpack::widgets() {
     elements::GridPointer::state().hotcontainer = nullptr;
     elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
     const auto& inv = Inventory::state();
-    drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED");
-    drawgrid(inv.backpack, "backpackheading", "IN BACKPACK");
+    drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED",
+             "Drop a card here to fight with it");
+    drawgrid(inv.backpack, "backpackheading", "IN BACKPACK", "Drop a card here to carry it");
     if (!drawpreview() && state().returnscene == "dungeon") {
         drawguide();
     } else if (state().guide) {

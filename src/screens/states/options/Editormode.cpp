@@ -18,6 +18,7 @@
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
@@ -61,6 +62,26 @@ displayobjects::TitledPanel& board(std::shared_ptr<displayobjects::TitledPanel>&
 constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET = 540;
 // A chosen fighter's name under the board's title, above the figure.
 constexpr double NAMETOP = SIDETOP + 190;
+// An empty board's words on what it is for, below the enemy board's die.
+constexpr double ABOUTTOP = SIDETOP + 470;
+
+// What a board is for, in grey lines fitted to its width from y down.
+constexpr double ABOUTSTEP = 60;
+constexpr int ABOUTTEXT = 0xC8C0D8;
+double about(const displayobjects::TitledPanel& board, const std::string& id, double y,
+             const std::vector<std::string>& keys) {
+    std::vector<std::string> asked;
+    for (const auto& key : keys) asked.push_back(MyLocale::translate(key));
+    const auto& font = MyLocale::state().legiblefont;
+    std::size_t i = 0;
+    for (const auto& line : LineFit::wrapped(asked, board.width(), font)) {
+        Art::gettextfield(id + std::to_string(i++))
+            .drawno_translate(board.centre(), y, line, ABOUTTEXT, 1.0, font,
+                              lumenkit::Text::CENTER);
+        y += ABOUTSTEP;
+    }
+    return y;
+}
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
 bool& leftframe() { return Editormode::state().leftframe; }
@@ -197,7 +218,7 @@ void Editormode::introscreen() {
     const auto& fonts = MyLocale::state();
     if (!s.welcome) s.welcome = std::make_shared<displayobjects::TitledPanel>();
     auto& board = *s.welcome;
-    const double width = 2100, height = 960;
+    const double width = 2100, height = 1140;
     board.draw(stage.widthmid - width / 2, 480, width, height,
                s.intromessage.empty() ? "" : s.intromessage.front());
     double y = board.top() + 60;
@@ -210,6 +231,10 @@ void Editormode::introscreen() {
     Gui::moveto(board.centre() - bw() / 2, y + 90);
     s.accepteditorwarning =
         Art::getgui().radio("I understand!", s.accepteditorwarning, fonts.readablefont);
+    about(board, "editorabout", y + 260,
+          {"Here you set up any fight: pick a hero and an enemy[;] give them cards[;] items and "
+           "levels[;] then play it.",
+           "Mods opens the mod manager[;] where you make and load mods."});
     Gui::moveto(board.centre() - bw() / 2, board.bottom() - ExtendedGui::state().buttonheight);
     if (!s.accepteditorwarning) {
         Art::getbutton("iunderstand").unavailableshow("Start");
@@ -227,13 +252,14 @@ void Editormode::combatscreen() {
     auto& s = state();
     const double wm = StageSize::current().widthmid;
     const double row = SIDETOP + SIDEHEIGHT + 100;
-    // "Fight!" once both are chosen, left of "Mods" in one row.
-    if (player() && monster()) {
+    // "Fight!" once both are chosen, left of "Mods" in one row centred under the boards.
+    const bool ready = player() && monster();
+    if (ready) {
         Gui::moveto(wm - bw() - 30, row);
         if (s.button[3]->showanddraw("Fight!"))
             FadeControl::fadeout(FadeControl::completion(startfight));
     }
-    Gui::moveto(wm + 30, row);
+    Gui::moveto(ready ? wm + 30 : wm - bw() / 2, row);
     if (s.button[4]->showanddraw("Mods", REDBUTTON)) {
         FadeControl::fadeout(FadeControl::completion([] {
             if (const dyn::Class* modmode = SceneSwitch::find("states.Modmode"))
@@ -246,12 +272,15 @@ void Editormode::combatscreen() {
 void Editormode::playerside() {
     auto& s = state();
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
-    board(s.playerboard, wm - SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Player");
+    auto& side = board(s.playerboard, wm - SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Player");
     if (const auto p = player()) {
         if (!p->graphic) Art::changeplayer(*p);
         elements::FighterView::show(*p, 0, wm - 880, 420);
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, p->name);
     } else {
+        about(side, "editorplayerabout", ABOUTTOP,
+              {"The hero you test.", "Change picks one of the six. Then give them cards and "
+                                     "items[;] teach them spells or level them up here."});
         printcentred(*s.textfield[0], wm - SIDEOFFSET, 1080, "No player chosen");
     }
     Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + 150);
@@ -261,7 +290,7 @@ void Editormode::playerside() {
 void Editormode::enemyside() {
     auto& s = state();
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
-    board(s.enemyboard, wm + SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Enemy");
+    auto& side = board(s.enemyboard, wm + SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Enemy");
     if (const auto m = monster()) {
         if (!m->graphic) Art::changemonster(*m);
         elements::FighterView::show(*m, 0, wm + 20, 730);
@@ -271,6 +300,9 @@ void Editormode::enemyside() {
                                          Game::hassuper(m->name) ? "Super " + name : name, 0xFFFFFF,
                                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     } else {
+        about(side, "editorenemyabout", ABOUTTOP,
+              {"The foe they fight.", "Change lists every enemy by level[;] super ones too. The "
+                                      "die picks one at random."});
         printcentred(*s.textfield[1], wm + SIDEOFFSET, 1080, "No enemy chosen");
     }
     // The dice at the board's top right, its word under it.

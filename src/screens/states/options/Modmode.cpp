@@ -218,13 +218,17 @@ void Modmode::unloadtooltip(double x, double y) {
 void Modmode::lists() {
     auto& s = state();
     const double foot = Mods::state().active.empty() ? 0 : gui().buttonheight + 40;
+    const auto installedguide = guide(INSTALLEDBOARD), loadguide = guide(LOADBOARD);
     listboard(INSTALLEDBOARD, *s.modscroll, "installed", "Installed Mods", "Click to add/remove",
-              0);
+              guideheight(installedguide));
+    showguide(INSTALLEDBOARD, installedguide, 0);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
-    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect", foot);
+    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect",
+              foot + guideheight(loadguide));
+    showguide(LOADBOARD, loadguide, foot);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;
         s.loadscroll->selected.reset();
@@ -283,7 +287,7 @@ void Modmode::detailpanel() {
     auto& panel = board(DETAILBOARD, "Selected Mod");
     const auto& s = state();
     if (s.selectedmod.empty())
-        panel.notice({"No mod selected", "Click a mod in a list to see it here."});
+        emptydetail(panel);
     else
         inspectMod(s.selectedmod);
 }

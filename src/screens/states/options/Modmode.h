@@ -43,6 +43,12 @@ public:
     // the New Mod and the mods-folder pages hold their form on one board as wide as all.
     enum Board { INSTALLEDBOARD, LOADBOARD, DETAILBOARD, FORMBOARD, BOARDS };
     static constexpr double BOARDTOP = 300, BOARDMARGIN = 90, LISTWIDTH = 1020, BOARDGAP = 60;
+    // A line of a list board's guide: the text shown, its colour and whether it heads it.
+    struct GuideLine {
+        std::string text;
+        int colour;
+        bool heading;
+    };
 
     // Installing a downloaded mod over the local one: the download's record, where the
     // store put it, and the mod's folder in the mods folder.
@@ -108,6 +114,9 @@ public:
     // most PROBLEMLINES lines.
     static std::vector<std::string> problemlines(const std::string& id);
     static std::vector<std::string> wrapped(const std::string& text, std::size_t width);
+    // A folder's path in lines of at most width characters, broken before a "/" where it
+    // can be; a part longer than a line is cut.
+    static std::vector<std::string> pathlines(const std::string& path, std::size_t width);
     static constexpr std::size_t PROBLEMLINES = 14, PROBLEMWIDTH = 90;
     static const modkit::ModMetadata* getMod(const std::string& id);
     static void movemod(const std::string& id, int step);
@@ -215,7 +224,15 @@ private:
                           const std::string& id, const std::string& title,
                           const std::string& subtitle, double reserved);
     static void emptynotices();
+    static std::vector<GuideLine> guide(Board which);
+    static double guideheight(const std::vector<GuideLine>& lines);
+    // At the board's foot, above the height its foot holds already.
+    static void showguide(Board which, const std::vector<GuideLine>& lines, double reserved);
     static void detailpanel();
+    // With no mod shown: what the board will tell of one, beside the game's Mod API version.
+    static void emptydetail(displayobjects::TitledPanel& panel);
+    // Beside the New Mod form: the folder Create! makes and the files it starts with.
+    static void newmodguide(double x, double y, double width);
     // The icon's width on the board, 0 without one.
     static double showicon(const modkit::ModMetadata& meta);
     // Lines of the detail board from the pool's print first on, below y and above the

@@ -189,6 +189,7 @@ void Modmode::updateNewmod() {
     // The checks read in the player's language; a version parser's own words stay English.
     s.textfield[6]->drawtranslate(checks, row(4) + 0.75 * bh + 24, s.versionCheck, s.versionColor,
                                   1.0, MyLocale::state().legiblefont, lumenkit::Text::LEFT);
+    newmodguide(checks, row(1) + 0.75 * bh, form.left() + form.width() - checks);
     Gui::moveto(left, row(5.4));
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense,

@@ -63,6 +63,34 @@ TEST_F(GridTest, EachFootprintCoversItsCells) {
     }
 }
 
+TEST_F(GridTest, TheRoomCountsCoveredCellsAndFindsTheFirstOpenOne) {
+    struct Case {
+        std::int32_t size, c, r;
+        std::int32_t used, freec, freer;
+    };
+    // One card in the backpack; the cells it covers and the first cell left, row by row.
+    const Case cases[] = {
+        {1, 0, 0, 1, 1, 0}, {2, 0, 0, 2, 1, 0}, {3, 0, 0, 2, 2, 0},
+        {4, 0, 0, 4, 2, 0}, {3, 2, 0, 2, 0, 0}, {4, 1, 0, 4, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(::testing::Message() << "size " << k.size << " at " << k.c << "," << k.r);
+        Inventory::prepare();
+        pack().place(card("Dagger", k.size), k.c, k.r);
+        EXPECT_EQ(pack().cellsused(), k.used);
+        std::int32_t c = -1, r = -1;
+        ASSERT_TRUE(pack().firstfreecell(c, r));
+        EXPECT_EQ(c, k.freec);
+        EXPECT_EQ(r, k.freer);
+    }
+    // The equipped panel full of tall cards: no room left.
+    Inventory::prepare();
+    for (std::int32_t c = 0; c < panel().width; ++c) panel().place(card("Dagger", 2), c, 0);
+    EXPECT_EQ(panel().cellsused(), 6);
+    std::int32_t c = -1, r = -1;
+    EXPECT_FALSE(panel().firstfreecell(c, r));
+}
+
 TEST_F(GridTest, FitcheckKeepsEveryFootprintInside) {
     struct Case {
         std::int32_t size, c, r;

@@ -199,6 +199,23 @@ TEST_F(ModmodeTest, ProblemsWrapAtTheirWidthAndLongWordsAreCut) {
     EXPECT_TRUE(Modmode::wrapped("", 10).empty());
 }
 
+TEST_F(ModmodeTest, AFolderBreaksBeforeItsSlashesAndALongPartIsCut) {
+    struct Case {
+        const char* path;
+        std::size_t width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"/a/bb/ccc", 20, {"/a/bb/ccc"}},
+        {"/a/bb/ccc", 6, {"/a/bb", "/ccc"}},
+        {"/home/me/my mods/", 9, {"/home/me", "/my mods/"}},
+        {"/abcdefghij/k", 4, {"/abc", "defg", "hij", "/k"}},
+        {"", 10, {}},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Modmode::pathlines(k.path, k.width), k.lines) << k.path << " in " << k.width;
+}
+
 TEST_F(ModmodeTest, PackLinesStopAtTheRoomThePanelHas) {
     const std::pair<int, std::size_t> cases[] = {{3, 4}, {49, 50}, {60, 50}};
     for (const auto& [entries, lines] : cases) {

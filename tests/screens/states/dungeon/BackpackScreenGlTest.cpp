@@ -1,0 +1,105 @@
+#include "support/game/ShippedScreenFixture.h"
+
+#include <optional>
+#include <string>
+
+#include "elements/rewards/ItemContainer.h"
+#include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/state/Inventory.h"
+#include "game/state/StageSize.h"
+#include "lumenkit/Scene.h"
+#include "states/dungeon/Backpack.h"
+#include "support/game/ScreenLayout.h"
+
+namespace {
+
+using states::Backpack;
+
+// The backpack screen drawn from the shipped art on Mesa, its shots written under the build's
+// test/shots/backpack/ for looking over.
+class BackpackScreenGlTest : public ShippedScreenFixture {
+protected:
+    void SetUp() override {
+        WidgetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        openshipped("test/shots/backpack");
+        Symbol::init();
+        MyLocale::init("en");
+        ASSERT_TRUE(MyLocale::changeto("en", false));
+        Backpack::openequipment();
+        Backpack::screeninit();
+    }
+    void TearDown() override {
+        Backpack::decompose();
+        lumenkit::Scene::state().reset();
+        ShippedScreenFixture::TearDown();
+        Symbol::reset();
+    }
+    kit::gpu::Bitmap shot(const char* name) { return shotafterframes(10, &Backpack::update, name); }
+    static elements::ItemContainer& bag() { return *Inventory::state().backpack; }
+    static elements::ItemContainer& worn() { return *Inventory::state().equipmentslots; }
+    ScreenLayout seen() {
+        return ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    }
+    // The shown line holding the words, if one does.
+    static std::optional<ScreenLayout::Box> line(const ScreenLayout& layout,
+                                                 const std::string& words) {
+        for (const auto& b : layout.texts())
+            if (b.what.find(words) != std::string::npos) return b;
+        return std::nullopt;
+    }
+    // Whether the grid's cell holds the middle of the box (window pixels, a third of the
+    // stage's).
+    static bool incell(const ScreenLayout::Box& b, const elements::ItemContainer& grid, int c,
+                       int r) {
+        const auto& inv = Inventory::state();
+        const double mx = (b.x + b.width / 2) * 3, my = (b.y + b.height / 2) * 3;
+        const double x = grid.x + inv.slotwidth * c, y = grid.y + inv.slotheight * r;
+        return mx > x && mx < x + inv.slotwidth && my > y && my < y + inv.slotheight;
+    }
+};
+
+// An empty grid reads as a bag with room: brown leather between its cells, where a grey
+// slab stood, each grid's count of covered cells by its heading, and its first open cell
+// saying what a card dropped there does, in type a player reads.
+TEST_F(BackpackScreenGlTest, EachGridShowsItsRoomAndWhereADroppedCardGoes) {
+    struct Case {
+        const char* name;
+        int bagcards; // small cards put in the backpack's first row
+        const char* bagroom;
+        int bagfreec; // the backpack's first open cell's column, in the first row
+    };
+    const Case cases[] = {{"empty.png", 0, "0 / 20", 0}, {"carried.png", 3, "3 / 20", 3}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        bag().empty();
+        for (int c = 0; c < k.bagcards; ++c)
+            bag().createandplace(c == 1 ? "Iron Shield" : "Rusty Sword", false, false, 0, 0, c);
+        const auto picture = shot(k.name);
+        const auto layout = seen();
+        layout.dumpwhenasked();
+        const auto room = line(layout, k.bagroom);
+        ASSERT_TRUE(room) << "the backpack's count";
+        const std::string worncount = std::to_string(worn().cellsused()) + " / 6";
+        EXPECT_TRUE(line(layout, worncount)) << worncount;
+        const auto carry = line(layout, "carry");
+        ASSERT_TRUE(carry) << "the backpack's open cell";
+        EXPECT_TRUE(incell(*carry, bag(), k.bagfreec, 0)) << carry->x << "," << carry->y;
+        const auto fight = line(layout, "fight with");
+        ASSERT_TRUE(fight) << "the equipped grid's open cell";
+        std::int32_t c = 0, r = 0;
+        ASSERT_TRUE(worn().firstfreecell(c, r));
+        EXPECT_TRUE(incell(*fight, worn(), c, r)) << fight->x << "," << fight->y;
+        EXPECT_EQ(layout.smalltexts(12), "");
+        // Between the backpack's last two rows, at the middle of the second column: leather.
+        const auto& inv = Inventory::state();
+        const std::uint32_t p = picture.pixel(static_cast<int>((bag().x + inv.slotwidth * 1.5) / 3),
+                                              static_cast<int>((bag().y + inv.slotheight * 4) / 3));
+        const int red = p >> 24, green = (p >> 16) & 0xFF, blue = (p >> 8) & 0xFF;
+        EXPECT_TRUE(red > green + 25 && green > blue + 10) << std::hex << p;
+    }
+}
+
+} // namespace
