@@ -173,7 +173,7 @@ TEST_F(ShopScreenGlTest, TheShelfsCardsStandOneSizeInLine) {
 }
 
 // The lines a buyer reads before paying, at 12 pixels or more on a 1280 x 720 window: the
-// shop's prices and the trading post's deal.
+// shop's prices, on their tags in the counts' face at 15 or more, and the trading post's deal.
 TEST_F(ShopScreenGlTest, ThePricesAndTheDealAreReadable) {
     readable();
     auto shop = std::make_shared<elements::Shop>();
@@ -183,9 +183,9 @@ TEST_F(ShopScreenGlTest, ThePricesAndTheDealAreReadable) {
     Shopstate::init();
     frames(30);
     const auto prices = seen();
-    const std::string costs = faces(prices, "Cost:");
+    const std::string costs = faces(prices, "[gold][]");
     EXPECT_NE(costs, "");
-    EXPECT_EQ(prices.smalltexts(12).find("Cost:"), std::string::npos) << costs;
+    EXPECT_EQ(prices.smalltexts(15).find("[gold][]"), std::string::npos) << costs;
     // And every other line of the shelf, the 12 pixels whole.
     EXPECT_EQ(prices.smalltexts(12.5), "");
     Shopstate::decompose();
