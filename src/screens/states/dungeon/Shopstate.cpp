@@ -22,8 +22,8 @@
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
-#include "lumenkit/Random.h"
 #include "lumenkit/Col.h"
+#include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "states/frontend/SceneSwitch.h"
@@ -303,17 +303,14 @@ void Shopstate::leave() {
 void Shopstate::speech() {
     State& s = state();
     if (!s.textbox) return;
-    const double y = StageSize::current().heightmid - 200;
     // The finale's end empties the node.
-    if (s.gift.step != 0) {
-        finale(2700, y, lumenkit::Text::RIGHT, 6, &Shopstate::leaveandclear);
-    } else if (s.bearmode) {
-        if (waited()) say(2700, y, words("Yolanda_bear"), lumenkit::Text::RIGHT);
-    } else if (goods().empty()) {
-        if (waited()) say(2700, y, words("Yolanda_boughteverything"), lumenkit::Text::RIGHT);
-    } else if (!s.shoptext.empty() && waited()) {
-        say(CHATTERRIGHT, 500, s.shoptext_split, lumenkit::Text::RIGHT);
-    }
+    if (s.gift.step != 0)
+        return finale(2700, StageSize::current().heightmid - 200, lumenkit::Text::RIGHT, 6,
+                      &Shopstate::leaveandclear);
+    const std::vector<std::string> lines = s.bearmode        ? words("Yolanda_bear")
+                                           : goods().empty() ? words("Yolanda_boughteverything")
+                                                             : s.shoptext_split;
+    if (!lines.empty() && waited()) say(SPEECHRIGHT, SPEECHBOTTOM, lines, lumenkit::Text::RIGHT);
 }
 
 // A purchase that leaves at once ends the frame: the shelf is gone.

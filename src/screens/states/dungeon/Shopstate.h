@@ -35,8 +35,8 @@ public:
     // price in this colour while it is unaffordable.
     static constexpr double PRICEGAP = 4, TAGWIDTH = 220, TAGHEIGHT = 66;
     static constexpr int DEARCOL = 0xFF8C78;
-    // The keeper's greeting stands above her, right of the goods, its right edge here.
-    static constexpr double CHATTERRIGHT = 3760;
+    // The keeper's words stand above her, right of the goods: the box's right edge and foot.
+    static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 500;
     static constexpr const char* BACKDROP = "shop";
     static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda", {3310, 950}};
 
