@@ -218,6 +218,16 @@ sheet(challengedone 400,526,280,3=D0D0D0~30)
 sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
 sheet(shop 210,235,20,40=D8DCE6~24 500,240,40,40=3B6FD8~24 740,230,40,40=D8DCE6~24)
 sheet(backpack 820,425,30,25=D8DCE6~24 825,525,30,30=3B6FD8~24 960,430,30,25=D8453B~24)
+# The shop's price tags: each good's coin and price on a plate under its Buy, the number red
+# while the Warrior's purse (empty) cannot pay it. Yolanda's greeting points its tail down at
+# her, and she stands behind her counter's end: its wooden front where her robe's foot was.
+sheet(shop 140,570,40,18=FF8C78~30 440,570,40,18=FF8C78~30 740,570,40,18=FF8C78~30
+  1095,190,20,80=2C283D~8 1040,480,120,40=76503D~12 NOT 1040,470,120,60=3D563A~12)
+# The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
+# arrows between them, red pots on the shelf past the last card; Val in her teal coat under
+# the tail of her offer's box.
+sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
+  1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

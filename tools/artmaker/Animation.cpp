@@ -125,6 +125,9 @@ struct Motion {
     // "keeper:W,H,X,Y": the pack's region "keeper" (W x H) stands at X, Y over the still
     // picture and takes the motion instead.
     int keeper[4] = {0, 0, 0, 0};
+    // "front:W,H,X,Y": the pack's region "front" (W x H) stands still at X, Y over the keeper,
+    // who stands behind it.
+    int front[4] = {0, 0, 0, 0};
     std::string rotation = still("0"), scale = still("[100, 100, 100]"), opacity = still("100"),
                 markers, mask, effects;
     bool pivoted = false;  // turns and grows about its bottom middle
@@ -233,6 +236,9 @@ Motion readMotion(int w, int h, int frames, const std::string& region,
         else if (word.rfind("keeper:", 0) == 0)
             std::sscanf(word.c_str(), "keeper:%d,%d,%d,%d", &m.keeper[0], &m.keeper[1],
                         &m.keeper[2], &m.keeper[3]);
+        else if (word.rfind("front:", 0) == 0)
+            std::sscanf(word.c_str(), "front:%d,%d,%d,%d", &m.front[0], &m.front[1], &m.front[2],
+                        &m.front[3]);
         else
             add(m.markers, marker(word, frames));
     }
@@ -262,8 +268,8 @@ std::string imageLayer(int w, int h, int frames, const Motion& m, int parent, co
 // The drawn layer: its image, mask, effects and own transform. A pivoted layer turns about
 // its bottom middle, so its anchor and place are there; a parented one is placed by its
 // parent, which stands at that pivot.
-std::string bodyLayer(int w, int h, int frames, const Motion& m, int parent) {
-    return imageLayer(w, h, frames, m, parent, {1, "body", "image_0", m.opacity}) + m.mask +
+std::string bodyLayer(int w, int h, int frames, const Motion& m, int parent, int ind = 1) {
+    return imageLayer(w, h, frames, m, parent, {ind, "body", "image_0", m.opacity}) + m.mask +
            (m.effects.empty() ? "" : ", \"ef\": [" + m.effects + "]") + "}";
 }
 
@@ -313,16 +319,27 @@ std::string loopedLayer(int frames, int half) {
            transform(still("[0, 0, 0]")) + "}";
 }
 
-// A keeper's scene: the still picture below, the keeper over it moving as the words say.
+// A keeper's scene: the still picture below, the keeper over it moving as the words say and,
+// when given, the still piece she stands behind over both (a lower index lies higher).
 std::string keeperLayers(int w, int h, int frames, const Motion& m) {
     Motion keeper = m, still;
     keeper.x = m.keeper[2];
     keeper.y = m.keeper[3];
     keeper.parented = false;
     still.frames = frames;
-    return imageLayer(m.keeper[0], m.keeper[1], frames, keeper, 0,
-                      {0, "keeper", "image_2", keeper.opacity}) +
-           "},\n  " + bodyLayer(w, h, frames, still, 0);
+    std::string front;
+    if (m.front[0] > 0) {
+        Motion piece = still;
+        piece.x = m.front[2];
+        piece.y = m.front[3];
+        front = imageLayer(m.front[0], m.front[1], frames, piece, 0,
+                           {0, "front", "image_3", piece.opacity}) +
+                "},\n  ";
+    }
+    return front +
+           imageLayer(m.keeper[0], m.keeper[1], frames, keeper, 0,
+                      {1, "keeper", "image_2", keeper.opacity}) +
+           "},\n  " + bodyLayer(w, h, frames, still, 0, 2);
 }
 
 } // namespace
@@ -346,6 +363,9 @@ std::string animation(int w, int h, int frames, const std::string& region,
         layers = keeperLayers(w, h, frames, m);
         assets += ", " + imageAsset(std::to_string(m.keeper[0]), std::to_string(m.keeper[1]),
                                     "keeper", "image_2");
+        if (m.front[0] > 0)
+            assets += ", " + imageAsset(std::to_string(m.front[0]), std::to_string(m.front[1]),
+                                        "front", "image_3");
     } else if (m.looped) {
         const Motion cycle = readMotion(w, h, half, region, words);
         assets += ",\n  {\"id\": \"cycle\", \"layers\": [" + cycleLayers(w, h, half, cycle) + "]}";

@@ -21,7 +21,8 @@ namespace art {
 // moved as it is, flaring up and fading. "fights:DX" (a drawn fighter's line, read by main)
 // writes beside the document the fight's motions: "attack" lunging DX units toward the foe
 // and "hurt" recoiling half as far with a red flash. "keeper:W,H,X,Y" keeps the picture still
-// and puts the pack's region "keeper" (W x H) at X, Y over it, moving by the other words.
+// and puts the pack's region "keeper" (W x H) at X, Y over it, moving by the other words;
+// "front:W,H,X,Y" sets the pack's region "front" (W x H) still at X, Y over the keeper.
 std::string animation(int w, int h, int frames, const std::string& region,
                       const std::vector<std::string>& words = {});
 

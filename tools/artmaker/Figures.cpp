@@ -12,7 +12,7 @@ namespace {
 
 using P = Paint;
 
-enum class Hat { None, Helmet, Hood, Antenna, Goggles, Witch, Jester, Ears, Unknown };
+enum class Hat { None, Helmet, Hood, Antenna, Goggles, Witch, Jester, Ears, Brim, Unknown };
 
 // A character's look: its colours, what it wears on its head and what it holds.
 struct Look {
@@ -40,6 +40,10 @@ Look lookOf(const std::string& n) {
     if (P::has(n, "jester"))
         return {P::hex(0xF4D8C0), P::hex(0xD8453B), P::hex(0xF2C230),
                 P::hex(0x3B6FD8), Hat::Jester,      0.95};
+    // The trading post's keeper: a traveller's brimmed hat, a teal coat and a red scarf.
+    if (P::has(n, "trader"))
+        return {P::hex(0xE8B088), P::hex(0x2F8A8A), P::hex(0x6B3E1F),
+                P::hex(0xF2C230), Hat::Brim,        1.05};
     if (P::has(n, "ursa") || P::has(n, "bear"))
         return {P::hex(0xE8944A), P::hex(0xE07B28), P::hex(0xF6D2A8),
                 P::hex(0x8A4A1C), Hat::Ears,        1.35};
@@ -111,6 +115,12 @@ void torso(cairo_t* cr, const Look& k, const Pose& p) {
     if (k.hat == Hat::Helmet) { // the breastplate
         P::rounded(cr, 50 - half * 0.6, y + 4, half * 1.2, 24, 8);
         P::shade(cr, k.trim, 2);
+    }
+    if (k.hat == Hat::Brim) { // the scarf, its end hanging down the chest
+        P::rounded(cr, 50 - half * 0.75, y - 3, half * 1.5, 9, 4);
+        P::shade(cr, P::hex(0xD8453B), 1.8);
+        P::rounded(cr, 50 + half * 0.15, y + 2, 8, 18, 3);
+        P::shade(cr, P::hex(0xD8453B), 1.8);
     }
     if (k.hat == Hat::Antenna) { // the chest dial
         cairo_arc(cr, 50, y + 18, 6, 0, 2 * M_PI);
@@ -257,6 +267,15 @@ void headgear(cairo_t* cr, const Look& k, double cx, double cy, int facing) {
             P::shade(cr, k.trim, 1.4);
         }
         break;
+    case Hat::Brim: // the wide brim, the crown above it and its gold band
+        P::rounded(cr, cx - r * 0.75, cy - r - 14, r * 1.5, r * 0.95 + 4, 7);
+        P::shade(cr, k.trim, 2.2);
+        cairo_rectangle(cr, cx - r * 0.75, cy - r * 0.72, r * 1.5, 4);
+        P::set(cr, k.accent);
+        cairo_fill(cr);
+        P::ellipse(cr, cx, cy - r * 0.5, r * 1.9, 5.5);
+        P::shade(cr, k.trim, 2.2);
+        break;
     case Hat::Ears:
         for (int side : {-1, 1}) {
             cairo_arc(cr, cx + side * 14, cy - 14, 7, 0, 2 * M_PI);
@@ -313,6 +332,16 @@ void held(cairo_t* cr, const Look& k, const Pose& p) {
         P::star(cr, hx, hy - 27, 6, 5);
         P::shade(cr, P::hex(0xF2C230), 1.4);
         break;
+    case Hat::Brim: // a lit lantern hanging from the hand
+        cairo_move_to(cr, hx, hy - 2);
+        cairo_line_to(cr, hx, hy + 4);
+        P::inked(cr, P::hex(0x8A6A40), 1.4);
+        P::rounded(cr, hx - 6, hy + 4, 12, 14, 2.5);
+        P::shade(cr, P::hex(0xC8962E), 1.6);
+        P::rounded(cr, hx - 3.5, hy + 7, 7, 8, 1.5);
+        P::set(cr, P::hex(0xFFE0A0));
+        cairo_fill(cr);
+        break;
     case Hat::Jester: // the bauble stick
         cairo_rectangle(cr, hx - 1.5, hy - 20, 3, 20);
         P::shade(cr, k.accent, 1.2);
@@ -328,9 +357,9 @@ void standing(cairo_t* cr, const Look& k, const Pose& p) {
     legs(cr, k, p);
     torso(cr, k, p);
     const double cx = 50 + p.facing % 2 * 2, cy = 42 + p.bob;
-    if (k.hat == Hat::Witch) { // the hair behind
+    if (k.hat == Hat::Witch || k.hat == Hat::Brim) { // the hair behind
         P::rounded(cr, cx - 20, cy - 6, 40, 34, 12);
-        P::shade(cr, P::hex(0x2A2046), 2);
+        P::shade(cr, P::hex(k.hat == Hat::Witch ? 0x2A2046 : 0xA8482A), 2);
     }
     cairo_arc(cr, cx, cy, 18 * (k.hat == Hat::Ears ? 1.15 : 1.0), 0, 2 * M_PI);
     if (k.hat == Hat::Antenna) {

@@ -12,6 +12,7 @@
 #include "Masonry.h"
 #include "Minerals.h"
 #include "Paint.h"
+#include "Wares.h"
 
 namespace art {
 
@@ -271,9 +272,10 @@ void counter(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     // The shelves stand back in the shade, calm behind the keeper's words and the goods.
     P::set(cr, P::ink(), 0.5);
     cairo_paint(cr);
-    cairo_rectangle(cr, w * 0.1, h * 0.62, w * 0.8, h * 0.2);
+    // The counter runs on past the right edge: its end there stands before the keeper.
+    cairo_rectangle(cr, w * 0.1, h * 0.62, w * 0.9 + 10, h * 0.2);
     P::shade(cr, P::hex(0x8A4A1C), 6);
-    for (int i = 0; i < 6; ++i) { // potions on the counter
+    for (int i = 0; i < 5; ++i) { // potions on the counter
         const double x = w * (0.18 + 0.12 * i);
         cairo_arc(cr, x, h * 0.58, 30, 0, 2 * M_PI);
         static const std::uint32_t brews[] = {0xE0413B, 0x3B6FD8, 0x7BC043};
@@ -309,14 +311,16 @@ void forge(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     cairo_stroke(cr);
 }
 
-// The trading post's tent: striped canvas in round folds, its pole in the middle.
-void tent(cairo_t* cr, const Area& a, int w, int h, std::uint32_t) {
+// The trading post's tent: striped canvas in round folds, its pole in the middle, dressed
+// with its wares.
+void tent(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     const int folds = 16;
     for (int i = 0; i < folds; ++i)
         fold(cr, P::hex(i % 2 ? a.mid : a.far), w * i / static_cast<double>(folds),
              w / static_cast<double>(folds), h);
     cairo_rectangle(cr, w * 0.495, 0, w * 0.01, h);
     P::shade(cr, P::hex(0x6B3E1F), 4);
+    Wares::dress(cr, {P::hex(a.far), P::hex(a.mid), P::hex(a.light)}, w, h, seed);
 }
 
 // A frozen cave: icicles along the top, a glacier's sharp edge and blocks of ice before it.

@@ -189,6 +189,32 @@ void stall(cairo_t* cr, Rgb c, int w, int h, bool tent) {
     }
 }
 
+// The shop counter's end the keeper stands behind: its top and panelled front in the
+// counter's wood, a brass bell and a stack of coins on it. Its top lies at 30 % of the height,
+// where the room's counter has its own.
+void tillcounter(cairo_t* cr, int w, int h) {
+    const Rgb wood = P::hex(0x8A4A1C);
+    const double top = h * 0.3, line = 6;
+    cairo_rectangle(cr, -line, top, w + 2 * line, h - top - line);
+    P::shade(cr, wood, line);
+    for (int i = 0; i < 3; ++i) { // the front's panels
+        P::rounded(cr, w * (0.06 + 0.32 * i), top + h * 0.12, w * 0.26, h * 0.42, 8);
+        P::shadeflat(cr, P::mix(wood, P::ink(), 0.35), false);
+    }
+    P::rounded(cr, -line, top - h * 0.04, w + 2 * line, h * 0.07, 6);
+    P::shade(cr, P::mix(wood, P::hex(0xF0C890), 0.3), line * 0.7);
+    const double bell = w * 0.16, coins = w * 0.8;
+    P::ellipse(cr, bell, top - h * 0.05, w * 0.05, h * 0.015);
+    P::shade(cr, kDarkWood, 3);
+    cairo_arc(cr, bell, top - h * 0.06, w * 0.04, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    P::shade(cr, kGold, 3);
+    for (int i = 0; i < 4; ++i) {
+        P::ellipse(cr, coins + (i % 2) * 3, top - h * 0.05 - i * h * 0.022, w * 0.045, h * 0.014);
+        P::shade(cr, kGold, 3);
+    }
+}
+
 void trapdoor(cairo_t* cr, const std::string& n, int w, int h) {
     const double line = std::max(3.0, w * 0.03);
     P::ellipse(cr, w / 2.0, h / 2.0, w * 0.44, h * 0.4);
@@ -293,7 +319,9 @@ void spacedoor(cairo_t* cr, int w, int h) {
 } // namespace
 
 void Things::draw(cairo_t* cr, const std::string& n, int w, int h) {
-    if (P::has(n, "front") || P::has(n, "back"))
+    if (P::has(n, "tillcounter"))
+        tillcounter(cr, w, h);
+    else if (P::has(n, "front") || P::has(n, "back"))
         openchest(cr, n, w, h);
     else if (P::has(n, "treasure"))
         chest(cr, w, h);

@@ -169,7 +169,7 @@ void Barterstate::speech() {
     State& s = state();
     if (s.bartertext.empty() || !s.textbox || !waited()) return;
     if (s.currenttrade->rejected <= 1)
-        say(MIDX, speechy(), s.bartertext_split, lumenkit::Text::CENTER, false);
+        say(SPEECHLEFT, speechy(), s.bartertext_split, lumenkit::Text::LEFT, false);
 }
 
 void Barterstate::offer() {

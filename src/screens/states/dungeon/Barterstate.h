@@ -30,8 +30,10 @@ public:
     using CardPtr = std::shared_ptr<elements::Equipment>;
 
     static constexpr double MIDX = 2465, YOURRIGHT = 2225, THEIRLEFT = 2705;
+    // The keeper's offer stands above her, left of the cards, its left edge here.
+    static constexpr double SPEECHLEFT = 60;
     static constexpr const char* BACKDROP = "trading_post";
-    static constexpr ShopScene::Keeper KEEPER{"Val", "chat_val"};
+    static constexpr ShopScene::Keeper KEEPER{"Val", "chat_val", {600, 990}};
 
     struct State : ShopScene {
         // 0 outside the finale.

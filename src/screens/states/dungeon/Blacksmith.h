@@ -31,7 +31,7 @@ public:
     static constexpr double EQUIPMENTX = 2138, BACKPACKX = 2037, EQUIPMENTMID = 2750;
     static constexpr double BUTTONRISE = 460;
     static constexpr const char* BACKDROP = "blacksmith";
-    static constexpr ShopScene::Keeper KEEPER{"Ned", "chat_ned"};
+    static constexpr ShopScene::Keeper KEEPER{"Ned", "chat_ned", {600, 1150}};
 
     // The scene's buttons: 0 "Ok", 1 "Upgrade", 2 "Backpack" or "Equipment", 3 "Exit", 4 the
     // greyed "Upgrade"; its text fields: 0 "Equipment upgraded!", 1 "Cannot upgrade".

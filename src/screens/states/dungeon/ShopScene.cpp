@@ -64,6 +64,7 @@ void ShopScene::voice(const Keeper& keeper) {
 
 void ShopScene::say(const Keeper& keeper, const std::string& title, double x, double y,
                     const std::vector<std::string>& lines, int halign, bool clicktodismiss) const {
+    textbox->pointat = keeper.head;
     textbox->displaytitle(x, y, title, TITLECOL, lines, clicktodismiss, halign,
                           lumenkit::Text::BOTTOM, keeper.chat);
 }

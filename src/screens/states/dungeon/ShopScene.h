@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "displayobjects/widgets/SpeechTail.h"
 #include "states/runsetup/FinaleGift.h"
 
 namespace displayobjects {
@@ -23,10 +24,12 @@ namespace states {
 class ShopScene {
 public:
     // The name over the speech box and the typing sound of the lines; the voice played once
-    // per entry is the typing sound's "_voice".
+    // per entry is the typing sound's "_voice". The speech box's tail points at the keeper's
+    // head, where the scene's art stands it (stage units).
     struct Keeper {
         const char* name;
         const char* chat;
+        displayobjects::SpeechTail::Point head;
     };
 
     static constexpr double EXITX = 2350, EXITRISE = 192;
@@ -58,7 +61,7 @@ public:
     // Counts the delay down; once it is over the keeper's voice plays, once. True from then.
     bool waited(const Keeper& keeper);
     void voice(const Keeper& keeper);
-    // The keeper's lines in the speech box, under the title.
+    // The keeper's lines in the speech box, under the title, its tail toward the keeper.
     void say(const Keeper& keeper, const std::string& title, double x, double y,
              const std::vector<std::string>& lines, int halign, bool clicktodismiss) const;
     // The status bar, the speech box, the gift and the widgets freed; the scenery leaves the

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "audio/AudioControl.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Textbox.h"
-#include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/EquipmentLayout.h"
 #include "elements/fighter/Fighter.h"
@@ -22,6 +22,7 @@
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
+#include "lumenkit/Col.h"
 #include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 #include "lumenkit/Text.h"
@@ -34,6 +35,8 @@ namespace {
 
 using elements::EquipmentLayout;
 using RewardPtr = Shopstate::RewardPtr;
+// The price's line stands this far down its tag's plate.
+constexpr double TAGTEXTDROP = 6;
 
 std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
@@ -134,6 +137,26 @@ void drawonshelf(const RewardPtr& card, double x, std::int32_t height) {
     e.height = height;
     card->draw(x, Shopstate::CARDY);
     e.height = own;
+}
+
+// The price tag under a good's Buy, centred on x: on a dark plate, the coin and the number in
+// the counts' face, as the gold the player holds reads in the status bar; red while it is
+// more than that.
+void pricetag(std::size_t i, double x, double y, std::int32_t price, bool affordable) {
+    auto& plate = Shopstate::state().pricetags[i];
+    if (!plate) {
+        plate = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/titleplate");
+        plate->scale9grid(20, 10, 260, 20);
+    }
+    plate->x = x - Shopstate::TAGWIDTH / 2;
+    plate->y = y;
+    plate->set_width(Shopstate::TAGWIDTH);
+    plate->set_height(Shopstate::TAGHEIGHT);
+    plate->draw();
+    Art::gettextfield("cost" + std::to_string(i))
+        .drawno_translate(x, y + TAGTEXTDROP, "[gold][]" + std::to_string(price),
+                          affordable ? lumenkit::Col::WHITE : Shopstate::DEARCOL, 1.0,
+                          MyLocale::state().countfont, lumenkit::Text::CENTER);
 }
 
 std::vector<std::string> words(const char* key) {
@@ -255,15 +278,10 @@ bool Shopstate::drawgoods() {
         const double x = xs[i] - gui.buttonwidth * 0.5, y = StageSize::current().heightmid + 450;
         Gui::moveto(x, y);
         const std::string n = std::to_string(i);
-        auto vars = std::make_shared<dyn::Dict>();
-        vars->set("cost", dyn::Value(std::to_string(card->level)));
-        Art::gettextfield("cost" + n)
-            .drawno_translate(
-                x + gui.buttonwidth / 2 - 18, y + gui.buttonheight - 18,
-                MyLocale::variablestring(MyLocale::translate("Cost: [gold]{cost} gold"),
-                                         dyn::Value::object(vars)),
-                0xFFFFFF, 1.0, MyLocale::state().readablefont, lumenkit::Text::CENTER);
-        if (p && p->gold >= card->level) {
+        const bool affordable = p && p->gold >= card->level;
+        pricetag(i, x + gui.buttonwidth / 2, y + gui.buttonheight + PRICEGAP, card->level,
+                 affordable);
+        if (affordable) {
             displayobjects::Button& b = Art::getbutton("buybutton" + n);
             if (b.show("Buy", 7) && buy(i) && state().forcescenechange) return false;
             b.draw();
@@ -285,17 +303,14 @@ void Shopstate::leave() {
 void Shopstate::speech() {
     State& s = state();
     if (!s.textbox) return;
-    const double y = StageSize::current().heightmid - 200;
     // The finale's end empties the node.
-    if (s.gift.step != 0) {
-        finale(2700, y, lumenkit::Text::RIGHT, 6, &Shopstate::leaveandclear);
-    } else if (s.bearmode) {
-        if (waited()) say(2700, y, words("Yolanda_bear"), lumenkit::Text::RIGHT);
-    } else if (goods().empty()) {
-        if (waited()) say(2700, y, words("Yolanda_boughteverything"), lumenkit::Text::RIGHT);
-    } else if (!s.shoptext.empty() && waited()) {
-        say(1375, 500, s.shoptext_split, lumenkit::Text::CENTER);
-    }
+    if (s.gift.step != 0)
+        return finale(2700, StageSize::current().heightmid - 200, lumenkit::Text::RIGHT, 6,
+                      &Shopstate::leaveandclear);
+    const std::vector<std::string> lines = s.bearmode        ? words("Yolanda_bear")
+                                           : goods().empty() ? words("Yolanda_boughteverything")
+                                                             : s.shoptext_split;
+    if (!lines.empty() && waited()) say(SPEECHRIGHT, SPEECHBOTTOM, lines, lumenkit::Text::RIGHT);
 }
 
 // A purchase that leaves at once ends the frame: the shelf is gone.
@@ -314,6 +329,9 @@ void Shopstate::update() { frame(&Shopstate::widgets); }
 
 void Shopstate::decompose() {
     for (const RewardPtr& card : goods()) card->dispose();
+    for (auto& plate : state().pricetags)
+        if (plate) plate->dispose();
+    state().pricetags = {};
     ShopScreen::decompose();
 }
 

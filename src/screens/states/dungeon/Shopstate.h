@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +11,9 @@
 
 namespace dyn {
 class Class;
+}
+namespace displayobjects {
+class LumenkitSprite;
 }
 namespace elements {
 class LevelUpReward;
@@ -27,8 +31,14 @@ public:
     using RewardPtr = std::shared_ptr<elements::LevelUpReward>;
 
     static constexpr double CARDY = 480;
+    // A good's price tag hangs this far under its Buy: a plate as wide and tall as these, its
+    // price in this colour while it is unaffordable.
+    static constexpr double PRICEGAP = 4, TAGWIDTH = 220, TAGHEIGHT = 66;
+    static constexpr int DEARCOL = 0xFF8C78;
+    // The keeper's words stand above her, right of the goods: the box's right edge and foot.
+    static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 500;
     static constexpr const char* BACKDROP = "shop";
-    static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda"};
+    static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda", {3310, 950}};
 
     struct State : ShopScene {
         ShopPtr currentshop;
@@ -39,6 +49,8 @@ public:
         std::vector<std::string> shoptext_split;
         // Set by changescene: the rest of the frame is skipped.
         bool forcescenechange = false;
+        // The plate of each good's price tag.
+        std::array<std::shared_ptr<displayobjects::LumenkitSprite>, 3> pricetags;
         void reset() { *this = State(); }
     };
     static State& state();

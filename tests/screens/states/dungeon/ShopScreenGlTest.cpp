@@ -96,6 +96,22 @@ protected:
     static std::uint32_t at(const kit::gpu::Bitmap& shot, double x, double y) {
         return shot.pixel(static_cast<int>(x / 3), static_cast<int>(y / 3));
     }
+    // Each channel of the two pixels within the tolerance.
+    static bool near(std::uint32_t a, std::uint32_t b, int tolerance) {
+        for (const int shift : {24, 16, 8})
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                         static_cast<int>((b >> shift) & 0xFF)) > tolerance)
+                return false;
+        return true;
+    }
+    // A shelf of the goods whose keeper greets the visit.
+    static std::shared_ptr<elements::Shop>
+    chatty(std::vector<std::shared_ptr<elements::LevelUpReward>> goods) {
+        auto shop = std::make_shared<elements::Shop>();
+        shop->create(std::move(goods));
+        shop->chattyshopkeeper = true;
+        return shop;
+    }
     kit::app::FakeClock clock;
     kit::app::ClockGuard guard{clock};
 };
@@ -173,7 +189,7 @@ TEST_F(ShopScreenGlTest, TheShelfsCardsStandOneSizeInLine) {
 }
 
 // The lines a buyer reads before paying, at 12 pixels or more on a 1280 x 720 window: the
-// shop's prices and the trading post's deal.
+// shop's prices, on their tags in the counts' face at 15 or more, and the trading post's deal.
 TEST_F(ShopScreenGlTest, ThePricesAndTheDealAreReadable) {
     readable();
     auto shop = std::make_shared<elements::Shop>();
@@ -183,9 +199,9 @@ TEST_F(ShopScreenGlTest, ThePricesAndTheDealAreReadable) {
     Shopstate::init();
     frames(30);
     const auto prices = seen();
-    const std::string costs = faces(prices, "Cost:");
+    const std::string costs = faces(prices, "[gold][]");
     EXPECT_NE(costs, "");
-    EXPECT_EQ(prices.smalltexts(12).find("Cost:"), std::string::npos) << costs;
+    EXPECT_EQ(prices.smalltexts(15).find("[gold][]"), std::string::npos) << costs;
     // And every other line of the shelf, the 12 pixels whole.
     EXPECT_EQ(prices.smalltexts(12.5), "");
     Shopstate::decompose();
@@ -254,6 +270,69 @@ TEST_F(ShopScreenGlTest, EveryDescriptionStaysInsideItsCardOnTheShelf) {
     }
     EXPECT_GT(lines, static_cast<int>(names.size())) << "the descriptions are drawn";
     EXPECT_EQ(outside, "");
+}
+
+// Each keeper's words point their tail at her head: the shop's greeting over the goods, its
+// words over an emptied shelf and to a bear, and the trading post's offer. Halfway from the
+// box's foot down to her head, where the room showed before the box came up, the tail's
+// wedge stands in the box's own tone.
+TEST_F(ShopScreenGlTest, EveryKeepersSpeechBoxPointsItsTailAtHer) {
+    using Point = displayobjects::SpeechTail::Point;
+    struct Case {
+        const char* what;
+        void (*open)();
+        void (*update)();
+        Point head;
+        Point inside; // in the box, by its foot and clear of its words
+    };
+    const Point shopbox{Shopstate::SPEECHRIGHT - 60, Shopstate::SPEECHBOTTOM - 80};
+    const Case cases[] = {
+        {"greeting",
+         [] {
+             Shopstate::open(chatty({std::make_shared<elements::LevelUpReward>("health", 3, "")}));
+         },
+         &Shopstate::update, Shopstate::KEEPER.head, shopbox},
+        {"emptied shelf", [] { Shopstate::open(chatty({})); }, &Shopstate::update,
+         Shopstate::KEEPER.head, shopbox},
+        {"bear", [] { Shopstate::open_bear(chatty({})); }, &Shopstate::update,
+         Shopstate::KEEPER.head, shopbox},
+        {"trade",
+         [] {
+             Game::player()->equipment.push_back(elements::Equipment::make("Rusty Sword"));
+             auto trade = std::make_shared<elements::Trade>();
+             trade->create({"Rusty Sword"}, {"Broadsword"});
+             states::Barterstate::open(trade);
+         },
+         &states::Barterstate::update,
+         states::Barterstate::KEEPER.head,
+         {states::Barterstate::SPEECHLEFT + 60, 420}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        if (c.update == &Shopstate::update)
+            Shopstate::init();
+        else
+            states::Barterstate::init();
+        // The box comes up half a second in.
+        const auto before = frames(10, c.update);
+        const auto shot = frames(50, c.update);
+        std::string error;
+        EXPECT_TRUE(
+            shot.writePng((shots / (std::string("tail_") + c.what + ".png")).string(), error))
+            << error;
+        const std::uint32_t panel = at(shot, c.inside.x, c.inside.y);
+        const int row = static_cast<int>((c.inside.y + c.head.y) / 2 / 3);
+        int wedge = 0;
+        for (int x = 0; x < shot.width; ++x)
+            if (near(shot.pixel(x, row), panel, 16) && !near(before.pixel(x, row), panel, 16))
+                ++wedge;
+        EXPECT_GE(wedge, 4) << std::hex << panel;
+        Shopstate::decompose();
+        states::Barterstate::decompose();
+        Screen::forcestageclear();
+        Art::clearupdisplayobjects();
+    }
 }
 
 } // namespace
