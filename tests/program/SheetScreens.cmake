@@ -80,16 +80,17 @@ sheet(finalewitch 0,200,14,90=F4F1EA~20 1262,380,16,90=F4F1EA~20 NOT 1246,340,6,
 sheet(party 1060,20,90,30=2A1A3A~6 645,330,10,20=89343B~16 1045,300,10,20=2F6B4F~16
   NOT 960,0,300,6=2A1A3A~6)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
-# and top, on the screen; the Frog is drawn large, its head beside its health bar. "End Turn"
-# under its arrow is a button's bright label, not a grey one. The sword and the shield below
-# it have the wall between them, where their rims touched. The Frog stands on its shadow: the
-# wall's bricks under its feet are darkened, where they showed bright round its legs. It
-# stands on a ledge over the cards, whose lit lip runs under its stats and its feet to the
-# right edge, where the wall ran on behind them. The plate behind them is framed: the
-# portrait's bronze runs along its left side and its top, where a bare see-through box stood.
-sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 975,40,40,30=5FA83A~16
-  1160,668,80,18=E0E0E0~20 740,144,520,1=7A716F~20 721,60,1,1=7A5C1F~14
-  721,130,1,1=7A5C1F~14 850,25,1,1=7A5C1F~14 1200,25,1,1=7A5C1F~14
+# and top, on the screen; the Frog is drawn large in the band right of the board, its head
+# beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
+# one. The sword and the shield below it have the wall between them, where their rims
+# touched. The Frog stands on its shadow: the wall's bricks under the board's edge are
+# darkened nowhere. It stands on a ledge down the band, whose lit lip runs under its feet to
+# the right edge, where it stood over the cards in the corner. The plate behind its stats is
+# framed: the portrait's bronze runs along its left side and its top, and down the niche's
+# left side beside the board.
+sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 1160,70,30,20=5FA83A~16
+  1160,668,80,18=E0E0E0~20 1100,175,170,1=7A716F~20 870,60,1,1=7A5C1F~14
+  870,130,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14 1200,25,1,1=7A5C1F~14 1086,150,1,20=7A5C1F~14
   NOT 200,352,200,9=1B1A22~8 NOT 1000,138,60,2=4F4543~6)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
