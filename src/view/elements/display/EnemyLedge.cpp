@@ -19,17 +19,16 @@ namespace {
 // has the alcove go on down the band to its feet, NICHEMARGIN wider than its figure. The
 // ledge is LEDGEHEIGHT deep under the feet, its lit lip LIPHEIGHT, as long as the plate or
 // the niche is wide.
-constexpr double PLATEMARGIN = 30, PLATETOP = 18, NICHEMARGIN = 18, LEDGEHEIGHT = 12,
-                 LIPHEIGHT = 3;
+constexpr double PLATEMARGIN = 30, PLATETOP = 18, NICHEMARGIN = 18, LEDGEHEIGHT = 12, LIPHEIGHT = 3;
 // The plate's frame runs along its top and left side, a bronze rim with a lit inner edge
 // like the portrait's frame; its right side is the stage's edge and its foot the ledge.
 constexpr double RIM = 9, SHEEN = 3;
 constexpr int STONE = 0x1A1420, LIP = 0xE8DCC8, BRONZE = 0x7A5C1F, GILT = 0xC8A04A;
 constexpr double PLATEALPHA = 0.7, LEDGEALPHA = 0.8, LIPALPHA = 0.45;
-constexpr const char* PARTS[] = {
-    "enemyplate",      "enemyplaterimtop",  "enemyplaterimleft", "enemyplategilttop",
-    "enemyplategiltleft", "enemyplaterimfoot", "enemyniche",      "enemynicherimleft",
-    "enemynichegiltleft", "enemyledge",       "enemyledgelip"};
+constexpr const char* PARTS[] = {"enemyplate",        "enemyplaterimtop",   "enemyplaterimleft",
+                                 "enemyplategilttop", "enemyplategiltleft", "enemyplaterimfoot",
+                                 "enemyniche",        "enemynicherimleft",  "enemynichegiltleft",
+                                 "enemyledge",        "enemyledgelip"};
 
 bool measured(const Fighter& f) { return f.drawnwidth > 0 && f.drawnheight > 0; }
 
@@ -84,16 +83,18 @@ void EnemyLedge::showplate(const Fighter& f, double xoff) {
     framedside("enemyplaterimleft", "enemyplategiltleft", p.left, p.top, height);
     const Box n = niche(f);
     if (n.right <= n.left) {
-        for (const char* id : {"enemyplaterimfoot", "enemyniche", "enemynicherimleft",
-                               "enemynichegiltleft"})
+        for (const char* id :
+             {"enemyplaterimfoot", "enemyniche", "enemynicherimleft", "enemynichegiltleft"})
             Art::getfillrect(id).remove();
         return;
     }
     // Over the board the plate's foot is framed too, up to where the niche goes down.
-    Art::getfillrect("enemyplaterimfoot").show(p.left, p.bottom - RIM, n.left - p.left, RIM, BRONZE);
+    Art::getfillrect("enemyplaterimfoot")
+        .show(p.left, p.bottom - RIM, n.left - p.left, RIM, BRONZE);
     Art::getfillrect("enemyniche")
         .show(n.left, n.top, n.right - n.left, n.bottom - n.top, STONE, PLATEALPHA);
-    framedside("enemynicherimleft", "enemynichegiltleft", n.left, n.top - RIM, n.bottom - n.top + RIM);
+    framedside("enemynicherimleft", "enemynichegiltleft", n.left, n.top - RIM,
+               n.bottom - n.top + RIM);
 }
 
 void EnemyLedge::showledge(const Fighter& f, double xoff) {

@@ -32,8 +32,8 @@ void EnemyRoom::fit(Fighter& f, double boardright) {
     auto* body = dynamic_cast<displayobjects::AnimatedAESprite*>(f.graphic.get());
     if (!body || f.drawnwidth <= 0 || f.drawnheight <= 0) return;
     const Room room = roomfor(boardright);
-    const double grow = std::min((room.bottom - room.top) / f.drawnheight,
-                                 (RIGHT - room.left) / f.drawnwidth);
+    const double grow =
+        std::min((room.bottom - room.top) / f.drawnheight, (RIGHT - room.left) / f.drawnwidth);
     if (std::abs(grow - 1) > 1e-3) {
         body->set_scale(body->get_rawscale() * grow);
         if (f.motions) f.motions->set_scale(body->get_rawscale());

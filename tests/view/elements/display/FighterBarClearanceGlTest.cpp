@@ -149,9 +149,8 @@ struct Board {
     int right;
     bool band;
 };
-constexpr Board BOARDS[] = {{"four columns", 1240, false},
-                            {"three columns", 1082, true},
-                            {"two columns", 924, true}};
+constexpr Board BOARDS[] = {
+    {"four columns", 1240, false}, {"three columns", 1082, true}, {"two columns", 924, true}};
 
 // The least height a fight draws an enemy at: a frog is no speck in the corner. A flyer
 // hovers over a shadow too faint to count here, so its figure is drawn a little shorter. In
@@ -173,16 +172,14 @@ void expectstanding(const Drawing& d, const std::string& who, const Board& board
         EXPECT_GT(d.figure.left, board.right) << who << " stands on the cards";
         EXPECT_GT(d.ledge.left, board.right) << who << "'s ledge lies on the cards";
         EXPECT_GT(d.niche.left, board.right) << who << "'s plate lies on the cards";
-        EXPECT_GE(d.figure.bottom - d.figure.top, LEASTBANDHEIGHT)
-            << who << " is drawn too small";
+        EXPECT_GE(d.figure.bottom - d.figure.top, LEASTBANDHEIGHT) << who << " is drawn too small";
         EXPECT_LE(d.figure.bottom, 460) << who << " stands down by the banner";
     } else {
         EXPECT_LE(d.figure.bottom, CARDSTOP) << who << " stands on the cards";
         EXPECT_LE(d.ledge.bottom, CARDSTOP) << who << "'s ledge lies on the cards";
         EXPECT_LE(d.ledge.left, d.stats.left) << who << "'s plate leaves its stats";
         EXPECT_GE(d.plate.left, d.ledge.left) << who << "'s plate juts past its ledge";
-        EXPECT_GE(d.figure.bottom - d.figure.top, LEASTHEIGHT)
-            << who << " is drawn too small";
+        EXPECT_GE(d.figure.bottom - d.figure.top, LEASTHEIGHT) << who << " is drawn too small";
     }
     // On it, or hovering over it as a flyer does.
     EXPECT_LE(d.figure.bottom, d.ledge.top + 3) << who << " sinks into its ledge";
