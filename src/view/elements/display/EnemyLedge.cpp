@@ -19,7 +19,7 @@ namespace {
 // has the alcove go on down the band to its feet, NICHEMARGIN wider than its figure. The
 // ledge is LEDGEHEIGHT deep under the feet, its lit lip LIPHEIGHT, as long as the plate or
 // the niche is wide.
-constexpr double PLATEMARGIN = 30, PLATETOP = 18, NICHEMARGIN = 18, LEDGEHEIGHT = 12, LIPHEIGHT = 3;
+constexpr double PLATEMARGIN = 30, PLATETOP = 18, NICHEMARGIN = 12, LEDGEHEIGHT = 12, LIPHEIGHT = 3;
 // The plate's frame runs along its top and left side, a bronze rim with a lit inner edge
 // like the portrait's frame; its right side is the stage's edge and its foot the ledge.
 constexpr double RIM = 9, SHEEN = 3;

@@ -15,8 +15,8 @@ public:
     // band) and in the band, where the figure grows taller and so reaches further above its
     // box; the least width of a band the enemy stands in, the tallest it stands there, and
     // its gap to the board.
-    static constexpr double RIGHT = 1322, TOPHEAD = 60, BANDHEAD = 90;
-    static constexpr double LEASTBAND = 360, BANDHEIGHT = 585, BANDGAP = 21;
+    static constexpr double RIGHT = 1328, TOPHEAD = 60, BANDHEAD = 80;
+    static constexpr double LEASTBAND = 360, BANDHEIGHT = 585, BANDGAP = 18;
     // The enemy's resting place, this far left of the stage's right edge.
     static constexpr double REST = 1343;
 

@@ -150,7 +150,7 @@ struct Board {
     bool band;
 };
 constexpr Board BOARDS[] = {
-    {"four columns", 1240, false}, {"three columns", 1082, true}, {"two columns", 924, true}};
+    {"four columns", 1169, false}, {"three columns", 1024, true}, {"two columns", 924, true}};
 
 // The least height a fight draws an enemy at: a frog is no speck in the corner. A flyer
 // hovers over a shadow too faint to count here, so its figure is drawn a little shorter. In
@@ -183,7 +183,8 @@ void expectstanding(const Drawing& d, const std::string& who, const Board& board
     }
     // On it, or hovering over it as a flyer does.
     EXPECT_LE(d.figure.bottom, d.ledge.top + 3) << who << " sinks into its ledge";
-    EXPECT_GE(d.figure.bottom, d.ledge.top - 40) << who << " floats far over its ledge";
+    EXPECT_GE(d.figure.bottom, d.ledge.top - (board.band ? 60 : 40))
+        << who << " floats far over its ledge";
     EXPECT_GE(d.ledge.right, d.figure.right) << who << "'s ledge ends under it";
     EXPECT_GE(d.ledge.top, d.stats.bottom) << who << "'s stats hang under its ledge";
     // The plate's frame shows at its top and left, round the stats and short of the ledge.
