@@ -136,8 +136,9 @@ void PlayerTurnControls::flee() {
     const double alpha = over ? 0.95 : 0.8;
     image("fleebutton", "combat/fleeflag", alpha);
     // The rule changes' bar takes the label's place above the flag: it goes under the flag.
+    // The header face's space is narrow beside its digits: two keep the number apart.
     text("fleetext", x + 192, Rules::state().remix ? 400 : 108,
-         MyLocale::translate("TURN") + " " + std::to_string(s.turncount), alpha,
+         MyLocale::translate("TURN") + "  " + std::to_string(s.turncount), alpha,
          MyLocale::state().headingfont);
     if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();
 }
