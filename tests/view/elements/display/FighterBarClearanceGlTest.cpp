@@ -1,4 +1,5 @@
 #include "support/game/ShippedScreenFixture.h"
+#include "support/game/ScreenLayout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +18,8 @@
 #include "game/art/Art.h"
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/StageSize.h"
 #include "lumenkit/Gfx.h"
 
@@ -251,6 +254,49 @@ TEST_F(FighterBarClearanceGlTest, SmallEnemysStatsStandBesideIt) {
     const int gap = body.left - stats.right;
     EXPECT_GT(gap, 0);
     EXPECT_LE(gap, 24) << "the Frog's stats end " << gap << " px left of it";
+}
+
+// The fighters' names over their bars are the fight's headings, in the header face, and the
+// dice counts beside them read as large: both at 16 px of type at 1280 x 720, where the
+// names stood at 14 in the small face.
+TEST_F(FighterBarClearanceGlTest, TheFightersNamesAndDiceCountsReadAsHeadings) {
+    // The shipped language's fonts, not the fixture's built-in one.
+    MyLocale::init("en");
+    Symbol::init();
+    const auto& all = Gamedata::state().fightertemplates;
+    const auto frog =
+        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
+    ASSERT_NE(frog, all.end());
+    auto foe = standing(*frog, BOARDS[1].right);
+    auto hero = std::make_shared<elements::Fighter>();
+    hero->name = "Warrior";
+    hero->isplayer = true;
+    hero->hp = hero->maxhp = 30;
+    hero->dice = 4;
+    hero->x = -70;
+    hero->y = StageSize::current().height - 649;
+    shotafterframes(
+        1,
+        [&] {
+            elements::FighterHud::showcombatstats(*hero, lumenkit::Gfx::LEFT, 0, 0, 1, true);
+            elements::FighterHud::showcombatstats(*foe, lumenkit::Gfx::RIGHT, 0, 0, 1);
+        },
+        "headings.png");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    layout.dumpwhenasked();
+    for (const char* text : {"Warrior", "Frog", "x4", "x2"}) {
+        SCOPED_TRACE(text);
+        const auto& texts = layout.texts();
+        const auto found = std::find_if(texts.begin(), texts.end(), [text](const auto& b) {
+            return b.what.find(text) != std::string::npos;
+        });
+        ASSERT_NE(found, texts.end()) << "not drawn";
+        EXPECT_GE(ScreenLayout::face(*found) + 0.5, MyLocale::HEADINGSIZE / 3);
+    }
+    elements::FighterHud::removestats(*hero);
+    elements::FighterHud::removestats(*foe);
+    foe->dispose();
 }
 
 // Each hero where the fight stands it, through its idle loop: the whole figure on the
