@@ -65,7 +65,7 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --frames 790 --quickstart Warrior --testfight _jester3 --input "${SHOTS}/jester3_input.txt"
   mod=rm_pinnedruns)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 250,480,10,10=947732 570,480,10,10=863237
-  890,480,10,10=947732 470,480,10,10=40445E 790,480,10,10=4A4E68)
+  890,480,10,10=947732 450,480,10,10=40445E 740,480,10,10=4A4E68)
 # The see-through banner of his innate rule shows no pennant of the wall's top band under
 # its text: no dimmed orange in it, only the dark behind it.
 check_run(1 ".*" ".*" "${PROBE}" "${SHOT}" 350,6,580,24=534132~6)

@@ -70,7 +70,7 @@ sheet(finale 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0
 # greaves show where the button's rim stood.
 sheet(finaleturn 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
-  900,324,14,6=9AA6B8~14 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
+  840,324,14,6=9AA6B8~14 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
   NOT 1186,405,8,30=959097~12)
 # The Witch's board fills four columns, the Cauldron standing tall, and reaches the screen's
@@ -86,16 +86,17 @@ sheet(finalewitch 0,200,14,90=F4F1EA~20 1262,380,16,90=F4F1EA~20 NOT 1246,340,6,
 sheet(party 1060,20,90,30=2A1A3A~6 645,330,10,20=89343B~16 1045,300,10,20=2F6B4F~16
   NOT 960,0,300,6=2A1A3A~6)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
-# and top, on the screen; the Frog is drawn large, its head beside its health bar. "End Turn"
-# under its arrow is a button's bright label, not a grey one. The sword and the shield below
-# it have the wall between them, where their rims touched. The Frog stands on its shadow: the
-# wall's bricks under its feet are darkened, where they showed bright round its legs. It
-# stands on a ledge over the cards, whose lit lip runs under its stats and its feet to the
-# right edge, where the wall ran on behind them. The plate behind them is framed: the
-# portrait's bronze runs along its left side and its top, where a bare see-through box stood.
-sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 975,40,40,30=5FA83A~16
-  1160,668,80,18=E0E0E0~20 740,144,520,1=7A716F~20 721,60,1,1=7A5C1F~14
-  721,130,1,1=7A5C1F~14 850,25,1,1=7A5C1F~14 1200,25,1,1=7A5C1F~14
+# and top, on the screen; the Frog is drawn large in the band right of the board, its head
+# beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
+# one. The sword and the shield below it have the wall between them, where their rims
+# touched. The Frog stands on its shadow: the wall's bricks under the board's edge are
+# darkened nowhere. It stands on a ledge down the band, whose lit lip runs under its feet to
+# the right edge, where it stood over the cards in the corner. The plate behind its stats is
+# framed: the portrait's bronze runs along its left side and its top, and down the niche's
+# left side beside the board.
+sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 1100,90,40,20=5FA83A~16
+  1160,668,80,18=E0E0E0~20 1040,222,230,1=7A716F~20 809,60,1,1=7A5C1F~14
+  809,130,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14 1200,25,1,1=7A5C1F~14 1028,150,1,20=7A5C1F~14
   NOT 200,352,200,9=1B1A22~8 NOT 1000,138,60,2=4F4543~6)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
@@ -176,7 +177,7 @@ sheet(finalehero 140,520,20,20=522F7F~14 1112,520,30,20=9D3332~14 705,515,60,30=
   NOT 130,614,40,20=3F2561~10 NOT 1100,652,40,12=99792D~14)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
-sheet(recruit 580,540,130,20=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
+sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # The cutscenes use the stage: the speaker's words in a box over its middle, where the host's
 # box sat low between the figures, and the finale's host large on the boards left of the
 # middle, where she stood small at the right.

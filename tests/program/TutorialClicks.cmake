@@ -76,13 +76,13 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_smokelater.png" 215,310,1,1=
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=8E4FC8~16
   240,60,1,1=3965C8~12)
 # The Jester on his stage.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 985,90,4,4=663B92~16)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 1200,160,10,10=663B92~16)
 # His fight: the box beside the enemy's moves and the arrow pointing at them.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=5176C8~16
-  870,90,1,1=E0413B~16)
+  960,90,1,1=E0413B~16)
 # Four turns of his fight: his bar nearly empty under the burning dice, then his last words.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 738,88,4,4=D8453B~40)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 801,90,1,1=D8453B~40)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 914,88,4,4=D8453B~40)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 975,90,1,1=D8453B~40)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 555,155,60,16=F7E26B~40)
 # Won: the Warrior stands on the Jester's node, no Jester left there.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_won.png" 230,330,20,20=6D7288~12)

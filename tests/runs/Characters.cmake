@@ -52,7 +52,7 @@ set(Witch_portrait 7BC043)
 # the label); the Jester's first red Pie snapped with its pair, the green Confetti sliding
 # into its place, and the deck panel's list (the Juggle's green row first) emptied; the
 # summoned card's yellow.
-set(Thief_before 850,330,20,20=CD4339 888,82,10,10=E0413B)
+set(Thief_before 850,330,20,20=CD4339 990,82,10,10=E0413B)
 set(Thief_after "")
 set(Robot_before "")
 set(Robot_after 710,410,20,20=947732)

@@ -30,8 +30,12 @@ using Grid = std::array<std::array<bool, 2>, 4>;
 
 // A column's pitch on the board, and the gutter between a column's two cards: the pair's
 // middle line stands CENTRELIFT above the stage's, so that the lower card keeps its place
-// over the hero's name and the upper one rises.
+// over the hero's name and the upper one rises. A board of WIDEBOARD columns or more packs
+// them at WIDEPITCH and stands WIDESHIFT left of the middle: its first column right of the
+// hero's frame, it leaves the band of the wall right of it to the enemy.
 constexpr double PITCH = 960, ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
+constexpr int WIDEBOARD = 3;
+constexpr double WIDEPITCH = 870, WIDESHIFT = 135;
 
 bool freecells(const Grid& g, int c, int r, int columns, int rows) {
     for (int i = c; i < c + columns; ++i)
@@ -114,9 +118,11 @@ void Fighter::getequipmentposition(bool finderskeepers) {
         if (!c->ready || c->column < 0) continue;
         c->y = c->initialpos->y = c->finalpos->y = verticalplace(g, *c, finderskeepers);
     }
-    const double x0 = screenw() / 2 - (width * PITCH) * 0.5 + 60;
+    const bool wide = width >= WIDEBOARD;
+    const double pitch = wide ? WIDEPITCH : PITCH;
+    const double x0 = screenw() / 2 - (width * pitch) * 0.5 + 60 - (wide ? WIDESHIFT : 0);
     for (auto it = equipment.rbegin(); it != equipment.rend(); ++it)
-        (*it)->finalpos->x = x0 + (*it)->column * PITCH;
+        (*it)->finalpos->x = x0 + (*it)->column * pitch;
     equipmentslotsleft = 0;
     for (const auto& column : g)
         for (bool taken : column) equipmentslotsleft += !taken;

@@ -194,6 +194,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.headerfontsmall = record.headerfontsmall->copy();
     s.headerfont = record.headerfont->copy();
     s.countfont = record.headerfont->atleast(COUNTSIZE);
+    s.headingfont = record.headerfont->atleast(HEADINGSIZE);
     s.captionfont = record.captionfont->copy();
     s.folder = record.folder;
     s.logoname = record.logoname;

@@ -30,6 +30,9 @@ public:
     static constexpr double LEGIBLESIZE = 36;
     // The counts beside a health bar (gold, dice), read at a glance: 16 pixels at 1280 x 720.
     static constexpr double COUNTSIZE = 48;
+    // The fight's own headings (the turn, the enemy's moves, the fighters' names), in the
+    // header face and as large as the counts beside them: 16 pixels at 1280 x 720.
+    static constexpr double HEADINGSIZE = 48;
 
     struct State {
         // Every loaded language's record by folder name.
@@ -49,6 +52,8 @@ public:
         std::shared_ptr<LocaleFont> legiblefont;
         // The header font grown to the count size: the gold and dice counts.
         std::shared_ptr<LocaleFont> countfont;
+        // The header font grown to the heading size: the fight's own headings.
+        std::shared_ptr<LocaleFont> headingfont;
         // The font made current last, and its kerning.
         std::shared_ptr<LocaleFont> currentfont;
         double currentkerning = 0;

@@ -1,5 +1,6 @@
 #include "states/fight/Combat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "displayobjects/sprites/AnimatedBackground.h"
@@ -9,6 +10,7 @@
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/dice/Dice.h"
 #include "elements/display/EnemyLedge.h"
+#include "elements/display/EnemyRoom.h"
 #include "elements/display/InnateView.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/display/FighterHud.h"
@@ -100,6 +102,23 @@ void drawhero(elements::Fighter& p, bool cardsshown) {
                                  own.limitbreakposition);
 }
 
+// The right edge of the widest board dealt in this fight, either fighter's, where its cards
+// come to rest.
+double boardright(const elements::Fighter* p, const elements::Fighter& m) {
+    double right = 0;
+    auto reach = [&right](const std::shared_ptr<elements::Equipment>& card) {
+        if (card && card->finalpos && card->finalpos->x > 0)
+            right = std::max(right, card->finalpos->x + card->width);
+    };
+    for (const auto* f : {p, &m}) {
+        if (!f) continue;
+        for (const auto& card : f->equipment) reach(card);
+        if (f->hasstolencard) reach(f->stolencard);
+    }
+    if (p && p->layout == elements::EquipmentLayout::DECK) reach(elements::Deck::state().skillcard);
+    return right;
+}
+
 } // namespace
 
 elements::FloorStyle Combat::area() {
@@ -119,6 +138,7 @@ void Combat::draw() {
         own.background->drawTop();
     }
     if (m) {
+        elements::EnemyRoom::fit(*m, boardright(p.get(), *m));
         elements::EnemyLedge::show(*m, m->combatstatoffset);
         elements::FighterView::show(*m, 0, 0, 0);
         elements::FighterHud::showcombatstats(*m, Gfx::RIGHT, m->combatstatoffset, 0, 1);

@@ -1,6 +1,9 @@
 #include "elements/display/EnemyLedge.h"
 
+#include <algorithm>
+
 #include "displayobjects/widgets/FillRect.h"
+#include "elements/display/EnemyRoom.h"
 #include "elements/display/FighterHud.h"
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
@@ -12,36 +15,53 @@ namespace {
 
 // The plate, an alcove the enemy stands in, reaches PLATEMARGIN past the stats on the left
 // and on to the stage's right edge behind the figure; its top is PLATETOP above the name's
-// line. The ledge is LEDGEHEIGHT deep under the feet, its lit lip LIPHEIGHT, as long as the
-// plate is wide.
-constexpr double PLATEMARGIN = 30, PLATETOP = 18, LEDGEHEIGHT = 12, LIPHEIGHT = 3;
+// line, its foot over the board's top row. An enemy standing in the band right of the board
+// has the alcove go on down the band to its feet, NICHEMARGIN wider than its figure. The
+// ledge is LEDGEHEIGHT deep under the feet, its lit lip LIPHEIGHT, as long as the plate or
+// the niche is wide.
+constexpr double PLATEMARGIN = 30, PLATETOP = 18, NICHEMARGIN = 12, LEDGEHEIGHT = 12, LIPHEIGHT = 3;
 // The plate's frame runs along its top and left side, a bronze rim with a lit inner edge
 // like the portrait's frame; its right side is the stage's edge and its foot the ledge.
 constexpr double RIM = 9, SHEEN = 3;
 constexpr int STONE = 0x1A1420, LIP = 0xE8DCC8, BRONZE = 0x7A5C1F, GILT = 0xC8A04A;
 constexpr double PLATEALPHA = 0.7, LEDGEALPHA = 0.8, LIPALPHA = 0.45;
 constexpr const char* PARTS[] = {"enemyplate",        "enemyplaterimtop",   "enemyplaterimleft",
-                                 "enemyplategilttop", "enemyplategiltleft", "enemyledge",
-                                 "enemyledgelip"};
+                                 "enemyplategilttop", "enemyplategiltleft", "enemyplaterimfoot",
+                                 "enemyniche",        "enemynicherimleft",  "enemynichegiltleft",
+                                 "enemyledge",        "enemyledgelip"};
 
 bool measured(const Fighter& f) { return f.drawnwidth > 0 && f.drawnheight > 0; }
 
 double feet(const Fighter& f) { return f.y + f.graphicyoff + f.drawntop + f.drawnheight; }
+
+double stagewidth() { return static_cast<double>(StageSize::current().width); }
+
+// A bronze left side with its lit inner edge, which starts under the rim across its top.
+void framedside(const char* rim, const char* gilt, double x, double top, double height) {
+    Art::getfillrect(rim).show(x, top, RIM, height, BRONZE);
+    Art::getfillrect(gilt).show(x + RIM, top + RIM, SHEEN, height - RIM, GILT, 0.8);
+}
 
 } // namespace
 
 EnemyLedge::Box EnemyLedge::plate(const Fighter& f, double xoff) {
     if (!measured(f)) return {};
     const double left = FighterHud::enemystatsleft(f) + xoff - PLATEMARGIN;
-    return {left, FighterHud::enemystatstop(f) - PLATETOP,
-            static_cast<double>(StageSize::current().width), feet(f)};
+    return {left, FighterHud::enemystatstop(f) - PLATETOP, stagewidth(),
+            std::min(feet(f), EnemyRoom::boardfeet(f))};
+}
+
+EnemyLedge::Box EnemyLedge::niche(const Fighter& f) {
+    if (!measured(f) || !EnemyRoom::inband(f)) return {};
+    const double left = f.x + f.graphicxoff + f.drawnleft - NICHEMARGIN;
+    return {left, EnemyRoom::boardfeet(f), stagewidth(), feet(f)};
 }
 
 EnemyLedge::Box EnemyLedge::ledge(const Fighter& f, double xoff) {
     if (!measured(f)) return {};
     const double top = feet(f) - LIPHEIGHT;
-    return {plate(f, xoff).left, top, static_cast<double>(StageSize::current().width),
-            top + LEDGEHEIGHT};
+    const double left = EnemyRoom::inband(f) ? niche(f).left : plate(f, xoff).left;
+    return {left, top, stagewidth(), top + LEDGEHEIGHT};
 }
 
 void EnemyLedge::show(const Fighter& f, double xoff) {
@@ -58,11 +78,23 @@ void EnemyLedge::showplate(const Fighter& f, double xoff) {
     const double width = p.right - p.left, height = p.bottom - p.top;
     Art::getfillrect("enemyplate").show(p.left, p.top, width, height, STONE, PLATEALPHA);
     Art::getfillrect("enemyplaterimtop").show(p.left, p.top, width, RIM, BRONZE);
-    Art::getfillrect("enemyplaterimleft").show(p.left, p.top, RIM, height, BRONZE);
     Art::getfillrect("enemyplategilttop")
         .show(p.left + RIM, p.top + RIM, width - RIM, SHEEN, GILT, 0.8);
-    Art::getfillrect("enemyplategiltleft")
-        .show(p.left + RIM, p.top + RIM, SHEEN, height - RIM, GILT, 0.8);
+    framedside("enemyplaterimleft", "enemyplategiltleft", p.left, p.top, height);
+    const Box n = niche(f);
+    if (n.right <= n.left) {
+        for (const char* id :
+             {"enemyplaterimfoot", "enemyniche", "enemynicherimleft", "enemynichegiltleft"})
+            Art::getfillrect(id).remove();
+        return;
+    }
+    // Over the board the plate's foot is framed too, up to where the niche goes down.
+    Art::getfillrect("enemyplaterimfoot")
+        .show(p.left, p.bottom - RIM, n.left - p.left, RIM, BRONZE);
+    Art::getfillrect("enemyniche")
+        .show(n.left, n.top, n.right - n.left, n.bottom - n.top, STONE, PLATEALPHA);
+    framedside("enemynicherimleft", "enemynichegiltleft", n.left, n.top - RIM,
+               n.bottom - n.top + RIM);
 }
 
 void EnemyLedge::showledge(const Fighter& f, double xoff) {

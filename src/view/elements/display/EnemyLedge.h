@@ -4,9 +4,9 @@ namespace elements {
 
 class Fighter;
 
-// The ledge over the board the enemy stands on, and the plate at its left end behind the
-// enemy's name, dice and health: the foe and its stats read as one group in the stage's top
-// right. Only a figure of measured size has them; the finale's host and her contestants
+// The ledge the enemy stands on, over the board or down the band right of it, and the plate
+// behind the enemy's name, dice and health: the foe and its stats read as one group in the
+// stage's top right. Only a figure of measured size has them; the finale's host and her contestants
 // stand in pictures of their own.
 class EnemyLedge {
 public:
@@ -23,6 +23,9 @@ public:
     };
     static Box plate(const Fighter& f, double xoff);
     static Box ledge(const Fighter& f, double xoff);
+    // The plate's way down the band right of the board to the feet of an enemy standing
+    // there; all 0 otherwise.
+    static Box niche(const Fighter& f);
 };
 
 } // namespace elements

@@ -184,17 +184,18 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
                       named = FighterName::shown(f);
     const std::string gold = "[gold]" + std::to_string(f.gold);
     const bool robot = f.name == "Robot";
+    const auto& heading = MyLocale::state().headingfont;
     if (mode == 2) {
-        print(*f.textfield[0], X, Y - 84, named, Text::LEFT);
+        print(*f.textfield[0], X, Y - 84, named, Text::LEFT, heading);
         print(*f.textfield[1], X, Y, gold, Text::LEFT, countfont());
     } else if (mode == 1) {
         if (anchor == Gfx::RIGHT && shown.size() >= 9)
-            print(*f.textfield[0], X + 396, Y, named, Text::RIGHT);
+            print(*f.textfield[0], X + 396, Y, named, Text::RIGHT, heading);
         else
-            print(*f.textfield[0], X, Y, named, Text::LEFT);
+            print(*f.textfield[0], X, Y, named, Text::LEFT, heading);
         f.textfield[1]->remove();
     } else {
-        print(*f.textfield[0], X, Y, named, Text::LEFT);
+        print(*f.textfield[0], X, Y, named, Text::LEFT, heading);
         print(*f.textfield[1], X + 600, Y, gold, Text::RIGHT, countfont());
         if (!robot) f.textfield[2]->remove();
     }

@@ -63,14 +63,17 @@ void text(const char* id, double x, double y, const std::string& line, double al
 void previewbutton(const char* image_, const char* text_, const char* frame, const char* caption,
                    double alpha) {
     image(image_, frame, alpha);
-    text(text_, Gui::get_x() + 100, Gui::get_y() - 132, MyLocale::translate(caption), alpha);
+    text(text_, Gui::get_x() + 100, Gui::get_y() - 132, MyLocale::translate(caption), alpha,
+         MyLocale::state().headingfont);
 }
 
 void fleecountdown() {
     const CS::State& s = CS::state();
     Gui::moveto(105, 102);
     const double alpha = hovered() ? 0.95 : 0.8;
-    if (!Rules::state().remix) text("fleetext", 216, 108, MyLocale::translate("FLEE IN"), alpha);
+    if (!Rules::state().remix)
+        text("fleetext", 216, 108, MyLocale::translate("FLEE IN"), alpha,
+             MyLocale::state().headingfont);
     // The turns still to wait: the turn's start already counted this one off.
     text("fleetcountdown", 196, 146, std::to_string(s.fleedelay), alpha,
          MyLocale::state().gamefontdouble);
@@ -133,8 +136,10 @@ void PlayerTurnControls::flee() {
     const double alpha = over ? 0.95 : 0.8;
     image("fleebutton", "combat/fleeflag", alpha);
     // The rule changes' bar takes the label's place above the flag: it goes under the flag.
+    // The header face's space is narrow beside its digits: two keep the number apart.
     text("fleetext", x + 192, Rules::state().remix ? 400 : 108,
-         MyLocale::translate("TURN") + " " + std::to_string(s.turncount), alpha);
+         MyLocale::translate("TURN") + "  " + std::to_string(s.turncount), alpha,
+         MyLocale::state().headingfont);
     if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();
 }
 

@@ -1,4 +1,5 @@
 #include "support/game/ShippedScreenFixture.h"
+#include "support/game/ScreenLayout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "elements/display/EnemyLedge.h"
+#include "elements/display/EnemyRoom.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
@@ -16,10 +18,15 @@
 #include "game/art/Art.h"
 #include "game/data/Cells.h"
 #include "game/data/Gamedata.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/StageSize.h"
 #include "lumenkit/Gfx.h"
 
 namespace {
+
+// The top of the top row of cards at 1280 x 720, at every board size.
+constexpr int CARDSTOP = 147;
 
 // Every enemy of the shipped game (the tables' fighters, the finale's contestants and the
 // Jester of each level) where a fight stands it, drawn from the shipped art on Mesa at a
@@ -40,9 +47,10 @@ protected:
         elements::JesterEnemy::state().reset();
         ShippedScreenFixture::TearDown();
     }
-    // The fighter of t where the fight's opening slides it, its stats shown.
+    // The fighter of t where the fight's opening slides it, fitted to the room a board ending
+    // at boardright (in pixels at 1280 x 720) leaves it.
     static std::shared_ptr<elements::Fighter>
-    standing(const std::shared_ptr<elements::templates::FighterTemplate>& t) {
+    standing(const std::shared_ptr<elements::templates::FighterTemplate>& t, int boardright) {
         auto f = std::make_shared<elements::Fighter>();
         f->name = t->name;
         f->fightertemplate = t;
@@ -51,6 +59,7 @@ protected:
         f->x = StageSize::current().width - 1343;
         f->y = 5;
         Art::changemonster(*f);
+        elements::EnemyRoom::fit(*f, boardright * 3.0);
         return f;
     }
     // The pixels of shot apart from the empty frame's.
@@ -101,12 +110,12 @@ protected:
     // What one enemy's drawing shows: its figure through its idle loop, its stats, the ledge
     // and its framed plate, each drawn alone, and how many figure pixels the stats lie on.
     struct Drawing {
-        Extent figure, stats, ledge, plate;
+        Extent figure, stats, ledge, plate, niche;
         int covered = 0;
     };
     Drawing measure(const std::shared_ptr<elements::templates::FighterTemplate>& t,
-                    const std::string& file) {
-        auto f = standing(t);
+                    const std::string& file, int boardright) {
+        auto f = standing(t, boardright);
         Drawing d;
         const std::vector<bool> body = idleposes(*f, file);
         d.figure = extent(body);
@@ -119,8 +128,14 @@ protected:
         d.ledge = extent(drawn(shotafterframes(
             1, [&] { elements::EnemyLedge::showledge(*f, 0); }, (file + "_ledge.png").c_str())));
         elements::EnemyLedge::remove();
-        d.plate = extent(drawn(shotafterframes(
-            1, [&] { elements::EnemyLedge::showplate(*f, 0); }, (file + "_plate.png").c_str())));
+        const auto plate = drawn(shotafterframes(
+            1, [&] { elements::EnemyLedge::showplate(*f, 0); }, (file + "_plate.png").c_str()));
+        d.plate = extent(plate);
+        // The plate's parts level with the cards: its niche down the band.
+        std::vector<bool> lower(plate.size());
+        for (std::size_t i = 0; i < plate.size(); ++i)
+            lower[i] = plate[i] && static_cast<int>(i) / empty.width >= CARDSTOP;
+        d.niche = extent(lower);
         elements::EnemyLedge::remove();
         f->dispose();
         for (std::size_t i = 0; i < body.size(); ++i) d.covered += body[i] && stats[i];
@@ -129,55 +144,94 @@ protected:
     kit::gpu::Bitmap empty;
 };
 
-// The top of the top row of cards at 1280 x 720, at every board size: a board of four
-// columns deals a card under the enemy there.
-constexpr int CARDSTOP = 147;
+// The boards the enemy is fitted beside, by their right edges at 1280 x 720: four columns
+// reach under the enemy's room and leave no band; three leave the band right of the board;
+// two leave it wide.
+struct Board {
+    const char* name;
+    int right;
+    bool band;
+};
+constexpr Board BOARDS[] = {
+    {"four columns", 1169, false}, {"three columns", 1024, true}, {"two columns", 924, true}};
 
 // The least height a fight draws an enemy at: a frog is no speck in the corner. A flyer
-// hovers over a shadow too faint to count here, so its figure is drawn a little shorter.
-constexpr int LEASTHEIGHT = 104;
+// hovers over a shadow too faint to count here, so its figure is drawn a little shorter. In
+// the band it stands taller.
+constexpr int LEASTHEIGHT = 100, LEASTBANDHEIGHT = 120;
+// The rows clear above every enemy's head.
+constexpr int TOPCLEAR = 10;
 
-// Every enemy stands on its ledge, within the screen and above the cards, its stats on the
-// plate at the ledge's left end, off its figure.
+// Every enemy stands on its ledge, within the screen and clear of the cards, its stats on
+// the plate at the ledge's left end, off its figure.
 template <typename Drawing>
-void expectstanding(const Drawing& d, const std::string& who,
+void expectstanding(const Drawing& d, const std::string& who, const Board& board,
                     bool againstcards) {
     EXPECT_EQ(d.covered, 0) << who << "'s stats lie on its figure";
-    EXPECT_GE(d.figure.top, 2) << who << " is cut by the screen's top edge";
+    EXPECT_GE(d.figure.top, TOPCLEAR) << who << " is cut by the screen's top edge";
     EXPECT_LE(d.figure.right, 1277) << who << " is cut by the screen's right edge";
     if (!againstcards) return;
-    EXPECT_LE(d.figure.bottom, CARDSTOP) << who << " stands on the cards";
-    EXPECT_GE(d.figure.bottom - d.figure.top, LEASTHEIGHT) << who << " is drawn too small";
-    EXPECT_LE(d.ledge.bottom, CARDSTOP) << who << "'s ledge lies on the cards";
+    if (board.band) {
+        EXPECT_GT(d.figure.left, board.right) << who << " stands on the cards";
+        EXPECT_GT(d.ledge.left, board.right) << who << "'s ledge lies on the cards";
+        EXPECT_GT(d.niche.left, board.right) << who << "'s plate lies on the cards";
+        EXPECT_GE(d.figure.bottom - d.figure.top, LEASTBANDHEIGHT) << who << " is drawn too small";
+        EXPECT_LE(d.figure.bottom, 460) << who << " stands down by the banner";
+    } else {
+        EXPECT_LE(d.figure.bottom, CARDSTOP) << who << " stands on the cards";
+        EXPECT_LE(d.ledge.bottom, CARDSTOP) << who << "'s ledge lies on the cards";
+        EXPECT_LE(d.ledge.left, d.stats.left) << who << "'s plate leaves its stats";
+        EXPECT_GE(d.plate.left, d.ledge.left) << who << "'s plate juts past its ledge";
+        EXPECT_GE(d.figure.bottom - d.figure.top, LEASTHEIGHT) << who << " is drawn too small";
+    }
     // On it, or hovering over it as a flyer does.
     EXPECT_LE(d.figure.bottom, d.ledge.top + 3) << who << " sinks into its ledge";
-    EXPECT_GE(d.figure.bottom, d.ledge.top - 40) << who << " floats far over its ledge";
+    EXPECT_GE(d.figure.bottom, d.ledge.top - (board.band ? 60 : 40))
+        << who << " floats far over its ledge";
     EXPECT_GE(d.ledge.right, d.figure.right) << who << "'s ledge ends under it";
-    EXPECT_LE(d.ledge.left, d.stats.left) << who << "'s plate leaves its stats";
     EXPECT_GE(d.ledge.top, d.stats.bottom) << who << "'s stats hang under its ledge";
     // The plate's frame shows at its top and left, round the stats and short of the ledge.
     EXPECT_LT(d.plate.left, d.stats.left) << who << "'s plate frame runs through its stats";
     EXPECT_LT(d.plate.top, d.stats.top) << who << "'s plate frame runs through its stats";
-    EXPECT_GE(d.plate.left, d.ledge.left) << who << "'s plate juts past its ledge";
     EXPECT_LE(d.plate.bottom, d.ledge.top + 3) << who << "'s plate hangs over its ledge";
 }
 
 TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
-    for (const auto& t : Gamedata::state().fightertemplates) {
-        if (t->combatAnimation.empty()) continue;
-        expectstanding(measure(t, Cells::lower(t->name)), t->name + " (" + t->combatAnimation + ")",
-                       true);
+    for (const Board& board : {BOARDS[0], BOARDS[1]}) {
+        const std::string beside = std::string(" beside ") + board.name;
+        const std::string tag = board.band ? "_band" : "";
+        for (const auto& t : Gamedata::state().fightertemplates) {
+            if (t->combatAnimation.empty()) continue;
+            expectstanding(measure(t, Cells::lower(t->name) + tag, board.right),
+                           t->name + " (" + t->combatAnimation + ")" + beside, board, true);
+        }
+        // The finale's contestants, each fought in its hero's figure, a head taller than
+        // the rest: they are not measured against the cards.
+        for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
+            expectstanding(measure(elements::Monstermode::createfightertemplate(hero),
+                                   "contestant_" + Cells::lower(hero) + tag, board.right),
+                           std::string("the contestant ") + hero + beside, board, false);
+        for (int level = 1; level <= 6; ++level)
+            expectstanding(measure(elements::JesterEnemy::gettemplate(level),
+                                   "jester" + std::to_string(level) + tag, board.right),
+                           "the Jester of level " + std::to_string(level) + beside, board, true);
     }
-    // The finale's contestants, each fought in its hero's figure, a head taller than the
-    // rest: they are not measured against the cards.
-    for (const char* hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"})
-        expectstanding(measure(elements::Monstermode::createfightertemplate(hero),
-                               "contestant_" + Cells::lower(hero)),
-                       std::string("the contestant ") + hero, false);
-    for (int level = 1; level <= 6; ++level)
-        expectstanding(measure(elements::JesterEnemy::gettemplate(level),
-                               "jester" + std::to_string(level)),
-                       "the Jester of level " + std::to_string(level), true);
+}
+
+// The Frog, the first foe a player meets, is the fight's second subject beside a board that
+// leaves it the band: half as tall again as the ledge over a full board holds it.
+TEST_F(FighterBarClearanceGlTest, TheFrogStandsTallerBesideANarrowerBoard) {
+    const auto& all = Gamedata::state().fightertemplates;
+    const auto frog =
+        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
+    ASSERT_NE(frog, all.end());
+    std::vector<int> heights;
+    for (const Board& board : BOARDS) {
+        const Drawing d = measure(*frog, std::string("frog_") + board.name, board.right);
+        expectstanding(d, std::string("the Frog beside ") + board.name, board, true);
+        heights.push_back(d.figure.bottom - d.figure.top);
+    }
+    EXPECT_GE(heights[2] * 2, heights[0] * 3) << "the Frog is " << heights[2] << " px tall";
 }
 
 // A small figure has its stats beside it: the rows of its name and health bar meet the
@@ -187,7 +241,7 @@ TEST_F(FighterBarClearanceGlTest, SmallEnemysStatsStandBesideIt) {
     const auto frog =
         std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
     ASSERT_NE(frog, all.end());
-    auto f = standing(*frog);
+    auto f = standing(*frog, BOARDS[0].right);
     const Extent body = extent(drawn(shotafterframes(
         2, [&] { elements::FighterView::show(*f, 0, 0, 0); }, "frog_beside_body.png")));
     f->cleanup();
@@ -200,6 +254,49 @@ TEST_F(FighterBarClearanceGlTest, SmallEnemysStatsStandBesideIt) {
     const int gap = body.left - stats.right;
     EXPECT_GT(gap, 0);
     EXPECT_LE(gap, 24) << "the Frog's stats end " << gap << " px left of it";
+}
+
+// The fighters' names over their bars are the fight's headings, in the header face, and the
+// dice counts beside them read as large: both at 16 px of type at 1280 x 720, where the
+// names stood at 14 in the small face.
+TEST_F(FighterBarClearanceGlTest, TheFightersNamesAndDiceCountsReadAsHeadings) {
+    // The shipped language's fonts, not the fixture's built-in one.
+    MyLocale::init("en");
+    Symbol::init();
+    const auto& all = Gamedata::state().fightertemplates;
+    const auto frog =
+        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
+    ASSERT_NE(frog, all.end());
+    auto foe = standing(*frog, BOARDS[1].right);
+    auto hero = std::make_shared<elements::Fighter>();
+    hero->name = "Warrior";
+    hero->isplayer = true;
+    hero->hp = hero->maxhp = 30;
+    hero->dice = 4;
+    hero->x = -70;
+    hero->y = StageSize::current().height - 649;
+    shotafterframes(
+        1,
+        [&] {
+            elements::FighterHud::showcombatstats(*hero, lumenkit::Gfx::LEFT, 0, 0, 1, true);
+            elements::FighterHud::showcombatstats(*foe, lumenkit::Gfx::RIGHT, 0, 0, 1);
+        },
+        "headings.png");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    layout.dumpwhenasked();
+    for (const char* text : {"Warrior", "Frog", "x4", "x2"}) {
+        SCOPED_TRACE(text);
+        const auto& texts = layout.texts();
+        const auto found = std::find_if(texts.begin(), texts.end(), [text](const auto& b) {
+            return b.what.find(text) != std::string::npos;
+        });
+        ASSERT_NE(found, texts.end()) << "not drawn";
+        EXPECT_GE(ScreenLayout::face(*found) + 0.5, MyLocale::HEADINGSIZE / 3);
+    }
+    elements::FighterHud::removestats(*hero);
+    elements::FighterHud::removestats(*foe);
+    foe->dispose();
 }
 
 // Each hero where the fight stands it, through its idle loop: the whole figure on the

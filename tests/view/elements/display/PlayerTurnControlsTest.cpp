@@ -130,7 +130,7 @@ TEST_F(PlayerTurnControlsGame, TheFlagCountsTheTurnsLeftThenAClickAsksToFlee) {
     EXPECT_FALSE(Combat::state().flee_showprompt) << "no click while counting down";
     Combat::state().fleedelay = 0;
     clickat(FLAGX, ROWY);
-    EXPECT_EQ(text("fleetext"), "TURN " + std::to_string(Combat::state().turncount));
+    EXPECT_EQ(text("fleetext"), "TURN  " + std::to_string(Combat::state().turncount));
     EXPECT_TRUE(Combat::state().flee_showprompt);
     EXPECT_TRUE(Combat::playerallocating()) << "the prompt asks before the turn ends";
 }
@@ -154,7 +154,7 @@ TEST_F(PlayerTurnControlsGame, TheFleeCountdownGoesDownOneATurnUntilTheFlagShows
     EXPECT_EQ(text("fleetext"), "FLEE IN");
     nextturn();
     EXPECT_EQ(Combat::state().fleedelay, 0);
-    EXPECT_EQ(text("fleetext"), "TURN 3") << "the flag, no countdown";
+    EXPECT_EQ(text("fleetext"), "TURN  3") << "the flag, no countdown";
 }
 
 TEST_F(PlayerTurnControlsGame, InfiniteDealsADieEveryHalfSecond) {
