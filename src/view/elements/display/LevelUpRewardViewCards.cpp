@@ -8,6 +8,7 @@
 #include "displayobjects/widgets/Print.h"
 #include "dyn/Dict.h"
 #include "dyn/Value.h"
+#include "elements/display/CardView.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/ItemCategory.h"
 #include "elements/equipment/Skill.h"
@@ -83,7 +84,10 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     e.x = X - e.width * 0.5;
     e.y = Y + 30 + 390 - (e.height - 180) * 0.5 - 240;
     allskills(e, false);
-    const auto lines = MyLocale::translatearray(e.fulldescription);
+    // A face that prints the description says what the card does: no second copy under it.
+    const auto lines = CardView::faceshowsfulldescription(e)
+                           ? std::vector<std::string>{}
+                           : MyLocale::translatearray(e.fulldescription);
     // One solid plate holds the card and what it does, so that the lines under it read on
     // the panel and not on the backdrop; drawn first, it lies under the card. It is as wide
     // as the widest line drawn the frame before, when that is wider than the card.
@@ -101,6 +105,10 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     // The readable face: these lines are read before taking the card.
     const auto& face = MyLocale::state().readablefont;
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
+    if (lines.empty()) {
+        line(0).remove();
+        return;
+    }
     line(0).drawno_translate(X, by - 12, MyLocale::translate("[yellow]When activated:"), white, 1.0,
                              face, mid);
     for (std::size_t i = 0; i < lines.size(); ++i)
