@@ -29,7 +29,10 @@ set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 # The fight wall's two torches show whole, their flames lit beside the panel's top, where
 # the banner's ribbon ran through them.
 set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
-sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
+# The panel stands over the wall's walled-up arch whole: none of the arch's stones above it
+# or below it, where the panel cut the arch in half.
+sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote}
+  NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
 sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
 sheet(maxlevel ${torches} ${nocheatnote})
 sheet(recruit ${nocheatnote})

@@ -117,7 +117,7 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
 TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
     player->level = 6;
     counted(18, 0);
-    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 62;
+    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 96;
     const double left = StageSize::current().widthmid - 640;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
@@ -141,6 +141,18 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarS
     const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::panely());
     EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),
               (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
+    // Both stars keep inside the panel: over them its rim's rows are the rim's own, as they
+    // are over the headline's middle, where the stars' tips lay on the rim.
+    const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
+    const double span = shown[0]->width * 1.75, mid = StageSize::current().widthmid;
+    for (const auto* shot : {&first, &second})
+        for (double x = left; x < left + span; x += 3)
+            for (double rim = 9; rim < 36; rim += 3) {
+                const double row = box.y + rim;
+                ASSERT_EQ(levelupat(*shot, x, row), levelupat(*shot, mid, row)) << x << "," << rim;
+                ASSERT_EQ(levelupat(*shot, 2 * mid - x, row), levelupat(*shot, mid, row))
+                    << x << "," << rim;
+            }
 }
 
 // The panel's lines as the screen counts and ends, on the shipped faces at a 1280 x 720
