@@ -52,6 +52,9 @@ sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote}
 # so neither it nor the unlocked Thief after it carries the cheat notice.
 sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote})
 sheet(unlocked ${nocheatnote})
+# The rule change's heading stands clear below the stage's valance, where its letters stood
+# in the fringe's shadow.
+sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
