@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "elements/display/WinCombatAnimation.h"
+#include "elements/dungeon/FloorStyle.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelProgress.h"
 #include "game/art/Art.h"
@@ -327,6 +328,47 @@ TEST_F(LevelUpScreenGlTest, TheGoldAndThePointsStayBesideCoinAndStarWhileTheBann
     for (const auto& b : layout.texts())
         if (b.what == "x7" || b.what == "x3") shown.push_back(b.what);
     EXPECT_EQ(shown.size(), 2u) << "the gold and the points beside the coin and the star";
+}
+
+// The won fight's ribbon hangs in the open air of the areas whose scenery hangs from the top
+// (icicles, leaves, rock and smoke): along the rows over it and under its middle the air only
+// shades smoothly (its light and grain), where the scenery's outlined shapes crossed it and
+// touched the ribbon.
+TEST_F(LevelUpScreenGlTest, TheRibbonHangsInTheOpenAirOfTheAreasWithHangingScenery) {
+    using elements::FloorStyle;
+    const auto channel = [](std::uint32_t p, int c) {
+        return static_cast<int>(p >> (24 - 8 * c) & 0xFF);
+    };
+    for (const auto& [area, name] : {std::pair{FloorStyle::ICE, "ice"},
+                                     {FloorStyle::JUNGLE, "jungle"},
+                                     {FloorStyle::VOLCANO, "volcano"}}) {
+        SCOPED_TRACE(name);
+        LevelUpScreen::decompose();
+        LevelUpScreen::state().reset();
+        LevelUpScreen::reset();
+        LevelUpScreen::state().background = Art::getanimatedcombatbackground(area);
+        ASSERT_NO_FATAL_FAILURE(startbanner(1, 2));
+        const auto shot = levelupshot(150, (std::string("levelup_air_") + name + ".png").c_str());
+        // The air over the ribbon, from end to end, and the strip under its middle, each
+        // row sampled every other pixel: a step of colour between two samples 4 apart is an
+        // edge. The drifting motes (snow, fireflies, embers) make one or two, the outlined
+        // shapes that crossed the band (smoke behind the ribbon the fewest) made some 75 and
+        // more.
+        struct Band {
+            int top, bottom, left, right;
+        };
+        int samples = 0, edges = 0;
+        for (const Band& b : {Band{2, 44, 60, 1216}, Band{134, 146, 290, 990}})
+            for (int y = b.top; y < b.bottom; y += 4)
+                for (int x = b.left; x < b.right; x += 2, ++samples)
+                    for (int c = 0; c < 3; ++c)
+                        if (std::abs(channel(shot.pixel(x, y), c) -
+                                     channel(shot.pixel(x + 4, y), c)) > 40) {
+                            ++edges;
+                            break;
+                        }
+        EXPECT_LT(edges, samples / 400) << "edges of " << samples << " samples";
+    }
 }
 
 } // namespace
