@@ -35,7 +35,8 @@ struct Area {
     Floor floor;
     Edge edge;
     // A fight's backdrop keeps the band clear where the won fight's ribbon hangs: nothing
-    // hangs from its top there (icicles, vines, smoke, a sun in the corner).
+    // hangs from its top there (icicles, vines, smoke, a sun in the corner), and the near
+    // pieces keep to the corners beyond the ribbon's ends.
     bool cleartop = false;
 };
 
@@ -480,8 +481,8 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (a.outdoors) D::haze(cr, air, h * 0.74, h * 0.07, 0.4, w);
     D::ground(cr, P::hex(a.near), light, a.lamp, a.floor, w, h);
     if (a.motif == stage || a.motif == litstage) pools(cr, a, w, h, a.motif == litstage);
-    if (!shown.cleartop)
-        D::edges(cr, a.edge, P::hex(a.edge == Edge::ROCKS ? a.far : a.mid), light, w, h, seed + 2);
+    D::edges(cr, a.edge, P::hex(a.edge == Edge::ROCKS ? a.far : a.mid), light, w, h, seed + 2,
+             shown.cleartop ? 0.4 : 1);
     if (a.rays) D::rays(cr, light, a.lamp, 0.16, w, h);
     // An open sky darkens toward its top, where the screens write the fight's and the map's
     // lines in white.
