@@ -37,7 +37,7 @@ probe(levelup.png "the offered card" 520,160,240,120=D8453B 560,540,160,10=8A8F9
 probe(pickup.png "the card to take" 520,200,240,120=D8453B)
 # What it does, on its face in the readable face: the white line reaches rows the small face
 # left empty (the card's face says it, so no "When activated:" copy stands under it).
-probe(levelup.png "the card's line, readable" 575,375,130,2=FFFFFF~30 575,387,130,2=FFFFFF~30)
+probe(levelup.png "the card's line, readable" 575,411,130,2=FFFFFF~30 575,423,130,2=FFFFFF~30)
 # Both on the fight's wall, not black; the reward was handed over, so no chest stands under or
 # beside the card: its plate's violet where a find's box and lid stood and above "Take", the
 # wall beside the plate.

@@ -42,7 +42,7 @@ sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})
 # name stands in gold under "YOU RECEIVE", larger than the card's own title.
 sheet(reward 600,84,90,14=FFD84A~40 NOT 462,240,44,300=68615C~8 776,240,44,300=68615C~8)
 # A card whose face prints what it does has no "When activated:" copy of its line under it.
-sheet(reward NOT 560,450,160,40=FFFFFF~40)
+sheet(reward NOT 560,478,160,48=FFFFFF~40)
 # The pick-up's plate ends under its note: Take stands under the card, the floor below the
 # plate, where its bottom third stood empty.
 sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote}

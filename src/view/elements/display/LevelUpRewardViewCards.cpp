@@ -29,6 +29,9 @@ constexpr std::int32_t GADGETYPOS = 156;
 // The box under a card to be activated: drawn 60 short of its 288, so that the Take button
 // standing under a lone card leaves the box whole.
 constexpr double LOCKEDBOX = 228, LOCKEDMARGIN = 48, LOCKEDLINE = 72;
+// A card alone on the screen's plate with no lines under it stands lower, in the middle of
+// the plate's room above Take.
+constexpr double LONECARDDROP = 108;
 
 void allskills(Equipment& e, bool available) {
     for (auto&& s : e.skillsavailable) s = available;
@@ -88,6 +91,7 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     const auto lines = CardView::faceshowsfulldescription(e)
                            ? std::vector<std::string>{}
                            : MyLocale::translatearray(e.fulldescription);
+    if (lines.empty() && reward.onscreenplate) e.y += LONECARDDROP;
     // One solid plate holds the card and what it does, so that the lines under it read on
     // the panel and not on the backdrop; drawn first, it lies under the card. It is as wide
     // as the widest line drawn the frame before, when that is wider than the card.
