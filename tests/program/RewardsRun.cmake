@@ -35,10 +35,9 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
 # The offered Broadsword's red panel and its "Take"; the same card on the pick-up screen.
 probe(levelup.png "the offered card" 520,160,240,120=D8453B 560,540,160,10=8A8F99)
 probe(pickup.png "the card to take" 520,200,240,120=D8453B)
-# Its "When activated:" box in the readable face: the yellow heading and the white line reach
-# rows the small face left empty.
-probe(levelup.png "the activation box's lines, readable" 580,462,120,2=FFF830~40
-  575,489,130,2=FFFFFF~30)
+# What it does, on its face in the readable face: the white line reaches rows the small face
+# left empty (the card's face says it, so no "When activated:" copy stands under it).
+probe(levelup.png "the card's line, readable" 575,411,130,2=FFFFFF~30 575,423,130,2=FFFFFF~30)
 # Both on the fight's wall, not black; the reward was handed over, so no chest stands under or
 # beside the card: its plate's violet where a find's box and lid stood and above "Take", the
 # wall beside the plate.

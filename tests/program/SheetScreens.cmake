@@ -29,16 +29,20 @@ set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 # The fight wall's two torches show whole, their flames lit beside the panel's top, where
 # the banner's ribbon ran through them.
 set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
-sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
+# The panel stands over the wall's walled-up arch whole: none of the arch's stones above it
+# or below it, where the panel cut the arch in half.
+sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote}
+  NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
 sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
 sheet(maxlevel ${torches} ${nocheatnote})
 sheet(recruit ${nocheatnote})
-# The locked reward card and its "When activated:" lines on one plate; the pick-up's card,
-# its header, Take and its note on another.
+# The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})
 # The lone card's plate hides the backdrop's arch, whose stones showed beside it, and its
 # name stands in gold under "YOU RECEIVE", larger than the card's own title.
 sheet(reward 600,84,90,14=FFD84A~40 NOT 462,240,44,300=68615C~8 776,240,44,300=68615C~8)
+# A card whose face prints what it does has no "When activated:" copy of its line under it.
+sheet(reward NOT 560,478,160,48=FFFFFF~40)
 # The pick-up's plate ends under its note: Take stands under the card, the floor below the
 # plate, where its bottom third stood empty.
 sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote}
@@ -52,6 +56,9 @@ sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote}
 sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
   NOT 420,147,50,5=A7872B~20 NOT 420,301,50,4=5F626B~8)
 sheet(unlocked 556,576,10,6=908668~20 710,576,10,6=918769~20 ${nocheatnote})
+# The rule change's heading stands clear below the stage's valance, where its letters stood
+# in the fringe's shadow.
+sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove

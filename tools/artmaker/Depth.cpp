@@ -238,7 +238,8 @@ void Depth::ground(cairo_t* cr, Rgb near, Rgb light, Lamp lamp, Floor floor, int
     cairo_fill(cr);
 }
 
-void Depth::edges(cairo_t* cr, Edge edge, Rgb tone, Rgb light, int w, int h, std::uint32_t seed) {
+void Depth::edges(cairo_t* cr, Edge edge, Rgb tone, Rgb light, int w, int h, std::uint32_t seed,
+                  double reach) {
     if (edge == Edge::NONE) return;
     std::uint32_t s = seed;
     const Near n{P::mix(tone, P::ink(), 0.55), P::mix(tone, light, 0.55)};
@@ -248,6 +249,7 @@ void Depth::edges(cairo_t* cr, Edge edge, Rgb tone, Rgb light, int w, int h, std
             cairo_translate(cr, w, 0);
             cairo_scale(cr, -1, 1);
         }
+        cairo_scale(cr, reach, reach);
         switch (edge) {
         case Edge::FOLIAGE: foliage(cr, n, w, h, s); break;
         case Edge::ROCKS: overhang(cr, n, w, h, s); break;

@@ -41,9 +41,9 @@ public:
     // The ground from its top share down: lit along its edge, darker toward the eye, textured.
     static void ground(cairo_t* cr, Rgb near, Rgb light, Lamp lamp, Floor floor, int w, int h);
     // The near pieces in the top corners, dark and flat with a rim of the light on their inner
-    // edge.
-    static void edges(cairo_t* cr, Edge edge, Rgb near, Rgb light, int w, int h,
-                      std::uint32_t seed);
+    // edge; a reach under 1 draws them that much smaller into their corners.
+    static void edges(cairo_t* cr, Edge edge, Rgb near, Rgb light, int w, int h, std::uint32_t seed,
+                      double reach = 1);
     // Shafts of the light falling from the lamp across the scene.
     static void rays(cairo_t* cr, Rgb light, Lamp lamp, double alpha, int w, int h);
     // The top of the picture shaded toward ink by strength, fading out depth down.

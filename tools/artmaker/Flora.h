@@ -22,7 +22,9 @@ public:
     // A row of pines along y (a share of the height), each its own height, width and hue.
     static void pines(cairo_t* cr, const Tones& t, double y, int w, int h, std::uint32_t seed);
     // Clumps of leaves growing from the ground's back edge, and vines hanging from the top.
-    static void undergrowth(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed);
+    // Without vines, none hangs from the top; the plants stand where they would with them.
+    static void undergrowth(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed,
+                            bool vines = true);
 };
 
 } // namespace art

@@ -29,6 +29,14 @@ public:
     // run: the next step of seed, and that step as a share in [0, 1).
     static std::uint32_t next(std::uint32_t& seed);
     static double unit(std::uint32_t& seed);
+    // What layer draws, drawn, or (not shown) thrown away, its steps of the scatter taken all
+    // the same, so that what is drawn after it stands where it would.
+    template <typename Layer>
+    static void layer(cairo_t* cr, bool shown, Layer&& draw) {
+        if (!shown) cairo_push_group(cr);
+        draw();
+        if (!shown) cairo_pattern_destroy(cairo_pop_group(cr));
+    }
     // One of n choices from the step's high bits (the low bits of the step repeat quickly).
     static int pick(std::uint32_t& seed, int n);
     // The values in an order drawn from the scatter, so that each of n things draws its own.

@@ -35,6 +35,10 @@ struct Area {
     bool outdoors, sharp, rays;
     Floor floor;
     Edge edge;
+    // A fight's backdrop keeps the band clear where the won fight's ribbon hangs: nothing
+    // hangs from its top there (icicles, vines, smoke, a sun in the corner), and the near
+    // pieces keep to the corners beyond the ribbon's ends.
+    bool cleartop = false;
 };
 
 // A ridge of the layer's tone from y, rough by amp, filled to the bottom and outlined.
@@ -102,8 +106,10 @@ Flora::Tones greensOf(const Area& a) {
 
 void trees(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     // The moon in the top right corner, clear of the map's nodes as the jungle's sun.
-    cairo_arc(cr, w * 0.975, h * 0.03, h * 0.08, 0, 2 * M_PI);
-    P::shade(cr, P::hex(a.light), 5);
+    if (!a.cleartop) {
+        cairo_arc(cr, w * 0.975, h * 0.03, h * 0.08, 0, 2 * M_PI);
+        P::shade(cr, P::hex(a.light), 5);
+    }
     Flora::woods(cr, greensOf(a), w, h, seed);
 }
 
@@ -136,7 +142,9 @@ Minerals::Tones mineralTones(const Area& a) {
 
 void crystals(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    hanging(cr, w, h, {14, 50, 0.12, 0.2, P::hex(a.far), 5}, s); // stalactites
+    P::layer(cr, !a.cleartop, [&] {
+        hanging(cr, w, h, {14, 50, 0.12, 0.2, P::hex(a.far), 5}, s);
+    }); // stalactites
     ridge(cr, w, h, h * 0.7, h * 0.1, 12, P::hex(a.mid), s, true, P::hex(a.light));
     Minerals::crystals(cr, mineralTones(a), w, h, s);
 }
@@ -144,10 +152,12 @@ void crystals(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 void leaves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     // The sun in the top right corner, where no map node and no fight's text lies.
-    cairo_arc(cr, w * 0.975, h * 0.03, h * 0.09, 0, 2 * M_PI);
-    P::shade(cr, P::hex(a.light), 5);
+    if (!a.cleartop) {
+        cairo_arc(cr, w * 0.975, h * 0.03, h * 0.09, 0, 2 * M_PI);
+        P::shade(cr, P::hex(a.light), 5);
+    }
     ridge(cr, w, h, h * 0.6, h * 0.12, 10, P::hex(a.far), s, false, P::hex(a.light));
-    Flora::undergrowth(cr, greensOf(a), w, h, s);
+    Flora::undergrowth(cr, greensOf(a), w, h, s, !a.cleartop);
 }
 
 void peaks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
@@ -326,7 +336,9 @@ void tent(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 // A frozen cave: icicles along the top, a glacier's sharp edge and blocks of ice before it.
 void glacier(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
-    hanging(cr, w, h, {22, 28, 0.06, 0.12, P::hex(a.light), 4}, s); // icicles
+    P::layer(cr, !a.cleartop, [&] {
+        hanging(cr, w, h, {22, 28, 0.06, 0.12, P::hex(a.light), 4}, s);
+    }); // icicles
     ridge(cr, w, h, h * 0.55, h * 0.14, 7, P::hex(a.far), s, true, P::hex(a.light));
     Minerals::ice(cr, mineralTones(a), w, h, s);
 }
@@ -336,7 +348,7 @@ void volcano(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     ridge(cr, w, h, h * 0.66, h * 0.08, 10, P::hex(a.far), s, true, P::hex(a.light));
     const double cx = w * 0.62, top = h * 0.22, base = h * 0.78;
-    for (int i = 0; i < 3; ++i) { // smoke
+    for (int i = 0; i < 3 && !a.cleartop; ++i) { // smoke
         cairo_arc(cr, cx - 60 + 80 * i, top - 70 - 50 * (i % 2), 70 + 20 * i, 0, 2 * M_PI);
         P::shade(cr, P::mix(P::hex(a.far), P::hex(0x8A8098), 0.5), 4);
     }
@@ -459,7 +471,9 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
                     seed + 1);
     const bool staged = a.motif == stage || a.motif == litstage;
     if (staged) Dressing::backwall(cr, n, w, h);
-    a.motif(cr, a, w, h, seed);
+    Area shown = a;
+    shown.cleartop = P::has(n, "combat") && a.edge != Edge::NONE;
+    a.motif(cr, shown, w, h, seed);
     if (staged) Dressing::curtains(cr, n, w, h);
     // The fight's wall carries what the map's, under its nodes, goes without.
     if (a.motif == bricks && P::has(n, "combat")) {
@@ -471,7 +485,8 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (a.outdoors) D::haze(cr, air, h * 0.74, h * 0.07, 0.4, w);
     D::ground(cr, P::hex(a.near), light, a.lamp, a.floor, w, h);
     if (a.motif == stage || a.motif == litstage) pools(cr, a, w, h, a.motif == litstage);
-    D::edges(cr, a.edge, P::hex(a.edge == Edge::ROCKS ? a.far : a.mid), light, w, h, seed + 2);
+    D::edges(cr, a.edge, P::hex(a.edge == Edge::ROCKS ? a.far : a.mid), light, w, h, seed + 2,
+             shown.cleartop ? 0.4 : 1);
     if (a.rays) D::rays(cr, light, a.lamp, 0.16, w, h);
     // An open sky darkens toward its top, where the screens write the fight's and the map's
     // lines in white.

@@ -33,13 +33,15 @@ namespace states {
 namespace {
 
 // The panel under the banner's ribbon: its top clear of the ribbon's lower edge, its sides
-// between the wall's two torches, its foot above "Ok". Offsets are from the stage's middle
-// height plus PANELY.
-constexpr double PANELY = -170, PANELWIDTH = 1980, PANELTOP = 45, PANELHEIGHT = 610;
-constexpr double BARX = 1080, BARY = 1480, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12;
-// The panel's lines: the headline along its top, the results under it.
-constexpr double HEADLINEY = 80, STARY = 62, STARX = 640, NEXTY = 330, CONGRATSY = 270,
-                 HEALTHY = 420;
+// between the wall's two torches, its foot above "Ok". It stands over the wall's walled-up
+// arch from the stones of its top to the feet of its pillars, so that no half of the arch
+// pokes out above or below it. Offsets are from the stage's middle height plus PANELY.
+constexpr double PANELY = -711, PANELWIDTH = 1980, PANELTOP = 45, PANELHEIGHT = 1272;
+constexpr double BARX = 1080, BARY = 1767, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12;
+// The panel's lines: the headline along its top between the stars, which keep inside the
+// panel's rim, the results in the room under them.
+constexpr double HEADLINEY = 135, STARY = 96, STARX = 640, NEXTY = 720, CONGRATSY = 640,
+                 HEALTHY = 790;
 constexpr int HEADLINECOLOUR = 0xFFD84A;
 constexpr double STARSCALE = 1.75, STARALPHA = 0.8;
 // Clear of the least size: "[130%]" drew these lines about 13 pixels tall on a 1280 x 720

@@ -33,8 +33,9 @@ namespace states {
 
 namespace {
 
-// Below the stage's row of ceiling bulbs (it reaches y 174): at 30 and 72 the title lay on it.
-constexpr double TITLEY = 186;
+// Below the stage's valance, whose fringe reaches y 195: at 186 the title's letters stood in
+// its shadow, a few pixels under the fringe's points.
+constexpr double TITLEY = 258;
 
 using Easing = lumenkitaddons::Easing;
 

@@ -200,13 +200,20 @@ bool CardView::renderface(bool colours, double alpha) {
 
 double CardView::linewidth(const Equipment& card) { return card.width - 24 - 2 * LINEMARGIN; }
 
+bool CardView::facedescribes(const Equipment& card) {
+    return !card.skillcard_special && !Fight::state().isconfused &&
+           card.category != ItemCategory::BACKUP && card.skills->empty() &&
+           (card.locked < 1 || card.unlockedthisturn);
+}
+
+bool CardView::faceshowsfulldescription(const Equipment& card) {
+    return facedescribes(card) && card.overwritefinalline.empty();
+}
+
 void CardView::renderdescription(double alpha) {
     Panel& panel = Panel::of(card);
-    const bool shown = !card.skillcard_special && !Fight::state().isconfused &&
-                       card.category != ItemCategory::BACKUP && card.skills->empty() &&
-                       (card.locked < 1 || card.unlockedthisturn);
     std::vector<std::string> lines;
-    if (shown) {
+    if (facedescribes(card)) {
         const std::int32_t power = card.getpower(true);
         if (card.castdirection >= 2) Game::state().conditionalequipmentdicesum = power;
         lines = MyLocale::translatearray(card.fulldescription);

@@ -23,6 +23,10 @@ public:
     void rendercolours(bool colours);
     // The widest line of text the card's face shows inside its margins, in logical units.
     static double linewidth(const Equipment& card);
+    // Whether the card's face prints its description this frame (not hidden by a lock,
+    // confusion or skills), and whether what it prints is that description unchanged.
+    static bool facedescribes(const Equipment& card);
+    static bool faceshowsfulldescription(const Equipment& card);
     // A restriction line under a card, printed once the frame's cards are drawn.
     static void showrestriction(double left, double right, double y, const std::string& text,
                                 std::int32_t colour);

@@ -8,6 +8,7 @@
 #include "displayobjects/widgets/Print.h"
 #include "dyn/Dict.h"
 #include "dyn/Value.h"
+#include "elements/display/CardView.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/ItemCategory.h"
 #include "elements/equipment/Skill.h"
@@ -28,6 +29,9 @@ constexpr std::int32_t GADGETYPOS = 156;
 // The box under a card to be activated: drawn 60 short of its 288, so that the Take button
 // standing under a lone card leaves the box whole.
 constexpr double LOCKEDBOX = 228, LOCKEDMARGIN = 48, LOCKEDLINE = 72;
+// A card alone on the screen's plate with no lines under it stands lower, in the middle of
+// the plate's room above Take.
+constexpr double LONECARDDROP = 108;
 
 void allskills(Equipment& e, bool available) {
     for (auto&& s : e.skillsavailable) s = available;
@@ -83,7 +87,11 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     e.x = X - e.width * 0.5;
     e.y = Y + 30 + 390 - (e.height - 180) * 0.5 - 240;
     allskills(e, false);
-    const auto lines = MyLocale::translatearray(e.fulldescription);
+    // A face that prints the description says what the card does: no second copy under it.
+    const auto lines = CardView::faceshowsfulldescription(e)
+                           ? std::vector<std::string>{}
+                           : MyLocale::translatearray(e.fulldescription);
+    if (lines.empty() && reward.onscreenplate) e.y += LONECARDDROP;
     // One solid plate holds the card and what it does, so that the lines under it read on
     // the panel and not on the backdrop; drawn first, it lies under the card. It is as wide
     // as the widest line drawn the frame before, when that is wider than the card.
@@ -101,6 +109,10 @@ void LevelUpRewardView::drawlocked(double X, double Y) {
     // The readable face: these lines are read before taking the card.
     const auto& face = MyLocale::state().readablefont;
     const int white = lumenkit::Col::WHITE, mid = lumenkit::Text::CENTER;
+    if (lines.empty()) {
+        line(0).remove();
+        return;
+    }
     line(0).drawno_translate(X, by - 12, MyLocale::translate("[yellow]When activated:"), white, 1.0,
                              face, mid);
     for (std::size_t i = 0; i < lines.size(); ++i)

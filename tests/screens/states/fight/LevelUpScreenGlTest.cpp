@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "elements/display/WinCombatAnimation.h"
+#include "elements/dungeon/FloorStyle.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelProgress.h"
 #include "game/art/Art.h"
@@ -117,7 +118,7 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
 TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
     player->level = 6;
     counted(18, 0);
-    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 62;
+    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 96;
     const double left = StageSize::current().widthmid - 640;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
@@ -141,6 +142,18 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarS
     const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::panely());
     EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),
               (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
+    // Both stars keep inside the panel: over them its rim's rows are the rim's own, as they
+    // are over the headline's middle, where the stars' tips lay on the rim.
+    const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
+    const double span = shown[0]->width * 1.75, mid = StageSize::current().widthmid;
+    for (const auto* shot : {&first, &second})
+        for (double x = left; x < left + span; x += 3)
+            for (double rim = 9; rim < 36; rim += 3) {
+                const double row = box.y + rim;
+                ASSERT_EQ(levelupat(*shot, x, row), levelupat(*shot, mid, row)) << x << "," << rim;
+                ASSERT_EQ(levelupat(*shot, 2 * mid - x, row), levelupat(*shot, mid, row))
+                    << x << "," << rim;
+            }
 }
 
 // The panel's lines as the screen counts and ends, on the shipped faces at a 1280 x 720
@@ -315,6 +328,47 @@ TEST_F(LevelUpScreenGlTest, TheGoldAndThePointsStayBesideCoinAndStarWhileTheBann
     for (const auto& b : layout.texts())
         if (b.what == "x7" || b.what == "x3") shown.push_back(b.what);
     EXPECT_EQ(shown.size(), 2u) << "the gold and the points beside the coin and the star";
+}
+
+// The won fight's ribbon hangs in the open air of the areas whose scenery hangs from the top
+// (icicles, leaves, rock and smoke): along the rows over it and under its middle the air only
+// shades smoothly (its light and grain), where the scenery's outlined shapes crossed it and
+// touched the ribbon.
+TEST_F(LevelUpScreenGlTest, TheRibbonHangsInTheOpenAirOfTheAreasWithHangingScenery) {
+    using elements::FloorStyle;
+    const auto channel = [](std::uint32_t p, int c) {
+        return static_cast<int>(p >> (24 - 8 * c) & 0xFF);
+    };
+    for (const auto& [area, name] : {std::pair{FloorStyle::ICE, "ice"},
+                                     {FloorStyle::JUNGLE, "jungle"},
+                                     {FloorStyle::VOLCANO, "volcano"}}) {
+        SCOPED_TRACE(name);
+        LevelUpScreen::decompose();
+        LevelUpScreen::state().reset();
+        LevelUpScreen::reset();
+        LevelUpScreen::state().background = Art::getanimatedcombatbackground(area);
+        ASSERT_NO_FATAL_FAILURE(startbanner(1, 2));
+        const auto shot = levelupshot(150, (std::string("levelup_air_") + name + ".png").c_str());
+        // The air over the ribbon, from end to end, and the strip under its middle, each
+        // row sampled every other pixel: a step of colour between two samples 4 apart is an
+        // edge. The drifting motes (snow, fireflies, embers) make one or two, the outlined
+        // shapes that crossed the band (smoke behind the ribbon the fewest) made some 75 and
+        // more.
+        struct Band {
+            int top, bottom, left, right;
+        };
+        int samples = 0, edges = 0;
+        for (const Band& b : {Band{2, 44, 60, 1216}, Band{134, 146, 290, 990}})
+            for (int y = b.top; y < b.bottom; y += 4)
+                for (int x = b.left; x < b.right; x += 2, ++samples)
+                    for (int c = 0; c < 3; ++c)
+                        if (std::abs(channel(shot.pixel(x, y), c) -
+                                     channel(shot.pixel(x + 4, y), c)) > 40) {
+                            ++edges;
+                            break;
+                        }
+        EXPECT_LT(edges, samples / 400) << "edges of " << samples << " samples";
+    }
 }
 
 } // namespace

@@ -225,7 +225,7 @@ TEST_F(LevelUpScreenTest, TheExperienceBarHasASectionAPointAndNeverMoreThanTwent
         for (const auto& section : bar) earned += section.col == LevelUpScreen::EARNED;
         EXPECT_EQ(earned, c.earned);
         EXPECT_DOUBLE_EQ(bar[0].x, 1080);
-        EXPECT_DOUBLE_EQ(bar[0].y, 1510);
+        EXPECT_DOUBLE_EQ(bar[0].y, 1797);
         EXPECT_NEAR(bar[0].width, c.width, 1e-9);
         EXPECT_NEAR(bar[1].x - bar[0].x, c.width + 12, 1e-9);
     }
