@@ -194,6 +194,8 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.headerfontsmall = record.headerfontsmall->copy();
     s.headerfont = record.headerfont->copy();
     s.countfont = record.headerfont->atleast(COUNTSIZE);
+    s.barfont = record.headerfont->atleast(BARSIZE);
+    s.labelfont = record.headerfont->atleast(LABELSIZE);
     s.captionfont = record.captionfont->copy();
     s.folder = record.folder;
     s.logoname = record.logoname;

@@ -30,6 +30,11 @@ public:
     static constexpr double LEGIBLESIZE = 36;
     // The counts beside a health bar (gold, dice), read at a glance: 16 pixels at 1280 x 720.
     static constexpr double COUNTSIZE = 48;
+    // The status bar's lines and the party's count under it, in the display face: its
+    // capitals 14 pixels tall at 1280 x 720, as the counts beside the fight's bars read.
+    static constexpr double BARSIZE = 58;
+    // A button's label and a speaker's name, in the display face: capitals of 15 pixels.
+    static constexpr double LABELSIZE = 62;
 
     struct State {
         // Every loaded language's record by folder name.
@@ -49,6 +54,10 @@ public:
         std::shared_ptr<LocaleFont> legiblefont;
         // The header font grown to the count size: the gold and dice counts.
         std::shared_ptr<LocaleFont> countfont;
+        // The header font grown to the bar's size: the status bar under the map and shops.
+        std::shared_ptr<LocaleFont> barfont;
+        // The header font grown to the label size: buttons' labels and speakers' names.
+        std::shared_ptr<LocaleFont> labelfont;
         // The font made current last, and its kerning.
         std::shared_ptr<LocaleFont> currentfont;
         double currentkerning = 0;

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+
+namespace displayobjects {
+class Print;
+}
+
 namespace elements {
 
 class Fighter;
@@ -14,6 +20,11 @@ public:
                                           bool showlevel = false);
     static void showstatusbaricon(Fighter& f, double position, double x = 0, double y = 0,
                                   bool showlevel = false);
+    // The bar's rows below the top of its band: the health bar's middle, the counts'.
+    static constexpr double UPPERROW = 78, LOWERROW = 159;
+    // A line of the bar in its face, its middle on a row: every bar's text stands on one.
+    static void printonrow(displayobjects::Print& p, double x, double row, const std::string& text,
+                           int align);
 };
 
 } // namespace elements
