@@ -32,7 +32,7 @@ public:
     static constexpr double COUNTSIZE = 48;
     // The status bar's lines and the party's count under it, in the display face: its
     // capitals 14 pixels tall at 1280 x 720, as the counts beside the fight's bars read.
-    static constexpr double BARSIZE = 58;
+    static constexpr double BARSIZE = 63;
     // A button's label and a speaker's name, in the display face: capitals of 15 pixels.
     static constexpr double LABELSIZE = 62;
 

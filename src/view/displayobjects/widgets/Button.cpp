@@ -1,11 +1,9 @@
 #include "displayobjects/widgets/Button.h"
 
-#include <algorithm>
-
 #include "audio/AudioControl.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
-#include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
 #include "game/ui/Gui.h"
@@ -32,16 +30,10 @@ constexpr double FULLPAD = 56, SHORTPAD = 14;
 // its line's growth.
 constexpr double LABELRISE = 0.6;
 
-// The label face, shrunk to the room a long translation needs, never under the legible size.
+// The label face, shrunk to the room a long translation needs.
 std::shared_ptr<LocaleFont> labelfont(const std::string& shown, double room) {
     const auto& l = MyLocale::state();
-    const auto& font = l.labelfont ? l.labelfont : l.headerfont;
-    if (!font || font->size <= 0) return font;
-    const double width = Symbol::bounds(shown, font).width;
-    if (width <= room) return font;
-    // Glyph advances round per size: a little under the exact fit keeps the line inside.
-    const double fit = 0.97 * room / width;
-    return font->scaled(std::max(MyLocale::LEGIBLESIZE / font->size, fit));
+    return LineFit::shrunk(shown, room, l.labelfont ? l.labelfont : l.headerfont);
 }
 
 std::shared_ptr<LumenkitTextField> centred(const std::string& text,

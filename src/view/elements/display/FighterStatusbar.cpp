@@ -14,6 +14,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/TutorialSwitches.h"
@@ -39,6 +40,9 @@ void print(displayobjects::Print& p, double x, double y, const std::string& text
 
 // The band's top above a bar's corner.
 constexpr double BANDTOP = 20;
+// Between the portrait and the health bar: where the name or the level stands, and the room
+// its lines have; the tutorial's level stands right of the bar.
+constexpr double NAMEX = 453, LEVELX = 505, BESIDEROOM = 600, TUTORIALROOM = 900;
 
 // The bar's corner for a position, then the jitter of a health loss.
 void anchor(const Fighter& f, double position, double& x, double& y) {
@@ -84,19 +88,21 @@ std::string leveltext(const Fighter& f) {
 }
 
 // The level over its progress, one a row, centred on x.
-void levelrows(Fighter& f, double x, double y, int levelfield) {
+void levelrows(Fighter& f, double x, double y, int levelfield, double room) {
     const double band = y + BANDTOP;
     FighterStatusbar::printonrow(*f.textfield[static_cast<std::size_t>(levelfield)], x,
-                                 band + FighterStatusbar::UPPERROW, leveltext(f), Text::CENTER);
+                                 band + FighterStatusbar::UPPERROW, leveltext(f), Text::CENTER,
+                                 room);
     FighterStatusbar::printonrow(*f.textfield[5], x, band + FighterStatusbar::LOWERROW, levelup(),
-                                 Text::CENTER);
+                                 Text::CENTER, room);
 }
 
 } // namespace
 
 void FighterStatusbar::printonrow(displayobjects::Print& p, double x, double row,
-                                  const std::string& text, int align) {
-    const auto& font = MyLocale::state().barfont;
+                                  const std::string& text, int align, double room) {
+    const auto& bar = MyLocale::state().barfont;
+    const auto font = room > 0 ? LineFit::shrunk(text, room, bar) : bar;
     // A line's glyphs have their middle about 0.72 of its size below where it is set.
     print(p, x, row - (font ? font->size * 0.72 : 0), text, align, font);
 }
@@ -113,11 +119,11 @@ void FighterStatusbar::showstatusbaricon(Fighter& f, double, double x, double y,
         f.statsicon->draw();
     }
     if (showlevel) {
-        levelrows(f, x + 505, y, 0);
+        levelrows(f, x + LEVELX, y, 0, BESIDEROOM);
     } else {
         // Alone, the name stands in the band's middle.
-        printonrow(*f.textfield[0], x + 315, y + BANDTOP + (UPPERROW + LOWERROW) / 2,
-                   FighterName::shown(f), Text::CENTER);
+        printonrow(*f.textfield[0], x + NAMEX, y + BANDTOP + (UPPERROW + LOWERROW) / 2,
+                   FighterName::shown(f), Text::CENTER, BESIDEROOM);
     }
 }
 
@@ -134,7 +140,8 @@ void FighterStatusbar::showstatusbarstats(Fighter& f, double position, double x,
                                                           "[] " + std::to_string(f.roll_target)
                                                     : f.dicecount();
     printonrow(*f.textfield[2], c + 597, counts, dicefield, Text::RIGHT);
-    if (TutorialSwitches::state().show_levelupinfo && !showlevel) levelrows(f, c + 1090, y, 4);
+    if (TutorialSwitches::state().show_levelupinfo && !showlevel)
+        levelrows(f, c + 1090, y, 4, TUTORIALROOM);
 }
 
 void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, double x, double y,
