@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kit/display/Painter.h"
+#include "kit/gpu/Bitmap.h"
 #include "kit/display/RecordingBackend.h"
 #include "kit/display/Utf8.h"
 #include "kit/display/Stage.h"
@@ -167,6 +168,24 @@ public:
         static const std::u32string feet = U"\u0414\u0426\u0429\u0434\u0446\u0449";
         return (c >= 0xC0 && c < 0x250 && latinbelow(c)) || feet.find(c) != std::u32string::npos;
     }
+    // The rows of a text's box on a shot of the window holding ink of its colour (each channel
+    // within 48): its letters' height as a player sees them, from the capitals' tops down.
+    static int inkrows(const kit::gpu::Bitmap& shot, const Box& b, int colour) {
+        int top = -1, bottom = -1;
+        for (int y = std::max(0, int(b.y) - 2); y < std::min(shot.height, int(b.bottom()) + 3); ++y)
+            for (int x = std::max(0, int(b.lettersleft));
+                 x < std::min(shot.width, int(b.lettersright) + 1); ++x) {
+                const std::uint32_t p = shot.pixel(x, y);
+                bool near = true;
+                for (int c = 0; c < 3; ++c)
+                    near = near && std::abs(int(p >> (24 - 8 * c) & 0xFF) -
+                                            (colour >> (16 - 8 * c) & 0xFF)) <= 48;
+                if (!near) continue;
+                if (top < 0) top = y;
+                bottom = y;
+            }
+        return top < 0 ? 0 : bottom - top + 1;
+    }
     // The face of the smallest text line drawn, in window pixels (0 with no text).
     double smallesttext() const {
         double least = 0;
@@ -183,6 +202,17 @@ public:
         std::vector<Box> out;
         for (const Box& b : boxes)
             if (b.text) out.push_back(b);
+        return out;
+    }
+    // The text lines reading what whose middle lies in a box of the window (a button's plate).
+    std::vector<Box> textsat(const std::string& what, double x, double y, double w,
+                             double h) const {
+        std::vector<Box> out;
+        for (const Box& b : texts()) {
+            const double mx = b.x + b.width / 2, my = b.y + b.height / 2;
+            if (b.what == what && mx >= x && mx <= x + w && my >= y && my <= y + h)
+                out.push_back(b);
+        }
         return out;
     }
     // A text line whose face is under minimum pixels (half a pixel of rounding allowed), each

@@ -1,6 +1,10 @@
 #include "game/locale/LineFit.h"
 
+#include <algorithm>
+
 #include "game/locale/LineBreaks.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 
 namespace {
@@ -78,4 +82,14 @@ const std::vector<std::string>& LineFit::fitted(const std::vector<std::string>& 
     width_ = width;
     font_ = font;
     return fitted_;
+}
+
+std::shared_ptr<LocaleFont> LineFit::shrunk(const std::string& shown, double width,
+                                            const std::shared_ptr<LocaleFont>& font) {
+    if (!font || font->size <= 0) return font;
+    const double natural = Symbol::bounds(shown, font).width;
+    if (natural <= width) return font;
+    // Glyph advances round per size: a little under the exact fit keeps the line inside.
+    const double fit = 0.97 * width / natural;
+    return font->scaled(std::max(MyLocale::LEGIBLESIZE / font->size, fit));
 }

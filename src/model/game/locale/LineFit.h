@@ -19,6 +19,10 @@ public:
     // call's: a panel asks for its lines every frame.
     const std::vector<std::string>& fitted(const std::vector<std::string>& lines, double width,
                                            const std::shared_ptr<LocaleFont>& font);
+    // The font itself when a shown line fits width in it, else the font scaled down to fit,
+    // never under the legible size: a label in a long translation on a plate of fixed width.
+    static std::shared_ptr<LocaleFont> shrunk(const std::string& shown, double width,
+                                              const std::shared_ptr<LocaleFont>& font);
 
 private:
     std::vector<std::string> asked_, fitted_;

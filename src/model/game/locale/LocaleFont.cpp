@@ -58,16 +58,20 @@ std::shared_ptr<LocaleFont> LocaleFont::copy() const {
 }
 
 std::shared_ptr<LocaleFont> LocaleFont::atleast(double minsize) const {
-    auto c = copy();
+    auto c = size > 0 && size < minsize ? scaled(minsize / size) : copy();
     // The English text of a grown role must not read smaller than the rest of it.
     if (alternate) c->alternate = alternate->atleast(minsize);
-    if (size <= 0 || size >= minsize) return c;
-    const double factor = minsize / size;
-    c->size = minsize;
+    return c;
+}
+
+std::shared_ptr<LocaleFont> LocaleFont::scaled(double factor) const {
+    auto c = copy();
+    if (alternate) c->alternate = alternate->scaled(factor);
+    c->size = size * factor;
     c->pixelsize = truncated(pixelsize * factor);
     c->heightoffset = truncated(heightoffset * factor);
     c->yoffset = truncated(yoffset * factor);
-    c->cachename = cachename + "_" + std::to_string(truncated(minsize));
+    c->cachename = cachename + "_" + std::to_string(truncated(c->size));
     return c;
 }
 

@@ -27,6 +27,9 @@ public:
     // A copy at least this size, its inline symbols and its English alternate grown alike,
     // cached under its own name.
     std::shared_ptr<LocaleFont> atleast(double minsize) const;
+    // A copy with its size, inline symbols and English alternate times factor, cached under
+    // its own name.
+    std::shared_ptr<LocaleFont> scaled(double factor) const;
     // The font that draws this text: the other language's font for a text all in Latin
     // letters when this role names one (a CJK face's Latin letters and digits are its
     // weakest), else this.

@@ -33,6 +33,11 @@ public:
     // The fight's own headings (the turn, the enemy's moves, the fighters' names), in the
     // header face and as large as the counts beside them: 16 pixels at 1280 x 720.
     static constexpr double HEADINGSIZE = 48;
+    // The status bar's lines and the party's count under it, in the display face: its
+    // capitals 14 pixels tall at 1280 x 720, as the counts beside the fight's bars read.
+    static constexpr double BARSIZE = 63;
+    // A button's label and a speaker's name, in the display face: capitals of 15 pixels.
+    static constexpr double LABELSIZE = 62;
 
     struct State {
         // Every loaded language's record by folder name.
@@ -54,6 +59,10 @@ public:
         std::shared_ptr<LocaleFont> countfont;
         // The header font grown to the heading size: the fight's own headings.
         std::shared_ptr<LocaleFont> headingfont;
+        // The header font grown to the bar's size: the status bar under the map and shops.
+        std::shared_ptr<LocaleFont> barfont;
+        // The header font grown to the label size: buttons' labels and speakers' names.
+        std::shared_ptr<LocaleFont> labelfont;
         // The font made current last, and its kerning.
         std::shared_ptr<LocaleFont> currentfont;
         double currentkerning = 0;

@@ -153,8 +153,8 @@ std::string Modmode::drawInputText(const std::string& label, const std::string& 
                                    double y, int index, double width) {
     const auto& g = ExtendedGui::state();
     // Nearer its own box than the one above.
-    state().textfield[index]->drawtranslate(x, y + 30, label, 0xFFFFFF, 1.0,
-                                            MyLocale::state().legiblefont, lumenkit::Text::LEFT);
+    state().textfield[index]->drawtranslate(x, y + 24, label, 0xFFFFFF, 1.0,
+                                            MyLocale::state().readablefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
     auto& box = Art::getgui(label);
     box.placeholder = "Click to type";
@@ -180,7 +180,7 @@ void Modmode::updateNewmod() {
     }
     // Beside the id input, where the player looks.
     s.textfield[1]->drawtranslate(checks, row(0) + 0.75 * bh + 24, s.modidCheck, RED, 1.0,
-                                  MyLocale::state().legiblefont, lumenkit::Text::LEFT);
+                                  MyLocale::state().readablefont, lumenkit::Text::LEFT);
     s.authorText = drawInputText("Author", s.authorText, left, row(1), 2);
     s.titleText = drawInputText("Title", s.titleText, left, row(2), 3);
     s.descriptionText = drawInputText("Description", s.descriptionText, left, row(3), 4);
@@ -188,7 +188,7 @@ void Modmode::updateNewmod() {
     if (version != s.versionText) checkversion(version);
     // The checks read in the player's language; a version parser's own words stay English.
     s.textfield[6]->drawtranslate(checks, row(4) + 0.75 * bh + 24, s.versionCheck, s.versionColor,
-                                  1.0, MyLocale::state().legiblefont, lumenkit::Text::LEFT);
+                                  1.0, MyLocale::state().readablefont, lumenkit::Text::LEFT);
     newmodguide(checks, row(1) + 0.75 * bh, form.left() + form.width() - checks);
     Gui::moveto(left, row(5.4));
     s.checkedcclicense = Art::getgui("cclicense")

@@ -1,6 +1,8 @@
 #include "displayobjects/widgets/Button.h"
 
 #include "audio/AudioControl.h"
+#include "game/locale/LineFit.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/FadeControl.h"
@@ -22,6 +24,17 @@ constexpr int UNAVAILABLE = 10;
 // The label stands in the middle of the plate, the reason line under it; a press sinks the
 // plate and its label together.
 constexpr double LABELY = 26, SHORTLABELY = 24, REASONY = 120, PRESSSINK = 9;
+// A label keeps this far in from each end of its plate, clear of the rivets.
+constexpr double FULLPAD = 56, SHORTPAD = 14;
+// How far a label's top rises for each unit of type it is set over the header face: half
+// its line's growth.
+constexpr double LABELRISE = 0.6;
+
+// The label face, shrunk to the room a long translation needs.
+std::shared_ptr<LocaleFont> labelfont(const std::string& shown, double room) {
+    const auto& l = MyLocale::state();
+    return LineFit::shrunk(shown, room, l.labelfont ? l.labelfont : l.headerfont);
+}
 
 std::shared_ptr<LumenkitTextField> centred(const std::string& text,
                                            std::shared_ptr<LocaleFont> font) {
@@ -61,9 +74,9 @@ void Button::loadbuttonimages(int colour) {
     loadlooks(lookimages(colour));
 }
 
-void Button::buildtexts(const std::string& label, const std::string& reasontext) {
+void Button::buildtexts(const std::string& label, const std::string& reasontext, double room) {
     txt = label;
-    textfield = centred(label, MyLocale::state().headerfont);
+    textfield = centred(label, labelfont(MyLocale::translate(label), room));
     if (!reasontext.empty()) {
         showreason = true;
         const auto& l = MyLocale::state();
@@ -83,8 +96,12 @@ void Button::layout(double labelx, double labely, double reasony) {
         buttonimage->valign = s.valign;
     }
     if (textfield) {
+        // A label set larger or smaller than the header face keeps its middle where the
+        // plate's is.
+        const auto& header = MyLocale::state().headerfont;
+        const double grown = header && textfield->font ? textfield->font->size - header->size : 0;
         textfield->x = x + labelx;
-        textfield->y = y + labely;
+        textfield->y = y + labely - LABELRISE * grown;
         textfield->screenalign(s.halign, s.valign);
     }
     if (showreason && reason) {
@@ -123,7 +140,7 @@ bool Button::show(const std::string& label, int colour, const std::string& reaso
     if (!created) {
         language = MyLocale::state().currentlanguage;
         loadbuttonimages(colour);
-        buildtexts(label, reasontext);
+        buildtexts(label, reasontext, FULLW - 2 * FULLPAD);
     }
     layout(314, LABELY, REASONY);
     Gui::updateid("button", where);
@@ -149,7 +166,7 @@ bool Button::showshort(const std::string& label, const std::string& reasontext, 
         col = 0;
         tileset = Pal::getbuttontileset(0);
         loadlooks(shortlookimages());
-        buildtexts(label, reasontext);
+        buildtexts(label, reasontext, SHORTW - 2 * SHORTPAD);
     }
     layout(80, SHORTLABELY, REASONY);
     Gui::updateid("button", where);
@@ -210,7 +227,7 @@ void Button::unavailableshow(const std::string& label, const std::string& reason
     if (!created) {
         language = MyLocale::state().currentlanguage;
         loadbuttonimages(UNAVAILABLE);
-        buildtexts(label, reasontext);
+        buildtexts(label, reasontext, FULLW - 2 * FULLPAD);
     }
     layout(314, LABELY, REASONY);
 }

@@ -69,7 +69,8 @@ public:
     double spamdelay = 0.3;
 
 private:
-    void buildtexts(const std::string& label, const std::string& reasontext);
+    // The label set to fit room logical units across, and the reason line.
+    void buildtexts(const std::string& label, const std::string& reasontext, double room);
     void layout(double labelx, double labely, double reasony);
     // Whether the gate lets the button react this frame (no die dragged, input on).
     static bool gateopen();

@@ -72,11 +72,10 @@ void Statusbar::drawfloors(double shift) {
     // Lit on top of the dim pass; a floor index past the run lights them all.
     for (int i = 0; i <= std::min(current, n - 1); ++i)
         levelimages[i]->showtile(symbolx(i, n), y, "ui/symbols", FLOORTILE, 1.0);
-    floorlabel->internalprint(StageSize::current().width - 408,
-                              StageSize::current().height - shift + 90, label(current, n),
-                              lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
-                              lumenkit::Text::CENTER);
-    floorlabel->draw();
+    elements::FighterStatusbar::printonrow(*floorlabel, StageSize::current().width - 408,
+                                           StageSize::current().height - shift +
+                                               elements::FighterStatusbar::LOWERROW,
+                                           label(current, n), lumenkit::Text::CENTER);
 }
 
 std::string Statusbar::label(int current, int floors) {

@@ -27,6 +27,8 @@ namespace {
 
 using kit::tween::Tweens;
 constexpr double MARGIN = 60;
+// The name's tab: how far it reaches round the name, and its shade of the speaker's colour.
+constexpr double TABPADX = 24, TABTOP = 30, TABHEIGHT = 90, TABSHADE = 0.3;
 
 double speed() { return BuildConfig::state().speed; }
 
@@ -89,7 +91,7 @@ void Textbox::create(const std::string& icon, const std::string& t,
     }
     const auto& l = MyLocale::state();
     const double titlewidth =
-        t.empty() ? 0 : Symbol::bounds(MyLocale::translate(t), l.headerfont).width;
+        t.empty() ? 0 : Symbol::bounds(MyLocale::translate(t), l.labelfont).width;
     width = static_cast<int>(std::ceil(titlewidth + titlex() - 50));
     if (l.readablefont) l.readablefont->change();
     for (const auto& line : lines) {
@@ -159,8 +161,10 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
         title->set_alpha(alpha);
         if (showcharactericon)
             charicon->show(x + 60, y + 24, charactericon, nullptr, alpha, iconscale());
-        title->internalprint(x + titlex(), y + 30, MyLocale::translate(t), titlecol, 1.0,
-                             l.headerfont, lumenkit::Text::LEFT);
+        const std::string shown = MyLocale::translate(t);
+        drawnametab(x, y, shown, titlecol);
+        title->internalprint(x + titlex(), y + 30, shown, titlecol, 1.0, l.labelfont,
+                             lumenkit::Text::LEFT);
         title->draw();
     }
     for (int o = 0; o < static_cast<int>(contents.size()) && o <= cursorline; ++o) {
@@ -179,6 +183,16 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
             line.draw();
         }
     }
+}
+
+void Textbox::drawnametab(double x, double y, const std::string& shown, int titlecol) {
+    const double w = Symbol::bounds(shown, MyLocale::state().labelfont).width + 2 * TABPADX;
+    if (!nametab) nametab = std::make_unique<LumenkitPrimative>();
+    nametab->setto(x + titlex() - TABPADX, y + TABTOP, w, TABHEIGHT);
+    nametab->color = lumenkit::Col::multiplylightness(titlecol, TABSHADE);
+    nametab->alpha = alpha * 0.95;
+    nametab->compose();
+    nametab->draw();
 }
 
 void Textbox::drawtail() {
@@ -250,6 +264,7 @@ void Textbox::remove() {
     created = false;
     if (backing) backing->remove();
     if (title) title->remove();
+    if (nametab) nametab->remove();
     for (auto& line : contents) line->remove();
     if (showcharactericon && charicon) charicon->remove();
     if (tail) tail->remove();
@@ -269,6 +284,8 @@ void Textbox::dispose() {
         title->dispose();
         title.reset();
     }
+    if (nametab) nametab->dispose();
+    nametab.reset();
     for (auto& line : contents) {
         line->remove();
         line->dispose();

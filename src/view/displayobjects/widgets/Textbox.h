@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/PartialPrint.h"
@@ -46,6 +47,8 @@ public:
     std::unique_ptr<LumenkitSprite> backing;
     std::string backingtexture;
     std::unique_ptr<Print> title;
+    // The speaker's name stands on a tab of a deep shade of its colour.
+    std::unique_ptr<LumenkitPrimative> nametab;
     std::vector<std::unique_ptr<PartialPrint>> contents;
     int width = 0, height = 0;
     std::string voice;
@@ -77,6 +80,7 @@ private:
     void chatter(int n);
     // Over the panel, under the words: the tail toward pointat, or none.
     void drawtail();
+    void drawnametab(double x, double y, const std::string& shown, int titlecol);
     double iconscale() const;
     double titlex() const;
     double firstliney() const;

@@ -51,7 +51,7 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
     if (subtitle.empty())
         print(SUBTITLE).remove();
     else
-        print(SUBTITLE).drawtranslate(left(), y + 116, subtitle, GREY, 1.0, fonts.legiblefont,
+        print(SUBTITLE).drawtranslate(left(), y + 116, subtitle, GREY, 1.0, fonts.readablefont,
                                       lumenkit::Text::LEFT);
     rule->show(left(), y + header - 12, width - 2 * PADDING, 4, lumenkit::Col::WHITE, 0.25);
     contenttop_ = y + header + 20;
@@ -63,7 +63,8 @@ void TitledPanel::notice(const std::vector<std::string>& lines) {
     double y = top() + 120;
     std::size_t at = NOTICE;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto& font = i == 0 ? fonts.readablefont : fonts.legiblefont;
+        // Its hints in grey under it, as large: a player reads them to know what to do.
+        const auto& font = fonts.readablefont;
         for (const auto& shown : LineFit::wrapped({MyLocale::translate(lines[i])}, width(), font)) {
             print(at++).drawno_translate(centre(), y, shown, i == 0 ? lumenkit::Col::WHITE : GREY,
                                          1.0, font, lumenkit::Text::CENTER);

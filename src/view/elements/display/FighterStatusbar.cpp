@@ -14,6 +14,7 @@
 #include "elements/templates/CharacterTemplate.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/TutorialSwitches.h"
@@ -37,7 +38,14 @@ void print(displayobjects::Print& p, double x, double y, const std::string& text
     p.draw();
 }
 
-double halfsize(const Font& font) { return font ? font->pixelsize * 0.5 : 0; }
+// The band's top above a bar's corner.
+constexpr double BANDTOP = 20;
+// Between the portrait and the health bar: where the name or the level stands, and the room
+// its lines have; the tutorial's level stands right of the bar.
+constexpr double NAMEX = 453, LEVELX = 505, BESIDEROOM = 600, TUTORIALROOM = 900;
+// The party's leader and dice stand over its lower health bar, the leader's name in the room
+// left of the dice.
+constexpr double PARTYROW = 58, PARTYNAMEROOM = 420;
 
 // The bar's corner for a position, then the jitter of a health loss.
 void anchor(const Fighter& f, double position, double& x, double& y) {
@@ -82,11 +90,28 @@ std::string leveltext(const Fighter& f) {
     return MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(f.level));
 }
 
+// The level over its progress, one a row, centred on x.
+void levelrows(Fighter& f, double x, double y, int levelfield, double room) {
+    const double band = y + BANDTOP;
+    FighterStatusbar::printonrow(*f.textfield[static_cast<std::size_t>(levelfield)], x,
+                                 band + FighterStatusbar::UPPERROW, leveltext(f), Text::CENTER,
+                                 room);
+    FighterStatusbar::printonrow(*f.textfield[5], x, band + FighterStatusbar::LOWERROW, levelup(),
+                                 Text::CENTER, room);
+}
+
 } // namespace
+
+void FighterStatusbar::printonrow(displayobjects::Print& p, double x, double row,
+                                  const std::string& text, int align, double room) {
+    const auto& bar = MyLocale::state().barfont;
+    const auto font = room > 0 ? LineFit::shrunk(text, room, bar) : bar;
+    // A line's glyphs have their middle about 0.72 of its size below where it is set.
+    print(p, x, row - (font ? font->size * 0.72 : 0), text, align, font);
+}
 
 void FighterStatusbar::showstatusbaricon(Fighter& f, double, double x, double y, bool showlevel) {
     FighterView::makehudsprites(f);
-    const auto& l = MyLocale::state();
     const int frame = portraitframe(f);
     if (frame >= 0 && f.statsicon) {
         f.statsicon->changeimageframe(frame);
@@ -97,12 +122,11 @@ void FighterStatusbar::showstatusbaricon(Fighter& f, double, double x, double y,
         f.statsicon->draw();
     }
     if (showlevel) {
-        print(*f.textfield[0], x + 505, y + 75 - halfsize(l.headerfont), leveltext(f), Text::CENTER,
-              l.headerfont);
-        print(*f.textfield[5], x + 505, y + 110, levelup(), Text::CENTER, l.readablefont);
+        levelrows(f, x + LEVELX, y, 0, BESIDEROOM);
     } else {
-        print(*f.textfield[0], x + 315, y + 130 - halfsize(l.headerfont), FighterName::shown(f),
-              Text::CENTER, l.headerfont);
+        // Alone, the name stands in the band's middle.
+        printonrow(*f.textfield[0], x + NAMEX, y + BANDTOP + (UPPERROW + LOWERROW) / 2,
+                   FighterName::shown(f), Text::CENTER, BESIDEROOM);
     }
 }
 
@@ -110,40 +134,34 @@ void FighterStatusbar::showstatusbarstats(Fighter& f, double position, double x,
                                           bool showlevel) {
     anchor(f, position, x, y);
     showstatusbaricon(f, position, x, y, showlevel);
-    const auto& l = MyLocale::state();
     const double c = x + 725 + (showlevel ? 160 : 0);
     f.healthbar->draw(c, y, f.hp, f.maxhp);
-    // The counts are read at a glance: larger than the labels around them, and a few pixels
-    // clear of the bar's bottom edge (150 below its corner).
-    const double counts = y + 142;
-    print(*f.textfield[1], c, counts, "[gold]" + std::to_string(f.gold), Text::LEFT, l.countfont);
+    // The counts under the health bar, clear of its bottom edge.
+    const double counts = y + BANDTOP + LOWERROW;
+    printonrow(*f.textfield[1], c, counts, "[gold]" + std::to_string(f.gold), Text::LEFT);
     const std::string dicefield = f.name == "Robot" ? "[gray]" + MyLocale::translate("CPU") +
                                                           "[] " + std::to_string(f.roll_target)
                                                     : f.dicecount();
-    print(*f.textfield[2], c + 597, counts, dicefield, Text::RIGHT, l.countfont);
-    if (TutorialSwitches::state().show_levelupinfo && !showlevel) {
-        print(*f.textfield[4], c + 1090, y + 36,
-              MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(f.level)),
-              Text::CENTER, l.headerfont);
-        print(*f.textfield[5], c + 1090, y + 100, levelup(), Text::CENTER, l.readablefont);
-    }
+    printonrow(*f.textfield[2], c + 597, counts, dicefield, Text::RIGHT);
+    if (TutorialSwitches::state().show_levelupinfo && !showlevel)
+        levelrows(f, c + 1090, y, 4, TUTORIALROOM);
 }
 
 void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, double x, double y,
                                                  bool showlevel) {
     anchor(f, position, x, y);
     showstatusbaricon(f, position, x, y, showlevel);
-    const auto& l = MyLocale::state();
     const double c = x + 725 + (showlevel ? 160 : 0);
     f.healthbar->draw(c, y + 72, f.hp, f.maxhp);
     const std::string label = f.hassuper ? "Super " + f.name : f.name;
     const bool right = position == Gfx::RIGHT && label.size() >= 9;
     Text::align() = right ? Text::RIGHT : Text::LEFT;
-    // The party's leader and dice read at 720p, as the plain bar's gold and dice do.
-    print(*f.textfield[1], right ? c + 396 : c, y, FighterName::shown(f), Text::align(),
-          l.readablefont);
+    // The party's leader and dice on a row over its health bar, in the bar's face.
+    const double over = y + BANDTOP + PARTYROW;
+    printonrow(*f.textfield[1], right ? c + 396 : c, over, FighterName::shown(f), Text::align(),
+               PARTYNAMEROOM);
     Text::align() = Text::RIGHT;
-    print(*f.textfield[2], c + 600, y, f.dicecount(), Text::RIGHT, l.countfont);
+    printonrow(*f.textfield[2], c + 600, over, f.dicecount(), Text::RIGHT);
     Text::align() = Text::LEFT;
     const auto party = Monstermode::state().cardlist.size();
     std::string line;
@@ -155,7 +173,8 @@ void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, do
         line = MyLocale::variablestring(MyLocale::translate("{totalpartysize} fighters remaining"),
                                         dyn::Value::object(values));
     }
-    print(*f.textfield[5], c + 1100, y + 85, line, Text::CENTER, l.headerfont);
+    // Level with the party's health bar.
+    printonrow(*f.textfield[5], c + 1100, y + 72 + BANDTOP + UPPERROW, line, Text::CENTER);
 }
 
 } // namespace elements

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <string>
+
+namespace displayobjects {
+class Print;
+}
+
 namespace elements {
 
 class Fighter;
@@ -14,6 +20,12 @@ public:
                                           bool showlevel = false);
     static void showstatusbaricon(Fighter& f, double position, double x = 0, double y = 0,
                                   bool showlevel = false);
+    // The bar's rows below the top of its band: the health bar's middle, the counts'.
+    static constexpr double UPPERROW = 78, LOWERROW = 163;
+    // A line of the bar in its face, its middle on a row: every bar's text stands on one. Given
+    // room, a longer line shrinks to it.
+    static void printonrow(displayobjects::Print& p, double x, double row, const std::string& text,
+                           int align, double room = 0);
 };
 
 } // namespace elements

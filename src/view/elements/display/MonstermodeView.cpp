@@ -23,6 +23,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
 #include "displayobjects/widgets/FillRect.h"
+#include "elements/display/FighterStatusbar.h"
 #include "game/locale/Symbol.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
@@ -126,10 +127,10 @@ void MonstermodeView::drawskillcard(Equipment& card, double x, double y) {
     back.set_width(card.width - 2 * SWITCHCOUNTMARGIN);
     back.set_height(SWITCHCOUNTHEIGHT);
     back.draw();
-    s.switchfighterstext->internalprint(x + static_cast<int>(card.width * 0.5), back.y + 30,
-                                        partysizeline(), lumenkit::Col::WHITE, 1.0,
-                                        MyLocale::state().headerfont, lumenkit::Text::CENTER);
-    s.switchfighterstext->draw();
+    // In the status bar's face, shrunk to the plate in a long translation.
+    FighterStatusbar::printonrow(*s.switchfighterstext, x + static_cast<int>(card.width * 0.5),
+                                 back.y + SWITCHCOUNTHEIGHT / 2, partysizeline(),
+                                 lumenkit::Text::CENTER, back.get_width() - 60);
 }
 
 } // namespace elements

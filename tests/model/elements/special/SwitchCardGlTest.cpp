@@ -8,6 +8,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/StageSize.h"
 #include "support/game/ScreenLayout.h"
+#include "support/game/TranslatedLanguages.h"
 
 namespace {
 
@@ -77,6 +78,45 @@ TEST_F(SwitchCardGlTest, NoButtonCoversTheMembersPortrait) {
         card->dispose();
         card.reset();
     }
+}
+
+// The party's count in the card's foot reads as the status bar's lines, in every language:
+// its letters 14 pixels tall (they stood 11), inside the plate it stands on.
+TEST_F(SwitchCardGlTest, ThePartysCountReadsOnItsPlate) {
+    for (const char* n : {"The Thief", "Frog", "Yeti"})
+        Monstermode::state().cardlist.push_back(elements::Monstermodecard::make(n));
+    Monstermode::state().currentmonster = "Warrior";
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE("language " + lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        card = Monstermode::prepareswitchfighterscard();
+        card->x = 1986;
+        card->y = 1086;
+        oneframe([&] { card->draw(); });
+        drawnframe([&] { card->draw(); });
+        const auto shot = thirdshot();
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        auto& plate = *Monstermode::state().switchfightersbacking;
+        const double left = plate.x / 3, right = (plate.x + plate.get_width()) / 3;
+        const double top = plate.y / 3, bottom = (plate.y + plate.get_height()) / 3;
+        int counted = 0;
+        for (const auto& b : layout.texts()) {
+            if (b.y < top || b.y > bottom) continue;
+            SCOPED_TRACE(b.what);
+            ++counted;
+            if (lang == "en") {
+                EXPECT_GE(ScreenLayout::inkrows(shot, b, 0xFFFFFF), 14);
+            }
+            EXPECT_GE(b.lettersleft, left);
+            EXPECT_LE(b.lettersright, right);
+            EXPECT_LE(b.bottom(), bottom);
+        }
+        EXPECT_EQ(counted, 1) << boxes(layout);
+        card->dispose();
+        card.reset();
+    }
+    MyLocale::changeto("en", false);
 }
 
 } // namespace

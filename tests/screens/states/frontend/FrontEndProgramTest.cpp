@@ -73,7 +73,8 @@ protected:
     }
 
     // The menu's column: the buttons' left edge, and each button's middle row.
-    static constexpr int MENUX = 2829, BUTTONMID = MENUX + 303;
+    // The menu's column, its buttons' middle, and a place on their plates left of the labels.
+    static constexpr int MENUX = 2829, BUTTONMID = MENUX + 303, PLATEX = MENUX + 120;
     static constexpr int PLAYY = 1460 + 76, CREDITSY = 1660 + 76, QUITY = 1860 + 76;
     fs::path root;
 };
@@ -89,17 +90,17 @@ TEST_F(FrontEndProgramTest, AFirstStartAsksTheLanguageThenOpensTheTitle) {
     ASSERT_EQ(run(40, "", "language.png"), 0) << log();
     const kit::gpu::Bitmap language = shot("language.png");
     ASSERT_EQ(language.width, 1280);
-    // The red "Play" of language selection, centred near the bottom.
-    EXPECT_TRUE(reddish(at(language, 1920, 2160 - 360 + 76)))
-        << std::hex << at(language, 1920, 1876);
+    // The red "Play" of language selection, centred near the bottom: its plate left of the
+    // label.
+    EXPECT_TRUE(reddish(at(language, 1920 - 190, 2160 - 360 + 76)))
+        << std::hex << at(language, 1920 - 190, 1876);
     EXPECT_GT(lit(language, 0, 0, 3840, 1400), 1000) << "the stage is not black";
 
     // English is chosen already: "Play" keeps it and the title comes up.
     ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
     const kit::gpu::Bitmap title = shot("title.png");
     for (int y : {PLAYY, CREDITSY, QUITY})
-        EXPECT_TRUE(blueish(at(title, BUTTONMID, y)))
-            << y << std::hex << " " << at(title, BUTTONMID, y);
+        EXPECT_TRUE(blueish(at(title, PLATEX, y))) << y << std::hex << " " << at(title, PLATEX, y);
     // Left of the column the button's edge: the column starts at 2829.
     EXPECT_FALSE(blueish(at(title, MENUX - 30, PLAYY)));
     // The logo of the scene's top layer: its first "L", yellow over the stage.
@@ -113,7 +114,7 @@ TEST_F(FrontEndProgramTest, AFirstStartAsksTheLanguageThenOpensTheTitle) {
 
     // A second start opens on the title at once.
     ASSERT_EQ(run(80, "", "again.png"), 0) << log();
-    EXPECT_TRUE(blueish(at(shot("again.png"), BUTTONMID, PLAYY)));
+    EXPECT_TRUE(blueish(at(shot("again.png"), PLATEX, PLAYY)));
 }
 
 TEST_F(FrontEndProgramTest, CreditsTurnAPageAndTitleReturns) {
@@ -123,12 +124,12 @@ TEST_F(FrontEndProgramTest, CreditsTurnAPageAndTitleReturns) {
     ASSERT_EQ(run(200, turn, "credits.png"), 0) << log();
     const kit::gpu::Bitmap credits = shot("credits.png");
     EXPECT_TRUE(blueish(at(credits, 364, 196))) << "the blue \"Title\" top left";
-    EXPECT_FALSE(blueish(at(credits, BUTTONMID, PLAYY))) << "the menu is gone";
+    EXPECT_FALSE(blueish(at(credits, PLATEX, PLAYY))) << "the menu is gone";
     // Page 1 has the previous arrow, page 0 none.
     EXPECT_GT(lit(credits, 100, 1800, 320, 1950), 500);
     EXPECT_GT(lit(credits, 1200, 60, 2600, 240), 500) << "the page header";
     ASSERT_EQ(run(330, turn + click(250, 364, 196), "back.png"), 0) << log();
-    EXPECT_TRUE(blueish(at(shot("back.png"), BUTTONMID, PLAYY)));
+    EXPECT_TRUE(blueish(at(shot("back.png"), PLATEX, PLAYY)));
 }
 
 TEST_F(FrontEndProgramTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {

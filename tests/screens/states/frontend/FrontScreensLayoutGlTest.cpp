@@ -33,6 +33,7 @@
 #include "states/runsetup/Episodestate.h"
 #include "states/viewers/ViewCutscene.h"
 #include "kit/log/Log.h"
+#include "support/game/ButtonLabels.h"
 #include "support/game/ScreenLayout.h"
 
 namespace {
@@ -254,6 +255,11 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
             // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
             EXPECT_EQ(layout.smalltexts(12.5), "");
             EXPECT_EQ(layout.problems(c.ignored), "");
+            // Each button's label on its plate, shrunk to it where a translation runs long; in
+            // English its letters 15 pixels tall (they stood 13), but for the title's dimmed
+            // under the options.
+            const int leastink = lang == "en" && !c.over ? 15 : 0;
+            EXPECT_EQ(ButtonLabels::read(layout, shot, leastink).faults, "");
             layout.dumpwhenasked();
             // The next screen starts on an empty stage, whatever this one leaves.
             lumenkit::Scene::change(Title::reflection());
@@ -677,6 +683,51 @@ TEST_F(FrontScreensLayoutGlTest, TheTitlesSettingsHintReads) {
         EXPECT_GE(ScreenLayout::face(b), 13.5);
     }
     EXPECT_TRUE(drawn);
+}
+
+// The mods screens' hints read as large as a run's lines, 14 pixels: they stood at 12 under
+// the boards' headings and beside the new mod's boxes.
+TEST_F(FrontScreensLayoutGlTest, TheModsHintsRead) {
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        std::vector<std::string> hints;
+    } cases[] = {
+        {"mods",
+         [] {
+             installlistedmod();
+             lumenkit::Scene::change(Modmode::reflection());
+         },
+         {"Click to add/remove", "Click to inspect", "Click a mod on the left to add it here.",
+          "Click a mod in a list to see it here."}},
+        {"modsnew",
+         [] {
+             lumenkit::Scene::change(Modmode::reflection());
+             Modmode::newMod();
+         },
+         {"Mod ID (folder name)", "Author", "Mod Version"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enter();
+        frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        for (const auto& hint : c.hints) {
+            bool drawn = false;
+            for (const auto& b : layout.texts()) {
+                if (b.what != hint) continue;
+                drawn = true;
+                EXPECT_GE(ScreenLayout::face(b) + 0.5, 14) << hint;
+            }
+            EXPECT_TRUE(drawn) << hint;
+        }
+        lumenkit::Scene::change(Title::reflection());
+        Screen::forcestageclear();
+        Art::clearupdisplayobjects();
+        Mods::state().customModPath.reset();
+    }
+    std::filesystem::remove_all(layoutmods());
 }
 
 // The character portraits stand whole above the two boards: the row reached into the boards'

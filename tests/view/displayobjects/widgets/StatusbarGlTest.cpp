@@ -51,7 +51,8 @@ TEST_F(StatusbarGlTest, FloorsReachedAreLitAndCentredOnTheirRow) {
     EXPECT_EQ(alphas(bar), (std::vector<double>{1, 1, 1, 0.2, 0.2}));
     EXPECT_EQ(label(bar), "Floor 3");
     EXPECT_DOUBLE_EQ(bar.floorlabel->get_x(), 3432);
-    EXPECT_DOUBLE_EQ(bar.floorlabel->get_y(), 2010);
+    // On the band's lower row, level with the counts (no face here to lift it by).
+    EXPECT_DOUBLE_EQ(bar.floorlabel->get_y(), 1920 + 163);
     EXPECT_EQ(lumenkit::Text::align(), lumenkit::Text::LEFT);
     ASSERT_TRUE(onscreen(bar.alphabox->quad.get()));
     EXPECT_FLOAT_EQ(bar.alphabox->quad->y(), 1920);
@@ -76,7 +77,7 @@ TEST_F(StatusbarGlTest, ASlidOutBarLiesBelowTheScreen) {
     bar.draw(nullptr);
     EXPECT_FLOAT_EQ(bar.alphabox->quad->y(), 2160);
     EXPECT_DOUBLE_EQ(bar.levelimages[0]->get_y(), 2184);
-    EXPECT_DOUBLE_EQ(bar.floorlabel->get_y(), 2250);
+    EXPECT_DOUBLE_EQ(bar.floorlabel->get_y(), 2160 + 163);
 }
 
 TEST_F(StatusbarGlTest, TheTutorialsSwitchesHideTheCounterOrAll) {
