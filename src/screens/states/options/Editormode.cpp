@@ -12,6 +12,7 @@
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterName.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/state/StageSize.h"
 #include "game/config/BuildConfig.h"
@@ -295,10 +296,9 @@ void Editormode::enemyside() {
         if (!m->graphic) Art::changemonster(*m);
         elements::FighterView::show(*m, 0, wm + 20, 730);
         m->update();
-        const std::string name = MyLocale::translate(m->name);
-        s.textfield[1]->drawno_translate(wm + SIDEOFFSET, NAMETOP,
-                                         Game::hassuper(m->name) ? "Super " + name : name, 0xFFFFFF,
-                                         1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+        s.textfield[1]->drawno_translate(wm + SIDEOFFSET, NAMETOP, elements::FighterName::shown(*m),
+                                         0xFFFFFF, 1.0, MyLocale::state().headerfont,
+                                         lumenkit::Text::CENTER);
     } else {
         about(side, "editorenemyabout", ABOUTTOP,
               {"The foe they fight.", "Change lists every enemy by level[;] super ones too. The "
@@ -309,7 +309,7 @@ void Editormode::enemyside() {
     const double icon = wm + SIDEOFFSET + bw() / 2;
     auto& random = Art::getdrawimage("randomenemy");
     if (random.button(icon, hm - 630, "ui/random")) randomenemy();
-    s.textfield[2]->drawtranslate(icon + 105, hm - 440, "Random", 0xFFFFFF, 1.0,
+    s.textfield[2]->drawtranslate(icon + 105, hm - 440, "Random enemy", 0xFFFFFF, 1.0,
                                   MyLocale::state().readablefont, lumenkit::Text::CENTER);
     Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + 150);
     if (s.button[2]->showanddraw("Change")) changecurrentscene("enemyselect");
