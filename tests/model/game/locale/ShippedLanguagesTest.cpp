@@ -271,8 +271,8 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveRowsInEveryLanguage) {
         "\\bcardlist\\(\"[a-z]+\", [^;\"]*\"([^\"]+)\"|\\bnudgebutton\\([0-9]+, "
         "[^;\"]*\"([^\"]+)\"|"
         "\\{\"([A-Z][a-z]+)\", [0-9]+, (?:std::nullopt|ItemCategory::[A-Z]+)");
-    // Lists of lines looked up one by one: the editor's warning and its boards' words.
-    static const TextPattern lines("\\b(?:about\\([^;{]*,\\s*|intromessage = )\\{([^}]*)\\}");
+    // Lists of lines looked up one by one: the editor's warning, its boards' words and the die's.
+    static const TextPattern lines("\\b(?:about\\([^;{]*,\\s*|intromessage = |label)\\{([^}]*)\\}");
     static const TextPattern literal("\"([^\"]*[A-Za-z][^\"]*)\"");
     static const TextPattern adjacent("\"\\s+\"");
     // The debug pages and the translators' test page are for the developers and translators,
