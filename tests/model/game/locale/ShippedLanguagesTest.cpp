@@ -3,6 +3,7 @@
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include <map>
+#include <sstream>
 #include <set>
 
 #include "game/locale/LocaleData.h"
@@ -243,70 +244,18 @@ TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveRowsInEveryLanguage) {
         // The card, gadget and enemy names are the pseudo-language's tables' to list.
         for (const auto& [key, value] : cells("qps")) rows[lang].insert(key);
     }
-    // Direct lookups, then the helpers that hand a literal on to a lookup: the combat
-    // messages, the card and dice status words, greyed button labels, the dice slots'
-    // conditions, the curse labels chosen by a ternary.
-    static const TextPattern call(
-        "MyLocale::(?:translate|translatearray|variabletranslate|translate_minwidth)\\(\"((?:[^"
-        "\"\\\\]|\\\\.)*)\"|\\bmessage\\(\"([^\"]*)\"|\\btext\\(\"([^\"]*)\", \"|"
-        "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bunavailableshow\\(\"([^\"]*)\"|"
-        "\\bshaded\\(type == [A-Za-z:]+ \\? \"([A-Z]+)\" : \"([A-Z]+)\"|\\bshaded\\(\"([A-Z]+)\"|"
-        "\\bcursed\\([^;]*\\? \"([^\"]*)\" "
-        ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
-    // The label-taking calls: a button's label (or the two a ternary picks between), its reason
-    // line, a greyed button's reason, a radio's label, the mods screen's buttons, a print that
-    // looks its text up; the editor's boards' titles, its buttons, headings, number nudgers,
-    // ticks and shelves.
-    static const TextPattern label(
-        "(?:\\)|\\]|button\\w*)\\s*(?:\\.|->)(?:show|showanddraw|showshort|showshortanddraw|radio)"
-        "\\("
-        "(?:[a-z_]+(?:\\(\\))? \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : \"([^\"]*)\")?|"
-        "\\.showanddraw\\(\"[^\"]*\", [A-Za-z0-9_]+, \"([^\"]+)\"|"
-        "\\.unavailableshow\\(\"[^\"]*\", (?:[a-z_]+\\(\\) \\? )?\"([^\"]+)\"|"
-        "\\bshowbutton\\([A-Z]+, [^;\"{]*\"([^\"]*[A-Za-z][^\"]*)\"|"
-        "\\bdrawtranslate\\([^;\"]*, (?:[a-z_]+ \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : "
-        "\"([^\"]*)\")?|"
-        "\\bboard\\([^;\"]*, \"([^\"]+)\"\\)|"
-        "\\b(?:button|giveentrybutton|upgradetick)\\(\"([^\"]+)\"|"
-        "\\bcardlist\\(\"[a-z]+\", [^;\"]*\"([^\"]+)\"|\\bnudgebutton\\([0-9]+, "
-        "[^;\"]*\"([^\"]+)\"|"
-        "\\{\"([A-Z][a-z]+)\", [0-9]+, (?:std::nullopt|ItemCategory::[A-Z]+)");
-    // Lists of lines looked up one by one: the editor's warning, its boards' words and the die's.
-    static const TextPattern lines("\\b(?:about\\([^;{]*,\\s*|intromessage = |label)\\{([^}]*)\\}");
-    static const TextPattern literal("\"([^\"]*[A-Za-z][^\"]*)\"");
-    static const TextPattern adjacent("\"\\s+\"");
-    // The debug pages and the translators' test page are for the developers and translators,
-    // who read English; so are the buttons that lead there (a debug page's way back is its
-    // "Options").
-    const auto developers = [](const std::filesystem::path& file) {
-        const std::string name = file.filename().string();
-        for (const char* tool : {"DebugSettings", "TranslatorState"})
-            if (name.rfind(tool, 0) == 0) return true;
-        return false;
-    };
-    static const std::set<std::string> developerlabels{"Translator Mode", "Edit Progress",
-                                                       "Options"};
+    // The build lists them (tools/codetexts); the dice slots' refusals are worked out.
     std::set<std::string> asked;
+    std::istringstream listed(data("codetexts.txt"));
+    for (std::string line; std::getline(listed, line);) asked.insert(line);
+    for (const char* known : {"Back to Title", "I understand!", "Random enemy", "Inventory",
+                              "Here you set up any fight: pick a hero and an enemy[;] give them "
+                              "cards[;] items and levels[;] then play it."})
+        EXPECT_TRUE(asked.count(known)) << "not listed: " << known;
+    EXPECT_FALSE(asked.count("Translator Mode")) << "a developer's label is listed";
     for (int k = 0; k < static_cast<int>(elements::DiceSlotTypeTraits::names.size()); ++k)
         asked.insert(elements::Equipment::refusaltext(static_cast<elements::DiceSlotType>(k)));
     asked.insert(elements::Equipment::refusaltext(std::nullopt));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             std::string(ROLLMIRE_FIXTURES) + "/../../src")) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path());
-        const std::string code =
-            adjacent.erased(std::string(std::istreambuf_iterator<char>(in), {}));
-        const auto take = [&](const TextPattern& pattern, const std::string& text,
-                              const std::set<std::string>& skip) {
-            for (const auto& m : pattern.matches(text))
-                for (std::size_t g = 1; g < m.size(); ++g)
-                    if (m.matched(g) && !skip.count(m[g])) asked.insert(m[g]);
-        };
-        take(call, code, {});
-        if (developers(entry.path())) continue;
-        take(label, code, developerlabels);
-        for (const auto& list : lines.matches(code)) take(literal, list[1], {});
-    }
     for (const std::string& text : asked) {
         std::string lacking;
         for (const auto& [lang, have] : rows)
