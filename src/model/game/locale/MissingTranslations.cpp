@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <sstream>
 #include <string_view>
 
 #include "elements/templates/ChallengeTemplate.h"
@@ -171,6 +172,12 @@ void remixes() {
     }
 }
 
+// The texts the code asks for by a literal, as the build lists them.
+void code() {
+    std::istringstream lines(assettext("data/text/codetexts.txt"));
+    for (std::string line; std::getline(lines, line);) report(line, "code");
+}
+
 // Sources whose quoted texts are code, not words a player reads.
 const std::initializer_list<const char*> kSkippedSources = {
     "data/text/sourcecode/src/utils/EquipmentSoundsJsonGenerator.scx",
@@ -250,6 +257,7 @@ bool MissingTranslations::run() {
     factsandstatuses();
     shopsandintroductions();
     remixes();
+    code();
     sources();
     std::string error;
     if (s.report.exportfile("missingtranslations.csv", error)) return true;

@@ -7,8 +7,9 @@
 
 namespace utils {
 
-// A developer tool: lists the texts of cutscenes, data tables and script sources that the
-// current language's tables do not translate, as "missingtranslations.csv" on the desktop.
+// A developer tool: lists the texts of cutscenes, data tables, the code (as the build lists
+// them) and script sources that the current language's tables do not translate, as
+// "missingtranslations.csv" on the desktop.
 class MissingTranslations {
 public:
     struct State {

@@ -12,6 +12,7 @@
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterName.h"
 #include "elements/templates/FighterTemplate.h"
 #include "game/state/StageSize.h"
 #include "game/config/BuildConfig.h"
@@ -20,6 +21,7 @@
 #include "game/data/Rules.h"
 #include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
@@ -65,22 +67,41 @@ constexpr double NAMETOP = SIDETOP + 190;
 // An empty board's words on what it is for, below the enemy board's die.
 constexpr double ABOUTTOP = SIDETOP + 470;
 
+std::vector<std::string> translated(const std::vector<std::string>& keys) {
+    std::vector<std::string> out;
+    for (const auto& key : keys) out.push_back(MyLocale::translate(key));
+    return out;
+}
+
+// How wide the widest line of the texts is, broken as centredlines breaks them.
+double widestline(const std::vector<std::string>& keys, double width,
+                  const std::shared_ptr<LocaleFont>& font) {
+    double widest = 0;
+    for (const auto& line : LineFit::wrapped(translated(keys), width, font))
+        widest = std::max(widest, static_cast<double>(Symbol::bounds(line, font).width));
+    return widest;
+}
+
+// Texts looked up and broken into lines no wider than width, centred on x from y down.
+constexpr double LINESTEP = 60;
+double centredlines(const std::string& id, double x, double y, double width,
+                    const std::vector<std::string>& keys, int colour,
+                    const std::shared_ptr<LocaleFont>& font) {
+    std::size_t i = 0;
+    for (const auto& line : LineFit::wrapped(translated(keys), width, font)) {
+        Art::gettextfield(id + std::to_string(i++))
+            .drawno_translate(x, y, line, colour, 1.0, font, lumenkit::Text::CENTER);
+        y += LINESTEP;
+    }
+    return y;
+}
+
 // What a board is for, in grey lines fitted to its width from y down.
-constexpr double ABOUTSTEP = 60;
 constexpr int ABOUTTEXT = 0xC8C0D8;
 double about(const displayobjects::TitledPanel& board, const std::string& id, double y,
              const std::vector<std::string>& keys) {
-    std::vector<std::string> asked;
-    for (const auto& key : keys) asked.push_back(MyLocale::translate(key));
-    const auto& font = MyLocale::state().legiblefont;
-    std::size_t i = 0;
-    for (const auto& line : LineFit::wrapped(asked, board.width(), font)) {
-        Art::gettextfield(id + std::to_string(i++))
-            .drawno_translate(board.centre(), y, line, ABOUTTEXT, 1.0, font,
-                              lumenkit::Text::CENTER);
-        y += ABOUTSTEP;
-    }
-    return y;
+    return centredlines(id, board.centre(), y, board.width(), keys, ABOUTTEXT,
+                        MyLocale::state().legiblefont);
 }
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
@@ -295,10 +316,9 @@ void Editormode::enemyside() {
         if (!m->graphic) Art::changemonster(*m);
         elements::FighterView::show(*m, 0, wm + 20, 730);
         m->update();
-        const std::string name = MyLocale::translate(m->name);
-        s.textfield[1]->drawno_translate(wm + SIDEOFFSET, NAMETOP,
-                                         Game::hassuper(m->name) ? "Super " + name : name, 0xFFFFFF,
-                                         1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+        s.textfield[1]->drawno_translate(wm + SIDEOFFSET, NAMETOP, elements::FighterName::shown(*m),
+                                         0xFFFFFF, 1.0, MyLocale::state().headerfont,
+                                         lumenkit::Text::CENTER);
     } else {
         about(side, "editorenemyabout", ABOUTTOP,
               {"The foe they fight.", "Change lists every enemy by level[;] super ones too. The "
@@ -309,8 +329,12 @@ void Editormode::enemyside() {
     const double icon = wm + SIDEOFFSET + bw() / 2;
     auto& random = Art::getdrawimage("randomenemy");
     if (random.button(icon, hm - 630, "ui/random")) randomenemy();
-    s.textfield[2]->drawtranslate(icon + 105, hm - 440, "Random", 0xFFFFFF, 1.0,
-                                  MyLocale::state().readablefont, lumenkit::Text::CENTER);
+    // Under the die on one line, moved in from the board's edge as far as a longer word needs.
+    const auto& font = MyLocale::state().readablefont;
+    const std::vector<std::string> label{"Random enemy"};
+    const double right = side.centre() + side.width() / 2;
+    const double x = std::min(icon + 105, right - widestline(label, side.width(), font) / 2);
+    centredlines("editorrandomenemy", x, hm - 440, side.width(), label, 0xFFFFFF, font);
     Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + 150);
     if (s.button[2]->showanddraw("Change")) changecurrentscene("enemyselect");
 }

@@ -10,6 +10,7 @@
 #include "dyn/Std.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/fighter/FighterName.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/templates/CharacterTemplate.h"
 #include "elements/templates/EpisodeTemplate.h"
@@ -67,8 +68,8 @@ void Editormode::enemyselectscreen() {
     const auto m = Game::monster();
     std::string current = MyLocale::translate("None");
     if (m) {
-        current = (Game::hassuper(m->name) ? "Super " : "") + MyLocale::translate(m->name) + " (" +
-                  MyLocale::translate("Level") + " " + std::to_string(m->level) + ")";
+        current = elements::FighterName::shown(*m) + " (" + MyLocale::translate("Level") + " " +
+                  std::to_string(m->level) + ")";
         getanimatedoverworld(30, 240, m->name, 0);
     } else {
         Art::getdrawimage("currentrandom").show(30, 240, "ui/random");
@@ -80,7 +81,7 @@ void Editormode::enemyselectscreen() {
     printsmall(Art::gettextfield("currentenemy"), 300, 240, line);
     for (int i = 1; i <= 6; ++i) {
         Gui::moveto(12 + 636.0 * (i - 1), 540);
-        if (s.button[i]->showanddraw("Level " + std::to_string(i),
+        if (s.button[i]->showanddraw(MyLocale::translate("Level") + " " + std::to_string(i),
                                      s.enemylevel == i - 1 ? BLUE : GREY))
             s.enemylevel = i - 1;
     }

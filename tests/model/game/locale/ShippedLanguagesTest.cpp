@@ -2,6 +2,8 @@
 
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
+#include <map>
+#include <sstream>
 #include <set>
 
 #include "game/locale/LocaleData.h"
@@ -234,65 +236,33 @@ TEST_F(ShippedLanguagesTest, MetaFilesUseEveryRoleAndOption) {
         EXPECT_NE(all.find(key), std::string::npos) << key;
 }
 
-// Every text the program's code asks for by a literal has an English row.
-TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveEnglishRows) {
-    std::set<std::string> english;
-    for (const auto& [key, value] : cells("qps")) english.insert(key);
-    for (const auto& key : keys("en", "strings")) english.insert(key);
-    // Direct lookups, then the helpers that hand a literal on to a lookup: the combat
-    // messages, the card and dice status words, greyed button labels, the dice slots'
-    // conditions, the curse labels chosen by a ternary.
-    static const TextPattern call(
-        "MyLocale::(?:translate|translatearray|variabletranslate|translate_minwidth)\\(\"((?:[^"
-        "\"\\\\]|\\\\.)*)\"|\\bmessage\\(\"([^\"]*)\"|\\btext\\(\"([^\"]*)\", \"|"
-        "\\bstatus\\(\"[^\"]*\", \"[^\"]*\", \"([^\"]*)\"|\\bunavailableshow\\(\"([^\"]*)\"|"
-        "\\bshaded\\(type == [A-Za-z:]+ \\? \"([A-Z]+)\" : \"([A-Z]+)\"|\\bshaded\\(\"([A-Z]+)\"|"
-        "\\bcursed\\([^;]*\\? \"([^\"]*)\" "
-        ": [^;]*\\? \"([^\"]*)\" : \"([^\"]*)\"");
-    // The label-taking calls: a button's label (or the two a ternary picks between), its reason
-    // line, a greyed button's reason, a radio's label, the mods screen's buttons, a print that
-    // looks its text up.
-    static const TextPattern label(
-        "(?:\\)|\\]|button\\w*)(?:\\.|->)(?:show|showanddraw|showshort|showshortanddraw|radio)\\("
-        "(?:[a-z_]+(?:\\(\\))? \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : \"([^\"]*)\")?|"
-        "\\.showanddraw\\(\"[^\"]*\", [A-Za-z0-9_]+, \"([^\"]+)\"|"
-        "\\.unavailableshow\\(\"[^\"]*\", (?:[a-z_]+\\(\\) \\? )?\"([^\"]+)\"|"
-        "\\bshowbutton\\([A-Z]+, [^;\"{]*\"([^\"]*[A-Za-z][^\"]*)\"|"
-        "\\bdrawtranslate\\([^;\"]*, (?:[a-z_]+ \\? )?\"([^\"]*[A-Za-z][^\"]*)\"(?: : "
-        "\"([^\"]*)\")?");
-    // The developer's tools (the editor, the debug pages, the translators' test page and the
-    // buttons that lead there) are not translated.
-    const auto developers = [](const std::filesystem::path& file) {
-        const std::string name = file.filename().string();
-        for (const char* tool : {"Editormode", "DebugSettings", "TranslatorState"})
-            if (name.rfind(tool, 0) == 0) return true;
-        return false;
-    };
-    static const std::set<std::string> developerlabels{"Editor", "Translator Mode", "Edit Progress",
-                                                       "Options"};
-    int asked = 0;
-    for (int k = 0; k < static_cast<int>(elements::DiceSlotTypeTraits::names.size()); ++k) {
-        const auto slot = static_cast<elements::DiceSlotType>(k);
-        EXPECT_TRUE(english.count(elements::Equipment::refusaltext(slot)))
-            << elements::Equipment::refusaltext(slot);
+// Every text the program's code asks for by a literal has a row in every shipped language.
+TEST_F(ShippedLanguagesTest, TextsTheCodeAsksForHaveRowsInEveryLanguage) {
+    std::map<std::string, std::set<std::string>> rows;
+    for (const std::string& lang : shippedlanguages()) {
+        for (const auto& [key, value] : cells(lang)) rows[lang].insert(key);
+        // The card, gadget and enemy names are the pseudo-language's tables' to list.
+        for (const auto& [key, value] : cells("qps")) rows[lang].insert(key);
     }
-    EXPECT_TRUE(english.count(elements::Equipment::refusaltext(std::nullopt)));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             std::string(ROLLMIRE_FIXTURES) + "/../../src")) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path());
-        const std::string code((std::istreambuf_iterator<char>(in)), {});
-        const auto expectrows = [&](const TextPattern& pattern, const std::set<std::string>& skip) {
-            for (const auto& m : pattern.matches(code))
-                for (std::size_t g = 1; g < m.size(); ++g, ++asked)
-                    if (m.matched(g) && !skip.count(m[g])) {
-                        EXPECT_TRUE(english.count(m[g])) << entry.path() << ": " << m[g];
-                    }
-        };
-        expectrows(call, {});
-        if (!developers(entry.path())) expectrows(label, developerlabels);
+    // The build lists them (tools/codetexts); the dice slots' refusals are worked out.
+    std::set<std::string> asked;
+    std::istringstream listed(data("codetexts.txt"));
+    for (std::string line; std::getline(listed, line);) asked.insert(line);
+    for (const char* known : {"Back to Title", "I understand!", "Random enemy", "Inventory",
+                              "Here you set up any fight: pick a hero and an enemy[;] give them "
+                              "cards[;] items and levels[;] then play it."})
+        EXPECT_TRUE(asked.count(known)) << "not listed: " << known;
+    EXPECT_FALSE(asked.count("Translator Mode")) << "a developer's label is listed";
+    for (int k = 0; k < static_cast<int>(elements::DiceSlotTypeTraits::names.size()); ++k)
+        asked.insert(elements::Equipment::refusaltext(static_cast<elements::DiceSlotType>(k)));
+    asked.insert(elements::Equipment::refusaltext(std::nullopt));
+    for (const std::string& text : asked) {
+        std::string lacking;
+        for (const auto& [lang, have] : rows)
+            if (!have.count(text)) lacking += " " + lang;
+        EXPECT_TRUE(lacking.empty()) << "no row for \"" << text << "\" in" << lacking;
     }
-    SUCCEED() << asked << " texts asked for by name";
+    SUCCEED() << asked.size() << " texts asked for by name";
 }
 
 // The unlock texts are looked up whole, line breaks included.

@@ -15,6 +15,7 @@
 #include "game/data/Gamedata.h"
 #include "game/data/Mods.h"
 #include "game/data/Rules.h"
+#include "dyn/Dict.h"
 #include "game/locale/LocaleTable.h"
 #include "game/state/Game.h"
 #include "utils/DesktopFile.h"
@@ -66,6 +67,17 @@ TEST_F(TranslationReportTest, EveryLanguageCoversTheData) {
         const auto& report = MissingTranslations::state().report;
         EXPECT_EQ(report.str.size(), 0u) << lang << " lacks:\n" << report.text();
     }
+}
+
+// The report reads the texts the code asks for too, as the build lists them: a language
+// without a row for an editor's button or a title's has it listed.
+TEST_F(TranslationReportTest, TheCodesTextsWithoutARowAreListed) {
+    ASSERT_TRUE(MyLocale::changeto("de", false));
+    for (const char* text : {"I understand!", "Back to Title"})
+        ASSERT_TRUE(MyLocale::state().dictionary->remove(text)) << text;
+    ASSERT_TRUE(MissingTranslations::run());
+    EXPECT_EQ(MissingTranslations::state().report.text(),
+              "code;Back to Title\ncode;I understand!\n");
 }
 
 // The name tables translate only what the data has: no card, gadget or enemy of a table
