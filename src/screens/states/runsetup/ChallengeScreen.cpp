@@ -53,8 +53,9 @@ constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // Its foot leaves room, between the button under it and the slider, for a card's tooltip.
 constexpr double PANELX = MIDX / 2 - 300 - 72, PANELY = 330, PANELW = W - 2 * PANELX, PANELH = 780,
                  CONDITIONH = 360, REWARDY = 400, LINE = 72;
-// The cards' slider, and how far a card's tooltip stands clear above its knob.
-constexpr double SLIDERX = 360, SLIDERY = MIDY + 462, KNOBY = -16, TOOLTIPGAP = 10;
+// The cards' slider, and how far a card's tooltip stands clear above its grip.
+constexpr double SLIDERX = 360, SLIDERY = MIDY + 462, KNOBY = -displayobjects::GripTrack::GRIPRISE,
+                 TOOLTIPGAP = 10;
 
 std::int32_t count() {
     return static_cast<std::int32_t>(ChallengeScreen::state().challengepanel.size());
@@ -259,9 +260,9 @@ void ChallengeScreen::drawchallengecards() {
     s.targetscrollposition = std::max(0.0, std::min(s.targetscrollposition, n - 1.0));
     Gui::moveto(SLIDERX, SLIDERY);
     const double before = s.actualscrollposition;
-    s.actualscrollposition = Art::getgui("challengeslider")
-                                 .slider(W - 720, 0, std::max(0, n - 1), s.actualscrollposition,
-                                         "ui/equipment/jester/dot", KNOBY);
+    s.actualscrollposition =
+        Art::getgui("challengeslider")
+            .gripslider(W - 720, 0, std::max(0, n - 1), s.actualscrollposition);
     if (s.actualscrollposition != before) {
         if (!lumenkit::Mouse::state().left.current)
             s.targetscrollposition = std::floor(s.actualscrollposition + 0.5);

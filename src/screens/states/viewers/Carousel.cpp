@@ -110,8 +110,7 @@ void Carousel::navigate(int count, const std::string& counter, const char* curre
           "combat/endturnarrow", "nextcardbutton", target, 1);
     target = std::min(std::max(target, 0.0), std::max(n - 1, 0.0));
     Gui::moveto(left + 300, StageSize::current().heightmid + 522 + offs);
-    actual = Art::getgui().slider(StageSize::current().width - 720, 0, n - 1, actual,
-                                  "ui/equipment/jester/dot", -16);
+    actual = Art::getgui().gripslider(StageSize::current().width - 720, 0, n - 1, actual);
     if (Gui::changed()) {
         // While the slider is held the row follows it; let go, it settles on a card.
         if (!lumenkit::Mouse::leftheld()) target = std::floor(actual + 0.5);

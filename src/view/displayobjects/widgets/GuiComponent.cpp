@@ -93,6 +93,7 @@ void GuiComponent::buildbar() {
     fillrect_cursor = std::make_unique<FillRect>();
     fillrect_filled = std::make_unique<FillRect>();
     fillrect_knobframe = std::make_unique<FillRect>();
+    griptrack = std::make_unique<GripTrack>();
 }
 
 bool GuiComponent::toggleclick(bool value) {
@@ -243,6 +244,17 @@ double GuiComponent::filledslider(double length, double min, double max, double 
     return dragged(true, length, min, max, value, knob.active);
 }
 
+double GuiComponent::gripslider(double length, double min, double max, double value, Where where) {
+    const Knob knob = beginbar(true, length, min, max, value, where);
+    const auto& g = Gui::state();
+    const GripTrack::Lit lit = knob.active ? GripTrack::Lit::HELD
+                               : hovered() ? GripTrack::Lit::HOVERED
+                                           : GripTrack::Lit::NO;
+    griptrack->show(g.internalx, g.internaly, length, g.guisettings->scrollbarwidth, knob.offset,
+                    lit);
+    return dragged(true, length, min, max, value, knob.active);
+}
+
 double GuiComponent::slider(double w, double min, double max, double value,
                             const std::string& image, double imageyoffset, Where where) {
     return bar(true, w, min, max, value, image, imageyoffset, where);
@@ -263,6 +275,7 @@ void GuiComponent::eachpart(F f) {
     one(fillrect_filled);
     one(fillrect_knobframe);
     one(fillrect_cursor);
+    one(griptrack);
     for (auto& b : boxes) one(b);
 }
 
@@ -282,6 +295,7 @@ void GuiComponent::dispose() {
     fillrect_filled.reset();
     fillrect_knobframe.reset();
     fillrect_cursor.reset();
+    griptrack.reset();
     created = false;
 }
 

@@ -9,6 +9,7 @@
 #include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/widgets/GripTrack.h"
 #include "displayobjects/widgets/Print.h"
 #include "kit/SourceLocation.h"
 
@@ -48,6 +49,10 @@ public:
     // gold; it takes the pointer as the plain one.
     double filledslider(double width, double min, double max, double value,
                         Where where = Where::current());
+    // The card viewers' slider: a recessed track and a gold grip; it takes the pointer as the
+    // plain one, over the whole strip.
+    double gripslider(double width, double min, double max, double value,
+                      Where where = Where::current());
     void remove();
     void dispose();
     static const dyn::Class& reflection();
@@ -60,6 +65,7 @@ public:
     std::unique_ptr<FillRect> fillrect, fillrect_cursor;
     // The filled slider's gold part of the track and its knob's frame; a text box's face.
     std::unique_ptr<FillRect> fillrect_filled, fillrect_knobframe;
+    std::unique_ptr<GripTrack> griptrack;
     // What an empty text box says while it has not the keyboard (untranslated).
     std::string placeholder;
     bool created = false;

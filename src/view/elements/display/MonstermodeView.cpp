@@ -92,9 +92,8 @@ void MonstermodeView::selectioncontrols(Fighter& fighter) {
     const auto partysize = Monstermode::partysize();
     if (s.targetscrollposition >= partysize - 1) s.targetscrollposition = partysize - 1;
     Gui::moveto(left + 300, StageSize::current().heightmid + 522);
-    s.actualscrollposition =
-        Art::getgui().slider(StageSize::current().width - 720, 0, partysize - 1,
-                             s.actualscrollposition, "ui/equipment/jester/dot", -16);
+    s.actualscrollposition = Art::getgui().gripslider(StageSize::current().width - 720, 0,
+                                                      partysize - 1, s.actualscrollposition);
     followscroll(Gui::changed());
     for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
         Equipment& q = *fighter.equipment[i];
