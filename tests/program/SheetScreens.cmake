@@ -29,6 +29,10 @@ set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 # The fight wall's two torches show whole, their flames lit beside the panel's top, where
 # the banner's ribbon ran through them.
 set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
+# The card viewers' slider: a dark well sunk in a bronze rim across the row, its grip gold at
+# the first card, where a faint white line ran under a tiny dot.
+set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
+set(challengegrip 600,528,1,3=1A1620~16 127,520,2,2=E9A93A~30)
 # The panel stands over the wall's walled-up arch whole: none of the arch's stones above it
 # or below it, where the panel cut the arch in half.
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote}
@@ -91,7 +95,7 @@ sheet(finalewitch 0,200,14,90=F4F1EA~20 1262,380,16,90=F4F1EA~20 NOT 1246,340,6,
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
 # cards' middles, where small figures stood left of them.
 sheet(party 1060,20,90,30=2A1A3A~6 645,330,10,20=89343B~16 1045,300,10,20=2F6B4F~16
-  NOT 960,0,300,6=2A1A3A~6)
+  ${viewergrip} NOT 960,0,300,6=2A1A3A~6)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
@@ -194,13 +198,13 @@ sheet(cutscene 536,240,220,45=FFFFFF~40 815,340,10,8=322D42~8 NOT 536,500,220,50
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
-sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40)
+sheet(challenges 720,411,270,8=7F727E~30 ${challengegrip} NOT 720,411,270,8=8A5A2A~40)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty.
-sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25)
+sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip})
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
-sheet(finaleparty 20,200,40,40=783B42~30 NOT 20,200,70,300=3A3E58~10)
+sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} NOT 20,200,70,300=3A3E58~10)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The
@@ -219,7 +223,7 @@ sheet(doorwon 150,340,20,10=F4F1EA~20)
 sheet(language 684,247,46,5=FFFFFF~60 NOT 684,255,46,3=FFFFFF~60 NOT 684,295,46,3=FFFFFF~60
   NOT 684,335,46,3=FFFFFF~60 NOT 684,375,46,3=FFFFFF~60)
 # A challenge card's tooltip stands clear above the slider, whose track shows under it.
-sheet(challengedone 400,526,280,3=D0D0D0~30)
+sheet(challengedone 400,527,280,3=1A1620~16 ${challengegrip})
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.

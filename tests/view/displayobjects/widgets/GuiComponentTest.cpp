@@ -116,19 +116,22 @@ TEST_F(GuiComponentTest, CaretBlinksWhileTheBoxHasTheFocus) {
     }
 }
 
+// The plain slider and the viewers' gripped one take the pointer alike.
 TEST_F(GuiComponentTest, SliderFollowsThePointerWithinItsRange) {
     struct Case {
         double pointerx, want;
     } cases[] = {{250, 2.5}, {-50, 0}, {1500, 10}};
-    auto slide = [&] { return c.slider(1000, 0, 10, 5); };
-    for (const auto& k : cases) {
-        pointer(0, 10, 2);
-        frame(0, 0, slide);
-        pointer(k.pointerx, 10, 1);
-        EXPECT_DOUBLE_EQ(frame(0, 0, slide), k.want);
-        EXPECT_TRUE(Gui::changed()) << "every held frame";
-        pointer(0, 10, 0);
-        frame(0, 0, slide);
+    for (const bool grip : {false, true}) {
+        auto slide = [&] { return grip ? c.gripslider(1000, 0, 10, 5) : c.slider(1000, 0, 10, 5); };
+        for (const auto& k : cases) {
+            pointer(0, 10, 2);
+            frame(0, 0, slide);
+            pointer(k.pointerx, 10, 1);
+            EXPECT_DOUBLE_EQ(frame(0, 0, slide), k.want) << grip;
+            EXPECT_TRUE(Gui::changed()) << "every held frame";
+            pointer(0, 10, 0);
+            frame(0, 0, slide);
+        }
     }
 }
 
