@@ -38,11 +38,11 @@ namespace {
 // pokes out above or below it. Offsets are from the stage's middle height plus PANELY.
 constexpr double PANELY = -711, PANELWIDTH = 1980, PANELTOP = 45, PANELHEIGHT = 1272;
 constexpr double BARX = 1080, BARY = 1767, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12;
-// The panel's lines: the headline along its top between the stars, which keep inside the
-// panel's rim, the results in the room under them.
-constexpr double HEADLINEY = 120, STARY = 96, STARX = 640, NEXTY = 850, CONGRATSY = 830,
+// The panel's lines: the headline along its top, the level reached in a badge under it between
+// the top level's two blinking stars (beside the headline they covered its longest
+// translations), the results in the room under them.
+constexpr double HEADLINEY = 120, STARY = 425, STARX = 560, NEXTY = 850, CONGRATSY = 830,
                  HEALTHY = 980;
-// The level reached, in a badge filling the room between the headline and the lines.
 constexpr double BADGEY = 530, BADGESCALE = 2.4, BADGENUMBERY = 68;
 constexpr int BADGENUMBERCOLOUR = 0x3A2208;
 const char* const BADGEIMAGE = "ui/emblems/star";

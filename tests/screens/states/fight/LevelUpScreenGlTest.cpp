@@ -115,11 +115,11 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
               (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
 }
 
-TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
+TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheBadgeAndNoBarShows) {
     player->level = 6;
     counted(18, 0);
-    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 96;
-    const double left = StageSize::current().widthmid - 640;
+    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 425;
+    const double left = StageSize::current().widthmid - 560;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
     const bool firstred = Game::ui().twoframeanimation == 0;
@@ -345,6 +345,10 @@ TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
             // set at 12 pixels or more.
             EXPECT_EQ(layout.smallsymbols(), "");
             EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1280.0 / 3840, 12), "");
+            // The top level's blinking stars clear of the longest headlines (the status bar
+            // waits below the window).
+            const std::string problems = layout.problems();
+            EXPECT_EQ(problems.find(" covers "), std::string::npos) << problems;
             const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
             for (const auto& b : layout.texts()) {
                 if (b.y < box.y / 3 || b.y > (box.y + box.height) / 3) continue;
