@@ -181,6 +181,9 @@ private:
     // The panel is shown only while the banner loops: its widgets leave the stage with it.
     static void removeexperience();
     static void drawstars(double b);
+    // The level reached, in a badge whose middle stands at y; off while the bar shows.
+    static void drawbadge(double y);
+    static void removebadge();
 };
 
 } // namespace states

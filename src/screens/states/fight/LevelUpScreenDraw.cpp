@@ -38,15 +38,21 @@ namespace {
 // pokes out above or below it. Offsets are from the stage's middle height plus PANELY.
 constexpr double PANELY = -711, PANELWIDTH = 1980, PANELTOP = 45, PANELHEIGHT = 1272;
 constexpr double BARX = 1080, BARY = 1767, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12;
-// The panel's lines: the headline along its top between the stars, which keep inside the
-// panel's rim, the results in the room under them.
-constexpr double HEADLINEY = 135, STARY = 96, STARX = 640, NEXTY = 720, CONGRATSY = 640,
-                 HEALTHY = 790;
+// The panel's lines: the headline along its top, the level reached in a badge under it between
+// the top level's two blinking stars (beside the headline they covered its longest
+// translations), the results in the room under them.
+constexpr double HEADLINEY = 120, STARY = 425, STARX = 560, NEXTY = 850, CONGRATSY = 830,
+                 HEALTHY = 980;
+constexpr double BADGEY = 530, BADGESCALE = 2.4, BADGENUMBERY = 68;
+constexpr int BADGENUMBERCOLOUR = 0x3A2208;
+const char* const BADGEIMAGE = "ui/emblems/star";
 constexpr int HEADLINECOLOUR = 0xFFD84A;
 constexpr double STARSCALE = 1.75, STARALPHA = 0.8;
-// Clear of the least size: "[130%]" drew these lines about 13 pixels tall on a 1280 x 720
-// window, which read as the smallest lines of the screen.
-const std::string RESULTSIZE = "[150%]", NEXTSIZE = "[big]", HEADLINESIZE = "[185%]";
+// The panel's message, well over the least size: "[150%]" drew these lines about 14 pixels
+// tall on a 1280 x 720 window, small on so large a board. The headline is set as the game's
+// other headings are, in the display face.
+const std::string RESULTSIZE = "[200%]", NEXTSIZE = "[200%]", HEADLINESIZE = "[300%]",
+                  BADGESIZE = "[400%]";
 
 template <class T>
 void fill(std::vector<std::shared_ptr<T>>& pool, std::size_t n) {
@@ -214,10 +220,13 @@ void LevelUpScreen::drawexperience() {
     const double top = StageSize::current().heightmid + b;
     drawpanel(b);
     // The headline in the banner's gold, so that it reads as the panel's title.
-    print(*s.textfield[0], top + HEADLINEY, headline(), MyLocale::state().gamefont, HEADLINECOLOUR);
+    print(*s.textfield[0], top + HEADLINEY, headline(), MyLocale::state().headerfont,
+          HEADLINECOLOUR);
     if (showsbar()) {
+        removebadge();
         drawbar(b);
     } else {
+        drawbadge(top + BADGEY);
         if (maxlevel()) drawstars(top + STARY);
         for (const auto& quad : s.expsections) quad->remove();
         removebar();
@@ -300,6 +309,27 @@ void LevelUpScreen::removeexperience() {
     for (const auto& t : s.textfield) t->remove();
     if (s.panel) s.panel->remove();
     removebar();
+    removebadge();
+}
+
+// The hero's level on the gold star, as large as the panel's room allows.
+void LevelUpScreen::drawbadge(double y) {
+    State& s = state();
+    const auto p = Combat::player();
+    const double mid = StageSize::current().widthmid;
+    auto& star = *s.yellowstars[0];
+    star.load(BADGEIMAGE);
+    star.show(mid - star.width * BADGESCALE / 2, y - star.height * BADGESCALE / 2, BADGEIMAGE,
+              nullptr, 1.0, BADGESCALE);
+    Art::gettextfield("levelupbadge")
+        .drawno_translate(mid, y - BADGENUMBERY, BADGESIZE + std::to_string(p ? p->level : 0),
+                          BADGENUMBERCOLOUR, 1.0, MyLocale::state().headerfont,
+                          lumenkit::Text::CENTER);
+}
+
+void LevelUpScreen::removebadge() {
+    if (!state().yellowstars.empty()) state().yellowstars[0]->remove();
+    Art::gettextfield("levelupbadge").remove();
 }
 
 // A section's light from above: a bright band along its top and a shade along its foot, as

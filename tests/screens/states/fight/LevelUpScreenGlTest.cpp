@@ -115,11 +115,11 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
               (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
 }
 
-TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
+TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheBadgeAndNoBarShows) {
     player->level = 6;
     counted(18, 0);
-    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 96;
-    const double left = StageSize::current().widthmid - 640;
+    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 425;
+    const double left = StageSize::current().widthmid - 560;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
     const bool firstred = Game::ui().twoframeanimation == 0;
@@ -189,12 +189,70 @@ TEST_F(LevelUpScreenGlTest, ThePanelsLinesReadAtEveryStep) {
             for (const auto& b : layout.texts()) {
                 if (b.what.find(line) == std::string::npos) continue;
                 drawn = true;
-                // Clear of the least size, not on it: these measured 12 to 13 and read as
-                // the smallest lines of the screen; the panel's lines are its message.
-                EXPECT_GE(ScreenLayout::face(b), 14) << line;
+                // Clear of the least size, not on it: these measured 12 to 14 and read as
+                // the smallest lines of a board this large; the panel's lines are its message.
+                EXPECT_GE(ScreenLayout::face(b), 16) << line;
             }
             EXPECT_TRUE(drawn) << line;
         }
+    }
+}
+
+// Once a level is reached, and at the top level, the level stands large in a gold badge in
+// the panel's middle, between the headline and the lines; while the bar counts, no badge
+// (the panel was an empty board around two short lines).
+TEST_F(LevelUpScreenGlTest, TheLevelReachedStandsInABadgeInThePanelsMiddle) {
+    MyLocale::init("en");
+    ASSERT_TRUE(MyLocale::changeto("en", false));
+    Symbol::init();
+    struct Step {
+        const char* name;
+        std::int32_t level;
+        bool leveledup, badge;
+    };
+    const Step steps[] = {
+        {"levelled", 3, true, true}, {"atthetop", 6, false, true}, {"counted", 2, false, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        player->level = step.level;
+        counted(4, 1);
+        LevelUpScreen::state().leveledup = LevelUpScreen::state().celebratelevelup = step.leveledup;
+        levelupshot(3, (std::string("levelup_badge_") + step.name + ".png").c_str());
+        const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        const ScreenLayout::Box* number = nullptr;
+        double headlinebottom = 0, linestop = 1e9;
+        for (const auto& b : layout.texts()) {
+            if (b.y < box.y / 3 || b.y > (box.y + box.height) / 3) continue;
+            if (b.what.find(std::to_string(step.level)) != std::string::npos && b.what.size() <= 8)
+                number = &b;
+            else if (b.y < box.y / 3 + 60)
+                headlinebottom = std::max(headlinebottom, b.bottom());
+            else
+                linestop = std::min(linestop, b.y);
+        }
+        if (!step.badge) {
+            EXPECT_EQ(number, nullptr) << "a badge over the bar";
+            continue;
+        }
+        ASSERT_NE(number, nullptr) << "no level in a badge";
+        EXPECT_GE(ScreenLayout::face(*number), 40) << "the level reads from across the room";
+        EXPECT_NEAR(number->x + number->width / 2, box.x / 3 + box.width / 6, 4)
+            << "off the middle";
+        EXPECT_GT(number->y, headlinebottom) << "the badge under the headline";
+        EXPECT_LT(number->bottom(), linestop) << "the badge over the lines";
+        // The badge: a gold star behind the number, its gold showing beside it.
+        const ScreenLayout::Box* star = layout.image("emblems/star");
+        ASSERT_NE(star, nullptr) << "no star behind the level";
+        EXPECT_GT(number->x, star->x);
+        EXPECT_LT(number->right(), star->right());
+        EXPECT_GT(number->y, star->y);
+        EXPECT_LT(number->bottom(), star->bottom());
+        const auto shot = levelupshot(1, "levelup_badge.png");
+        const std::uint32_t gold = shot.pixel(static_cast<int>(star->x + star->width * 0.37),
+                                              static_cast<int>(star->y + star->height * 0.6));
+        EXPECT_GT(static_cast<int>(gold >> 24 & 0xFF) - static_cast<int>(gold >> 8 & 0xFF), 60)
+            << std::hex << gold;
     }
 }
 
@@ -287,6 +345,10 @@ TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
             // set at 12 pixels or more.
             EXPECT_EQ(layout.smallsymbols(), "");
             EXPECT_EQ(ScreenLayout::smalltypes(*stage, 1280.0 / 3840, 12), "");
+            // The top level's blinking stars clear of the longest headlines (the status bar
+            // waits below the window).
+            const std::string problems = layout.problems();
+            EXPECT_EQ(problems.find(" covers "), std::string::npos) << problems;
             const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
             for (const auto& b : layout.texts()) {
                 if (b.y < box.y / 3 || b.y > (box.y + box.height) / 3) continue;
