@@ -89,8 +89,10 @@ sheet(finalewitch 0,200,14,90=F4F1EA~20 1262,380,16,90=F4F1EA~20 NOT 1246,340,6,
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
-# cards' middles, where small figures stood left of them.
-sheet(party 1060,20,90,30=2A1A3A~6 645,330,10,20=89343B~16 1045,300,10,20=2F6B4F~16
+# cards' middles, where small figures stood left of them. The row starts at the free width's
+# left, past the previous arrow, where the Warrior's card stood in the middle with the left
+# third of the stage empty.
+sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~16
   NOT 960,0,300,6=2A1A3A~6)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
