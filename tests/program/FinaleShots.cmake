@@ -25,7 +25,7 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --frames 1500 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"
   --input "${SHOTS}/finale_party_input.txt" mod=rm_pinnedruns)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_party.png" 515,147,250,15=FFFFFF
-  1005,214,75,13=FFFFFF 946,455,194,20=E0413B)
+  615,214,75,13=FFFFFF 556,455,194,20=E0413B)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_switched.png" 60,680,40,20=2F6B4F)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale.png" 60,680,40,20=2F6B4F~20)
 # A click of a tenth of a second on an arrow of the party line moves it by one card: the
@@ -56,7 +56,7 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/finale_rule_cursed.png" 200,22,150,10
 # The Thief knocked out leaves the party, the hero is still in it: the party line's white
 # title and, where the Thief's card stood second, the Robot's blue.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/finale_rule_knockedout.png" 515,147,250,15=FFFFFF
-  1035,300,8,8=5FA8B8~10)
+  645,300,8,8=5FA8B8~10)
 # The Jester of level 3 shows three cards of size 2: their lower halves reach below where a
 # size-1 card ends, with the wall between them.
 set(SHOT "${SHOTS}/jester3.png")

@@ -68,7 +68,10 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30)
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove
 # grips the rig with her arm reaching in from the right side, its purple at the edge, clear of
 # her skirt's end: none of its cuff under the hem, where it lay over the skirt.
-sheet(finale 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0986F~25
+# Her name, dice and health stand on the foe's bronze-rimmed plate, its stone under the bar
+# too, where they floated over the ceiling's lamp strip.
+set(hostplate 718,50,3,60=7A5C1F~20 722,56,60,14=1A1420~40 724,108,200,5=1A1420~40)
+sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0986F~25
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12)
 # The hero's turn, the camera down on the stage: the host leans in, her face at the top
 # right (her three eyes over her grin) and her gloves on both sides, and the top of the
@@ -79,7 +82,7 @@ sheet(finale 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0
 # edge's last 50 px and the gloves' fingertips short of the cards' columns, where both
 # pressed the edges. The switch card's member stands tall over its button: the Warrior's
 # greaves show where the button's rim stood.
-sheet(finaleturn 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
+sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
   840,324,14,6=9AA6B8~14 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
@@ -93,8 +96,10 @@ sheet(finalewitch 0,200,14,90=F4F1EA~20 1262,380,16,90=F4F1EA~20 NOT 1246,340,6,
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
-# cards' middles, where small figures stood left of them.
-sheet(party 1060,20,90,30=2A1A3A~6 645,330,10,20=89343B~16 1045,300,10,20=2F6B4F~16
+# cards' middles, where small figures stood left of them. The row starts at the free width's
+# left, past the previous arrow, where the Warrior's card stood in the middle with the left
+# third of the stage empty.
+sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~16
   ${viewergrip} NOT 960,0,300,6=2A1A3A~6)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head

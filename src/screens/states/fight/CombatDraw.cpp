@@ -15,6 +15,7 @@
 #include "elements/equipment/Equipment.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterView.h"
+#include "elements/display/HostPlate.h"
 #include "elements/display/HeroPortrait.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
@@ -140,6 +141,7 @@ void Combat::draw() {
     if (m) {
         elements::EnemyRoom::fit(*m, boardright(p.get(), *m));
         elements::EnemyLedge::show(*m, m->combatstatoffset);
+        elements::HostPlate::show(*m, m->combatstatoffset);
         elements::FighterView::show(*m, 0, 0, 0);
         elements::FighterHud::showcombatstats(*m, Gfx::RIGHT, m->combatstatoffset, 0, 1);
         drawinnate(*m);

@@ -73,14 +73,18 @@ void EnemyLedge::show(const Fighter& f, double xoff) {
     showledge(f, xoff);
 }
 
-void EnemyLedge::showplate(const Fighter& f, double xoff) {
-    const Box p = plate(f, xoff);
+void EnemyLedge::showframe(const Box& p) {
     const double width = p.right - p.left, height = p.bottom - p.top;
     Art::getfillrect("enemyplate").show(p.left, p.top, width, height, STONE, PLATEALPHA);
     Art::getfillrect("enemyplaterimtop").show(p.left, p.top, width, RIM, BRONZE);
     Art::getfillrect("enemyplategilttop")
         .show(p.left + RIM, p.top + RIM, width - RIM, SHEEN, GILT, 0.8);
     framedside("enemyplaterimleft", "enemyplategiltleft", p.left, p.top, height);
+}
+
+void EnemyLedge::showplate(const Fighter& f, double xoff) {
+    const Box p = plate(f, xoff);
+    showframe(p);
     const Box n = niche(f);
     if (n.right <= n.left) {
         for (const char* id :

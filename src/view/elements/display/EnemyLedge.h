@@ -22,6 +22,8 @@ public:
         double left = 0, top = 0, right = 0, bottom = 0;
     };
     static Box plate(const Fighter& f, double xoff);
+    // The plate's stone, its bronze rim and lit edge along its top and left side, on a box.
+    static void showframe(const Box& p);
     static Box ledge(const Fighter& f, double xoff);
     // The plate's way down the band right of the board to the feet of an enemy standing
     // there; all 0 otherwise.

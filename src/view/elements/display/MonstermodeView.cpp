@@ -78,11 +78,16 @@ void followscroll(bool dragged) {
                                                    Game::state().deltatime);
 }
 
+// The previous arrow's left edge; the slider and the cards' free width start past it.
+double arrowleft() { return StageSize::current().widthmid - 1920 + 60; }
+constexpr double SLIDERINSET = 300;
+double freewidth() { return StageSize::current().width - 720; }
+
 } // namespace
 
 void MonstermodeView::selectioncontrols(Fighter& fighter) {
     auto& s = Monstermode::state();
-    const double left = StageSize::current().widthmid - 1920 + 60;
+    const double left = arrowleft();
     if (Monstermode::partysize() > 0) drawpartyline();
     arrowbutton(left, StageSize::current().heightmid + 480, "combat/fleearrow",
                 "previouscardbutton", -1);
@@ -91,15 +96,24 @@ void MonstermodeView::selectioncontrols(Fighter& fighter) {
     s.targetscrollposition = std::max(s.targetscrollposition, 0.0);
     const auto partysize = Monstermode::partysize();
     if (s.targetscrollposition >= partysize - 1) s.targetscrollposition = partysize - 1;
-    Gui::moveto(left + 300, StageSize::current().heightmid + 522);
-    s.actualscrollposition = Art::getgui().gripslider(StageSize::current().width - 720, 0,
-                                                      partysize - 1, s.actualscrollposition);
+    Gui::moveto(left + SLIDERINSET, StageSize::current().heightmid + 522);
+    s.actualscrollposition =
+        Art::getgui().gripslider(freewidth(), 0, partysize - 1, s.actualscrollposition);
     followscroll(Gui::changed());
-    for (std::size_t i = 0; i < fighter.equipment.size(); ++i) {
+    const auto count = fighter.equipment.size();
+    for (std::size_t i = 0; i < count; ++i) {
         Equipment& q = *fighter.equipment[i];
-        q.x = (static_cast<double>(i) - s.actualscrollposition) * PARTYPITCH +
-              StageSize::current().widthmid - static_cast<int>(q.width * 0.5);
+        q.x = partyrowleft(count, static_cast<int>(q.width * 0.5) * 2.0, s.actualscrollposition) +
+              static_cast<double>(i) * PARTYPITCH;
     }
+}
+
+double MonstermodeView::partyrowleft(std::size_t count, double cardwidth, double scroll) {
+    const double freeleft = arrowleft() + SLIDERINSET, width = freewidth();
+    const double row = static_cast<double>(count > 0 ? count - 1 : 0) * PARTYPITCH + cardwidth;
+    if (row <= width) return freeleft + (width - row) / 2;
+    const double wanted = StageSize::current().widthmid - cardwidth / 2 - scroll * PARTYPITCH;
+    return std::min(std::max(wanted, freeleft + width - row), freeleft);
 }
 
 void MonstermodeView::makeswitchcardface() {

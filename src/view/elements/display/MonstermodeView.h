@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace dyn {
 template <class T>
 class ClassBuilder;
@@ -23,6 +25,10 @@ public:
     // The party cards' pitch: three whole cards on the screen at rest, the next ones wholly
     // off it (at 960 a fourth card stood cut at the edge, its name halved).
     static constexpr double PARTYPITCH = 1200;
+    // The first party card's left edge: a row that fits the free width between the arrows
+    // stands centred in it; a longer one centres the wanted card but never leaves the free
+    // width empty at either end.
+    static double partyrowleft(std::size_t count, double cardwidth, double scroll);
     // A new backing and party-size line, the old ones disposed.
     static void makeswitchcardface();
     // The face's backing and line as fields of "elements.Monstermode", which scripts read.

@@ -164,6 +164,23 @@ TEST_F(MonstermodeScreensTest, ARowAtRestStaysPutWhenTheClockReadsBack) {
                        static_cast<int>(q.width * 0.5));
 }
 
+// A short row stands centred between the arrows whatever card is wanted; a long one centres
+// the wanted card until its first or last card reaches the free width's edge, and stops there.
+TEST_F(MonstermodeScreensTest, ThePartyRowFillsTheFreeWidthBetweenTheArrows) {
+    const double mid = StageSize::current().widthmid, pitch = MonstermodeView::PARTYPITCH;
+    const double width = 780, freeleft = mid - 1560, freeright = StageSize::current().width - 360;
+    struct Case {
+        std::size_t count;
+        double scroll, left;
+    };
+    const double six = 5 * pitch + width;
+    for (const Case c : {Case{1, 0, mid - width / 2}, Case{2, 0, mid - (pitch + width) / 2},
+                         Case{2, 1, mid - (pitch + width) / 2}, Case{6, 0, freeleft},
+                         Case{6, 2, mid - width / 2 - 2 * pitch}, Case{6, 5, freeright - six}})
+        EXPECT_DOUBLE_EQ(MonstermodeView::partyrowleft(c.count, width, c.scroll), c.left)
+            << c.count << " cards at " << c.scroll;
+}
+
 TEST_F(MonstermodeScreensTest, AnEmptyRosterClampsToMinusOne) {
     select();
     EXPECT_EQ(Monstermode::state().targetscrollposition, -1);
