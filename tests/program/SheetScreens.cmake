@@ -102,7 +102,9 @@ sheet(party 1060,20,90,30=2A1A3A~6 645,330,10,20=89343B~16 1045,300,10,20=2F6B4F
 # right torch, whose star showed between the board and the band. The plate behind its stats
 # is framed all round left of the figure: the portrait's bronze runs along its left side,
 # its top and its right side, and no gold line drops from it down the band beside the board.
-sheet(fight 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 1100,90,40,20=5FA83A~16
+# Under the rule changes' bar "TURN 1" stands beside the flee flag, not under it, where a
+# four-column board's first card starts.
+sheet(fight 105,95,60,20=FFFFFF~40 NOT 35,135,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14 40,480,100,6=7A5C1F~14 1100,90,40,20=5FA83A~16
   1160,668,80,18=E0E0E0~20 1040,210,230,1=423C42~14 809,60,1,1=7A5C1F~14
   809,130,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14 1010,25,1,1=7A5C1F~14 1020,40,1,95=7A5C1F~14
   NOT 1028,150,1,20=7A5C1F~14 NOT 1000,195,60,150=DF9635~40
