@@ -21,7 +21,7 @@ namespace {
 // PLINTH below the board's top row's line, PLINTHREACH under the board's edge: the wall's
 // torch there shows neither through it nor beside it.
 constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 12, NICHEMARGIN = 12;
-constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3, PLINTH = 640, PLINTHREACH = 30, BANDLIFT = 36;
+constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3, PLINTH = 640, PLINTHREACH = 30;
 // The plate's frame runs along its top and left side, a bronze rim with a lit inner edge
 // like the portrait's frame; at the stage's edge its right side is the edge and its foot the
 // ledge, short of it the rim closes the frame.
@@ -35,10 +35,6 @@ constexpr const char* PARTS[] = {"enemyplate",         "enemyplaterimtop",   "en
 bool measured(const Fighter& f) { return f.drawnwidth > 0 && f.drawnheight > 0; }
 
 double feet(const Fighter& f) { return f.y + f.graphicyoff + f.drawntop + f.drawnheight; }
-
-// Where the ledge's top is: under the feet, in the band a little up the figure's shadow, over
-// the wall's torch there.
-double standing(const Fighter& f) { return feet(f) - (EnemyRoom::inband(f) ? BANDLIFT : 0); }
 
 double stagewidth() { return static_cast<double>(StageSize::current().width); }
 
@@ -67,14 +63,14 @@ EnemyLedge::Box EnemyLedge::niche(const Fighter& f) {
 
 EnemyLedge::Box EnemyLedge::ledge(const Fighter& f, double xoff) {
     if (!measured(f)) return {};
-    const double top = standing(f) - LIPHEIGHT;
+    const double top = feet(f) - LIPHEIGHT;
     const double left = EnemyRoom::inband(f) ? niche(f).left : plate(f, xoff).left;
     return {left, top, stagewidth(), top + LEDGEHEIGHT};
 }
 
 EnemyLedge::Box EnemyLedge::plinth(const Fighter& f) {
     if (!measured(f) || !EnemyRoom::inband(f)) return {};
-    const double top = standing(f);
+    const double top = feet(f);
     return {niche(f).left - PLINTHREACH, top, stagewidth(),
             std::max(top + LEDGEHEIGHT, EnemyRoom::boardfeet(f) + PLINTH)};
 }
