@@ -18,10 +18,12 @@ namespace {
 // row. Beside an enemy standing in the band right of the board it ends PLATEGAP short of the
 // band's room, NICHEMARGIN wider than the figure. The ledge is LEDGEHEIGHT deep under the
 // feet, its lit lip LIPHEIGHT. In the band a solid plinth stands under the ledge down to
-// PLINTH below the board's top row's line, PLINTHREACH under the board's edge: the wall's
-// torch there shows neither through it nor beside it.
+// PLINTH below the board's top row's line, PLINTHREACH under the board's edge and at least
+// TORCHREACH from the stage's right edge: the wall's right torch shows neither through it nor
+// beside it, however wide the band.
 constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 12, NICHEMARGIN = 12;
 constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3, PLINTH = 640, PLINTHREACH = 30;
+constexpr double TORCHREACH = 900;
 // The plate's frame runs along its top and left side, a bronze rim with a lit inner edge
 // like the portrait's frame; at the stage's edge its right side is the edge and its foot the
 // ledge, short of it the rim closes the frame.
@@ -71,8 +73,8 @@ EnemyLedge::Box EnemyLedge::ledge(const Fighter& f, double xoff) {
 EnemyLedge::Box EnemyLedge::plinth(const Fighter& f) {
     if (!measured(f) || !EnemyRoom::inband(f)) return {};
     const double top = feet(f);
-    return {niche(f).left - PLINTHREACH, top, stagewidth(),
-            std::max(top + LEDGEHEIGHT, EnemyRoom::boardfeet(f) + PLINTH)};
+    const double left = std::min(niche(f).left - PLINTHREACH, stagewidth() - TORCHREACH);
+    return {left, top, stagewidth(), std::max(top + LEDGEHEIGHT, EnemyRoom::boardfeet(f) + PLINTH)};
 }
 
 void EnemyLedge::show(const Fighter& f, double xoff) {
