@@ -13,22 +13,26 @@ namespace elements {
 
 namespace {
 
-// The plate, an alcove the enemy stands in, reaches PLATEMARGIN past the stats on the left
-// and on to the stage's right edge behind the figure; its top is PLATETOP above the name's
-// line, its foot over the board's top row. An enemy standing in the band right of the board
-// has the alcove go on down the band to its feet, NICHEMARGIN wider than its figure. The
-// ledge is LEDGEHEIGHT deep under the feet, its lit lip LIPHEIGHT, as long as the plate or
-// the niche is wide.
-constexpr double PLATEMARGIN = 30, PLATETOP = 18, NICHEMARGIN = 12, LEDGEHEIGHT = 12, LIPHEIGHT = 3;
+// The plate reaches PLATEMARGIN past the stats on the left and on to the stage's right edge
+// behind the figure; its top is PLATETOP above the name's line, its foot over the board's top
+// row. Beside an enemy standing in the band right of the board it ends PLATEGAP short of the
+// band's room, NICHEMARGIN wider than the figure. The ledge is LEDGEHEIGHT deep under the
+// feet, its lit lip LIPHEIGHT. In the band a solid plinth stands under the ledge down to
+// PLINTH below the board's top row's line, PLINTHREACH under the board's edge and at least
+// TORCHREACH from the stage's right edge: the wall's right torch shows neither through it nor
+// beside it, however wide the band.
+constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 12, NICHEMARGIN = 12;
+constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3, PLINTH = 640, PLINTHREACH = 30;
+constexpr double TORCHREACH = 900;
 // The plate's frame runs along its top and left side, a bronze rim with a lit inner edge
-// like the portrait's frame; its right side is the stage's edge and its foot the ledge.
+// like the portrait's frame; at the stage's edge its right side is the edge and its foot the
+// ledge, short of it the rim closes the frame.
 constexpr double RIM = 9, SHEEN = 3;
 constexpr int STONE = 0x1A1420, LIP = 0xE8DCC8, BRONZE = 0x7A5C1F, GILT = 0xC8A04A;
 constexpr double PLATEALPHA = 0.7, LEDGEALPHA = 0.8, LIPALPHA = 0.45;
-constexpr const char* PARTS[] = {"enemyplate",        "enemyplaterimtop",   "enemyplaterimleft",
-                                 "enemyplategilttop", "enemyplategiltleft", "enemyplaterimfoot",
-                                 "enemyniche",        "enemynicherimleft",  "enemynichegiltleft",
-                                 "enemyledge",        "enemyledgelip"};
+constexpr const char* PARTS[] = {"enemyplate",         "enemyplaterimtop",   "enemyplaterimleft",
+                                 "enemyplategilttop",  "enemyplategiltleft", "enemyplaterimfoot",
+                                 "enemyplaterimright", "enemyledge",         "enemyledgelip"};
 
 bool measured(const Fighter& f) { return f.drawnwidth > 0 && f.drawnheight > 0; }
 
@@ -47,7 +51,9 @@ void framedside(const char* rim, const char* gilt, double x, double top, double 
 EnemyLedge::Box EnemyLedge::plate(const Fighter& f, double xoff) {
     if (!measured(f)) return {};
     const double left = FighterHud::enemystatsleft(f) + xoff - PLATEMARGIN;
-    return {left, FighterHud::enemystatstop(f) - PLATETOP, stagewidth(),
+    // Beside a figure standing in the band the plate ends short of it, framed on every side.
+    const double right = EnemyRoom::inband(f) ? niche(f).left - PLATEGAP : stagewidth();
+    return {left, FighterHud::enemystatstop(f) - PLATETOP, right,
             std::min(feet(f), EnemyRoom::boardfeet(f))};
 }
 
@@ -64,12 +70,20 @@ EnemyLedge::Box EnemyLedge::ledge(const Fighter& f, double xoff) {
     return {left, top, stagewidth(), top + LEDGEHEIGHT};
 }
 
+EnemyLedge::Box EnemyLedge::plinth(const Fighter& f) {
+    if (!measured(f) || !EnemyRoom::inband(f)) return {};
+    const double top = feet(f);
+    const double left = std::min(niche(f).left - PLINTHREACH, stagewidth() - TORCHREACH);
+    return {left, top, stagewidth(), std::max(top + LEDGEHEIGHT, EnemyRoom::boardfeet(f) + PLINTH)};
+}
+
 void EnemyLedge::show(const Fighter& f, double xoff) {
     if (!measured(f)) {
         remove();
         return;
     }
     showplate(f, xoff);
+    showplinth(f);
     showledge(f, xoff);
 }
 
@@ -85,20 +99,15 @@ void EnemyLedge::showframe(const Box& p) {
 void EnemyLedge::showplate(const Fighter& f, double xoff) {
     const Box p = plate(f, xoff);
     showframe(p);
-    const Box n = niche(f);
-    if (n.right <= n.left) {
-        for (const char* id :
-             {"enemyplaterimfoot", "enemyniche", "enemynicherimleft", "enemynichegiltleft"})
+    const double width = p.right - p.left, height = p.bottom - p.top;
+    const bool closed = p.right < stagewidth();
+    if (!closed) {
+        for (const char* id : {"enemyplaterimfoot", "enemyplaterimright"})
             Art::getfillrect(id).remove();
         return;
     }
-    // Over the board the plate's foot is framed too, up to where the niche goes down.
-    Art::getfillrect("enemyplaterimfoot")
-        .show(p.left, p.bottom - RIM, n.left - p.left, RIM, BRONZE);
-    Art::getfillrect("enemyniche")
-        .show(n.left, n.top, n.right - n.left, n.bottom - n.top, STONE, PLATEALPHA);
-    framedside("enemynicherimleft", "enemynichegiltleft", n.left, n.top - RIM,
-               n.bottom - n.top + RIM);
+    Art::getfillrect("enemyplaterimfoot").show(p.left, p.bottom - RIM, width, RIM, BRONZE);
+    Art::getfillrect("enemyplaterimright").show(p.right - RIM, p.top, RIM, height, BRONZE);
 }
 
 void EnemyLedge::showledge(const Fighter& f, double xoff) {
@@ -107,6 +116,21 @@ void EnemyLedge::showledge(const Fighter& f, double xoff) {
         .show(l.left, l.top, l.right - l.left, l.bottom - l.top, STONE, LEDGEALPHA);
     Art::getfillrect("enemyledgelip")
         .show(l.left, l.top, l.right - l.left, LIPHEIGHT, LIP, LIPALPHA);
+}
+
+void EnemyLedge::showplinth(const Fighter& f) {
+    static constexpr const char* PLINTHPARTS[] = {"enemyplinth", "enemyplinthrimleft",
+                                                  "enemyplinthgiltleft", "enemyplinthrimfoot"};
+    const Box b = plinth(f);
+    if (b.right <= b.left) {
+        for (const char* id : PLINTHPARTS) Art::getfillrect(id).remove();
+        return;
+    }
+    // Framed as the plate is, its left side tucked under the board's edge.
+    Art::getfillrect("enemyplinth").show(b.left, b.top, b.right - b.left, b.bottom - b.top, STONE);
+    framedside("enemyplinthrimleft", "enemyplinthgiltleft", b.left, b.top, b.bottom - b.top);
+    Art::getfillrect("enemyplinthrimfoot")
+        .show(b.left, b.bottom - RIM, b.right - b.left, RIM, BRONZE);
 }
 
 void EnemyLedge::remove() {

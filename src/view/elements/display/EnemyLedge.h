@@ -15,6 +15,8 @@ public:
     // Its two parts alone, for a figure of measured size.
     static void showplate(const Fighter& f, double xoff);
     static void showledge(const Fighter& f, double xoff);
+    // The stone under the ledge of an enemy standing in the band, drawn under the board.
+    static void showplinth(const Fighter& f);
     static void remove();
     // The plate's box in logical units: left, top, right, bottom; all 0 for an unmeasured
     // figure.
@@ -25,9 +27,11 @@ public:
     // The plate's stone, its bronze rim and lit edge along its top and left side, on a box.
     static void showframe(const Box& p);
     static Box ledge(const Fighter& f, double xoff);
-    // The plate's way down the band right of the board to the feet of an enemy standing
-    // there; all 0 otherwise.
+    // The room an enemy standing in the band right of the board has there, from the board's
+    // top row's line down to its feet; all 0 otherwise.
     static Box niche(const Fighter& f);
+    // The plinth's box; all 0 but for an enemy standing in the band.
+    static Box plinth(const Fighter& f);
 };
 
 } // namespace elements

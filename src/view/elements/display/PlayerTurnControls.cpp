@@ -135,9 +135,11 @@ void PlayerTurnControls::flee() {
     const bool over = hovered();
     const double alpha = over ? 0.95 : 0.8;
     image("fleebutton", "combat/fleeflag", alpha);
-    // The rule changes' bar takes the label's place above the flag: it goes under the flag.
+    // The rule changes' bar takes the label's place above the flag: it goes beside the flag,
+    // level with its middle, where under it a four-column board's first card stands.
     // The header face's space is narrow beside its digits: two keep the number apart.
-    text("fleetext", x + 192, Rules::state().remix ? 400 : 108,
+    const bool remix = Rules::state().remix;
+    text("fleetext", x + (remix ? 402 : 192), remix ? 279 : 108,
          MyLocale::translate("TURN") + "  " + std::to_string(s.turncount), alpha,
          MyLocale::state().headingfont);
     if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();

@@ -175,6 +175,7 @@ void expectstanding(const Drawing& d, const std::string& who, const Board& board
         EXPECT_GT(d.figure.left, board.right) << who << " stands on the cards";
         EXPECT_GT(d.ledge.left, board.right) << who << "'s ledge lies on the cards";
         EXPECT_GT(d.niche.left, board.right) << who << "'s plate lies on the cards";
+        EXPECT_LT(d.plate.right, d.figure.left) << who << "'s plate lies behind its figure";
         EXPECT_GE(d.figure.bottom - d.figure.top, LEASTBANDHEIGHT) << who << " is drawn too small";
         EXPECT_LE(d.figure.bottom, 460) << who << " stands down by the banner";
     } else {
