@@ -365,7 +365,7 @@ void Modmode::inspectMod(const std::string& id) {
         s.textfield[5]->drawno_translate(panel.left(), panel.top(),
                                          displayobjects::ScrollField::typed(id) + " " +
                                              MyLocale::translate("(cannot be loaded)"),
-                                         WHITE, 1.0, fonts.headerfont, lumenkit::Text::LEFT);
+                                         WHITE, 1.0, fonts.barfont, lumenkit::Text::LEFT);
         showproblems(id, 0, panel.top() + 100);
         return;
     }
@@ -374,11 +374,11 @@ void Modmode::inspectMod(const std::string& id) {
     const double beside = panel.width() - (icon > 0 ? icon + 40 : 0);
     s.textfield[5]->drawno_translate(panel.left(), panel.top(),
                                      displayobjects::ScrollField::typed(meta->title), WHITE, 1.0,
-                                     fonts.headerfont, lumenkit::Text::LEFT);
+                                     fonts.barfont, lumenkit::Text::LEFT);
     const auto described = meta->description.empty()
                                ? std::vector<std::string>{}
                                : LineFit::wrapped({meta->description}, beside, fonts.readablefont);
-    auto [next, y] = detaillines(described, 0, panel.top() + 90, WHITE);
+    auto [next, y] = detaillines(described, 0, panel.top() + 100, WHITE);
     // The mod's own words stay as its author wrote them; the labels are the game's.
     const auto field = [](const char* label, const std::string& value) {
         return MyLocale::translate(label) + " " + value;
@@ -387,7 +387,7 @@ void Modmode::inspectMod(const std::string& id) {
         detaillines({field("Author:", meta->author), field("Version:", meta->modVersion.toString()),
                      field("License:", meta->license),
                      field("For Mod API version:", meta->apiVersion.toString())},
-                    next, std::max(y + 30, panel.top() + 90), GREYTEXT);
+                    next, std::max(y + 30, panel.top() + 100), GREYTEXT);
     std::tie(next, y) = detaillines(packlines(*meta), next, y + 30, WHITE);
     std::tie(next, y) = detaillines({loadplace(id)}, next, y + 30, WHITE);
     if (s.changesof != id) {

@@ -117,6 +117,8 @@ public:
     // A folder's path in lines of at most width characters, broken before a "/" where it
     // can be; a part longer than a line is cut.
     static std::vector<std::string> pathlines(const std::string& path, std::size_t width);
+    // A folder as a player reads it: the home folder (when given) shown as "~".
+    static std::string readablepath(const std::string& path, const std::string& home);
     static constexpr std::size_t PROBLEMLINES = 14, PROBLEMWIDTH = 90;
     static const modkit::ModMetadata* getMod(const std::string& id);
     static void movemod(const std::string& id, int step);

@@ -2,6 +2,8 @@
 // folder goes and in what order the chosen mods load.
 #include "states/options/Modmode.h"
 
+#include <cstdlib>
+
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/ScrollField.h"
 #include "displayobjects/widgets/TitledPanel.h"
@@ -23,9 +25,18 @@ constexpr double EMPTYDETAILTOP = 420;
 constexpr std::size_t PATHWIDTH = 40;
 constexpr int GREYTEXT = 0xC8C0D8, PATHTEXT = 0xFFE08A;
 
+std::string homefolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) home = std::getenv("USERPROFILE");
+    return home ? home : "";
+}
+
+// A folder's path in the guide's own ink: it is a note to read, not a warning.
 void addpath(std::vector<Modmode::GuideLine>& out, const std::string& path) {
-    for (const auto& line : Modmode::pathlines(path, PATHWIDTH))
-        out.push_back({displayobjects::ScrollField::typed(line), PATHTEXT, false});
+    const std::string shown = Modmode::readablepath(Modmode::enforceSlashRule(path),
+                                                    Modmode::enforceSlashRule(homefolder()));
+    for (const auto& line : Modmode::pathlines(shown, PATHWIDTH))
+        out.push_back({displayobjects::ScrollField::typed(line), GREYTEXT, false});
 }
 
 void addwrapped(std::vector<Modmode::GuideLine>& out, const std::string& key, int colour,
@@ -53,6 +64,14 @@ std::vector<std::string> Modmode::pathlines(const std::string& path, std::size_t
     for (const auto& line : joined)
         for (auto& cut : wrapped(line, width)) out.push_back(std::move(cut));
     return out;
+}
+
+std::string Modmode::readablepath(const std::string& path, const std::string& home) {
+    std::string root = home;
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    if (root.empty() || root == "/" || !path.starts_with(root)) return path;
+    const std::string rest = path.substr(root.size());
+    return rest.empty() || rest.front() == '/' ? "~" + rest : path;
 }
 
 std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
@@ -108,7 +127,7 @@ void Modmode::newmodguide(double x, double y, double width) {
         {"LICENSE.TXT, ASSET_LICENSE.TXT, CODE_LICENSE.TXT",
          "its licenses[;] the ones ticked below filled in"},
         {"INSTRUCTIONS.TXT", "how a mod changes the game"},
-        {"_merge, _append", "folders for files merged into or added to the game's"}};
+        {"_merge, _append", "folders for files merged into or added to the game's own"}};
     for (const auto& [name, what] : files)
         add(displayobjects::ScrollField::typed(name) + ": " + MyLocale::translate(what), GREYTEXT,
             false);

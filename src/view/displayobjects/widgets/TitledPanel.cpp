@@ -45,7 +45,7 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
     backing->set_alpha(1.0);
     backing->draw();
     const auto& fonts = MyLocale::state();
-    print(TITLE).drawtranslate(left(), y + 42, title, lumenkit::Col::WHITE, 1.0, fonts.headerfont,
+    print(TITLE).drawtranslate(left(), y + 42, title, lumenkit::Col::WHITE, 1.0, fonts.barfont,
                                lumenkit::Text::LEFT);
     const double header = subtitle.empty() ? SHORTHEADER : HEADER;
     if (subtitle.empty())

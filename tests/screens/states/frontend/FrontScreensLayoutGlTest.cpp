@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -302,10 +304,14 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     const auto installed = box("Installed Mods"), toload = box("Mods to load"),
                shown = box("Selected Mod"), row = box("listedmod");
     EXPECT_GE(ScreenLayout::face(row) + 0.5, MyLocale::READABLESIZE / 3);
-    for (const auto& heading : {installed, toload, shown}) {
+    for (const auto& heading : {installed, toload, shown, box("Listed")}) {
         SCOPED_TRACE(heading.what);
+        // In the display face, their letters 14 pixels tall or more: they stood at 11.
+        EXPECT_GE(ScreenLayout::inkrows(shot, heading, 0xFFFFFF), 14);
         EXPECT_GE(heading.x, 40) << "in from the window's edge";
-        EXPECT_NEAR(heading.y, installed.y, 1) << "at the other headings' height";
+        if (heading.what != "Listed") {
+            EXPECT_NEAR(heading.y, installed.y, 1) << "at the other headings' height";
+        }
     }
     EXPECT_LT(installed.right(), toload.x);
     EXPECT_LT(toload.right(), shown.x);
@@ -326,6 +332,89 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     lumenkit::Scene::change(Title::reflection());
     Screen::forcestageclear();
     Art::clearupdisplayobjects();
+    Mods::state().customModPath.reset();
+    std::filesystem::remove_all(layoutmods());
+}
+
+// The mods folder as a player reads it, in every language: from "~" under the home folder,
+// broken at its slashes inside its board, in the guide's grey ink; and the New Mod page's
+// guide whole inside its board, above the version's check. The folder stood whole from the
+// root in warning yellow.
+TEST_F(FrontScreensLayoutGlTest, ModFoldersReadFromHomeInTheBoardsInk) {
+    const auto home = layoutmods() / "home";
+    const auto root = home / "games and their saves" / "rollmire's own folder" / "mods";
+    std::filesystem::create_directories(root);
+    const char* before = std::getenv("HOME");
+    const std::string kept = before ? before : "";
+    setenv("HOME", home.c_str(), 1);
+    // The brightest pixel of a text's box on the shot: its ink.
+    const auto inkof = [](const kit::gpu::Bitmap& shot, const ScreenLayout::Box& b) {
+        std::uint32_t ink = 0;
+        int best = -1;
+        for (int y = static_cast<int>(b.y); y < static_cast<int>(b.bottom()); ++y)
+            for (int x = static_cast<int>(b.x); x < static_cast<int>(b.right()); ++x) {
+                const auto rgba = shot.pixel(x, y);
+                const int sum = channel(rgba, 0) + channel(rgba, 1) + channel(rgba, 2);
+                if (sum > best) best = sum, ink = rgba;
+            }
+        return ink;
+    };
+    const double boardright = (Modmode::BOARDMARGIN + Modmode::LISTWIDTH) / 3;
+    const double formright = (StageSize::current().width - Modmode::BOARDMARGIN) / 3;
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE("language " + lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        Mods::state().customModPath = root.string();
+        lumenkit::Scene::change(Modmode::reflection());
+        auto shot = frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
+        auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        bool fromhome = false;
+        for (const auto& b : layout.texts()) {
+            if (!b.what.starts_with("~") && !b.what.starts_with("/")) continue;
+            SCOPED_TRACE(b.what);
+            fromhome = fromhome || b.what.starts_with("~/games");
+            EXPECT_LE(b.right(), boardright);
+            const auto ink = inkof(shot, b);
+            EXPECT_GE(channel(ink, 2) + 16, channel(ink, 0))
+                << "grey, not yellow " << std::hex << ink;
+        }
+        EXPECT_TRUE(fromhome);
+        Modmode::newMod();
+        shot = frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
+        save(shot, std::string("modsnew_guide_") + lang);
+        layout = ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        const std::string heading = MyLocale::translate("Create! makes this folder:");
+        const std::string example = MyLocale::translate(Modmode::state().versionCheck);
+        // The guide's lines start where the version's check does (a heading's opening quote
+        // stands in by its own bearing).
+        double left = -1, headingbottom = 0, lastbottom = 0, exampletop = 0;
+        for (const auto& b : layout.texts()) {
+            if (b.what == heading) headingbottom = b.bottom();
+            if (b.what == example) left = b.x, exampletop = b.y;
+        }
+        ASSERT_GT(headingbottom, 0) << heading;
+        ASSERT_GE(left, 0) << example;
+        std::string guide;
+        for (const auto& b : layout.texts()) {
+            if (std::abs(b.x - left) > 4 || b.y < headingbottom || b.what == example) continue;
+            SCOPED_TRACE(b.what);
+            EXPECT_LE(b.right(), formright);
+            lastbottom = std::max(lastbottom, b.bottom());
+            guide += b.what;
+        }
+        EXPECT_LT(lastbottom, exampletop) << "the guide above the version's check";
+        std::erase(guide, ' ');
+        std::string last =
+            MyLocale::translate("folders for files merged into or added to the game's own");
+        std::erase(last, ' ');
+        EXPECT_TRUE(guide.ends_with(last)) << "its last line drawn whole: " << guide;
+        lumenkit::Scene::change(Title::reflection());
+        Screen::forcestageclear();
+        Art::clearupdisplayobjects();
+    }
+    before ? setenv("HOME", kept.c_str(), 1) : unsetenv("HOME");
+    MyLocale::changeto("en", false);
     Mods::state().customModPath.reset();
     std::filesystem::remove_all(layoutmods());
 }

@@ -216,6 +216,33 @@ TEST_F(ModmodeTest, AFolderBreaksBeforeItsSlashesAndALongPartIsCut) {
         EXPECT_EQ(Modmode::pathlines(k.path, k.width), k.lines) << k.path << " in " << k.width;
 }
 
+TEST_F(ModmodeTest, AFolderUnderHomeReadsFromTildeAndItsLinesStayInTheBoard) {
+    const std::string longpath = "/home/me/" + std::string(90, 'x') + "/mods/a_very_long_mod_name";
+    struct Case {
+        std::string path, home, shown;
+    };
+    const Case cases[] = {
+        {"/home/me/.local/share/rollmire/mods", "/home/me", "~/.local/share/rollmire/mods"},
+        {"/home/me/mods", "/home/me/", "~/mods"},
+        {"/home/me", "/home/me", "~"},
+        {"/home/meadow/mods", "/home/me", "/home/meadow/mods"},
+        {"/srv/games/mods", "/home/me", "/srv/games/mods"},
+        {"/srv/games/mods", "", "/srv/games/mods"},
+        {"/srv/games/mods", "/", "/srv/games/mods"},
+        {longpath, "/home/me", "~/" + std::string(90, 'x') + "/mods/a_very_long_mod_name"},
+    };
+    for (const Case& k : cases) {
+        const std::string shown = Modmode::readablepath(k.path, k.home);
+        EXPECT_EQ(shown, k.shown) << k.path << " under " << k.home;
+        std::string joined;
+        for (const auto& line : Modmode::pathlines(shown, 40)) {
+            EXPECT_LE(line.size(), 40u) << line;
+            joined += line;
+        }
+        EXPECT_EQ(joined, shown) << "nothing of the path is lost on its lines";
+    }
+}
+
 TEST_F(ModmodeTest, PackLinesStopAtTheRoomThePanelHas) {
     const std::pair<int, std::size_t> cases[] = {{3, 4}, {49, 50}, {60, 50}};
     for (const auto& [entries, lines] : cases) {
