@@ -149,10 +149,11 @@ sheet(backpack 300,505,20,2=74482A~14 590,70,50,14=E8E2F0~24 130,150,90,30=EAD3A
 # stood grey and green.
 sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,10=575C9B~16
   NOT 780,605,180,4=FADA84~25)
-# The mods lists end on what an author needs: how to add a mod and, in gold, where its folder
-# is; then the load order under its heading. The empty detail board gives the game's Mod API
+# The mods lists end on what an author needs: how to add a mod and, in the guide's grey ink
+# (not a warning's gold), where its folder is; then the load order under its heading. The empty detail board gives the game's Mod API
 # version in gold under the facts it will show, where the boards stood dark below a line.
-sheet(mods 50,604,140,12=FFE08A~30 410,567,70,12=FFFFFF~40 770,416,250,12=FFE08A~30)
+sheet(mods 50,604,140,12=C8C0D8~20 410,567,70,12=FFFFFF~40 770,416,250,12=FFE08A~30
+  NOT 50,604,140,12=FFE08A~30)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it
@@ -172,9 +173,9 @@ sheet(finaledoor NOT 40,100,50,60=B3898C~20)
 # The new mod's boxes have a cream face in a rim, the first with the caret, where grey boxes
 # stood.
 sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16)
-# Beside the form, where the board stood empty, the folder Create! makes in gold, then the
-# files it starts with.
-sheet(modsnew 871,297,150,10=FFE08A~30)
+# Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
+# then the files it starts with.
+sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12)
