@@ -45,6 +45,12 @@ protected:
         LevelUpScreen::decompose();
         ShippedScreenFixture::TearDown();
     }
+    // The English tables and their symbols, as a player who picked English reads them.
+    void inenglish() {
+        MyLocale::init("en");
+        ASSERT_TRUE(MyLocale::changeto("en", false));
+        Symbol::init();
+    }
     // The banner shown and looping, the points counted.
     void counted(std::int32_t last, std::int32_t next) {
         auto& s = LevelUpScreen::state();
@@ -159,9 +165,7 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheBadgeAndNoBarShow
 // The panel's lines as the screen counts and ends, on the shipped faces at a 1280 x 720
 // window: each clearly over 12 pixels tall (they were drawn about 12 and just under).
 TEST_F(LevelUpScreenGlTest, ThePanelsLinesReadAtEveryStep) {
-    MyLocale::init("en");
-    ASSERT_TRUE(MyLocale::changeto("en", false));
-    Symbol::init();
+    ASSERT_NO_FATAL_FAILURE(inenglish());
     struct Step {
         const char* name;
         std::int32_t level, giveexp;
@@ -202,9 +206,7 @@ TEST_F(LevelUpScreenGlTest, ThePanelsLinesReadAtEveryStep) {
 // the panel's middle, between the headline and the lines; while the bar counts, no badge
 // (the panel was an empty board around two short lines).
 TEST_F(LevelUpScreenGlTest, TheLevelReachedStandsInABadgeInThePanelsMiddle) {
-    MyLocale::init("en");
-    ASSERT_TRUE(MyLocale::changeto("en", false));
-    Symbol::init();
+    ASSERT_NO_FATAL_FAILURE(inenglish());
     struct Step {
         const char* name;
         std::int32_t level;
@@ -260,9 +262,7 @@ TEST_F(LevelUpScreenGlTest, TheLevelReachedStandsInABadgeInThePanelsMiddle) {
 // (they floated there, the headline lost under the arch); the panel keeps inside the coin's
 // and the star's counts and above "Ok", its headline over the lines.
 TEST_F(LevelUpScreenGlTest, TheHeadlineAndTheLinesStandOnAFramedPanel) {
-    MyLocale::init("en");
-    ASSERT_TRUE(MyLocale::changeto("en", false));
-    Symbol::init();
+    ASSERT_NO_FATAL_FAILURE(inenglish());
     struct Step {
         const char* name;
         std::int32_t level;
