@@ -29,6 +29,9 @@ constexpr double TORCHREACH = 900;
 // ledge, short of it the rim closes the frame.
 constexpr double RIM = 9, SHEEN = 3;
 constexpr int STONE = 0x1A1420, LIP = 0xE8DCC8, BRONZE = 0x7A5C1F, GILT = 0xC8A04A;
+// The plinth is dressed stone a shade under the wall's bricks: a pedestal built against the
+// wall, where the plate's dark read as a hole cut into it.
+constexpr int PLINTHSTONE = 0x3E3944;
 constexpr double PLATEALPHA = 0.7, LEDGEALPHA = 0.8, LIPALPHA = 0.45;
 constexpr const char* PARTS[] = {"enemyplate",         "enemyplaterimtop",   "enemyplaterimleft",
                                  "enemyplategilttop",  "enemyplategiltleft", "enemyplaterimfoot",
@@ -127,7 +130,8 @@ void EnemyLedge::showplinth(const Fighter& f) {
         return;
     }
     // Framed as the plate is, its left side tucked under the board's edge.
-    Art::getfillrect("enemyplinth").show(b.left, b.top, b.right - b.left, b.bottom - b.top, STONE);
+    Art::getfillrect("enemyplinth")
+        .show(b.left, b.top, b.right - b.left, b.bottom - b.top, PLINTHSTONE);
     framedside("enemyplinthrimleft", "enemyplinthgiltleft", b.left, b.top, b.bottom - b.top);
     Art::getfillrect("enemyplinthrimfoot")
         .show(b.left, b.bottom - RIM, b.right - b.left, RIM, BRONZE);
