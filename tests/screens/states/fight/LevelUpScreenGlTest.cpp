@@ -224,7 +224,9 @@ TEST_F(LevelUpScreenGlTest, TheLevelReachedStandsInABadgeInThePanelsMiddle) {
         const auto layout = ScreenLayout::of(*stage, 3840, 2160);
         const ScreenLayout::Box* number = nullptr;
         double headlinebottom = 0, linestop = 1e9;
-        for (const auto& b : layout.texts()) {
+        // Kept: the badge's box is read after the loop.
+        const auto texts = layout.texts();
+        for (const auto& b : texts) {
             if (b.y < box.y / 3 || b.y > (box.y + box.height) / 3) continue;
             if (b.what.find(std::to_string(step.level)) != std::string::npos && b.what.size() <= 8)
                 number = &b;
