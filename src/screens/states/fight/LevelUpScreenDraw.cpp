@@ -193,8 +193,10 @@ std::vector<LevelUpScreen::Section> LevelUpScreen::experiencebar(double b) {
 }
 
 std::string LevelUpScreen::headline() {
+    // The win that reaches the top level is a level-up first: its lines congratulate.
+    const State& s = state();
+    if (s.leveledup || s.celebratelevelup) return HEADLINESIZE + MyLocale::translate("Level Up");
     if (maxlevel()) return HEADLINESIZE + MyLocale::translate("At max level");
-    if (state().celebratelevelup) return HEADLINESIZE + MyLocale::translate("Level Up");
     return HEADLINESIZE + MyLocale::translate("Next Level:");
 }
 

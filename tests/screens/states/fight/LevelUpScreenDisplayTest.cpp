@@ -133,6 +133,15 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
          {{"[200%]Congratulations! You are now level 2!", 830},
           {"[200%]But your maximum health doesn't increase...\n", 980}},
          "[300%]Level Up"},
+        // The win that reaches the top level is headed as the level-up its lines tell of.
+        {6,
+         0,
+         3,
+         true,
+         "looping",
+         {{"[200%]Congratulations! You are now level 6!", 830},
+          {"[200%]Maximum health increased by [heart]3[]!", 980}},
+         "[300%]Level Up"},
         {6, 0, 0, false, "looping", {{"[200%]You are at max level!", 850}}, "[300%]At max level"},
         {1, 0, 0, false, "looping", {}, "[300%]Next Level:"},
     };
