@@ -191,10 +191,10 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.gamefontsmall = record.gamefontsmall->copy();
     s.readablefont = record.gamefontsmall->atleast(READABLESIZE);
     s.legiblefont = record.gamefont->atleast(LEGIBLESIZE);
+    s.choicefont = record.gamefont->atleast(CHOICESIZE);
     s.headerfontsmall = record.headerfontsmall->copy();
     s.headerfont = record.headerfont->copy();
     s.countfont = record.headerfont->atleast(COUNTSIZE);
-    s.headingfont = record.headerfont->atleast(HEADINGSIZE);
     s.barfont = record.headerfont->atleast(BARSIZE);
     s.labelfont = record.headerfont->atleast(LABELSIZE);
     s.captionfont = record.captionfont->copy();

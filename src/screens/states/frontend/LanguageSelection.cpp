@@ -85,22 +85,25 @@ LanguageSelection::FontPtr LanguageSelection::optionfont(const std::string& lang
     // A name in a script the current face lacks (the CJK and Hangul ones on a Latin or
     // Cyrillic screen) reads in its own language's face, which holds every language's name.
     const auto own = l.locales.find(language);
-    if (language == l.currentlanguage || own == l.locales.end()) return l.legiblefont;
+    if (language == l.currentlanguage || own == l.locales.end()) return l.choicefont;
     const bool ownscript =
         own->second->gamefont->font != l.locales.at(l.currentlanguage)->gamefont->font;
     bool wide = false;
     for (const char32_t c : kit::display::Utf8::decode(MyLocale::languagename(language, language)))
         wide = wide || c >= 0x2E80;
-    return ownscript && wide ? own->second->gamefont->atleast(MyLocale::LEGIBLESIZE)
-                             : l.legiblefont;
+    return ownscript && wide ? own->second->gamefont->atleast(MyLocale::CHOICESIZE)
+                             : l.choicefont;
 }
 
 int LanguageSelection::widestoption(const std::vector<std::string>& languages,
                                     const std::vector<std::string>& labels) {
     int widest = 0;
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        widest =
-            std::max(widest, Symbol::bounds(labels[i], optionfont(languages[i])).width + RADIOBOX);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const FontPtr font = optionfont(languages[i]);
+        // The toggle's box and the room before its label: one and a half of its face.
+        const int box = static_cast<int>(1.5 * font->size);
+        widest = std::max(widest, Symbol::bounds(labels[i], font).width + box);
+    }
     return widest;
 }
 
@@ -156,13 +159,13 @@ void LanguageSelection::windowoptions() {
     const double h = StageSize::current().height;
     const int fullscreen = Savedata::state().fullscreen;
     Gui::moveto(x, h - 720);
-    Art::getgui().radio("Start Windowed", fullscreen == 0, l.legiblefont);
+    Art::getgui().radio("Start Windowed", fullscreen == 0, l.choicefont);
     if (Gui::changed()) {
         Screen::set_fullscreen(false);
         Savedata::savesettings();
     }
     Gui::moveto(x, h - 600);
-    Art::getgui().radio("Start Fullscreen", fullscreen == 1, l.legiblefont);
+    Art::getgui().radio("Start Fullscreen", fullscreen == 1, l.choicefont);
     if (Gui::changed()) {
         Screen::set_fullscreen(true);
         Savedata::savesettings();

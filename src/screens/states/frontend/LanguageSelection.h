@@ -54,9 +54,7 @@ private:
     static void windowoptions();
     static void translatorcredit();
     static constexpr const char* TRANSLATORCREDIT = "_language_ translation by _translator_";
-    // On the logical screen: an option's box and the room before its label, and the room
-    // between one column's widest option and the next column.
-    static constexpr int RADIOBOX = 60;
+    // On the logical screen, the room between one column's widest option and the next column.
     static constexpr int COLUMNGAP = 150;
 };
 
