@@ -175,9 +175,10 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     constexpr double RIM = 9, TEXTX = 24, CARET = 8;
     fillrect->show(ix, iy, w, h, focused || pressed() ? GOLD : hovered() ? WARM : WOOD);
     fillrect_filled->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, FACE);
-    // What is typed reads as the labels round it do: the plain game face fell short of 12 px.
-    const auto& font =
-        MyLocale::state().legiblefont ? MyLocale::state().legiblefont : MyLocale::state().gamefont;
+    // What is typed reads as large as the labels over the boxes: the legible face read small in
+    // a box this tall.
+    const auto& font = MyLocale::state().readablefont ? MyLocale::state().readablefont
+                                                      : MyLocale::state().gamefont;
     const bool empty = shown.empty() && !focused;
     print->internalprint(ix + TEXTX, iy + s.inboxboxtextyoffset,
                          empty ? MyLocale::translate(placeholder) : shown, empty ? FADED : INK, 1.0,
