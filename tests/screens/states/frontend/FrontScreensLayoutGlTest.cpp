@@ -480,11 +480,13 @@ TEST_F(FrontScreensLayoutGlTest, TheEditorsWarningStandsOnABoardInLargeType) {
     Art::clearupdisplayobjects();
 }
 
-// The front screens' choices, headings and notes at the sizes they are read at: the language
-// list, the editor's warning and the ticked boxes' labels in 15 pixels of type, where they
-// stood at 12 to 14; the options' heading in the header face's 20, where it stood at 14; the
-// version line in the full double face, where it stood at four fifths of it; the hero sign's
-// name as large as the button labels over it, where it stood at 14.
+// The front screens' choices, headings and notes at the sizes they are read at (a measured
+// face runs a pixel or so over its type's size): the language list, the editor's warning and
+// the ticked boxes' labels in 15 pixels of type, where they stood at 12 to 14; the editor's and
+// the boxes' notes at 14, where they stood at 12; the options' heading in the header face's
+// 20, where it stood at 14; the version line in the full double face, where it stood at four
+// fifths of it; the signs' headings as large as the button labels over them, where they stood
+// at 14.
 TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
     Symbol::init(); // the version line's separator
     const struct {
@@ -501,7 +503,9 @@ TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
         {"editor",
          editorat("intro"),
          30,
-         {{"Beware. This spoils THE WHOLE game.", 15}, {"I understand!", 15}}},
+         {{"Beware. This spoils THE WHOLE game.", 16.5},
+          {"I understand!", 17},
+          {"Here you set up", 14.5}}},
         {"modsnew",
          [] {
              lumenkit::Scene::change(Modmode::reflection());
@@ -509,7 +513,7 @@ TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
          },
          30,
          {{"Include MIT License (for code/scripts)", 15}, {"Click to type", 14}}},
-        {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 15}}, &Settings::endframe},
+        {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 18}}, &Settings::endframe},
         {"select",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
