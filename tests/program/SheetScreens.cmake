@@ -152,13 +152,15 @@ sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,
 # The mods lists end on what an author needs: how to add a mod and, in the guide's grey ink
 # (not a warning's gold), where its folder is; then the load order under its heading. The empty detail board gives the game's Mod API
 # version in gold under the facts it will show, where the boards stood dark below a line.
-sheet(mods 50,604,140,12=C8C0D8~20 410,567,70,12=FFFFFF~40 770,416,250,12=FFE08A~30
+sheet(mods 50,604,140,12=C8C0D8~20 410,549,70,8=FFFFFF~40 770,416,250,12=FFE08A~30
   NOT 50,604,140,12=FFE08A~30)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it
-# stood off to the right.
-sheet(editor 336,384,600,12=C8C0D8~24)
+# stood off to the right. The front screens' boxes to tick are framed in wood round a dark
+# well, a gold tick in a ticked one, where plain grey boxes stood: the editor's, here unticked,
+# the new mod's licences and the language list's English below.
+sheet(editor 336,384,600,12=C8C0D8~24 539,325,18,16=9A6434~12)
 sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,570,40,15=8E3542~20
   NOT 800,570,40,15=8E3542~20)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
@@ -167,12 +169,14 @@ sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
-# No pale starburst and sword behind the hero's sign, cut off by its corner.
-sheet(select NOT 40,100,50,60=8B9A92~20)
+# No pale starburst and sword behind the hero's sign, cut off by its corner. Its lines in dark
+# inks on the cream, the description darkest, where they stood in a light brown.
+sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=8B9A92~20)
 sheet(finaledoor NOT 40,100,50,60=B3898C~20)
 # The new mod's boxes have a cream face in a rim, the first with the caret, where grey boxes
 # stood.
-sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16)
+sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16 50,592,18,18=9A6434~12
+  52,594,14,14=F2B640~12)
 # Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
@@ -231,8 +235,9 @@ sheet(doors 330,330,30,20=55515B~12 517,330,30,20=55515B~12 150,340,20,10=F4F1EA
   NOT 120,245,30,25=F4F1EA~20)
 sheet(doorwon 150,340,20,10=F4F1EA~20)
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
-sheet(language 684,247,46,5=FFFFFF~60 NOT 684,255,46,3=FFFFFF~60 NOT 684,295,46,3=FFFFFF~60
-  NOT 684,335,46,3=FFFFFF~60 NOT 684,375,46,3=FFFFFF~60)
+sheet(language 684,244,46,5=FFFFFF~60 266,122,18,18=9A6434~12 268,124,14,14=F2B640~12
+  NOT 684,258,46,3=FFFFFF~60 NOT 684,298,46,3=FFFFFF~60 NOT 684,338,46,3=FFFFFF~60
+  NOT 684,378,46,3=FFFFFF~60)
 # A challenge card's tooltip stands clear above the slider, whose track shows under it.
 sheet(challengedone 400,527,280,3=1A1620~16 ${challengegrip})
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
