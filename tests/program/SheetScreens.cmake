@@ -61,8 +61,10 @@ sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
   NOT 420,147,50,5=A7872B~20 NOT 420,301,50,4=5F626B~8)
 sheet(unlocked 556,576,10,6=908668~20 710,576,10,6=918769~20 ${nocheatnote})
 # The rule change's heading stands clear below the stage's valance, where its letters stood
-# in the fringe's shadow.
-sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30)
+# in the fringe's shadow. Its curtains hang loose: no gold of a tieback's cord beside the
+# slots' panels nor of its tassel under the offered ones, where the panels cut them off.
+sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=665214~16
+  NOT 1071,460,5,5=493B18~16)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove
@@ -204,8 +206,11 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # box sat low between the figures, and the finale's host large on the boards left of the
 # middle, where she stood small at the right.
 # The box points at who speaks: its tail, the panel's dark, runs down to the Jester's cap at
-# the right and to the host's star below, over the stage's spotlit boards.
-sheet(cutscene 536,240,220,45=FFFFFF~40 815,340,10,8=322D42~8 NOT 536,500,220,50=FFFFFF~40)
+# the right and to the host's star below, over the stage's spotlit boards. The Jester's box
+# opens over his cap, a short tail between them, where it stood in the middle, far off, its
+# tail reaching across the stage.
+sheet(cutscene 790,228,200,45=FFFFFF~40 885,330,6,6=322D42~8 NOT 536,500,220,50=FFFFFF~40
+  NOT 536,240,220,45=FFFFFF~40)
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
