@@ -137,6 +137,9 @@ sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40)
+# The map's nodes float clear of its ground: the ground's brown runs along under the bottom
+# row, none of it beside the bottom node's plate, which stood on the strip.
+sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)

@@ -483,7 +483,8 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (!a.outdoors) indoorlight(cr, a, w, h);
     if (a.motif == bricks && P::has(n, "combat")) torches(cr, a, w, h);
     if (a.outdoors) D::haze(cr, air, h * 0.74, h * 0.07, 0.4, w);
-    D::ground(cr, P::hex(a.near), light, a.lamp, a.floor, w, h);
+    D::ground(cr, P::hex(a.near), light, a.lamp, a.floor, w, h,
+              P::has(n, "overworld") ? D::MAPGROUNDTOP : D::GROUNDTOP);
     if (a.motif == stage || a.motif == litstage) pools(cr, a, w, h, a.motif == litstage);
     D::edges(cr, a.edge, P::hex(a.edge == Edge::ROCKS ? a.far : a.mid), light, w, h, seed + 2,
              shown.cleartop ? 0.4 : 1);
