@@ -260,9 +260,11 @@ sheet(shop 140,570,40,18=FF8C78~30 440,570,40,18=FF8C78~30 740,570,40,18=FF8C78~
   1045,495,10,8=4CAF50~30 1215,492,20,6=F2E2B8~24)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
-# the tail of her offer's box.
+# the tail of her offer's box, which comes down to her hat over the bare wall: none of the
+# shelf's green and blue flasks beside it, where it ran through them.
 sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
-  1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8)
+  1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
+  NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
