@@ -145,9 +145,11 @@ sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 sheet(backpack 760,110,20,10=2E2943~12)
 # A fresh run's backpack reads as a bag with room: stitched leather between its cells, where
 # a grey slab stood, its count "0 / 20" across from its heading, and the first open cell of
-# each grid telling in cream what a card dropped there does.
+# each grid telling in cream what a card dropped there does. The equipped grid has room
+# under the guide: it stands higher, clear above the status bar, with none of its rim along
+# the ground's foot, where it sat squeezed on the bar.
 sheet(backpack 300,505,20,2=74482A~14 590,70,50,14=E8E2F0~24 130,150,90,30=EAD3A4~24
-  1060,445,100,30=EAD3A4~24)
+  1060,421,100,30=EAD3A4~24 820,390,30,10=AF3633~30 NOT 850,596,250,6=1B1A22~10)
 # The mod shown tells its place in the load list and what it changes, below its facts, where
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
@@ -248,7 +250,7 @@ sheet(challengedone 400,527,280,3=1A1620~16 ${challengegrip})
 # its two slots, the broadsword; in the backpack each card's picture above its name.
 sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
 sheet(shop 210,235,20,40=D8DCE6~24 500,240,40,40=3B6FD8~24 740,230,40,40=D8DCE6~24)
-sheet(backpack 820,425,30,25=D8DCE6~24 825,525,30,30=3B6FD8~24 960,430,30,25=D8453B~24)
+sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D8453B~24)
 # The shop's price tags: each good's coin and price on a plate under its Buy, the number red
 # while the Warrior's purse (empty) cannot pay it. Yolanda's greeting points its tail down at
 # her, and she stands behind her counter's end: its wooden front where her robe's foot was.
