@@ -36,7 +36,7 @@ public:
     static constexpr double PRICEGAP = 4, TAGWIDTH = 220, TAGHEIGHT = 66;
     static constexpr int DEARCOL = 0xFF8C78;
     // The keeper's words stand above her, right of the goods: the box's right edge and foot.
-    static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 560;
+    static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 500;
     static constexpr const char* BACKDROP = "shop";
     static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda", {3360, 925}};
 
