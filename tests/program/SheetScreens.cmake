@@ -257,9 +257,9 @@ sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D84
 # She stands tall there, her face and green robe above the counter where the shelves showed
 # over her small figure, and the counter's bins hold wares: red and green flasks, scrolls.
 sheet(shop 140,570,40,18=FF8C78~30 440,570,40,18=FF8C78~30 740,570,40,18=FF8C78~30
-  1095,190,20,80=2C283D~8 1040,480,120,40=995D2D~12 NOT 1040,470,120,60=3D563A~12
-  1075,330,10,10=B5987E~30 1055,400,10,10=3D563A~16 995,495,10,10=D8463C~30
-  1045,495,10,8=4CAF50~30 1215,492,20,6=F2E2B8~24)
+  1095,190,20,80=2C283D~8 1040,480,120,40=995D2D~12 1075,330,10,10=B5987E~30
+  1055,400,10,10=3D563A~16 995,495,10,10=D8463C~30 1045,495,10,8=4CAF50~30
+  1215,492,20,6=F2E2B8~24 NOT 1040,470,120,60=3D563A~12)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
 # the tail of her offer's box, which comes down to her hat over the bare wall: none of the
