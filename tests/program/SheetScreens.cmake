@@ -61,8 +61,10 @@ sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
   NOT 420,147,50,5=A7872B~20 NOT 420,301,50,4=5F626B~8)
 sheet(unlocked 556,576,10,6=908668~20 710,576,10,6=918769~20 ${nocheatnote})
 # The rule change's heading stands clear below the stage's valance, where its letters stood
-# in the fringe's shadow.
-sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30)
+# in the fringe's shadow. Its curtains hang loose: no gold of a tieback's cord beside the
+# slots' panels nor of its tassel under the offered ones, where the panels cut them off.
+sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=665214~16
+  NOT 1071,460,5,5=493B18~16)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove
@@ -135,14 +137,19 @@ sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40)
+# The map's nodes float clear of its ground: the ground's brown runs along under the bottom
+# row, none of it beside the bottom node's plate, which stood on the strip.
+sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
 # A fresh run's backpack reads as a bag with room: stitched leather between its cells, where
 # a grey slab stood, its count "0 / 20" across from its heading, and the first open cell of
-# each grid telling in cream what a card dropped there does.
+# each grid telling in cream what a card dropped there does. The equipped grid has room
+# under the guide: it stands higher, clear above the status bar, with none of its rim along
+# the ground's foot, where it sat squeezed on the bar.
 sheet(backpack 300,505,20,2=74482A~14 590,70,50,14=E8E2F0~24 130,150,90,30=EAD3A4~24
-  1060,445,100,30=EAD3A4~24)
+  1060,421,100,30=EAD3A4~24 820,390,30,10=AF3633~30 NOT 850,596,250,6=1B1A22~10)
 # The mod shown tells its place in the load list and what it changes, below its facts, where
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
@@ -208,8 +215,11 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # box sat low between the figures, and the finale's host large on the boards left of the
 # middle, where she stood small at the right.
 # The box points at who speaks: its tail, the panel's dark, runs down to the Jester's cap at
-# the right and to the host's star below, over the stage's spotlit boards.
-sheet(cutscene 536,240,220,45=FFFFFF~40 815,340,10,8=322D42~8 NOT 536,500,220,50=FFFFFF~40)
+# the right and to the host's star below, over the stage's spotlit boards. The Jester's box
+# opens over his cap, a short tail between them, where it stood in the middle, far off, its
+# tail reaching across the stage.
+sheet(cutscene 790,228,200,45=FFFFFF~40 885,330,6,6=322D42~8 NOT 536,500,220,50=FFFFFF~40
+  NOT 536,240,220,45=FFFFFF~40)
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
@@ -245,17 +255,23 @@ sheet(challengedone 400,527,280,3=1A1620~16 ${challengegrip})
 # its two slots, the broadsword; in the backpack each card's picture above its name.
 sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
 sheet(shop 210,235,20,40=D8DCE6~24 500,240,40,40=3B6FD8~24 740,230,40,40=D8DCE6~24)
-sheet(backpack 820,425,30,25=D8DCE6~24 825,525,30,30=3B6FD8~24 960,430,30,25=D8453B~24)
+sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D8453B~24)
 # The shop's price tags: each good's coin and price on a plate under its Buy, the number red
 # while the Warrior's purse (empty) cannot pay it. Yolanda's greeting points its tail down at
 # her, and she stands behind her counter's end: its wooden front where her robe's foot was.
+# She stands tall there, her face and green robe above the counter where the shelves showed
+# over her small figure, and the counter's bins hold wares: red and green flasks, scrolls.
 sheet(shop 140,570,40,18=FF8C78~30 440,570,40,18=FF8C78~30 740,570,40,18=FF8C78~30
-  1095,190,20,80=2C283D~8 1040,480,120,40=76503D~12 NOT 1040,470,120,60=3D563A~12)
+  1095,190,20,80=2C283D~8 1040,480,120,40=995D2D~12 1075,330,10,10=B5987E~30
+  1055,400,10,10=3D563A~16 995,495,10,10=D8463C~30 1045,495,10,8=4CAF50~30
+  1215,492,20,6=F2E2B8~24 NOT 1040,470,120,60=3D563A~12)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
-# the tail of her offer's box.
+# the tail of her offer's box, which comes down to her hat over the bare wall: none of the
+# shelf's green and blue flasks beside it, where it ran through them.
 sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
-  1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8)
+  1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
+  NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
