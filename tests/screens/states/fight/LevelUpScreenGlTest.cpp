@@ -124,7 +124,7 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
 TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheBadgeAndNoBarShows) {
     player->level = 6;
     counted(18, 0);
-    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 425;
+    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 455;
     const double left = StageSize::current().widthmid - 560;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
