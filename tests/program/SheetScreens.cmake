@@ -53,8 +53,9 @@ sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,508,4,8=84768A~16 $
 # The lone card's plate hides the backdrop's arch, whose stones showed beside it, and its
 # name stands in gold under "YOU RECEIVE", larger than the card's own title.
 sheet(reward 600,84,90,14=FFD84A~40 NOT 462,240,44,300=68615C~8 776,240,44,300=68615C~8)
-# A card whose face prints what it does has no "When activated:" copy of its line under it.
-sheet(reward NOT 560,478,160,48=FFFFFF~40)
+# A card whose face prints what it does has no "When activated:" copy of its line under it,
+# between the card's foot and Take.
+sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # The pick-up's plate ends under its note: Take stands under the card, the floor below the
 # plate, where its bottom third stood empty.
 # A fight's reward stands on the fight's wall, its torches lit either side of the plate, not
