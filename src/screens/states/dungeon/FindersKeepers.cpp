@@ -216,10 +216,9 @@ void FindersKeepers::render() {
     State& s = state();
     lumenkit::Text::align() = lumenkit::Text::CENTER;
     if (!s.textfield.empty())
-        s.textfield.front()->drawno_translate(StageSize::current().widthmid,
-                                              partymode() ? CHEERY : HEADERY, header(),
-                                              lumenkit::Col::WHITE, 1.0,
-                                              MyLocale::state().headerfont);
+        s.textfield.front()->drawno_translate(
+            StageSize::current().widthmid, partymode() ? CHEERY : HEADERY, header(),
+            lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont);
     if (onepick())
         stealone();
     else

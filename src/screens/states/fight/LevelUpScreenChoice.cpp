@@ -37,8 +37,8 @@ void rewardheader(const std::string& text, double y) {
 // "Take" stands a gap under the card or its lines and the plate ends a margin under it, never
 // above the arch's feet: a plate as tall as a locked card's lines need stood half empty under
 // a card that has none.
-constexpr double PLATEWIDTH = 1200, PLATETOP = 390, PLATEMARGIN = 48, ARCHFOOT = 1700,
-                 TAKEGAP = 75, PLATEFOOT = 90, LONETAKEROW = 510;
+constexpr double PLATEWIDTH = 1200, PLATETOP = 390, PLATEMARGIN = 48, ARCHFOOT = 1700, TAKEGAP = 75,
+                 PLATEFOOT = 90, LONETAKEROW = 510;
 // The card's name under the heading, in the headline's gold: its title on the card reads small.
 constexpr double NAMEY = 240;
 constexpr int NAMECOLOUR = 0xFFD84A;
@@ -109,8 +109,8 @@ bool LevelUpScreen::platereward(const Reward& reward) {
     plate->x = mid - width / 2;
     plate->y = PLATETOP;
     plate->set_width(width);
-    const double bottom = std::max(
-        ARCHFOOT, platetakerow(reward) + ExtendedGui::state().buttonheight + PLATEFOOT);
+    const double bottom =
+        std::max(ARCHFOOT, platetakerow(reward) + ExtendedGui::state().buttonheight + PLATEFOOT);
     plate->set_height(bottom - PLATETOP);
     plate->draw();
     Art::gettextfield("rewardname")

@@ -295,16 +295,17 @@ void LevelUpScreen::drawbar(double b) {
 void LevelUpScreen::drawbarframe(double b) {
     constexpr double border = 18;
     Art::getfillrect("levelupbarframe")
-        .show(barx() - border, b + BARY - border, BARWIDTH - GAP + 2 * border, BARHEIGHT + 2 * border,
-              0x1A1420, 1.0);
+        .show(barx() - border, b + BARY - border, BARWIDTH - GAP + 2 * border,
+              BARHEIGHT + 2 * border, 0x1A1420, 1.0);
 }
 
-// The points earned of the level's total, large under the bar: over the bar white would be
-// lost on the earned yellow and ink on the rest.
+// The points earned of the level's total, large under the bar after a star, the points'
+// symbol: over the bar white would be lost on the earned yellow and ink on the rest.
 void LevelUpScreen::drawbarfigures(double b) {
     const auto& p = elements::LevelProgress::state();
-    const std::string figures = FIGURESSIZE + std::to_string(p.lastlevelexp - p.nextlevelexp) +
-                                " / " + std::to_string(p.lastlevelexp);
+    const std::string figures = FIGURESSIZE + "[star] " +
+                                std::to_string(p.lastlevelexp - p.nextlevelexp) + " / " +
+                                std::to_string(p.lastlevelexp);
     Art::gettextfield("levelupbarfigures")
         .drawno_translate(StageSize::current().widthmid, b + FIGURESY, figures, 0xFFFFFF, 1.0,
                           MyLocale::state().headerfont, lumenkit::Text::CENTER);

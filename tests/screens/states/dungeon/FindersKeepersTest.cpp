@@ -58,8 +58,7 @@ TEST_F(FindersKeepersTest, TheHeaderFollowsThePartyModeThenTheValue) {
     for (const Case& c : cases) {
         Rules::state().monstermode = c.party;
         player->finderskeepers = c.value;
-        EXPECT_EQ(FindersKeepers::header().rfind(c.starts, 0), 0u)
-            << FindersKeepers::header();
+        EXPECT_EQ(FindersKeepers::header().rfind(c.starts, 0), 0u) << FindersKeepers::header();
     }
 }
 

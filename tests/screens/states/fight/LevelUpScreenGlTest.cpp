@@ -379,7 +379,8 @@ TEST_F(LevelUpScreenGlTest, ALoneCardsTakeStandsUnderItAndItsPlateEndsUnderTake)
         s.requiredrewardstaken = {false};
         s.leveledup = true;
         s.state = "chooserequiredrewards";
-        const auto shot = levelupshot(3, (std::string("levelup_lonecard_") + type + ".png").c_str());
+        const auto shot =
+            levelupshot(3, (std::string("levelup_lonecard_") + type + ".png").c_str());
         ASSERT_TRUE(reward->equipment && s.rewardplate);
         const auto& card = *reward->equipment;
         const auto& take = *s.button[1];
