@@ -35,22 +35,33 @@ set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
 set(challengegrip 600,528,1,3=1A1620~16 127,520,2,2=E9A93A~30)
 # The panel stands over the wall's walled-up arch whole: none of the arch's stones above it
 # or below it, where the panel cut the arch in half.
-sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote}
-  NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
-sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
-sheet(maxlevel ${torches} ${nocheatnote})
-sheet(recruit ${nocheatnote})
+# The level's lines spread down toward the panel's foot, which stood bare under them.
+set(lowlines 450,488,380,8=FFFFFF~30)
+sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines}
+  ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
+# The bar's frame in the panel's lit upper part and its figures under it, large: no shaded
+# tone of the panel's slanted edge along the bar's foot, which ran through the bar.
+sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 398,285,2,2=1A1420~10
+  625,415,30,30=FFFFFF~30 ${nocheatnote} 400,326,484,8=2F2A44~3)
+sheet(maxlevel ${torches} ${lowlines} ${nocheatnote})
+# The recruit's cheer is a headline as large as the other won fights', not a caption.
+sheet(recruit 360,66,560,8=FFFFFF~30 ${nocheatnote})
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
-sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})
+# Take stands right under the lone card, and its plate ends under Take, where the plate's
+# lower part stood empty between them.
+sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,508,4,8=84768A~16 ${nocheatnote})
 # The lone card's plate hides the backdrop's arch, whose stones showed beside it, and its
 # name stands in gold under "YOU RECEIVE", larger than the card's own title.
 sheet(reward 600,84,90,14=FFD84A~40 NOT 462,240,44,300=68615C~8 776,240,44,300=68615C~8)
-# A card whose face prints what it does has no "When activated:" copy of its line under it.
-sheet(reward NOT 560,478,160,48=FFFFFF~40)
+# A card whose face prints what it does has no "When activated:" copy of its line under it,
+# between the card's foot and Take.
+sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # The pick-up's plate ends under its note: Take stands under the card, the floor below the
 # plate, where its bottom third stood empty.
-sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote}
-  NOT 440,600,20,20=312B47~10)
+# A fight's reward stands on the fight's wall, its torches lit either side of the plate, not
+# on the map's bare bricks.
+sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 250,240,12,12=E09735~30
+  1018,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons

@@ -53,7 +53,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fury.png" 337,500,1,1=BC8E4C
   265,447,1,1=4769C8~12)
 # Fury's two cuts won the fight: the level-up ribbon and its words on the panel under it.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_levelup.png" 250,79,100,10=D8453B~10
-  490,400,300,14=FFFFFF)
+  490,425,300,14=FFFFFF)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reward.png" 420,360,1,1=D8453B
   860,300,1,1=D8453B 420,300,1,1=5B321A)
 # Back on the map: two apples where the path was empty, the arrow and box over the first.
