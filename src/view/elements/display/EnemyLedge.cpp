@@ -67,7 +67,8 @@ EnemyLedge::Box EnemyLedge::niche(const Fighter& f) {
 EnemyLedge::Box EnemyLedge::ledge(const Fighter& f, double xoff) {
     if (!measured(f)) return {};
     const double top = feet(f) - LIPHEIGHT;
-    const double left = EnemyRoom::inband(f) ? niche(f).left : plate(f, xoff).left;
+    // In the band it is the pedestal's front edge, as wide as its cap.
+    const double left = EnemyRoom::inband(f) ? plinth(f).left : plate(f, xoff).left;
     return {left, top, stagewidth(), top + LEDGEHEIGHT};
 }
 

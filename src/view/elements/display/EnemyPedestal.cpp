@@ -11,17 +11,17 @@ namespace elements {
 
 namespace {
 
-// Heights down from the feet: the lit lip the ledge draws, the cap's face, the moulding
-// stepped in under it; the base's height over the floor; the courses' height and the blocks'
-// length; the outlines' and mortar's width, as the wall's bricks are drawn.
-constexpr double CAPTOP = 9, CAPHEIGHT = 66, MOULDINGHEIGHT = 30, BASEHEIGHT = 90;
+// Heights down from the feet: the cap's face, whose top the ledge's lit lip draws over, the
+// moulding stepped in under it; the base's height over the floor; the courses' height and the
+// blocks' length; the outlines' and mortar's width, as the wall's bricks are drawn.
+constexpr double CAPHEIGHT = 66, MOULDINGHEIGHT = 30, BASEHEIGHT = 90;
 constexpr double COURSE = 126, BLOCK = 420, LINE = 6, LIT = 9;
 // How far the moulding, the body and the base stand in from the cap's left side.
 constexpr double MOULDINGIN = 18, BODYIN = 36, BASEIN = 12;
 // Warmer and lighter than the wall's blue-grey bricks, so it stands in front of them; lit
 // from above, its top brightest.
 constexpr int OUTLINE = 0x1E1A24, TOPFAR = 0x6E6468, TOPNEAR = 0x86797A, CAPFACE = 0x665B60;
-constexpr int CAPLIT = 0xA09090, MOULDING = 0x50474E, BODY = 0x5A5058, BLOCKLIT = 0x6C6167;
+constexpr int CAPLIT = 0xA09090, MOULDING = 0x50474E, BODY = 0x544A53, BLOCKLIT = 0x665B63;
 constexpr int MORTAR = 0x2C2530, EDGELIT = 0x7A6E72, BRONZE = 0x7A5C1F, GILT = 0xC8A04A;
 constexpr int SHADE = 0x000000;
 
@@ -66,7 +66,7 @@ void topface(Parts& p, double left, double feet) {
 
 // The cap's face under the lip, a bronze band across it, and the moulding stepped in below.
 double cap(Parts& p, double left, double feet) {
-    const double top = feet + CAPTOP, width = StageSize::current().width - left;
+    const double top = feet, width = StageSize::current().width - left;
     band(p, left, top, CAPHEIGHT, CAPFACE, true);
     const double bronze = top + CAPHEIGHT - 3 * LIT;
     p.add(left + LINE, bronze, width, LIT, BRONZE);

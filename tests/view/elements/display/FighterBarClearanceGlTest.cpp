@@ -184,7 +184,8 @@ void expectstanding(const Drawing& d, const std::string& who, const Board& board
     if (!againstcards) return;
     if (board.band) {
         EXPECT_GT(d.figure.left, board.right) << who << " stands on the cards";
-        EXPECT_GT(d.ledge.left, board.right) << who << "'s ledge lies on the cards";
+        // The ledge is the front edge of the pedestal, which stands on under the board.
+        EXPECT_LT(d.ledge.left, d.figure.left) << who << "'s ledge ends under it";
         EXPECT_GT(d.niche.left, board.right) << who << "'s plate lies on the cards";
         EXPECT_LT(d.plate.right, d.figure.left) << who << "'s plate lies behind its figure";
         EXPECT_GE(d.figure.bottom - d.figure.top, LEASTBANDHEIGHT) << who << " is drawn too small";
