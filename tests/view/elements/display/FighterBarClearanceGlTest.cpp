@@ -62,6 +62,13 @@ protected:
         elements::EnemyRoom::fit(*f, boardright * 3.0);
         return f;
     }
+    // The Frog of the shipped tables, the first foe a player meets; none when it is missing.
+    static std::shared_ptr<elements::templates::FighterTemplate> frogtemplate() {
+        const auto& all = Gamedata::state().fightertemplates;
+        const auto frog =
+            std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
+        return frog == all.end() ? nullptr : *frog;
+    }
     // The pixels of shot apart from the empty frame's.
     std::vector<bool> drawn(const kit::gpu::Bitmap& shot) const {
         std::vector<bool> out(static_cast<std::size_t>(shot.width * shot.height));
@@ -234,13 +241,11 @@ TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
 // The Frog, the first foe a player meets, is the fight's second subject beside a board that
 // leaves it the band: half as tall again as the ledge over a full board holds it.
 TEST_F(FighterBarClearanceGlTest, TheFrogStandsTallerBesideANarrowerBoard) {
-    const auto& all = Gamedata::state().fightertemplates;
-    const auto frog =
-        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
-    ASSERT_NE(frog, all.end());
+    const auto frog = frogtemplate();
+    ASSERT_TRUE(frog);
     std::vector<int> heights;
     for (const Board& board : BOARDS) {
-        const Drawing d = measure(*frog, std::string("frog_") + board.name, board.right);
+        const Drawing d = measure(frog, std::string("frog_") + board.name, board.right);
         expectstanding(d, std::string("the Frog beside ") + board.name, board, true);
         heights.push_back(d.figure.bottom - d.figure.top);
     }
@@ -253,11 +258,9 @@ TEST_F(FighterBarClearanceGlTest, TheFrogStandsTallerBesideANarrowerBoard) {
 // star from 206 px down and its sconce, about x 1024), and down its middle the stone shows
 // its parts: the lit top, the cap and its bronze band, the moulding and the courses.
 TEST_F(FighterBarClearanceGlTest, TheFrogInTheBandStandsOnABuiltPedestal) {
-    const auto& all = Gamedata::state().fightertemplates;
-    const auto frog =
-        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
-    ASSERT_NE(frog, all.end());
-    auto f = standing(*frog, BOARDS[1].right);
+    const auto frog = frogtemplate();
+    ASSERT_TRUE(frog);
+    auto f = standing(frog, BOARDS[1].right);
     const Extent body = extent(idleposes(*f, "frog_on_pedestal"));
     f->cleanup();
     const auto shot = shotafterframes(
@@ -295,11 +298,9 @@ TEST_F(FighterBarClearanceGlTest, TheFrogInTheBandStandsOnABuiltPedestal) {
 // A small figure has its stats beside it: the rows of its name and health bar meet the
 // figure's rows, and the bar ends close left of it, not above and across its room.
 TEST_F(FighterBarClearanceGlTest, SmallEnemysStatsStandBesideIt) {
-    const auto& all = Gamedata::state().fightertemplates;
-    const auto frog =
-        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
-    ASSERT_NE(frog, all.end());
-    auto f = standing(*frog, BOARDS[0].right);
+    const auto frog = frogtemplate();
+    ASSERT_TRUE(frog);
+    auto f = standing(frog, BOARDS[0].right);
     const Extent body = extent(drawn(shotafterframes(
         2, [&] { elements::FighterView::show(*f, 0, 0, 0); }, "frog_beside_body.png")));
     f->cleanup();
@@ -321,11 +322,9 @@ TEST_F(FighterBarClearanceGlTest, TheFightersNamesAndDiceCountsReadAsHeadings) {
     // The shipped language's fonts, not the fixture's built-in one.
     MyLocale::init("en");
     Symbol::init();
-    const auto& all = Gamedata::state().fightertemplates;
-    const auto frog =
-        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
-    ASSERT_NE(frog, all.end());
-    auto foe = standing(*frog, BOARDS[1].right);
+    const auto frog = frogtemplate();
+    ASSERT_TRUE(frog);
+    auto foe = standing(frog, BOARDS[1].right);
     auto hero = std::make_shared<elements::Fighter>();
     hero->name = "Warrior";
     hero->isplayer = true;
