@@ -119,16 +119,19 @@ sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
 # one. The sword and the shield below it have the wall between them, where their rims
 # touched. The Frog stands on its shadow: the wall's bricks under the board's edge are
-# darkened nowhere. It stands on a plinth down the band, whose lit lip runs under its feet to
-# the right edge, where it stood over the cards in the corner; the plinth hides the wall's
-# right torch, whose star showed between the board and the band. The plate behind its stats
+# darkened nowhere. It stands on a built stone pedestal down the band, whose lit lip runs
+# under its feet to the right edge, where it stood over the cards in the corner: its top lit
+# beside the Frog's feet, its cap's bronze band, and its base on the floor, where a flat grey
+# box hung on the wall above the banner. The pedestal hides the wall's right torch, whose star
+# showed between the board and the band. The plate behind its stats
 # is framed all round left of the figure: the portrait's bronze runs along its left side,
 # its top and its right side, and no gold line drops from it down the band beside the board.
 # Under the rule changes' bar "TURN 1" stands beside the flee flag, not under it, where a
 # four-column board's first card starts.
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   40,480,100,6=7A5C1F~14 1100,90,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
-  1040,222,230,1=7A716F~20 809,60,1,1=7A5C1F~14 809,130,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
+  1040,209,230,1=827975~20 1245,200,20,4=86797A~10 1100,223,150,3=7A5C1F~14
+  1100,545,150,10=665B60~10 809,60,1,1=7A5C1F~14 809,130,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
   1010,25,1,1=7A5C1F~14 1020,40,1,95=7A5C1F~14
   NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,225,60,120=DF9635~40
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)

@@ -81,7 +81,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 1200,160,10,10=6
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=5176C8~16
   960,90,1,1=E0413B~16)
 # Four turns of his fight: his bar nearly empty under the burning dice, then his last words.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 914,88,4,4=D8453B~40)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 897,88,4,4=D8453B~40)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 975,90,1,1=D8453B~40)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 555,155,60,16=F7E26B~40)
 # Won: the Warrior stands on the Jester's node, no Jester left there.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "displayobjects/widgets/FillRect.h"
+#include "elements/display/EnemyPedestal.h"
 #include "elements/display/EnemyRoom.h"
 #include "elements/display/FighterHud.h"
 #include "elements/fighter/Fighter.h"
@@ -29,9 +30,6 @@ constexpr double TORCHREACH = 900;
 // ledge, short of it the rim closes the frame.
 constexpr double RIM = 9, SHEEN = 3;
 constexpr int STONE = 0x1A1420, LIP = 0xE8DCC8, BRONZE = 0x7A5C1F, GILT = 0xC8A04A;
-// The plinth is dressed stone a shade under the wall's bricks: a pedestal built against the
-// wall, where the plate's dark read as a hole cut into it.
-constexpr int PLINTHSTONE = 0x3E3944;
 constexpr double PLATEALPHA = 0.7, LEDGEALPHA = 0.8, LIPALPHA = 0.45;
 constexpr const char* PARTS[] = {"enemyplate",         "enemyplaterimtop",   "enemyplaterimleft",
                                  "enemyplategilttop",  "enemyplategiltleft", "enemyplaterimfoot",
@@ -69,15 +67,16 @@ EnemyLedge::Box EnemyLedge::niche(const Fighter& f) {
 EnemyLedge::Box EnemyLedge::ledge(const Fighter& f, double xoff) {
     if (!measured(f)) return {};
     const double top = feet(f) - LIPHEIGHT;
-    const double left = EnemyRoom::inband(f) ? niche(f).left : plate(f, xoff).left;
+    // In the band it is the pedestal's front edge, as wide as its cap.
+    const double left = EnemyRoom::inband(f) ? plinth(f).left : plate(f, xoff).left;
     return {left, top, stagewidth(), top + LEDGEHEIGHT};
 }
 
 EnemyLedge::Box EnemyLedge::plinth(const Fighter& f) {
     if (!measured(f) || !EnemyRoom::inband(f)) return {};
-    const double top = feet(f);
     const double left = std::min(niche(f).left - PLINTHREACH, stagewidth() - TORCHREACH);
-    return {left, top, stagewidth(), std::max(top + LEDGEHEIGHT, EnemyRoom::boardfeet(f) + PLINTH)};
+    return {left, feet(f) - EnemyPedestal::TOPDEPTH, stagewidth(),
+            EnemyPedestal::FLOOR + EnemyPedestal::FLOORSHADOW};
 }
 
 void EnemyLedge::show(const Fighter& f, double xoff) {
@@ -122,23 +121,16 @@ void EnemyLedge::showledge(const Fighter& f, double xoff) {
 }
 
 void EnemyLedge::showplinth(const Fighter& f) {
-    static constexpr const char* PLINTHPARTS[] = {"enemyplinth", "enemyplinthrimleft",
-                                                  "enemyplinthgiltleft", "enemyplinthrimfoot"};
     const Box b = plinth(f);
-    if (b.right <= b.left) {
-        for (const char* id : PLINTHPARTS) Art::getfillrect(id).remove();
-        return;
-    }
-    // Framed as the plate is, its left side tucked under the board's edge.
-    Art::getfillrect("enemyplinth")
-        .show(b.left, b.top, b.right - b.left, b.bottom - b.top, PLINTHSTONE);
-    framedside("enemyplinthrimleft", "enemyplinthgiltleft", b.left, b.top, b.bottom - b.top);
-    Art::getfillrect("enemyplinthrimfoot")
-        .show(b.left, b.bottom - RIM, b.right - b.left, RIM, BRONZE);
+    if (b.right <= b.left)
+        EnemyPedestal::remove();
+    else
+        EnemyPedestal::show(b.left, b.top + EnemyPedestal::TOPDEPTH);
 }
 
 void EnemyLedge::remove() {
     for (const char* id : PARTS) Art::getfillrect(id).remove();
+    EnemyPedestal::remove();
 }
 
 } // namespace elements

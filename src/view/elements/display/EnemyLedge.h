@@ -15,7 +15,7 @@ public:
     // Its two parts alone, for a figure of measured size.
     static void showplate(const Fighter& f, double xoff);
     static void showledge(const Fighter& f, double xoff);
-    // The stone under the ledge of an enemy standing in the band, drawn under the board.
+    // The pedestal under the ledge of an enemy standing in the band, drawn under the board.
     static void showplinth(const Fighter& f);
     static void remove();
     // The plate's box in logical units: left, top, right, bottom; all 0 for an unmeasured
@@ -30,7 +30,8 @@ public:
     // The room an enemy standing in the band right of the board has there, from the board's
     // top row's line down to its feet; all 0 otherwise.
     static Box niche(const Fighter& f);
-    // The plinth's box; all 0 but for an enemy standing in the band.
+    // The pedestal's box, from its top's far edge to its shadow on the floor; all 0 but for
+    // an enemy standing in the band.
     static Box plinth(const Fighter& f);
 };
 

@@ -20,7 +20,8 @@ struct Room {
 // The room a board ending at boardright leaves, from the enemy's resting place.
 Room roomfor(double boardright) {
     const double rest = StageSize::current().width - EnemyRoom::REST;
-    const double band = boardright + EnemyRoom::BANDGAP - rest;
+    const double band =
+        std::max(boardright + EnemyRoom::BANDGAP - rest, EnemyRoom::RIGHT - EnemyRoom::MOSTBAND);
     if (EnemyRoom::RIGHT - band >= EnemyRoom::LEASTBAND)
         return {band, EnemyRoom::BANDHEAD, EnemyRoom::BANDHEAD + EnemyRoom::BANDHEIGHT};
     return {ArtGraphics::LEDGELEFT, EnemyRoom::TOPHEAD, ArtGraphics::LEDGEFEET};

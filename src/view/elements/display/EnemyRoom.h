@@ -10,15 +10,17 @@ class Fighter;
 // fitted again whenever the board's width changes the room.
 class EnemyRoom {
 public:
-    // In logical units from the enemy's resting place: the right side of the room; the top of
-    // the body's drawn box over the board (where a board as wide as the stage leaves no
-    // band) and in the band, where the figure grows taller and so reaches further above its
-    // box; the least width of a band the enemy stands in, the tallest it stands there, and
-    // its gap to the board.
-    static constexpr double RIGHT = 1328, TOPHEAD = 60, BANDHEAD = 80;
-    static constexpr double LEASTBAND = 360, BANDHEIGHT = 585, BANDGAP = 18;
     // The enemy's resting place, this far left of the stage's right edge.
     static constexpr double REST = 1343;
+    // In logical units from the enemy's resting place: the right side of the room, far enough
+    // short of the stage's edge that the figure's idle sway, its soft edges and its motions
+    // stay on the screen; the top of the body's drawn box over the board (where a board as
+    // wide as the stage leaves no band) and in the band, where the figure grows taller and so
+    // reaches further above its box; the least and the most width of a band the enemy stands
+    // in (before the cards are dealt there is no board, and the figure keeps the size the
+    // widest band gives it), the tallest it stands there, and its gap to the board.
+    static constexpr double RIGHT = REST - 66, TOPHEAD = 60, BANDHEAD = 80;
+    static constexpr double LEASTBAND = 360, MOSTBAND = 1050, BANDHEIGHT = 585, BANDGAP = 18;
 
     // Fits f's figure to the room a board ending at boardright (logical x) leaves it; a
     // figure of unmeasured size keeps its place.

@@ -62,6 +62,13 @@ protected:
         elements::EnemyRoom::fit(*f, boardright * 3.0);
         return f;
     }
+    // The Frog of the shipped tables, the first foe a player meets; none when it is missing.
+    static std::shared_ptr<elements::templates::FighterTemplate> frogtemplate() {
+        const auto& all = Gamedata::state().fightertemplates;
+        const auto frog =
+            std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
+        return frog == all.end() ? nullptr : *frog;
+    }
     // The pixels of shot apart from the empty frame's.
     std::vector<bool> drawn(const kit::gpu::Bitmap& shot) const {
         std::vector<bool> out(static_cast<std::size_t>(shot.width * shot.height));
@@ -79,6 +86,7 @@ protected:
     // The rows and columns a drawing's pixels span (right and bottom are the last ones).
     struct Extent {
         int left, top, right = -1, bottom = -1;
+        int height() const { return bottom - top + 1; }
     };
     Extent extent(const std::vector<bool>& pixels) const {
         Extent e{empty.width, empty.height};
@@ -91,12 +99,13 @@ protected:
         return e;
     }
     // The pixels of f's figure through its idle loop's poses, a quarter second apart over a
-    // second.
-    std::vector<bool> idleposes(elements::Fighter& f, const std::string& file) {
+    // second (or, with poses 8 a tenth of a second apart, through the motion it shows).
+    std::vector<bool> idleposes(elements::Fighter& f, const std::string& file, int poses = 4,
+                                int frames = 15) {
         std::vector<bool> body;
-        for (int pose = 0; pose < 4; ++pose) {
+        for (int pose = 0; pose < poses; ++pose) {
             const auto shot = drawn(shotafterframes(
-                15,
+                frames,
                 [&] {
                     elements::FighterView::animate(f);
                     elements::FighterView::show(f, 0, 0, 0);
@@ -110,7 +119,7 @@ protected:
     // What one enemy's drawing shows: its figure through its idle loop, its stats, the ledge
     // and its framed plate, each drawn alone, and how many figure pixels the stats lie on.
     struct Drawing {
-        Extent figure, stats, ledge, plate, niche;
+        Extent figure, stats, ledge, plate, niche, attack{0, 0};
         int covered = 0;
     };
     Drawing measure(const std::shared_ptr<elements::templates::FighterTemplate>& t,
@@ -119,6 +128,12 @@ protected:
         Drawing d;
         const std::vector<bool> body = idleposes(*f, file);
         d.figure = extent(body);
+        // Its attack's motion, where it has one, through the motion's first 0.8 seconds.
+        if (f->motions) {
+            f->attacktime = 0.4;
+            d.attack = extent(idleposes(*f, file + "_attack", 8, 6));
+            f->attacktime = 0;
+        }
         f->cleanup();
         const auto stats = drawn(shotafterframes(
             1, [&] { elements::FighterHud::showcombatstats(*f, lumenkit::Gfx::RIGHT, 0, 0, 1); },
@@ -159,8 +174,9 @@ constexpr Board BOARDS[] = {
 // hovers over a shadow too faint to count here, so its figure is drawn a little shorter. In
 // the band it stands taller.
 constexpr int LEASTHEIGHT = 100, LEASTBANDHEIGHT = 120;
-// The rows clear above every enemy's head.
-constexpr int TOPCLEAR = 10;
+// The rows clear above every enemy's head, and the columns clear of the right edge through
+// its idle sway and its attack.
+constexpr int TOPCLEAR = 10, EDGECLEAR = 12;
 
 // Every enemy stands on its ledge, within the screen and clear of the cards, its stats on
 // the plate at the ledge's left end, off its figure.
@@ -169,11 +185,14 @@ void expectstanding(const Drawing& d, const std::string& who, const Board& board
                     bool againstcards) {
     EXPECT_EQ(d.covered, 0) << who << "'s stats lie on its figure";
     EXPECT_GE(d.figure.top, TOPCLEAR) << who << " is cut by the screen's top edge";
-    EXPECT_LE(d.figure.right, 1277) << who << " is cut by the screen's right edge";
+    EXPECT_LT(d.figure.right, 1280 - EDGECLEAR) << who << " is cut by the screen's right edge";
+    EXPECT_LT(d.attack.right, 1280 - EDGECLEAR) << who << "'s attack is cut by the right edge";
+    EXPECT_GT(d.attack.top, 0) << who << "'s attack is cut by the screen's top edge";
     if (!againstcards) return;
     if (board.band) {
         EXPECT_GT(d.figure.left, board.right) << who << " stands on the cards";
-        EXPECT_GT(d.ledge.left, board.right) << who << "'s ledge lies on the cards";
+        // The ledge is the front edge of the pedestal, which stands on under the board.
+        EXPECT_LT(d.ledge.left, d.figure.left) << who << "'s ledge ends under it";
         EXPECT_GT(d.niche.left, board.right) << who << "'s plate lies on the cards";
         EXPECT_LT(d.plate.right, d.figure.left) << who << "'s plate lies behind its figure";
         EXPECT_GE(d.figure.bottom - d.figure.top, LEASTBANDHEIGHT) << who << " is drawn too small";
@@ -222,27 +241,66 @@ TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
 // The Frog, the first foe a player meets, is the fight's second subject beside a board that
 // leaves it the band: half as tall again as the ledge over a full board holds it.
 TEST_F(FighterBarClearanceGlTest, TheFrogStandsTallerBesideANarrowerBoard) {
-    const auto& all = Gamedata::state().fightertemplates;
-    const auto frog =
-        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
-    ASSERT_NE(frog, all.end());
+    const auto frog = frogtemplate();
+    ASSERT_TRUE(frog);
     std::vector<int> heights;
     for (const Board& board : BOARDS) {
-        const Drawing d = measure(*frog, std::string("frog_") + board.name, board.right);
+        const Drawing d = measure(frog, std::string("frog_") + board.name, board.right);
         expectstanding(d, std::string("the Frog beside ") + board.name, board, true);
         heights.push_back(d.figure.bottom - d.figure.top);
     }
     EXPECT_GE(heights[2] * 2, heights[0] * 3) << "the Frog is " << heights[2] << " px tall";
 }
 
+// The Frog beside a board that leaves it the band stands on built stone, not on a flat box
+// hung on the wall: the pedestal reaches down to the floor (whose line the fight's backdrops
+// draw at 562 px), its top lies under the Frog's feet, it hides the wall's right torch (its
+// star from 206 px down and its sconce, about x 1024), and down its middle the stone shows
+// its parts: the lit top, the cap and its bronze band, the moulding and the courses.
+TEST_F(FighterBarClearanceGlTest, TheFrogInTheBandStandsOnABuiltPedestal) {
+    const auto frog = frogtemplate();
+    ASSERT_TRUE(frog);
+    auto f = standing(frog, BOARDS[1].right);
+    const Extent body = extent(idleposes(*f, "frog_on_pedestal"));
+    f->cleanup();
+    const auto shot = shotafterframes(
+        1, [&] { elements::EnemyLedge::showplinth(*f); }, "frog_pedestal.png");
+    // On the lit stone its shadow shows too: it and its soft edges keep clear of the edge.
+    const auto standing = shotafterframes(
+        1,
+        [&] {
+            elements::EnemyLedge::showplinth(*f);
+            elements::FighterView::show(*f, 0, 0, 0);
+        },
+        "frog_on_pedestal.png");
+    elements::EnemyLedge::remove();
+    f->cleanup();
+    f->dispose();
+    int right = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+            if (shot.pixel(x, y) != standing.pixel(x, y)) right = std::max(right, x);
+    EXPECT_LT(right, 1280 - EDGECLEAR) << "the Frog's shadow reaches the right edge";
+    const std::vector<bool> stone = drawn(shot);
+    const Extent pedestal = extent(stone);
+    EXPECT_GE(pedestal.bottom, 562) << "the pedestal hangs on the wall above the floor";
+    EXPECT_LT(pedestal.top, body.bottom) << "the Frog stands in front of its pedestal's top";
+    EXPECT_GT(pedestal.top, body.bottom - body.height() / 3) << "the pedestal's top hides the Frog";
+    EXPECT_LE(pedestal.left, 990) << "the wall's right torch shows beside the pedestal";
+    EXPECT_LE(pedestal.top, 206) << "the wall's right torch shows over the pedestal";
+    int bands = 0;
+    const int x = (pedestal.left + pedestal.right) / 2 + 40;
+    for (int y = pedestal.top + 1; y <= pedestal.bottom; ++y)
+        bands += shot.pixel(x, y) != shot.pixel(x, y - 1);
+    EXPECT_GE(bands, 12) << "the pedestal is a flat box: " << bands << " changes down its middle";
+}
+
 // A small figure has its stats beside it: the rows of its name and health bar meet the
 // figure's rows, and the bar ends close left of it, not above and across its room.
 TEST_F(FighterBarClearanceGlTest, SmallEnemysStatsStandBesideIt) {
-    const auto& all = Gamedata::state().fightertemplates;
-    const auto frog =
-        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
-    ASSERT_NE(frog, all.end());
-    auto f = standing(*frog, BOARDS[0].right);
+    const auto frog = frogtemplate();
+    ASSERT_TRUE(frog);
+    auto f = standing(frog, BOARDS[0].right);
     const Extent body = extent(drawn(shotafterframes(
         2, [&] { elements::FighterView::show(*f, 0, 0, 0); }, "frog_beside_body.png")));
     f->cleanup();
@@ -264,11 +322,9 @@ TEST_F(FighterBarClearanceGlTest, TheFightersNamesAndDiceCountsReadAsHeadings) {
     // The shipped language's fonts, not the fixture's built-in one.
     MyLocale::init("en");
     Symbol::init();
-    const auto& all = Gamedata::state().fightertemplates;
-    const auto frog =
-        std::find_if(all.begin(), all.end(), [](const auto& t) { return t->name == "Frog"; });
-    ASSERT_NE(frog, all.end());
-    auto foe = standing(*frog, BOARDS[1].right);
+    const auto frog = frogtemplate();
+    ASSERT_TRUE(frog);
+    auto foe = standing(frog, BOARDS[1].right);
     auto hero = std::make_shared<elements::Fighter>();
     hero->name = "Warrior";
     hero->isplayer = true;
