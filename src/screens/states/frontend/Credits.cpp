@@ -48,8 +48,8 @@ constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 470, SEASONTOP = 1000, SEASO
 // A line's picture: its right edge this far left of the line's words, its middle level with
 // theirs. The team's heroes stand large on rows of their own height; a section's monsters a
 // little smaller on rows that give them room.
-constexpr double PICTUREGAP = 48, TEAMSCALE = 1.8, TEAMROWSTEP = 380, SECTIONSCALE = 1.4,
-                 SECTIONROWSTEP = 330;
+constexpr double PICTUREGAP = 48, TEAMSCALE = 1.8, TEAMROWSTEP = 380, SECTIONSCALE = 1.3,
+                 SECTIONROWSTEP = 300;
 
 struct Point {
     double x, y;
@@ -70,7 +70,7 @@ constexpr std::array<Page, Credits::LASTPAGE + 1> PAGES = {{
     {"Created by", 780},
     {"With help from", 960},
     {"Voiceovers", 720},
-    {"Special Thanks for Design Feedback", 720},
+    {"Special Thanks for Design Feedback", 760},
     {"Beta Testing", 990},
     {"Localisation", 660},
     {Credits::PARTNERHEADER, 660},
