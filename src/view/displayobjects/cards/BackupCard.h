@@ -53,7 +53,10 @@ private:
     // The portrait's size on the stage at scale 1.
     Size drawnsize() const;
     void drawportrait(const Card& e, double y, double alpha, bool hidden);
-    void drawmember(const Card& e, double y, double alpha);
+    // Its feet at floor under the card's top, at most tallest high.
+    void drawmember(const Card& e, double y, double alpha, double floor, double tallest);
+    // The button's top under the card's top, less the gap kept over it.
+    double buttontop() const;
     // The title's row kept free above a fitted portrait, its plate's foot with a gap under
     // it (a witch's hat reached onto the plate), and the gap left above the button.
     static constexpr double TITLEROOM = 80, BUTTONGAP = 6;
