@@ -76,6 +76,9 @@ rollmire_program_test(rollmire_scriptedsteps ScriptedSteps.cmake
   -DPROGRAM=$<TARGET_FILE:rollmire> -DSTORAGE=${CMAKE_BINARY_DIR}/scriptedsteps_storage)
 rollmire_program_test(fightsim_options Fightsim.cmake -DPROGRAM=$<TARGET_FILE:fightsim>
   -DINSTALL=${CMAKE_BINARY_DIR}/)
+# Seeded fights play alike with and without the voice files.
+rollmire_program_test(fightsim_voiceless VoicelessFights.cmake -DPROGRAM=$<TARGET_FILE:fightsim>
+  -DINSTALL=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/test/fightsim_voiceless)
 rollmire_program_test(runsim_options RunsimOptions.cmake -DPROGRAM=$<TARGET_FILE:runsim>
   -DINSTALL=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/test/runsim_options)
 # A mod's new fighter, with a new card of its own, fought by the simulator as the game loads it.

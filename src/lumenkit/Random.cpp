@@ -36,10 +36,21 @@ std::string localdatetime() {
 
 } // namespace
 
-Random::State& Random::state() {
-    static State s;
-    return s;
+namespace {
+
+Random::State*& activestate() {
+    static Random::State game;
+    static Random::State* active = &game;
+    return active;
 }
+
+} // namespace
+
+Random::State& Random::state() { return *activestate(); }
+
+Random::Divert::Divert(State& other) : previous_(activestate()) { activestate() = &other; }
+
+Random::Divert::~Divert() { activestate() = previous_; }
 
 std::int32_t Random::step(std::int32_t s) {
     std::uint32_t u = static_cast<std::uint32_t>(s);

@@ -13,10 +13,10 @@ class Class;
 
 namespace lumenkit {
 
-// The one pseudo-random generator of the whole system: a 32-bit xorshift (13, 17, 5)
-// whose entire state is one integer, so restoring the state repeats every later draw.
-// How many generator steps each operation takes is part of its contract: saves and seeded
-// runs replay only if every call draws exactly as many steps as it always did.
+// The game's pseudo-random generator: a 32-bit xorshift (13, 17, 5) whose entire state is
+// one integer, so restoring the state repeats every later draw. How many generator steps
+// each operation takes is part of its contract: saves and seeded runs replay only if every
+// call draws exactly as many steps as it always did.
 class Random {
 public:
     static constexpr std::int32_t INTMAX = 2147483647;
@@ -33,7 +33,22 @@ public:
         std::optional<std::int32_t> freshsequence;
         void reset() { *this = State(); }
     };
+    // The state draws go to: the game's, unless a Divert is alive.
     static State& state();
+
+    // While one lives, every operation draws from another state instead of the game's, so a
+    // part that must never move the game's draws (the sound) keeps a stream of its own
+    // with the same steps and operations. Main thread only, like every draw.
+    class Divert {
+    public:
+        explicit Divert(State& other);
+        ~Divert();
+        Divert(const Divert&) = delete;
+        Divert& operator=(const Divert&) = delete;
+
+    private:
+        State* previous_;
+    };
 
     // One step: 1 draw each.
     static double random();

@@ -258,4 +258,32 @@ TEST_F(RandomTest, RangesAndSwappedBounds) {
     EXPECT_EQ(text.find_first_not_of(Random::DEFAULTCHARSET), std::string::npos);
 }
 
+TEST_F(RandomTest, ADivertedStreamDrawsApartAndGivesTheStateBackHoweverItEnds) {
+    seed(1);
+    Random::State other;
+    other._seed = 1;
+    {
+        Random::Divert outer(other);
+        EXPECT_EQ(Random::gen32(), 270369);
+        Random::State inner;
+        inner._seed = 5;
+        {
+            Random::Divert nested(inner);
+            Random::gen32();
+        }
+        EXPECT_EQ(Random::gen32(), 67634689); // back on the outer stream, not the inner one
+        EXPECT_THROW(Random::rand(0), lumenkit::TextError);
+    }
+    EXPECT_EQ(other.steps, 2u);
+    EXPECT_EQ(steps(), 0u);
+    EXPECT_EQ(Random::get_seed(), 1);
+    EXPECT_THROW(
+        {
+            Random::Divert failing(other);
+            Random::rand(-1);
+        },
+        lumenkit::TextError);
+    EXPECT_EQ(Random::gen32(), 270369); // the game's stream, untouched all along
+}
+
 } // namespace

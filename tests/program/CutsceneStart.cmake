@@ -1,4 +1,4 @@
-# A cutscene played alone with --cutscene: its first speech box over the stage, brought up from
+# A cutscene played alone with --cutscene: its first speech box over the Jester, brought up from
 # the quarter its script dims it to while the Jester speaks, no script error in the log; then the tutorial played alone with --tutorial.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder made afresh>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
@@ -12,7 +12,7 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
 # The Jester's yellow name and a white line in the box; the stage behind it at six tenths of
 # its light (the speaking light under the listeners' shade): a lamp of 989070 and a curtain of
 # 612F39 in full light, closer than any other share of it.
-check_run(0 "^$" "^$" "${PROBE}" "${shot}" 530,204,60,16=F0D040 550,240,190,14=FFFFFF
+check_run(0 "^$" "^$" "${PROBE}" "${shot}" 765,195,60,16=F0D040 780,228,190,14=FFFFFF
   133,43,1,1=5B5643~4 100,300,1,1=3A1C22~4)
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "[Ee]rror")

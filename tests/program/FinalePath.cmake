@@ -28,8 +28,8 @@ function(probe shot)
 endfunction()
 # The door's stage: its sign's red name over the finale backdrop.
 probe(door 200,175,160,20=B8323A~60)
-# The host's first line, white in its box over the lit stage, not a black screen.
-probe(cutscene 505,238,280,15=FFFFFF 505,268,280,15=FFFFFF)
+# The host's first line, white in its box over her head on the lit stage, not a black screen.
+probe(cutscene 415,280,250,12=FFFFFF 415,310,250,12=FFFFFF)
 # The line-up: the Inventor under the pointer in its own colours, the Thief in the dark, and
 # over them the title in gold, which reads on the dark stage.
 probe(lineup 705,515,55,50=C8742A~30 312,520,36,40=1E3232~12 450,45,390,35=F7E26B~40)

@@ -42,8 +42,8 @@ foreach(shot next back)
 endforeach()
 # Five turns into her fight, switching each turn with one click on the member's "Select": her
 # rule panel shows its title in white and the rule in yellow; a 2 on the Pocket Knife breaks
-# "Don't use equipment that has a [symbol] symbol!", and the blacked-out card stands where the
-# panel stood, its title and rule gone.
+# "Don't use 3s or lower!", and the blacked-out card stands where the panel stood, its title
+# and rule gone.
 configure_file("${FIXTURES}/finale_rule.txt" "${SHOTS}/finale_rule_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 12000 --quickstart Backstage --finalehero Warrior --testfight "Ziza Rava"

@@ -22,7 +22,7 @@ click(330 845 90)
 set(steps "${steps}700 down 640 400 right\n712 up 640 400 right\n")  # the win
 click(1000 643 603)  # Ok under the bar: a level reached
 shot(1150 levelup.png)
-click(1200 643 545)  # Take
+click(1200 643 522)  # Take
 shot(1400 pickup.png)
 click(1420 643 522)  # Take (add to Backpack)
 file(WRITE "${STORAGE}/rewards.txt" "${steps}")
@@ -33,7 +33,7 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${STORAGE}/rewards.txt"
   --report "${STORAGE}/report.txt")
 # The offered Broadsword's red panel and its "Take"; the same card on the pick-up screen.
-probe(levelup.png "the offered card" 520,160,240,120=D8453B 560,540,160,10=8A8F99)
+probe(levelup.png "the offered card" 520,160,240,120=D8453B 560,512,160,10=8A8F99)
 probe(pickup.png "the card to take" 520,200,240,120=D8453B)
 # What it does, on its face in the readable face: the white line reaches rows the small face
 # left empty (the card's face says it, so no "When activated:" copy stands under it).
@@ -42,7 +42,7 @@ probe(levelup.png "the card's line, readable" 575,411,130,2=FFFFFF~30 575,423,13
 # beside the card: its plate's violet where a find's box and lid stood and above "Take", the
 # wall beside the plate.
 probe(levelup.png "the backdrop" 100,450=49161A~12)
-probe(pickup.png "the reward out of no chest, on its plate, clear of Take" 100,450=36374C~12
+probe(pickup.png "the reward out of no chest, on its plate, clear of Take" 300,450=42404D~12
   500,540=312B47~12 490,350=36314B~12 640,572=312B46~12)
 # The level reached (its hit points), the coin and the reward in the backpack.
 check_report("${STORAGE}/report.txt" "${REPORT}")

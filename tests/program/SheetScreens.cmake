@@ -35,22 +35,33 @@ set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
 set(challengegrip 600,528,1,3=1A1620~16 127,520,2,2=E9A93A~30)
 # The panel stands over the wall's walled-up arch whole: none of the arch's stones above it
 # or below it, where the panel cut the arch in half.
-sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote}
-  NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
-sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${nocheatnote})
-sheet(maxlevel ${torches} ${nocheatnote})
-sheet(recruit ${nocheatnote})
+# The level's lines spread down toward the panel's foot, which stood bare under them.
+set(lowlines 450,488,380,8=FFFFFF~30)
+sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines}
+  ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
+# The bar's frame in the panel's lit upper part and its figures under it, large: no shaded
+# tone of the panel's slanted edge along the bar's foot, which ran through the bar.
+sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 398,285,2,2=1A1420~10
+  625,415,30,30=FFFFFF~30 ${nocheatnote} 400,326,484,8=2F2A44~3)
+sheet(maxlevel ${torches} ${lowlines} ${nocheatnote})
+# The recruit's cheer is a headline as large as the other won fights', not a caption.
+sheet(recruit 360,66,560,8=FFFFFF~30 ${nocheatnote})
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
-sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 ${nocheatnote})
+# Take stands right under the lone card, and its plate ends under Take, where the plate's
+# lower part stood empty between them.
+sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,508,4,8=84768A~16 ${nocheatnote})
 # The lone card's plate hides the backdrop's arch, whose stones showed beside it, and its
 # name stands in gold under "YOU RECEIVE", larger than the card's own title.
 sheet(reward 600,84,90,14=FFD84A~40 NOT 462,240,44,300=68615C~8 776,240,44,300=68615C~8)
-# A card whose face prints what it does has no "When activated:" copy of its line under it.
-sheet(reward NOT 560,478,160,48=FFFFFF~40)
+# A card whose face prints what it does has no "When activated:" copy of its line under it,
+# between the card's foot and Take.
+sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # The pick-up's plate ends under its note: Take stands under the card, the floor below the
 # plate, where its bottom third stood empty.
-sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 ${nocheatnote}
-  NOT 440,600,20,20=312B47~10)
+# A fight's reward stands on the fight's wall, its torches lit either side of the plate, not
+# on the map's bare bricks.
+sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 250,240,12,12=E09735~30
+  1018,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
@@ -64,8 +75,10 @@ sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
 sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
   ${nocheatnote})
 # The rule change's heading stands clear below the stage's valance, where its letters stood
-# in the fringe's shadow.
-sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30)
+# in the fringe's shadow. Its curtains hang loose: no gold of a tieback's cord beside the
+# slots' panels nor of its tassel under the offered ones, where the panels cut them off.
+sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=665214~16
+  NOT 1071,460,5,5=493B18~16)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove
@@ -145,14 +158,19 @@ sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40 325,235,20,
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it.
 sheet(credits 340,278,24,6=9AA6B8~12)
+# The map's nodes float clear of its ground: the ground's brown runs along under the bottom
+# row, none of it beside the bottom node's plate, which stood on the strip.
+sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
 # A fresh run's backpack reads as a bag with room: stitched leather between its cells, where
 # a grey slab stood, its count "0 / 20" across from its heading, and the first open cell of
-# each grid telling in cream what a card dropped there does.
+# each grid telling in cream what a card dropped there does. The equipped grid has room
+# under the guide: it stands higher, clear above the status bar, with none of its rim along
+# the ground's foot, where it sat squeezed on the bar.
 sheet(backpack 300,505,20,2=74482A~14 590,70,50,14=E8E2F0~24 130,150,90,30=EAD3A4~24
-  1060,445,100,30=EAD3A4~24)
+  1060,421,100,30=EAD3A4~24 820,390,30,10=AF3633~30 NOT 850,596,250,6=1B1A22~10)
 # The mod shown tells its place in the load list and what it changes, below its facts, where
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
@@ -162,13 +180,15 @@ sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,
 # The mods lists end on what an author needs: how to add a mod and, in the guide's grey ink
 # (not a warning's gold), where its folder is; then the load order under its heading. The empty detail board gives the game's Mod API
 # version in gold under the facts it will show, where the boards stood dark below a line.
-sheet(mods 50,604,140,12=C8C0D8~20 410,567,70,12=FFFFFF~40 770,416,250,12=FFE08A~30
+sheet(mods 50,604,140,12=C8C0D8~20 410,549,70,8=FFFFFF~40 770,416,250,12=FFE08A~30
   NOT 50,604,140,12=FFE08A~30)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it
-# stood off to the right.
-sheet(editor 336,384,600,12=C8C0D8~24)
+# stood off to the right. The front screens' boxes to tick are framed in wood round a dark
+# well, a gold tick in a ticked one, where plain grey boxes stood: the editor's, here unticked,
+# the new mod's licences and the language list's English below.
+sheet(editor 336,384,600,12=C8C0D8~24 539,325,18,16=9A6434~12)
 sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,570,40,15=8E3542~20
   NOT 800,570,40,15=8E3542~20)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
@@ -177,12 +197,14 @@ sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
-# No pale starburst and sword behind the hero's sign, cut off by its corner.
-sheet(select NOT 40,100,50,60=8B9A92~20)
+# No pale starburst and sword behind the hero's sign, cut off by its corner. Its lines in dark
+# inks on the cream, the description darkest, where they stood in a light brown.
+sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=8B9A92~20)
 sheet(finaledoor NOT 40,100,50,60=B3898C~20)
 # The new mod's boxes have a cream face in a rim, the first with the caret, where grey boxes
 # stood.
-sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16)
+sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16 50,592,18,18=9A6434~12
+  52,594,14,14=F2B640~12)
 # Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
@@ -214,8 +236,11 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # box sat low between the figures, and the finale's host large on the boards left of the
 # middle, where she stood small at the right.
 # The box points at who speaks: its tail, the panel's dark, runs down to the Jester's cap at
-# the right and to the host's star below, over the stage's spotlit boards.
-sheet(cutscene 536,240,220,45=FFFFFF~40 815,340,10,8=322D42~8 NOT 536,500,220,50=FFFFFF~40)
+# the right and to the host's star below, over the stage's spotlit boards. The Jester's box
+# opens over his cap, a short tail between them, where it stood in the middle, far off, its
+# tail reaching across the stage.
+sheet(cutscene 790,228,200,45=FFFFFF~40 885,330,6,6=322D42~8 NOT 536,500,220,50=FFFFFF~40
+  NOT 536,240,220,45=FFFFFF~40)
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
@@ -241,8 +266,9 @@ sheet(doors 330,330,30,20=55515B~12 517,330,30,20=55515B~12 150,340,20,10=F4F1EA
   NOT 120,245,30,25=F4F1EA~20)
 sheet(doorwon 150,340,20,10=F4F1EA~20)
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
-sheet(language 684,247,46,5=FFFFFF~60 NOT 684,255,46,3=FFFFFF~60 NOT 684,295,46,3=FFFFFF~60
-  NOT 684,335,46,3=FFFFFF~60 NOT 684,375,46,3=FFFFFF~60)
+sheet(language 684,244,46,5=FFFFFF~60 266,122,18,18=9A6434~12 268,124,14,14=F2B640~12
+  NOT 684,258,46,3=FFFFFF~60 NOT 684,298,46,3=FFFFFF~60 NOT 684,338,46,3=FFFFFF~60
+  NOT 684,378,46,3=FFFFFF~60)
 # A challenge card's tooltip stands clear above the slider, whose track shows under it.
 sheet(challengedone 400,527,280,3=1A1620~16 ${challengegrip})
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
@@ -250,17 +276,23 @@ sheet(challengedone 400,527,280,3=1A1620~16 ${challengegrip})
 # its two slots, the broadsword; in the backpack each card's picture above its name.
 sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
 sheet(shop 210,235,20,40=D8DCE6~24 500,240,40,40=3B6FD8~24 740,230,40,40=D8DCE6~24)
-sheet(backpack 820,425,30,25=D8DCE6~24 825,525,30,30=3B6FD8~24 960,430,30,25=D8453B~24)
+sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D8453B~24)
 # The shop's price tags: each good's coin and price on a plate under its Buy, the number red
 # while the Warrior's purse (empty) cannot pay it. Yolanda's greeting points its tail down at
 # her, and she stands behind her counter's end: its wooden front where her robe's foot was.
+# She stands tall there, her face and green robe above the counter where the shelves showed
+# over her small figure, and the counter's bins hold wares: red and green flasks, scrolls.
 sheet(shop 140,570,40,18=FF8C78~30 440,570,40,18=FF8C78~30 740,570,40,18=FF8C78~30
-  1095,190,20,80=2C283D~8 1040,480,120,40=76503D~12 NOT 1040,470,120,60=3D563A~12)
+  1095,190,20,80=2C283D~8 1040,480,120,40=995D2D~12 1075,330,10,10=B5987E~30
+  1055,400,10,10=3D563A~16 995,495,10,10=D8463C~30 1045,495,10,8=4CAF50~30
+  1215,492,20,6=F2E2B8~24 NOT 1040,470,120,60=3D563A~12)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
-# the tail of her offer's box.
+# the tail of her offer's box, which comes down to her hat over the bare wall: none of the
+# shelf's green and blue flasks beside it, where it ran through them.
 sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
-  1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8)
+  1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
+  NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

@@ -21,10 +21,10 @@ if(log MATCHES "cannot find")
   string(APPEND problems "the log reports a missing picture:\n${log}\n")
 endif()
 # The language choice's red-stained "Play" plate; the title's red logo banner and the
-# blue-stained "Play" plate; the Jester's name over the tutorial's first line.
+# blue-stained "Play" plate; the Jester's name over the tutorial's first line, above him.
 probe(language 560,615,40,20=913341)
 probe(title 250,95,100,4=D8453B~8 960,500,40,10=42488F)
-probe(tutorial 535,204,40,12=F7E26B)
+probe(tutorial 768,196,40,12=F7E26B)
 # The tutorial's first map after the cutscene: the first box's two white lines over the chest,
 # and the arrow pointing down at it.
 set(firstmap 830,180,100,8=FFFFFF 830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)
@@ -53,7 +53,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fury.png" 337,500,1,1=BC8E4C
   265,447,1,1=4769C8~12)
 # Fury's two cuts won the fight: the level-up ribbon and its words on the panel under it.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_levelup.png" 250,79,100,10=D8453B~10
-  490,400,300,14=FFFFFF)
+  490,425,300,14=FFFFFF)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reward.png" 420,360,1,1=D8453B
   860,300,1,1=D8453B 420,300,1,1=5B321A)
 # Back on the map: two apples where the path was empty, the arrow and box over the first.

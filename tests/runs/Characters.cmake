@@ -81,8 +81,9 @@ foreach(who ${order})
     # floor's first node, the shop's awning and the portrait; the player's health bar.
     probe(${name}/title 0 250,95,100,4=D8453B~8 960,500,40,10=42488F)
     probe(${name}/select 0 570,300,50,200=${c} 560,640,40,10=913341)
-    # Every opening speaks in boxes over the stage's middle, above the figures.
-    probe(${name}/introduction 0 555,205,180,45=FFFFFF)
+    # Every opening speaks in boxes over the speakers' heads, the Jester's at the right, the
+    # host's in the middle.
+    probe(${name}/introduction 0 420,225,560,70=FFFFFF)
     set(portrait ${c})
     if(DEFINED ${who}_portrait)
       set(portrait ${${who}_portrait})

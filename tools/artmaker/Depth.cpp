@@ -9,9 +9,6 @@ namespace {
 
 using P = Paint;
 
-// Where every area's ground begins, a share of the height: the fighters stand on it.
-constexpr double kGroundTop = 0.78;
-
 void linear(cairo_t* cr, double y0, double y1, Rgb a, double alphaA, Rgb b, double alphaB) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, alphaA);
@@ -187,7 +184,7 @@ void Depth::distance(cairo_t* cr, Rgb tone, Rgb air, double y, double amp, bool 
     }
     cairo_line_to(cr, w + 10, h + 10);
     cairo_close_path(cr);
-    linear(cr, y - amp, h * kGroundTop, tone, 1, P::mix(tone, air, 0.5), 1);
+    linear(cr, y - amp, h * Depth::GROUNDTOP, tone, 1, P::mix(tone, air, 0.5), 1);
     cairo_fill(cr);
     haze(cr, air, y + amp * 0.1, amp * 0.6, 0.55, w);
 }
@@ -203,8 +200,9 @@ void Depth::haze(cairo_t* cr, Rgb air, double y, double depth, double alpha, int
     cairo_pattern_destroy(g);
 }
 
-void Depth::ground(cairo_t* cr, Rgb near, Rgb light, Lamp lamp, Floor floor, int w, int h) {
-    const double top = h * kGroundTop;
+void Depth::ground(cairo_t* cr, Rgb near, Rgb light, Lamp lamp, Floor floor, int w, int h,
+                   double topshare) {
+    const double top = h * topshare;
     cairo_rectangle(cr, -10, top, w + 20, h - top + 10);
     linear(cr, top, h, P::mix(near, light, 0.16), 1, P::mix(near, P::ink(), 0.4), 1);
     cairo_fill(cr);

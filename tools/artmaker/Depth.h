@@ -38,8 +38,12 @@ public:
                          int h, std::uint32_t seed);
     // The air between the motif and the ground: a band of colour along y, strongest there.
     static void haze(cairo_t* cr, Rgb air, double y, double depth, double alpha, int w);
+    // Where every area's ground begins, a share of the height: the fighters stand on it. A
+    // map's starts lower, under its nodes' bottom row, which floats over the scene.
+    static constexpr double GROUNDTOP = 0.78, MAPGROUNDTOP = 0.85;
     // The ground from its top share down: lit along its edge, darker toward the eye, textured.
-    static void ground(cairo_t* cr, Rgb near, Rgb light, Lamp lamp, Floor floor, int w, int h);
+    static void ground(cairo_t* cr, Rgb near, Rgb light, Lamp lamp, Floor floor, int w, int h,
+                       double topshare = GROUNDTOP);
     // The near pieces in the top corners, dark and flat with a rim of the light on their inner
     // edge; a reach under 1 draws them that much smaller into their corners.
     static void edges(cairo_t* cr, Edge edge, Rgb near, Rgb light, int w, int h, std::uint32_t seed,

@@ -112,10 +112,11 @@ void Dressing::backwall(cairo_t* cr, const std::string& n, int w, int h) {
 }
 
 void Dressing::curtains(cairo_t* cr, const std::string& n, int w, int h) {
-    if (!P::has(n, "tiebacks")) return;
+    const bool tied = P::has(n, "tiebacks");
+    if (!tied && !P::has(n, "fringe")) return;
     // the curtains' inner edges, where their five folds end
-    tieback(cr, w * 0.175, -1, h);
-    tieback(cr, w * 0.825, 1, h);
+    if (tied) tieback(cr, w * 0.175, -1, h);
+    if (tied) tieback(cr, w * 0.825, 1, h);
     fringe(cr, w, h);
 }
 

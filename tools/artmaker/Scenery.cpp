@@ -39,6 +39,8 @@ struct Area {
     // hangs from its top there (icicles, vines, smoke, a sun in the corner), and the near
     // pieces keep to the corners beyond the ribbon's ends.
     bool cleartop = false;
+    // Where its ground begins, a share of the height: a wall stands down to it.
+    double groundtop = Depth::GROUNDTOP;
 };
 
 // A ridge of the layer's tone from y, rough by amp, filled to the bottom and outlined.
@@ -68,7 +70,7 @@ void ridge(cairo_t* cr, int w, int h, double y, double amp, int teeth, Rgb c, st
 Masonry::Tones wallTones(const Area& a) { return {P::hex(a.mid), P::hex(a.far), P::hex(a.light)}; }
 
 void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
-    Masonry::wall(cr, wallTones(a), 0.79, w, h, seed);
+    Masonry::wall(cr, wallTones(a), a.groundtop + 0.01, w, h, seed);
 }
 
 // The dungeon's two wall torches, in fights only: the map's nodes and links and the backpack's
@@ -473,6 +475,7 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (staged) Dressing::backwall(cr, n, w, h);
     Area shown = a;
     shown.cleartop = P::has(n, "combat") && a.edge != Edge::NONE;
+    shown.groundtop = P::has(n, "overworld") ? D::MAPGROUNDTOP : D::GROUNDTOP;
     a.motif(cr, shown, w, h, seed);
     if (staged) Dressing::curtains(cr, n, w, h);
     // The fight's wall carries what the map's, under its nodes, goes without.
@@ -483,7 +486,7 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     if (!a.outdoors) indoorlight(cr, a, w, h);
     if (a.motif == bricks && P::has(n, "combat")) torches(cr, a, w, h);
     if (a.outdoors) D::haze(cr, air, h * 0.74, h * 0.07, 0.4, w);
-    D::ground(cr, P::hex(a.near), light, a.lamp, a.floor, w, h);
+    D::ground(cr, P::hex(a.near), light, a.lamp, a.floor, w, h, shown.groundtop);
     if (a.motif == stage || a.motif == litstage) pools(cr, a, w, h, a.motif == litstage);
     D::edges(cr, a.edge, P::hex(a.edge == Edge::ROCKS ? a.far : a.mid), light, w, h, seed + 2,
              shown.cleartop ? 0.4 : 1);

@@ -189,17 +189,63 @@ void stall(cairo_t* cr, Rgb c, int w, int h, bool tent) {
     }
 }
 
-// The shop counter's end the keeper stands behind: its top and panelled front in the
-// counter's wood, a brass bell and a stack of coins on it. Its top lies at 30 % of the height,
-// where the room's counter has its own.
+// Flasks standing on a bin's floor at y across x0 to x0 + w, s tall.
+void flasks(cairo_t* cr, double x0, double y, double w, double s) {
+    static const char* brews[] = {"red", "blue", "green"};
+    for (int i = 0; i < 3; ++i) {
+        const double x = x0 + w * (0.2 + 0.3 * i), r = s * 0.3;
+        cairo_rectangle(cr, x - r * 0.35, y - s, r * 0.7, s * 0.5);
+        P::shade(cr, P::hex(0xCFE6EA), 3);
+        cairo_arc(cr, x, y - r, r, 0, 2 * M_PI);
+        P::shade(cr, P::colourOf(brews[i]), 3);
+        cairo_rectangle(cr, x - r * 0.3, y - s - r * 0.35, r * 0.6, r * 0.45);
+        P::shade(cr, P::hex(0xB07A44), 2);
+    }
+}
+
+// A heap of gold coins with a gem on it.
+void coinheap(cairo_t* cr, double x0, double y, double w, double s) {
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 4 - row; ++i) {
+            const double x = x0 + w * (0.2 + 0.2 * i + 0.1 * row);
+            P::ellipse(cr, x, y - s * (0.12 + 0.2 * row), w * 0.11, s * 0.09);
+            P::shade(cr, kGold, 2.5);
+        }
+    P::star(cr, x0 + w * 0.5, y - s * 0.78, s * 0.16, 4, 0.55);
+    P::shade(cr, P::colourOf("cyan"), 2.5);
+}
+
+// Rolled scrolls lying on one another, each tied with a ribbon.
+void scrolls(cairo_t* cr, double x0, double y, double w, double s) {
+    const double r = s * 0.17;
+    for (int i = 0; i < 3; ++i) {
+        const double x = x0 + w * (i == 2 ? 0.28 : 0.12 + 0.34 * i);
+        const double cy = y - r - (i == 2 ? 1.8 * r : 0);
+        P::rounded(cr, x, cy - r, w * 0.52, 2 * r, r);
+        P::shade(cr, P::hex(0xF2E2B8), 2.5);
+        cairo_rectangle(cr, x + w * 0.23, cy - r, w * 0.06, 2 * r);
+        P::shade(cr, P::colourOf("red"), 2);
+    }
+}
+
+// The shop counter's end the keeper stands behind: its top and its front's three open bins
+// of wares (flasks, coins, scrolls) in the counter's wood, a brass bell and a stack of coins
+// on it. Its top lies at 30 % of the height, where the room's counter has its own.
 void tillcounter(cairo_t* cr, int w, int h) {
     const Rgb wood = P::hex(0x8A4A1C);
     const double top = h * 0.3, line = 6;
     cairo_rectangle(cr, -line, top, w + 2 * line, h - top - line);
     P::shade(cr, wood, line);
-    for (int i = 0; i < 3; ++i) { // the front's panels
-        P::rounded(cr, w * (0.06 + 0.32 * i), top + h * 0.12, w * 0.26, h * 0.42, 8);
+    using Wares = void (*)(cairo_t*, double, double, double, double);
+    static const Wares wares[] = {flasks, coinheap, scrolls};
+    for (int i = 0; i < 3; ++i) { // the front's bins, their wares behind a low front board
+        const double x = w * (0.06 + 0.32 * i), y = top + h * 0.12, bw = w * 0.26, bh = h * 0.42;
+        P::rounded(cr, x, y, bw, bh, 8);
         P::shadeflat(cr, P::mix(wood, P::ink(), 0.35), false);
+        cairo_new_path(cr); // the bin's outline stays out of its wares' shapes
+        wares[i](cr, x, y + bh * 0.8, bw, bh * 0.75);
+        P::rounded(cr, x - 2, y + bh * 0.62, bw + 4, bh * 0.38, 6);
+        P::shade(cr, P::mix(wood, P::hex(0xF0C890), 0.15), 3);
     }
     P::rounded(cr, -line, top - h * 0.04, w + 2 * line, h * 0.07, 6);
     P::shade(cr, P::mix(wood, P::hex(0xF0C890), 0.3), line * 0.7);

@@ -5,6 +5,7 @@
 
 #include "audio/AudioChannels.h"
 #include "audio/AudioEvent.h"
+#include "audio/SoundGenerator.h"
 #include "audio/SoundHistory.h"
 #include "game/state/Game.h"
 #include "audio/SoundAssets.h"
@@ -15,7 +16,6 @@
 #include "audio/commands/Fields.h"
 #include "audio/commands/PlaySoundsCommand.h"
 #include "kit/log/Log.h"
-#include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 
 namespace audio {
@@ -169,7 +169,7 @@ void AudioControl::playrandomfromfolder(const std::string& folder, double delay,
             return std::find(history.begin(), history.end(), e) != history.end();
         });
     const auto pick = entries[static_cast<std::size_t>(
-        lumenkit::Random::int_(0, static_cast<std::int32_t>(entries.size()) - 1))];
+        SoundGenerator::int_(0, static_cast<std::int32_t>(entries.size()) - 1))];
     std::string path = folder + pick;
     history.insert(history.begin(), pick);
     if (lumenkit::S::isinstring(path, ".ogg")) path = path.substr(0, path.size() - 4);
@@ -202,7 +202,7 @@ void AudioControl::playrawsound(const std::string& name, double delay, double vo
             if (lumenkit::S::isinstring(entry, name)) matches.push_back(entry);
         if (matches.empty()) return;
         std::string pick = matches[static_cast<std::size_t>(
-            lumenkit::Random::int_(0, static_cast<std::int32_t>(matches.size()) - 1))];
+            SoundGenerator::int_(0, static_cast<std::int32_t>(matches.size()) - 1))];
         if (lumenkit::S::isinstring(pick, ".ogg")) pick = pick.substr(0, pick.size() - 4);
         sound = pick.substr(std::min(pick.size(), FOLDER.size()));
     }

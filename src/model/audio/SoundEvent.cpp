@@ -1,11 +1,11 @@
 #include "audio/SoundEvent.h"
 
 #include "audio/AudioControl.h"
+#include "audio/SoundGenerator.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Json.h"
 #include "game/state/Game.h"
 #include "kit/log/Log.h"
-#include "lumenkit/Random.h"
 
 namespace audio {
 
@@ -30,7 +30,7 @@ void SoundEvent::play() const {
             command->play();
     }
     if (randoms.empty()) return;
-    lumenkit::Random::shuffle(randoms);
+    SoundGenerator::shuffle(randoms);
     randoms.back()->play();
 }
 

@@ -6,6 +6,7 @@
 #include "audio/commands/MinMaxValue.h"
 #include "audio/commands/PlaySoundsCommand.h"
 #include "audio/commands/StopSoundsCommand.h"
+#include "audio/SoundGenerator.h"
 #include "support/game/AudioFixture.h"
 
 using audio::AudioControl;
@@ -52,11 +53,11 @@ TEST_F(AudioEventsTest, TheTagChoosesAmongTaggedCommands) {
     }
 }
 
-TEST_F(AudioEventsTest, RandomPicksDrawTheGeneratorAsDocumented) {
+TEST_F(AudioEventsTest, RandomPicksDrawTheSoundStreamAsDocumented) {
     // One draw picks the file, one the volume, one the pan; the pitch is fixed.
-    const auto before = lumenkit::Random::state().steps;
+    const auto before = audio::SoundGenerator::state().random.steps;
     AudioControl::play("randompick");
-    EXPECT_EQ(lumenkit::Random::state().steps - before, 3u);
+    EXPECT_EQ(audio::SoundGenerator::state().random.steps - before, 3u);
     auto sound = playing().back();
     const double v = sound->settings.volume / AudioControl::adjustment(sound->settings.name);
     EXPECT_GE(v, 0.2);
@@ -65,7 +66,7 @@ TEST_F(AudioEventsTest, RandomPicksDrawTheGeneratorAsDocumented) {
     // The same seed repeats the same choices.
     const std::string first = sound->settings.name;
     lumenkit::Sound::stop();
-    lumenkit::Random::set_seed(12345);
+    audio::SoundGenerator::seed(12345);
     AudioControl::play("randompick");
     EXPECT_EQ(playing().back()->settings.name, first);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/RollmireSounds.h"
+#include "audio/SoundGenerator.h"
 #include "support/game/AudioFixture.h"
 
 using audio::AudioControl;
@@ -18,9 +19,9 @@ TEST_F(SoundEventTest, OneOfTheRandomSoundsPlaysBesideTheOthers) {
     for (const char* hit : {"hits/hit1", "hits/hit2", "hits/hit3"})
         e.add("randomsound", {{"file", hit}});
     e.add("playsound", {{"file", "sfx/click.ogg"}});
-    const auto before = lumenkit::Random::state().steps;
+    const auto before = audio::SoundGenerator::state().random.steps;
     e.play();
-    EXPECT_EQ(lumenkit::Random::state().steps - before, 2u); // the shuffle of three
+    EXPECT_EQ(audio::SoundGenerator::state().random.steps - before, 2u); // the shuffle of three
     ASSERT_EQ(names().size(), 2u);
     EXPECT_EQ(names()[0], "sfx/click");
     EXPECT_TRUE(names()[1].starts_with("hits/hit")) << names()[1];

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "audio/SoundGenerator.h"
 #include "audio/commands/Fields.h"
-#include "lumenkit/Random.h"
 
 namespace audio::commands {
 
@@ -56,7 +56,7 @@ double MinMaxValue::num(const char* key) const {
 bool MinMaxValue::random() const { return Fields::truth(data_, "random"); }
 
 double MinMaxValue::value() const {
-    if (random()) return lumenkit::Random::float_(num("min"), num("max"));
+    if (random()) return SoundGenerator::float_(num("min"), num("max"));
     return num("value");
 }
 

@@ -6,9 +6,9 @@
 #include "audio/SoundAssets.h"
 #include "game/state/Game.h"
 #include "audio/RollmireAudio.h"
+#include "audio/SoundGenerator.h"
 #include "audio/commands/Fields.h"
 #include "kit/log/Log.h"
-#include "lumenkit/Random.h"
 #include "lumenkit/S.h"
 
 namespace audio::commands {
@@ -49,7 +49,7 @@ void PlaySoundsCommand::parse(const Json& data) {
 std::string PlaySoundsCommand::choose() const {
     if (mode == FILE) return files.front();
     if (mode == FOLDER && sequential) return AudioControl::getnextsequential(folder);
-    const auto i = lumenkit::Random::int_(0, static_cast<std::int32_t>(files.size()) - 1);
+    const auto i = SoundGenerator::int_(0, static_cast<std::int32_t>(files.size()) - 1);
     return files[static_cast<std::size_t>(i)];
 }
 

@@ -191,10 +191,12 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.gamefontsmall = record.gamefontsmall->copy();
     s.readablefont = record.gamefontsmall->atleast(READABLESIZE);
     s.legiblefont = record.gamefont->atleast(LEGIBLESIZE);
+    // From the small role, as the readable one: a CJK language's game role takes its
+    // punctuation from the Latin face behind it, set a few pixels under the line's ideographs.
+    s.choicefont = record.gamefontsmall->atleast(CHOICESIZE);
     s.headerfontsmall = record.headerfontsmall->copy();
     s.headerfont = record.headerfont->copy();
     s.countfont = record.headerfont->atleast(COUNTSIZE);
-    s.headingfont = record.headerfont->atleast(HEADINGSIZE);
     s.barfont = record.headerfont->atleast(BARSIZE);
     s.labelfont = record.headerfont->atleast(LABELSIZE);
     s.captionfont = record.captionfont->copy();

@@ -28,11 +28,13 @@ public:
     // The least size of the game font's lines around a run (the front end's notes, lists,
     // descriptions and tooltips): 12 pixels of type at 1280 x 720.
     static constexpr double LEGIBLESIZE = 36;
-    // The counts beside a health bar (gold, dice), read at a glance: 16 pixels at 1280 x 720.
+    // The front end's choices read at a glance (the language list, the editor's warning, the
+    // boxes a player ticks): 15 pixels of the game font at 1280 x 720.
+    static constexpr double CHOICESIZE = 45;
+    // The counts beside a health bar (gold, dice) and the fight's own headings beside them
+    // (the turn, the enemy's moves, the fighters' names), read at a glance: 16 pixels at
+    // 1280 x 720.
     static constexpr double COUNTSIZE = 48;
-    // The fight's own headings (the turn, the enemy's moves, the fighters' names), in the
-    // header face and as large as the counts beside them: 16 pixels at 1280 x 720.
-    static constexpr double HEADINGSIZE = 48;
     // The status bar's lines and the party's count under it, in the display face: its
     // capitals 14 pixels tall at 1280 x 720, as the counts beside the fight's bars read.
     static constexpr double BARSIZE = 63;
@@ -55,10 +57,11 @@ public:
         std::shared_ptr<LocaleFont> readablefont;
         // The game font grown to the legible size: the front end's small lines.
         std::shared_ptr<LocaleFont> legiblefont;
-        // The header font grown to the count size: the gold and dice counts.
+        // The game font grown to the choice size: the front end's options and checkboxes.
+        std::shared_ptr<LocaleFont> choicefont;
+        // The header font grown to the count size: the gold and dice counts, the fight's
+        // headings.
         std::shared_ptr<LocaleFont> countfont;
-        // The header font grown to the heading size: the fight's own headings.
-        std::shared_ptr<LocaleFont> headingfont;
         // The header font grown to the bar's size: the status bar under the map and shops.
         std::shared_ptr<LocaleFont> barfont;
         // The header font grown to the label size: buttons' labels and speakers' names.

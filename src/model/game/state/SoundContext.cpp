@@ -4,6 +4,7 @@
 #include "audio/AudioControl.h"
 #include "audio/SoundAssets.h"
 #include "audio/SoundFilesPool.h"
+#include "audio/SoundGenerator.h"
 #include "audio/SoundHistory.h"
 
 struct SoundParts {
@@ -12,6 +13,7 @@ struct SoundParts {
     audio::AudioChannels::State audiochannels;
     audio::SoundFilesPool::State soundfilespool;
     audio::SoundHistory soundhistory;
+    audio::SoundGenerator::State soundgenerator;
 };
 
 SoundContext::SoundContext() = default;
@@ -23,6 +25,7 @@ void SoundContext::reset() {
     p.audiochannels.reset();
     p.soundfilespool.reset();
     p.soundhistory.reset();
+    p.soundgenerator.reset();
 }
 
 audio::AudioControl::State& audio::AudioControl::state() {
@@ -39,4 +42,7 @@ audio::SoundFilesPool::State& audio::SoundFilesPool::state() {
 }
 audio::SoundHistory& audio::SoundHistory::current() {
     return SoundContext::current().parts().soundhistory;
+}
+audio::SoundGenerator::State& audio::SoundGenerator::state() {
+    return SoundContext::current().parts().soundgenerator;
 }

@@ -5,6 +5,7 @@
 
 #include "ai/MonteCarloTreeSearchAI.h"
 #include "audio/AudioClasses.h"
+#include "audio/SoundGenerator.h"
 #include "displayobjects/reflection/WidgetReflection.h"
 #include "dyn/Dict.h"
 #include "dyn/DynamicAccess.h"
@@ -265,7 +266,10 @@ int ApplicationMain::create(const dyn::Value& config, const LaunchOptions& optio
         return 1;
     }
     // Small numbers would all begin alike: the generator gets the number's hash.
-    if (options.seeded) fixrandomness(kit::app::SeedMix::mix(options.seed));
+    if (options.seeded)
+        fixrandomness(kit::app::SeedMix::mix(options.seed));
+    else
+        audio::SoundGenerator::seedfresh();
     FrameDriver driver(EventPump::shared(), Timers::shared());
     lumenkit::Scene::state().firstscene = &Main::reflection();
     checks.attach(driver, *window);
@@ -297,6 +301,7 @@ void ApplicationMain::fixrandomness(int seed) {
     // Start-up seeds the generator afresh; those seeds must repeat too.
     lumenkit::Random::fixfreshseeds(static_cast<std::int32_t>(seed));
     lumenkit::Random::set_seed(static_cast<std::int32_t>(seed));
+    audio::SoundGenerator::seed(static_cast<std::int32_t>(seed));
     ai::MonteCarloTreeSearchAI::state().settings.mode =
         ai::MonteCarloTreeSearchAI::SliceMode::ITERATIONS;
 }

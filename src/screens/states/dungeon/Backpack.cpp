@@ -32,8 +32,9 @@ namespace {
 using CardPtr = Backpack::CardPtr;
 using GridPtr = Backpack::GridPtr;
 
-// The guide's place on the 4K stage: its width and top edge.
-constexpr double GUIDEWIDTH = 1500, GUIDETOP = 140;
+// The guide's place on the 4K stage: its width and top edge, near the top so that the
+// equipped grid below it has room above the status bar.
+constexpr double GUIDEWIDTH = 1500, GUIDETOP = 60;
 // The open cell's hint: at most three lines, this far apart, in the stitching's cream.
 constexpr std::size_t HINTLINES = 3;
 constexpr double HINTSTEP = 50;
@@ -213,7 +214,7 @@ void besideanvil(const char* returnscene) {
 } // namespace
 
 void Backpack::openequipment() {
-    setgrids(327, 343, 2338, 1223, true);
+    setgrids(327, 343, 2338, 1150, true);
     state().returnscene = "dungeon";
     Inventory::reset();
 }

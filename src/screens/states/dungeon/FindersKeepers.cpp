@@ -46,6 +46,12 @@ double flight() { return 0.5 / BuildConfig::state().speed; }
 // The boards of the wall's stage, just above "Welcome!", where a new member stands; a fight's
 // enemy figure stands in its frame's lower right, its feet on the frame's foot.
 constexpr double RECRUITFEET = 670, FIGUREMIDDLE = 0.69;
+// The recruit's short cheer is the screen's headline, as large as the other won fights' and a
+// little lower, off the top band: at the steal screens' size it was a caption over an empty
+// wall. The steal screens' longer lines keep theirs.
+constexpr double HEADERY = 60, CHEERY = 105;
+const char* const HEADERSIZE = "[150%]";
+const char* const CHEERSIZE = "[250%]";
 
 // The new member stands on the boards in the middle, over a shadow of its own.
 void standrecruit(Fighter& m, double dx, double dy) {
@@ -90,7 +96,7 @@ std::string FindersKeepers::header() {
     const char* text = partymode() ? "You win! The enemy joins your party!"
                        : onepick() ? "Finders Keepers! Choose one piece of equipment to keep:"
                                    : "Finders Keepers! All enemy equipment is added to your deck!";
-    return "[150%]" + MyLocale::translate(text);
+    return (partymode() ? CHEERSIZE : HEADERSIZE) + MyLocale::translate(text);
 }
 
 void FindersKeepers::finish() {
@@ -210,9 +216,9 @@ void FindersKeepers::render() {
     State& s = state();
     lumenkit::Text::align() = lumenkit::Text::CENTER;
     if (!s.textfield.empty())
-        s.textfield.front()->drawno_translate(StageSize::current().widthmid, 60, header(),
-                                              lumenkit::Col::WHITE, 1.0,
-                                              MyLocale::state().headerfont);
+        s.textfield.front()->drawno_translate(
+            StageSize::current().widthmid, partymode() ? CHEERY : HEADERY, header(),
+            lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont);
     if (onepick())
         stealone();
     else

@@ -52,8 +52,13 @@ bool deckfind() { return pickuplayout() == EquipmentLayout::DECK; }
 // Cards stand at the board's size unless a deck shows them at their own.
 bool shownbig() { return !deckfind() || Rules::state().bigequipmentmode; }
 
-// The floor's backdrop; a find outside a run (a test fight's reward) stands on the fight's.
+// The floor's backdrop for a find on the map. A fight's reward stands on the fight's wall,
+// its torches and banners, as the level-up screen before it: on the map's bare bricks the
+// find read as another screen. The witch's spell and spellbook, spread over the whole
+// screen, keep the plain wall.
 std::shared_ptr<displayobjects::AnimatedBackground> floorbackground() {
+    if (PickupEquipment::reward() && !PickupEquipment::state().witchmode)
+        return Art::getanimatedcombatbackground(Combat::area());
     return Art::getanimateddungeonbackground(Combat::area());
 }
 

@@ -38,7 +38,7 @@ public:
     // The keeper's words stand above her, right of the goods: the box's right edge and foot.
     static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 500;
     static constexpr const char* BACKDROP = "shop";
-    static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda", {3310, 950}};
+    static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda", {3360, 925}};
 
     struct State : ShopScene {
         ShopPtr currentshop;

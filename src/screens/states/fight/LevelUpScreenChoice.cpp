@@ -34,11 +34,34 @@ void rewardheader(const std::string& text, double y) {
 // A lone card stands in the backdrop's arch, whose stones showed beside the card's own
 // narrow plate: a wider plate hides the arch and holds the card, its lines and "Take". A line
 // wider than the plate, drawn the frame before, widens it by the margin on each side.
-constexpr double PLATEWIDTH = 1200, PLATETOP = 330, PLATEBOTTOM = 1776, PLATEMARGIN = 48;
+// "Take" stands a gap under the card or its lines and the plate ends a margin under it, never
+// above the arch's feet: a plate as tall as a locked card's lines need stood half empty under
+// a card that has none.
+constexpr double PLATEWIDTH = 1200, PLATETOP = 390, PLATEMARGIN = 48, ARCHFOOT = 1700, TAKEGAP = 75,
+                 PLATEFOOT = 90, LONETAKEROW = 510;
 // The card's name under the heading, in the headline's gold: its title on the card reads small.
 constexpr double NAMEY = 240;
 constexpr int NAMECOLOUR = 0xFFD84A;
 const std::string NAMESIZE = "[140%]";
+
+// The foot of the lone card and of the lines under it, as drawn the frame before; 0 before
+// the card was first placed.
+double platecontentfoot(const LevelUpScreen::Reward& reward) {
+    const auto& card = *reward->equipment;
+    if (card.y <= 0) return 0;
+    double foot = card.y + card.height;
+    for (const auto& line : reward->textfield)
+        if (line && line->textfield && line->textfield->attached)
+            foot = std::max(foot, line->get_y() + line->get_height());
+    return foot;
+}
+
+// Where "Take" stands under a lone card on its plate; until the card is placed, where it
+// stands under any lone reward.
+double platetakerow(const LevelUpScreen::Reward& reward) {
+    const double foot = platecontentfoot(reward);
+    return foot > 0 ? foot + TAKEGAP : StageSize::current().heightmid + LONETAKEROW;
+}
 
 // Past the pool's four, the Gui's own pool.
 displayobjects::Button& takebutton(std::size_t i) {
@@ -86,7 +109,9 @@ bool LevelUpScreen::platereward(const Reward& reward) {
     plate->x = mid - width / 2;
     plate->y = PLATETOP;
     plate->set_width(width);
-    plate->set_height(PLATEBOTTOM - PLATETOP);
+    const double bottom =
+        std::max(ARCHFOOT, platetakerow(reward) + ExtendedGui::state().buttonheight + PLATEFOOT);
+    plate->set_height(bottom - PLATETOP);
     plate->draw();
     Art::gettextfield("rewardname")
         .drawno_translate(mid, NAMEY,
@@ -101,12 +126,15 @@ bool LevelUpScreen::chooserequired() {
     const auto& gui = ExtendedGui::state();
     const double mid = StageSize::current().heightmid;
     const std::vector<double> xs = requiredx(s.requiredrewards.size());
-    platereward(xs.size() == 1 && !s.requiredrewardstaken[0] ? s.requiredrewards[0] : nullptr);
+    const bool plated =
+        platereward(xs.size() == 1 && !s.requiredrewardstaken[0] ? s.requiredrewards[0] : nullptr);
     for (std::size_t i = 0; i < s.requiredrewards.size(); ++i) {
         if (s.requiredrewardstaken[i]) continue;
-        if (xs.size() == 1)
+        if (plated)
+            Gui::moveto(xs[0] - gui.buttonwidth * 0.5, platetakerow(s.requiredrewards[0]));
+        else if (xs.size() == 1)
             Gui::moveto(xs[0] - gui.buttonwidth * 0.5,
-                        mid + (lowsingle(s.requiredrewards) ? 850 : 510));
+                        mid + (lowsingle(s.requiredrewards) ? 850 : LONETAKEROW));
         else if (!xs.empty())
             Gui::moveto(xs[i] - REQUIREDBUTTONSHIFT, mid + 510);
         if (!xs.empty()) s.requiredrewards[i]->draw(xs[i], 540);

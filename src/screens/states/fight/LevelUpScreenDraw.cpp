@@ -37,13 +37,17 @@ namespace {
 // arch from the stones of its top to the feet of its pillars, so that no half of the arch
 // pokes out above or below it. Offsets are from the stage's middle height plus PANELY.
 constexpr double PANELY = -711, PANELWIDTH = 1980, PANELTOP = 45, PANELHEIGHT = 1272;
-constexpr double BARX = 1080, BARY = 1767, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12;
+// The bar stands in the panel's lit upper part, under the headline, and its figures in the
+// shaded lower part under it: the panel's slanted edge between the two ran through the bar.
+constexpr double BARY = 1476, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12, FIGURESY = 1926;
+const std::string FIGURESSIZE = "[250%]";
 // The panel's lines: the headline along its top, the level reached in a badge under it between
 // the top level's two blinking stars (beside the headline they covered its longest
-// translations), the results in the room under them.
-constexpr double HEADLINEY = 120, STARY = 425, STARX = 560, NEXTY = 850, CONGRATSY = 830,
-                 HEALTHY = 980;
-constexpr double BADGEY = 530, BADGESCALE = 2.4, BADGENUMBERY = 68;
+// translations), the results in the room under them, spread down to the panel's foot, which
+// stood empty under them.
+constexpr double HEADLINEY = 120, STARY = 455, STARX = 560, NEXTY = 880, CONGRATSY = 880,
+                 HEALTHY = 1040;
+constexpr double BADGEY = 560, BADGESCALE = 2.4, BADGENUMBERY = 68;
 constexpr int BADGENUMBERCOLOUR = 0x3A2208;
 const char* const BADGEIMAGE = "ui/emblems/star";
 constexpr int HEADLINECOLOUR = 0xFFD84A;
@@ -53,6 +57,9 @@ constexpr double STARSCALE = 1.75, STARALPHA = 0.8;
 // other headings are, in the display face.
 const std::string RESULTSIZE = "[200%]", NEXTSIZE = "[200%]", HEADLINESIZE = "[300%]",
                   BADGESIZE = "[400%]";
+
+// The bar's left edge: the sections and the gaps between them centred on the panel.
+double barx() { return StageSize::current().widthmid - (BARWIDTH - GAP) / 2; }
 
 template <class T>
 void fill(std::vector<std::shared_ptr<T>>& pool, std::size_t n) {
@@ -186,7 +193,7 @@ std::vector<LevelUpScreen::Section> LevelUpScreen::experiencebar(double b) {
         const bool earned =
             static_cast<std::int32_t>(i) < elements::LevelProgress::state().lastlevelexp -
                                                elements::LevelProgress::state().nextlevelexp;
-        out.push_back({BARX + static_cast<double>(i) * w, b + BARY, w - GAP, BARHEIGHT,
+        out.push_back({barx() + static_cast<double>(i) * w, b + BARY, w - GAP, BARHEIGHT,
                        earned ? EARNED : MISSING});
     }
     return out;
@@ -288,19 +295,20 @@ void LevelUpScreen::drawbar(double b) {
 void LevelUpScreen::drawbarframe(double b) {
     constexpr double border = 18;
     Art::getfillrect("levelupbarframe")
-        .show(BARX - border, b + BARY - border, BARWIDTH - GAP + 2 * border, BARHEIGHT + 2 * border,
-              0x1A1420, 1.0);
+        .show(barx() - border, b + BARY - border, BARWIDTH - GAP + 2 * border,
+              BARHEIGHT + 2 * border, 0x1A1420, 1.0);
 }
 
-// The points earned of the level's total, beside the bar's frame: over the bar white would
-// be lost on the earned yellow and ink on the rest.
+// The points earned of the level's total, large under the bar after a star, the points'
+// symbol: over the bar white would be lost on the earned yellow and ink on the rest.
 void LevelUpScreen::drawbarfigures(double b) {
     const auto& p = elements::LevelProgress::state();
-    const std::string figures = "[bigish]" + std::to_string(p.lastlevelexp - p.nextlevelexp) +
-                                " / " + std::to_string(p.lastlevelexp);
+    const std::string figures = FIGURESSIZE + "[star] " +
+                                std::to_string(p.lastlevelexp - p.nextlevelexp) + " / " +
+                                std::to_string(p.lastlevelexp);
     Art::gettextfield("levelupbarfigures")
-        .drawno_translate(BARX + BARWIDTH + 40, b + BARY + BARHEIGHT / 2 - 40, figures, 0xFFFFFF,
-                          1.0, MyLocale::state().headerfont, lumenkit::Text::LEFT);
+        .drawno_translate(StageSize::current().widthmid, b + FIGURESY, figures, 0xFFFFFF, 1.0,
+                          MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
 void LevelUpScreen::removeexperience() {

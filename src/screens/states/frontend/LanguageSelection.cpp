@@ -80,28 +80,55 @@ std::vector<std::string> LanguageSelection::offeredlanguages() {
     return languages;
 }
 
-LanguageSelection::FontPtr LanguageSelection::optionfont(const std::string& language) {
+const LanguageSelection::FontPtr& LanguageSelection::listfont() {
+    auto& s = state();
+    const auto& l = MyLocale::state();
+    if (!s.listfont || s.listlanguage != l.currentlanguage) {
+        s.listfont = l.gamefont->atleast(MyLocale::CHOICESIZE);
+        s.listlanguage = l.currentlanguage;
+    }
+    return s.listfont;
+}
+
+LanguageSelection::FontPtr LanguageSelection::optionfont(const std::string& language,
+                                                         double scale) {
     const auto& l = MyLocale::state();
     // A name in a script the current face lacks (the CJK and Hangul ones on a Latin or
     // Cyrillic screen) reads in its own language's face, which holds every language's name.
     const auto own = l.locales.find(language);
-    if (language == l.currentlanguage || own == l.locales.end()) return l.legiblefont;
-    const bool ownscript =
-        own->second->gamefont->font != l.locales.at(l.currentlanguage)->gamefont->font;
-    bool wide = false;
-    for (const char32_t c : kit::display::Utf8::decode(MyLocale::languagename(language, language)))
-        wide = wide || c >= 0x2E80;
-    return ownscript && wide ? own->second->gamefont->atleast(MyLocale::LEGIBLESIZE)
-                             : l.legiblefont;
+    FontPtr font = listfont();
+    if (language != l.currentlanguage && own != l.locales.end()) {
+        const bool ownscript =
+            own->second->gamefont->font != l.locales.at(l.currentlanguage)->gamefont->font;
+        bool wide = false;
+        for (const char32_t c :
+             kit::display::Utf8::decode(MyLocale::languagename(language, language)))
+            wide = wide || c >= 0x2E80;
+        if (ownscript && wide) font = own->second->gamefont->atleast(MyLocale::CHOICESIZE);
+    }
+    return scale < 1 ? font->scaled(scale) : font;
 }
 
 int LanguageSelection::widestoption(const std::vector<std::string>& languages,
-                                    const std::vector<std::string>& labels) {
+                                    const std::vector<std::string>& labels, double scale) {
     int widest = 0;
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        widest =
-            std::max(widest, Symbol::bounds(labels[i], optionfont(languages[i])).width + RADIOBOX);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const FontPtr font = optionfont(languages[i], scale);
+        // The toggle's box and the room before its label: one and a half of its face.
+        const int box = static_cast<int>(1.5 * font->size);
+        widest = std::max(widest, Symbol::bounds(labels[i], font).width + box);
+    }
     return widest;
+}
+
+double LanguageSelection::gridscale(const std::vector<std::string>& languages,
+                                    const std::vector<std::string>& labels, int cols) {
+    // The options' widths grow with their face; the gaps between the columns stay.
+    const int gaps = COLUMNGAP * (cols - 1);
+    const int options = widestoption(languages, labels, 1) * cols;
+    if (options + gaps <= GRIDROOM) return 1;
+    return std::max(MyLocale::LEGIBLESIZE / MyLocale::CHOICESIZE,
+                    static_cast<double>(GRIDROOM - gaps) / options);
 }
 
 std::string LanguageSelection::languagegrid() {
@@ -115,7 +142,8 @@ std::string LanguageSelection::languagegrid() {
     for (const std::string& lang : languages) labels.push_back(label(lang, l.currentlanguage));
     // Columns as wide as the widest option, centred between the curtains: a long name in
     // brackets stays off the next column and the curtains in every language.
-    const int widest = widestoption(languages, labels);
+    const double scale = gridscale(languages, labels, cols);
+    const int widest = widestoption(languages, labels, scale);
     const int pitch = widest + COLUMNGAP;
     int colx = -(pitch * (cols - 1) + widest) / 2;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
@@ -127,7 +155,7 @@ std::string LanguageSelection::languagegrid() {
         Gui::moveto(colx, y);
         Art::getgui("lang" + std::to_string(i) + l.currentlanguage)
             .radio(labels[static_cast<std::size_t>(i)], lang == l.currentlanguage,
-                   optionfont(lang));
+                   optionfont(lang, scale));
         if (Gui::changed()) {
             chosen = lang;
             audio::AudioControl::play("buttonclick");
@@ -151,18 +179,17 @@ void LanguageSelection::translatorcredit() {
 }
 
 void LanguageSelection::windowoptions() {
-    const auto& l = MyLocale::state();
     const double x = StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth + 30;
     const double h = StageSize::current().height;
     const int fullscreen = Savedata::state().fullscreen;
     Gui::moveto(x, h - 720);
-    Art::getgui().radio("Start Windowed", fullscreen == 0, l.legiblefont);
+    Art::getgui().radio("Start Windowed", fullscreen == 0, listfont());
     if (Gui::changed()) {
         Screen::set_fullscreen(false);
         Savedata::savesettings();
     }
     Gui::moveto(x, h - 600);
-    Art::getgui().radio("Start Fullscreen", fullscreen == 1, l.legiblefont);
+    Art::getgui().radio("Start Fullscreen", fullscreen == 1, listfont());
     if (Gui::changed()) {
         Screen::set_fullscreen(true);
         Savedata::savesettings();

@@ -21,6 +21,10 @@ class LanguageSelection : public GameScreen<LanguageSelection> {
 public:
     struct State {
         StageBackdrop backdrop;
+        // The options' face, the game role of the language it was grown for at the choice
+        // size: that role takes every language's letters from the Latin face behind it.
+        std::shared_ptr<LocaleFont> listfont;
+        std::string listlanguage;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -45,19 +49,25 @@ private:
     // The language clicked this frame, or empty.
     static std::string languagegrid();
     static std::vector<std::string> offeredlanguages();
-    // The widest option with its box, on the logical screen.
     using FontPtr = std::shared_ptr<LocaleFont>;
-    // The face an option's label is drawn in.
-    static FontPtr optionfont(const std::string& language);
+    // The current language's list face, grown anew after a change of language.
+    static const FontPtr& listfont();
+    // The face an option's label is drawn in, times scale.
+    static FontPtr optionfont(const std::string& language, double scale);
+    // The widest option with its box, on the logical screen, its face times scale.
     static int widestoption(const std::vector<std::string>& languages,
-                            const std::vector<std::string>& labels);
+                            const std::vector<std::string>& labels, double scale);
+    // The options' faces at the choice size, or as much smaller (down to the legible size) as
+    // keeps a grid of cols columns between the curtains.
+    static double gridscale(const std::vector<std::string>& languages,
+                            const std::vector<std::string>& labels, int cols);
     static void windowoptions();
     static void translatorcredit();
     static constexpr const char* TRANSLATORCREDIT = "_language_ translation by _translator_";
-    // On the logical screen: an option's box and the room before its label, and the room
-    // between one column's widest option and the next column.
-    static constexpr int RADIOBOX = 60;
-    static constexpr int COLUMNGAP = 150;
+    // On the logical screen: the room between one column's widest option and the next
+    // column, and the grid's room between the curtains.
+    static constexpr int COLUMNGAP = 120;
+    static constexpr int GRIDROOM = 2400;
 };
 
 } // namespace states

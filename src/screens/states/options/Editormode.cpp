@@ -96,12 +96,13 @@ double centredlines(const std::string& id, double x, double y, double width,
     return y;
 }
 
-// What a board is for, in grey lines fitted to its width from y down.
+// What a board is for, in grey lines fitted to its width from y down, as large as the run's
+// lines: the legible face read small on the boards.
 constexpr int ABOUTTEXT = 0xC8C0D8;
 double about(const displayobjects::TitledPanel& board, const std::string& id, double y,
              const std::vector<std::string>& keys) {
     return centredlines(id, board.centre(), y, board.width(), keys, ABOUTTEXT,
-                        MyLocale::state().legiblefont);
+                        MyLocale::state().readablefont);
 }
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
@@ -232,7 +233,7 @@ void Editormode::backtotitle() {
 }
 
 // The warning on a board in the middle of the stage, its first line the board's title, the
-// rest in the readable face; the checkbox and "Start" below them.
+// rest in the choice face; the checkbox and "Start" below them.
 void Editormode::introscreen() {
     auto& s = state();
     const auto& stage = StageSize::current();
@@ -246,12 +247,12 @@ void Editormode::introscreen() {
     for (std::size_t i = 1; i < s.intromessage.size(); ++i) {
         if (s.intromessage[i].empty()) continue;
         s.textfield[i]->drawtranslate(board.centre(), y, s.intromessage[i], 0xFFFFFF, 1.0,
-                                      fonts.readablefont, lumenkit::Text::CENTER);
+                                      fonts.choicefont, lumenkit::Text::CENTER);
         y += 84;
     }
     Gui::moveto(board.centre() - bw() / 2, y + 90);
     s.accepteditorwarning =
-        Art::getgui().radio("I understand!", s.accepteditorwarning, fonts.readablefont);
+        Art::getgui().radio("I understand!", s.accepteditorwarning, fonts.choicefont);
     about(board, "editorabout", y + 260,
           {"Here you set up any fight: pick a hero and an enemy[;] give them cards[;] items and "
            "levels[;] then play it.",

@@ -21,8 +21,8 @@ namespace {
 constexpr double GUIDESTEP = 60, GUIDEGAP = 40;
 // The empty detail board's lines start below its notice.
 constexpr double EMPTYDETAILTOP = 420;
-// The characters of the folder's path a list's board holds on one line.
-constexpr std::size_t PATHWIDTH = 40;
+// The characters of the folder's path a list's board holds on one line, in the readable face.
+constexpr std::size_t PATHWIDTH = 34;
 constexpr int GREYTEXT = 0xC8C0D8, PATHTEXT = 0xFFE08A;
 
 std::string homefolder() {
@@ -41,10 +41,9 @@ void addpath(std::vector<Modmode::GuideLine>& out, const std::string& path) {
 
 void addwrapped(std::vector<Modmode::GuideLine>& out, const std::string& key, int colour,
                 bool heading) {
-    const auto& fonts = MyLocale::state();
-    const auto& font = heading ? fonts.readablefont : fonts.legiblefont;
     const double width = Modmode::LISTWIDTH - 2 * displayobjects::TitledPanel::PADDING;
-    for (auto& line : LineFit::wrapped({MyLocale::translate(key)}, width, font))
+    for (auto& line :
+         LineFit::wrapped({MyLocale::translate(key)}, width, MyLocale::state().readablefont))
         out.push_back({std::move(line), colour, heading});
 }
 
@@ -98,14 +97,13 @@ double Modmode::guideheight(const std::vector<GuideLine>& lines) {
 
 void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double reserved) {
     const auto& panel = *state().boards[which];
-    const auto& fonts = MyLocale::state();
     double y = panel.bottom() - reserved - guideheight(lines) + GUIDEGAP;
+    // The boards' notes read as large as their rows, the headings set apart by their ink.
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP) {
         const auto& line = lines[i];
         Art::gettextfield("modsguide" + std::to_string(which) + "_" + std::to_string(i))
             .drawno_translate(panel.left(), y, line.text, line.colour, 1.0,
-                              line.heading ? fonts.readablefont : fonts.legiblefont,
-                              lumenkit::Text::LEFT);
+                              MyLocale::state().readablefont, lumenkit::Text::LEFT);
     }
 }
 

@@ -193,11 +193,11 @@ void Modmode::updateNewmod() {
     Gui::moveto(left, row(5.4));
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense,
-                                    MyLocale::state().legiblefont);
+                                    MyLocale::state().choicefont);
     Gui::moveto(left, row(5.4) + 0.6 * bh);
     s.checkedmitlicense = Art::getgui("mitlicense")
                               .radio("Include MIT License (for code/scripts)", s.checkedmitlicense,
-                                     MyLocale::state().legiblefont);
+                                     MyLocale::state().choicefont);
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
     auto& create = *s.button[7];
     create.active = ready;

@@ -205,8 +205,9 @@ void Settings::showtitle(const std::string& title) {
     showtitle(title, StageSize::current().widthmid, StageSize::current().heightmid - 924);
 }
 
+// In the header face at a button label's size: a page's heading reads above its rows.
 void Settings::showtitle(const std::string& title, double x, double y) {
-    state().text[8]->drawtranslate(x, y, title, 0xFFFFFF, 1.0, MyLocale::state().headerfont,
+    state().text[8]->drawtranslate(x, y, title, 0xFFFFFF, 1.0, MyLocale::state().labelfont,
                                    lumenkit::Text::CENTER);
 }
 
@@ -409,9 +410,8 @@ void Settings::showversioninfo() {
         MyLocale::translate(std::string("{versionnumber}[;] ") + BuildConfig::versiondate),
         dyn::Value::object(fill));
     const int bits = static_cast<int>(sizeof(void*) * 8);
-    const std::string line =
-        "[80%]" + version + ", " + buildpart(bits, renderer, Mods::state().active);
-    // At 80% of the double face, not the small one: read on a 720p window.
+    const std::string line = version + ", " + buildpart(bits, renderer, Mods::state().active);
+    // In the double face, not the small one: read on a 720p window.
     state().versioninfotext[0]->drawno_translate(StageSize::current().width - 90, 10, line,
                                                  0xFFFFFF, 1.0, MyLocale::state().gamefontdouble,
                                                  lumenkit::Text::RIGHT);

@@ -373,9 +373,10 @@ void CharacterSelect::drawsign() {
     // A locked hero's sign keeps its name back but tells what it plays and starts with, as
     // an open one's does: the sign stood blank under "Locked Contestant".
     const bool locked = !s.charavailable[k];
+    // The name heads the sign as "Episodes" heads the other one, at a button label's size.
     print("name", sx + 833, sy + 525,
           MyLocale::translate(locked ? std::string("Locked Contestant") : t.name),
-          lumenkit::Col::RED, l.headerfont);
+          lumenkit::Col::RED, l.labelfont);
     HeroSign::draw(t, locked ? t.initialdescription : description(t, k), sx + 833, sy + 525);
     print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
           lumenkit::Col::RED, l.headerfont);

@@ -236,7 +236,7 @@ void CharacterSelect::drawepisodessign() {
     Art::gettextfield("episodessign")
         .drawno_translate(w - 833 + sx, sy + 525,
                           MyLocale::translate(finale ? "Party" : "Episodes"), lumenkit::Col::RED,
-                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+                          1.0, MyLocale::state().labelfont, lumenkit::Text::CENTER);
     if (finale) {
         hideplaques();
         drawparty(w - LEFT + sx, TOP + sy);

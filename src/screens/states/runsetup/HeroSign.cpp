@@ -26,7 +26,9 @@ using Episode = elements::templates::EpisodeTemplate;
 // The sign's cream face, in logical units: the width its lines fit in, their spacing and the
 // band between the name and the difficulty they are centred in.
 constexpr double WIDTH = 900, LINE = 62, GAP = 40, TOP = 80, BOTTOM = 690;
-constexpr int DARKBROWN = 0x6B3A14;
+// Inks that read on the cream face: the description darkest, the figures and the cards a
+// shade lighter; the light brown of the plaques' wood washed out on it.
+constexpr int INK = 0x3B2414, DARKBROWN = 0x6B3A14;
 
 struct Row {
     std::string text;
@@ -82,7 +84,7 @@ void addstart(std::vector<Row>& rows, const elements::templates::CharacterTempla
          filled("{dice} dice", "dice", t.dice)},
         DARKBROWN, GAP);
     add(rows, {MyLocale::translate("Starting cards")}, lumenkit::Col::RED, GAP / 2);
-    add(rows, cardlines(t), lumenkit::Col::BROWN, 0);
+    add(rows, cardlines(t), DARKBROWN, 0);
 }
 
 } // namespace
@@ -90,7 +92,7 @@ void addstart(std::vector<Row>& rows, const elements::templates::CharacterTempla
 void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const std::string& progress,
                     double x, double y) {
     std::vector<Row> rows;
-    add(rows, Game::splittrimandtranslate(hero.initialdescription, "|"), lumenkit::Col::BROWN, 0);
+    add(rows, Game::splittrimandtranslate(hero.initialdescription, "|"), INK, 0);
     if (progress != hero.initialdescription)
         add(rows, Game::splittrimandtranslate(progress, "|"), DARKBROWN, GAP / 2);
     addstart(rows, hero);

@@ -120,7 +120,7 @@ Remixstate::RemixPtr secondcandidate() {
 void Remixstate::reset() {
     Art::initdisplayobjects();
     State& s = state();
-    s.background = Art::gettwoframebackground("spotlightstage");
+    s.background = Art::gettwoframebackground("openstage");
     makepanels();
     s.randomremixlist.clear();
     for (const std::string& name : Gamedata::state().fighterlist)

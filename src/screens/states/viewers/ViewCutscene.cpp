@@ -14,6 +14,7 @@
 #include "displayobjects/widgets/Textbox.h"
 #include "kit/display/Image.h"
 #include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/Gui.h"
 #include "kit/log/Log.h"
@@ -104,18 +105,6 @@ std::vector<Figure> figures() {
     return all;
 }
 
-// The speech boxes open now, in stage units.
-std::vector<kit::gpu::Rect> openboxes() {
-    std::vector<kit::gpu::Rect> boxes;
-    for (const auto& box : Cutscene::state().textboxes) {
-        if (box->completed || !box->actualtextbox) continue;
-        const auto& backing = box->actualtextbox->backing;
-        if (backing && backing->attached && backing->image)
-            boxes.push_back(backing->image->bounds(nullptr));
-    }
-    return boxes;
-}
-
 // The frontmost figure shown talking, if any.
 Figure talker(const std::vector<Figure>& all) {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
@@ -153,6 +142,41 @@ Figure figureof(const std::vector<Figure>& all, const std::string& speaker) {
     return found;
 }
 
+// A box stands over its speaker's head, its bottom this many stage units above the figure's
+// drawn top: a short tail between them.
+constexpr double TAILROOM = 150;
+// The speech box's own margin from the stage's edges.
+constexpr double BOXMARGIN = 60;
+
+// Opens the box over its speaker's head when the figure stands on the stage with room above
+// it; else the box keeps the script's place.
+bool overhead(TextboxCommand& box, const Figure& figure) {
+    const auto room = litroom(figure);
+    const auto top = figure ? figure->drawntop() : std::nullopt;
+    if (!room || !top) return false;
+    const double bottom = *top - TAILROOM;
+    if (bottom - box.actualtextbox->height < BOXMARGIN) return false;
+    box.x = room->x + room->width * 0.5;
+    box.y = bottom;
+    box.halign = lumenkit::Gfx::CENTER;
+    box.valign = lumenkit::Gfx::BOTTOM;
+    return true;
+}
+
+// Places the open boxes whose speakers stand on the stage over their heads, and gives the
+// rest, in stage units: the figures step aside from those.
+std::vector<kit::gpu::Rect> placeboxes(const std::vector<Figure>& all) {
+    std::vector<kit::gpu::Rect> apart;
+    for (const auto& box : Cutscene::state().textboxes) {
+        if (box->completed || !box->actualtextbox) continue;
+        if (overhead(*box, figureof(all, box->title))) continue;
+        const auto& backing = box->actualtextbox->backing;
+        if (backing && backing->attached && backing->image)
+            apart.push_back(backing->image->bounds(nullptr));
+    }
+    return apart;
+}
+
 // Each open speech box points its tail at the drawn top of its speaker's figure, where one
 // stands.
 void pointboxes(const std::vector<Figure>& all) {
@@ -174,7 +198,7 @@ void ViewCutscene::drawstage() {
     drawbackground();
     const std::int64_t now = lumenkit::Core::gettimer();
     const std::vector<Figure> all = figures();
-    s.blocking.place(all, openboxes(), now);
+    s.blocking.place(all, placeboxes(all), now);
     pointboxes(all);
     const Figure speaker = talker(all);
     s.lights.step(speaker != nullptr, now);

@@ -12,7 +12,6 @@
 #include "kit/app/Clock.h"
 #include "kit/display/Quad.h"
 #include "lumenkit/Col.h"
-#include "lumenkit/Gfx.h"
 #include "lumenkit/Mouse.h"
 #include "lumenkit/Text.h"
 
@@ -20,7 +19,16 @@ namespace displayobjects {
 
 namespace {
 
-constexpr std::uint32_t EDGE = 0xE0E0E0, EDGEDIM = 0xD0D0D0;
+// The toggle box in the text boxes' wood, warming to gold under the pointer, round a dark well;
+// its tick in the game's gold.
+constexpr std::uint32_t WOOD = 0x9A6434, WARM = 0xF2B640, INK = 0x1A1410, WELL = 0x2E2640,
+                        TICK = 0xF2B640, TICKLIT = 0xFFD766;
+// The tick's two strokes from and to, in fractions of the box's side.
+struct Stroke {
+    double x0, y0, x1, y1;
+};
+constexpr Stroke TICKSTROKES[] = {{0.2, 0.5, 0.44, 0.76}, {0.36, 0.76, 0.84, 0.2}};
+constexpr double TICKWIDTH = 0.16;
 
 bool pressed() { return Gui::pressed(); }
 bool hovered() { return Gui::hot(); }
@@ -61,7 +69,6 @@ void GuiComponent::buildquads(bool box) {
     width = 1.5 * radioboxsize + labelwidth;
     height = 0.8 * radioboxsize;
     const double t = std::trunc((radioboxsize - height) * 0.5);
-    const double lt = std::trunc(lumenkit::Gfx::get_linethickness());
     const auto& s = Screen::state();
     auto quad = [&](double qx, double qy, double w, double h, int colour, double alpha) {
         boxes.push_back(
@@ -69,11 +76,21 @@ void GuiComponent::buildquads(bool box) {
     };
     quad(x, y + t, width, height, lumenkit::Col::BLACK, 0.3);
     if (!box) return;
-    quad(x, y + t, lt, height, EDGE, 1);
-    quad(x + height - lt, y + t, lt, height, EDGE, 1);
-    quad(x + lt, y + t, height - 2 * lt, lt, EDGE, 1);
-    quad(x + lt, y + t + height - lt, height - 16, 8, EDGE, 1);
-    quad(x + 2 * lt, y + t + 2 * lt, height - 4 * lt, height - 4 * lt, EDGE, 1);
+    const double side = height, top = y + t;
+    const double rim = std::max(3.0, std::trunc(side * 0.12)), ink = std::max(2.0, rim / 2);
+    quad(x, top, side, side, WOOD, 1);
+    quad(x + rim, top + rim, side - 2 * rim, side - 2 * rim, INK, 1);
+    quad(x + rim + ink, top + rim + ink, side - 2 * (rim + ink), side - 2 * (rim + ink), WELL, 1);
+    const double thick = std::max(2.0, std::trunc(side * TICKWIDTH));
+    for (const Stroke& k : TICKSTROKES) {
+        const double dx = (k.x1 - k.x0) * side, dy = (k.y1 - k.y0) * side;
+        const double turn = std::atan2(dy, dx);
+        // The stroke's quad turns about its top left corner: that corner sits half a
+        // stroke off the line, so the line runs down its middle.
+        quad(x + k.x0 * side + thick / 2 * std::sin(turn),
+             top + k.y0 * side - thick / 2 * std::cos(turn), std::hypot(dx, dy), thick, TICK, 1);
+        boxes.back()->quad->setRotation(static_cast<float>(turn));
+    }
 }
 
 void GuiComponent::builddicetoggle() {
@@ -111,8 +128,8 @@ bool GuiComponent::radio(const std::string& text, bool value, FontPtr font, Wher
     const bool lit = pressed() || hovered();
     boxes[0]->quad->setVisible(lit);
     boxes[0]->quad->setAlpha(pressed() ? 0.3f : 0.2f);
-    for (int i = 1; i <= 4; ++i) look(*boxes[i], true, lit ? EDGE : EDGEDIM);
-    look(*boxes[5], value, lit ? EDGE : EDGEDIM);
+    look(*boxes[1], true, lit ? WARM : WOOD);
+    for (int i = 4; i <= 5; ++i) look(*boxes[i], value, lit ? TICKLIT : TICK);
     for (auto& b : boxes) b->draw();
     const double t = std::trunc((radioboxsize - height) * 0.5);
     print->internalprint(radioxoffset, y - t, MyLocale::translate(text), lumenkit::Col::WHITE, 1.0,
@@ -158,9 +175,10 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     constexpr double RIM = 9, TEXTX = 24, CARET = 8;
     fillrect->show(ix, iy, w, h, focused || pressed() ? GOLD : hovered() ? WARM : WOOD);
     fillrect_filled->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, FACE);
-    // What is typed reads as the labels round it do: the plain game face fell short of 12 px.
-    const auto& font =
-        MyLocale::state().legiblefont ? MyLocale::state().legiblefont : MyLocale::state().gamefont;
+    // What is typed reads as large as the labels over the boxes: the legible face read small in
+    // a box this tall.
+    const auto& font = MyLocale::state().readablefont ? MyLocale::state().readablefont
+                                                      : MyLocale::state().gamefont;
     const bool empty = shown.empty() && !focused;
     print->internalprint(ix + TEXTX, iy + s.inboxboxtextyoffset,
                          empty ? MyLocale::translate(placeholder) : shown, empty ? FADED : INK, 1.0,

@@ -77,7 +77,8 @@ private:
     // starts with. build makes the parts of the kind.
     void begin(Kind kind, const char* type, Where where, void (GuiComponent::*build)());
     void buildtoggle();
-    // The background and, for the toggle box, its edges and mark; and the label.
+    // The background and, for the toggle box, its wooden frame, dark well and the tick's two
+    // strokes; and the label.
     void buildquads(bool box);
     void buildtextbox();
     void buildbar();

@@ -184,7 +184,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
                       named = FighterName::shown(f);
     const std::string gold = "[gold]" + std::to_string(f.gold);
     const bool robot = f.name == "Robot";
-    const auto& heading = MyLocale::state().headingfont;
+    const auto& heading = countfont();
     if (mode == 2) {
         print(*f.textfield[0], X, Y - 84, named, Text::LEFT, heading);
         print(*f.textfield[1], X, Y, gold, Text::LEFT, countfont());

@@ -30,8 +30,9 @@ constexpr std::int32_t GADGETYPOS = 156;
 // standing under a lone card leaves the box whole.
 constexpr double LOCKEDBOX = 228, LOCKEDMARGIN = 48, LOCKEDLINE = 72;
 // A card alone on the screen's plate with no lines under it stands lower, in the middle of
-// the plate's room above Take.
-constexpr double LONECARDDROP = 108;
+// the plate's room above Take. A card that needs no activating stands as high as that one:
+// the plate and Take follow the card, and lower it left the plate's top empty.
+constexpr double LONECARDDROP = 108, PLAINCARDRISE = 102;
 
 void allskills(Equipment& e, bool available) {
     for (auto&& s : e.skillsavailable) s = available;
@@ -61,6 +62,7 @@ void LevelUpRewardView::drawequipment(double X, double Y) {
     auto& e = *reward.equipment;
     e.x = X - e.width * 0.5;
     e.y = Y + 390 - (e.height - 180) * 0.5;
+    if (reward.onscreenplate) e.y -= PLAINCARDRISE;
     allskills(e, true);
     e.draw();
 }

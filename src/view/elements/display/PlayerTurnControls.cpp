@@ -64,7 +64,7 @@ void previewbutton(const char* image_, const char* text_, const char* frame, con
                    double alpha) {
     image(image_, frame, alpha);
     text(text_, Gui::get_x() + 100, Gui::get_y() - 132, MyLocale::translate(caption), alpha,
-         MyLocale::state().headingfont);
+         MyLocale::state().countfont);
 }
 
 void fleecountdown() {
@@ -73,7 +73,7 @@ void fleecountdown() {
     const double alpha = hovered() ? 0.95 : 0.8;
     if (!Rules::state().remix)
         text("fleetext", 216, 108, MyLocale::translate("FLEE IN"), alpha,
-             MyLocale::state().headingfont);
+             MyLocale::state().countfont);
     // The turns still to wait: the turn's start already counted this one off.
     text("fleetcountdown", 196, 146, std::to_string(s.fleedelay), alpha,
          MyLocale::state().gamefontdouble);
@@ -141,7 +141,7 @@ void PlayerTurnControls::flee() {
     const bool remix = Rules::state().remix;
     text("fleetext", x + (remix ? 402 : 192), remix ? 279 : 108,
          MyLocale::translate("TURN") + "  " + std::to_string(s.turncount), alpha,
-         MyLocale::state().headingfont);
+         MyLocale::state().countfont);
     if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();
 }
 

@@ -105,25 +105,31 @@ protected:
     }
 };
 
-// The figure who talks stands pulled in from the stage's edge, clear of its box, in a
-// spotlight on a stage brought up from its quarter light; once the line is said the stage goes
-// down to its quarter again.
-TEST_F(CutsceneLightsGl, TheSpeakerIsLitAndStandsInFromTheEdgeClearOfItsBox) {
+// The figure who talks stands pulled in from the stage's edge, in a spotlight on a stage
+// brought up from its quarter light, its box open over its head whatever place the script
+// gave the box: centred on the figure, a short tail above its top, never over it. Once the
+// line is said the stage goes down to its quarter again.
+TEST_F(CutsceneLightsGl, TheSpeakerIsLitAndStandsInFromTheEdgeUnderItsBox) {
     kit::gpu::Bitmap shot = annspeaks(3400, 1300, 1920, 1480, 0x101010FF);
     ASSERT_EQ(Cutscene::state().textboxes.size(), 1u);
     ASSERT_EQ(reports(), 0) << errorlines().back();
     const kit::gpu::Rect ann = drawn("ann", "talking");
     const kit::gpu::Rect box = boxdrawn();
     EXPECT_LT(ann.x, 3400 - 300) << "pulled in toward the middle";
-    EXPECT_GE(ann.x, box.right()) << "clear of the box";
+    EXPECT_LE(box.bottom(), ann.y) << "clear of the figure, above it";
+    EXPECT_LT(ann.y - box.bottom(), 240) << "a short tail";
+    EXPECT_NEAR(box.x + box.width / 2, ann.x + ann.width / 2, 2) << "over the figure";
     const int stage = red(logicalpixel(shot, 200, 200));
     EXPECT_GT(stage, 64 + 40) << "brought up from a quarter";
-    EXPECT_GT(red(logicalpixel(shot, ann.x + ann.width / 2, 1000)), stage + 15) << "the spotlight";
+    // Between the box and her head, beside the tail, and on the stage left of her.
+    const double litx = ann.x + ann.width / 2 + 120, lity = (box.bottom() + ann.y) / 2;
+    const int beside = red(logicalpixel(shot, ann.x - 100, lity));
+    EXPECT_GT(red(logicalpixel(shot, litx, lity)), beside + 15) << "the spotlight";
     Cutscene::state().textboxes[0]->dismiss();
     for (int i = 0; i < 90; ++i) shot = litframe();
     EXPECT_EQ((*View::state().sprites[1]).at("ann")->currentstate, "idle");
     EXPECT_NEAR(red(logicalpixel(shot, 200, 200)), 64, 4) << "down to a quarter between lines";
-    EXPECT_NEAR(red(logicalpixel(shot, ann.x + ann.width / 2, 1000)), 64, 4) << "spotlight out";
+    EXPECT_NEAR(red(logicalpixel(shot, litx, lity)), 64, 4) << "spotlight out";
 }
 
 // The box points a tail from its edge to the top of its speaker's figure, in the panel's dark

@@ -47,6 +47,7 @@ bool talking(const std::string& speaker) {
 }
 
 // The figures talking whose drawn picture overlaps a speech box that has opened, by name.
+// A talking figure's picture is its frame below the idle figure's drawn top.
 void coveringfigures(std::set<std::string>& found) {
     std::vector<kit::gpu::Rect> boxes;
     for (const auto& box : Cutscene::state().textboxes) {
@@ -63,7 +64,12 @@ void coveringfigures(std::set<std::string>& found) {
             const auto* shown = dynamic_cast<displayobjects::AnimatedAESprite*>(
                 sprite->sprites[sprite->currentstate].get());
             if (!shown || !shown->attached) continue;
-            const kit::gpu::Rect f = shown->root->bounds(nullptr);
+            kit::gpu::Rect f = shown->root->bounds(nullptr);
+            // From the figure's drawn top down: the frame's empty headroom covers nothing.
+            if (const auto top = sprite->drawntop(); top && *top > f.y) {
+                f.height -= static_cast<float>(*top - f.y);
+                f.y = static_cast<float>(*top);
+            }
             for (const kit::gpu::Rect& b : boxes)
                 if (f.x < b.right() && f.right() > b.x && f.y < b.bottom() && f.bottom() > b.y)
                     found.insert(name);

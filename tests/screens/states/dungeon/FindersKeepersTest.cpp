@@ -50,15 +50,15 @@ TEST_F(FindersKeepersTest, TheHeaderFollowsThePartyModeThenTheValue) {
         int value;
         const char* starts;
     };
-    const Case cases[] = {{false, 1, "Finders Keepers! Choose one"},
-                          {false, 2, "Finders Keepers! All enemy"},
-                          {true, 2, "You win!"},
-                          {true, 1, "You win!"}};
+    // The recruit's short cheer is set as a headline, the steal screens' long lines smaller.
+    const Case cases[] = {{false, 1, "[150%]Finders Keepers! Choose one"},
+                          {false, 2, "[150%]Finders Keepers! All enemy"},
+                          {true, 2, "[250%]You win!"},
+                          {true, 1, "[250%]You win!"}};
     for (const Case& c : cases) {
         Rules::state().monstermode = c.party;
         player->finderskeepers = c.value;
-        EXPECT_EQ(FindersKeepers::header().rfind(std::string("[150%]") + c.starts, 0), 0u)
-            << FindersKeepers::header();
+        EXPECT_EQ(FindersKeepers::header().rfind(c.starts, 0), 0u) << FindersKeepers::header();
     }
 }
 

@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/Button.h"
 #include "elements/display/WinCombatAnimation.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/rewards/LevelUpReward.h"
 #include "elements/dungeon/FloorStyle.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelProgress.h"
@@ -124,7 +128,7 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
 TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheBadgeAndNoBarShows) {
     player->level = 6;
     counted(18, 0);
-    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 425;
+    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 455;
     const double left = StageSize::current().widthmid - 560;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
     // Game time moves the blink: red and white take turns every 350 ms.
@@ -360,6 +364,41 @@ TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
         }
     }
     ASSERT_TRUE(MyLocale::changeto("en", false));
+}
+
+// A lone card to take, locked or not: the card under the plate's top, "Take" a short gap under
+// the card, and the plate ending a margin under "Take", its violet there; "Take" stood far
+// under the card and the plate's top or lower part was empty.
+TEST_F(LevelUpScreenGlTest, ALoneCardsTakeStandsUnderItAndItsPlateEndsUnderTake) {
+    ASSERT_NO_FATAL_FAILURE(inenglish());
+    for (const char* type : {"equipment", "lockedequipment"}) {
+        SCOPED_TRACE(type);
+        auto reward = std::make_shared<elements::LevelUpReward>(type, 2, "Broadsword", true);
+        auto& s = LevelUpScreen::state();
+        s.requiredrewards = {reward};
+        s.requiredrewardstaken = {false};
+        s.leveledup = true;
+        s.state = "chooserequiredrewards";
+        const auto shot =
+            levelupshot(3, (std::string("levelup_lonecard_") + type + ".png").c_str());
+        ASSERT_TRUE(reward->equipment && s.rewardplate);
+        const auto& card = *reward->equipment;
+        const auto& take = *s.button[1];
+        auto& plate = *s.rewardplate;
+        const double takefoot = take.y + ExtendedGui::state().buttonheight;
+        const double platefoot = plate.y + plate.get_height();
+        EXPECT_LT(card.y - plate.y, 180) << "the plate's top empty";
+        EXPECT_GT(take.y, card.y + card.height) << "Take over the card";
+        EXPECT_LT(take.y, card.y + card.height + 120) << "Take far under the card";
+        EXPECT_GT(platefoot, takefoot) << "Take off the plate";
+        EXPECT_LT(platefoot, takefoot + 135) << "the plate's foot empty";
+        const std::uint32_t p =
+            levelupat(shot, StageSize::current().widthmid, (takefoot + platefoot) / 2);
+        EXPECT_GE(static_cast<int>(p >> 8 & 0xFF) - static_cast<int>(p >> 16 & 0xFF), 18)
+            << "no plate under Take: " << std::hex << p;
+        s.requiredrewards.clear();
+        reward->dispose();
+    }
 }
 
 // About 40 frames into the banner the coins' count has popped in: it starts where it was

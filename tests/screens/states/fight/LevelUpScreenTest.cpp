@@ -224,8 +224,9 @@ TEST_F(LevelUpScreenTest, TheExperienceBarHasASectionAPointAndNeverMoreThanTwent
         std::size_t earned = 0;
         for (const auto& section : bar) earned += section.col == LevelUpScreen::EARNED;
         EXPECT_EQ(earned, c.earned);
-        EXPECT_DOUBLE_EQ(bar[0].x, 1080);
-        EXPECT_DOUBLE_EQ(bar[0].y, 1797);
+        // Centred on the stage's 3840: the sections and their gaps 1428 wide.
+        EXPECT_DOUBLE_EQ(bar[0].x, 1206);
+        EXPECT_DOUBLE_EQ(bar[0].y, 1506);
         EXPECT_NEAR(bar[0].width, c.width, 1e-9);
         EXPECT_NEAR(bar[1].x - bar[0].x, c.width + 12, 1e-9);
     }

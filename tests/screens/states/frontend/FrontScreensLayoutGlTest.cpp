@@ -480,6 +480,78 @@ TEST_F(FrontScreensLayoutGlTest, TheEditorsWarningStandsOnABoardInLargeType) {
     Art::clearupdisplayobjects();
 }
 
+// The front screens' choices, headings and notes at the sizes they are read at (a measured
+// face runs a pixel or so over its type's size): the language list, the editor's warning and
+// the ticked boxes' labels in 15 pixels of type, where they stood at 12 to 14; the editor's and
+// the boxes' notes at 14, where they stood at 12; the options' heading in the header face's
+// 20, where it stood at 14; the version line in the full double face, where it stood at four
+// fifths of it; the signs' headings as large as the button labels over them, where they stood
+// at 14.
+TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
+    Symbol::init(); // the version line's separator
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        int frames;
+        std::vector<std::pair<std::string, double>> least; // a text's start, its least face
+        std::function<void()> over = {};
+    } cases[] = {
+        {"language",
+         [] { lumenkit::Scene::change(LanguageSelection::reflection()); },
+         5,
+         {{"[yellow]English", 15}, {"Deutsch", 15}, {"Start Windowed", 15}}},
+        {"editor",
+         editorat("intro"),
+         30,
+         {{"Beware. This spoils THE WHOLE game.", 16.5},
+          {"I understand!", 17},
+          {"Here you set up", 14.5}}},
+        {"modsnew",
+         [] {
+             lumenkit::Scene::change(Modmode::reflection());
+             Modmode::newMod();
+         },
+         30,
+         {{"Include MIT License (for code/scripts)", 15}, {"Click to type", 14}}},
+        {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 18}}, &Settings::endframe},
+        {"select",
+         [] {
+             played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
+             lumenkit::Scene::change(CharacterSelect::reflection());
+         },
+         240,
+         {{"Warrior", 19}, {"Episodes", 19}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enter();
+        frames(
+            [&c] {
+                lumenkit::Scene::update();
+                if (c.over) c.over();
+            },
+            c.frames, 10, 10);
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        for (const auto& [start, least] : c.least) {
+            bool drawn = false;
+            for (const auto& b : layout.texts()) {
+                if (!b.what.starts_with(start)) continue;
+                drawn = true;
+                EXPECT_GE(ScreenLayout::face(b) + 0.5, least) << b.what;
+            }
+            EXPECT_TRUE(drawn) << start;
+        }
+        lumenkit::Scene::change(Title::reflection());
+        Screen::forcestageclear();
+        Art::clearupdisplayobjects();
+        for (const char* n : {"Warrior", "Thief", "Robot", "Inventor", "Witch"})
+            Gamedata::getchar(n)->playedas = false;
+        Settings::init();
+        audio::AudioChannels::state().channels.clear();
+    }
+}
+
 // The character select's Title button hangs between the sign's two ropes: each rope shows the
 // same from the top of the window down to the sign, where the button at the corner hid the left
 // one over its height.

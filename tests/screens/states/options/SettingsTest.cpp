@@ -186,7 +186,8 @@ TEST_F(SettingsTest, TheVersionLineNamesRendererAndMods) {
     scene("states.Combat");
     escapeframe();
     const std::string line = printed(Settings::state().versioninfotext[0]);
-    EXPECT_EQ(line.rfind("[80%]", 0), 0u) << line;
+    // In the face's full size: no size markup before the version.
+    EXPECT_EQ(line.rfind(BuildConfig::versionnumber, 0), 0u) << line;
     EXPECT_NE(line.find("21-08-2019, "), std::string::npos) << line;
     EXPECT_NE(line.find("-bit, "), std::string::npos) << line;
     EXPECT_TRUE(line.ends_with(" (mods: a,b)")) << line;

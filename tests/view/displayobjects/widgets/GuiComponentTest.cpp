@@ -44,11 +44,13 @@ TEST_F(GuiComponentTest, ToggleClickedWhilePressedTurnsOn) {
     EXPECT_TRUE(Gui::changed());
     EXPECT_TRUE(Gui::state().value.truth());
     ASSERT_EQ(c.boxes.size(), 6u);
-    EXPECT_FALSE(c.boxes[5]->quad->visible()) << "the mark shows the value passed in";
+    // The tick's two strokes show the value passed in.
+    const auto ticked = [&] { return c.boxes[4]->quad->visible() && c.boxes[5]->quad->visible(); };
+    EXPECT_FALSE(c.boxes[4]->quad->visible() || c.boxes[5]->quad->visible());
     pointer(105, 105, 1);
     EXPECT_TRUE(frame(100, 100, [&] { return toggle(true); })) << "held: no click";
     EXPECT_FALSE(Gui::changed());
-    EXPECT_TRUE(c.boxes[5]->quad->visible());
+    EXPECT_TRUE(ticked());
 }
 
 TEST_F(GuiComponentTest, ToggleKeepsItsBoxWhereItWasBuilt) {

@@ -293,7 +293,7 @@ TEST_F(FighterBarClearanceGlTest, TheFightersNamesAndDiceCountsReadAsHeadings) {
             return b.what.find(text) != std::string::npos;
         });
         ASSERT_NE(found, texts.end()) << "not drawn";
-        EXPECT_GE(ScreenLayout::face(*found) + 0.5, MyLocale::HEADINGSIZE / 3);
+        EXPECT_GE(ScreenLayout::face(*found) + 0.5, MyLocale::COUNTSIZE / 3);
     }
     elements::FighterHud::removestats(*hero);
     elements::FighterHud::removestats(*foe);

@@ -130,7 +130,10 @@ TEST(ShippedBackdrops, TheGroundFallsIntoShadeAndTheCornersAreDarkerThanTheMiddl
         SCOPED_TRACE(name);
         const auto b = backdrop(name);
         if (b.empty()) continue;
-        EXPECT_GT(meanLight(b, 0.2, 0.785, 0.8, 0.8), meanLight(b, 0.2, 0.96, 0.8, 1.0) + 12)
+        // A map's ground starts lower, under its nodes.
+        const double edge = name.find("overworld") != std::string::npos ? 0.855 : 0.785;
+        EXPECT_GT(meanLight(b, 0.2, edge, 0.8, edge + 0.015),
+                  meanLight(b, 0.2, 0.96, 0.8, 1.0) + 12)
             << "the ground's back edge against its front";
         const double middle = meanLight(b, 0.4, 0.35, 0.6, 0.65);
         for (const auto& [x, y] : {std::pair{0.0, 0.0}, {0.95, 0.0}, {0.0, 0.94}, {0.95, 0.94}})
