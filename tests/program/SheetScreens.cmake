@@ -70,7 +70,10 @@ sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 250,240,12,12=E09735~30
 # of its shoes, as the finale's line-up stands, where its feet were on the bare dark boards.
 sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
   NOT 420,147,50,5=A7872B~20 NOT 420,301,50,4=5F626B~8)
-sheet(unlocked 556,576,10,6=908668~20 710,576,10,6=918769~20 ${nocheatnote})
+# The unlocked hero is the screen's centrepiece: its hat high under the news, where a small
+# figure left the stage bare, and its pool of light as wide as it has grown.
+sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
+  ${nocheatnote})
 # The rule change's heading stands clear below the stage's valance, where its letters stood
 # in the fringe's shadow. Its curtains hang loose: no gold of a tieback's cord beside the
 # slots' panels nor of its tassel under the offered ones, where the panels cut them off.
@@ -93,18 +96,20 @@ sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720
 # the top edge, none of it on the top rows, where it was cut, nor on the top 25, where it
 # touched them. Her face and gloves have room: the face's spikes end short of the right
 # edge's last 50 px and the gloves' fingertips short of the cards' columns, where both
-# pressed the edges. The switch card's member stands tall over its button: the Warrior's
-# greaves show where the button's rim stood.
+# pressed the edges. The switch card, alone in its column, stands as tall as the column and
+# its member large over its button: the Warrior's face high on the card, his greaves where
+# the button's rim stood.
 sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
-  840,324,14,6=9AA6B8~14 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
+  876,268,40,20=F0C8A0~14 880,348,20,8=9AA6B8~10 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
   NOT 1186,405,8,30=959097~12)
-# The Witch's board fills four columns, the Cauldron standing tall, and reaches the screen's
-# sides: the host's gloves grip the edges there, their fingertips white at both sides, and
-# neither the glove's white nor its yellow cuff shows beside the switch card, which stood on
-# her right hand.
-sheet(finalewitch 0,200,14,90=F4F1EA~20 1262,380,16,90=F4F1EA~20 NOT 1246,340,6,140=F4F1EA~20
+# The Witch's board fills four columns, the Cauldron standing tall, packed and centred
+# between the host's gloves: her left sleeve and glove show whole left of the board, its
+# cards' gold starting right of her glove's reach, where the board stood against the edge;
+# her right glove's white shows past the switch card, where only its fingertips reached in
+# at the edge, and its yellow cuff stands clear of the card.
+sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 NOT 80,360,10,200=F2C230~10
   NOT 1246,340,6,140=F2C230~30)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
@@ -150,7 +155,12 @@ sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8
   440,636,30,12=2E2943~10 600,616,120,18=FFD84A~40 NOT 436,609,400,2=DDDDDD~20)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
-sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40)
+# Its voices' monsters stand large left of their lines: the host's purple reaches far left of
+# where a small one stood.
+sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40 325,235,20,10=8E4FC8~12)
+# The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
+# beside his line, where a small figure ended above it.
+sheet(credits 340,278,24,6=9AA6B8~12)
 # The map's nodes float clear of its ground: the ground's brown runs along under the bottom
 # row, none of it beside the bottom node's plate, which stood on the strip.
 sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)

@@ -266,6 +266,8 @@ public:
     void eachHeldValue(const std::function<void(const dyn::Value&)>& visit) const override;
     void dropHeldValues() override { scriptrunner.reset(); }
     static const dyn::Class& reflection();
+    // The width and height of a card of that size, its size itself kept.
+    void setsize(std::int32_t s);
 
 private:
     std::shared_ptr<Equipment> self();
@@ -275,7 +277,6 @@ private:
     void restorefrom(const Equipment& snapshot, bool countdowns);
     void sizerule();
     void applyweakenkind();
-    void setsize(std::int32_t s);
     void movedie(Dice& die, const PointPtr& position, double time);
     bool countdownslot(const DicePtr& die, std::int32_t slot, bool shocked);
     void witchslot(const DicePtr& die, std::int32_t slot, double time);

@@ -13,6 +13,7 @@
 #include "game/data/Rules.h"
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
+#include "elements/special/ZizaRavaEnemy.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "game/state/StageSize.h"
@@ -36,6 +37,12 @@ using Grid = std::array<std::array<bool, 2>, 4>;
 constexpr double PITCH = 960, ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
 constexpr int WIDEBOARD = 3;
 constexpr double WIDEPITCH = 870, WIDESHIFT = 135;
+// On the finale's stage a full board of four columns stands between the leaning host's
+// gloves, a little right of the middle as they are: packed tighter and centred there, it
+// covers neither glove.
+constexpr int FULLBOARD = 4;
+constexpr const char* SWITCHCARD = "switchfighter";
+constexpr double FINALEPITCH = 855, FINALEMIDDLE = 35, CARDWIDTH = 792;
 
 bool freecells(const Grid& g, int c, int r, int columns, int rows) {
     for (int i = c; i < c + columns; ++i)
@@ -99,6 +106,32 @@ void confuse(const std::vector<Fighter::CardPtr>& cards, std::int32_t size) {
         same[i]->finalpos = utils::Point::make(places[i].first, places[i].second);
 }
 
+// The party's switch card alone in its column stands as tall as a column's card, its
+// fighter large over its button; beside another card it keeps one cell. A changed height
+// gets its face made anew.
+void standswitchcard(const Grid& g, Equipment& card) {
+    if (card.skillcard != SWITCHCARD || card.size != 1) return;
+    const bool alone = !g[card.column][card.row == 0 ? 1 : 0];
+    const auto before = card.height;
+    card.setsize(alone ? 2 : 1);
+    if (card.height != before) FighterHooks::call(FighterHooks::current().renewcardface, card);
+}
+
+bool finaleboard(int width) { return width >= FULLBOARD && ZizaRavaEnemy::state().active; }
+
+double boardpitch(int width) {
+    if (finaleboard(width)) return FINALEPITCH;
+    return width >= WIDEBOARD ? WIDEPITCH : PITCH;
+}
+
+// The first column's left edge; a column's card is its pitch less the gaps round it.
+double boardleft(int width) {
+    const double pitch = boardpitch(width);
+    if (finaleboard(width))
+        return screenw() / 2 + FINALEMIDDLE - ((width - 1) * pitch + CARDWIDTH) * 0.5;
+    return screenw() / 2 - (width * pitch) * 0.5 + 60 - (width >= WIDEBOARD ? WIDESHIFT : 0);
+}
+
 } // namespace
 
 void Fighter::getequipmentposition(bool finderskeepers) {
@@ -116,11 +149,11 @@ void Fighter::getequipmentposition(bool finderskeepers) {
         if (g[c][0] || g[c][1]) width = c + 1;
     for (const CardPtr& c : equipment) {
         if (!c->ready || c->column < 0) continue;
+        standswitchcard(g, *c);
         c->y = c->initialpos->y = c->finalpos->y = verticalplace(g, *c, finderskeepers);
     }
-    const bool wide = width >= WIDEBOARD;
-    const double pitch = wide ? WIDEPITCH : PITCH;
-    const double x0 = screenw() / 2 - (width * pitch) * 0.5 + 60 - (wide ? WIDESHIFT : 0);
+    const double x0 = boardleft(width);
+    const double pitch = boardpitch(width);
     for (auto it = equipment.rbegin(); it != equipment.rend(); ++it)
         (*it)->finalpos->x = x0 + (*it)->column * pitch;
     equipmentslotsleft = 0;

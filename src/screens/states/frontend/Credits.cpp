@@ -4,6 +4,7 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/widgets/Button.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "displayobjects/widgets/TooltipManager.h"
@@ -44,6 +45,22 @@ constexpr int WHITE = 0xFFFFFF;
 // The season's panel on the 4K stage: its width and height, the highest it stands and the
 // lowest its foot may reach, above the floor's arrows.
 constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 470, SEASONTOP = 1000, SEASONFOOT = 1700;
+// A line's picture: its right edge this far left of the line's words, its middle level with
+// theirs. The team's heroes stand large on rows of their own height; a section's monsters a
+// little smaller on rows that give them room.
+constexpr double PICTUREGAP = 48, TEAMSCALE = 1.8, TEAMROWSTEP = 380, SECTIONSCALE = 1.3,
+                 SECTIONROWSTEP = 300;
+
+struct Point {
+    double x, y;
+};
+
+// The top left of a picture drawn at scale with its right edge at x and its middle at y: an
+// atlas's 1080 region is drawn at twice its own size.
+Point leftof(const displayobjects::DrawImage& image, double x, double y, double scale) {
+    const double twice = image.img && !image.img->uses4kasset ? 2 : 1;
+    return {x - image.width * twice * scale, y - image.height * twice * scale * 0.5};
+}
 
 struct Page {
     const char* header;
@@ -53,7 +70,7 @@ constexpr std::array<Page, Credits::LASTPAGE + 1> PAGES = {{
     {"Created by", 780},
     {"With help from", 960},
     {"Voiceovers", 720},
-    {"Special Thanks for Design Feedback", 720},
+    {"Special Thanks for Design Feedback", 760},
     {"Beta Testing", 990},
     {"Localisation", 660},
     {Credits::PARTNERHEADER, 660},
@@ -235,11 +252,11 @@ void Credits::showteam(double y) {
         const auto i = static_cast<std::size_t>(order[place]);
         if (i < all.size() && all[i])
             showcreditline_team(widthmid() + (left ? -480 : 600), row, *all[i]);
-        if (!left) row += 350;
+        if (!left) row += TEAMROWSTEP;
     }
     if (!sc) return;
     if (const auto partner = Gamedata::getcredit(PARTNERNAME))
-        showcreditline_team(widthmid() + 30, first + 3 * 350 + 120, *partner);
+        showcreditline_team(widthmid() + 30, first + 3 * TEAMROWSTEP + 60, *partner);
 }
 
 double Credits::showsection(const std::string& h, double y) {
@@ -253,7 +270,7 @@ double Credits::showsection(const std::string& h, double y) {
         if (!shown(e)) return;
         const double across = column(n, count);
         showcreditline(widthmid() + across, row, e);
-        if (across != -480) row += 250;
+        if (across != -480) row += SECTIONROWSTEP;
         ++n;
     });
     return row;
@@ -265,7 +282,7 @@ void Credits::showdoublesection(const std::string& h, double y) {
     eachof(h, [&](int i, const Entry& e) {
         const bool left = i % 2 == 0;
         showcreditline(widthmid() + (left ? -480 : 600), row, e);
-        if (!left) row += 250;
+        if (!left) row += SECTIONROWSTEP;
     });
 }
 
@@ -297,15 +314,16 @@ double Credits::shownamesonly(const std::string& h, double y) {
 
 void Credits::showcreditline_team(double x, double y, const Entry& e) {
     const std::string k = linekey(e);
-    getanimatedoverworld(x - 480 + e.imageoffset->x, y + e.imageoffset->y, e.imagename, k + "c");
+    getanimatedoverworld(x - 180 - PICTUREGAP + e.imageoffset->x, y + 140 + e.imageoffset->y,
+                         e.imagename, k + "c", false, 1.0, TEAMSCALE);
     line(k + "a", x - 180, y + 90, translationkey(e.role), true);
     line(k + "b", x - 180, y + 150, e.name, false);
 }
 
 void Credits::showcreditline(double x, double y, const Entry& e, bool withrole) {
     const std::string k = linekey(e);
-    getanimatedoverworld(x - 420 + e.imageoffset->x, y + e.imageoffset->y, e.imagename, k + "c",
-                         false, 1.0, 0.8);
+    getanimatedoverworld(x - 150 - PICTUREGAP + e.imageoffset->x, y + 50 + e.imageoffset->y,
+                         e.imagename, k + "c", false, 1.0, SECTIONSCALE);
     if (!withrole) return line(k + "b", x - 150, y + 30, e.name, false);
     line(k + "a", x - 150, y, translationkey(e.role), true);
     line(k + "b", x - 150, y + 60, e.name, false);
@@ -317,9 +335,11 @@ bool Credits::getanimatedoverworld(double x, double y, const std::string& imagen
     // A line without a picture keeps its place.
     if (imagename.empty()) return false;
     if (imagename[0] == '_') {
-        const std::string n = imagename.substr(1);
+        const std::string n = imagename.substr(1), name = "characters/" + n + "/overworld_" + n + "1";
         auto& still = Art::getdrawimage(key + "1");
-        still.show(x, y, "characters/" + n + "/overworld_" + n + "1");
+        still.load(name);
+        const Point at = leftof(still, x, y, scale);
+        still.show(at.x, at.y, name, nullptr, alpha, scale);
         still.draw();
         return true;
     }
@@ -331,11 +351,14 @@ bool Credits::getanimatedoverworld(double x, double y, const std::string& imagen
              {"enemies/" + imagename + "_01", "enemies/" + imagename + "_02"}};
     const auto atlas = Art::getspritesoverworldatlas();
     auto& image = Art::getdrawimage(asbutton ? p.buttonid : p.imageid);
+    // Made unseen first, so that its size places it from its first frame.
+    if (!image.img) image.showanimation(x, y, p.frames, atlas, 0.5, 0.0, scale);
+    const Point at = leftof(image, x, y, scale);
     bool clicked = false;
     if (asbutton)
-        clicked = image.showanimatedbutton(x, y, p.frames, atlas, 0.5, alpha, scale);
+        clicked = image.showanimatedbutton(at.x, at.y, p.frames, atlas, 0.5, alpha, scale);
     else
-        image.showanimation(x, y, p.frames, atlas, 0.5, alpha, scale);
+        image.showanimation(at.x, at.y, p.frames, atlas, 0.5, alpha, scale);
     image.update();
     image.draw();
     return clicked;

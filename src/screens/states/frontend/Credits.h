@@ -74,6 +74,7 @@ public:
     static double shownamesonly(const std::string& header, double y);
     static void showcreditline(double x, double y, const Entry& entry, bool withrole = true);
     static void showcreditline_team(double x, double y, const Entry& entry);
+    // A line's picture drawn at scale, its right edge at x and its middle at y.
     static bool getanimatedoverworld(double x, double y, const std::string& imagename,
                                      const std::string& key, bool asbutton = false,
                                      double alpha = 1.0, double scale = 1.0);

@@ -57,11 +57,12 @@ constexpr double ROWSTEP = 230, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH =
 constexpr int LOCKEDCOLOUR = 0xB4B0C4;
 constexpr double BELOWBULBS = 186, EPISODETITLEY = 330;
 // The unlocked hero stands in the middle with its feet on the stage's boards, the two lines
-// of its news above it.
-constexpr double UNLOCKEDFEET = 1790, UNLOCKEDSCALE = 1.0, UNLOCKEDSECONDLINE = BELOWBULBS + 190;
-// The soles stand this far above the figure's frame's foot: its pool of light and shadow,
-// the line-up's, lies under them.
-constexpr double UNLOCKEDSOLES = 45, UNLOCKEDSPOT = 1.8;
+// of its news above it: drawn near half again its own size, it is the screen's centrepiece,
+// its frame's top clear of the news.
+constexpr double UNLOCKEDFEET = 1790, UNLOCKEDSCALE = 1.45, UNLOCKEDSECONDLINE = BELOWBULBS + 190;
+// The soles stand this far above the figure's frame's foot at its own size: its pool of
+// light and shadow, the line-up's, lies under them, as wide as the figure has grown.
+constexpr double UNLOCKEDSOLES = 45 * UNLOCKEDSCALE, UNLOCKEDSPOT = 1.8 * UNLOCKEDSCALE;
 
 double rowy(std::size_t row) { return Y0 + ROWSTEP * static_cast<double>(row); }
 

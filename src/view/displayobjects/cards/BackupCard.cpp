@@ -100,21 +100,27 @@ void BackupCard::skill(Card& e) {
 
 void BackupCard::setupbackup(Card& e, bool ismonstercard) {
     cardhasimage = false;
+    tallswitch = false;
     imageatlas.reset();
     imageoffset = utils::Point::make(0, 0);
     const std::string& current = elements::Monstermode::state().currentmonster;
     // The switch card stands for the member in play and keeps its button under a short
-    // portrait; the party's own cards are their members' pictures.
-    member = ismonstercard && e.name != "Switch Fighter";
+    // portrait; the party's own cards are their members' pictures. The switch card, named
+    // for the member once set up, stays the switch card when its face is made anew.
+    member = ismonstercard && e.name != "Switch Fighter" && e.skillcard != SWITCHSKILL;
     // Outside the party there is no member to stand for: the card keeps its own name.
     if (e.name == "Switch Fighter" && !current.empty()) e.name = current;
     portrait(e.name);
     cardimage = std::make_unique<DrawImage>();
     skill(e);
     // A party member's button keeps room under it for the member's health bar; the switch
-    // card's (one cell tall) only for the party's count in its foot.
+    // card's only for the party's count in its foot, and standing tall, over its fighter, for
+    // a description broken in two above the count as well.
     if (ismonstercard) {
-        cardskill->ypos -= e.size >= 2 ? MEMBERBARROOM : SWITCHCOUNTROOM;
+        tallswitch = e.skillcard == SWITCHSKILL && e.size < 2 && e.height >= TALLSWITCHHEIGHT;
+        cardskill->ypos -= e.size >= 2 ? MEMBERBARROOM
+                           : tallswitch ? SWITCHTALLROOM
+                                        : SWITCHCOUNTROOM;
         imageoffset->y += 25;
     }
     e.removeskills();
@@ -129,7 +135,9 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
     drawplatedtitle(e, px, py, MyLocale::translate(name), alpha);
     const bool hidden = Game::ui().hideskills;
     if (cardhasimage && member)
-        drawmember(e, py, alpha);
+        drawmember(e, py, alpha, MEMBERFLOOR, MEMBERHEIGHT);
+    else if (cardhasimage && tallswitch && !hidden && cardskill)
+        drawmember(e, py, alpha, buttontop(), buttontop() - TITLEROOM);
     else if (cardhasimage)
         drawportrait(e, py, alpha, hidden);
     if (hidden || !cardskill) return;
@@ -152,8 +160,7 @@ void BackupCard::drawportrait(const Card& e, double py, double alpha, bool hidde
     double y = py - imageoffset->y + (hidden ? 384 : 300), scale = 1;
     const Size size = drawnsize();
     if (!hidden && cardskill) {
-        const double lift = cardskill->extraline.empty() ? 0 : 24;
-        const double top = py + TITLEROOM, button = py + cardskill->ypos - lift - BUTTONGAP;
+        const double top = py + TITLEROOM, button = py + buttontop();
         scale = std::clamp(std::min((button - top) * PORTRAITFILL / size.height,
                                     e.width * PORTRAITWIDTH / std::max(size.width, 1.0)),
                            0.0, PORTRAITGROWTH);
@@ -163,17 +170,25 @@ void BackupCard::drawportrait(const Card& e, double py, double alpha, bool hidde
     cardimage->show(x, y, imagename, imageatlas, alpha, scale);
 }
 
-// The member fills the face's light part, from under the title down to the panel's floor,
-// where it stands in the card's middle.
-void BackupCard::drawmember(const Card& e, double py, double alpha) {
+// A description in two lines lifts the button; the tall switch card's may be broken in two
+// in a long translation.
+double BackupCard::buttontop() const {
+    const double lift = cardskill->extraline.empty() && !tallswitch ? 0 : 24;
+    return cardskill->ypos - lift - BUTTONGAP;
+}
+
+// The member fills the face's light part, from under the title down to the floor (the
+// panel's, or the tall switch card's button), where it stands in the card's middle.
+void BackupCard::drawmember(const Card& e, double py, double alpha, double floor,
+                            double tallest) {
     // Sized before its first frame: it stood at a portrait's guessed height for one.
     cardimage->load(imagename, imageatlas);
     const Size size = drawnsize();
     // A wide monster is held inside the face's sides instead.
     const double scale =
-        std::min(MEMBERHEIGHT / size.height, e.width * MEMBERWIDTH / std::max(size.width, 1.0));
+        std::min(tallest / size.height, e.width * MEMBERWIDTH / std::max(size.width, 1.0));
     const double x = e.x + std::trunc(e.width * 0.5) - size.width * scale * 0.5;
-    cardimage->show(x, py + MEMBERFLOOR - size.height * scale, imagename, imageatlas, alpha, scale);
+    cardimage->show(x, py + floor - size.height * scale, imagename, imageatlas, alpha, scale);
 }
 
 void BackupCard::remove() {

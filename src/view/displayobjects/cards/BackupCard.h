@@ -41,6 +41,8 @@ public:
     std::shared_ptr<utils::Point> imageoffset;
     // A party member's own card, drawn large, and not the switch card standing for one.
     bool member = false;
+    // The switch card standing as tall as its column.
+    bool tallswitch = false;
 
 private:
     void portrait(const std::string& cardname);
@@ -51,14 +53,21 @@ private:
     // The portrait's size on the stage at scale 1.
     Size drawnsize() const;
     void drawportrait(const Card& e, double y, double alpha, bool hidden);
-    void drawmember(const Card& e, double y, double alpha);
-    // The title's row kept free above a fitted portrait, and the gap left above the button.
-    static constexpr double TITLEROOM = 60, BUTTONGAP = 6;
+    // Its feet at floor under the card's top, at most tallest high.
+    void drawmember(const Card& e, double y, double alpha, double floor, double tallest);
+    // The button's top under the card's top, less the gap kept over it.
+    double buttontop() const;
+    // The title's row kept free above a fitted portrait, its plate's foot with a gap under
+    // it (a witch's hat reached onto the plate), and the gap left above the button.
+    static constexpr double TITLEROOM = 80, BUTTONGAP = 6;
     // A portrait fills this share of the room's height, at most this share of the card's
     // width, and grows at most this many times its own size.
     static constexpr double PORTRAITFILL = 0.94, PORTRAITWIDTH = 0.7, PORTRAITGROWTH = 4;
     // How far a party member's button and the switch card's stand above a backup card's.
-    static constexpr int MEMBERBARROOM = 70, SWITCHCOUNTROOM = 4;
+    static constexpr int MEMBERBARROOM = 70, SWITCHCOUNTROOM = 4, SWITCHTALLROOM = 40;
+    // The height from which a switch card stands tall, as a column's card does.
+    static constexpr double TALLSWITCHHEIGHT = 900;
+    static constexpr const char* SWITCHSKILL = "switchfighter";
     // A portrait's height before its picture is first loaded: the characters' pictures.
     static constexpr double PORTRAITHEIGHT = 200;
     // A member's feet under the card's top, a little below where the panel's light face

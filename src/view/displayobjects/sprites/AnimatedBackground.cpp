@@ -164,8 +164,8 @@ void AnimatedBackground::drawBottom() {
 }
 
 void AnimatedBackground::movegloves() {
-    // A full board of four columns reaches the screen's sides, where the leaning host's
-    // gloves come in: they grip the edges instead, only their fingertips past the cards.
+    // A full board of four columns, packed and centred between the leaning host's gloves,
+    // is wider than the room they leave: they step out a little, still framing it.
     const bool full = boardcolumns() >= 4;
     for (const auto& [name, outward] :
          {std::pair{"leanleft", -GLOVELEFTSHIFT}, std::pair{"leanright", GLOVERIGHTSHIFT}})

@@ -62,7 +62,7 @@ public:
 
 private:
     // How far out the host's gloves move beside a board of four columns, in stage units.
-    static constexpr double GLOVELEFTSHIFT = 270, GLOVERIGHTSHIFT = 165;
+    static constexpr double GLOVELEFTSHIFT = 90, GLOVERIGHTSHIFT = 90;
     bool finalescene() const;
     void movegloves();
     void disposeextra() override;

@@ -1,5 +1,6 @@
 #include "displayobjects/widgets/Textbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/AudioControl.h"
@@ -26,7 +27,7 @@ namespace displayobjects {
 namespace {
 
 using kit::tween::Tweens;
-constexpr double MARGIN = 60;
+constexpr double MARGIN = 60, LINEPITCH = 90;
 // The name's tab: how far it reaches round the name, and its shade of the speaker's colour.
 constexpr double TABPADX = 24, TABTOP = 30, TABHEIGHT = 90, TABSHADE = 0.3;
 
@@ -93,15 +94,17 @@ void Textbox::create(const std::string& icon, const std::string& t,
     const double titlewidth =
         t.empty() ? 0 : Symbol::bounds(MyLocale::translate(t), l.labelfont).width;
     width = static_cast<int>(std::ceil(titlewidth + titlex() - 50));
-    if (l.readablefont) l.readablefont->change();
+    const auto& font = shownfont();
+    if (font) font->change();
     for (const auto& line : lines) {
         const std::string shown =
             t.empty() ? MyLocale::translate(line) : MyLocale::translate_minwidth(line, l.minwidth);
-        width = std::max(width, static_cast<int>(Symbol::bounds(shown, l.readablefont).width));
+        width = std::max(width, static_cast<int>(Symbol::bounds(shown, font).width));
     }
     const int n = static_cast<int>(lines.size());
     width += t.empty() ? 150 : 210;
-    height = t.empty() ? 102 * n + 66 : 90 * n + 108 + static_cast<int>(firstliney());
+    height = t.empty() ? 102 * n + 66
+                       : static_cast<int>(linepitch() * n + 108 + firstliney());
     backing->set_width(width);
     backing->set_height(height);
     animate_in();
@@ -172,13 +175,13 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
         line.set_alpha(alpha);
         const double fraction = o == cursorline ? cursorchar : 1.0;
         const double lx = titled ? x + 120 : x + 72;
-        const double ly = titled ? y + firstliney() + 90 * o : y + 90 * o;
+        const double ly = titled ? y + firstliney() + linepitch() * o : y + 90 * o;
         const std::string text = MyLocale::translate(lineof(lines, o));
         if (symbols) {
             line.drawno_translate_supportsymbols(lx, ly, text, fraction, lumenkit::Col::WHITE, 1.0,
-                                                 l.readablefont, lumenkit::Text::LEFT);
+                                                 shownfont(), lumenkit::Text::LEFT);
         } else {
-            line.internalprint(lx, ly, text, fraction, lumenkit::Col::WHITE, 1.0, l.readablefont,
+            line.internalprint(lx, ly, text, fraction, lumenkit::Col::WHITE, 1.0, shownfont(),
                                lumenkit::Text::LEFT);
             line.draw();
         }
@@ -213,6 +216,16 @@ double Textbox::titlex() const { return showcharactericon ? 60 + iconwidth + 30 
 // Under the title, and under the portrait when it reaches lower.
 double Textbox::firstliney() const {
     return showcharactericon ? std::max(132.0, 24 + iconheight + 24) : 132;
+}
+
+const std::shared_ptr<LocaleFont>& Textbox::shownfont() const {
+    return linefont ? linefont : MyLocale::state().readablefont;
+}
+
+double Textbox::linepitch() const {
+    const auto& readable = MyLocale::state().readablefont;
+    if (!linefont || !readable || readable->size <= 0) return LINEPITCH;
+    return std::max(LINEPITCH, LINEPITCH + linefont->size - readable->size);
 }
 
 void Textbox::chatter(int n) {

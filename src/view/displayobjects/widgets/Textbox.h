@@ -14,6 +14,8 @@
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/SpeechTail.h"
 
+class LocaleFont;
+
 namespace displayobjects {
 
 // The speech box: a panel that grows open, an optional speaker line and portrait, and lines
@@ -51,6 +53,8 @@ public:
     std::unique_ptr<LumenkitPrimative> nametab;
     std::vector<std::unique_ptr<PartialPrint>> contents;
     int width = 0, height = 0;
+    // The lines' face, set before the box is first shown; empty keeps the readable one.
+    std::shared_ptr<LocaleFont> linefont;
     std::string voice;
     double voicerate = 0;
     int cursorline = -1;
@@ -84,6 +88,9 @@ private:
     double iconscale() const;
     double titlex() const;
     double firstliney() const;
+    const std::shared_ptr<LocaleFont>& shownfont() const;
+    // A line's pitch: the readable face's leading under a larger face too.
+    double linepitch() const;
     // What the tweens hold: they end with the box.
     std::shared_ptr<int> anchor_ = std::make_shared<int>(0);
 };

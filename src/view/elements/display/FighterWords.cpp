@@ -8,6 +8,8 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/templates/FighterTemplate.h"
+#include "game/locale/LineFit.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
@@ -22,6 +24,9 @@ namespace {
 using Boxes = std::vector<std::vector<std::string>>;
 constexpr int TITLECOL = 0xF7E26B;
 constexpr double ZIZASTAGEFLOORY = 1380;
+// The finale's words are read at a distance across her stage: a face larger than the
+// readable one, its long lines broken to keep each box about the width of her figure.
+constexpr double FINALELINESIZE = 54, FINALELINEWIDTH = 2250;
 
 // A words text translated whole, cut into boxes at "||" and each box into lines at "|".
 Boxes boxesof(const std::string& text) {
@@ -73,10 +78,32 @@ displayobjects::Textbox& boxat(Fighter& f, std::size_t h) {
     return *f.textboxes[h];
 }
 
+// The finale's face, grown again only when the language's readable face changes.
+const std::shared_ptr<LocaleFont>& finalefont() {
+    static std::weak_ptr<LocaleFont> grownfrom;
+    static std::shared_ptr<LocaleFont> grown;
+    const auto& readable = MyLocale::state().readablefont;
+    if (readable && grownfrom.lock() != readable) {
+        grown = readable->atleast(FINALELINESIZE);
+        grownfrom = readable;
+    }
+    return grown;
+}
+
+// A box's lines as shown: on the finale's stage in its own face, broken to its width.
+std::vector<std::string> shownlines(displayobjects::Textbox& box,
+                                    const std::vector<std::string>& lines) {
+    if (!ZizaRavaEnemy::state().active || !finalefont()) return lines;
+    box.linefont = finalefont();
+    std::vector<std::string> shown;
+    for (const auto& line : lines) shown.push_back(MyLocale::translate(line));
+    return LineFit::wrapped(shown, FINALELINEWIDTH, box.linefont);
+}
+
 bool showmonsterbox(Fighter& f, displayobjects::Textbox& box, const Place& at,
                     const std::vector<std::string>& lines) {
-    return box.displaytitle(at.x, at.y, f.name, TITLECOL, lines, true, at.align, lumenkit::Gfx::TOP,
-                            f.chatvoice, at.portrait);
+    return box.displaytitle(at.x, at.y, f.name, TITLECOL, shownlines(box, lines), true, at.align,
+                            lumenkit::Gfx::TOP, f.chatvoice, at.portrait);
 }
 
 // The final boss's voice on her own boxes of the dialogue: quiet after a box of hers that
@@ -97,8 +124,8 @@ bool showreply(Fighter& f, displayobjects::Textbox& box, std::size_t h,
     const std::string name = player ? player->name : "";
     const Reply r = replyof(name);
     const std::string n = lower(name);
-    const bool done = box.displaytitle(100, StageSize::current().height - 100, name, r.col, lines,
-                                       true, lumenkit::Gfx::LEFT, lumenkit::Gfx::BOTTOM, r.voice,
+    const bool done = box.displaytitle(100, StageSize::current().height - 100, name, r.col,
+                                       shownlines(box, lines), true, lumenkit::Gfx::LEFT, lumenkit::Gfx::BOTTOM, r.voice,
                                        "characters/" + n + "/charicon_" + n);
     if (f.textboxesaudio[h].empty()) {
         Game::sfx(std::string(r.voice) + "_voice", h == 4 ? "personality" : "determined");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
@@ -113,6 +114,49 @@ TEST_F(SwitchCardGlTest, ThePartysCountReadsOnItsPlate) {
             EXPECT_LE(b.bottom(), bottom);
         }
         EXPECT_EQ(counted, 1) << boxes(layout);
+        card->dispose();
+        card.reset();
+    }
+    MyLocale::changeto("en", false);
+}
+
+// Dealt alone in its column the card stands as tall as the column, its fighter large: in
+// every language the figure at least 120 px tall (it stood 60 on a card of one cell), nothing
+// drawn over it, and the description's lines, broken in two in a long translation, above the
+// party's count, whose plate once hid the second.
+TEST_F(SwitchCardGlTest, AloneInItsColumnTheCardStandsTallWithItsFighterLarge) {
+    Monstermode::state().currentmonster = "Warrior";
+    auto hero = std::make_shared<elements::Fighter>();
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE("language " + lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        card = Monstermode::prepareswitchfighterscard();
+        card->ready = true;
+        hero->equipment = {card};
+        hero->getequipmentposition();
+        card->x = 1986;
+        card->y = card->finalpos->y;
+        oneframe([&] { card->draw(); });
+        drawnframe([&] { card->draw(); });
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        const ScreenLayout::Box* portrait = nullptr;
+        for (const auto& b : layout.boxes)
+            if (!b.text && b.what.find("overworld") != std::string::npos) portrait = &b;
+        ASSERT_NE(portrait, nullptr) << boxes(layout);
+        EXPECT_GE(portrait->height, 120) << "the fighter's height in px";
+        const double platetop = Monstermode::state().switchfightersbacking->y / 3;
+        for (const auto& b : layout.boxes) {
+            SCOPED_TRACE(b.what);
+            if (b.text && b.y < platetop) {
+                EXPECT_LE(b.bottom(), platetop + 1) << "under the plate";
+            }
+            if (b.text || b.order < portrait->order || &b == portrait) continue;
+            EXPECT_TRUE(b.right() <= portrait->x || portrait->right() <= b.x ||
+                        b.bottom() <= portrait->y || portrait->bottom() <= b.y)
+                << "over the portrait\n"
+                << boxes(layout);
+        }
         card->dispose();
         card.reset();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "displayobjects/widgets/Textbox.h"
 #include "elements/display/FighterHud.h"
@@ -117,6 +118,46 @@ TEST_F(ZizaRavaWordsGlTest, HerLastWordsStandWhereHerOpeningStood) {
     EXPECT_NEAR(last.second, opening.second, 1) << "the last words' box foot";
     EXPECT_GE(last.first, elements::FighterHud::enemystatsbottom(*monster) / 3)
         << "the last words over her stats";
+}
+
+// Her words are read across her stage: the letters stand at least 16 px tall at 1280 x 720,
+// where they stood 13 px on a box far wider than its one line, and a long line breaks into
+// lines that keep the box about her figure's width.
+TEST_F(ZizaRavaWordsGlTest, HerWordsReadLargeOnLinesOfTheBoxsWidth) {
+    elements::ZizaRavaEnemy::state().active = true;
+    monster = std::make_shared<elements::Fighter>();
+    monster->name = "Ziza Rava";
+    monster->x = 2000;
+    monster->firstwords = "Welcome, welcome, contestants! Tonight one of you wins the lamp... "
+                          "and the rest of you stay with me forever!";
+    monster->firstwordscomplete();
+    const auto shot = shotafterframes(
+        120, [&] { elements::FighterWords::showfirstandlastwords(*monster); }, "large.png");
+    // The rows and columns of the white letters; the title and portrait are of other shades.
+    std::vector<int> rows;
+    int left = shot.width, right = -1;
+    for (int py = 0; py < shot.height; ++py) {
+        bool inked = false;
+        for (int px = 0; px < shot.width; ++px) {
+            const std::uint32_t c = shot.pixel(px, py);
+            if ((c >> 24 & 0xFF) < 0xE0 || (c >> 16 & 0xFF) < 0xE0 || (c >> 8 & 0xFF) < 0xE0)
+                continue;
+            inked = true;
+            left = std::min(left, px), right = std::max(right, px);
+        }
+        if (inked) rows.push_back(py);
+    }
+    ASSERT_FALSE(rows.empty()) << "the words are drawn";
+    // Runs of inked rows, a gap of more than a few rows between two lines.
+    std::vector<int> heights{1};
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (rows[i] - rows[i - 1] > 3)
+            heights.push_back(1);
+        else
+            heights.back() += rows[i] - rows[i - 1];
+    ASSERT_EQ(heights.size(), 2u) << "the long line broken in two";
+    EXPECT_GE(heights.front(), 16) << "the first line's letters, ascenders to commas, in px";
+    EXPECT_LE(right - left, 800) << "the lines wider than her figure";
 }
 
 } // namespace

@@ -124,9 +124,9 @@ TEST_F(CreditsTest, ThePartnerMovesToTheFirstPageInSimplifiedChineseOnly) {
     EXPECT_EQ(nameat("helper"), (std::pair{1920.0 - 150, 300.0 + 300 + 60}))
         << "the header sits lower, the helper alone in the middle";
     Credits::drawpage(0);
-    // 60 higher header, three rows of 350, then 120 more; the team line's name is 150 down.
+    // 60 higher header, three rows of 380, then 60 more; the team line's name is 150 down.
     EXPECT_EQ(nameat(Credits::PARTNERNAME),
-              (std::pair{1920.0 + 30 - 180, 240 + 300 + 1170 + 150.0}));
+              (std::pair{1920.0 + 30 - 180, 240 + 300 + 1200 + 150.0}));
     EXPECT_EQ(nameat("team3").first, 1920 - 480 - 180) << "entry 3 on the left";
 }
 

@@ -87,10 +87,13 @@ TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCha
     const auto figure = run(5);
     save(figure, "unlocked");
     ASSERT_TRUE(s.playersprite && s.playersprite->visible);
-    // Within the few units its breathing figure moves since it was placed.
+    // Within the few units its breathing figure moves since it was placed; drawn, its size
+    // counts its scale. It stands large, the screen's centrepiece, where it stood at its
+    // own size, small under the news.
     const auto& p = *s.playersprite;
-    EXPECT_NEAR(p.x + p.scale * p.getwidth("idle") / 2, 1920, 24);
-    EXPECT_NEAR(p.y + p.scale * p.getheight("idle"), 1790, 24) << "the frame's foot on the boards";
+    EXPECT_NEAR(p.x + p.getwidth("idle") / 2, 1920, 24);
+    EXPECT_NEAR(p.y + p.getheight("idle"), 1790, 24) << "the frame's foot on the boards";
+    EXPECT_GE(p.getheight("idle"), 1100) << "the figure's frame's drawn height";
     s.playersprite->hide();
     EXPECT_GT(differing(figure, run(1), 1200, 500, 2600, 1700), 2000);
     next(1080 + 850);

@@ -65,17 +65,21 @@ TEST_F(BackupCardTest, TheDescriptionMakesTheOneSkillAndAMonsterCardSitsHigher) 
         int size;
         double ypos;
         const char* last; // the last line described; empty: none
+        const char* skillcard = "";
     } cases[] = {
         {"Zap|Do 3 damage.|Twice.|Ignored.", false, 1, 1000 - 330, "Twice."},
         {"Zap|Do 3 damage.", false, 1, 1000 - 330, "Do 3 damage."},
         {"Zap", false, 1, 1000 - 270, ""},
         {"Zap|Do 3 damage.", true, 2, 1000 - 330 - 70, "Do 3 damage."},
         {"Zap|Do 3 damage.", true, 1, 1000 - 330 - 4, "Do 3 damage."},
+        // The switch card standing tall keeps room for its description broken in two.
+        {"Zap|Do 3 damage.", true, 1, 1000 - 330 - 40, "Do 3 damage.", "switchfighter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
         auto e = named("Nobody", c.description);
         e->size = c.size;
+        e->skillcard = c.skillcard;
         BackupCard card;
         card.setupbackup(*e, c.monster);
         ASSERT_TRUE(card.cardskill);
