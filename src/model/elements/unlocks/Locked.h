@@ -17,8 +17,6 @@ namespace elements {
 // things. Drawing is immediate: a screen calls these in every frame the box is seen.
 class Locked {
 public:
-    // The writing on a completed challenge's bright pink panel: a dark plum.
-    static constexpr std::int32_t COMPLETECOLOUR = 0x4A1838;
     // What one call draws, in order; the drawing and the tests share it.
     struct Piece {
         // PLATE: the game's framed backing plate over x, y, w, h.

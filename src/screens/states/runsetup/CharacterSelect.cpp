@@ -52,6 +52,9 @@ using Templates = elements::templates::CharacterTemplate;
 // The stage's own folder: its atlas and documents.
 const std::string FOLDER = std::string("data/graphics/") + "characterselect";
 constexpr double ARROWLEFTX = 24, ARROWRIGHTX = 3484, ARROWY = 950;
+// The "New!" tag beside the last icon: the middle of the tag past the icon's right edge, and
+// its top under the icon's, so that it stands level with the icon's middle.
+constexpr double NEWTAGGAP = 60, NEWTAGBESIDEY = 60;
 
 double artscale() { return Screen::get_scale4kto1080(); }
 
@@ -449,9 +452,13 @@ void CharacterSelect::update() {
     for (std::size_t i = 0; i < s.charselect.size(); ++i) {
         auto& icon = *s.charselect[i];
         icon.draw();
-        if (s.charavailable[i] && s.charnew[i])
-            print("charicon" + std::to_string(i), icon.x + 90, icon.y - 35 + 5 * std::sin(t / 200),
-                  MyLocale::translate("New!"), lumenkit::Col::WHITE, l.headerfont);
+        if (!s.charavailable[i] || !s.charnew[i]) continue;
+        // The last icon's tag stands beside it, where above it the tag lay on the top rail.
+        const bool last = i + 1 == s.charselect.size();
+        const double bob = 5 * std::sin(t / 200);
+        print("charicon" + std::to_string(i), icon.x + (last ? ICONSTEP + NEWTAGGAP : 90),
+              icon.y + (last ? NEWTAGBESIDEY : -35) + bob, MyLocale::translate("New!"),
+              lumenkit::Col::WHITE, l.headerfont);
     }
     const double scale = artscale();
     Art::getdrawimage("charselectcursor")

@@ -128,15 +128,14 @@ void showunearned(std::int32_t i, bool shown) {
 }
 
 void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
-             const std::string& style, bool titled) {
+             const std::string& style) {
     const MyLocale::State& l = MyLocale::state();
     Tooltips::addtooltip("episodedesc", lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
     Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - 60, lumenkit::Text::CENTER,
                               lumenkit::Text::BOTTOM);
-    if (titled)
-        Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
+    Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
                                     lumenkit::Text::CENTER);
 }
 
@@ -319,20 +318,18 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
                 ? MyLocale::variablestring(
                       MyLocale::translate("Wins: {victorycount}[;] Losses: {losscount}"), counts)
                 : MyLocale::translate("incomplete");
-        tooltip(r, {name, record}, "episodedetails", true);
+        tooltip(r, {name, record}, "episodedetails");
         drawdescription(e);
         return;
     }
-    auto lines = elements::Locked::getconditiontext(LOCKKINDS[door - 3]);
+    // The panel under the doors tells the lock once; a box over the door repeated it.
     std::string joined;
-    for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
-    const std::string locked = MyLocale::translate("[lock] Locked");
+    for (const auto& line : elements::Locked::getconditiontext(LOCKKINDS[door - 3]))
+        joined += (joined.empty() ? "" : " ") + line;
     print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 480,
-          locked, l.readablefont);
+          MyLocale::translate("[lock] Locked"), l.readablefont);
     print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 580,
           joined, l.readablefont);
-    lines.insert(lines.begin(), locked);
-    tooltip(r, lines, "lockeddetails", false);
 }
 
 void Episodestate::clickondoor(std::int32_t door) {

@@ -133,8 +133,7 @@ void GameComplete::screeninit() {
     s.redstarbacking = Art::makeredstarbacking();
     s.challengebacking.clear();
     for (int i = 0; i < 3; ++i)
-        s.challengebacking.push_back(
-            GameDisplayView::createbackingpanel("ui/panels/borderless_pink"));
+        s.challengebacking.push_back(GameDisplayView::createbackingpanel());
     const auto atlas = Art::getwinepisodeatlas();
     s.winanimation_loop = displayobjects::AnimatedAESprite::loadFromJSON(
         "data/graphics/ui/win_episode/loop" + JSON, atlas);
@@ -230,7 +229,8 @@ void GameComplete::showchallenge(std::int32_t index, std::int32_t layout) {
     panel.y = y;
     panel.set_width(1200);
     panel.set_height(360);
-    panel.set_alpha(0.7);
+    // Solid, as the challenge screen's own panel: its light lines stand on the dark.
+    panel.set_alpha(1.0);
     panel.draw();
     elements::Locked::showchallengecondition(MIDX - 600, y, 1200, 360, s.challengelist[k], true,
                                              "t" + std::to_string(index));
