@@ -127,6 +127,12 @@ std::vector<std::string> Locked::getconditiontext(const std::string& kind) {
     return t ? Game::splittrimandtranslate(t) : std::vector<std::string>{""};
 }
 
+std::string Locked::unlockhint(const std::string& key) {
+    for (const Box& box : BOXES)
+        if (key == box.key && box.second) return MyLocale::translate(box.second);
+    return "";
+}
+
 std::vector<Locked::Piece> Locked::quickboxpieces(double x, double y, double w, double h,
                                                   std::int32_t thickness, std::int32_t colour,
                                                   bool background, double alpha,

@@ -31,6 +31,9 @@ public:
 
     static std::vector<std::string> getchallengetext(const std::string& key);
     static std::vector<std::string> getconditiontext(const std::string& kind);
+    // The translated line that tells how a box's thing opens ("Play a game as Warrior" for
+    // "unlockthief"), empty for a key without one.
+    static std::string unlockhint(const std::string& key);
 
     static void quickbox(double x, double y, double width, double height, std::int32_t thickness,
                          std::int32_t colour, bool background, double alpha = 1.0,
