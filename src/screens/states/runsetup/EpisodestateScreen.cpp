@@ -15,6 +15,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/unlocks/Locked.h"
 #include "game/art/Art.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
@@ -51,6 +52,12 @@ constexpr double INFOTOP = 400, INFOHEIGHT = 440, INFOFOOT = 66 + 84;
 constexpr double DESCTOP = 180, RULESTOP = 192, LINEPITCH = 100;
 // The description's left edge, inside the panel's rim.
 constexpr double DESCX = 170;
+// A door's name plate on its leaf's upper panel, above its die: its width and height, its top
+// under the door picture's, the pitch of its lines and the room left and right of them.
+constexpr double PLATEW = 372, PLATEH = 228, PLATETOP = 180, PLATELINE = 50, PLATEPAD = 24;
+constexpr std::uint32_t PLATEGOLD = 0xFFD84A;
+// The most lines a plate prints: the number and three of a long name.
+constexpr std::size_t PLATEROWS = 4;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 constexpr std::uint32_t SIGNRED = 0xA9283B;
 constexpr double UNEARNEDALPHA = 0.4;
@@ -85,6 +92,43 @@ void each(const std::vector<T>& list, const std::function<void(T&)>& f) {
         if (p) f(const_cast<T&>(p));
 }
 
+// The plate's lines: "Episode N", then the episode's name in as many lines as the plate takes
+// it in; a locked door keeps its name back.
+std::vector<std::string> platelines(std::int32_t i, bool open) {
+    dyn::Value number = dyn::Value::object();
+    number.asDict().set("number", dyn::Value(i + 1));
+    std::vector<std::string> lines = {
+        MyLocale::variablestring(MyLocale::translate("Episode {number}"), number)};
+    const auto episode = Episodestate::getepisodebehinddoor(i);
+    if (!open || !episode) return lines;
+    for (const auto& line : LineFit::wrapped({MyLocale::translate(episode->episodename)},
+                                             PLATEW - 2 * PLATEPAD,
+                                             MyLocale::state().legiblefont))
+        lines.push_back(line);
+    return lines;
+}
+
+void makeplate(std::int32_t i, bool open) {
+    Episodestate::State& s = Episodestate::state();
+    auto plate = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/titleplate");
+    plate->scale9grid(20, 10, 260, 20);
+    plate->x = DOORX[i] + OPENINGMIDX - PLATEW / 2;
+    plate->y = DOORY + PLATETOP;
+    plate->set_width(PLATEW);
+    plate->set_height(PLATEH);
+    s.plates.push_back(plate);
+    s.platelines.push_back(platelines(i, open));
+}
+
+// A visit that enters the screen again without leaving it first makes its plates anew: the
+// last visit's stood over the new ones' lines.
+void dropplates() {
+    Episodestate::State& s = Episodestate::state();
+    each<Episodestate::SpritePtr>(s.plates, [](Episodestate::SpritePtr& p) { p->dispose(); });
+    s.plates.clear();
+    s.platelines.clear();
+}
+
 void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     Episodestate::State& s = Episodestate::state();
     const double x = DOORX[i];
@@ -116,12 +160,15 @@ void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     s.spacedoors.push_back(back);
     s.dice.push_back(die);
     s.diceslot.push_back(slot);
+    makeplate(i, open);
 }
 
-// Shows or hides what a door not won shows while closed: its slot and the faint die in it.
+// Shows or hides what a door shows on its leaf while closed: its name plate, and while not
+// won its slot and the faint die in it.
 void showunearned(std::int32_t i, bool shown) {
     const auto k = static_cast<std::size_t>(i);
     Episodestate::State& s = Episodestate::state();
+    s.plates[k]->set_visible(shown);
     if (s.episodecomplete[k]) return;
     s.diceslot[k]->set_visible(shown);
     s.dice[k]->set_visible(shown);
@@ -213,6 +260,7 @@ void Episodestate::screeninit() {
             if (st.loop) st.loop->paused = false, st.loop->forcelayerhide("EPISODES");
         };
     }
+    dropplates();
     for (std::int32_t i = 0; i < DOORS; ++i) makedoor(i, atlas);
     s.infopanel = GameDisplayView::createbackingpanel();
 }
@@ -274,6 +322,7 @@ void Episodestate::update() {
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });
     for (const auto* list : {&s.diceslot, &s.dice})
         each<SpritePtr>(*list, [](SpritePtr& p) { p->draw(); });
+    drawplates();
     drawactiveepisode(hovered);
     Gui::moveto(100, 60);
     if (Art::getbutton("back").showanddraw("Back"))
@@ -283,6 +332,30 @@ void Episodestate::update() {
         });
     Tooltips::draw();
     Screen::endrender();
+}
+
+// Each closed door's plate and its lines, the block of them in the plate's middle; an open
+// door's are put away, its tooltip names it.
+void Episodestate::drawplates() {
+    State& s = state();
+    const MyLocale::State& l = MyLocale::state();
+    for (std::size_t i = 0; i < s.plates.size(); ++i) {
+        auto& plate = *s.plates[i];
+        const bool shown = plate.get_visible();
+        shown ? plate.draw() : plate.remove();
+        const auto& lines = s.platelines[i];
+        const auto n = static_cast<double>(lines.size());
+        const double gap = lines.size() > 1 ? PLATELINE / 4 : 0;
+        const double top = plate.y + (PLATEH - PLATELINE * n - gap) / 2;
+        for (std::size_t k = 0; k < PLATEROWS; ++k) {
+            const bool header = k == 0;
+            const double y = top + PLATELINE * static_cast<double>(k) + (header ? 0 : gap);
+            print("doorplate" + std::to_string(i) + "_" + std::to_string(k), plate.x + PLATEW / 2,
+                  y, shown && k < lines.size() ? lines[k] : "",
+                  header ? l.headerfont : l.legiblefont, lumenkit::Text::CENTER,
+                  header ? PLATEGOLD : lumenkit::Col::WHITE);
+        }
+    }
 }
 
 void Episodestate::drawactiveepisode(std::int32_t hovered) {
@@ -369,6 +442,7 @@ void Episodestate::decompose() {
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->dispose(); });
         list->clear();
     }
+    dropplates();
     for (auto* list : {&s.dice, &s.diceslot}) {
         each<SpritePtr>(*list, [](SpritePtr& p) { p->dispose(); });
         list->clear();
