@@ -52,9 +52,9 @@ using Templates = elements::templates::CharacterTemplate;
 // The stage's own folder: its atlas and documents.
 const std::string FOLDER = std::string("data/graphics/") + "characterselect";
 constexpr double ARROWLEFTX = 24, ARROWRIGHTX = 3484, ARROWY = 950;
-// The "New!" tag beside the last icon: the middle of the tag past the icon's right edge, and
-// its top under the icon's, so that it stands level with the icon's middle.
-constexpr double NEWTAGGAP = 60, NEWTAGBESIDEY = 60;
+// The "New!" tag beside the last icon: its left edge past the icon's step and the cursor's
+// frame, its top under the icon's, so that it stands level with the icon's middle.
+constexpr double NEWTAGGAP = 30, NEWTAGBESIDEY = 60;
 
 double artscale() { return Screen::get_scale4kto1080(); }
 
@@ -89,8 +89,8 @@ std::string iconimage(const Templates& c, bool playable) {
 }
 
 void print(const std::string& id, double x, double y, const std::string& text, int col,
-           const std::shared_ptr<LocaleFont>& font) {
-    Art::gettextfield(id).drawno_translate(x, y, text, col, 1.0, font, lumenkit::Text::CENTER);
+           const std::shared_ptr<LocaleFont>& font, int align = lumenkit::Text::CENTER) {
+    Art::gettextfield(id).drawno_translate(x, y, text, col, 1.0, font, align);
 }
 
 void clicksounds(std::int32_t target) {
@@ -453,12 +453,14 @@ void CharacterSelect::update() {
         auto& icon = *s.charselect[i];
         icon.draw();
         if (!s.charavailable[i] || !s.charnew[i]) continue;
-        // The last icon's tag stands beside it, where above it the tag lay on the top rail.
+        // The last icon's tag starts beside it, clear of the cursor's frame, where above it
+        // the tag lay on the top rail.
         const bool last = i + 1 == s.charselect.size();
         const double bob = 5 * std::sin(t / 200);
         print("charicon" + std::to_string(i), icon.x + (last ? ICONSTEP + NEWTAGGAP : 90),
               icon.y + (last ? NEWTAGBESIDEY : -35) + bob, MyLocale::translate("New!"),
-              lumenkit::Col::WHITE, l.headerfont);
+              lumenkit::Col::WHITE, l.headerfont,
+              last ? lumenkit::Text::LEFT : lumenkit::Text::CENTER);
     }
     const double scale = artscale();
     Art::getdrawimage("charselectcursor")

@@ -51,7 +51,7 @@ constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
 constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIEY = 72, SCOREDIESCALE = 0.9,
                  SCORELOCKEDY = 36;
 // A locked row's unlock line under its "Locked", in one or two lines within the plate.
-constexpr double SCOREHINTY = 112, SCOREHINTPITCH = 54, SCOREHINTWIDTH = 1000;
+constexpr double SCOREHINTY = 100, SCOREHINTPITCH = 46, SCOREHINTWIDTH = 1000;
 // A row's plate and the hero's icon inside it: the icon (180 high as drawn) stands in the
 // plate's middle, clear of its top and bottom edges, where it stuck out over them.
 constexpr double ROWSTEP = 230, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH = 1356,
