@@ -150,7 +150,7 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
     drawwriting(p, look, ep.level, wins > 0 ? "[170%][star]" : "", fitted(name));
     if (!tips) return;
     if (wins <= 0) {
-        addtip(p, {name, MyLocale::translate("incomplete")}, "episodedetails", true);
+        addtip(p, {name, MyLocale::translate("Not Yet Won")}, "episodedetails", true);
         return;
     }
     dyn::Value counts = dyn::Value::object();

@@ -120,15 +120,6 @@ void makeplate(std::int32_t i, bool open) {
     s.platelines.push_back(platelines(i, open));
 }
 
-// A visit that enters the screen again without leaving it first makes its plates anew: the
-// last visit's stood over the new ones' lines.
-void dropplates() {
-    Episodestate::State& s = Episodestate::state();
-    each<Episodestate::SpritePtr>(s.plates, [](Episodestate::SpritePtr& p) { p->dispose(); });
-    s.plates.clear();
-    s.platelines.clear();
-}
-
 void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     Episodestate::State& s = Episodestate::state();
     const double x = DOORX[i];
@@ -220,6 +211,24 @@ void drawdescription(const Episodestate::EpisodePtr& e) {
               MyLocale::translate(e->rulesdescription[k]), l.readablefont, left);
 }
 
+// Takes away all the set-up made: a visit that enters the screen again without leaving it
+// first piled its doors, dice and plates on the last visit's, which stayed on the stage.
+void dropscene() {
+    Episodestate::State& s = Episodestate::state();
+    for (const auto& a : {s.intro, s.loop})
+        if (a) a->dispose();
+    for (auto* list : {&s.doors, &s.spacedoors})
+        each<Episodestate::AnimatedPtr>(*list, [](Episodestate::AnimatedPtr& a) { a->dispose(); });
+    for (auto* list : {&s.dice, &s.diceslot, &s.plates})
+        each<Episodestate::SpritePtr>(*list, [](Episodestate::SpritePtr& p) { p->dispose(); });
+    if (s.infopanel) s.infopanel->dispose();
+    const auto character = s.character;
+    const auto won = s.numepisodes;
+    s.reset();
+    s.character = character;
+    s.numepisodes = won;
+}
+
 } // namespace
 
 bool Episodestate::dooropen(std::int32_t door, std::int32_t won) {
@@ -244,9 +253,8 @@ void Episodestate::reset() {
 
 void Episodestate::screeninit() {
     Art::initdisplayobjects();
+    dropscene();
     State& s = state();
-    s.opendoor = -1;
-    s.backdrop = 0;
     const auto atlas = Art::getepisodeselectatlas();
     s.intro = animation("intro.json", atlas);
     s.loop = animation("loop.json", atlas);
@@ -260,7 +268,6 @@ void Episodestate::screeninit() {
             if (st.loop) st.loop->paused = false, st.loop->forcelayerhide("EPISODES");
         };
     }
-    dropplates();
     for (std::int32_t i = 0; i < DOORS; ++i) makedoor(i, atlas);
     s.infopanel = GameDisplayView::createbackingpanel();
 }
@@ -390,7 +397,7 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
             won >= 1
                 ? MyLocale::variablestring(
                       MyLocale::translate("Wins: {victorycount}[;] Losses: {losscount}"), counts)
-                : MyLocale::translate("incomplete");
+                : MyLocale::translate("Not Yet Won");
         tooltip(r, {name, record}, "episodedetails");
         drawdescription(e);
         return;
@@ -433,26 +440,7 @@ void Episodestate::clickondoor(std::int32_t door) {
 void Episodestate::decompose() {
     Art::clearupdisplayobjects();
     Tooltips::dispose();
-    State& s = state();
-    for (const auto& a : {s.intro, s.loop})
-        if (a) a->dispose();
-    s.intro.reset();
-    s.loop.reset();
-    for (auto* list : {&s.doors, &s.spacedoors}) {
-        each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->dispose(); });
-        list->clear();
-    }
-    dropplates();
-    for (auto* list : {&s.dice, &s.diceslot}) {
-        each<SpritePtr>(*list, [](SpritePtr& p) { p->dispose(); });
-        list->clear();
-    }
-    s.episodeavailable.clear();
-    s.episodecomplete.clear();
-    s.doorshotspots.clear();
-    if (s.infopanel) s.infopanel->dispose();
-    s.infopanel.reset();
-    s.opendoor = -1;
+    dropscene();
 }
 
 } // namespace states
