@@ -208,7 +208,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          3840 - 1320 + 225,
          630 + 280 + 126,
          {},
-         "incomplete"},
+         "Not Yet Won"},
         {"doors",
          [] {
              Episodestate::state().character = Gamedata::state().charactertemplates.front();
@@ -254,7 +254,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
                 shown = shown || b.what == MyLocale::translate(c.shows);
             EXPECT_TRUE(shown) << c.shows;
             // Whole 12 pixels, without the half pixel of rounding: the game font's plain lines
-            // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
+            // (the notes, the language list, the descriptions, the episodes' state) measured 11.7.
             EXPECT_EQ(layout.smalltexts(12.5), "");
             EXPECT_EQ(layout.problems(c.ignored), "");
             // Each button's label on its plate, shrunk to it where a translation runs long; in
