@@ -141,7 +141,7 @@ TEST_F(EpisodeScreenGlTest, AnUnwonDoorsBoxStartsItsLinesWithCapitals) {
         SCOPED_TRACE(lang);
         ASSERT_TRUE(MyLocale::changeto(lang, false));
         lumenkit::Scene::change(Episodestate::reflection());
-        run(40, doorx(0), 900);
+        save(run(40, doorx(0), 900), "doorunwon_" + lang);
         const auto spot = Episodestate::state().doorshotspots.at(0);
         const auto layout =
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
