@@ -296,6 +296,20 @@ sheet(shop 140,570,40,18=FF8C78~30 440,570,40,18=FF8C78~30 740,570,40,18=FF8C78~
 sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
   1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
   NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
+# Each door has its name plate on its leaf: its number in gold, an open one's name in white
+# under it, where the doors stood bare; a door standing open puts its plate away.
+sheet(doors 135,268,50,8=FFD84A~50 1080,280,50,8=FFD84A~50 120,290,80,6=FFFFFF~40)
+sheet(doorwon 325,268,50,8=FFD84A~50 NOT 135,268,50,8=FFD84A~50)
+# A locked door is told once, on the panel under the doors: no box of its own over the door
+# repeating the lock word for word.
+sheet(doorlocked NOT 640,110,180,70=3A3350~14)
+# The last icon's "New!" stands beside it, level with its middle, not on the top rail above it.
+sheet(finaledoor 856,96,32,16=FFFFFF~30 NOT 800,64,40,12=FFFFFF~30)
+# A challenge not done says so in a capitalised state on its button, wider than the lowercase
+# "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
+# bright pink slab stood.
+sheet(challenges 566,394,24,14=FFFFFF~40)
+sheet(challengedone 580,125,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

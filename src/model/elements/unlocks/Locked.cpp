@@ -127,6 +127,12 @@ std::vector<std::string> Locked::getconditiontext(const std::string& kind) {
     return t ? Game::splittrimandtranslate(t) : std::vector<std::string>{""};
 }
 
+std::string Locked::unlockhint(const std::string& key) {
+    for (const Box& box : BOXES)
+        if (key == box.key && box.second) return MyLocale::translate(box.second);
+    return "";
+}
+
 std::vector<Locked::Piece> Locked::quickboxpieces(double x, double y, double w, double h,
                                                   std::int32_t thickness, std::int32_t colour,
                                                   bool background, double alpha,
@@ -153,10 +159,11 @@ std::vector<Locked::Piece> Locked::challengepieces(double x, double y, double w,
     const std::string site = std::to_string(line);
     auto id = [&](const char* print) { return idprefix + print + site; };
     std::vector<Piece> out;
-    // A completed one stands on the bright pink panel: the light grey washed out on it.
-    const std::int32_t colour = completed ? Locked::COMPLETECOLOUR : INFOCOLOUR;
+    // Light on the game's dark panel either way; a completed one's heading in gold.
+    const std::int32_t colour = INFOCOLOUR;
     out.push_back(text(id(completed ? "chinfo1_" : "chinfo2_"), x + w / 2, y + 30,
-                       completed ? "Challenge Complete!" : "Challenge", "headerfont", colour));
+                       completed ? "Challenge Complete!" : "Challenge", "headerfont",
+                       completed ? HEADINGCOLOUR : INFOCOLOUR));
     std::vector<std::string> lines = getchallengetext(key);
     const double mid = y + h / 2;
     // The readable face: the small one is drawn 9 pixels tall on a 1280 x 720 window.

@@ -17,8 +17,6 @@ namespace elements {
 // things. Drawing is immediate: a screen calls these in every frame the box is seen.
 class Locked {
 public:
-    // The writing on a completed challenge's bright pink panel: a dark plum.
-    static constexpr std::int32_t COMPLETECOLOUR = 0x4A1838;
     // What one call draws, in order; the drawing and the tests share it.
     struct Piece {
         // PLATE: the game's framed backing plate over x, y, w, h.
@@ -33,6 +31,9 @@ public:
 
     static std::vector<std::string> getchallengetext(const std::string& key);
     static std::vector<std::string> getconditiontext(const std::string& kind);
+    // The translated line that tells how a box's thing opens ("Play a game as Warrior" for
+    // "unlockthief"), empty for a key without one.
+    static std::string unlockhint(const std::string& key);
 
     static void quickbox(double x, double y, double width, double height, std::int32_t thickness,
                          std::int32_t colour, bool background, double alpha = 1.0,

@@ -192,15 +192,16 @@ void ChallengeScreen::drawselected() {
     if (!c) return;
     if (c->unlocked && c->accepted)
         return drawfacts(MIDX + 300 + s.factsheetoffset.x, MIDY - 240 + s.factsheetoffset.y);
-    // Solid under its text: the curtains' stripes ran through a see-through one.
-    panel(c->unlocked ? *s.titlebacking : *s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
+    // Solid under its text: the curtains' stripes ran through a see-through one. A completed
+    // one keeps the game's dark panel, its heading gold, where a bright pink slab stood.
+    panel(*s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
     elements::Locked::showchallengecondition(PANELX, PANELY, PANELW, CONDITIONH, c->challenge,
                                              c->unlocked);
-    drawreward(c->unlocked);
+    drawreward();
     Gui::moveto(PANELX + PANELW / 2 - ExtendedGui::state().halfbuttonwidth, PANELY + PANELH + 36);
     if (!c->unlocked) {
         auto& b = Art::getbutton("challengeunavailable");
-        b.unavailableshow("incomplete");
+        b.unavailableshow("Not Yet Complete");
         b.draw();
         return;
     }
@@ -211,11 +212,9 @@ void ChallengeScreen::drawselected() {
     }
 }
 
-void ChallengeScreen::drawreward(bool complete) {
+void ChallengeScreen::drawreward() {
     const MyLocale::State& l = MyLocale::state();
-    // Dark on a completed one's bright pink, light on the dark panel of one still open.
-    const int ink = complete ? elements::Locked::COMPLETECOLOUR : lumenkit::Col::WHITE;
-    const int tally = complete ? elements::Locked::COMPLETECOLOUR : 0xFFE36A;
+    const int ink = lumenkit::Col::WHITE, tally = 0xFFE36A;
     const auto write = [](const std::string& id, double y, const std::string& text, int colour,
                           const std::shared_ptr<LocaleFont>& font) {
         Art::gettextfield(id).drawno_translate(MIDX, y, text, colour, 1.0, font,

@@ -72,7 +72,7 @@ public:
 private:
     static void drawselected();
     // Under the condition: the card collecting it adds, and the count of those done.
-    static void drawreward(bool complete);
+    static void drawreward();
     static void drawcards();
     static void cardtooltip(std::int32_t hovered);
 };

@@ -52,6 +52,9 @@ using Templates = elements::templates::CharacterTemplate;
 // The stage's own folder: its atlas and documents.
 const std::string FOLDER = std::string("data/graphics/") + "characterselect";
 constexpr double ARROWLEFTX = 24, ARROWRIGHTX = 3484, ARROWY = 950;
+// The "New!" tag beside the last icon: its left edge past the icon's step and the cursor's
+// frame, its top under the icon's, so that it stands level with the icon's middle.
+constexpr double NEWTAGGAP = 30, NEWTAGBESIDEY = 60;
 
 double artscale() { return Screen::get_scale4kto1080(); }
 
@@ -86,8 +89,8 @@ std::string iconimage(const Templates& c, bool playable) {
 }
 
 void print(const std::string& id, double x, double y, const std::string& text, int col,
-           const std::shared_ptr<LocaleFont>& font) {
-    Art::gettextfield(id).drawno_translate(x, y, text, col, 1.0, font, lumenkit::Text::CENTER);
+           const std::shared_ptr<LocaleFont>& font, int align = lumenkit::Text::CENTER) {
+    Art::gettextfield(id).drawno_translate(x, y, text, col, 1.0, font, align);
 }
 
 void clicksounds(std::int32_t target) {
@@ -450,9 +453,15 @@ void CharacterSelect::update() {
     for (std::size_t i = 0; i < s.charselect.size(); ++i) {
         auto& icon = *s.charselect[i];
         icon.draw();
-        if (s.charavailable[i] && s.charnew[i])
-            print("charicon" + std::to_string(i), icon.x + 90, icon.y - 35 + 5 * std::sin(t / 200),
-                  MyLocale::translate("New!"), lumenkit::Col::WHITE, l.headerfont);
+        if (!s.charavailable[i] || !s.charnew[i]) continue;
+        // The last icon's tag starts beside it, clear of the cursor's frame, where above it
+        // the tag lay on the top rail.
+        const bool last = i + 1 == s.charselect.size();
+        const double bob = 5 * std::sin(t / 200);
+        print("charicon" + std::to_string(i), icon.x + (last ? ICONSTEP + NEWTAGGAP : 90),
+              icon.y + (last ? NEWTAGBESIDEY : -35) + bob, MyLocale::translate("New!"),
+              lumenkit::Col::WHITE, l.headerfont,
+              last ? lumenkit::Text::LEFT : lumenkit::Text::CENTER);
     }
     const double scale = artscale();
     Art::getdrawimage("charselectcursor")

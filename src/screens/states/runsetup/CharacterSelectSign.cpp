@@ -150,7 +150,7 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
     drawwriting(p, look, ep.level, wins > 0 ? "[170%][star]" : "", fitted(name));
     if (!tips) return;
     if (wins <= 0) {
-        addtip(p, {name, MyLocale::translate("incomplete")}, "episodedetails", true);
+        addtip(p, {name, MyLocale::translate("Not Yet Won")}, "episodedetails", true);
         return;
     }
     dyn::Value counts = dyn::Value::object();
@@ -181,17 +181,19 @@ void hideplaques() {
 void drawparty(double left, double top) {
     const CharacterSelect::State& s = CharacterSelect::state();
     const MyLocale::State& l = MyLocale::state();
-    // The portrait about as large as in the row above (172 units tall), the name past it.
-    constexpr double PORTRAIT = 2.0, PORTRAITSIZE = 172, NAMEX = 215;
+    // The portrait a little smaller than in the row above (120 units tall), the name past
+    // it: at the row's size the longest names (the Russian inventor's) ran off the plaque.
+    constexpr double PORTRAIT = 1.4, PORTRAITSIZE = 120, PORTRAITX = 20, NAMEX = 158;
     std::int32_t j = 0;
     for (const auto& c : s.availablecharactertemplates) {
         if (!c || c->name == "Backstage" || j >= CharacterSelect::EPISODES) continue;
         const Plaque p{left + COLUMN * (j % 2), top + ROW * (j / 2), std::to_string(j)};
         drawframe(p, OPEN);
         Art::getdrawimage("partyportrait" + p.id)
-            .show(p.x + 24, p.y + (HEIGHT - PORTRAITSIZE) / 2, c->icon, nullptr, 1.0, PORTRAIT);
+            .show(p.x + PORTRAITX, p.y + (HEIGHT - PORTRAITSIZE) / 2, c->icon, nullptr, 1.0,
+                  PORTRAIT);
         const auto lines =
-            LineFit::wrapped({MyLocale::translate(c->name)}, WIDTH - NAMEX - PAD, l.legiblefont);
+            LineFit::wrapped({MyLocale::translate(c->name)}, WIDTH - NAMEX - RIM, l.legiblefont);
         const double y = p.y + (HEIGHT - LINE * static_cast<double>(lines.size())) / 2 - 8;
         for (std::size_t n = 0; n < NAMELINES; ++n)
             Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))

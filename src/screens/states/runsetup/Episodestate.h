@@ -48,6 +48,10 @@ public:
         AnimatedPtr intro, loop;
         std::vector<AnimatedPtr> doors, spacedoors;
         std::vector<SpritePtr> dice, diceslot;
+        // Each door's name plate on its leaf, hidden while the leaf stands open, and the
+        // plate's lines: the episode's number, then its name as wrapped (none while locked).
+        std::vector<SpritePtr> plates;
+        std::vector<std::vector<std::string>> platelines;
         std::vector<bool> episodeavailable, episodecomplete;
         std::vector<Rect> doorshotspots;
         // The panel the pointed episode's description and rules, or its lock, stand on.
@@ -89,6 +93,7 @@ public:
 
 private:
     static void updatedoor(std::int32_t door, bool hovered);
+    static void drawplates();
     static void drawactiveepisode(std::int32_t hovered);
 };
 

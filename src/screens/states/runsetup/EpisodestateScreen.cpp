@@ -15,6 +15,7 @@
 #include "elements/templates/EpisodeTemplate.h"
 #include "elements/unlocks/Locked.h"
 #include "game/art/Art.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
@@ -51,6 +52,12 @@ constexpr double INFOTOP = 400, INFOHEIGHT = 440, INFOFOOT = 66 + 84;
 constexpr double DESCTOP = 180, RULESTOP = 192, LINEPITCH = 100;
 // The description's left edge, inside the panel's rim.
 constexpr double DESCX = 170;
+// A door's name plate on its leaf's upper panel, above its die: its width and height, its top
+// under the door picture's, the pitch of its lines and the room left and right of them.
+constexpr double PLATEW = 372, PLATEH = 228, PLATETOP = 180, PLATELINE = 50, PLATEPAD = 24;
+constexpr std::uint32_t PLATEGOLD = 0xFFD84A;
+// The most lines a plate prints: the number and three of a long name.
+constexpr std::size_t PLATEROWS = 4;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 constexpr std::uint32_t SIGNRED = 0xA9283B;
 constexpr double UNEARNEDALPHA = 0.4;
@@ -85,6 +92,34 @@ void each(const std::vector<T>& list, const std::function<void(T&)>& f) {
         if (p) f(const_cast<T&>(p));
 }
 
+// The plate's lines: "Episode N", then the episode's name in as many lines as the plate takes
+// it in; a locked door keeps its name back.
+std::vector<std::string> platelines(std::int32_t i, bool open) {
+    dyn::Value number = dyn::Value::object();
+    number.asDict().set("number", dyn::Value(i + 1));
+    std::vector<std::string> lines = {
+        MyLocale::variablestring(MyLocale::translate("Episode {number}"), number)};
+    const auto episode = Episodestate::getepisodebehinddoor(i);
+    if (!open || !episode) return lines;
+    for (const auto& line : LineFit::wrapped({MyLocale::translate(episode->episodename)},
+                                             PLATEW - 2 * PLATEPAD,
+                                             MyLocale::state().legiblefont))
+        lines.push_back(line);
+    return lines;
+}
+
+void makeplate(std::int32_t i, bool open) {
+    Episodestate::State& s = Episodestate::state();
+    auto plate = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/titleplate");
+    plate->scale9grid(20, 10, 260, 20);
+    plate->x = DOORX[i] + OPENINGMIDX - PLATEW / 2;
+    plate->y = DOORY + PLATETOP;
+    plate->set_width(PLATEW);
+    plate->set_height(PLATEH);
+    s.plates.push_back(plate);
+    s.platelines.push_back(platelines(i, open));
+}
+
 void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     Episodestate::State& s = Episodestate::state();
     const double x = DOORX[i];
@@ -116,27 +151,29 @@ void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     s.spacedoors.push_back(back);
     s.dice.push_back(die);
     s.diceslot.push_back(slot);
+    makeplate(i, open);
 }
 
-// Shows or hides what a door not won shows while closed: its slot and the faint die in it.
+// Shows or hides what a door shows on its leaf while closed: its name plate, and while not
+// won its slot and the faint die in it.
 void showunearned(std::int32_t i, bool shown) {
     const auto k = static_cast<std::size_t>(i);
     Episodestate::State& s = Episodestate::state();
+    s.plates[k]->set_visible(shown);
     if (s.episodecomplete[k]) return;
     s.diceslot[k]->set_visible(shown);
     s.dice[k]->set_visible(shown);
 }
 
 void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
-             const std::string& style, bool titled) {
+             const std::string& style) {
     const MyLocale::State& l = MyLocale::state();
     Tooltips::addtooltip("episodedesc", lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
     Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - 60, lumenkit::Text::CENTER,
                               lumenkit::Text::BOTTOM);
-    if (titled)
-        Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
+    Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
                                     lumenkit::Text::CENTER);
 }
 
@@ -174,6 +211,24 @@ void drawdescription(const Episodestate::EpisodePtr& e) {
               MyLocale::translate(e->rulesdescription[k]), l.readablefont, left);
 }
 
+// Takes away all the set-up made: a visit that enters the screen again without leaving it
+// first piled its doors, dice and plates on the last visit's, which stayed on the stage.
+void dropscene() {
+    Episodestate::State& s = Episodestate::state();
+    for (const auto& a : {s.intro, s.loop})
+        if (a) a->dispose();
+    for (auto* list : {&s.doors, &s.spacedoors})
+        each<Episodestate::AnimatedPtr>(*list, [](Episodestate::AnimatedPtr& a) { a->dispose(); });
+    for (auto* list : {&s.dice, &s.diceslot, &s.plates})
+        each<Episodestate::SpritePtr>(*list, [](Episodestate::SpritePtr& p) { p->dispose(); });
+    if (s.infopanel) s.infopanel->dispose();
+    const auto character = s.character;
+    const auto won = s.numepisodes;
+    s.reset();
+    s.character = character;
+    s.numepisodes = won;
+}
+
 } // namespace
 
 bool Episodestate::dooropen(std::int32_t door, std::int32_t won) {
@@ -198,9 +253,8 @@ void Episodestate::reset() {
 
 void Episodestate::screeninit() {
     Art::initdisplayobjects();
+    dropscene();
     State& s = state();
-    s.opendoor = -1;
-    s.backdrop = 0;
     const auto atlas = Art::getepisodeselectatlas();
     s.intro = animation("intro.json", atlas);
     s.loop = animation("loop.json", atlas);
@@ -275,6 +329,7 @@ void Episodestate::update() {
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });
     for (const auto* list : {&s.diceslot, &s.dice})
         each<SpritePtr>(*list, [](SpritePtr& p) { p->draw(); });
+    drawplates();
     drawactiveepisode(hovered);
     Gui::moveto(100, 60);
     if (Art::getbutton("back").showanddraw("Back"))
@@ -284,6 +339,30 @@ void Episodestate::update() {
         });
     Tooltips::draw();
     Screen::endrender();
+}
+
+// Each closed door's plate and its lines, the block of them in the plate's middle; an open
+// door's are put away, its tooltip names it.
+void Episodestate::drawplates() {
+    State& s = state();
+    const MyLocale::State& l = MyLocale::state();
+    for (std::size_t i = 0; i < s.plates.size(); ++i) {
+        auto& plate = *s.plates[i];
+        const bool shown = plate.get_visible();
+        shown ? plate.draw() : plate.remove();
+        const auto& lines = s.platelines[i];
+        const auto n = static_cast<double>(lines.size());
+        const double gap = lines.size() > 1 ? PLATELINE / 4 : 0;
+        const double top = plate.y + (PLATEH - PLATELINE * n - gap) / 2;
+        for (std::size_t k = 0; k < PLATEROWS; ++k) {
+            const bool header = k == 0;
+            const double y = top + PLATELINE * static_cast<double>(k) + (header ? 0 : gap);
+            print("doorplate" + std::to_string(i) + "_" + std::to_string(k), plate.x + PLATEW / 2,
+                  y, shown && k < lines.size() ? lines[k] : "",
+                  header ? l.headerfont : l.legiblefont, lumenkit::Text::CENTER,
+                  header ? PLATEGOLD : lumenkit::Col::WHITE);
+        }
+    }
 }
 
 void Episodestate::drawactiveepisode(std::int32_t hovered) {
@@ -318,21 +397,19 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
             won >= 1
                 ? MyLocale::variablestring(
                       MyLocale::translate("Wins: {victorycount}[;] Losses: {losscount}"), counts)
-                : MyLocale::translate("incomplete");
-        tooltip(r, {name, record}, "episodedetails", true);
+                : MyLocale::translate("Not Yet Won");
+        tooltip(r, {name, record}, "episodedetails");
         drawdescription(e);
         return;
     }
-    auto lines = elements::Locked::getconditiontext(LOCKKINDS[door - 3]);
+    // The panel under the doors tells the lock once; a box over the door repeated it.
     std::string joined;
-    for (const auto& line : lines) joined += (joined.empty() ? "" : " ") + line;
-    const std::string locked = MyLocale::translate("[lock] Locked");
+    for (const auto& line : elements::Locked::getconditiontext(LOCKKINDS[door - 3]))
+        joined += (joined.empty() ? "" : " ") + line;
     print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 480,
-          locked, l.readablefont);
+          MyLocale::translate("[lock] Locked"), l.readablefont);
     print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 580,
           joined, l.readablefont);
-    lines.insert(lines.begin(), locked);
-    tooltip(r, lines, "lockeddetails", false);
 }
 
 void Episodestate::clickondoor(std::int32_t door) {
@@ -363,25 +440,7 @@ void Episodestate::clickondoor(std::int32_t door) {
 void Episodestate::decompose() {
     Art::clearupdisplayobjects();
     Tooltips::dispose();
-    State& s = state();
-    for (const auto& a : {s.intro, s.loop})
-        if (a) a->dispose();
-    s.intro.reset();
-    s.loop.reset();
-    for (auto* list : {&s.doors, &s.spacedoors}) {
-        each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->dispose(); });
-        list->clear();
-    }
-    for (auto* list : {&s.dice, &s.diceslot}) {
-        each<SpritePtr>(*list, [](SpritePtr& p) { p->dispose(); });
-        list->clear();
-    }
-    s.episodeavailable.clear();
-    s.episodecomplete.clear();
-    s.doorshotspots.clear();
-    if (s.infopanel) s.infopanel->dispose();
-    s.infopanel.reset();
-    s.opendoor = -1;
+    dropscene();
 }
 
 } // namespace states

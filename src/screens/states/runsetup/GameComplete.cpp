@@ -18,6 +18,7 @@
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
@@ -48,13 +49,15 @@ constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
 // floor's edge (y 1680); at 60, 120 and 1510 they were drawn over the bulbs or on the edge.
 // The scorecard's dice: each 108 wide on its row, 72 apart, in the middle of the row's height.
 constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIEY = 72, SCOREDIESCALE = 0.9,
-                 SCORELOCKEDY = 84;
+                 SCORELOCKEDY = 36;
+// A locked row's unlock line under its "Locked", in one or two lines within the plate.
+constexpr double SCOREHINTY = 100, SCOREHINTPITCH = 46, SCOREHINTWIDTH = 1000;
 // A row's plate and the hero's icon inside it: the icon (180 high as drawn) stands in the
 // plate's middle, clear of its top and bottom edges, where it stuck out over them.
 constexpr double ROWSTEP = 230, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH = 1356,
                  ROWPLATEHEIGHT = 216, ICONHEIGHT = 180, ICONX = 6,
                  ICONY = ROWPLATEY + (ROWPLATEHEIGHT - ICONHEIGHT) / 2;
-constexpr int LOCKEDCOLOUR = 0xB4B0C4;
+constexpr int LOCKEDCOLOUR = 0xB4B0C4, HINTCOLOUR = 0xE4DFF0;
 constexpr double BELOWBULBS = 186, EPISODETITLEY = 330;
 // The unlocked hero stands in the middle with its feet on the stage's boards, the two lines
 // of its news above it: drawn near half again its own size, it is the screen's centrepiece,
@@ -134,8 +137,7 @@ void GameComplete::screeninit() {
     s.redstarbacking = Art::makeredstarbacking();
     s.challengebacking.clear();
     for (int i = 0; i < 3; ++i)
-        s.challengebacking.push_back(
-            GameDisplayView::createbackingpanel("ui/panels/borderless_pink"));
+        s.challengebacking.push_back(GameDisplayView::createbackingpanel());
     const auto atlas = Art::getwinepisodeatlas();
     s.winanimation_loop = displayobjects::AnimatedAESprite::loadFromJSON(
         "data/graphics/ui/win_episode/loop" + JSON, atlas);
@@ -231,7 +233,8 @@ void GameComplete::showchallenge(std::int32_t index, std::int32_t layout) {
     panel.y = y;
     panel.set_width(1200);
     panel.set_height(360);
-    panel.set_alpha(0.7);
+    // Solid, as the challenge screen's own panel: its light lines stand on the dark.
+    panel.set_alpha(1.0);
     panel.draw();
     elements::Locked::showchallengecondition(MIDX - 600, y, 1200, 360, s.challengelist[k], true,
                                              "t" + std::to_string(index));
@@ -311,12 +314,28 @@ void GameComplete::showscorerow(std::size_t i) {
     }
 }
 
-// A locked hero's row says so where its dice would stand.
+// A locked hero's row says so where its dice would stand, and under it what opens the row:
+// four rows of the same "Locked" read as copies.
 void GameComplete::showlockedrow(std::size_t i) {
-    Art::gettextfield("scorelocked" + std::to_string(i))
-        .drawno_translate(X0 + SCOREDIEX, rowy(i) + SCORELOCKEDY,
-                          "[150%][lock] " + MyLocale::translate("Locked"), LOCKEDCOLOUR, 1.0,
-                          MyLocale::state().headerfont, lumenkit::Text::LEFT);
+    const MyLocale::State& l = MyLocale::state();
+    const std::string row = std::to_string(i);
+    const double y = rowy(i);
+    Art::gettextfield("scorelocked" + row)
+        .drawno_translate(X0 + SCOREDIEX, y + SCORELOCKEDY, "[120%][lock] " + MyLocale::translate("Locked"),
+                          LOCKEDCOLOUR, 1.0, l.headerfont, lumenkit::Text::LEFT);
+    const auto lines = LineFit::wrapped({unlockhint(i)}, SCOREHINTWIDTH, l.readablefont);
+    const double first = lines.size() > 1 ? SCOREHINTY : SCOREHINTY + SCOREHINTPITCH / 2;
+    for (std::size_t k = 0; k < 2; ++k)
+        Art::gettextfield("scorehint" + row + "_" + std::to_string(k))
+            .drawno_translate(X0 + SCOREDIEX, y + first + SCOREHINTPITCH * static_cast<double>(k),
+                              k < lines.size() ? lines[k] : "", HINTCOLOUR, 1.0, l.readablefont,
+                              lumenkit::Text::LEFT);
+}
+
+std::string GameComplete::unlockhint(std::size_t row) {
+    if (row >= ROWS) return "";
+    if (std::string(CHARACTERS[row]) == "Jester") return MyLocale::translate("A secret contestant");
+    return elements::Locked::unlockhint("unlock" + lumenkit::S::lowercase(CHARACTERS[row]));
 }
 
 void GameComplete::drawstate(double& buttons) {

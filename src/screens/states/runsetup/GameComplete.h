@@ -73,6 +73,8 @@ public:
     static void showscorecard();
     static void showscorerow(std::size_t row);
     static void showlockedrow(std::size_t row);
+    // How a locked row's hero opens, translated; the last hero's stays a secret.
+    static std::string unlockhint(std::size_t row);
     // The alpha of a scorecard die: full for the active or a won episode, faint on an
     // unlocked row, fainter on a locked one; a missing episode counts as not won.
     static double diealpha(const EpisodePtr& episode, bool unlocked);

@@ -46,10 +46,11 @@ TEST(Locked, ChallengeAndLockBoxes) {
     EXPECT_EQ(two[1].y, 90);
     EXPECT_EQ(two[2].y, 162);
     EXPECT_EQ(Locked::challengepieces(0, 0, 1, 1, "nope", false, "", 1).size(), 1u);
-    // A completed one's lines are dark on its bright pink panel, an open one's light on its
-    // dark one: the light grey washed out on the pink.
+    // Both stand light on the game's dark panel; a completed one's heading is gold, where the
+    // whole box was dark plum on a bright pink slab.
     for (const auto& p : one) EXPECT_EQ(p.colour, 0xDDDDDD) << p.text;
-    for (const auto& p : two) EXPECT_EQ(p.colour, Locked::COMPLETECOLOUR) << p.text;
+    EXPECT_EQ(two[0].colour, 0xFFD84A);
+    for (std::size_t k = 1; k < two.size(); ++k) EXPECT_EQ(two[k].colour, 0xDDDDDD) << two[k].text;
 
     // A contestant's box stands on the game's plate, its heading in the display face.
     auto jester = Locked::conditionpieces(100, 200, "unlockjester", 5);

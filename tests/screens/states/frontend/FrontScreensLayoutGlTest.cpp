@@ -208,7 +208,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          3840 - 1320 + 225,
          630 + 280 + 126,
          {},
-         "incomplete"},
+         "Not Yet Won"},
         {"doors",
          [] {
              Episodestate::state().character = Gamedata::state().charactertemplates.front();
@@ -254,7 +254,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
                 shown = shown || b.what == MyLocale::translate(c.shows);
             EXPECT_TRUE(shown) << c.shows;
             // Whole 12 pixels, without the half pixel of rounding: the game font's plain lines
-            // (the notes, the language list, the descriptions, "incomplete") measured 11.7.
+            // (the notes, the language list, the descriptions, the episodes' state) measured 11.7.
             EXPECT_EQ(layout.smalltexts(12.5), "");
             EXPECT_EQ(layout.problems(c.ignored), "");
             // Each button's label on its plate, shrunk to it where a translation runs long; in
@@ -575,12 +575,13 @@ TEST_F(FrontScreensLayoutGlTest, TheTitleButtonLeavesTheSignsRopesInSight) {
 
 // The doors' "Episodes" board hangs whole on two chains below the window's top, and the
 // tooltip of a door under it keeps clear of it: the board's top edge sat on the window's top,
-// no chain in sight, and a lower door tooltip's top touched the board's foot.
+// no chain in sight, and a lower door tooltip's top touched the board's foot. Door 3 is the
+// last open one under the board: a locked door has no tooltip, its panel tells the lock.
 TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
     Episodestate::state().character = Gamedata::state().charactertemplates.front();
     lumenkit::Scene::change(Episodestate::reflection());
     const auto shot =
-        frames([] { lumenkit::Scene::update(); }, 120, 1825 + 120 + 239, 548 + 85 + 373);
+        frames([] { lumenkit::Scene::update(); }, 120, 1255 + 120 + 239, 548 + 85 + 373);
     save(shot, "doors_board");
     const auto cream = [](std::uint32_t rgba) {
         return channel(rgba, 0) > 225 && channel(rgba, 1) > 215 && channel(rgba, 2) > 180;
@@ -599,10 +600,10 @@ TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
         EXPECT_FALSE(cream(at(shot, 1920, y))) << "above the board at " << y;
     for (const double y : {45.0, 75.0})
         EXPECT_TRUE(link(at(shot, 1459, y))) << y << " " << std::hex << at(shot, 1459, y);
-    // Over door 4, down the board's right end: the board, the stage between, the tooltip.
-    EXPECT_TRUE(cream(at(shot, 2400, 135))) << "the board over door 4";
-    EXPECT_FALSE(cream(at(shot, 2400, 258)) || dark(at(shot, 2400, 258))) << "the gap";
-    EXPECT_TRUE(dark(at(shot, 1900, 360))) << "the tooltip";
+    // Over door 3, down the board: the board, the stage between, the tooltip.
+    EXPECT_TRUE(cream(at(shot, 1614, 135))) << "the board over door 3";
+    EXPECT_FALSE(cream(at(shot, 1614, 258)) || dark(at(shot, 1614, 258))) << "the gap";
+    EXPECT_TRUE(dark(at(shot, 1440, 480))) << "the tooltip";
 }
 
 // A hovered door's description and rules sit inside the panel under the doors with room to

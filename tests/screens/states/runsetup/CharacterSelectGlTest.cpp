@@ -250,3 +250,53 @@ TEST_F(CharacterSelectGlTest, TheHerosSignTellsWhatTheHeroStartsWith) {
         EXPECT_LE(widest, 60) << "an empty band on the sign";
     }
 }
+
+namespace {
+
+// The finale's sign sets each contestant's name beside its portrait on the plaque's face, in
+// every language: the Russian inventor ran off the face's right edge.
+TEST_F(CharacterSelectGlTest, TheFinalesPartyNamesStayOnTheirPlaquesInEveryLanguage) {
+    MyLocale::init("en");
+    Symbol::init();
+    for (const auto& c : Gamedata::state().charactertemplates) {
+        c->playedas = true;
+        for (const auto& e : c->episodes)
+            if (e->level == 6) e->progress->set("win", dyn::Value(1));
+    }
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        CharacterSelect::decompose();
+        CharacterSelect::reset();
+        ASSERT_EQ(names().back(), "Backstage");
+        // A click on the door's icon, the last of the strip, as a player goes there.
+        run(30, 0, 0);
+        run(3, 2460, 354, 2);
+        save(run(240, 0, 0), "select_party_" + lang);
+        ASSERT_EQ(names().at(static_cast<std::size_t>(CharacterSelect::state().selectedcharacter)),
+                  "Backstage");
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        int named = 0;
+        for (const auto& c : Gamedata::state().charactertemplates) {
+            const std::string name = MyLocale::translate(c->name);
+            for (const auto& t : layout.texts()) {
+                if (t.what != name || t.x < 640 || t.right() > 1280) continue;
+                // The face: the smallest picture drawn under the name's start.
+                const ScreenLayout::Box* face = nullptr;
+                for (const auto& b : layout.boxes)
+                    if (!b.text && b.order < t.order && b.x <= t.x && b.right() > t.x &&
+                        b.y <= t.y && b.bottom() >= t.bottom() &&
+                        (!face || b.width * b.height < face->width * face->height))
+                        face = &b;
+                ASSERT_TRUE(face) << name;
+                EXPECT_LE(t.right(), face->right()) << name;
+                ++named;
+            }
+        }
+        EXPECT_GE(named, 6);
+    }
+    MyLocale::changeto("en", false);
+}
+
+} // namespace

@@ -1,14 +1,17 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "elements/templates/CharacterTemplate.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/state/Game.h"
 #include "game/state/RunEpisode.h"
+#include "game/state/StageSize.h"
 #include "states/dungeon/Dungeon.h"
 #include "states/runsetup/Episodestate.h"
 #include "states/viewers/ViewCutscene.h"
+#include "support/game/ScreenLayout.h"
 
 namespace {
 
@@ -104,6 +107,56 @@ TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsIt
     EXPECT_FALSE(states::ViewCutscene::state().selectcutscene);
     EXPECT_EQ(Cutscene::state().currentscriptname, "basicintro");
     ASSERT_FALSE(states::Dungeon::state().floor.empty());
+}
+
+// Entering the screen again while on it (a scene change to itself) sets it up anew: the last
+// visit's doors, dice and plates stayed on the stage under the new ones.
+TEST_F(EpisodeScreenGlTest, EnteringAgainWithoutLeavingSetsTheSceneUpOnce) {
+    const auto& s = Episodestate::state();
+    run(30, doorx(0), 900);
+    const std::size_t drawn = stage->children().size();
+    lumenkit::Scene::change(Episodestate::reflection());
+    run(30, doorx(0), 900);
+    EXPECT_EQ(stage->children().size(), drawn);
+    for (const std::size_t made : {s.doors.size(), s.spacedoors.size(), s.dice.size(),
+                                   s.diceslot.size(), s.plates.size(), s.doorshotspots.size()})
+        EXPECT_EQ(made, 6u);
+}
+
+// The box over an open door not yet won reads as a state, capitalised as a heading is: it
+// said "incomplete".
+TEST_F(EpisodeScreenGlTest, AnUnwonDoorsBoxStartsItsLinesWithCapitals) {
+    const auto lowercase = [](const std::string& text) {
+        std::size_t k = 0;
+        while (k < text.size() && text[k] == '[') k = text.find(']', k) + 1;
+        const auto c = static_cast<unsigned char>(k < text.size() ? text[k] : 'A');
+        // Latin's a to z, Cyrillic's а to я (0xD0 0xB0-0xBF, 0xD1 0x80-0x8F).
+        const auto next = static_cast<unsigned char>(k + 1 < text.size() ? text[k + 1] : 0);
+        return std::islower(c) || (c == 0xD0 && next >= 0xB0) || (c == 0xD1 && next < 0x90);
+    };
+    const double third = 1280.0 / StageSize::current().width;
+    MyLocale::init("en");
+    ASSERT_GT(translatedlanguages().size(), 1u);
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        lumenkit::Scene::change(Episodestate::reflection());
+        save(run(40, doorx(0), 900), "doorunwon_" + lang);
+        const auto spot = Episodestate::state().doorshotspots.at(0);
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        int over = 0;
+        for (const auto& b : layout.texts()) {
+            // The box stands over the door's mouse area, the episode's name heading it.
+            if (b.bottom() > spot.y * third || b.right() < spot.x * third ||
+                b.x > (spot.x + spot.width) * third)
+                continue;
+            ++over;
+            EXPECT_FALSE(lowercase(b.what)) << b.what;
+        }
+        EXPECT_GE(over, 2) << "the name and the state";
+    }
+    MyLocale::changeto("en", false);
 }
 
 } // namespace

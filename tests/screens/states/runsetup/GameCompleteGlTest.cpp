@@ -1,3 +1,5 @@
+#include <set>
+
 #include "screens/states/runsetup/RunSetupShots.h"
 
 #include "displayobjects/sprites/CutsceneSprite.h"
@@ -102,7 +104,8 @@ TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCha
 
 // The scorecard's rows are solid framed rows, not strips the stage shows through: a won
 // episode's die is white, one not won a dark slot, and a locked hero's row says "Locked" in
-// readable type where its dice would stand (faint dice and grey medallions before).
+// readable type where its dice would stand (faint dice and grey medallions before), with a
+// line of its own under it telling what opens it, where the locked rows were copies.
 TEST_F(GameCompleteGlTest, TheScorecardMarksWonEpisodesAndLockedHeroesOnSolidRows) {
     // The shipped faces and the size markup, as the player reads them.
     MyLocale::init("en");
@@ -131,7 +134,7 @@ TEST_F(GameCompleteGlTest, TheScorecardMarksWonEpisodesAndLockedHeroesOnSolidRow
     EXPECT_GT(dieside(0, 1), 180) << "a won episode's die is white";
     EXPECT_LT(dieside(0, 2), 90) << "one not won is a dark slot";
     // The rows after the active one wear the same panel, pixel for pixel at one spot of each.
-    const double spotx = s.scorecard_backing[0]->x + 1168;
+    const double spotx = s.scorecard_backing[0]->x + 1300;
     const std::uint32_t first = at(shot, spotx, s.scorecard_backing[1]->y + 152);
     for (std::size_t row = 2; row < GameComplete::ROWS; ++row) {
         SCOPED_TRACE(row);
@@ -149,6 +152,20 @@ TEST_F(GameCompleteGlTest, TheScorecardMarksWonEpisodesAndLockedHeroesOnSolidRow
         EXPECT_GE(ScreenLayout::face(b), 14) << b.what;
     }
     EXPECT_EQ(labels, locked) << "each locked row says so";
+    std::set<std::string> hints;
+    const double k = 1280.0 / StageSize::current().width;
+    for (std::size_t row = 0; row < GameComplete::ROWS; ++row) {
+        if (s.scorecard_unlocked[row]) continue;
+        auto& plate = *s.scorecard_backing[row];
+        std::string said;
+        for (const auto& b : layout.texts())
+            if (b.what.find("Locked") == std::string::npos && b.y >= plate.y * k &&
+                b.bottom() <= (plate.y + plate.get_height()) * k)
+                said += b.what;
+        EXPECT_FALSE(said.empty()) << "row " << row << " tells what opens it";
+        hints.insert(said);
+    }
+    EXPECT_EQ(hints.size(), locked) << "no two locked rows read the same";
 }
 
 TEST_F(GameCompleteGlTest, AReportOfAnotherFormWaitsOnNext) {
