@@ -33,6 +33,9 @@ set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
 # the first card, where a faint white line ran under a tiny dot.
 set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
 set(challengegrip 600,528,1,3=1A1620~16 127,520,2,2=E9A93A~30)
+# The viewers' counter under the slider stands on the framed plate's violet, where the bare
+# line sat on the floor pressed against the groove.
+set(viewercounter 590,608,100,4=312B47~10)
 # The panel stands over the wall's walled-up arch whole: none of the arch's stones above it
 # or below it, where the panel cut the arch in half.
 # The level's lines spread down toward the panel's foot, which stood bare under them.
@@ -119,6 +122,9 @@ sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 NOT 80,360,10,2
 # third of the stage empty.
 sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~16
   ${viewergrip} NOT 960,0,300,6=2A1A3A~6)
+# While the party picks, its count stands on the framed plate's violet, where it sat on a
+# plain black box, and no Enemy Moves arrow floats above it.
+sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
@@ -250,10 +256,14 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 sheet(challenges 720,411,270,8=7F727E~30 ${challengegrip} NOT 720,411,270,8=8A5A2A~40)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty.
-sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip})
+sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter})
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
-sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} NOT 20,200,70,300=3A3E58~10)
+sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
+  NOT 20,200,70,300=3A3E58~10)
+# The party bar names its member once, beside the portrait: over the health bar only the
+# dice, where the name stood a second time.
+sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The

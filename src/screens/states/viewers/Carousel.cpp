@@ -5,7 +5,7 @@
 
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/GuiComponent.h"
-#include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/PlatedLine.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "game/art/Art.h"
@@ -17,7 +17,6 @@
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
-#include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
 #include "utils/RowGlide.h"
 
@@ -98,11 +97,11 @@ void Carousel::navigate(int count, const std::string& counter, const char* curre
     dyn::Value vars = dyn::Value::object();
     vars.asDict().set(currentkey, dyn::Value(static_cast<int>(actual + 1)));
     vars.asDict().set(totalkey, dyn::Value(count));
-    displayobjects::Print& p = Art::gettextfield("carouselcounter");
-    p.internalprint(StageSize::current().widthmid, StageSize::current().heightmid + 600 + offs,
-                    "[big]" + MyLocale::variablestring(MyLocale::translate(counter), vars),
-                    0xFFFFFF, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
-    p.draw();
+    // On its plate under the slider's grip, where the bare line pressed against the groove.
+    displayobjects::PlatedLine::show(
+        "carouselcounter", StageSize::current().widthmid,
+        StageSize::current().heightmid + COUNTERTOP + offs,
+        "[big]" + MyLocale::variablestring(MyLocale::translate(counter), vars));
     const double left = StageSize::current().widthmid - 1920 + 60;
     arrow(left, StageSize::current().heightmid + 480 + offs, "combat/fleearrow",
           "previouscardbutton", target, -1);

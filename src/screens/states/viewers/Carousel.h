@@ -25,6 +25,8 @@ struct Carousel : ViewerFrame {
     static constexpr double SPACING = 1200;
     static constexpr int ARROWDELAY = 10; // frames between steps of a held arrow
     static constexpr int TALLEST = 900;   // the tallest card's height, whose middle is the row's
+    // The counter's plate top below the stage's middle: clear under the slider's grip.
+    static constexpr double COUNTERTOP = 624;
 
     std::string viewtype;
     double actualscrollposition = 0; // the card drawn at the centre, fractional in motion

@@ -43,9 +43,8 @@ constexpr double BANDTOP = 20;
 // Between the portrait and the health bar: where the name or the level stands, and the room
 // its lines have; the tutorial's level stands right of the bar.
 constexpr double NAMEX = 453, LEVELX = 505, BESIDEROOM = 600, TUTORIALROOM = 900;
-// The party's leader and dice stand over its lower health bar, the leader's name in the room
-// left of the dice.
-constexpr double PARTYROW = 58, PARTYNAMEROOM = 420;
+// The party member's dice stand over its lower health bar.
+constexpr double PARTYROW = 58;
 
 // The bar's corner for a position, then the jitter of a health loss.
 void anchor(const Fighter& f, double position, double& x, double& y) {
@@ -153,16 +152,9 @@ void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, do
     showstatusbaricon(f, position, x, y, showlevel);
     const double c = x + 725 + (showlevel ? 160 : 0);
     f.healthbar->draw(c, y + 72, f.hp, f.maxhp);
-    const std::string label = f.hassuper ? "Super " + f.name : f.name;
-    const bool right = position == Gfx::RIGHT && label.size() >= 9;
-    Text::align() = right ? Text::RIGHT : Text::LEFT;
-    // The party's leader and dice on a row over its health bar, in the bar's face.
-    const double over = y + BANDTOP + PARTYROW;
-    printonrow(*f.textfield[1], right ? c + 396 : c, over, FighterName::shown(f), Text::align(),
-               PARTYNAMEROOM);
-    Text::align() = Text::RIGHT;
-    printonrow(*f.textfield[2], c + 600, over, f.dicecount(), Text::RIGHT);
-    Text::align() = Text::LEFT;
+    // The member's dice over the bar's right end, in the bar's face; its name stands once,
+    // beside the portrait as on every other bar.
+    printonrow(*f.textfield[2], c + 600, y + BANDTOP + PARTYROW, f.dicecount(), Text::RIGHT);
     const auto party = Monstermode::state().cardlist.size();
     std::string line;
     if (party == 1) {

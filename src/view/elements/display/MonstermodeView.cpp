@@ -7,6 +7,7 @@
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/GuiComponent.h"
+#include "displayobjects/widgets/PlatedLine.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
@@ -18,13 +19,10 @@
 #include "game/state/Game.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
-#include "lumenkit/Col.h"
 #include "lumenkit/Geom.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
-#include "displayobjects/widgets/FillRect.h"
 #include "elements/display/FighterStatusbar.h"
-#include "game/locale/Symbol.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
 #include "utils/RowGlide.h"
@@ -41,18 +39,11 @@ std::string partysizeline() {
                                        dyn::Value::object(values));
 }
 
-// The roster's count on a dark plate: it stands on whatever the stage shows there, the
-// finale host's gold hem and its lamps among them.
+// The roster's count on the game's framed plate: it stands on whatever the stage shows
+// there, the finale host's gold hem and its lamps among them.
 void drawpartyline() {
-    const std::string line = "[big]" + partysizeline();
-    const auto& font = MyLocale::state().headerfont;
-    const auto size = Symbol::bounds(line, font);
-    const double mid = StageSize::current().widthmid, top = 420;
-    Art::getfillrect("partylineplate")
-        .show(mid - size.width / 2.0 - 48, top - 12, size.width + 96, size.height + 42, 0x1A1420,
-              0.9);
-    Art::gettextfield().drawno_translate(mid, top, line, lumenkit::Col::WHITE, 1.0, font,
-                                         lumenkit::Text::CENTER);
+    displayobjects::PlatedLine::show("partylineplate", StageSize::current().widthmid, 384,
+                                     "[big]" + partysizeline());
 }
 
 // One arrow of the selector; a press (repeating while held) steps the wanted card.

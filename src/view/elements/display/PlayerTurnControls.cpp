@@ -102,6 +102,8 @@ void PlayerTurnControls::infinite(Fighter& player) {
 void PlayerTurnControls::preview() {
     if (!TutorialSwitches::state().show_enemymovepreview || !metaui()) return;
     const CS::State& s = CS::state();
+    // The party picking its next member has no moves to look ahead at: the row is the stage.
+    if (partyselecting() && !s.previewingequipment) return;
     Gui::moveto(StageSize::current().widthmid - 185, 240);
     const bool over = hovered() && !s.previewtransition;
     if (!s.previewingequipment) {

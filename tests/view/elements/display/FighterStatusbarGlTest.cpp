@@ -113,23 +113,24 @@ TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
     EXPECT_GT(seen.size(), 3u) << "a hit shakes the bar every frame";
 }
 
-TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeft) {
+// The member's name stands once, beside the portrait as on the plain bar: a second copy over
+// the health bar told it twice.
+TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeftAndNamesTheMemberOnce) {
     const double c = StageSize::current().width - 1320 + 725;
     for (const char* n : {"The Thief", "Frog", "Yeti"})
         elements::Monstermode::state().cardlist.push_back(elements::Monstermodecard::make(n));
     f->hassuper = true;
     drawnframe([&] { elements::FighterStatusbar::monstermode_showstatusbar(*f, Gfx::RIGHT); });
     EXPECT_EQ(text(5), "3 fighters remaining");
-    EXPECT_EQ(text(1), "Super Thief");
-    EXPECT_DOUBLE_EQ(x(1), c + 396) << "a long name on the right is right-aligned";
-    EXPECT_EQ(f->textfield[1]->textfield->textalign, lumenkit::Text::RIGHT);
+    EXPECT_EQ(text(0), "Super Thief");
+    EXPECT_EQ(text(1), "") << "no second name over the bar";
     EXPECT_EQ(text(2), "[dice]x4");
+    EXPECT_DOUBLE_EQ(x(2), c + 600);
     elements::Monstermode::state().cardlist.resize(1);
     f->hassuper = false;
     drawnframe([&] { elements::FighterStatusbar::monstermode_showstatusbar(*f, Gfx::RIGHT); });
     EXPECT_EQ(text(5), "Last fighter");
-    EXPECT_DOUBLE_EQ(x(1), c);
-    EXPECT_EQ(lumenkit::Text::align(), lumenkit::Text::LEFT) << "left as it was found";
+    EXPECT_EQ(text(0), "Thief");
 }
 
 TEST_F(FighterStatusbarGlTest, TheFinalesLeaderShowsHisOwnPortrait) {

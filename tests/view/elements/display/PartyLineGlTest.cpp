@@ -1,6 +1,7 @@
 #include "support/game/ShippedScreenFixture.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "displayobjects/widgets/FillRect.h"
@@ -19,7 +20,7 @@ namespace {
 using elements::Monstermode;
 
 // The finale party's selector drawn from the shipped art on Mesa at a 1280 x 720 window, over
-// a backdrop of the host's gold: its count of the fighters left reads on a dark plate.
+// a backdrop of the host's gold: its count of the fighters left reads on the framed plate.
 class PartyLineGlTest : public ShippedScreenFixture {
 protected:
     void SetUp() override {
@@ -44,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(PartyLineGlTest, TheCountOfFightersLeftReadsOnADarkPlate) {
+TEST_F(PartyLineGlTest, TheCountOfFightersLeftReadsOnTheFramedPlate) {
     const auto shot = shotafterframes(
         3,
         [&] {
@@ -54,13 +55,16 @@ TEST_F(PartyLineGlTest, TheCountOfFightersLeftReadsOnADarkPlate) {
         },
         "partyline.png");
     // The line's top is at logical y 420, its middle column the window's: just above its
-    // letters and beside its first ones the plate shows, not the gold.
-    const auto dark = [&](int x, int y) {
+    // letters the framed plate's violet shows, not the gold nor a plain black box's brown.
+    const auto violet = [&](int x, int y) {
         const std::uint32_t p = shot.pixel(x, y);
-        return (p >> 24 & 0xFF) < 80 && (p >> 16 & 0xFF) < 80 && (p >> 8 & 0xFF) < 80;
+        const int want[] = {0x3A, 0x34, 0x50};
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(int(p >> (24 - 8 * c) & 0xFF) - want[c]) > 12) return false;
+        return true;
     };
-    for (int x = 600; x <= 680; x += 20) EXPECT_TRUE(dark(x, 138)) << x;
-    EXPECT_FALSE(dark(640, 60)) << "the gold elsewhere";
+    for (int x = 600; x <= 680; x += 20) EXPECT_TRUE(violet(x, 138)) << x;
+    EXPECT_FALSE(violet(640, 60)) << "the gold elsewhere";
 }
 
 } // namespace
