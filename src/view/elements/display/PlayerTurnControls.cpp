@@ -52,8 +52,8 @@ EnemyLedge::Box previewplate() {
 bool previewhovered() {
     const auto& s = Screen::state();
     const EnemyLedge::Box p = previewplate();
-    return inputopen() && lumenkit::Geom::inbox(s.mousex, s.mousey, p.left, p.top,
-                                                p.right - p.left, p.bottom - p.top);
+    return inputopen() && lumenkit::Geom::inbox(s.mousex, s.mousey, p.left, p.top, p.right - p.left,
+                                                p.bottom - p.top);
 }
 
 // The plate under a button's image on frames the image shows, else taken down.
@@ -164,9 +164,8 @@ void PlayerTurnControls::flee() {
     // The label stands beside the flag, level with its middle, on every fight: above it the
     // rule changes' bar may run, under it a four-column board's first card stands.
     // The header face's space is narrow beside its digits: two keep the number apart.
-    text("fleetext", x + 402, 279,
-         MyLocale::translate("TURN") + "  " + std::to_string(s.turncount), alpha,
-         MyLocale::state().countfont);
+    text("fleetext", x + 402, 279, MyLocale::translate("TURN") + "  " + std::to_string(s.turncount),
+         alpha, MyLocale::state().countfont);
     if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();
 }
 
