@@ -43,10 +43,10 @@ bool hovered() {
 }
 
 // The preview's plate round its label and arrow, a button framed as the foe's plate is, its
-// top level with that plate's: a bare arrow under a caption pointed at nothing.
+// top under an innate strip's foot: a bare arrow under a caption pointed at nothing.
 EnemyLedge::Box previewplate() {
     const double x = StageSize::current().widthmid - 185, y = 240;
-    return {x - 144, y - 165, x + 336, y + 140};
+    return {x - 144, y - 150, x + 336, y + 140};
 }
 
 bool previewhovered() {
