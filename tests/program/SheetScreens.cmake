@@ -143,10 +143,9 @@ sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14
   NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,225,60,120=DF9635~40
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)
-# The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; its HUD
-# counts its dice beside its name as the Warrior's does; the Target plate stands clear of the
-# counter's column, whose top rim it covered.
-sheet(robotfight 105,95,60,20=FFFFFF~40 415,566,22,14=FFFFFF~40 531,60,1,40=7A5C1F~14
+# The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
+# plate stands clear of the counter's column, whose top rim it covered.
+sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14
   NOT 35,40,60,15=FFFFFF~40 828,222,6,30=F4F1EA~10)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12

@@ -183,6 +183,8 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     const std::string shown = f.hassuper ? "Super " + f.name : f.name,
                       named = FighterName::shown(f);
     const std::string gold = "[gold]" + std::to_string(f.gold);
+    // The Robot's dice come from its counter, whose target its panel shows: no count.
+    const bool robot = f.name == "Robot";
     const auto& heading = countfont();
     if (mode == 2) {
         print(*f.textfield[0], X, Y - 84, named, Text::LEFT, heading);
@@ -196,10 +198,9 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     } else {
         print(*f.textfield[0], X, Y, named, Text::LEFT, heading);
         print(*f.textfield[1], X + 600, Y, gold, Text::RIGHT, countfont());
-        f.textfield[2]->remove();
+        if (!robot) f.textfield[2]->remove();
     }
-    // Every fighter shows the dice it rolls, the Robot's counter-fed ones as well.
-    if (mode == 1 || mode == 2) {
+    if (!robot && (mode == 1 || mode == 2)) {
         const int keep = Text::align();
         print(*f.textfield[2], X + 600, Y, f.dicecount(), Text::RIGHT, countfont());
         Text::align() = keep;

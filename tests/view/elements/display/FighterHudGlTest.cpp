@@ -109,8 +109,7 @@ TEST_F(FighterHudGlTest, NamesGoldAndDiceByMode) {
         {"Paper Knight", Gfx::LEFT, 1, LX, LY, Text::LEFT, "", true},
         {"Warrior", Gfx::LEFT, 2, LX, LY - 84, Text::LEFT, "[gold]7", true},
         {"Warrior", Gfx::LEFT, 0, LX, LY, Text::LEFT, "[gold]7", false},
-        // The Robot rolls dice like any fighter: its HUD counts them too.
-        {"Robot", Gfx::LEFT, 1, LX, LY, Text::LEFT, "", true},
+        {"Robot", Gfx::RIGHT, 1, X, Y, Text::LEFT, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " mode " + std::to_string(c.mode));
