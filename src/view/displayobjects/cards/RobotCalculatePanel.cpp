@@ -79,6 +79,9 @@ void RobotCalculatePanel::buildface(Card&) {
         framed({"ui/panels/robot/calculate_graybar", "ui/panels/robot/calculate_blackbar",
                 "ui/panels/robot/calculate_yellowbar"});
     targetinfo = framed({"ui/panels/robot/calculate_target", "ui/panels/robot/calculate_jackpot"});
+    // Narrowed from its round ends' inside, to stand clear of the bar within the card's rim.
+    targetinfo->scale9grid(50, 40, 150, 70);
+    targetinfo->set_width(TARGETWIDTH);
     cursorinfo = newunit();
     calculatebutton = std::make_unique<Button>();
     calculatebutton_unavailable = std::make_unique<Button>();
@@ -131,7 +134,7 @@ RobotCalculatePanel::Bar RobotCalculatePanel::layout(const Card& e, double x,
 void RobotCalculatePanel::drawmarkers(const elements::Fighter& robot, const Bar& b, double y) {
     at(*backgroundbar, b.X - 123, y + 110);
     backgroundbar->set_frame(0);
-    at(*targetinfo, backgroundbar->x + 226, b.T);
+    at(*targetinfo, backgroundbar->x + TARGETLEFT, b.T);
     targetinfo->set_frame(robot.roll_jackpot >= 1 ? 1 : 0);
     targetinfo->draw();
     at(*cursorinfo, backgroundbar->x - 210, b.C);
@@ -202,8 +205,8 @@ void RobotCalculatePanel::drawunits(const elements::Fighter& robot, const Bar& b
 void RobotCalculatePanel::drawtexts(const elements::Fighter& robot, const Bar& b) {
     const auto& font = MyLocale::state().readablefont;
     const int colour = robot.roll_jackpot >= 1 ? lumenkit::Col::WHITE : PLATETEXT;
-    say(*robottextfield[0], b.X + 234, b.T - 6, MyLocale::translate("Target"), colour, font);
-    say(*robottextfield[1], b.X + 234, b.T + 66, targetrange(robot), colour, font);
+    say(*robottextfield[0], b.X + TARGETMID, b.T - 6, MyLocale::translate("Target"), colour, font);
+    say(*robottextfield[1], b.X + TARGETMID, b.T + 66, targetrange(robot), colour, font);
     if (robot.roll_error) {
         say(*robottextfield[3], b.X - 222, b.C - 24, MyLocale::translate("Error"),
             lumenkit::Col::WHITE, font);

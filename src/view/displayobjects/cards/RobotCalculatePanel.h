@@ -19,6 +19,9 @@ public:
 
     // Units the bar can show; a target outside 1 to this is drawn as the nearest of them.
     static constexpr int UNITS = 21;
+    // The target's plate: its left edge from the bar's, a gap past the bar's right rim; its
+    // width, its right edge inside the card's rim; its labels' middle from the card's middle.
+    static constexpr double TARGETLEFT = 252, TARGETWIDTH = 230, TARGETMID = 244;
 
     RobotCalculatePanel();
     ~RobotCalculatePanel() override;

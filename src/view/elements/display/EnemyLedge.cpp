@@ -25,6 +25,9 @@ namespace {
 constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 12, NICHEMARGIN = 12;
 constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3, PLINTH = 640, PLINTHREACH = 30;
 constexpr double TORCHREACH = 900;
+// Closed beside a figure in the band, the plate's foot sits BARFOOT under the stats' top:
+// its rim as far under the health bar as its top rim stands over the name.
+constexpr double BARFOOT = 252;
 // The plate's frame runs along its top and left side, a bronze rim with a lit inner edge
 // like the portrait's frame; at the stage's edge its right side is the edge and its foot the
 // ledge, short of it the rim closes the frame.
@@ -42,9 +45,9 @@ double feet(const Fighter& f) { return f.y + f.graphicyoff + f.drawntop + f.draw
 double stagewidth() { return static_cast<double>(StageSize::current().width); }
 
 // A bronze left side with its lit inner edge, which starts under the rim across its top.
-void framedside(const char* rim, const char* gilt, double x, double top, double height) {
-    Art::getfillrect(rim).show(x, top, RIM, height, BRONZE);
-    Art::getfillrect(gilt).show(x + RIM, top + RIM, SHEEN, height - RIM, GILT, 0.8);
+void framedside(const std::string& id, double x, double top, double height) {
+    Art::getfillrect(id + "rimleft").show(x, top, RIM, height, BRONZE);
+    Art::getfillrect(id + "giltleft").show(x + RIM, top + RIM, SHEEN, height - RIM, GILT, 0.8);
 }
 
 } // namespace
@@ -53,9 +56,12 @@ EnemyLedge::Box EnemyLedge::plate(const Fighter& f, double xoff) {
     if (!measured(f)) return {};
     const double left = FighterHud::enemystatsleft(f) + xoff - PLATEMARGIN;
     // Beside a figure standing in the band the plate ends short of it, framed on every side.
-    const double right = EnemyRoom::inband(f) ? niche(f).left - PLATEGAP : stagewidth();
-    return {left, FighterHud::enemystatstop(f) - PLATETOP, right,
-            std::min(feet(f), EnemyRoom::boardfeet(f))};
+    const bool band = EnemyRoom::inband(f);
+    const double right = band ? niche(f).left - PLATEGAP : stagewidth();
+    const double top = FighterHud::enemystatstop(f);
+    // At the stage's edge the plate runs down to the ledge, its foot.
+    const double foot = band ? top + BARFOOT : feet(f);
+    return {left, top - PLATETOP, right, std::min(foot, EnemyRoom::boardfeet(f))};
 }
 
 EnemyLedge::Box EnemyLedge::niche(const Fighter& f) {
@@ -89,27 +95,35 @@ void EnemyLedge::show(const Fighter& f, double xoff) {
     showledge(f, xoff);
 }
 
-void EnemyLedge::showframe(const Box& p) {
+void EnemyLedge::showframe(const Box& p, const std::string& id) {
     const double width = p.right - p.left, height = p.bottom - p.top;
-    Art::getfillrect("enemyplate").show(p.left, p.top, width, height, STONE, PLATEALPHA);
-    Art::getfillrect("enemyplaterimtop").show(p.left, p.top, width, RIM, BRONZE);
-    Art::getfillrect("enemyplategilttop")
-        .show(p.left + RIM, p.top + RIM, width - RIM, SHEEN, GILT, 0.8);
-    framedside("enemyplaterimleft", "enemyplategiltleft", p.left, p.top, height);
+    Art::getfillrect(id).show(p.left, p.top, width, height, STONE, PLATEALPHA);
+    Art::getfillrect(id + "rimtop").show(p.left, p.top, width, RIM, BRONZE);
+    Art::getfillrect(id + "gilttop").show(p.left + RIM, p.top + RIM, width - RIM, SHEEN, GILT, 0.8);
+    framedside(id, p.left, p.top, height);
+}
+
+void EnemyLedge::showclosedframe(const Box& p, const std::string& id) {
+    showframe(p, id);
+    const double width = p.right - p.left, height = p.bottom - p.top;
+    Art::getfillrect(id + "rimfoot").show(p.left, p.bottom - RIM, width, RIM, BRONZE);
+    Art::getfillrect(id + "rimright").show(p.right - RIM, p.top, RIM, height, BRONZE);
+}
+
+void EnemyLedge::removeframe(const std::string& id) {
+    for (const char* part : {"", "rimtop", "gilttop", "rimleft", "giltleft", "rimfoot", "rimright"})
+        Art::getfillrect(id + part).remove();
 }
 
 void EnemyLedge::showplate(const Fighter& f, double xoff) {
     const Box p = plate(f, xoff);
-    showframe(p);
-    const double width = p.right - p.left, height = p.bottom - p.top;
-    const bool closed = p.right < stagewidth();
-    if (!closed) {
-        for (const char* id : {"enemyplaterimfoot", "enemyplaterimright"})
-            Art::getfillrect(id).remove();
+    if (p.right < stagewidth()) {
+        showclosedframe(p);
         return;
     }
-    Art::getfillrect("enemyplaterimfoot").show(p.left, p.bottom - RIM, width, RIM, BRONZE);
-    Art::getfillrect("enemyplaterimright").show(p.right - RIM, p.top, RIM, height, BRONZE);
+    showframe(p);
+    for (const char* id : {"enemyplaterimfoot", "enemyplaterimright"})
+        Art::getfillrect(id).remove();
 }
 
 void EnemyLedge::showledge(const Fighter& f, double xoff) {

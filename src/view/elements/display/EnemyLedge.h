@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace elements {
 
 class Fighter;
@@ -24,8 +26,12 @@ public:
         double left = 0, top = 0, right = 0, bottom = 0;
     };
     static Box plate(const Fighter& f, double xoff);
-    // The plate's stone, its bronze rim and lit edge along its top and left side, on a box.
-    static void showframe(const Box& p);
+    // The plate's stone, its bronze rim and lit edge along its top and left side, on a box;
+    // its parts' widgets named from id.
+    static void showframe(const Box& p, const std::string& id = "enemyplate");
+    // The same with the rim closed along its foot and right side too.
+    static void showclosedframe(const Box& p, const std::string& id = "enemyplate");
+    static void removeframe(const std::string& id);
     static Box ledge(const Fighter& f, double xoff);
     // The room an enemy standing in the band right of the board has there, from the board's
     // top row's line down to its feet; all 0 otherwise.

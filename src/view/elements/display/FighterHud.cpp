@@ -183,6 +183,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     const std::string shown = f.hassuper ? "Super " + f.name : f.name,
                       named = FighterName::shown(f);
     const std::string gold = "[gold]" + std::to_string(f.gold);
+    // The Robot's dice come from its counter, whose target its panel shows: no count.
     const bool robot = f.name == "Robot";
     const auto& heading = countfont();
     if (mode == 2) {

@@ -1,5 +1,7 @@
 #include "elements/display/PlayerTurnControls.h"
 
+#include "elements/display/EnemyLedge.h"
+
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/fighter/Fighter.h"
@@ -38,6 +40,30 @@ bool hovered() {
     const auto& s = Screen::state();
     return inputopen() && lumenkit::Geom::inbox(s.mousex, s.mousey, Gui::get_x() - PTC::LEFT,
                                                 Gui::get_y(), PTC::BOXW, PTC::BOXH);
+}
+
+// The preview's plate round its label and arrow, a button framed as the foe's plate is, its
+// top under an innate strip's foot: a bare arrow under a caption pointed at nothing.
+EnemyLedge::Box previewplate() {
+    const double x = StageSize::current().widthmid - 185, y = 240;
+    return {x - 144, y - 150, x + 336, y + 140};
+}
+
+bool previewhovered() {
+    const auto& s = Screen::state();
+    const EnemyLedge::Box p = previewplate();
+    return inputopen() && lumenkit::Geom::inbox(s.mousex, s.mousey, p.left, p.top, p.right - p.left,
+                                                p.bottom - p.top);
+}
+
+// The plate under a button's image on frames the image shows, else taken down.
+void drawonplate(const char* image, const char* plate) {
+    auto& button = Art::getdrawimage(image);
+    if (button.once)
+        EnemyLedge::showclosedframe(previewplate(), plate);
+    else
+        EnemyLedge::removeframe(plate);
+    button.drawonce();
 }
 
 bool metaui() { return Screen::state().enabledisplay_metaui; }
@@ -105,7 +131,7 @@ void PlayerTurnControls::preview() {
     // The party picking its next member has no moves to look ahead at: the row is the stage.
     if (partyselecting() && !s.previewingequipment) return;
     Gui::moveto(StageSize::current().widthmid - 185, 240);
-    const bool over = hovered() && !s.previewtransition;
+    const bool over = previewhovered() && !s.previewtransition;
     if (!s.previewingequipment) {
         const bool active = over && CS::canpreviewmoves();
         previewbutton("previewbutton", "previewtext", "combat/uparrow", "Enemy Moves",
@@ -137,13 +163,11 @@ void PlayerTurnControls::flee() {
     const bool over = hovered();
     const double alpha = over ? 0.95 : 0.8;
     image("fleebutton", "combat/fleeflag", alpha);
-    // The rule changes' bar takes the label's place above the flag: it goes beside the flag,
-    // level with its middle, where under it a four-column board's first card stands.
+    // The label stands beside the flag, level with its middle, on every fight: above it the
+    // rule changes' bar may run, under it a four-column board's first card stands.
     // The header face's space is narrow beside its digits: two keep the number apart.
-    const bool remix = Rules::state().remix;
-    text("fleetext", x + (remix ? 402 : 192), remix ? 279 : 108,
-         MyLocale::translate("TURN") + "  " + std::to_string(s.turncount), alpha,
-         MyLocale::state().countfont);
+    text("fleetext", x + 402, 279, MyLocale::translate("TURN") + "  " + std::to_string(s.turncount),
+         alpha, MyLocale::state().countfont);
     if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();
 }
 
@@ -186,7 +210,7 @@ void PlayerTurnControls::endturn(Fighter& player) {
 void PlayerTurnControls::drawwidgets() {
     const auto img = [](const char* id) { Art::getdrawimage(id).drawonce(); };
     const auto txt = [](const char* id) { Art::gettextfield(id).drawonce(); };
-    img("previewbutton");
+    drawonplate("previewbutton", "previewplate");
     txt("previewtext");
     img("endturnbutton");
     txt("endturntext");
@@ -197,7 +221,7 @@ void PlayerTurnControls::drawwidgets() {
 }
 
 void PlayerTurnControls::drawpreviewwidgets() {
-    Art::getdrawimage("endpreviewbutton").drawonce();
+    drawonplate("endpreviewbutton", "endpreviewplate");
     Art::gettextfield("endpreviewtext").drawonce();
 }
 

@@ -126,7 +126,10 @@ TEST_F(RobotCalculatePanelGlTest, TheCursorAndLabelsSitOnTheBar) {
     const int C = static_cast<int>(B - 306 - 73 * 2);
     EXPECT_DOUBLE_EQ(panel().backgroundbar->x, X - 123);
     EXPECT_DOUBLE_EQ(panel().backgroundbar->y, 110);
-    EXPECT_DOUBLE_EQ(panel().targetinfo->x, X - 123 + 226);
+    EXPECT_DOUBLE_EQ(panel().targetinfo->x, X - 123 + RobotCalculatePanel::TARGETLEFT);
+    // The target's plate stands clear of the bar: it covered the top of its right rim.
+    EXPECT_GE(panel().targetinfo->x,
+              panel().backgroundbar->x + panel().backgroundbar->get_width() + 6);
     EXPECT_DOUBLE_EQ(panel().targetinfo->y, T);
     EXPECT_DOUBLE_EQ(panel().cursorinfo->x, X - 123 - 210);
     EXPECT_DOUBLE_EQ(panel().cursorinfo->y, C);
