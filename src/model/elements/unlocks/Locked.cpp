@@ -153,10 +153,11 @@ std::vector<Locked::Piece> Locked::challengepieces(double x, double y, double w,
     const std::string site = std::to_string(line);
     auto id = [&](const char* print) { return idprefix + print + site; };
     std::vector<Piece> out;
+    // The heading in the label face: the header one read 11 pixels tall on a 1280 x 720 window.
     // A completed one stands on the bright pink panel: the light grey washed out on it.
     const std::int32_t colour = completed ? Locked::COMPLETECOLOUR : INFOCOLOUR;
     out.push_back(text(id(completed ? "chinfo1_" : "chinfo2_"), x + w / 2, y + 30,
-                       completed ? "Challenge Complete!" : "Challenge", "headerfont", colour));
+                       completed ? "Challenge Complete!" : "Challenge", "labelfont", colour));
     std::vector<std::string> lines = getchallengetext(key);
     const double mid = y + h / 2;
     // The readable face: the small one is drawn 9 pixels tall on a 1280 x 720 window.
