@@ -195,7 +195,7 @@ sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,570,40,15
   NOT 800,570,40,15=8E3542~20)
 # An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
 # with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.
-sheet(editorpage 770,170,100,8=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40 740,462,80,6=FFFFFF~30)
+sheet(editorpage 770,170,100,8=FFFFFF~30 740,462,80,6=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
 # title's logo, whose letters show whole left of it.
 sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
@@ -252,9 +252,9 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
 # white and large, where it stood 9 pixels tall in faded grey; "New!" stands above the card's
 # rim, clear of it. "Challenge" and "Reward" read as headings, wider than the 11 pixel ones.
-sheet(challenges 720,411,270,8=7F727E~30 NOT 720,411,270,8=8A5A2A~40 NOT 127,520,2,2=E9A93A~30
-  250,664,20,10=FFFFFF~30 NOT 520,556,40,8=FFFFFF~30 597,126,10,16=E8E4F0~40
-  674,126,10,16=E8E4F0~40 600,264,70,4=FFFFFF~30)
+sheet(challenges 720,411,270,8=7F727E~30 250,664,20,10=FFFFFF~30 597,126,10,16=E8E4F0~40
+  674,126,10,16=E8E4F0~40 600,264,70,4=FFFFFF~30 NOT 720,411,270,8=8A5A2A~40
+  127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty.
 sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip})
