@@ -32,7 +32,6 @@ set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
 # The card viewers' slider: a dark well sunk in a bronze rim across the row, its grip gold at
 # the first card, where a faint white line ran under a tiny dot.
 set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
-set(challengegrip 600,528,1,3=1A1620~16 127,520,2,2=E9A93A~30)
 # The viewers' counter under the slider stands on the framed plate's violet, where the bare
 # line sat on the floor pressed against the groove.
 set(viewercounter 590,608,100,4=312B47~10)
@@ -207,6 +206,9 @@ sheet(mods 50,604,140,12=C8C0D8~20 410,549,70,8=FFFFFF~40 770,416,250,12=FFE08A~
 sheet(editor 336,384,600,12=C8C0D8~24 539,325,18,16=9A6434~12)
 sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,570,40,15=8E3542~20
   NOT 800,570,40,15=8E3542~20)
+# An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
+# with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.
+sheet(editorpage 770,170,100,8=FFFFFF~30 740,462,80,6=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
 # title's logo, whose letters show whole left of it.
 sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
@@ -260,7 +262,12 @@ sheet(cutscene 790,228,200,45=FFFFFF~40 885,330,6,6=322D42~8 NOT 536,500,220,50=
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
-sheet(challenges 720,411,270,8=7F727E~30 ${challengegrip} NOT 720,411,270,8=8A5A2A~40)
+# All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
+# white and large, where it stood 9 pixels tall in faded grey; "New!" stands above the card's
+# rim, clear of it. "Challenge" and "Reward" read as headings, wider than the 11 pixel ones.
+sheet(challenges 720,411,270,8=7F727E~30 250,664,20,10=FFFFFF~30 597,126,10,16=E8E4F0~40
+  674,126,10,16=E8E4F0~40 600,264,70,4=FFFFFF~30 NOT 720,411,270,8=8A5A2A~40
+  127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty.
 sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter})
@@ -286,11 +293,13 @@ sheet(doors 330,330,30,20=55515B~12 517,330,30,20=55515B~12 150,340,20,10=F4F1EA
   NOT 120,245,30,25=F4F1EA~20)
 sheet(doorwon 150,340,20,10=F4F1EA~20)
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
+# The window modes are one choice: a gold diamond in the chosen box, where a tick stood.
+sheet(language 557,489,3,3=F2B640~12 NOT 562,485,3,2=F2B640~40)
 sheet(language 684,244,46,5=FFFFFF~60 266,122,18,18=9A6434~12 268,124,14,14=F2B640~12
   NOT 684,258,46,3=FFFFFF~60 NOT 684,298,46,3=FFFFFF~60 NOT 684,338,46,3=FFFFFF~60
   NOT 684,378,46,3=FFFFFF~60)
-# A challenge card's tooltip stands clear above the slider, whose track shows under it.
-sheet(challengedone 400,527,280,3=1A1620~16 ${challengegrip})
+# A completed challenge's strip has no slider either: all its cards fit.
+sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.

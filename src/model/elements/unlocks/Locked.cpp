@@ -159,10 +159,11 @@ std::vector<Locked::Piece> Locked::challengepieces(double x, double y, double w,
     const std::string site = std::to_string(line);
     auto id = [&](const char* print) { return idprefix + print + site; };
     std::vector<Piece> out;
-    // Light on the game's dark panel either way; a completed one's heading in gold.
+    // Light on the game's dark panel either way, a completed one's heading in gold; the heading
+    // in the label face: the header one read 11 pixels tall on a 1280 x 720 window.
     const std::int32_t colour = INFOCOLOUR;
     out.push_back(text(id(completed ? "chinfo1_" : "chinfo2_"), x + w / 2, y + 30,
-                       completed ? "Challenge Complete!" : "Challenge", "headerfont",
+                       completed ? "Challenge Complete!" : "Challenge", "labelfont",
                        completed ? HEADINGCOLOUR : INFOCOLOUR));
     std::vector<std::string> lines = getchallengetext(key);
     const double mid = y + h / 2;

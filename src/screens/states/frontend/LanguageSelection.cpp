@@ -181,15 +181,16 @@ void LanguageSelection::translatorcredit() {
 void LanguageSelection::windowoptions() {
     const double x = StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth + 30;
     const double h = StageSize::current().height;
-    const int fullscreen = Savedata::state().fullscreen;
+    // One of the two is always chosen: any mode other than windowed starts full screen.
+    const bool fullscreen = Savedata::state().fullscreen != 0;
     Gui::moveto(x, h - 720);
-    Art::getgui().radio("Start Windowed", fullscreen == 0, listfont());
+    Art::getgui().choice("Start Windowed", !fullscreen, listfont());
     if (Gui::changed()) {
         Screen::set_fullscreen(false);
         Savedata::savesettings();
     }
     Gui::moveto(x, h - 600);
-    Art::getgui().radio("Start Fullscreen", fullscreen == 1, listfont());
+    Art::getgui().choice("Start Fullscreen", fullscreen, listfont());
     if (Gui::changed()) {
         Screen::set_fullscreen(true);
         Savedata::savesettings();

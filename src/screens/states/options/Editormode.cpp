@@ -21,7 +21,6 @@
 #include "game/data/Rules.h"
 #include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
-#include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
@@ -62,24 +61,18 @@ displayobjects::TitledPanel& board(std::shared_ptr<displayobjects::TitledPanel>&
 
 // The set-up page's two boards, each centred under its fighter, and the buttons' row below.
 constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET = 540;
-// A chosen fighter's name under the board's title, above the figure.
+// A chosen fighter's name under the board's title, above the figure; an empty board says
+// there that none is chosen.
 constexpr double NAMETOP = SIDETOP + 190;
-// An empty board's words on what it is for, below the enemy board's die.
-constexpr double ABOUTTOP = SIDETOP + 470;
+// An empty board's words on what it is for, under its "none chosen" line.
+constexpr double ABOUTTOP = SIDETOP + 330;
+// The boards' Change buttons below the middle, high enough for "Random enemy" under the enemy's.
+constexpr double CHANGEDOWN = 60;
 
 std::vector<std::string> translated(const std::vector<std::string>& keys) {
     std::vector<std::string> out;
     for (const auto& key : keys) out.push_back(MyLocale::translate(key));
     return out;
-}
-
-// How wide the widest line of the texts is, broken as centredlines breaks them.
-double widestline(const std::vector<std::string>& keys, double width,
-                  const std::shared_ptr<LocaleFont>& font) {
-    double widest = 0;
-    for (const auto& line : LineFit::wrapped(translated(keys), width, font))
-        widest = std::max(widest, static_cast<double>(Symbol::bounds(line, font).width));
-    return widest;
 }
 
 // Texts looked up and broken into lines no wider than width, centred on x from y down.
@@ -303,9 +296,9 @@ void Editormode::playerside() {
         about(side, "editorplayerabout", ABOUTTOP,
               {"The hero you test.", "Change picks one of the six. Then give them cards and "
                                      "items[;] teach them spells or level them up here."});
-        printcentred(*s.textfield[0], wm - SIDEOFFSET, 1080, "No player chosen");
+        printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, "No player chosen");
     }
-    Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + 150);
+    Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
     if (s.button[1]->showanddraw("Change")) changecurrentscene("playerselect");
 }
 
@@ -322,22 +315,17 @@ void Editormode::enemyside() {
                                          lumenkit::Text::CENTER);
     } else {
         about(side, "editorenemyabout", ABOUTTOP,
-              {"The foe they fight.", "Change lists every enemy by level[;] super ones too. The "
-                                      "die picks one at random."});
-        printcentred(*s.textfield[1], wm + SIDEOFFSET, 1080, "No enemy chosen");
+              {"The foe they fight.", "Change lists every enemy by level[;] super ones too."});
+        printcentred(*s.textfield[1], wm + SIDEOFFSET, NAMETOP, "No enemy chosen");
     }
-    // The dice at the board's top right, its word under it.
-    const double icon = wm + SIDEOFFSET + bw() / 2;
-    auto& random = Art::getdrawimage("randomenemy");
-    if (random.button(icon, hm - 630, "ui/random")) randomenemy();
-    // Under the die on one line, moved in from the board's edge as far as a longer word needs.
-    const auto& font = MyLocale::state().readablefont;
-    const std::vector<std::string> label{"Random enemy"};
-    const double right = side.centre() + side.width() / 2;
-    const double x = std::min(icon + 105, right - widestline(label, side.width(), font) / 2);
-    centredlines("editorrandomenemy", x, hm - 440, side.width(), label, 0xFFFFFF, font);
-    Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + 150);
-    if (s.button[2]->showanddraw("Change")) changecurrentscene("enemyselect");
+    Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
+    if (s.button[2]->showanddraw("Change")) {
+        changecurrentscene("enemyselect");
+        return;
+    }
+    // A button under Change: the word by a die at the board's top read as the chosen enemy.
+    Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + CHANGEDOWN + 30 + ExtendedGui::state().buttonheight);
+    if (Art::getbutton("randomenemy").showanddraw("Random enemy")) randomenemy();
 }
 
 bool Editormode::randomenemy() {

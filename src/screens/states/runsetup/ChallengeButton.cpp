@@ -1,5 +1,6 @@
 #include "states/runsetup/ChallengeButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
@@ -17,9 +18,12 @@
 namespace states {
 
 namespace {
-// The card's name line: at the three quarters it once had it was drawn 8 pixels tall on a
-// 1280 x 720 window.
-constexpr const char* NAMESIZE = "[115%]";
+// The card's name line: at 115% it read 9 pixels tall on a 1280 x 720 window.
+constexpr const char* NAMESIZE = "[160%]";
+// The name stays readable on a faded card: only its picture fades.
+constexpr double NAMEALPHA = 0.9;
+// "New!" stands this far above the card's top edge, clear of its rim.
+constexpr double NEWRISE = 85;
 } // namespace
 
 ChallengeButton::ChallengeButton(TemplatePtr t)
@@ -85,17 +89,19 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
         charactericon->show(x + 90 + challenge->iconoffset->x, y + 90 + challenge->iconoffset->y,
                             "enemies/" + challenge->iconname + "_01",
                             Art::getspritesoverworldatlas(), alpha, 0.75);
-        cardname->drawno_translate(x + 180, y + 300,
+        cardname->drawno_translate(x + 180, y + 290,
                                    NAMESIZE + MyLocale::translate(challenge->name),
-                                   lumenkit::Col::WHITE, alpha, font, centre);
+                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font,
+                                   centre);
     } else {
         charactericon->show(x + 120, y + 60, "ui/random", nullptr, alpha, 0.75);
-        cardname->drawno_translate(x + 180, y + 300, std::string(NAMESIZE) + "???",
-                                   lumenkit::Col::WHITE, alpha, font, centre);
+        cardname->drawno_translate(x + 180, y + 290, std::string(NAMESIZE) + "???",
+                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font,
+                                   centre);
     }
     // The header face itself: its small size read 11 pixels at 1280 x 720.
     if (ready)
-        newtext->drawno_translate(x + 180, y - 35 + 5 * pulse, MyLocale::translate("New!"),
+        newtext->drawno_translate(x + 180, y - NEWRISE + 5 * pulse, MyLocale::translate("New!"),
                                   lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont, centre);
     else
         newtext->remove();

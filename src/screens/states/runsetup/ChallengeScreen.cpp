@@ -104,6 +104,10 @@ double ChallengeScreen::cardx(std::int32_t i, double scroll, std::int32_t n) {
     return (i - scroll) * CARDSTEP + 180 + spread;
 }
 
+bool ChallengeScreen::allfit(std::int32_t n) {
+    return n <= 0 || cardx(n - 1, 0, n) + ChallengeButton::WIDTH <= W - 180;
+}
+
 std::int32_t ChallengeScreen::scrollfor(std::int32_t s, std::int32_t n) {
     std::int32_t best = 0;
     double nearest = std::numeric_limits<double>::infinity();
@@ -222,7 +226,7 @@ void ChallengeScreen::drawreward() {
     };
     Art::getfillrect("challengerule")
         .show(PANELX + 150, PANELY + REWARDY - 24, PANELW - 300, 6, ink, 0.25);
-    write("rewardheader", PANELY + REWARDY, MyLocale::translate("Reward"), ink, l.headerfont);
+    write("rewardheader", PANELY + REWARDY, MyLocale::translate("Reward"), ink, l.labelfont);
     const auto lines = LineFit::wrapped(
         {MyLocale::translate(
             "Collect it to add this enemy's card to your collection: its picture and its facts.")},
@@ -246,6 +250,11 @@ void ChallengeScreen::drawchallengecards() {
     State& s = state();
     const double mx = Screen::state().mousex, my = Screen::state().mousey;
     const std::int32_t n = count();
+    // A strip whose cards all stand on the screen has nothing to scroll: no arrows, no slider.
+    if (allfit(n)) {
+        s.actualscrollposition = s.targetscrollposition = 0;
+        return;
+    }
     for (auto [x, image, id, step] :
          {std::tuple{60.0, "combat/fleearrow", "previouscardbutton", -1},
           std::tuple{W - 240, "combat/endturnarrow", "nextcardbutton", 1}}) {

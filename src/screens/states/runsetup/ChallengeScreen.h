@@ -68,6 +68,8 @@ public:
     static double cardx(std::int32_t i, double scroll, std::int32_t n);
     // The scroll position that brings card s nearest the challenge panel's centre.
     static std::int32_t scrollfor(std::int32_t s, std::int32_t n);
+    // Whether n cards stand on the screen at once, with no scrolling.
+    static bool allfit(std::int32_t n);
 
 private:
     static void drawselected();

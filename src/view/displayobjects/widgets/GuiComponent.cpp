@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/art/Art.h"
 #include "game/locale/LocaleFont.h"
@@ -29,6 +30,8 @@ struct Stroke {
 };
 constexpr Stroke TICKSTROKES[] = {{0.2, 0.5, 0.44, 0.76}, {0.36, 0.76, 0.84, 0.2}};
 constexpr double TICKWIDTH = 0.16;
+// A choice's diamond pip, its side as a share of the box's.
+constexpr double PIPSIDE = 0.4;
 
 bool pressed() { return Gui::pressed(); }
 bool hovered() { return Gui::hot(); }
@@ -61,7 +64,9 @@ void GuiComponent::measuretoggle(const std::string& text, const FontPtr& font) {
 
 void GuiComponent::buildtoggle() { buildquads(true); }
 
-void GuiComponent::buildquads(bool box) {
+void GuiComponent::buildchoice() { buildquads(true, true); }
+
+void GuiComponent::buildquads(bool box, bool pip) {
     print = std::make_unique<Print>();
     const double labelwidth = Symbol::bounds(MyLocale::translate(label_), font_).width;
     radioboxsize = 1.5 * (font_ ? font_->size : 0);
@@ -81,6 +86,13 @@ void GuiComponent::buildquads(bool box) {
     quad(x, top, side, side, WOOD, 1);
     quad(x + rim, top + rim, side - 2 * rim, side - 2 * rim, INK, 1);
     quad(x + rim + ink, top + rim + ink, side - 2 * (rim + ink), side - 2 * (rim + ink), WELL, 1);
+    if (pip) {
+        // A square turned about its top left corner: that corner on top, the centre below it.
+        const double p = std::trunc(side * PIPSIDE);
+        quad(x + side / 2, top + side / 2 - p / std::sqrt(2.0), p, p, TICK, 1);
+        boxes.back()->quad->setRotation(static_cast<float>(std::atan2(1.0, 1.0)));
+        return;
+    }
     const double thick = std::max(2.0, std::trunc(side * TICKWIDTH));
     for (const Stroke& k : TICKSTROKES) {
         const double dx = (k.x1 - k.x0) * side, dy = (k.y1 - k.y0) * side;
@@ -122,14 +134,25 @@ bool GuiComponent::toggleclick(bool value) {
 }
 
 bool GuiComponent::radio(const std::string& text, bool value, FontPtr font, Where where) {
+    return drawtoggle(text, value, std::move(font), TOGGLE, "radio", where,
+                      &GuiComponent::buildtoggle);
+}
+
+bool GuiComponent::choice(const std::string& text, bool value, FontPtr font, Where where) {
+    return drawtoggle(text, value, std::move(font), CHOICE, "choice", where,
+                      &GuiComponent::buildchoice);
+}
+
+bool GuiComponent::drawtoggle(const std::string& text, bool value, FontPtr font, Kind kind,
+                              const char* type, Where where, void (GuiComponent::*build)()) {
     measuretoggle(text, font);
-    begin(TOGGLE, "radio", where, &GuiComponent::buildtoggle);
+    begin(kind, type, where, build);
     Gui::checkactive(width, height);
     const bool lit = pressed() || hovered();
     boxes[0]->quad->setVisible(lit);
     boxes[0]->quad->setAlpha(pressed() ? 0.3f : 0.2f);
     look(*boxes[1], true, lit ? WARM : WOOD);
-    for (int i = 4; i <= 5; ++i) look(*boxes[i], value, lit ? TICKLIT : TICK);
+    for (std::size_t i = 4; i < boxes.size(); ++i) look(*boxes[i], value, lit ? TICKLIT : TICK);
     for (auto& b : boxes) b->draw();
     const double t = std::trunc((radioboxsize - height) * 0.5);
     print->internalprint(radioxoffset, y - t, MyLocale::translate(text), lumenkit::Col::WHITE, 1.0,

@@ -28,7 +28,7 @@ class GuiComponent : public dyn::Reflected {
 public:
     using Where = kit::SourceLocation;
     using FontPtr = std::shared_ptr<LocaleFont>;
-    enum Kind { TOGGLE = 0, TEXTBOX = 1, BAR = 2, DICETOGGLE = 3 };
+    enum Kind { TOGGLE = 0, TEXTBOX = 1, BAR = 2, DICETOGGLE = 3, CHOICE = 4 };
 
     GuiComponent() = default;
     ~GuiComponent() override;
@@ -37,6 +37,9 @@ public:
 
     bool radio(const std::string& text, bool value, FontPtr font = nullptr,
                Where where = Where::current());
+    // One of a set of which one is always chosen: a gold diamond in the box, where radio ticks.
+    bool choice(const std::string& text, bool value, FontPtr font = nullptr,
+                Where where = Where::current());
     bool diceradio(const std::string& text, bool value, int dicevalue, FontPtr font = nullptr,
                    Where where = Where::current());
     // A width below 0 is 1.5 button widths.
@@ -77,9 +80,13 @@ private:
     // starts with. build makes the parts of the kind.
     void begin(Kind kind, const char* type, Where where, void (GuiComponent::*build)());
     void buildtoggle();
+    void buildchoice();
     // The background and, for the toggle box, its wooden frame, dark well and the tick's two
-    // strokes; and the label.
-    void buildquads(bool box);
+    // strokes (a diamond pip for a choice); and the label.
+    void buildquads(bool box, bool pip = false);
+    // A toggle box and its label drawn, its mark shown when value; whether it is now on.
+    bool drawtoggle(const std::string& text, bool value, FontPtr font, Kind kind, const char* type,
+                    Where where, void (GuiComponent::*build)());
     void buildtextbox();
     void buildbar();
     void builddicetoggle();

@@ -16,6 +16,7 @@ namespace {
 std::shared_ptr<LocaleFont> fontnamed(const std::string& name) {
     const auto& locale = MyLocale::state();
     if (name == "headerfont") return locale.headerfont;
+    if (name == "labelfont") return locale.labelfont ? locale.labelfont : locale.headerfont;
     if (name == "gamefontsmall") return locale.gamefontsmall;
     // No language applied (a bare test screen) leaves no readable face: the small one then.
     if (name == "readablefont")

@@ -1,5 +1,7 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <utility>
+
 #include "elements/templates/ChallengeTemplate.h"
 #include "states/runsetup/ChallengeButton.h"
 #include "states/runsetup/ChallengeScreen.h"
@@ -19,6 +21,13 @@ TEST(ChallengeStripTest, CardsSpreadByTheScrollAndAnEmptyStripDividesByNothing) 
     EXPECT_EQ(ChallengeScreen::scrollfor(9, 10), 9);
     EXPECT_EQ(ChallengeScreen::scrollfor(3, 10), 4);
     EXPECT_EQ(ChallengeScreen::scrollfor(-1, 10), 0);
+}
+
+TEST(ChallengeStripTest, TheSliderIsHiddenOnlyWhileEveryCardStandsOnTheScreen) {
+    // The game's eight fit with a margin; a ninth from a mod runs off the right edge.
+    for (const auto& [cards, fit] :
+         {std::pair{0, true}, std::pair{1, true}, std::pair{8, true}, std::pair{9, false}})
+        EXPECT_EQ(ChallengeScreen::allfit(cards), fit) << cards << " cards";
 }
 
 class ChallengeScreenGlTest : public RunSetupShots {
