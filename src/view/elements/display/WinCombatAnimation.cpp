@@ -29,7 +29,7 @@ constexpr double BANNERY = -720;
 // The counts read at a glance from the corners: larger than the font's own size, on a plate
 // reaching back under the coin and the star.
 const std::string COUNTSIZE = "[150%]";
-constexpr double PLATELEFT = 180, PLATEPAD = 24, PLATEALPHA = 0.85;
+constexpr double PLATELEFT = 180, PLATEPAD = 24, PLATETOP = 18, PLATEFOOT = 78, PLATEALPHA = 0.85;
 constexpr int PLATECOLOUR = 0x0A0810;
 
 WinCombatAnimation::Sprite part(const char* name) {
@@ -208,8 +208,8 @@ void WinCombatAnimation::drawplate(displayobjects::FillRect& plate, const Print&
         return;
     }
     // The count is drawn about its middle, the pop's pivot.
-    plate.show(field->x - field->width * 0.5 - PLATELEFT, field->y - field->height * 0.5 - PLATEPAD,
-               field->width + PLATELEFT + PLATEPAD, field->height + 2 * PLATEPAD, PLATECOLOUR,
+    plate.show(field->x - field->width * 0.5 - PLATELEFT, field->y - field->height * 0.5 - PLATETOP,
+               field->width + PLATELEFT + PLATEPAD, field->height + PLATETOP + PLATEFOOT, PLATECOLOUR,
                PLATEALPHA * field->alpha);
 }
 
