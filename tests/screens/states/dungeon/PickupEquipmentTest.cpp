@@ -250,7 +250,7 @@ TEST_F(PickupEquipmentTest, ALevelUpsRewardComesOutOfNoChest) {
     for (const Case& c :
          {Case{&PickupEquipment::open, true, "You have found Dagger!"},
           // A reward's header stands larger on its plate.
-          Case{&PickupEquipment::openfromlevelup, false, "[140%]Your reward: Dagger"}}) {
+          Case{&PickupEquipment::openfromlevelup, false, "[140%]Your reward"}}) {
         SCOPED_TRACE(c.header);
         TearDown();
         SetUp();
