@@ -209,8 +209,8 @@ void WinCombatAnimation::drawplate(displayobjects::FillRect& plate, const Print&
     }
     // The count is drawn about its middle, the pop's pivot.
     plate.show(field->x - field->width * 0.5 - PLATELEFT, field->y - field->height * 0.5 - PLATETOP,
-               field->width + PLATELEFT + PLATEPAD, field->height + PLATETOP + PLATEFOOT, PLATECOLOUR,
-               PLATEALPHA * field->alpha);
+               field->width + PLATELEFT + PLATEPAD, field->height + PLATETOP + PLATEFOOT,
+               PLATECOLOUR, PLATEALPHA * field->alpha);
 }
 
 void WinCombatAnimation::remove() {
