@@ -49,9 +49,14 @@ constexpr double RECRUITFEET = 670, FIGUREMIDDLE = 0.69;
 // The recruit's short cheer is the screen's headline, as large as the other won fights' and a
 // little lower, off the top band: at the steal screens' size it was a caption over an empty
 // wall. The steal screens' longer lines keep theirs.
-constexpr double HEADERY = 60, CHEERY = 105;
+// The cheer stands clear under the top band's pennants, the new member's name in gold under it.
+constexpr double HEADERY = 60, CHEERY = 250, RECRUITNAMEY = 360;
 const char* const HEADERSIZE = "[150%]";
 const char* const CHEERSIZE = "[250%]";
+const char* const RECRUITNAMESIZE = "[200%]";
+constexpr int RECRUITNAMECOLOUR = 0xFFD84A;
+// "Welcome!" stands under the new member's shadow, not on it.
+constexpr double WELCOMEROW = 760, BUTTONROW = 660;
 
 // The new member stands on the boards in the middle, over a shadow of its own.
 void standrecruit(Fighter& m, double dx, double dy) {
@@ -151,6 +156,7 @@ void FindersKeepers::screeninit() {
     State& s = state();
     s.textfield = {std::make_shared<displayobjects::Print>()};
     if (!partymode()) return;
+    s.textfield.push_back(std::make_shared<displayobjects::Print>());
     s.redstarbacking = Art::makeredstarbacking();
     s.monsteroffsetx = s.monsteroffsety = 0;
     const auto m = loser();
@@ -208,8 +214,18 @@ void FindersKeepers::single() {
         drawcards();
     }
     Gui::moveto(StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth,
-                StageSize::current().heightmid + s.buttonoffset + 660);
+                StageSize::current().heightmid + s.buttonoffset +
+                    (partymode() ? WELCOMEROW : BUTTONROW));
     if (Art::getbutton("equipall").showanddraw(partymode() ? "Welcome!" : "Steal All")) stealall();
+}
+
+void FindersKeepers::drawrecruitname() {
+    const State& s = state();
+    const auto m = loser();
+    if (!partymode() || s.textfield.size() < 2 || !m) return;
+    s.textfield[1]->drawno_translate(StageSize::current().widthmid, RECRUITNAMEY,
+                                     RECRUITNAMESIZE + MyLocale::translate(m->name),
+                                     RECRUITNAMECOLOUR, 1.0, MyLocale::state().headerfont);
 }
 
 void FindersKeepers::render() {
@@ -219,6 +235,7 @@ void FindersKeepers::render() {
         s.textfield.front()->drawno_translate(
             StageSize::current().widthmid, partymode() ? CHEERY : HEADERY, header(),
             lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont);
+    drawrecruitname();
     if (onepick())
         stealone();
     else

@@ -51,6 +51,8 @@ public:
 
     // The header for the current form.
     static std::string header();
+    // The joining enemy's name under the cheer, in the party mode.
+    static void drawrecruitname();
     // The "Steal" of card e: it is handed over when its flight ends, the others fly up.
     static bool steal(const CardPtr& e);
     // "Steal All" or "Welcome!": every card handed over at once, on the first press only.

@@ -62,11 +62,11 @@ std::string header() {
     if (s.boosterpackmode)
         return deckpickup() ? "You have found a booster pack!" : "You have found new items!";
     if (s.founditems.size() > 1) return "You have found new items!";
+    // A reward's card tells its own name in its title.
+    if (PickupEquipment::reward()) return "Your reward";
     auto vars = std::make_shared<dyn::Dict>();
     vars->set("item", dyn::Value(MyLocale::translate(s.itemname)));
-    return MyLocale::variablestring(MyLocale::translate(PickupEquipment::reward()
-                                                            ? "Your reward: {item}"
-                                                            : "You have found {item}!"),
+    return MyLocale::variablestring(MyLocale::translate("You have found {item}!"),
                                     dyn::Value::object(vars));
 }
 

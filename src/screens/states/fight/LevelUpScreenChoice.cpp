@@ -39,10 +39,8 @@ void rewardheader(const std::string& text, double y) {
 // a card that has none.
 constexpr double PLATEWIDTH = 1200, PLATETOP = 390, PLATEMARGIN = 48, ARCHFOOT = 1700, TAKEGAP = 75,
                  PLATEFOOT = 90, LONETAKEROW = 510;
-// The card's name under the heading, in the headline's gold: its title on the card reads small.
-constexpr double NAMEY = 240;
-constexpr int NAMECOLOUR = 0xFFD84A;
-const std::string NAMESIZE = "[140%]";
+// A lone card's heading says what happens, over the plate: the card's own title names it.
+constexpr double PLATEHEADERY = 210;
 
 // The foot of the lone card and of the lines under it, as drawn the frame before; 0 before
 // the card was first placed.
@@ -99,7 +97,6 @@ bool LevelUpScreen::platereward(const Reward& reward) {
     if (reward) reward->onscreenplate = card && plate;
     if (!card || !plate) {
         if (plate) plate->remove();
-        Art::gettextfield("rewardname").remove();
         return false;
     }
     double width = PLATEWIDTH;
@@ -113,11 +110,6 @@ bool LevelUpScreen::platereward(const Reward& reward) {
         std::max(ARCHFOOT, platetakerow(reward) + ExtendedGui::state().buttonheight + PLATEFOOT);
     plate->set_height(bottom - PLATETOP);
     plate->draw();
-    Art::gettextfield("rewardname")
-        .drawno_translate(mid, NAMEY,
-                          NAMESIZE + MyLocale::translate(reward->equipment->displayname) +
-                              reward->equipment->namemodifier,
-                          NAMECOLOUR, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     return true;
 }
 
@@ -145,7 +137,10 @@ bool LevelUpScreen::chooserequired() {
         takebutton(i).draw();
     }
     if (requiredalltaken()) return true;
-    if (!lowsingle(s.requiredrewards)) rewardheader("YOU RECEIVE", 90);
+    if (plated)
+        rewardheader("Your reward", PLATEHEADERY);
+    else if (!lowsingle(s.requiredrewards))
+        rewardheader("YOU RECEIVE", 90);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "elements/display/WinCombatAnimation.h"
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflect.h"
@@ -25,6 +26,11 @@ constexpr int NUMBERCOLOUR = 0xFDF531;
 // High on the wall: the ribbon, its coin and its star all above the fight wall's torches,
 // which the ribbon cut through at their flames.
 constexpr double BANNERY = -720;
+// The counts read at a glance from the corners: larger than the font's own size, on a plate
+// reaching back under the coin and the star.
+const std::string COUNTSIZE = "[150%]";
+constexpr double PLATELEFT = 180, PLATEPAD = 24, PLATETOP = 18, PLATEFOOT = 78, PLATEALPHA = 0.85;
+constexpr int PLATECOLOUR = 0x0A0810;
 
 WinCombatAnimation::Sprite part(const char* name) {
     return AnimatedAESprite::loadFromJSON(
@@ -84,6 +90,8 @@ WinCombatAnimation::WinCombatAnimation() {
         if (s) s->y = BANNERY;
     coinstext = std::make_shared<Print>();
     exptext = std::make_shared<Print>();
+    coinsplate = std::make_shared<displayobjects::FillRect>();
+    expplate = std::make_shared<displayobjects::FillRect>();
 }
 
 WinCombatAnimation::~WinCombatAnimation() { dispose(); }
@@ -111,8 +119,7 @@ void WinCombatAnimation::show(std::int32_t coins, std::int32_t exp, Callback cal
 
 void WinCombatAnimation::printnumber(Print& text, double x, std::int32_t value) {
     const double y = (winintro ? winintro->y : BANNERY) + 1200;
-    std::string shown = "x";
-    text.internalprint(x, y, shown += std::to_string(value), NUMBERCOLOUR, 1.0,
+    text.internalprint(x, y, COUNTSIZE + "x" + std::to_string(value), NUMBERCOLOUR, 1.0,
                        MyLocale::state().gamefontdouble, lumenkit::Text::LEFT);
     text.draw();
     auto& field = *text.textfield;
@@ -177,6 +184,13 @@ void WinCombatAnimation::draw() {
     AnimatedAESprite* shown = current();
     for (const auto& s : {winintro, winloop, winoutro})
         if (s && s.get() != shown) s->remove();
+    for (const auto& [plate, text] : {std::pair{coinsplate, coinstext}, {expplate, exptext}}) {
+        if (!plate || !text) continue;
+        if (state == HIDDEN)
+            plate->remove();
+        else
+            drawplate(*plate, *text);
+    }
     if (shown) shown->draw();
     for (const auto& text : {exptext, coinstext}) {
         if (!text) continue;
@@ -187,9 +201,23 @@ void WinCombatAnimation::draw() {
     }
 }
 
+void WinCombatAnimation::drawplate(displayobjects::FillRect& plate, const Print& text) {
+    const auto& field = text.textfield;
+    if (!field || field->alpha <= 0) {
+        plate.remove();
+        return;
+    }
+    // The count is drawn about its middle, the pop's pivot.
+    plate.show(field->x - field->width * 0.5 - PLATELEFT, field->y - field->height * 0.5 - PLATETOP,
+               field->width + PLATELEFT + PLATEPAD, field->height + PLATETOP + PLATEFOOT,
+               PLATECOLOUR, PLATEALPHA * field->alpha);
+}
+
 void WinCombatAnimation::remove() {
     for (const auto& s : {winintro, winloop, winoutro})
         if (s) s->remove();
+    for (const auto& plate : {coinsplate, expplate})
+        if (plate) plate->remove();
     for (const auto& text : {coinstext, exptext})
         if (text) text->remove();
 }
@@ -197,6 +225,8 @@ void WinCombatAnimation::remove() {
 void WinCombatAnimation::dispose() {
     for (const auto& s : {winintro, winloop, winoutro})
         if (s) s->dispose();
+    for (const auto& plate : {coinsplate, expplate})
+        if (plate) plate->dispose();
     for (const auto& text : {coinstext, exptext})
         if (text) text->dispose();
 }

@@ -12,6 +12,7 @@ class Class;
 }
 namespace displayobjects {
 class AnimatedAESprite;
+class FillRect;
 class Print;
 } // namespace displayobjects
 
@@ -43,12 +44,15 @@ public:
 
     Sprite winintro, winloop, winoutro;
     std::shared_ptr<displayobjects::Print> coinstext, exptext;
+    // A dark plate under each count, seen as much as its count.
+    std::shared_ptr<displayobjects::FillRect> coinsplate, expplate;
     int state = HIDDEN;
 
 private:
     displayobjects::AnimatedAESprite* current() const;
     void printnumber(displayobjects::Print& text, double x, std::int32_t value);
     void endoutro(const Callback& callback);
+    static void drawplate(displayobjects::FillRect& plate, const displayobjects::Print& text);
 };
 
 } // namespace elements

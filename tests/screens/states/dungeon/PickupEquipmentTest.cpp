@@ -247,10 +247,9 @@ TEST_F(PickupEquipmentTest, ALevelUpsRewardComesOutOfNoChest) {
         bool chest;
         const char* header;
     };
-    for (const Case& c :
-         {Case{&PickupEquipment::open, true, "You have found Dagger!"},
-          // A reward's header stands larger on its plate.
-          Case{&PickupEquipment::openfromlevelup, false, "[140%]Your reward: Dagger"}}) {
+    for (const Case& c : {Case{&PickupEquipment::open, true, "You have found Dagger!"},
+                          // A reward's header stands larger on its plate.
+                          Case{&PickupEquipment::openfromlevelup, false, "[140%]Your reward"}}) {
         SCOPED_TRACE(c.header);
         TearDown();
         SetUp();

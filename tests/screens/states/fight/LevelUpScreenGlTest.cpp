@@ -302,7 +302,7 @@ TEST_F(LevelUpScreenGlTest, TheHeadlineAndTheLinesStandOnAFramedPanel) {
         double headlinebottom = 0, linestop = 1e9;
         bool headlinedrawn = false;
         for (const auto& b : layout.texts()) {
-            if (b.what == "x1" || b.what == "x2") {
+            if (b.what == "[150%]x1" || b.what == "[150%]x2") {
                 EXPECT_TRUE(b.right() <= left || b.x >= right) << b.what << " under the panel";
                 continue;
             }
@@ -410,7 +410,7 @@ TEST_F(LevelUpScreenGlTest, TheCoinsCountStandsBesideTheCoin) {
     bool drawn = false;
     for (const auto& b : layout.texts()) {
         if (std::getenv("LAYOUTDUMP")) std::cout << b.what << " " << b.x << "," << b.y << "\n";
-        if (b.what != "x1") continue;
+        if (b.what != "[150%]x1") continue;
         drawn = true;
         // Printed at logical x 690, the coin's right edge; the face's own offset draws it a few
         // pixels left of that (half its width further left before).
@@ -429,7 +429,7 @@ TEST_F(LevelUpScreenGlTest, TheGoldAndThePointsStayBesideCoinAndStarWhileTheBann
     const auto layout = ScreenLayout::of(*stage, 3840, 2160);
     std::vector<std::string> shown;
     for (const auto& b : layout.texts())
-        if (b.what == "x7" || b.what == "x3") shown.push_back(b.what);
+        if (b.what == "[150%]x7" || b.what == "[150%]x3") shown.push_back(b.what);
     EXPECT_EQ(shown.size(), 2u) << "the gold and the points beside the coin and the star";
 }
 

@@ -142,7 +142,7 @@ TEST_F(CombatDisplayFrameGlTest, TheFightTableMatchesTheGoldenPicture) {
     EXPECT_TRUE(cards[1]->equipmentpanel &&
                 displayobjects::EquipmentPanel::of(*cards[1]).showshock);
     EXPECT_TRUE(tip.visible) << "the status tooltip under the pointer";
-    EXPECT_EQ(banner->coinstext->textfield->get_text(), "x12");
+    EXPECT_EQ(banner->coinstext->textfield->get_text(), "[150%]x12");
     EXPECT_DOUBLE_EQ(banner->coinstext->textfield->alpha, 1) << "the gold has popped in";
     EXPECT_EQ(banner->state, elements::WinCombatAnimation::INTRO);
 }

@@ -79,8 +79,8 @@ TEST_F(WinCombatAnimationGlTest, ANewBannerDrawsNothing) {
 TEST_F(WinCombatAnimationGlTest, TheNumbersWaitForTheirMarkers) {
     int shown = 0;
     banner->show(25, 40, [&] { ++shown; });
-    EXPECT_EQ(banner->coinstext->textfield->get_text(), "x25");
-    EXPECT_EQ(banner->exptext->textfield->get_text(), "x40");
+    EXPECT_EQ(banner->coinstext->textfield->get_text(), "[150%]x25");
+    EXPECT_EQ(banner->exptext->textfield->get_text(), "[150%]x40");
     EXPECT_DOUBLE_EQ(banner->coinstext->get_x(), 690);
     EXPECT_DOUBLE_EQ(banner->coinstext->get_y(), banner->winintro->y + 1200);
     EXPECT_DOUBLE_EQ(banner->exptext->get_x(), 3485);
