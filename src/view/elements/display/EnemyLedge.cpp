@@ -98,18 +98,21 @@ void EnemyLedge::showframe(const Box& p) {
     framedside("enemyplaterimleft", "enemyplategiltleft", p.left, p.top, height);
 }
 
-void EnemyLedge::showplate(const Fighter& f, double xoff) {
-    const Box p = plate(f, xoff);
+void EnemyLedge::showclosedframe(const Box& p) {
     showframe(p);
     const double width = p.right - p.left, height = p.bottom - p.top;
-    const bool closed = p.right < stagewidth();
-    if (!closed) {
-        for (const char* id : {"enemyplaterimfoot", "enemyplaterimright"})
-            Art::getfillrect(id).remove();
-        return;
-    }
     Art::getfillrect("enemyplaterimfoot").show(p.left, p.bottom - RIM, width, RIM, BRONZE);
     Art::getfillrect("enemyplaterimright").show(p.right - RIM, p.top, RIM, height, BRONZE);
+}
+
+void EnemyLedge::showplate(const Fighter& f, double xoff) {
+    const Box p = plate(f, xoff);
+    if (p.right < stagewidth()) {
+        showclosedframe(p);
+        return;
+    }
+    showframe(p);
+    for (const char* id : {"enemyplaterimfoot", "enemyplaterimright"}) Art::getfillrect(id).remove();
 }
 
 void EnemyLedge::showledge(const Fighter& f, double xoff) {

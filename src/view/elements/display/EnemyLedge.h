@@ -26,6 +26,8 @@ public:
     static Box plate(const Fighter& f, double xoff);
     // The plate's stone, its bronze rim and lit edge along its top and left side, on a box.
     static void showframe(const Box& p);
+    // The same with the rim closing it along its foot and right side too.
+    static void showclosedframe(const Box& p);
     static Box ledge(const Fighter& f, double xoff);
     // The room an enemy standing in the band right of the board has there, from the board's
     // top row's line down to its feet; all 0 otherwise.
