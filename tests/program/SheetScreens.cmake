@@ -89,9 +89,11 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
 # stands clear of the lamp left of it and a gap below the innate strip's foot, where its
 # right side was open, its left rim touched the lamp and its top the strip.
 set(hostplate 736,50,3,60=7A5C1F~20 740,62,60,14=1A1420~40 742,118,200,5=1A1420~40
-  953,50,3,60=7A5C1F~20 NOT 740,28,200,8=7A5C1F~20 NOT 712,36,14,90=7A5C1F~20)
+  953,50,3,60=7A5C1F~20)
+set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
 sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0986F~25
-  NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12)
+  NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
+  ${hostplateclear})
 # The hero's turn, the camera down on the stage: the host leans in, her face at the top
 # right (her three eyes over her grin) and her gloves on both sides, and the top of the
 # view, where her rule, the turn and her moves are read, shows the set, not her skirt nor
@@ -106,7 +108,7 @@ sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
   876,268,40,20=F0C8A0~14 880,348,20,8=9AA6B8~10 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
-  NOT 1186,405,8,30=959097~12)
+  NOT 1186,405,8,30=959097~12 ${hostplateclear})
 # The Witch's board fills four columns, the Cauldron standing tall, packed and centred
 # between the host's gloves: her left sleeve and glove show whole left of the board, its
 # cards' gold starting right of her glove's reach, where the board stood against the edge;
