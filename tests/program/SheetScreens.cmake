@@ -217,8 +217,9 @@ sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16 50,592,18,18=9A6434~
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
-# empty.
-sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12)
+# empty. The host's icon is a medallion like the heroes', its red face above her star's
+# side, where she stood bare on the backdrop.
+sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 801,84,8,2=7C3233~14)
 # An episode's tooltip hangs under the sign: the fifth plaque below the hovered third shows
 # its wood, where the tooltip covered it.
 sheet(selectwon 880,430,40,20=8A5528~12)
