@@ -234,10 +234,13 @@ sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9
 # the Jester's coat red beside the others' coats, lit, not lower and nearer at the corners
 # (none of the Witch's robe nor the Jester's yellow legs down there); the lit Inventor's
 # orange coat stands where it did. Under each, its name on a plate (the Witch's and the
-# Jester's white), and under the title the prompt, where nothing said what to do.
+# Jester's white), and under the title the prompt, where nothing said what to do. The lit
+# Inventor's plate stands in a gold rim, where only its name's colour told it; the title
+# starts below the ceiling's bulb row, none of its gold over it.
 sheet(finalehero 140,520,20,20=522F7F~14 1112,520,30,20=9D3332~14 705,515,60,30=E08030~60
-  120,612,50,20=FFFFFF~40 1100,612,60,20=FFFFFF~40 560,104,160,20=FFFFFF~40
-  NOT 130,614,40,20=3F2561~10 NOT 1100,652,40,12=99792D~14)
+  120,612,50,20=FFFFFF~40 1100,612,60,20=FFFFFF~40 560,130,160,20=FFFFFF~40
+  675,605,3,30=F2C230~20
+  NOT 130,614,40,20=3F2561~10 NOT 1100,652,40,12=99792D~14 NOT 480,30,330,30=FBE16A~30)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
 sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
