@@ -87,13 +87,15 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
 # Her name, dice and health stand on the foe's bronze-rimmed plate, its stone under the bar
 # too, where they floated over the ceiling's lamp strip. The plate is closed on its right,
 # stands clear of the lamp left of it and a gap below the innate strip's foot, where its
-# right side was open, its left rim touched the lamp and its top the strip.
+# right side was open, its left rim touched the lamp and its top the strip. Over her gown's
+# top edge no fold's dark stroke, where its outer folds ran out past her waist as ghost
+# stripes.
 set(hostplate 736,50,3,60=7A5C1F~20 740,62,60,14=1A1420~40 742,118,200,5=1A1420~40
   953,50,3,60=7A5C1F~20)
 set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
 sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0986F~25
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
-  ${hostplateclear})
+  ${hostplateclear} 859,148,7,4=564A58~8)
 # The hero's turn, the camera down on the stage: the host leans in, her face at the top
 # right (her three eyes over her grin) and her gloves on both sides, and the top of the
 # view, where her rule, the turn and her moves are read, shows the set, not her skirt nor
