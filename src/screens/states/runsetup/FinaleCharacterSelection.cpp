@@ -112,9 +112,10 @@ void FinaleCharacterSelection::drawlineup() {
     Screen::startrender();
     if (hero) hero->draw();
     // The title stands on the dark stage: the lamps' gold reads there, the signs' red does not.
-    Art::gettextfield().drawno_translate(
-        StageSize::current().widthmid, TITLEY, "[300%]" + MyLocale::translate("Final Showdown") + "\n",
-        lumenkit::Col::YELLOW, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    Art::gettextfield().drawno_translate(StageSize::current().widthmid, TITLEY,
+                                         "[300%]" + MyLocale::translate("Final Showdown") + "\n",
+                                         lumenkit::Col::YELLOW, 1.0, MyLocale::state().headerfont,
+                                         lumenkit::Text::CENTER);
     Art::gettextfield("finaleprompt")
         .drawno_translate(StageSize::current().widthmid, PROMPTY,
                           "[150%]" + MyLocale::translate("Choose your hero"), lumenkit::Col::WHITE,

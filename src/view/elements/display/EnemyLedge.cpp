@@ -112,7 +112,8 @@ void EnemyLedge::showplate(const Fighter& f, double xoff) {
         return;
     }
     showframe(p);
-    for (const char* id : {"enemyplaterimfoot", "enemyplaterimright"}) Art::getfillrect(id).remove();
+    for (const char* id : {"enemyplaterimfoot", "enemyplaterimright"})
+        Art::getfillrect(id).remove();
 }
 
 void EnemyLedge::showledge(const Fighter& f, double xoff) {

@@ -18,7 +18,8 @@ void HostPlate::show(const Fighter& f, double xoff) {
     if (f.drawnwidth > 0 && f.drawnheight > 0) return;
     const double left = FighterHud::enemystatsleft(f) + xoff - MARGIN;
     const double top = FighterHud::enemystatstop(f) - TOPPAD;
-    EnemyLedge::showclosedframe({left, top, left + STATSWIDTH + 2 * MARGIN, top + TOPPAD + STATSHEIGHT});
+    EnemyLedge::showclosedframe(
+        {left, top, left + STATSWIDTH + 2 * MARGIN, top + TOPPAD + STATSHEIGHT});
 }
 
 } // namespace elements
