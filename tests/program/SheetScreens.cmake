@@ -96,10 +96,17 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
 # grips the rig with her arm reaching in from the right side, its purple at the edge, clear of
 # her skirt's end: none of its cuff under the hem, where it lay over the skirt.
 # Her name, dice and health stand on the foe's bronze-rimmed plate, its stone under the bar
-# too, where they floated over the ceiling's lamp strip.
-set(hostplate 718,50,3,60=7A5C1F~20 722,56,60,14=1A1420~40 724,108,200,5=1A1420~40)
+# too, where they floated over the ceiling's lamp strip. The plate is closed on its right,
+# stands clear of the lamp left of it and a gap below the innate strip's foot, where its
+# right side was open, its left rim touched the lamp and its top the strip. Over her gown's
+# top edge no fold's dark stroke, where its outer folds ran out past her waist as ghost
+# stripes.
+set(hostplate 736,50,3,60=7A5C1F~20 740,62,60,14=1A1420~40 742,118,200,5=1A1420~40
+  953,50,3,60=7A5C1F~20)
+set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
 sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0986F~25
-  NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12)
+  NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
+  ${hostplateclear} 859,148,7,4=564A58~8)
 # The hero's turn, the camera down on the stage: the host leans in, her face at the top
 # right (her three eyes over her grin) and her gloves on both sides, and the top of the
 # view, where her rule, the turn and her moves are read, shows the set, not her skirt nor
@@ -114,7 +121,7 @@ sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
   876,268,40,20=F0C8A0~14 880,348,20,8=9AA6B8~10 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
-  NOT 1186,405,8,30=959097~12)
+  NOT 1186,405,8,30=959097~12 ${hostplateclear})
 # The Witch's board fills four columns, the Cauldron standing tall, packed and centred
 # between the host's gloves: her left sleeve and glove show whole left of the board, its
 # cards' gold starting right of her glove's reach, where the board stood against the edge;
@@ -236,8 +243,9 @@ sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16 50,592,18,18=9A6434~
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
-# empty.
-sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12)
+# empty. The host's icon is a medallion like the heroes', its red face above her star's
+# side, where she stood bare on the backdrop.
+sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 801,84,8,2=7C3233~14)
 # An episode's tooltip hangs under the sign: the fifth plaque below the hovered third shows
 # its wood, where the tooltip covered it.
 sheet(selectwon 880,430,40,20=8A5528~12)
@@ -252,10 +260,13 @@ sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9
 # the Jester's coat red beside the others' coats, lit, not lower and nearer at the corners
 # (none of the Witch's robe nor the Jester's yellow legs down there); the lit Inventor's
 # orange coat stands where it did. Under each, its name on a plate (the Witch's and the
-# Jester's white), and under the title the prompt, where nothing said what to do.
+# Jester's white), and under the title the prompt, where nothing said what to do. The lit
+# Inventor's plate stands in a gold rim, where only its name's colour told it; the title
+# starts below the ceiling's bulb row, none of its gold over it.
 sheet(finalehero 140,520,20,20=522F7F~14 1112,520,30,20=9D3332~14 705,515,60,30=E08030~60
-  120,612,50,20=FFFFFF~40 1100,612,60,20=FFFFFF~40 560,104,160,20=FFFFFF~40
-  NOT 130,614,40,20=3F2561~10 NOT 1100,652,40,12=99792D~14)
+  120,612,50,20=FFFFFF~40 1100,612,60,20=FFFFFF~40 560,130,160,20=FFFFFF~40
+  675,605,3,30=F2C230~20
+  NOT 130,614,40,20=3F2561~10 NOT 1100,652,40,12=99792D~14 NOT 480,30,330,30=FBE16A~30)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
 sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)

@@ -385,15 +385,17 @@ void place(cairo_t* cr, int w, int h, bool portrait) {
     cairo_translate(cr, -50, portrait ? -45 : -140);
 }
 
+bool isPortrait(const std::string& n) { return P::has(n, "charicon") || P::has(n, "_icon"); }
+
 void portraitRing(cairo_t* cr, int w, int h) {
     cairo_arc(cr, w / 2.0, h / 2.0, std::min(w, h) * 0.47, 0, 2 * M_PI);
 }
 
 // The medallion's face; the figure drawn next stays inside it (clipped), so the portrait is
 // a whole round picture wherever it stands, not a bust cut by the picture's bottom edge.
-void portraitBack(cairo_t* cr, const Look& k, int w, int h) {
+void portraitBack(cairo_t* cr, const Rgb& accent, int w, int h) {
     portraitRing(cr, w, h);
-    P::set(cr, P::mix(k.accent, P::hex(0x1B1A22), 0.35));
+    P::set(cr, P::mix(accent, P::hex(0x1B1A22), 0.35));
     cairo_fill_preserve(cr);
     cairo_clip(cr);
 }
@@ -751,10 +753,10 @@ void brute(cairo_t* cr, const std::string& n, Rgb c) {
 
 void Figures::character(cairo_t* cr, const std::string& n, int w, int h) {
     const Look k = lookOf(n);
-    const bool portrait = P::has(n, "charicon") || P::has(n, "_icon");
+    const bool portrait = isPortrait(n);
     if (portrait) {
         cairo_save(cr);
-        portraitBack(cr, k, w, h);
+        portraitBack(cr, k.accent, w, h);
     }
     const int step = stepOf(n);
     const Pose p{facingOf(n), std::sin(step * M_PI / 4), std::abs(std::sin(step * M_PI / 4)) * -2};
@@ -768,7 +770,9 @@ void Figures::character(cairo_t* cr, const std::string& n, int w, int h) {
     }
 }
 
-void Figures::monster(cairo_t* cr, const std::string& n, int w, int h) {
+namespace {
+
+void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
     const Kind kind = kindOf(n);
     const Rgb c = monsterColour(n, kind);
     const double s = std::min(w / 104.0, h / 104.0);
@@ -798,6 +802,21 @@ void Figures::monster(cairo_t* cr, const std::string& n, int w, int h) {
     case Kind::Brute: brute(cr, n, c); break;
     }
     cairo_restore(cr);
+}
+
+} // namespace
+
+// A monster's icon among the heroes' is a medallion like theirs, its face the stage's red.
+void Figures::monster(cairo_t* cr, const std::string& n, int w, int h) {
+    if (!isPortrait(n)) {
+        monsterFigure(cr, n, w, h);
+        return;
+    }
+    cairo_save(cr);
+    portraitBack(cr, P::hex(0xB0403C), w, h);
+    monsterFigure(cr, n, w, h);
+    cairo_restore(cr);
+    portraitRim(cr, w, h);
 }
 
 } // namespace art

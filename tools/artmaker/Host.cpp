@@ -112,7 +112,11 @@ void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
     P::set(cr, P::ink());
     cairo_set_line_width(cr, line * 2);
     cairo_stroke(cr);
-    // Folds: long soft strokes fanning out with the skirt, shadow beside light.
+    // Folds: long soft strokes fanning out with the skirt, shadow beside light, inside its
+    // outline: the outer ones start wider than her waist and showed as ghost stripes there.
+    cairo_save(cr);
+    skirt(cr, w, h, line);
+    cairo_clip(cr);
     for (int i = -5; i <= 5; ++i) {
         const double top = w * (0.5 + i * flare(0.05) / 5.5),
                      foot = w * (0.5 + i * flare(HEM) / 5.5);
@@ -125,6 +129,7 @@ void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
             cairo_stroke(cr);
         }
     }
+    cairo_restore(cr);
     // The gold trim along the hem, a row of beads over it.
     const double left = w * (0.5 - flare(HEM)), right = w * (0.5 + flare(HEM));
     cairo_move_to(cr, left + line, h * (HEM - 0.02));

@@ -46,7 +46,12 @@ constexpr Seat SEATS[] = {{"Witch", 442, ROW},     {"Thief", 1033, ROW}, {"Warri
 // The name plates stand on the boards under the heroes' pools of light, no wider than a
 // seat; the prompt under the title, above the spotlights' cones.
 constexpr double PLATETOP = 1812, PLATEHEIGHT = 104, NAMEDROP = 10, PLATEPADDING = 60,
-                 PLATEMAXWIDTH = 560, PROMPTY = 300;
+                 PLATEMAXWIDTH = 560, PROMPTY = 370;
+// The title's line starts below the ceiling's bulb row, where its letters covered the bulbs.
+constexpr double TITLEY = 180;
+// The chosen hero's plate stands in a gold rim LITRIM wide, plain beside the others.
+constexpr double LITRIM = 12;
+constexpr int LITGOLD = 0xF2C230;
 constexpr std::int32_t HEROES = static_cast<std::int32_t>(std::size(SEATS));
 
 void loadlineup(Selection::State& s) {
@@ -107,9 +112,10 @@ void FinaleCharacterSelection::drawlineup() {
     Screen::startrender();
     if (hero) hero->draw();
     // The title stands on the dark stage: the lamps' gold reads there, the signs' red does not.
-    Art::gettextfield().drawno_translate(
-        StageSize::current().widthmid, 100, "[300%]" + MyLocale::translate("Final Showdown") + "\n",
-        lumenkit::Col::YELLOW, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    Art::gettextfield().drawno_translate(StageSize::current().widthmid, TITLEY,
+                                         "[300%]" + MyLocale::translate("Final Showdown") + "\n",
+                                         lumenkit::Col::YELLOW, 1.0, MyLocale::state().headerfont,
+                                         lumenkit::Text::CENTER);
     Art::gettextfield("finaleprompt")
         .drawno_translate(StageSize::current().widthmid, PROMPTY,
                           "[150%]" + MyLocale::translate("Choose your hero"), lumenkit::Col::WHITE,
@@ -126,6 +132,11 @@ void FinaleCharacterSelection::drawnameplates() {
         const std::string name = "[150%]" + MyLocale::translate(SEATS[i].name);
         const double width =
             std::min<double>(Symbol::bounds(name, font).width + 2 * PLATEPADDING, PLATEMAXWIDTH);
+        const bool lit = static_cast<std::int32_t>(i) == s.characterselection;
+        if (lit)
+            Art::getfillrect("finalelitplate")
+                .show(SEATS[i].x - width / 2 - LITRIM, PLATETOP - LITRIM, width + 2 * LITRIM,
+                      PLATEHEIGHT + 2 * LITRIM, LITGOLD, 1.0);
         auto& plate = *s.nameplates[i];
         plate.x = SEATS[i].x - width / 2;
         plate.y = PLATETOP;
@@ -133,7 +144,6 @@ void FinaleCharacterSelection::drawnameplates() {
         plate.set_height(PLATEHEIGHT);
         plate.set_alpha(1.0);
         plate.draw();
-        const bool lit = static_cast<std::int32_t>(i) == s.characterselection;
         Art::gettextfield("finalename" + std::to_string(i))
             .drawno_translate(SEATS[i].x, PLATETOP + NAMEDROP, name,
                               lit ? lumenkit::Col::YELLOW : lumenkit::Col::WHITE, 1.0, font,

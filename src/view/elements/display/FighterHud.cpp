@@ -38,12 +38,18 @@ constexpr int WHITE = lumenkit::Col::WHITE;
 // The enemy's stats start this far below it and end with its status line this far lower.
 constexpr double ENEMYSTATSY = 84, ENEMYSTATSHEIGHT = 320;
 // They end STATSGAP left of its drawn body (the bar and the dice count are STATSWIDTH
-// wide); a body of unknown size has them at ENEMYSTATSX, left of the room it stands in.
-constexpr double STATSGAP = 36, STATSWIDTH = 600, ENEMYSTATSX = -320;
+// wide); a body of unknown size has them at ENEMYSTATSX, left of the room it stands in,
+// and UNSIZEDDROP lower: the finale host's plate then stands between the ceiling's lamps and
+// under the innate strip with a gap, where it touched both.
+constexpr double STATSGAP = 36, STATSWIDTH = 600, ENEMYSTATSX = -260, UNSIZEDDROP = 36;
 
 double enemystatsx(const Fighter& f) {
     if (f.drawnwidth <= 0) return std::trunc(f.x + ENEMYSTATSX);
     return std::trunc(f.x + f.graphicxoff + f.drawnleft - STATSGAP - STATSWIDTH);
+}
+
+double enemystatsy(const Fighter& f) {
+    return std::trunc(f.y + ENEMYSTATSY + (f.drawnwidth <= 0 ? UNSIZEDDROP : 0));
 }
 
 void usefont(const std::shared_ptr<LocaleFont>& font) {
@@ -170,7 +176,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
         Y += std::trunc(f.y + 168);
     } else if (anchor == Gfx::RIGHT) {
         X += enemystatsx(f);
-        Y += std::trunc(f.y + ENEMYSTATSY);
+        Y += enemystatsy(f);
     } else if (anchor == Gfx::CENTER) {
         X = StageSize::current().width - 1320;
         Y = StageSize::current().height - 270;
@@ -219,11 +225,9 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
 
 double FighterHud::enemystatsleft(const Fighter& f) { return enemystatsx(f); }
 
-double FighterHud::enemystatstop(const Fighter& f) { return std::trunc(f.y + ENEMYSTATSY); }
+double FighterHud::enemystatstop(const Fighter& f) { return enemystatsy(f); }
 
-double FighterHud::enemystatsbottom(const Fighter& f) {
-    return std::trunc(f.y + ENEMYSTATSY) + ENEMYSTATSHEIGHT;
-}
+double FighterHud::enemystatsbottom(const Fighter& f) { return enemystatsy(f) + ENEMYSTATSHEIGHT; }
 
 void FighterHud::removestats(Fighter& f) {
     for (const auto& p : f.textfield) p->dispose();

@@ -9,16 +9,17 @@ namespace elements {
 namespace {
 
 // Past the name's line and the bar on the left and right, under the bar's foot; its top is
-// the stats' own, the innate strip's foot standing just above it.
-constexpr double MARGIN = 30, STATSWIDTH = 600, STATSHEIGHT = 260;
+// TOPPAD over the stats' own, so the rim clears the name's letters.
+constexpr double MARGIN = 30, STATSWIDTH = 600, STATSHEIGHT = 260, TOPPAD = 12;
 
 } // namespace
 
 void HostPlate::show(const Fighter& f, double xoff) {
     if (f.drawnwidth > 0 && f.drawnheight > 0) return;
     const double left = FighterHud::enemystatsleft(f) + xoff - MARGIN;
-    const double top = FighterHud::enemystatstop(f);
-    EnemyLedge::showframe({left, top, left + STATSWIDTH + 2 * MARGIN, top + STATSHEIGHT});
+    const double top = FighterHud::enemystatstop(f) - TOPPAD;
+    EnemyLedge::showclosedframe(
+        {left, top, left + STATSWIDTH + 2 * MARGIN, top + TOPPAD + STATSHEIGHT});
 }
 
 } // namespace elements

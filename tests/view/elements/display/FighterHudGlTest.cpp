@@ -50,8 +50,8 @@ protected:
         kit::tween::Tweens::shared().clear();
         WidgetFixture::TearDown();
     }
-    // X and Y of the right-hand anchor: x - 320 and y + 84.
-    static constexpr double X = 2177, Y = 89;
+    // X and Y of the right-hand anchor of a body of unknown size: x - 260 and y + 84 + 36.
+    static constexpr double X = 2237, Y = 125;
 
     kit::gpu::Bitmap render(double anchor = Gfx::RIGHT, int mode = 1) {
         return drawnframe([&] { elements::FighterHud::showcombatstats(*f, anchor, 0, 0, mode); });
