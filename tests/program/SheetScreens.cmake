@@ -289,6 +289,12 @@ sheet(shop 140,570,40,18=FF8C78~30 440,570,40,18=FF8C78~30 740,570,40,18=FF8C78~
   1095,190,20,80=2C283D~8 1040,480,120,40=995D2D~12 1075,330,10,10=B5987E~30
   1055,400,10,10=3D563A~16 995,495,10,10=D8463C~30 1045,495,10,8=4CAF50~30
   1215,492,20,6=F2E2B8~24 NOT 1040,470,120,60=3D563A~12)
+# A price reads at a glance: its digits reach down the plate's foot, where 10-pixel digits
+# ended above it; under an unaffordable one the reason in the same red. The shelf stands off
+# the left edge as the keeper's side does, no card's red at the wall. Yolanda holds her star
+# on a wand, the skin of her hand and the wood under it, where it floated by her robe.
+sheet(shop 780,588,40,2=FF8C78~30 130,606,120,8=FF8C78~30 NOT 28,300,20,20=D8453B~30
+  1105,408,12,10=F0C8A0~16 1118,400,6,8=8A5A2C~16)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
 # the tail of her offer's box, which comes down to her hat over the bare wall: none of the
@@ -296,6 +302,9 @@ sheet(shop 140,570,40,18=FF8C78~30 440,570,40,18=FF8C78~30 740,570,40,18=FF8C78~
 sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
   1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
   NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
+# Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
+# larger's foot, where it stood shorter in the middle.
+sheet(trade 560,440,80,16=94353A~16)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
