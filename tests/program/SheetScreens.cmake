@@ -293,8 +293,8 @@ sheet(shop 172,572,40,18=FF8C78~30 472,572,40,18=FF8C78~30 772,572,40,18=FF8C78~
 # ended above it; under an unaffordable one the reason in the same red. The shelf stands off
 # the left edge as the keeper's side does, no card's red at the wall. Yolanda holds her star
 # on a wand, the skin of her hand and the wood under it, where it floated by her robe.
-sheet(shop 780,588,40,2=FF8C78~30 130,606,120,8=FF8C78~30 NOT 28,300,20,20=D8453B~30
-  1100,405,24,14=F0C8A0~16 1116,394,20,14=8A5A2C~16)
+sheet(shop 780,588,40,2=FF8C78~30 130,606,120,8=FF8C78~30 1095,395,35,30=F0C8A0~16
+  1108,382,32,32=8A5A2C~16 NOT 28,300,20,20=D8453B~30)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
 # the tail of her offer's box, which comes down to her hat over the bare wall: none of the
