@@ -324,17 +324,23 @@ sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.
 sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
-sheet(shop 210,235,20,40=D8DCE6~24 500,240,40,40=3B6FD8~24 740,230,40,40=D8DCE6~24)
+sheet(shop 242,235,20,40=D8DCE6~24 532,240,40,40=3B6FD8~24 772,230,40,40=D8DCE6~24)
 sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D8453B~24)
 # The shop's price tags: each good's coin and price on a plate under its Buy, the number red
 # while the Warrior's purse (empty) cannot pay it. Yolanda's greeting points its tail down at
 # her, and she stands behind her counter's end: its wooden front where her robe's foot was.
 # She stands tall there, her face and green robe above the counter where the shelves showed
 # over her small figure, and the counter's bins hold wares: red and green flasks, scrolls.
-sheet(shop 140,570,40,18=FF8C78~30 440,570,40,18=FF8C78~30 740,570,40,18=FF8C78~30
+sheet(shop 172,572,40,18=FF8C78~30 472,572,40,18=FF8C78~30 772,572,40,18=FF8C78~30
   1095,190,20,80=2C283D~8 1040,480,120,40=995D2D~12 1075,330,10,10=B5987E~30
   1055,400,10,10=3D563A~16 995,495,10,10=D8463C~30 1045,495,10,8=4CAF50~30
   1215,492,20,6=F2E2B8~24 NOT 1040,470,120,60=3D563A~12)
+# A price reads at a glance: its digits reach down the plate's foot, where 10-pixel digits
+# ended above it; under an unaffordable one the reason in the same red. The shelf stands off
+# the left edge as the keeper's side does, no card's red at the wall. Yolanda holds her star
+# on a wand, the skin of her hand and the wood under it, where it floated by her robe.
+sheet(shop 780,588,40,2=FF8C78~30 130,606,120,8=FF8C78~30 1095,395,35,30=F0C8A0~16
+  1108,382,32,32=8A5A2C~16 NOT 28,300,20,20=D8453B~30)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
 # the tail of her offer's box, which comes down to her hat over the bare wall: none of the
@@ -356,6 +362,9 @@ sheet(finaledoor 856,96,32,16=FFFFFF~30 NOT 800,64,40,12=FFFFFF~30)
 # bright pink slab stood.
 sheet(challenges 566,394,24,14=FFFFFF~40)
 sheet(challengedone 580,125,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
+# Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
+# larger's foot, where it stood shorter in the middle.
+sheet(trade 560,440,80,16=94353A~16)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

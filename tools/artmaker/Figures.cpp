@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "Creatures.h"
 #include "Paint.h"
@@ -596,6 +597,16 @@ void caster(cairo_t* cr, const std::string& n, Rgb c) {
     cairo_line_to(cr, 56, 0);
     cairo_close_path(cr);
     P::shade(cr, P::mix(c, P::ink(), 0.3), 2.2);
+    // The star tops a wand in the caster's hand, raised above a shop counter's top.
+    for (const auto& [tone, width] : {std::pair{P::ink(), 4.5}, std::pair{P::hex(0x8A5A2C), 2.2}}) {
+        cairo_move_to(cr, 69, 71);
+        cairo_line_to(cr, 81, 58);
+        P::set(cr, tone);
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, 69, 71, 4.5, 0, 2 * M_PI);
+    P::shade(cr, P::hex(0xF0C8A0), 2);
     P::star(cr, 82, 54, 8, 5);
     P::shade(cr, P::has(n, "key") ? P::hex(0xF2C230) : P::hex(0x7FF3FF), 2);
 }

@@ -1,5 +1,6 @@
 #include "states/dungeon/Barterstate.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "audio/AudioControl.h"
@@ -179,10 +180,14 @@ void Barterstate::offer() {
     speech();
     auto& mine = *s.yourdeal;
     auto& theirs = *s.theirdeal;
+    // Both cards are drawn as tall as the taller: one size, tops and feet in line.
+    const std::int32_t mineheight = mine.height, theirheight = theirs.height;
+    mine.height = theirs.height = std::max(mineheight, theirheight);
     const double y = static_cast<int>(mid - mine.height * 0.5) - 120;
     placecard(mine, YOURRIGHT - mine.width, y, s.yourdealfinalebacking, "yourdeallabel");
-    placecard(theirs, THEIRLEFT, static_cast<int>(mid - theirs.height * 0.5) - 120,
-              s.theirdealfinalebacking, "theirdeallabel");
+    placecard(theirs, THEIRLEFT, y, s.theirdealfinalebacking, "theirdeallabel");
+    mine.height = mineheight;
+    theirs.height = theirheight;
     auto vars = std::make_shared<dyn::Dict>();
     vars->set("youritem", dyn::Value(shownname(mine)));
     vars->set("theiritem", dyn::Value(shownname(theirs)));

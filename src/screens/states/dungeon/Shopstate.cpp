@@ -36,7 +36,7 @@ namespace {
 using elements::EquipmentLayout;
 using RewardPtr = Shopstate::RewardPtr;
 // The price's line stands this far down its tag's plate.
-constexpr double TAGTEXTDROP = 6;
+constexpr double TAGTEXTDROP = 8;
 
 std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 
@@ -140,8 +140,8 @@ void drawonshelf(const RewardPtr& card, double x, std::int32_t height) {
 }
 
 // The price tag under a good's Buy, centred on x: on a dark plate, the coin and the number in
-// the counts' face, as the gold the player holds reads in the status bar; red while it is
-// more than that.
+// the status bar's face, as the gold the player holds reads there; red while it is more than
+// that, with the reason under the plate, as the greyed Buy alone does not say why.
 void pricetag(std::size_t i, double x, double y, std::int32_t price, bool affordable) {
     auto& plate = Shopstate::state().pricetags[i];
     if (!plate) {
@@ -153,10 +153,15 @@ void pricetag(std::size_t i, double x, double y, std::int32_t price, bool afford
     plate->set_width(Shopstate::TAGWIDTH);
     plate->set_height(Shopstate::TAGHEIGHT);
     plate->draw();
-    Art::gettextfield("cost" + std::to_string(i))
-        .drawno_translate(x, y + TAGTEXTDROP, "[gold][]" + std::to_string(price),
-                          affordable ? lumenkit::Col::WHITE : Shopstate::DEARCOL, 1.0,
-                          MyLocale::state().countfont, lumenkit::Text::CENTER);
+    const std::string n = std::to_string(i);
+    Art::gettextfield("cost" + n).drawno_translate(
+        x, y + TAGTEXTDROP, "[gold][]" + std::to_string(price),
+        affordable ? lumenkit::Col::WHITE : Shopstate::DEARCOL, 1.0, MyLocale::state().barfont,
+        lumenkit::Text::CENTER);
+    if (affordable) return;
+    Art::gettextfield("dear" + n).drawno_translate(
+        x, y + Shopstate::TAGHEIGHT + TAGTEXTDROP, MyLocale::translate("Not enough gold"),
+        Shopstate::DEARCOL, 1.0, MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
 
 std::vector<std::string> words(const char* key) {
@@ -237,9 +242,9 @@ void Shopstate::pickshoptext(elements::Shop& shop) {
 
 std::vector<double> Shopstate::shelfx(std::size_t n) {
     switch (n) {
-    case 3: return {475, 1375, 2275};
-    case 2: return {925, 1825};
-    case 1: return {1375};
+    case 3: return {570, 1470, 2370};
+    case 2: return {1020, 1920};
+    case 1: return {1470};
     default: return {};
     }
 }

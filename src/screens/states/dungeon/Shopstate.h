@@ -33,7 +33,7 @@ public:
     static constexpr double CARDY = 480;
     // A good's price tag hangs this far under its Buy: a plate as wide and tall as these, its
     // price in this colour while it is unaffordable.
-    static constexpr double PRICEGAP = 4, TAGWIDTH = 220, TAGHEIGHT = 66;
+    static constexpr double PRICEGAP = 4, TAGWIDTH = 270, TAGHEIGHT = 84;
     static constexpr int DEARCOL = 0xFF8C78;
     // The keeper's words stand above her, right of the goods: the box's right edge and foot.
     static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 500;

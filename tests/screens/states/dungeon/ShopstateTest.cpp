@@ -74,9 +74,9 @@ protected:
 
 TEST_F(ShopstateTest, ShelvesOfThreeTwoAndOneStandAtTheirPlaces) {
     using X = std::vector<double>;
-    EXPECT_EQ(Shopstate::shelfx(3), (X{475, 1375, 2275}));
-    EXPECT_EQ(Shopstate::shelfx(2), (X{925, 1825}));
-    EXPECT_EQ(Shopstate::shelfx(1), (X{1375}));
+    EXPECT_EQ(Shopstate::shelfx(3), (X{570, 1470, 2370}));
+    EXPECT_EQ(Shopstate::shelfx(2), (X{1020, 1920}));
+    EXPECT_EQ(Shopstate::shelfx(1), (X{1470}));
     EXPECT_TRUE(Shopstate::shelfx(0).empty());
     EXPECT_TRUE(Shopstate::shelfx(4).empty());
 }
