@@ -68,6 +68,7 @@ function(rollmire_suite_tests program timeout)
   string(REGEX REPLACE "_tests$" "" layer ${program})
   # The suites whose cases take a minute or more in the sanitizer build.
   set(long FightSimulatorTest FightSimulatorPairingTest ShippedAnimationGlTest ShippedArt
+    FighterBarClearanceGlTest
     MapFightGlTest FrontEndProgramTest ShippedLanguagesTest Forms SaveKillTest)
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${program}_suites.cmake)
   file(GENERATE OUTPUT ${file} CONTENT "set(rollmire_program [==[$<TARGET_FILE:${program}>]==])

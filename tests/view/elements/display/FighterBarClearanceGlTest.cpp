@@ -28,6 +28,8 @@ namespace {
 // The top of the top row of cards at 1280 x 720, at every board size.
 constexpr int CARDSTOP = 147;
 
+struct Board;
+
 // Every enemy of the shipped game (the tables' fighters, the finale's contestants and the
 // Jester of each level) where a fight stands it, drawn from the shipped art on Mesa at a
 // 1280 x 720 window, first alone through its idle motion and then its name and health bar
@@ -131,7 +133,7 @@ protected:
         // Its attack's motion, where it has one, through the motion's first 0.8 seconds.
         if (f->motions) {
             f->attacktime = 0.4;
-            d.attack = extent(idleposes(*f, file + "_attack", 8, 6));
+            d.attack = extent(idleposes(*f, file + "_attack", 4, 12));
             f->attacktime = 0;
         }
         f->cleanup();
@@ -156,6 +158,7 @@ protected:
         for (std::size_t i = 0; i < body.size(); ++i) d.covered += body[i] && stats[i];
         return d;
     }
+    void expectallstanding(const Board& board);
     kit::gpu::Bitmap empty;
 };
 
@@ -216,8 +219,9 @@ void expectstanding(const Drawing& d, const std::string& who, const Board& board
     EXPECT_LE(d.plate.bottom, d.ledge.top + 3) << who << "'s plate hangs over its ledge";
 }
 
-TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
-    for (const Board& board : {BOARDS[0], BOARDS[1]}) {
+// Every enemy beside one board: a case a board, so the two run side by side.
+void FighterBarClearanceGlTest::expectallstanding(const Board& board) {
+    {
         const std::string beside = std::string(" beside ") + board.name;
         const std::string tag = board.band ? "_band" : "";
         for (const auto& t : Gamedata::state().fightertemplates) {
@@ -236,6 +240,14 @@ TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigure) {
                                    "jester" + std::to_string(level) + tag, board.right),
                            "the Jester of level " + std::to_string(level) + beside, board, true);
     }
+}
+
+TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigureBesideFourColumns) {
+    expectallstanding(BOARDS[0]);
+}
+
+TEST_F(FighterBarClearanceGlTest, NoEnemysStatsLieOnItsFigureBesideThreeColumns) {
+    expectallstanding(BOARDS[1]);
 }
 
 // The Frog, the first foe a player meets, is the fight's second subject beside a board that
