@@ -18,12 +18,11 @@ namespace {
 // behind the figure; its top is PLATETOP above the name's line, its foot over the board's top
 // row. Beside an enemy standing in the band right of the board it ends PLATEGAP short of the
 // band's room, NICHEMARGIN wider than the figure. The ledge is LEDGEHEIGHT deep under the
-// feet, its lit lip LIPHEIGHT. In the band a solid plinth stands under the ledge down to
-// PLINTH below the board's top row's line, PLINTHREACH under the board's edge and at least
-// TORCHREACH from the stage's right edge: the wall's right torch shows neither through it nor
-// beside it, however wide the band.
+// feet, its lit lip LIPHEIGHT. In the band a pedestal stands under the ledge down to the
+// floor, PLINTHREACH under the board's edge and at least TORCHREACH from the stage's right
+// edge: the wall's right torch shows neither through it nor beside it, however wide the band.
 constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 12, NICHEMARGIN = 12;
-constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3, PLINTH = 640, PLINTHREACH = 30;
+constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3, PLINTHREACH = 30;
 constexpr double TORCHREACH = 900;
 // Closed beside a figure in the band, the plate's foot sits BARFOOT under the stats' top:
 // its rim as far under the health bar as its top rim stands over the name.
