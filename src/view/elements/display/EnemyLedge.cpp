@@ -33,10 +33,6 @@ constexpr double BARFOOT = 252;
 constexpr double RIM = 9, SHEEN = 3;
 constexpr int STONE = 0x1A1420, LIP = 0xE8DCC8, BRONZE = 0x7A5C1F, GILT = 0xC8A04A;
 constexpr double PLATEALPHA = 0.7, LEDGEALPHA = 0.8, LIPALPHA = 0.45;
-constexpr const char* PARTS[] = {"enemyplate",         "enemyplaterimtop",   "enemyplaterimleft",
-                                 "enemyplategilttop",  "enemyplategiltleft", "enemyplaterimfoot",
-                                 "enemyplaterimright", "enemyledge",         "enemyledgelip"};
-
 bool measured(const Fighter& f) { return f.drawnwidth > 0 && f.drawnheight > 0; }
 
 double feet(const Fighter& f) { return f.y + f.graphicyoff + f.drawntop + f.drawnheight; }
@@ -142,7 +138,8 @@ void EnemyLedge::showplinth(const Fighter& f) {
 }
 
 void EnemyLedge::remove() {
-    for (const char* id : PARTS) Art::getfillrect(id).remove();
+    removeframe("enemyplate");
+    for (const char* id : {"enemyledge", "enemyledgelip"}) Art::getfillrect(id).remove();
     EnemyPedestal::remove();
 }
 
