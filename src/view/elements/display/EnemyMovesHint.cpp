@@ -1,0 +1,97 @@
+#include "elements/display/EnemyMovesHint.h"
+
+#include <algorithm>
+#include <string>
+
+#include "displayobjects/widgets/FillRect.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "game/art/Art.h"
+#include "game/ui/ExtendedGui.h"
+
+namespace elements {
+
+namespace {
+
+// More cards than this share the row, overlapping as a fanned hand does.
+constexpr int MOSTCARDS = 8;
+// The small card's outline and title band are the card face's dark rims; its die slot a dark
+// square with a grey rim, as the big card's.
+constexpr double LINE = 6, BAND = 27, SLOT = 48, SLOTRIM = 6;
+constexpr int OUTLINE = 0x1E1A24, TITLEBAND = 0x2A2433, SLOTFACE = 0x16121C, SLOTEDGE = 0x9A98A8;
+constexpr int PARTS = 6;
+// The row's foot above the plate's bottom rim.
+constexpr double FOOT = 15;
+
+std::string id(int card, int part) {
+    return "enemymovescard" + std::to_string(card) + "_" + std::to_string(part);
+}
+
+// The card face's bright fill, from the palette row the card is drawn in.
+int facecolour(const Equipment& card) {
+    const auto& palette = ExtendedGui::state().buttonpalette;
+    const auto row = static_cast<std::size_t>(std::max(card.equipmentcol, 0));
+    if (row < palette.size() && !palette[row].empty() && palette[row][0] != 0)
+        return palette[row][0];
+    return Equipment::colourof(card.equipmentcol);
+}
+
+int shown(const Fighter& foe) {
+    return std::min(static_cast<int>(foe.equipment.size()), MOSTCARDS);
+}
+
+double step(int count) {
+    const double room = EnemyMovesHint::RIGHT - EnemyMovesHint::LEFT - 2 * EnemyMovesHint::ARROWGAP -
+                        EnemyMovesHint::ARROW - EnemyMovesHint::ARROWGAP - EnemyMovesHint::CARDW;
+    return count > 1 ? std::min(EnemyMovesHint::STEP, room / (count - 1)) : 0;
+}
+
+double rowwidth(int count) {
+    if (count <= 0) return EnemyMovesHint::ARROW;
+    return EnemyMovesHint::CARDW + step(count) * (count - 1) + EnemyMovesHint::ARROWGAP +
+           EnemyMovesHint::ARROW;
+}
+
+double rowleft(int count) { return (EnemyMovesHint::LEFT + EnemyMovesHint::RIGHT - rowwidth(count)) / 2; }
+
+void showcard(int i, double x, double y, int face, double alpha) {
+    using H = EnemyMovesHint;
+    Art::getfillrect(id(i, 0)).show(x, y, H::CARDW, H::CARDH, OUTLINE, alpha);
+    Art::getfillrect(id(i, 1))
+        .show(x + LINE, y + LINE, H::CARDW - 2 * LINE, H::CARDH - 2 * LINE, face, alpha);
+    Art::getfillrect(id(i, 2)).show(x + LINE, y + LINE, H::CARDW - 2 * LINE, BAND, TITLEBAND, alpha);
+    const double sx = x + (H::CARDW - SLOT) / 2, sy = y + BAND + (H::CARDH - BAND - SLOT) / 2;
+    Art::getfillrect(id(i, 3)).show(sx, sy, SLOT, SLOT, SLOTEDGE, alpha);
+    Art::getfillrect(id(i, 4))
+        .show(sx + SLOTRIM, sy + SLOTRIM, SLOT - 2 * SLOTRIM, SLOT - 2 * SLOTRIM, SLOTFACE, alpha);
+    // The face's lower half a shade darker, as the big card's text band.
+    Art::getfillrect(id(i, 5))
+        .show(x + LINE, sy + SLOT + LINE, H::CARDW - 2 * LINE, y + H::CARDH - 2 * LINE - sy - SLOT,
+              0x000000, 0.18 * alpha);
+}
+
+void trim(int from) {
+    for (int i = from; i < MOSTCARDS; ++i)
+        for (int part = 0; part < PARTS; ++part) Art::getfillrect(id(i, part)).remove();
+}
+
+} // namespace
+
+EnemyLedge::Box EnemyMovesHint::plate() { return {LEFT, TOP, RIGHT, BOTTOM}; }
+
+double EnemyMovesHint::arrowx(int count) { return rowleft(count) + rowwidth(count) - ARROW; }
+
+void EnemyMovesHint::showcards(const Fighter& foe, double alpha) {
+    const int count = shown(foe);
+    const double left = rowleft(count), pitch = step(count);
+    // On the arrow's foot line, under the caption.
+    const double top = BOTTOM - FOOT - CARDH;
+    for (int i = 0; i < count; ++i)
+        showcard(i, left + pitch * i, top, facecolour(*foe.equipment[static_cast<std::size_t>(i)]),
+                 alpha);
+    trim(count);
+}
+
+void EnemyMovesHint::remove() { trim(0); }
+
+} // namespace elements

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "elements/display/EnemyLedge.h"
+
+namespace elements {
+
+class Fighter;
+
+// The Enemy Moves button's plate: under its caption a row of small cards, one in the colour of
+// each card the foe holds for its turn, and the arrow that lifts them into view. The player
+// reads how many moves are coming and of which kind before opening them; the whole plate is
+// the button.
+class EnemyMovesHint {
+public:
+    // In logical units: the plate's box, centred under the caption; the arrow image's width.
+    static constexpr double LEFT = 1530, TOP = 90, RIGHT = 2130, BOTTOM = 380, ARROW = 185;
+    // A small card's size, the step between two of them, and the gap before the arrow.
+    static constexpr double CARDW = 102, CARDH = 141, STEP = 123, ARROWGAP = 30;
+
+    static EnemyLedge::Box plate();
+    // Where the arrow's image stands left for a row of count cards.
+    static double arrowx(int count);
+    // The foe's cards in a row left of the arrow; the small cards a shorter row no longer
+    // needs are taken off.
+    static void showcards(const Fighter& foe, double alpha);
+    static void remove();
+};
+
+} // namespace elements
