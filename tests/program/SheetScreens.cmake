@@ -156,17 +156,21 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # Under the rule changes' bar "TURN 1" stands beside the flee flag, not under it, where a
 # four-column board's first card starts. "Enemy Moves" and its arrow stand on a framed plate
 # of the foe's plate's look, its left rim and top, where a bare arrow pointed at nothing.
+# Before the arrow the plate shows the foe's coming cards in small, the Frog's one attack red
+# (an orange shield's for the host), where the arrow stood alone on the stone.
+set(foecards 562,88,20,6=B03838~24)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
-  40,480,100,6=7A5C1F~14 1100,90,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
-  1040,209,230,1=827975~20 1245,200,20,4=86797A~10 1100,223,150,3=7A5C1F~14
-  1100,545,150,10=665B60~10 809,60,1,1=7A5C1F~14 809,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
-  1010,25,1,1=7A5C1F~14 1020,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
-  531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14
-  NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,225,60,120=DF9635~40
+  40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
+  1040,232,230,1=827975~20 1245,223,20,4=86797A~10 1100,246,150,3=7A5C1F~14
+  1100,545,150,10=665B60~10 799,60,1,1=7A5C1F~14 799,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
+  1009,25,1,1=7A5C1F~14 1010,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
+  510,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards}
+  NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,255,60,90=DF9635~40
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
-# plate stands clear of the counter's column, whose top rim it covered.
-sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14
+# plate stands clear of the counter's column, whose top rim it covered. The counter's target
+# unit beside the plate is the jackpot zone's white, where all nine units were one grey.
+sheet(robotfight 105,95,60,20=FFFFFF~40 510,60,1,40=7A5C1F~14 765,222,20,4=F4F1EA~24
   NOT 35,40,60,15=FFFFFF~40 828,222,6,30=F4F1EA~10)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12

@@ -21,7 +21,7 @@ namespace {
 // feet, its lit lip LIPHEIGHT. In the band a pedestal stands under the ledge down to the
 // floor, PLINTHREACH under the board's edge and at least TORCHREACH from the stage's right
 // edge: the wall's right torch shows neither through it nor beside it, however wide the band.
-constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 12, NICHEMARGIN = 12;
+constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 42, NICHEMARGIN = 12;
 constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3, PLINTHREACH = 30;
 constexpr double TORCHREACH = 900;
 // Closed beside a figure in the band, the plate's foot sits BARFOOT under the stats' top:

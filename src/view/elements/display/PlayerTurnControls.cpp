@@ -48,7 +48,7 @@ bool hovered() {
 EnemyLedge::Box previewplate() { return EnemyMovesHint::plate(); }
 
 // How strongly the plate's small cards show this frame, as its arrow does.
-double hintalpha = 0.8;
+double hintalpha = 0.9;
 
 int foecards() {
     const auto foe = Game::monster();
@@ -147,9 +147,9 @@ void PlayerTurnControls::preview() {
     const bool over = previewhovered() && !s.previewtransition;
     if (!s.previewingequipment) {
         const bool active = over && CS::canpreviewmoves();
-        hintalpha = active ? 0.95 : 0.8;
-        previewbutton("previewbutton", "previewtext", "combat/uparrow", "Enemy Moves", hintalpha,
-                      foecards());
+        hintalpha = active ? 1.0 : 0.9;
+        previewbutton("previewbutton", "previewtext", "combat/uparrow", "Enemy Moves",
+                      active ? 0.95 : 0.8, foecards());
         if (active && !s.selectspellslotmode && lumenkit::Mouse::leftclick())
             CS::previewenemymoves();
         return;

@@ -177,9 +177,11 @@ constexpr Board BOARDS[] = {
 // hovers over a shadow too faint to count here, so its figure is drawn a little shorter. In
 // the band it stands taller.
 constexpr int LEASTHEIGHT = 100, LEASTBANDHEIGHT = 120;
-// The rows clear above every enemy's head, and the columns clear of the right edge through
-// its idle sway and its attack.
-constexpr int TOPCLEAR = 10, EDGECLEAR = 12;
+// The rows clear above every enemy's head, below the top bunting's points where it stands in
+// the band, and the columns clear of the right edge through its idle sway and its attack.
+constexpr int TOPCLEAR = 12, BANDTOPCLEAR = 30, EDGECLEAR = 12;
+// The columns between the closed plate's rim and the figure beside it, whose face it touched.
+constexpr int PLATECLEAR = 14;
 
 // Every enemy stands on its ledge, within the screen and clear of the cards, its stats on
 // the plate at the ledge's left end, off its figure.
@@ -197,7 +199,9 @@ void expectstanding(const Drawing& d, const std::string& who, const Board& board
         // The ledge is the front edge of the pedestal, which stands on under the board.
         EXPECT_LT(d.ledge.left, d.figure.left) << who << "'s ledge ends under it";
         EXPECT_GT(d.niche.left, board.right) << who << "'s plate lies on the cards";
-        EXPECT_LT(d.plate.right, d.figure.left) << who << "'s plate lies behind its figure";
+        EXPECT_LT(d.plate.right, d.figure.left - PLATECLEAR)
+            << who << "'s plate touches its figure: " << d.figure.left - d.plate.right << " px";
+        EXPECT_GE(d.figure.top, BANDTOPCLEAR) << who << " stands against the top bunting";
         EXPECT_GE(d.figure.bottom - d.figure.top, LEASTBANDHEIGHT) << who << " is drawn too small";
         EXPECT_LE(d.figure.bottom, 460) << who << " stands down by the banner";
     } else {
