@@ -27,8 +27,8 @@ endfunction()
 # the bottom right corner.
 set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 # The fight wall's two torches show whole, their flames lit beside the panel's top, where
-# the banner's ribbon ran through them.
-set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
+# the banner's ribbon ran through them; they stand out by the wall's edges, over the banners.
+set(torches 71,240,12,12=8C8661~20 1197,240,12,12=8C8661~20)
 # The card viewers' slider: a dark well sunk in a bronze rim across the row, its grip gold at
 # the first card, where a faint white line ran under a tiny dot.
 set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
@@ -71,8 +71,8 @@ sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # A fight's reward stands on the fight's wall, its torches lit either side of the plate, not
 # on the map's bare bricks.
 # Its header "Your reward" leaves the card's name to the card's title: no ": Broadsword" after it.
-sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 250,240,12,12=E09735~30
-  1018,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
+sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 71,240,12,12=E09735~30
+  1197,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
@@ -149,7 +149,8 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # under its feet to the right edge, where it stood over the cards in the corner: its top lit
 # beside the Frog's feet, its cap's bronze band, and its base on the floor, where a flat grey
 # box hung on the wall above the banner. The pedestal hides the wall's right torch, whose star
-# showed between the board and the band. The plate behind its stats
+# showed between the board and the band; the left torch shows whole by the wall's edge, where
+# the cards hid it. The plate behind its stats
 # is framed all round left of the figure: the portrait's bronze runs along its left side,
 # its top and its right side, and no gold line drops from it down the band beside the board.
 # The plate ends under the health bar, its foot's rim where its lower half stood empty.
@@ -161,10 +162,10 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 set(foecards 562,88,20,6=B03838~24)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
-  1040,232,230,1=827975~20 1245,223,20,4=86797A~10 1100,246,150,3=7A5C1F~14
-  1100,545,150,10=665B60~10 799,60,1,1=7A5C1F~14 799,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
-  1009,25,1,1=7A5C1F~14 1010,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
-  510,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards}
+  1040,225,230,1=827975~20 1245,223,20,4=86797A~10 1100,240,150,3=7A5C1F~14
+  1100,545,150,10=665B60~10 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
+  1009,25,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
+  510,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards} 71,240,12,12=8C8661~20
   NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,255,60,90=DF9635~40
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target

@@ -196,8 +196,9 @@ void expectstanding(const Drawing& d, const std::string& who, const Board& board
     if (!againstcards) return;
     if (board.band) {
         EXPECT_GT(d.figure.left, board.right) << who << " stands on the cards";
-        // The ledge is the front edge of the pedestal, which stands on under the board.
+        // The ledge is the front edge of the pedestal, which stands clear of the board's edge.
         EXPECT_LT(d.ledge.left, d.figure.left) << who << "'s ledge ends under it";
+        EXPECT_GT(d.ledge.left, board.right) << who << "'s ledge runs under the cards";
         EXPECT_GT(d.niche.left, board.right) << who << "'s plate lies on the cards";
         EXPECT_LT(d.plate.right, d.figure.left - PLATECLEAR)
             << who << "'s plate touches its figure: " << d.figure.left - d.plate.right << " px";
@@ -270,9 +271,10 @@ TEST_F(FighterBarClearanceGlTest, TheFrogStandsTallerBesideANarrowerBoard) {
 
 // The Frog beside a board that leaves it the band stands on built stone, not on a flat box
 // hung on the wall: the pedestal reaches down to the floor (whose line the fight's backdrops
-// draw at 562 px), its top lies under the Frog's feet, it hides the wall's right torch (its
-// star from 206 px down and its sconce, about x 1024), and down its middle the stone shows
-// its parts: the lit top, the cap and its bronze band, the moulding and the courses.
+// draw at 562 px), its top lies under the Frog's feet, it stands clear of the board's edge,
+// where the cards ran over it, it hides the wall's right torch (its star from 206 px down and
+// from about x 1168 on), and down its middle the stone shows its parts: the lit top, the cap
+// and its bronze band, the moulding and the courses.
 TEST_F(FighterBarClearanceGlTest, TheFrogInTheBandStandsOnABuiltPedestal) {
     const auto frog = frogtemplate();
     ASSERT_TRUE(frog);
@@ -302,7 +304,8 @@ TEST_F(FighterBarClearanceGlTest, TheFrogInTheBandStandsOnABuiltPedestal) {
     EXPECT_GE(pedestal.bottom, 562) << "the pedestal hangs on the wall above the floor";
     EXPECT_LT(pedestal.top, body.bottom) << "the Frog stands in front of its pedestal's top";
     EXPECT_GT(pedestal.top, body.bottom - body.height() / 3) << "the pedestal's top hides the Frog";
-    EXPECT_LE(pedestal.left, 990) << "the wall's right torch shows beside the pedestal";
+    EXPECT_GT(pedestal.left, BOARDS[1].right) << "the cards run over the pedestal";
+    EXPECT_LE(pedestal.left, 1160) << "the wall's right torch shows beside the pedestal";
     EXPECT_LE(pedestal.top, 206) << "the wall's right torch shows over the pedestal";
     int bands = 0;
     const int x = (pedestal.left + pedestal.right) / 2 + 40;
