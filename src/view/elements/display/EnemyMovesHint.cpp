@@ -20,6 +20,9 @@ constexpr int MOSTCARDS = 8;
 constexpr double LINE = 6, BAND = 27, SLOT = 48, SLOTRIM = 6;
 constexpr int OUTLINE = 0x1E1A24, TITLEBAND = 0x2A2433, SLOTFACE = 0x16121C, SLOTEDGE = 0x9A98A8;
 constexpr int PARTS = 6;
+// The plate's rim, inside which the stone lights warm under the pointer.
+constexpr double RIM = 9;
+constexpr int GLOW = 0xFFE7A8;
 // The row's foot above the plate's bottom rim.
 constexpr double FOOT = 15;
 
@@ -81,7 +84,12 @@ EnemyLedge::Box EnemyMovesHint::plate() { return {LEFT, TOP, RIGHT, BOTTOM}; }
 
 double EnemyMovesHint::arrowx(int count) { return rowleft(count) + rowwidth(count) - ARROW; }
 
-void EnemyMovesHint::showcards(const Fighter& foe, double alpha) {
+void EnemyMovesHint::showcards(const Fighter& foe, double alpha, bool lit) {
+    auto& glow = Art::getfillrect("enemymoveslit");
+    if (lit)
+        glow.show(LEFT + RIM, TOP + RIM, RIGHT - LEFT - 2 * RIM, BOTTOM - TOP - 2 * RIM, GLOW, 0.1);
+    else
+        glow.remove();
     const int count = shown(foe);
     const double left = rowleft(count), pitch = step(count);
     // On the arrow's foot line, under the caption.
@@ -92,6 +100,9 @@ void EnemyMovesHint::showcards(const Fighter& foe, double alpha) {
     trim(count);
 }
 
-void EnemyMovesHint::remove() { trim(0); }
+void EnemyMovesHint::remove() {
+    Art::getfillrect("enemymoveslit").remove();
+    trim(0);
+}
 
 } // namespace elements

@@ -20,9 +20,9 @@ public:
     static EnemyLedge::Box plate();
     // Where the arrow's image stands left for a row of count cards.
     static double arrowx(int count);
-    // The foe's cards in a row left of the arrow; the small cards a shorter row no longer
-    // needs are taken off.
-    static void showcards(const Fighter& foe, double alpha);
+    // The foe's cards in a row left of the arrow, over the plate's stone lit while the pointer
+    // is on it; the small cards a shorter row no longer needs are taken off.
+    static void showcards(const Fighter& foe, double alpha, bool lit);
     static void remove();
 };
 

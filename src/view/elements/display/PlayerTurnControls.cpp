@@ -72,7 +72,7 @@ void drawonplate(const char* image, const char* plate, bool cards) {
         EnemyLedge::removeframe(plate);
     const auto foe = Game::monster();
     if (cards && button.once && foe && !Fight::state().previewingequipment)
-        EnemyMovesHint::showcards(*foe, hintalpha);
+        EnemyMovesHint::showcards(*foe, hintalpha, hintalpha >= 1);
     else if (cards)
         EnemyMovesHint::remove();
     button.drawonce();
