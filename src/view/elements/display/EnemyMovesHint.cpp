@@ -55,8 +55,8 @@ bool showemblem(int i, const Equipment& card, double x, double y, double alpha) 
 void showslot(int i, double x, double y, double alpha) {
     const double sx = x - SLOT / 2, sy = y - SLOT / 2;
     Art::getfillrect(id(i, 3)).show(sx, sy, SLOT, SLOT, SLOTEDGE, alpha);
-    Art::getfillrect(id(i, 4))
-        .show(sx + SLOTRIM, sy + SLOTRIM, SLOT - 2 * SLOTRIM, SLOT - 2 * SLOTRIM, SLOTFACE, alpha);
+    Art::getfillrect(id(i, 4)).show(sx + SLOTRIM, sy + SLOTRIM, SLOT - 2 * SLOTRIM,
+                                    SLOT - 2 * SLOTRIM, SLOTFACE, alpha);
 }
 
 // The card face's bright fill, from the palette row the card is drawn in.
@@ -73,8 +73,9 @@ int shown(const Fighter& foe) {
 }
 
 double step(int count) {
-    const double room = EnemyMovesHint::RIGHT - EnemyMovesHint::LEFT - 2 * EnemyMovesHint::ARROWGAP -
-                        EnemyMovesHint::ARROW - EnemyMovesHint::ARROWGAP - EnemyMovesHint::CARDW;
+    const double room = EnemyMovesHint::RIGHT - EnemyMovesHint::LEFT -
+                        2 * EnemyMovesHint::ARROWGAP - EnemyMovesHint::ARROW -
+                        EnemyMovesHint::ARROWGAP - EnemyMovesHint::CARDW;
     return count > 1 ? std::min(EnemyMovesHint::STEP, room / (count - 1)) : 0;
 }
 
@@ -84,20 +85,21 @@ double rowwidth(int count) {
            EnemyMovesHint::ARROW;
 }
 
-double rowleft(int count) { return (EnemyMovesHint::LEFT + EnemyMovesHint::RIGHT - rowwidth(count)) / 2; }
+double rowleft(int count) {
+    return (EnemyMovesHint::LEFT + EnemyMovesHint::RIGHT - rowwidth(count)) / 2;
+}
 
 void showcard(int i, const Equipment& card, double x, double y, double alpha) {
     using H = EnemyMovesHint;
     Art::getfillrect(id(i, 0)).show(x, y, H::CARDW, H::CARDH, OUTLINE, alpha);
-    Art::getfillrect(id(i, 1))
-        .show(x + LINE, y + LINE, H::CARDW - 2 * LINE, H::CARDH - 2 * LINE, facecolour(card),
-              alpha);
-    Art::getfillrect(id(i, 2)).show(x + LINE, y + LINE, H::CARDW - 2 * LINE, BAND, TITLEBAND, alpha);
+    Art::getfillrect(id(i, 1)).show(x + LINE, y + LINE, H::CARDW - 2 * LINE, H::CARDH - 2 * LINE,
+                                    facecolour(card), alpha);
+    Art::getfillrect(id(i, 2)).show(x + LINE, y + LINE, H::CARDW - 2 * LINE, BAND, TITLEBAND,
+                                    alpha);
     // The face's lower half a shade darker, as the big card's text band.
     const double middle = y + LINE + BAND + (H::CARDH - 2 * LINE - BAND) / 2;
-    Art::getfillrect(id(i, 5))
-        .show(x + LINE, middle, H::CARDW - 2 * LINE, y + H::CARDH - LINE - middle, 0x000000,
-              0.18 * alpha);
+    Art::getfillrect(id(i, 5)).show(x + LINE, middle, H::CARDW - 2 * LINE,
+                                    y + H::CARDH - LINE - middle, 0x000000, 0.18 * alpha);
     const double cx = x + H::CARDW / 2;
     if (showemblem(i, card, cx, middle, alpha)) {
         for (int part : {3, 4}) Art::getfillrect(id(i, part)).remove();

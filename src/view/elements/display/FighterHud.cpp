@@ -41,10 +41,10 @@ constexpr double ENEMYSTATSY = 84, ENEMYSTATSHEIGHT = 320;
 // They end STATSGAP left of its drawn body (the bar and the dice count are STATSWIDTH
 // wide), BANDSTATSGAP beside a body standing in the band right of the board, whose plate
 // closes round them short of its face; a body of unknown size has them at ENEMYSTATSX, left
-// of the room it stands in,
-// and UNSIZEDDROP lower: the finale host's plate then stands between the ceiling's lamps and
-// under the innate strip with a gap, where it touched both.
-constexpr double STATSGAP = 36, BANDSTATSGAP = 66, STATSWIDTH = 600, ENEMYSTATSX = -260, UNSIZEDDROP = 36;
+// of the room it stands in, and UNSIZEDDROP lower: the finale host's plate then stands
+// between the ceiling's lamps and under the innate strip with a gap, where it touched both.
+constexpr double STATSGAP = 36, BANDSTATSGAP = 66, STATSWIDTH = 600, ENEMYSTATSX = -260,
+                 UNSIZEDDROP = 36;
 
 double enemystatsx(const Fighter& f) {
     if (f.drawnwidth <= 0) return std::trunc(f.x + ENEMYSTATSX);
