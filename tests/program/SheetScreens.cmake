@@ -165,13 +165,13 @@ sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   1040,225,230,1=827975~20 1245,223,20,4=86797A~10 1100,240,150,3=7A5C1F~14
   1100,545,150,10=665B60~10 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
   1009,25,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
-  510,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards} 71,240,12,12=8C8661~20
+  531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards} 71,240,12,12=8C8661~20
   NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,255,60,90=DF9635~40
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
 # plate stands clear of the counter's column, whose top rim it covered. The counter's target
 # unit beside the plate is the jackpot zone's white, where all nine units were one grey.
-sheet(robotfight 105,95,60,20=FFFFFF~40 510,60,1,40=7A5C1F~14 765,222,20,4=F4F1EA~24
+sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 765,222,20,4=F4F1EA~24
   NOT 35,40,60,15=FFFFFF~40 828,222,6,30=F4F1EA~10)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12

@@ -12,12 +12,15 @@ class Fighter;
 // the button.
 class EnemyMovesHint {
 public:
-    // In logical units: the plate's box, centred under the caption; the arrow image's width.
-    static constexpr double LEFT = 1530, TOP = 90, RIGHT = 2130, BOTTOM = 380, ARROW = 185;
+    // In logical units: the plate's box, its left side clear of the tutorial's box that points
+    // at it; the arrow image's width.
+    static constexpr double LEFT = 1590, TOP = 90, RIGHT = 2130, BOTTOM = 380, ARROW = 185;
     // A small card's size, the step between two of them, and the gap before the arrow.
     static constexpr double CARDW = 102, CARDH = 141, STEP = 123, ARROWGAP = 30;
 
     static EnemyLedge::Box plate();
+    // The caption's middle, over the plate's.
+    static constexpr double captionx() { return (LEFT + RIGHT) / 2; }
     // Where the arrow's image stands left for a row of count cards.
     static double arrowx(int count);
     // The foe's cards in a row left of the arrow, over the plate's stone lit while the pointer
