@@ -8,6 +8,7 @@
 #include "displayobjects/widgets/FillRect.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "game/art/Art.h"
 #include "game/ui/ExtendedGui.h"
 #include "lumenkit/Gfx.h"
@@ -39,7 +40,7 @@ std::string emblemid(int card) { return "enemymovesemblem" + std::to_string(card
 // The card's picture centred on (x, y); false when it has none to show.
 bool showemblem(int i, const Equipment& card, double x, double y, double alpha) {
     auto& emblem = Art::getdrawimage(emblemid(i));
-    const std::string image = displayobjects::CardEmblem::of(card);
+    const std::string image = card.blackedout ? "" : displayobjects::CardEmblem::of(card);
     const double w = image.empty() ? 0 : lumenkit::Gfx::imagewidth(image);
     const double h = image.empty() ? 0 : lumenkit::Gfx::imageheight(image);
     if (w <= 0 || h <= 0) {
@@ -59,17 +60,17 @@ void showslot(int i, double x, double y, double alpha) {
                                     SLOT - 2 * SLOTRIM, SLOTFACE, alpha);
 }
 
+// A card blacked out on the board shows so in small, its picture hidden too.
+constexpr int BLACKEDOUT = 0x232323;
+
 // The card face's bright fill, from the palette row the card is drawn in.
 int facecolour(const Equipment& card) {
+    if (card.blackedout) return BLACKEDOUT;
     const auto& palette = ExtendedGui::state().buttonpalette;
     const auto row = static_cast<std::size_t>(std::max(card.equipmentcol, 0));
     if (row < palette.size() && !palette[row].empty() && palette[row][0] != 0)
         return palette[row][0];
     return Equipment::colourof(card.equipmentcol);
-}
-
-int shown(const Fighter& foe) {
-    return std::min(static_cast<int>(foe.equipment.size()), MOSTCARDS);
 }
 
 double step(int count) {
@@ -118,6 +119,13 @@ void trim(int from) {
 } // namespace
 
 EnemyLedge::Box EnemyMovesHint::plate() { return {LEFT, TOP, RIGHT, BOTTOM}; }
+
+int EnemyMovesHint::shown(const Fighter& foe) {
+    // Under the host's command not to look at her moves, the plate gives none of them away.
+    const auto& host = ZizaRavaCommands::state();
+    if (host.active && host.currentrule == "no_viewingequipment") return 0;
+    return std::min(static_cast<int>(foe.equipment.size()), MOSTCARDS);
+}
 
 double EnemyMovesHint::arrowx(int count) { return rowleft(count) + rowwidth(count) - ARROW; }
 

@@ -21,6 +21,8 @@ public:
     static EnemyLedge::Box plate();
     // The caption's middle, over the plate's.
     static constexpr double captionx() { return (LEFT + RIGHT) / 2; }
+    // How many of the foe's cards the plate shows.
+    static int shown(const Fighter& foe);
     // Where the arrow's image stands left for a row of count cards.
     static double arrowx(int count);
     // The foe's cards in a row left of the arrow, over the plate's stone lit while the pointer

@@ -52,7 +52,7 @@ double hintalpha = 0.9;
 
 int foecards() {
     const auto foe = Game::monster();
-    return foe ? static_cast<int>(foe->equipment.size()) : 0;
+    return foe ? EnemyMovesHint::shown(*foe) : 0;
 }
 
 bool previewhovered() {

@@ -7,6 +7,7 @@
 #include "displayobjects/widgets/Print.h"
 #include "elements/display/PlayerTurnControls.h"
 #include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
@@ -122,6 +123,16 @@ TEST_F(PlayerTurnControlsGame, ThePlateShowsTheFoesCardsInSmallUntilThePreviewOp
     for (std::size_t i = 0; i < count; ++i) EXPECT_TRUE(shown(smallcard(i))) << i;
     EXPECT_FALSE(shown(smallcard(count)));
     EXPECT_FALSE(shown("enemymoveslit"));
+    // Under the host's command not to look at her moves the plate gives none away.
+    auto& host = elements::ZizaRavaCommands::state();
+    host.active = true;
+    host.currentrule = "no_viewingequipment";
+    frames(1);
+    EXPECT_TRUE(Art::getdrawimage("previewbutton").once);
+    PTC::drawwidgets();
+    host.active = false;
+    host.currentrule.clear();
+    EXPECT_FALSE(shown(smallcard(0)));
     pointat(previewx(), ROWY);
     frames(1);
     PTC::drawwidgets();
