@@ -256,9 +256,9 @@ sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 801,84,8,2=7C3233~14)
-# An episode's tooltip hangs from the plaque it tells of, solid over the plaque below, where
-# it stood under the sign's foot as a stray box.
-sheet(selectwon 835,440,40,10=2F2A44~10 NOT 930,540,140,50=3A374D~8)
+# An episode's tooltip stands beside the hovered plaque's row, left of the grid, where it
+# stood under the sign's foot as a stray box; the fifth plaque below shows its wood.
+sheet(selectwon 660,355,20,10=2F2A44~10 880,430,40,20=8A5528~12 NOT 930,540,140,50=3A374D~8)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
 # where the floor's lines ran through them.
 sheet(doorwon 380,590,40,20=2E2943~10)

@@ -47,10 +47,12 @@ constexpr int LIT = 0xFFE36A;
 struct Plaque {
     double x, y;
     std::string id;
+    // The left edge of the plaques' first column: the tooltips hang beside it.
+    double gridleft = 0;
 };
 
-// The tooltip's gap under its plaque.
-constexpr double TIPGAP = 6;
+// The tooltip's gap beside the grid.
+constexpr double TIPGAP = 18;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -71,10 +73,11 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Hung from the plaque it tells of, centred under it: under the sign's foot it read as a
-    // stray box, and following the pointer it reached past the sign over the arrow.
-    Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, p.y + HEIGHT + TIPGAP,
-                              lumenkit::Text::CENTER, lumenkit::Text::TOP);
+    // Beside the plaque's row, left of the grid, level with the plaque: under the sign's foot
+    // it read as a stray box, under the plaque it covered the one below, and following the
+    // pointer it reached past the sign over the arrow.
+    Tooltips::setpositiontype(id, 1, p.gridleft - TIPGAP, p.y + HEIGHT / 2,
+                              lumenkit::Text::RIGHT, lumenkit::Text::CENTER);
     if (titled)
         Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
                                     lumenkit::Text::CENTER);
@@ -249,7 +252,7 @@ void CharacterSelect::drawepisodessign() {
         const auto ep = episodeoflevel(t, j + 1);
         if (!ep) continue;
         const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
-                       std::to_string(j)};
+                       std::to_string(j), w - LEFT + sx};
         if (s.charavailable[k])
             drawplaque(*ep, p, s.numepisodes[k], tips);
         else
