@@ -45,8 +45,7 @@ Tooltip::Tooltip(const std::vector<std::string>& lines, const std::string& style
     const bool status = style == "status";
     background = GameDisplayView::createbackingpanel();
     if (background) {
-        // A details panel hangs over a board's own writing: solid, so none of it shows through.
-        background->set_alpha(style.ends_with("details") ? 1.0 : 0.9);
+        background->set_alpha(0.9);
         background->set_width(status || style == "limitbreak" ? w + 180 : w + 60 + 180);
         background->set_height(status ? (lines.size() == 1 ? 150 : 72 * n + 108) : 72 * n + 78);
     }
