@@ -303,7 +303,7 @@ sheet(challenges 750,411,240,8=7F727E~30 250,664,20,10=FFFFFF~30 597,173,10,16=E
 # corner, where faint outlines stood on the floor; the one waiting to be collected ringed in
 # gold under its "New!". The panel spans the bunting, clear of the Back button's side.
 sheet(challenges 215,630,20,10=2E2943~6 290,575,14,14=F2C230~30 476,600,4,60=FFD84A~30
-  NOT 205,200,40,100=3A3450~8)
+  NOT 198,150,8,150=2C283B~6)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty.
 sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter})
@@ -379,7 +379,7 @@ sheet(finaledoor 856,96,32,16=FFFFFF~30 NOT 800,64,40,12=FFFFFF~30)
 # A challenge not done says so in a capitalised state on its button, wider than the lowercase
 # "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
 # bright pink slab stood.
-sheet(challenges 566,394,24,14=FFFFFF~40)
+sheet(challenges 566,428,24,14=FFFFFF~40)
 sheet(challengedone 580,172,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.

@@ -53,7 +53,7 @@ constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // Its foot leaves room, between the button under it and the slider, for a card's tooltip.
 // It spans the bunting above it, clear of the Back button, and stands a little below the
 // bunting; its condition's band is no taller than two lines need.
-constexpr double PANELX = 760, PANELY = 470, PANELW = W - 2 * PANELX, PANELH = 700,
+constexpr double PANELX = 760, PANELY = 470, PANELW = W - 2 * PANELX, PANELH = 740,
                  CONDITIONH = 330, REWARDY = 330, LINE = 72;
 // The cards' slider, and how far a card's tooltip stands clear above its grip.
 constexpr double SLIDERX = 360, SLIDERY = MIDY + 462, KNOBY = -displayobjects::GripTrack::GRIPRISE,
@@ -232,7 +232,7 @@ void ChallengeScreen::drawreward() {
     const auto lines = LineFit::wrapped(
         {MyLocale::translate(
             "Collect it to add this enemy's card to your collection: its picture and its facts.")},
-        PANELW - 400, l.readablefont);
+        PANELW - 160, l.readablefont);
     for (std::size_t i = 0; i < 3; ++i)
         write("rewardline" + std::to_string(i),
               PANELY + REWARDY + 110 + LINE * static_cast<double>(i),
