@@ -117,13 +117,11 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
                             Art::getspritesoverworldatlas(), alpha, 0.75);
         cardname->drawno_translate(x + 180, y + 290,
                                    NAMESIZE + MyLocale::translate(challenge->name),
-                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font,
-                                   centre);
+                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     } else {
         charactericon->show(x + 120, y + 60, "ui/random", nullptr, alpha, 0.75);
         cardname->drawno_translate(x + 180, y + 290, std::string(NAMESIZE) + "???",
-                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font,
-                                   centre);
+                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     }
     auto& lock = Art::gettextfield(id + "lock");
     if (!challenge->unlocked)

@@ -268,8 +268,8 @@ void CharacterSelect::makefigures() {
 // screen's middle.
 CharacterSelect::FigurePtr CharacterSelect::stillfigure(const std::string& image, double dx,
                                                         double dy) {
-    auto still = sprite(image, StageSize::current().widthmid,
-                        StageSize::current().heightmid + FIGUREDROP);
+    auto still =
+        sprite(image, StageSize::current().widthmid, StageSize::current().heightmid + FIGUREDROP);
     if (still->image) {
         const kit::gpu::Rect box = still->image->localBounds();
         still->image->setPivotX(static_cast<float>(box.width / 2 + dx));
@@ -363,8 +363,9 @@ void CharacterSelect::drawelement(SelectElement& e) {
 void CharacterSelect::drawarrows() {
     State& s = state();
     const double scale = artscale();
-    for (auto [e, x, id, mirror] : {std::tuple{&s.leftarrow, ARROWLEFTX + ARROWLEFTIN + 289, "leftarrow", true},
-                                    std::tuple{&s.rightarrow, ARROWRIGHTX, "rightarrow", false}}) {
+    for (auto [e, x, id, mirror] :
+         {std::tuple{&s.leftarrow, ARROWLEFTX + ARROWLEFTIN + 289, "leftarrow", true},
+          std::tuple{&s.rightarrow, ARROWRIGHTX, "rightarrow", false}}) {
         if (e->animating && e->animated) {
             e->animated->draw();
             Art::getdrawimage(id).remove();
@@ -398,8 +399,8 @@ void CharacterSelect::drawcursors() {
 // growing with it.
 void CharacterSelect::drawshadow() {
     const State& s = state();
-    for (const auto& [id, size] : {std::pair{"figureshadow", SHADOWSCALE},
-                                   std::pair{"figureshadowcore", SHADOWCORE}}) {
+    for (const auto& [id, size] :
+         {std::pair{"figureshadow", SHADOWSCALE}, std::pair{"figureshadowcore", SHADOWCORE}}) {
         auto& shadow = Art::getdrawimage(id);
         if (!s.currentcharacter) {
             shadow.remove();
@@ -440,8 +441,8 @@ void drawlockedsign(double sx, double sy) {
     const double scale = artscale() * LOCKEDFACE, half = ICONSIZE * scale / 2;
     Art::getdrawimage("lockedface")
         .show(sx + 833 - half, sy + 760 - half, UNKNOWNICON, nullptr, 1.0, scale);
-    print("name", sx + 833, sy + 965, MyLocale::translate("Locked Contestant"),
-          lumenkit::Col::RED, MyLocale::state().labelfont);
+    print("name", sx + 833, sy + 965, MyLocale::translate("Locked Contestant"), lumenkit::Col::RED,
+          MyLocale::state().labelfont);
     print("lockmark", sx + 833, sy + 1110, "[200%][lock]", lumenkit::Col::BROWN,
           MyLocale::state().headerfont);
     HeroSign::hide();

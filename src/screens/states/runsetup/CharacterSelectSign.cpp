@@ -76,8 +76,8 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     // Beside the plaque's row, left of the grid, level with the plaque: under the sign's foot
     // it read as a stray box, under the plaque it covered the one below, and following the
     // pointer it reached past the sign over the arrow.
-    Tooltips::setpositiontype(id, 1, p.gridleft - TIPGAP, p.y + HEIGHT / 2,
-                              lumenkit::Text::RIGHT, lumenkit::Text::CENTER);
+    Tooltips::setpositiontype(id, 1, p.gridleft - TIPGAP, p.y + HEIGHT / 2, lumenkit::Text::RIGHT,
+                              lumenkit::Text::CENTER);
     if (titled)
         Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
                                     lumenkit::Text::CENTER);
