@@ -36,8 +36,8 @@ using GridPtr = Backpack::GridPtr;
 // equipped grid below it has room above the status bar.
 constexpr double GUIDEWIDTH = 1500, GUIDETOP = 60;
 // The open cell's hint: at most three lines, this far apart, in the stitching's cream.
-constexpr std::size_t HINTLINES = 3;
-constexpr double HINTSTEP = 50;
+constexpr std::size_t HINTLINES = 4;
+constexpr double HINTSTEP = 54, HINTMARGIN = 40;
 constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
 
 struct Cell {
@@ -125,9 +125,9 @@ void hint(const std::string& id, const elements::ItemContainer& grid, const std:
     std::int32_t c = 0, r = 0;
     const bool shown = !dragged() && grid.firstfreecell(c, r);
     const auto& inv = Inventory::state();
-    const auto& font = MyLocale::state().legiblefont;
-    const auto lines = shown
-                           ? LineFit::wrapped({MyLocale::translate(key)}, inv.slotwidth - 80, font)
+    const auto& font = MyLocale::state().notefont;
+    const auto lines = shown ? LineFit::wrapped({MyLocale::translate(key)},
+                                                inv.slotwidth - HINTMARGIN, font)
                            : std::vector<std::string>{};
     const double middle = grid.y + inv.slotheight * (r + 0.5);
     for (std::size_t i = 0; i < HINTLINES; ++i) {

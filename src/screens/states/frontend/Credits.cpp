@@ -224,7 +224,7 @@ void Credits::drawseason(double below) {
         return MyLocale::variablestring(MyLocale::translate(text), counts);
     };
     panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, SEASONHEIGHT, "This season");
-    panel->notice({figure("Episodes won: {won} of {episodes}"),
+    panel->figures({figure("Episodes won: {won} of {episodes}"),
                    figure("Contestants played: {played} of {contestants}")});
 }
 

@@ -64,7 +64,8 @@ void Diceslot::decoration(const std::string& image, int dx, int dy) {
 
 void Diceslot::label(std::size_t i, const std::string& text) {
     const auto& l = MyLocale::state();
-    restrictiontext[i]->internalprint(0, 0, text, lumenkit::Col::WHITE, 1.0, l.readablefont,
+    // The conditions in the card titles' display face, their capitals 14 pixels tall.
+    restrictiontext[i]->internalprint(0, 0, text, lumenkit::Col::WHITE, 1.0, l.barfont,
                                       lumenkit::Text::CENTER);
 }
 

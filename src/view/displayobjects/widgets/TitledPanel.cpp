@@ -58,16 +58,24 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
     for (std::size_t i = NOTICE; i < prints.size(); ++i) prints[i]->remove();
 }
 
+// Its hints in grey under it, as large: a player reads them to know what to do.
 void TitledPanel::notice(const std::vector<std::string>& lines) {
-    const auto& fonts = MyLocale::state();
+    centredlines(lines, MyLocale::state().readablefont, false);
+}
+
+void TitledPanel::figures(const std::vector<std::string>& lines) {
+    centredlines(lines, MyLocale::state().notefont, true);
+}
+
+void TitledPanel::centredlines(const std::vector<std::string>& lines,
+                               const std::shared_ptr<LocaleFont>& font, bool allwhite) {
     double y = top() + 120;
     std::size_t at = NOTICE;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        // Its hints in grey under it, as large: a player reads them to know what to do.
-        const auto& font = fonts.readablefont;
+        const int colour = i == 0 || allwhite ? lumenkit::Col::WHITE : GREY;
         for (const auto& shown : LineFit::wrapped({MyLocale::translate(lines[i])}, width(), font)) {
-            print(at++).drawno_translate(centre(), y, shown, i == 0 ? lumenkit::Col::WHITE : GREY,
-                                         1.0, font, lumenkit::Text::CENTER);
+            print(at++).drawno_translate(centre(), y, shown, colour, 1.0, font,
+                                         lumenkit::Text::CENTER);
             y += NOTICESTEP;
         }
     }

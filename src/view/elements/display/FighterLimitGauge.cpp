@@ -148,8 +148,14 @@ void FighterLimitGauge::drawlimitlabel(Fighter& f, double x, double y, bool full
             f.limitbarhighlight->remove();
         }
     }
-    f.textfield[5]->internalprint(x + 298.5, y - 3, label, colour, 1.0, l.headerfont, Text::CENTER);
-    f.textfield[5]->draw();
+    // The gauge's name in the bar's display face, its letters' middle on the gauge's.
+    auto& name = *f.textfield[5];
+    name.internalprint(x + 298.5, y, label, colour, 1.0, l.barfont, Text::CENTER);
+    name.draw();
+    const double middle = y + f.limitbarback->get_height() / 2;
+    name.internalprint(x + 298.5, std::trunc(y + middle - name.lettersmiddle()), label, colour, 1.0,
+                       l.barfont, Text::CENTER);
+    name.draw();
     Text::align() = Text::LEFT;
     usefont(l.gamefont);
 }

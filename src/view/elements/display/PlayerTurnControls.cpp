@@ -201,7 +201,7 @@ void PlayerTurnControls::endturn(Fighter& player) {
     image("endturnbutton", "combat/endturnarrow", alpha);
     // The arrow dims while dice are left; its label reads as a button's in every state.
     text("endturntext", Gui::get_x() + 80, Gui::get_y() + 200, MyLocale::translate("End Turn"),
-         over || done ? 1.0 : 0.9, MyLocale::state().headerfont);
+         over || done ? 1.0 : 0.9, MyLocale::state().labelfont);
     if (!over || !clickable() || !lumenkit::Mouse::leftclick()) return;
     player.endturnnow();
     CS::state().limitusedthisturn = 0;
