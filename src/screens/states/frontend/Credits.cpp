@@ -386,7 +386,7 @@ std::string Credits::translationkey(const std::string& text) {
 void Credits::arrows() {
     State& s = state();
     if (s.creditpage > 0 &&
-        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/fleearrow"))
+        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/leftarrow"))
         --s.creditpage;
     if (s.creditpage < LASTPAGE &&
         arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton",
