@@ -60,16 +60,17 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
 
 // Its hints in grey under it, as large: a player reads them to know what to do.
 void TitledPanel::notice(const std::vector<std::string>& lines) {
-    centredlines(lines, MyLocale::state().readablefont, false);
+    centredlines(lines, MyLocale::state().readablefont, false, top() + 120);
 }
 
 void TitledPanel::figures(const std::vector<std::string>& lines) {
-    centredlines(lines, MyLocale::state().notefont, true);
+    // Their rows' middle on the content box's, not hung from its top.
+    const double rows = NOTICESTEP * static_cast<double>(lines.size());
+    centredlines(lines, MyLocale::state().notefont, true, (top() + bottom() - rows) / 2);
 }
 
 void TitledPanel::centredlines(const std::vector<std::string>& lines,
-                               const std::shared_ptr<LocaleFont>& font, bool allwhite) {
-    double y = top() + 120;
+                               const std::shared_ptr<LocaleFont>& font, bool allwhite, double y) {
     std::size_t at = NOTICE;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int colour = i == 0 || allwhite ? lumenkit::Col::WHITE : GREY;
