@@ -317,8 +317,10 @@ bool symbol(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
     } else if (P::has(n, "blind")) {
         eye(cr, cx, cy, s, true);
     } else if (P::has(n, "curse") || P::has(n, "weaken")) {
+        // The curse's star is the status bar's floor mark too: a light violet that reads on
+        // the bar's black, and on it still when dimmed for a floor not reached.
         P::star(cr, cx, cy, s * 0.42, 5, 0.4);
-        P::shade(cr, P::hex(P::has(n, "curse") ? 0x8E4FC8 : 0x6B7A8F), s * 0.05);
+        P::shade(cr, P::hex(P::has(n, "curse") ? 0xC49BFF : 0x6B7A8F), s * 0.05);
     } else if (P::has(n, "dice")) {
         P::rounded(cr, cx - s * 0.34, cy - s * 0.34, s * 0.68, s * 0.68, s * 0.12);
         P::shade(cr, P::hex(0xF4F1EA), s * 0.05);
