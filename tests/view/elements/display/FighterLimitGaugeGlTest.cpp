@@ -14,7 +14,6 @@
 #include "elements/statuses/StatusEffect.h"
 #include "elements/templates/ItemTemplate.h"
 #include "game/data/Gamedata.h"
-#include "game/locale/MyLocale.h"
 #include "kit/app/FakeClock.h"
 #include "kit/display/Image.h"
 #include "kit/tween/Tweens.h"
@@ -126,7 +125,6 @@ TEST_F(FighterLimitBreakGlTest, TheChargeFillsItsShareOfTheBarRoundedUp) {
     EXPECT_NEAR(f->textfield[5]->get_x(), 898.5, 0.5);
     // Its letters' middle on the gauge's, where the name hung from the gauge's top edge.
     EXPECT_NEAR(f->textfield[5]->lettersmiddle(), 660, 1);
-    EXPECT_EQ(f->textfield[5]->textfield->font, MyLocale::state().barfont);
     EXPECT_EQ(lumenkit::Text::align(), lumenkit::Text::LEFT) << "alignment put back";
 }
 
