@@ -183,8 +183,8 @@ TEST_F(SharedTypeGlTest, ThePartysCountReadsOnTheBar) {
 
 // The small lines a player reads on dark grounds, in every language: a button's note under it
 // ("(requires restart)", "(add to Backpack)"), a card slot's condition, a panel's figures and
-// the health bar's figure. Each stands 14 pixels tall or more from its top to its foot, where
-// they stood 11 to 13.
+// the health bar's figure. Each stands white and 14 pixels tall or more from its top to its
+// foot, where they stood 11 to 13 (the season's second figure in grey).
 TEST_F(SharedTypeGlTest, NotesConditionsFiguresAndHealthReadLarge) {
     struct Case {
         const char* name;
@@ -212,7 +212,8 @@ TEST_F(SharedTypeGlTest, NotesConditionsFiguresAndHealthReadLarge) {
         {"figures",
          [&] {
              panel.draw(600, 600, 1800, 470, "This season");
-             panel.figures({"Contestants played: {played} of {contestants}"});
+             panel.figures({"Episodes won: {won} of {episodes}",
+                            "Contestants played: {played} of {contestants}"});
              return MyLocale::translate("Contestants played: {played} of {contestants}");
          }},
         {"health",
@@ -227,7 +228,8 @@ TEST_F(SharedTypeGlTest, NotesConditionsFiguresAndHealthReadLarge) {
             SCOPED_TRACE("language " + lang + ", " + c.name);
             std::string line;
             const auto shot = shotafterframes(
-                2, [&] { line = c.draw(); }, (std::string("type_") + c.name + "_" + lang + ".png").c_str());
+                2, [&] { line = c.draw(); },
+                (std::string("type_") + c.name + "_" + lang + ".png").c_str());
             bool found = false;
             for (const auto& b : seen().texts())
                 if (b.what == line) {
