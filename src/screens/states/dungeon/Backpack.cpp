@@ -126,9 +126,9 @@ void hint(const std::string& id, const elements::ItemContainer& grid, const std:
     const bool shown = !dragged() && grid.firstfreecell(c, r);
     const auto& inv = Inventory::state();
     const auto& font = MyLocale::state().notefont;
-    const auto lines = shown ? LineFit::wrapped({MyLocale::translate(key)},
-                                                inv.slotwidth - HINTMARGIN, font)
-                           : std::vector<std::string>{};
+    const auto lines =
+        shown ? LineFit::wrapped({MyLocale::translate(key)}, inv.slotwidth - HINTMARGIN, font)
+              : std::vector<std::string>{};
     const double middle = grid.y + inv.slotheight * (r + 0.5);
     for (std::size_t i = 0; i < HINTLINES; ++i) {
         auto& field = Art::gettextfield(id + "hint" + std::to_string(i));

@@ -225,7 +225,7 @@ void Credits::drawseason(double below) {
     };
     panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, SEASONHEIGHT, "This season");
     panel->figures({figure("Episodes won: {won} of {episodes}"),
-                   figure("Contestants played: {played} of {contestants}")});
+                    figure("Contestants played: {played} of {contestants}")});
 }
 
 void Credits::header(const std::string& text, double y) {

@@ -362,8 +362,8 @@ std::string Settings::animationspeedtext(double speed) {
 void Settings::animationslider(double x, double y, double width) {
     auto& s = state();
     double& speed = AnimationPace::current().animationspeed;
-    s.animationspeedlabel->drawno_translate(x, y, animationspeedtext(speed), CREAM, 1.0,
-                                            rowfont(), lumenkit::Text::LEFT);
+    s.animationspeedlabel->drawno_translate(x, y, animationspeedtext(speed), CREAM, 1.0, rowfont(),
+                                            lumenkit::Text::LEFT);
     Gui::moveto(x, y + LABELTOSLIDER);
     speed = s.animationspeedslider->filledslider(width, 0.5, 1.0, speed);
 }
@@ -383,7 +383,8 @@ void Settings::showvolumemixer(double x, double y, double width, int channel) {
     // The value past the groove's end, level with the knob.
     const double knob = Gui::state().guisettings->scrollbarwidth;
     s.text[2 * channel + 1]->drawno_translate(
-        x + width + knob * displayobjects::GuiComponent::ENDCAP + 50, y + LABELTOSLIDER + knob / 2 - (font ? font->size : 0) * 0.85,
+        x + width + knob * displayobjects::GuiComponent::ENDCAP + 50,
+        y + LABELTOSLIDER + knob / 2 - (font ? font->size : 0) * 0.85,
         std::to_string(static_cast<int>(volume * 100)), 0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 
@@ -420,10 +421,9 @@ void Settings::showversioninfo() {
     // In the double face, not the small one: read on a 720p window. Under the dimmed screen's
     // bottom right corner, a margin from both edges, clear of the corner buttons at the top.
     const auto& stage = StageSize::current();
-    state().versioninfotext[0]->drawno_translate(stage.width - VERSIONMARGIN,
-                                                 stage.height - VERSIONMARGIN - VERSIONLINE, line,
-                                                 0xFFFFFF, 1.0, MyLocale::state().gamefontdouble,
-                                                 lumenkit::Text::RIGHT);
+    state().versioninfotext[0]->drawno_translate(
+        stage.width - VERSIONMARGIN, stage.height - VERSIONMARGIN - VERSIONLINE, line, 0xFFFFFF,
+        1.0, MyLocale::state().gamefontdouble, lumenkit::Text::RIGHT);
 }
 
 void Settings::optionsbutton() {

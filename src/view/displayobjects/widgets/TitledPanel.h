@@ -50,8 +50,8 @@ private:
     std::vector<std::unique_ptr<Print>> prints;
     double x_ = 0, y_ = 0, width_ = 0, height_ = 0, contenttop_ = 0;
     Print& print(std::size_t i);
-    void centredlines(const std::vector<std::string>& lines, const std::shared_ptr<LocaleFont>& font,
-                      bool allwhite, double y);
+    void centredlines(const std::vector<std::string>& lines,
+                      const std::shared_ptr<LocaleFont>& font, bool allwhite, double y);
 };
 
 } // namespace displayobjects
