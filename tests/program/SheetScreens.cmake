@@ -167,8 +167,10 @@ sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
 # plate stands clear of the counter's column, whose top rim it covered.
 # The limit gauge's empty track is amber, ticked, where an empty black pill stood; the hero's
-# name stands clear of the hand's bottom edge, where it touched it.
-sheet(fight 240,664,20,2=5F4E33~16 237,576,50,10=FFFFFF~40 NOT 237,565,50,5=FFFFFF~40)
+# name stands clear of the hand's bottom edge, where it touched it. "End Turn" in a button's
+# label face reaches left of where its small letters began.
+sheet(fight 240,664,20,2=5F4E33~16 237,576,50,10=FFFFFF~40 1163,676,5,10=FFFFFF~40
+  NOT 237,565,50,5=FFFFFF~40)
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14
   NOT 35,40,60,15=FFFFFF~40 828,222,6,30=F4F1EA~10)
 # Character select: both ropes of each sign show beside the buttons over the signs.
