@@ -265,7 +265,7 @@ void Settings::displaymodebutton() {
 void Settings::languagebutton() {
     Gui::moveto(StageSize::current().width - gui().buttonwidth - 60, 300);
     auto& language = Art::getbutton("settingslanguage");
-    // Its note in the readable face: the small one is 7 pixels tall on a 1280 x 720 window.
+    // Its note in the note face: the small one is 7 pixels tall on a 1280 x 720 window.
     language.largereason = true;
     if (!language.showanddraw("Language", GREY, "(requires restart)")) return;
     FadeControl::fadeout(FadeControl::completion([] {
