@@ -127,8 +127,12 @@ sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
 # cards' gold starting right of her glove's reach, where the board stood against the edge;
 # her right glove's white shows past the switch card, where only its fingertips reached in
 # at the edge, and its yellow cuff stands clear of the card.
+# Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Cauldron pink
+# beside the Fireball's gold, where the whole hand was one mustard block; the Cauldron's slot
+# holds a pair of grey dice, where two small yellow squares looked like a missing picture.
 sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 NOT 80,360,10,200=F2C230~10
-  NOT 1246,340,6,140=F2C230~30)
+  NOT 1246,340,6,140=F2C230~30 222,238,6,6=3765C3~20 508,238,6,6=864BBD~20
+  792,418,6,6=A25687~20 720,328,4,4=8A8F99~16 NOT 720,328,4,4=B3912D~30)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
