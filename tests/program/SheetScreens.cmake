@@ -104,7 +104,10 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
 set(hostplate 736,50,3,60=7A5C1F~20 740,62,60,14=1A1420~40 742,118,200,5=1A1420~40
   953,50,3,60=7A5C1F~20)
 set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
+# No big white sparkle on the lamps' row, where one hung over the second lamp like a glitch:
+# it glints on her gown.
 sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0986F~25
+  NOT 130,70,115,135=FFFFFF~20
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
   ${hostplateclear} 859,148,7,4=564A58~8)
 # The hero's turn, the camera down on the stage: the host leans in, her face at the top
@@ -281,10 +284,15 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # The box points at who speaks: its tail, the panel's dark, runs down to the Jester's cap at
 # the right and to the host's star below, over the stage's spotlit boards. The Jester's box
 # opens over his cap, a short tail between them, where it stood in the middle, far off, its
-# tail reaching across the stage.
-sheet(cutscene 790,228,200,45=FFFFFF~40 885,330,6,6=322D42~8 NOT 536,500,220,50=FFFFFF~40
-  NOT 536,240,220,45=FFFFFF~40)
-sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
+# tail reaching across the stage. The Jester's shoes stand on the boards' back half, where
+# they were down in the dark before the stage; his spotlight hangs under the valance, none
+# of its light on it; once his lines are typed a gold arrow bobs in the box's corner, where
+# nothing said a click goes on. The host's name tag is gold as in her fight, not teal.
+sheet(cutscene 790,160,200,45=FFFFFF~40 885,258,6,6=322D42~8 NOT 536,500,220,50=FFFFFF~40
+  NOT 536,240,220,45=FFFFFF~40 860,595,40,12=9C7F2A~16 NOT 860,660,40,12=9C7F2A~16
+  NOT 880,12,10,10=643F3B~6 995,212,14,16=F2C230~20)
+sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=625309~16
+  NOT 392,244,4,4=174D66~16)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads

@@ -68,6 +68,7 @@ public:
 
 private:
     bool displaybox();
+    void displaycue() const;
     void displayarrow(const std::string& name) const;
     void displaysmoke(double speed);
     // What the smoke's completion holds: it ends with the command.
