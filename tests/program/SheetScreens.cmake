@@ -368,8 +368,12 @@ sheet(doorwon 325,268,50,8=FFD84A~50 NOT 135,268,50,8=FFD84A~50)
 # A locked door is told once, on the panel under the doors: no box of its own over the door
 # repeating the lock word for word.
 sheet(doorlocked NOT 640,110,180,70=3A3350~14)
-# The last icon's "New!" stands beside it, level with its middle, not on the top rail above it.
-sheet(finaledoor 856,96,32,16=FFFFFF~30 NOT 800,64,40,12=FFFFFF~30)
+# The last icon's "New!" stands under it, not on the top rail above it nor beside it on the
+# right sign's rope. The door's difficulty is five stars like the heroes' scale, no sixth
+# star past it. The party's faces fill their plaques' height, their gold rims out to x 900,
+# where small faces sat beside small names.
+sheet(finaledoor 805,140,30,16=FFFFFF~30 NOT 800,64,40,12=FFFFFF~30 NOT 855,96,40,20=FFFFFF~30
+  NOT 364,458,8,20=F2C230~40 899,251,3,3=A7872B~20)
 # A challenge not done says so in a capitalised state on its button, wider than the lowercase
 # "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
 # bright pink slab stood.
