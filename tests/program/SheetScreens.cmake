@@ -315,9 +315,11 @@ sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40)
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The
 # row fills the screen from the left, the chosen Warrior first in a gold frame, where it
-# stood in the middle with the left third empty.
-sheet(finaleparty 245,315,10,20=89343B~16 645,290,10,20=2F6B4F~16 600,198,40,4=332E3D~12
-  100,300,6,60=FFD84A~40)
+# stood in the middle with the left third empty. The members stand tall down to just over
+# their health bars low on the cards, the Thief's shoes at y 400, where small figures stood in
+# the upper half over an empty grey lower one.
+sheet(finaleparty 245,315,10,20=89343B~16 645,325,10,20=2F6B4F~16 600,198,40,4=332E3D~12
+  100,300,6,60=FFD84A~40 635,400,10,8=1B1A22~14 195,444,10,8=E0413B~20)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 # Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
 # won door's die in the middle of its opening.
