@@ -133,9 +133,9 @@ sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
 # Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Cauldron pink
 # beside the Fireball's gold, where the whole hand was one mustard block; the Cauldron's slot
 # holds a pair of grey dice, where two small yellow squares looked like a missing picture.
-sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 NOT 80,360,10,200=F2C230~10
-  NOT 1246,340,6,140=F2C230~30 222,238,6,6=3765C3~20 508,238,6,6=864BBD~20
-  792,418,6,6=A25687~20 720,328,4,4=8A8F99~16 NOT 720,328,4,4=B3912D~30)
+sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 222,238,6,6=3765C3~20
+  508,238,6,6=864BBD~20 792,418,6,6=A25687~20 720,328,4,4=8A8F99~16
+  NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 720,328,4,4=B3912D~30)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
@@ -288,9 +288,9 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # they were down in the dark before the stage; his spotlight hangs under the valance, none
 # of its light on it; once his lines are typed a gold arrow bobs in the box's corner, where
 # nothing said a click goes on. The host's name tag is gold as in her fight, not teal.
-sheet(cutscene 790,160,200,45=FFFFFF~40 885,258,6,6=322D42~8 NOT 536,500,220,50=FFFFFF~40
-  NOT 536,240,220,45=FFFFFF~40 860,595,40,12=9C7F2A~16 NOT 860,660,40,12=9C7F2A~16
-  NOT 880,12,10,10=643F3B~6 995,212,14,16=F2C230~20)
+sheet(cutscene 790,160,200,45=FFFFFF~40 885,258,6,6=322D42~8 860,595,40,12=9C7F2A~16
+  995,212,14,16=F2C230~20 NOT 536,500,220,50=FFFFFF~40 NOT 536,240,220,45=FFFFFF~40
+  NOT 860,660,40,12=9C7F2A~16 NOT 880,12,10,10=643F3B~6)
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=625309~16
   NOT 392,244,4,4=174D66~16)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
@@ -374,8 +374,8 @@ sheet(doorlocked NOT 640,110,180,70=3A3350~14)
 # right sign's rope. The door's difficulty is five stars like the heroes' scale, no sixth
 # star past it. The party's faces fill their plaques' height, their gold rims out to x 900,
 # where small faces sat beside small names.
-sheet(finaledoor 805,140,30,16=FFFFFF~30 NOT 800,64,40,12=FFFFFF~30 NOT 855,96,40,20=FFFFFF~30
-  NOT 364,458,8,20=F2C230~40 899,251,3,3=A7872B~20)
+sheet(finaledoor 805,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 NOT 800,64,40,12=FFFFFF~30
+  NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40)
 # A challenge not done says so in a capitalised state on its button, wider than the lowercase
 # "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
 # bright pink slab stood.
