@@ -287,10 +287,11 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # tail reaching across the stage. The Jester's shoes stand on the boards' back half, where
 # they were down in the dark before the stage; his spotlight hangs under the valance, none
 # of its light on it; once his lines are typed a gold arrow bobs in the box's corner, where
-# nothing said a click goes on. The host's name tag is gold as in her fight, not teal.
+# nothing said a click goes on; the words at 16 px, the box wider for them. The host's name
+# tag is gold as in her fight, not teal.
 sheet(cutscene 790,160,200,45=FFFFFF~40 885,258,6,6=322D42~8 860,595,40,12=9C7F2A~16
-  995,212,14,16=F2C230~20 NOT 536,500,220,50=FFFFFF~40 NOT 536,240,220,45=FFFFFF~40
-  NOT 860,660,40,12=9C7F2A~16 NOT 880,12,10,10=643F3B~6)
+  1010,212,16,18=F2C230~20 1042,170,4,20=2B2639~6 NOT 536,500,220,50=FFFFFF~40
+  NOT 536,240,220,45=FFFFFF~40 NOT 860,660,40,12=9C7F2A~16 NOT 880,12,10,10=643F3B~6)
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=625309~16
   NOT 392,244,4,4=174D66~16)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
