@@ -115,7 +115,10 @@ bool TextboxCommand::display() {
 bool TextboxCommand::displaybox() {
     const bool done = actualtextbox->displaytitle(x, y, title, titlecol, contents, type == CLICKBOX,
                                                   halign, valign, voice, charicon, supportsymbols);
-    if (!done && type == CLICKBOX && actualtextbox->awaitsclick()) displaycue();
+    if (!done && type == CLICKBOX && actualtextbox->awaitsclick())
+        displaycue();
+    else if (cue)
+        cue->remove();
     if (!done) return false;
     completed = true;
     if (onCompletefunction) {
@@ -128,12 +131,12 @@ bool TextboxCommand::displaybox() {
 
 // A small gold arrow bobbing in the box's bottom right corner once the lines are typed: a
 // click goes on.
-void TextboxCommand::displaycue() const {
+void TextboxCommand::displaycue() {
     const auto& box = *actualtextbox;
     const double bob =
         CUEBOB * std::sin(static_cast<double>(kit::app::Clock::current().timerMs()) / 200);
-    Art::getdrawimage("cutscenecue")
-        .show(box.shownx + box.width - CUEINSET, box.showny + box.height - CUEINSET + bob,
+    if (!cue) cue = std::make_shared<displayobjects::DrawImage>();
+    cue->show(box.shownx + box.width - CUEINSET, box.showny + box.height - CUEINSET + bob,
               "combat/downarrow", nullptr, 1.0, CUESCALE, 0.5, 0.5);
 }
 
@@ -171,11 +174,13 @@ void TextboxCommand::displaysmoke(double speed) {
 
 void TextboxCommand::dismiss() {
     actualtextbox->animate_out();
+    if (cue) cue->remove();
     completed = true;
 }
 
 void TextboxCommand::dispose() {
     actualtextbox->dispose();
+    if (cue) cue->dispose();
     if (smokeeffect) smokeeffect->dispose();
 }
 

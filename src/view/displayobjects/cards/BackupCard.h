@@ -43,6 +43,9 @@ public:
     bool member = false;
     // The switch card standing as tall as its column.
     bool tallswitch = false;
+    // Without its button (the party viewer) a member stands down to just over its health
+    // bar, where it stood in the upper half over an empty lower one.
+    static constexpr double BAREMEMBERFLOOR = 700, BAREMEMBERHEIGHT = 620;
 
 private:
     void portrait(const std::string& cardname);
@@ -73,9 +76,6 @@ private:
     // A member's feet under the card's top, a little below where the panel's light face
     // meets its shade in the middle, and its height up to the row under the title.
     static constexpr double MEMBERFLOOR = 530, MEMBERHEIGHT = 470;
-    // Without its button (the party viewer) the member stands down to just over its health
-    // bar, where it stood in the upper half over an empty lower one.
-    static constexpr double BAREMEMBERFLOOR = 700, BAREMEMBERHEIGHT = 620;
     // The share of the card's width a member may take.
     static constexpr double MEMBERWIDTH = 0.8;
 };
