@@ -39,15 +39,19 @@ set(viewercounter 590,608,100,4=312B47~10)
 # or below it, where the panel cut the arch in half.
 # The level's lines spread down toward the panel's foot, which stood bare under them.
 set(lowlines 450,488,380,8=FFFFFF~30)
-# The loot counts in the top corners on dark plates reaching under the coin and the star, where
-# small figures floated on the bricks; "OK", its K's arm up to the O's top, not a lowercase k.
-set(lootplates 178,146,1,1=0D0C15~8 1108,146,1,1=0D0C15~8)
+# The loot counts in the top corners on framed plates reaching under the coin and the star,
+# clear under the ribbon's tails, where black boxes stood half under them; the star the
+# panel's gold, where it was light blue.
+set(lootplates 200,158,2,2=332E3D~8 1170,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
   650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
 # The bar's frame in the panel's lit upper part and its figures under it, large: no shaded
 # tone of the panel's slanted edge along the bar's foot, which ran through the bar.
 sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 398,285,2,2=1A1420~10
-  625,415,30,30=FFFFFF~30 ${lootplates} ${nocheatnote} 400,326,484,8=2F2A44~3)
+  625,355,30,30=FFFFFF~30 ${lootplates} ${nocheatnote} 400,326,484,8=2F2A44~3)
+# Under the bar's figures the panel tells what the next level brings, where two bands stood
+# empty: its health in the heart's red and a new reward.
+sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30)
 sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${nocheatnote})
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
@@ -57,12 +61,14 @@ sheet(recruit 360,100,560,8=FFFFFF~30 612,130,54,16=FFD84A~40 ${nocheatnote}
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 # Take stands right under the lone card, and its plate ends under Take, where the plate's
 # lower part stood empty between them.
-sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,508,4,8=84768A~16 ${nocheatnote})
+sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,493,4,8=84768A~16 ${nocheatnote})
 # The lone card's plate hides the backdrop's arch, whose stones showed beside it. Its heading
 # "Your reward" says what happens and the card's title alone names it: no name in gold under
 # the heading.
-sheet(reward 540,90,200,10=FFFFFF~30 NOT 560,84,160,22=FFD84A~40 NOT 462,240,44,300=68615C~8
-  776,240,44,300=68615C~8)
+# The heading stands on the plate as on the pick-up's, which follows with the same plate, not
+# over it; the plate ends above the floor's line, where it reached past it.
+sheet(reward 590,130,100,14=FFFFFF~30 NOT 540,84,200,16=FFFFFF~30 560,84,160,22=FFD84A~40
+  462,240,44,300=68615C~8 776,240,44,300=68615C~8 470,568,340,8=2C283B~6)
 # A card whose face prints what it does has no "When activated:" copy of its line under it,
 # between the card's foot and Take.
 sheet(reward NOT 560,478,160,22=FFFFFF~40)
@@ -71,7 +77,7 @@ sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # A fight's reward stands on the fight's wall, its torches lit either side of the plate, not
 # on the map's bare bricks.
 # Its header "Your reward" leaves the card's name to the card's title: no ": Broadsword" after it.
-sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 250,240,12,12=E09735~30
+sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 250,240,12,12=E09735~30
   1018,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,

@@ -367,9 +367,9 @@ TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
     ASSERT_TRUE(MyLocale::changeto("en", false));
 }
 
-// A lone card to take, locked or not: the card under the plate's top, "Take" a short gap under
-// the card, and the plate ending a margin under "Take", its violet there; "Take" stood far
-// under the card and the plate's top or lower part was empty.
+// A lone card to take, locked or not: the card under the plate's top and the heading on it,
+// "Take" a short gap under the card, and the plate ending a margin under "Take", its violet
+// there; "Take" stood far under the card and the plate's top or lower part was empty.
 TEST_F(LevelUpScreenGlTest, ALoneCardsTakeStandsUnderItAndItsPlateEndsUnderTake) {
     ASSERT_NO_FATAL_FAILURE(inenglish());
     for (const char* type : {"equipment", "lockedequipment"}) {
@@ -388,7 +388,7 @@ TEST_F(LevelUpScreenGlTest, ALoneCardsTakeStandsUnderItAndItsPlateEndsUnderTake)
         auto& plate = *s.rewardplate;
         const double takefoot = take.y + ExtendedGui::state().buttonheight;
         const double platefoot = plate.y + plate.get_height();
-        EXPECT_LT(card.y - plate.y, 180) << "the plate's top empty";
+        EXPECT_LT(card.y - plate.y, 240) << "the plate's top empty";
         EXPECT_GT(take.y, card.y + card.height) << "Take over the card";
         EXPECT_LT(take.y, card.y + card.height + 120) << "Take far under the card";
         EXPECT_GT(platefoot, takefoot) << "Take off the plate";
