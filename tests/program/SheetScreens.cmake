@@ -206,8 +206,12 @@ sheet(backpack 760,110,20,10=2E2943~12)
 # each grid telling in cream what a card dropped there does. The equipped grid has room
 # under the guide: it stands higher, clear above the status bar, with none of its rim along
 # the ground's foot, where it sat squeezed on the bar.
-sheet(backpack 300,505,20,2=74482A~14 590,70,50,14=E8E2F0~24 130,150,90,30=EAD3A4~24
+sheet(backpack 300,505,20,2=74482A~14 590,60,50,12=E8E2F0~24 130,150,90,30=EAD3A4~24
   1060,421,100,30=EAD3A4~24 820,390,30,10=AF3633~30 NOT 850,596,250,6=1B1A22~10)
+# The open cells fade into the leather, where twenty sunk wells drew the eye from the cards;
+# the guide's lines all white, where the first stood white and the rest grey; the count level
+# with its heading's letters, not a line lower.
+sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16 NOT 590,76,50,8=E8E2F0~24)
 # The mod shown tells its place in the load list and what it changes, below its facts, where
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they

@@ -58,7 +58,7 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
     for (std::size_t i = NOTICE; i < prints.size(); ++i) prints[i]->remove();
 }
 
-void TitledPanel::notice(const std::vector<std::string>& lines) {
+void TitledPanel::notice(const std::vector<std::string>& lines, bool lead) {
     const auto& fonts = MyLocale::state();
     double y = top() + 120;
     std::size_t at = NOTICE;
@@ -66,7 +66,7 @@ void TitledPanel::notice(const std::vector<std::string>& lines) {
         // Its hints in grey under it, as large: a player reads them to know what to do.
         const auto& font = fonts.readablefont;
         for (const auto& shown : LineFit::wrapped({MyLocale::translate(lines[i])}, width(), font)) {
-            print(at++).drawno_translate(centre(), y, shown, i == 0 ? lumenkit::Col::WHITE : GREY,
+            print(at++).drawno_translate(centre(), y, shown, i == 0 || !lead ? lumenkit::Col::WHITE : GREY,
                                          1.0, font, lumenkit::Text::CENTER);
             y += NOTICESTEP;
         }
