@@ -87,6 +87,11 @@ sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 250,240,12,12=E09735~30
 # of its shoes, as the finale's line-up stands, where its feet were on the bare dark boards.
 sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
   NOT 420,147,50,5=A7872B~20 NOT 420,301,50,4=5F626B~8)
+# The row just played is framed as the others, its frame's dark rim at both ends, where a
+# frameless pink strip stood; a line under the rows says what the dice are; the locked rows'
+# "Locked" light and large, where it stood grey on the grey plate.
+sheet(scorecard 412,185,3,10=2C283B~8 856,185,2,10=2C283B~8 500,622,280,10=E4DFF0~30
+  530,318,60,12=E8E2F0~16)
 # The unlocked hero is the screen's centrepiece: its hat high under the news, where a small
 # figure left the stage bare, and its pool of light as wide as it has grown.
 sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
