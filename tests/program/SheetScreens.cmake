@@ -56,8 +56,11 @@ sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${nocheatnote})
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
 # member's shadow, not on it.
-sheet(recruit 360,100,560,8=FFFFFF~30 612,130,54,16=FFD84A~40 ${nocheatnote}
-  NOT 470,22,338,26=FFFFFF~30 NOT 550,580,180,30=F8D882~30)
+# Both stand on a plate, not on the bare bricks, the name clear above the arch's keystone,
+# which it touched.
+sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
+  NOT 470,22,338,26=FFFFFF~30 550,580,180,30=F8D882~30 340,62,14,76=3C3B48~4
+  600,140,80,8=FFD84A~40)
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 # Take stands right under the lone card, and its plate ends under Take, where the plate's
 # lower part stood empty between them.
