@@ -56,8 +56,7 @@ constexpr double RECRUITFEET = 670, FIGUREMIDDLE = 0.69;
 // both on a plate over the wall's busy bricks and above the arch's keystone, which the name
 // touched.
 constexpr double HEADERY = 60, CHEERY = 192, RECRUITNAMEY = 300;
-constexpr double CHEERPLATETOP = 162, CHEERPLATEFOOT = 426, CHEERPLATEPAD = 72,
-                 CHEERPLATEMIN = 900;
+constexpr double CHEERPLATETOP = 162, CHEERPLATEFOOT = 426, CHEERPLATEPAD = 72, CHEERPLATEMIN = 900;
 const char* const HEADERSIZE = "[150%]";
 const char* const CHEERSIZE = "[250%]";
 const char* const RECRUITNAMESIZE = "[200%]";

@@ -18,9 +18,7 @@ const std::string HEADERSIZE = "[140%]";
 
 } // namespace
 
-double RewardPlate::foot(double takerow) {
-    return takerow + NOTEFOOT + FOOTMARGIN;
-}
+double RewardPlate::foot(double takerow) { return takerow + NOTEFOOT + FOOTMARGIN; }
 
 void RewardPlate::draw(displayobjects::LumenkitSprite& plate, double width, double takerow) {
     const double w = std::max(width, WIDTH);

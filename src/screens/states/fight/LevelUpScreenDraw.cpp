@@ -123,7 +123,8 @@ std::vector<LevelUpScreen::Line> nextlevellines() {
     std::vector<LevelUpScreen::Line> lines = {
         {RESULTSIZE + "[yellow]" + line("At level {nextlevel}:"), NEXTLEVELY}};
     if (health > 0)
-        lines.push_back({RESULTSIZE + line("Maximum health [heart]+{healthincrease}[]"), NEXTHEALTHY});
+        lines.push_back(
+            {RESULTSIZE + line("Maximum health [heart]+{healthincrease}[]"), NEXTHEALTHY});
     if (reward)
         lines.push_back({RESULTSIZE + MyLocale::translate("A new reward"),
                          health > 0 ? NEXTREWARDY : NEXTHEALTHY});

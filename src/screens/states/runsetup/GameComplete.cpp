@@ -87,8 +87,8 @@ void go(const std::string& name) {
 
 void print(const std::string& id, double y, const std::string& text, int colour,
            const std::shared_ptr<LocaleFont>& font) {
-    Art::gettextfield(id).drawno_translate(MIDX, y, text, colour,
-                                           1.0, font ? font : MyLocale::state().headerfont,
+    Art::gettextfield(id).drawno_translate(MIDX, y, text, colour, 1.0,
+                                           font ? font : MyLocale::state().headerfont,
                                            lumenkit::Text::CENTER);
 }
 
@@ -158,8 +158,7 @@ void GameComplete::screeninit() {
     s.alphabox = std::make_shared<displayobjects::FillRect>();
     s.redstarbacking = Art::makeredstarbacking();
     s.challengebacking.clear();
-    for (int i = 0; i < 3; ++i)
-        s.challengebacking.push_back(GameDisplayView::createbackingpanel());
+    for (int i = 0; i < 3; ++i) s.challengebacking.push_back(GameDisplayView::createbackingpanel());
     const auto atlas = Art::getwinepisodeatlas();
     s.winanimation_loop = displayobjects::AnimatedAESprite::loadFromJSON(
         "data/graphics/ui/win_episode/loop" + JSON, atlas);
@@ -288,10 +287,10 @@ void GameComplete::buildscorecard() {
         const auto active = RunEpisode::state().activeepisode;
         // Solid, so that a row reads as one framed line and not as a strip over the stage.
         s.scorecard_backing.push_back(rowplate("", y, 0, 1.0));
-        s.scorecard_tint.push_back(active && active->character == CHARACTERS[i]
-                                       ? rowplate("ui/panels/borderless_pink", y, TINTINSET,
-                                                  TINTALPHA)
-                                       : nullptr);
+        s.scorecard_tint.push_back(
+            active && active->character == CHARACTERS[i]
+                ? rowplate("ui/panels/borderless_pink", y, TINTINSET, TINTALPHA)
+                : nullptr);
         s.scorecard_charicons.push_back(icon);
     }
     s.scorecard_created = true;
@@ -341,8 +340,9 @@ void GameComplete::showlockedrow(std::size_t i) {
     const std::string row = std::to_string(i);
     const double y = rowy(i);
     Art::gettextfield("scorelocked" + row)
-        .drawno_translate(X0 + SCOREDIEX, y + SCORELOCKEDY, "[150%][lock] " + MyLocale::translate("Locked"),
-                          LOCKEDCOLOUR, 1.0, l.headerfont, lumenkit::Text::LEFT);
+        .drawno_translate(X0 + SCOREDIEX, y + SCORELOCKEDY,
+                          "[150%][lock] " + MyLocale::translate("Locked"), LOCKEDCOLOUR, 1.0,
+                          l.headerfont, lumenkit::Text::LEFT);
     const auto lines = LineFit::wrapped({unlockhint(i)}, SCOREHINTWIDTH, l.readablefont);
     const double first = lines.size() > 1 ? SCOREHINTY : SCOREHINTY + SCOREHINTPITCH / 2;
     for (std::size_t k = 0; k < 2; ++k)
@@ -484,8 +484,8 @@ void GameComplete::decompose() {
     for (const auto& a : {s.redstarbacking, s.winanimation_intro, s.winanimation_loop})
         if (a) a->dispose();
     dropplayersprite();
-    for (auto* list : {&s.challengebacking, &s.scorecard_backing, &s.scorecard_charicons,
-                       &s.scorecard_tint}) {
+    for (auto* list :
+         {&s.challengebacking, &s.scorecard_backing, &s.scorecard_charicons, &s.scorecard_tint}) {
         for (const auto& p : *list)
             if (p) p->dispose();
         list->clear();

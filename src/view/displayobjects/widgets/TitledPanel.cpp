@@ -66,8 +66,9 @@ void TitledPanel::notice(const std::vector<std::string>& lines, bool lead) {
         // Its hints in grey under it, as large: a player reads them to know what to do.
         const auto& font = fonts.readablefont;
         for (const auto& shown : LineFit::wrapped({MyLocale::translate(lines[i])}, width(), font)) {
-            print(at++).drawno_translate(centre(), y, shown, i == 0 || !lead ? lumenkit::Col::WHITE : GREY,
-                                         1.0, font, lumenkit::Text::CENTER);
+            print(at++).drawno_translate(centre(), y, shown,
+                                         i == 0 || !lead ? lumenkit::Col::WHITE : GREY, 1.0, font,
+                                         lumenkit::Text::CENTER);
             y += NOTICESTEP;
         }
     }
