@@ -53,11 +53,49 @@ std::string changeline(const std::string& file) {
     return MyLocale::variablestring(MyLocale::translate(line), values);
 }
 
-} // namespace
+// The part of the game a file of a mod changes, in a player's words, by where the file
+// stands in the game's data (after its _merge or _append folder).
+const char* partof(const std::string& file) {
+    struct Part {
+        const char* start;
+        const char* words;
+    };
+    static constexpr Part parts[] = {
+        {"data/text/modsettings.json", "Cheats and test settings"},
+        {"data/text/fighters.csv", "Heroes and enemies"},
+        {"data/text/characters.csv", "Heroes and enemies"},
+        {"data/text/jester.csv", "Heroes and enemies"},
+        {"data/text/finaleparty.csv", "Heroes and enemies"},
+        {"data/text/equipment.csv", "Cards and items"},
+        {"data/text/items.csv", "Cards and items"},
+        {"data/text/remix.csv", "Cards and items"},
+        {"data/text/statuseffects.csv", "Cards and items"},
+        {"data/text/episodes.csv", "Episodes and dungeons"},
+        {"data/text/generators/", "Episodes and dungeons"},
+        {"data/text/levels/", "Episodes and dungeons"},
+        {"data/text/challenges.csv", "Challenges and achievements"},
+        {"data/text/achievements.xml", "Challenges and achievements"},
+        {"data/text/cutscenes/", "Cutscenes and credits"},
+        {"data/text/credits.csv", "Cutscenes and credits"},
+        {"data/text/locale/", "Texts and translations"},
+        {"data/graphics/", "Pictures"},
+        {"data/soundstuff/", "Sounds and music"},
+    };
+    if (file.ends_with(".rmscript") || file.ends_with(".hs")) return "Scripts";
+    for (const Part& p : parts)
+        if (file.starts_with(p.start)) return p.words;
+    return "Other files";
+}
 
-std::vector<std::string> Modmode::changelines(const std::string& id) {
+std::string unfolded(const std::string& file) {
+    for (const char* folder : {"_append/", "_merge/"})
+        if (file.starts_with(folder)) return file.substr(std::string_view(folder).size());
+    return file;
+}
+
+// The mod's files below its folder in path order, its own metadata and icon left out.
+std::vector<std::string> modfiles(const fs::path& folder) {
     std::vector<std::string> files;
-    const fs::path folder = getModDir(id);
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
@@ -66,15 +104,46 @@ std::vector<std::string> Modmode::changelines(const std::string& id) {
         if (!file.starts_with("_modkit_")) files.push_back(file);
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string morefiles(std::size_t count) {
+    dyn::Value values = dyn::Value::object();
+    values.asDict().set("count", dyn::Value(static_cast<double>(count)));
+    return MyLocale::variablestring(MyLocale::translate("... and {count} more files"), values);
+}
+
+} // namespace
+
+std::vector<std::string> Modmode::changelines(const std::string& id) {
+    const auto files = modfiles(getModDir(id));
     std::vector<std::string> out;
     for (std::size_t i = 0; i < files.size() && i < CHANGELINES; ++i)
         out.push_back(changeline(files[i]));
-    if (files.size() > CHANGELINES) {
-        dyn::Value values = dyn::Value::object();
-        values.asDict().set("count",
-                            dyn::Value(static_cast<double>(files.size() - CHANGELINES + 1)));
-        out.back() =
-            MyLocale::variablestring(MyLocale::translate("... and {count} more files"), values);
+    if (files.size() > CHANGELINES) out.back() = morefiles(files.size() - CHANGELINES + 1);
+    return out;
+}
+
+std::vector<Modmode::ChangedPart> Modmode::changedparts(const std::string& id) {
+    std::vector<ChangedPart> out;
+    std::size_t lines = 0;
+    const auto files = modfiles(getModDir(id));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string part = MyLocale::translate(partof(unfolded(files[i])));
+        const auto same = [&](const ChangedPart& p) { return p.part == part; };
+        auto at = std::find_if(out.begin(), out.end(), same);
+        if (at == out.end()) {
+            out.push_back({part, {}});
+            at = out.end() - 1;
+            ++lines;
+        }
+        // Past the room, the author's lines end on a count of the files left.
+        if (lines + 1 >= CHANGELINES && i + 1 < files.size()) {
+            at->files.push_back(morefiles(files.size() - i));
+            break;
+        }
+        at->files.push_back(changeline(files[i]));
+        ++lines;
     }
     return out;
 }
