@@ -93,21 +93,21 @@ double centredlines(const std::string& id, double x, double y, double width,
 constexpr int ABOUTTEXT = 0xDCD6EA;
 double about(const displayobjects::TitledPanel& board, const std::string& id, double y,
              const std::vector<std::string>& keys, double width = 0) {
-    return centredlines(id, board.centre(), y, width > 0 ? width : board.width(), keys,
-                        ABOUTTEXT, MyLocale::state().choicefont);
+    return centredlines(id, board.centre(), y, width > 0 ? width : board.width(), keys, ABOUTTEXT,
+                        MyLocale::state().choicefont);
 }
 
 // Where a chosen fighter will stand on a set-up board: a framed dark well, its hint inside.
 constexpr double SLOTWIDTH = 800, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 500, SLOTRIM = 8;
 constexpr int SLOTRIMCOLOUR = 0x8A7AB0, SLOTWELL = 0x16121F;
-void emptyslot(const displayobjects::TitledPanel& board, const std::string& id,
-               const std::vector<std::string>& hint) {
+// Its hint goes inside from HINTTOP down, HINTWIDTH wide.
+constexpr double HINTTOP = SLOTTOP + 90, HINTWIDTH = SLOTWIDTH - 120;
+void emptyslot(const displayobjects::TitledPanel& board, const std::string& id) {
     const double x = board.centre() - SLOTWIDTH / 2;
     Art::getfillrect(id + "rim").show(x, SLOTTOP, SLOTWIDTH, SLOTHEIGHT, SLOTRIMCOLOUR, 0.6);
     Art::getfillrect(id + "well")
         .show(x + SLOTRIM, SLOTTOP + SLOTRIM, SLOTWIDTH - 2 * SLOTRIM, SLOTHEIGHT - 2 * SLOTRIM,
               SLOTWELL, 0.7);
-    about(board, id, SLOTTOP + 90, hint, SLOTWIDTH - 120);
 }
 
 void noslot(const std::string& id) {
@@ -312,9 +312,11 @@ void Editormode::playerside() {
         elements::FighterView::show(*p, 0, wm - 880, 420);
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, p->name);
     } else {
-        emptyslot(side, "editorplayerabout",
-                  {"The hero you test.", "Change picks one of the six. Then give them cards and "
-                                         "items[;] teach them spells or level them up here."});
+        emptyslot(side, "editorplayerabout");
+        about(side, "editorplayerabout", HINTTOP,
+              {"The hero you test.", "Change picks one of the six. Then give them cards and "
+                                     "items[;] teach them spells or level them up here."},
+              HINTWIDTH);
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, "No player chosen");
     }
     Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
@@ -334,8 +336,10 @@ void Editormode::enemyside() {
                                          0xFFFFFF, 1.0, MyLocale::state().headerfont,
                                          lumenkit::Text::CENTER);
     } else {
-        emptyslot(side, "editorenemyabout",
-                  {"The foe they fight.", "Change lists every enemy by level[;] super ones too."});
+        emptyslot(side, "editorenemyabout");
+        about(side, "editorenemyabout", HINTTOP,
+              {"The foe they fight.", "Change lists every enemy by level[;] super ones too."},
+              HINTWIDTH);
         printcentred(*s.textfield[1], wm + SIDEOFFSET, NAMETOP, "No enemy chosen");
     }
     Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);

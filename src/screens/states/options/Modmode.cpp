@@ -463,8 +463,8 @@ std::pair<std::size_t, double> Modmode::showproblems(const std::string& id, std:
     std::vector<std::string> cut;
     for (const auto& line : lines)
         for (auto& part : wrapped(line, BOARDPROBLEMWIDTH)) cut.push_back(std::move(part));
-    return detaillines(LineFit::wrapped(cut, panel.width(), bodyfont()),
-                       heading.first, heading.second, YELLOWTEXT);
+    return detaillines(LineFit::wrapped(cut, panel.width(), bodyfont()), heading.first,
+                       heading.second, YELLOWTEXT);
 }
 
 double Modmode::showicon(const modkit::ModMetadata& meta) {

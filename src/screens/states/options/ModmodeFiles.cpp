@@ -55,36 +55,36 @@ std::string changeline(const std::string& file) {
 
 // The part of the game a file of a mod changes, in a player's words, by where the file
 // stands in the game's data (after its _merge or _append folder).
-const char* partof(const std::string& file) {
+std::string partof(const std::string& file) {
     struct Part {
-        const char* start;
-        const char* words;
+        std::vector<const char*> starts;
+        std::string words;
     };
-    static constexpr Part parts[] = {
-        {"data/text/modsettings.json", "Cheats and test settings"},
-        {"data/text/fighters.csv", "Heroes and enemies"},
-        {"data/text/characters.csv", "Heroes and enemies"},
-        {"data/text/jester.csv", "Heroes and enemies"},
-        {"data/text/finaleparty.csv", "Heroes and enemies"},
-        {"data/text/equipment.csv", "Cards and items"},
-        {"data/text/items.csv", "Cards and items"},
-        {"data/text/remix.csv", "Cards and items"},
-        {"data/text/statuseffects.csv", "Cards and items"},
-        {"data/text/episodes.csv", "Episodes and dungeons"},
-        {"data/text/generators/", "Episodes and dungeons"},
-        {"data/text/levels/", "Episodes and dungeons"},
-        {"data/text/challenges.csv", "Challenges and achievements"},
-        {"data/text/achievements.xml", "Challenges and achievements"},
-        {"data/text/cutscenes/", "Cutscenes and credits"},
-        {"data/text/credits.csv", "Cutscenes and credits"},
-        {"data/text/locale/", "Texts and translations"},
-        {"data/graphics/", "Pictures"},
-        {"data/soundstuff/", "Sounds and music"},
+    // Looked up on each call: the player may have changed the language since.
+    const Part parts[] = {
+        {{"data/text/modsettings.json"}, MyLocale::translate("Cheats and test settings")},
+        {{"data/text/fighters.csv", "data/text/characters.csv", "data/text/jester.csv",
+          "data/text/finaleparty.csv"},
+         MyLocale::translate("Heroes and enemies")},
+        {{"data/text/equipment.csv", "data/text/items.csv", "data/text/remix.csv",
+          "data/text/statuseffects.csv"},
+         MyLocale::translate("Cards and items")},
+        {{"data/text/episodes.csv", "data/text/generators/", "data/text/levels/"},
+         MyLocale::translate("Episodes and dungeons")},
+        {{"data/text/challenges.csv", "data/text/achievements.xml"},
+         MyLocale::translate("Challenges and achievements")},
+        {{"data/text/cutscenes/", "data/text/credits.csv"},
+         MyLocale::translate("Cutscenes and credits")},
+        {{"data/text/locale/"}, MyLocale::translate("Texts and translations")},
+        {{"data/graphics/"}, MyLocale::translate("Pictures")},
+        {{"data/soundstuff/"}, MyLocale::translate("Sounds and music")},
     };
-    if (file.ends_with(".rmscript") || file.ends_with(".hs")) return "Scripts";
+    if (file.ends_with(".rmscript") || file.ends_with(".hs"))
+        return MyLocale::translate("How cards and enemies behave");
     for (const Part& p : parts)
-        if (file.starts_with(p.start)) return p.words;
-    return "Other files";
+        for (const char* start : p.starts)
+            if (file.starts_with(start)) return p.words;
+    return MyLocale::translate("Other files");
 }
 
 std::string unfolded(const std::string& file) {
@@ -129,7 +129,7 @@ std::vector<Modmode::ChangedPart> Modmode::changedparts(const std::string& id) {
     std::size_t lines = 0;
     const auto files = modfiles(getModDir(id));
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string part = MyLocale::translate(partof(unfolded(files[i])));
+        const std::string part = partof(unfolded(files[i]));
         const auto same = [&](const ChangedPart& p) { return p.part == part; };
         auto at = std::find_if(out.begin(), out.end(), same);
         if (at == out.end()) {

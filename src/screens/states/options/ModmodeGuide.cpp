@@ -28,9 +28,7 @@ constexpr double EMPTYDETAILTOP = 420;
 constexpr std::size_t PATHSLOTS = 2;
 constexpr int GREYTEXT = 0xDCD6EA, PATHTEXT = 0xFFE08A;
 
-double guidewidth() {
-    return Modmode::LISTWIDTH - 2 * displayobjects::TitledPanel::PADDING;
-}
+double guidewidth() { return Modmode::LISTWIDTH - 2 * displayobjects::TitledPanel::PADDING; }
 
 std::string homefolder() {
     const char* home = std::getenv("HOME");
@@ -143,21 +141,29 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
 void Modmode::newmodguide(double x, double y, double width) {
     const auto& s = state();
     std::vector<GuideLine> lines;
-    // Names an author types (its folders) print as typed: underscores stay underscores.
-    const auto add = [&](const char* key, int colour, bool heading) {
-        const std::string text = displayobjects::ScrollField::typed(MyLocale::translate(key));
+    const auto add = [&](const std::string& text, int colour, bool heading) {
         for (auto& line : LineFit::wrapped({text}, width, bodyfont()))
             lines.push_back({std::move(line), colour, heading});
     };
-    add("Create! makes this folder:", WHITE, true);
+    // The folders' names an author types print as typed: underscores stay underscores.
+    dyn::Value folders = dyn::Value::object();
+    for (const char* name : {"merge", "append"})
+        folders.asDict().set(
+            name, dyn::Value(displayobjects::ScrollField::typed(std::string("_") + name)));
+    add(MyLocale::translate("Create! makes this folder:"), WHITE, true);
     addpath(lines, getModDir(s.newmodid.empty() ? "..." : s.newmodid), width, bodyfont());
-    add("It starts with the details typed here, a picture for the lists and the licences "
-        "ticked below.",
-        GREYTEXT, false);
-    add("A file put in it where the game keeps its own replaces the game's.", GREYTEXT, false);
-    add("Files in _merge are mixed into the game's own, files in _append added after them.",
-        GREYTEXT, false);
-    add("INSTRUCTIONS.TXT in the folder tells the rest.", GREYTEXT, false);
+    const std::string starts = MyLocale::translate("It starts with the details typed here[;] a "
+                                                   "picture for the lists and the licences "
+                                                   "ticked below.");
+    const std::string replaces =
+        MyLocale::translate("A file put in it where the game keeps its own replaces the game's.");
+    const std::string merges =
+        MyLocale::translate("Files in {merge} are mixed into the game's own[;] files in "
+                            "{append} added after them.");
+    const std::string rest = MyLocale::translate("INSTRUCTIONS.TXT in the folder tells the rest.");
+    for (const std::string& text :
+         {starts, replaces, MyLocale::variablestring(merges, folders), rest})
+        add(text, GREYTEXT, false);
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
         Art::gettextfield("newmodguide" + std::to_string(i))
             .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),
@@ -168,7 +174,7 @@ void Modmode::emptydetail(displayobjects::TitledPanel& panel) {
     panel.notice({"No mod selected", "Click a mod in a list to see it here."});
     // What a mod's board will tell, in words rather than a form of empty fields.
     const auto told = LineFit::wrapped(
-        {MyLocale::translate("A mod's board tells its title, author and version, and which "
+        {MyLocale::translate("A mod's board tells its title[;] author and version[;] and which "
                              "parts of the game it changes.")},
         panel.width(), bodyfont());
     auto [next, y] = detaillines(told, 0, panel.top() + EMPTYDETAILTOP, GREYTEXT);

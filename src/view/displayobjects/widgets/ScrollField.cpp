@@ -82,8 +82,7 @@ void ScrollField::band(const ScrollFieldControl& c, const std::string& id, int r
 }
 
 void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, int row,
-                           const std::optional<std::string>& item, double x, double y,
-                           int colour) {
+                           const std::optional<std::string>& item, double x, double y, int colour) {
     const auto& fonts = MyLocale::state();
     const auto found = item ? c.labels.find(*item) : c.labels.end();
     const bool labelled = c.framed && found != c.labels.end();
@@ -93,7 +92,7 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
     // in as the alpha, and the rows stood in the plain game face under the header's size.
     auto& text = Art::gettextfield(id + "list" + std::to_string(row));
     text.internalprint(x, y + (c.framed ? 16 : 12), shown, colour, 1.0,
-                       labelled ? fonts.choicefont
+                       labelled   ? fonts.choicefont
                        : c.framed ? fonts.readablefont
                                   : fonts.legiblefont,
                        lumenkit::Text::LEFT);

@@ -40,8 +40,8 @@ private:
     static void rowtexts(const ScrollFieldControl& control, const std::string& id, int row,
                          const std::optional<std::string>& item, double x, double y, int colour);
     // The tag at a marked row's right end, or none.
-    static void tag(const ScrollFieldControl& control, const std::string& id, int row,
-                    double right, double y, bool shown);
+    static void tag(const ScrollFieldControl& control, const std::string& id, int row, double right,
+                    double y, bool shown);
 };
 
 } // namespace displayobjects
