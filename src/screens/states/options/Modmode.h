@@ -127,9 +127,9 @@ public:
     // A folder's path in lines of at most width characters, broken before a "/" where it
     // can be; a part longer than a line is cut.
     static std::vector<std::string> pathlines(const std::string& path, std::size_t width);
-    // A path's lines as pathlines gives them, as long as each fits width in the font.
-    static std::vector<std::string> fittedpath(const std::string& path, double width,
-                                               const std::shared_ptr<LocaleFont>& font);
+    // A path's lines as pathlines gives them, each as long as fits lets it be.
+    static std::vector<std::string> fittedpath(const std::string& path,
+                                               const std::function<bool(const std::string&)>& fits);
     // A folder as a player reads it: the home folder (when given) shown as "~".
     static std::string readablepath(const std::string& path, const std::string& home);
     static constexpr std::size_t PROBLEMLINES = 14, PROBLEMWIDTH = 90;

@@ -42,7 +42,19 @@ std::size_t addpath(std::vector<Modmode::GuideLine>& out, const std::string& pat
                     const std::shared_ptr<LocaleFont>& font) {
     const std::string shown = Modmode::readablepath(Modmode::enforceSlashRule(path),
                                                     Modmode::enforceSlashRule(homefolder()));
-    const auto lines = Modmode::fittedpath(shown, width, font);
+    // Asked every frame: worked out again only for another path, width or font.
+    static std::string askedpath;
+    static double askedwidth = -1;
+    static std::weak_ptr<LocaleFont> askedfont;
+    static std::vector<std::string> lines;
+    if (shown != askedpath || width != askedwidth || font != askedfont.lock()) {
+        askedpath = shown;
+        askedwidth = width;
+        askedfont = font;
+        lines = Modmode::fittedpath(shown, [&](const std::string& line) {
+            return Symbol::width(displayobjects::ScrollField::typed(line), font) <= width;
+        });
+    }
     for (const auto& line : lines)
         out.push_back({displayobjects::ScrollField::typed(line), GREYTEXT, false});
     return lines.size();
@@ -73,24 +85,12 @@ std::vector<std::string> Modmode::pathlines(const std::string& path, std::size_t
     return out;
 }
 
-std::vector<std::string> Modmode::fittedpath(const std::string& path, double width,
-                                             const std::shared_ptr<LocaleFont>& font) {
-    // Asked every frame: worked out again only for another path, width or font.
-    static std::string askedpath;
-    static double askedwidth = -1;
-    static std::weak_ptr<LocaleFont> askedfont;
-    static std::vector<std::string> fitted;
-    if (path == askedpath && width == askedwidth && font == askedfont.lock()) return fitted;
-    askedpath = path;
-    askedwidth = width;
-    askedfont = font;
-    const auto fits = [&](const std::string& line) {
-        return Symbol::width(displayobjects::ScrollField::typed(line), font) <= width;
-    };
-    // The longest lines in characters whose every line fits the width.
+std::vector<std::string> Modmode::fittedpath(const std::string& path,
+                                             const std::function<bool(const std::string&)>& fits) {
+    // The longest lines in characters whose every line fits.
     for (std::size_t characters = std::max<std::size_t>(path.size(), 1);; --characters) {
-        fitted = pathlines(path, characters);
-        if (characters == 1 || std::all_of(fitted.begin(), fitted.end(), fits)) return fitted;
+        auto lines = pathlines(path, characters);
+        if (characters == 1 || std::all_of(lines.begin(), lines.end(), fits)) return lines;
     }
 }
 
