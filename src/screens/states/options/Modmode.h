@@ -40,6 +40,8 @@ public:
     static constexpr std::size_t PACKLINES = 49;
     static constexpr std::size_t IDLENGTH = 30;
     static constexpr int WHITE = 0xFFFFFF, RED = 0xFF0000;
+    // A new mod's version until another is typed.
+    static constexpr const char* DEFAULTVERSION = "0.0.0";
     // The boards across the stage under the buttons' row: the two lists and the mod shown;
     // the New Mod and the mods-folder pages hold their form on one board as wide as all.
     enum Board { INSTALLEDBOARD, LOADBOARD, DETAILBOARD, FORMBOARD, BOARDS };
@@ -92,7 +94,7 @@ public:
         std::vector<ChangedPart> changes;
         std::shared_ptr<ModalPopup> popup;
         std::string newmodid, titleText, authorText, descriptionText;
-        std::string versionText = "0.0.0";
+        std::string versionText = DEFAULTVERSION;
         std::string modidCheck;
         std::optional<int> modidColor;
         std::string versionCheck = "example: 1.0.0";
@@ -267,7 +269,8 @@ private:
                                                        std::size_t firstprint, double y);
     static void movebuttons(const std::string& id);
     static std::string drawInputText(const std::string& label, const std::string& text, double x,
-                                     double y, int index, double width = 4);
+                                     double y, int index, double width = 4,
+                                     const char* placeholder = "Click to type");
     static void popup(const std::vector<std::string>& lines, std::vector<std::string> labels,
                       std::function<void(const std::string&)> callback);
 };

@@ -161,9 +161,12 @@ void Modmode::newmodguide(double x, double y, double width) {
         MyLocale::translate("Files in {merge} are mixed into the game's own[;] files in "
                             "{append} added after them.");
     const std::string rest = MyLocale::translate("INSTRUCTIONS.TXT in the folder tells the rest.");
+    // A line apart, so each reads as a sentence of its own.
     for (const std::string& text :
-         {starts, replaces, MyLocale::variablestring(merges, folders), rest})
+         {starts, replaces, MyLocale::variablestring(merges, folders), rest}) {
+        lines.push_back({"", GREYTEXT, false});
         add(text, GREYTEXT, false);
+    }
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
         Art::gettextfield("newmodguide" + std::to_string(i))
             .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),

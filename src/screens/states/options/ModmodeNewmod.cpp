@@ -150,14 +150,14 @@ void Modmode::newMod() {
 }
 
 std::string Modmode::drawInputText(const std::string& label, const std::string& text, double x,
-                                   double y, int index, double width) {
+                                   double y, int index, double width, const char* placeholder) {
     const auto& g = ExtendedGui::state();
     // Nearer its own box than the one above.
     state().textfield[index]->drawtranslate(x, y + 24, label, 0xFFFFFF, 1.0,
                                             MyLocale::state().readablefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
     auto& box = Art::getgui(label);
-    box.placeholder = "Click to type";
+    box.placeholder = placeholder;
     const std::string given = box.input(text, width * g.buttonwidth);
     // What the box holds as it is typed, so the page checks it key by key.
     return Gui::typing().value_or(given);
@@ -189,8 +189,12 @@ void Modmode::updateNewmod() {
     s.titleText = drawInputText("Title", s.titleText, left, row(2), 3, TITLEBOX);
     s.descriptionText =
         drawInputText("Description", s.descriptionText, left, row(3), 4, DESCRIPTIONBOX);
-    const std::string version =
-        drawInputText("Mod Version", s.versionText, left, row(4), 5, VERSIONBOX);
+    // The default version reads as the box's hint, grey as the other boxes' hints are: an
+    // empty box keeps it.
+    const bool untyped = s.versionText == DEFAULTVERSION;
+    std::string version = drawInputText("Mod Version", untyped ? "" : s.versionText, left, row(4),
+                                        5, VERSIONBOX, DEFAULTVERSION);
+    if (version.empty()) version = DEFAULTVERSION;
     if (version != s.versionText) checkversion(version);
     // The checks read in the player's language; a version parser's own words stay English.
     s.textfield[6]->drawtranslate(beside(VERSIONBOX), row(4) + 0.75 * bh + 24, s.versionCheck,
