@@ -98,10 +98,10 @@ double about(const displayobjects::TitledPanel& board, const std::string& id, do
 }
 
 // Where a chosen fighter will stand on a set-up board: a framed dark well, its hint inside.
-constexpr double SLOTWIDTH = 800, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 500, SLOTRIM = 8;
+constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 500, SLOTRIM = 8;
 constexpr int SLOTRIMCOLOUR = 0x8A7AB0, SLOTWELL = 0x16121F;
 // Its hint goes inside from HINTTOP down, HINTWIDTH wide.
-constexpr double HINTTOP = SLOTTOP + 90, HINTWIDTH = SLOTWIDTH - 120;
+constexpr double HINTTOP = SLOTTOP + 60, HINTWIDTH = SLOTWIDTH - 80;
 void emptyslot(const displayobjects::TitledPanel& board, const std::string& id) {
     const double x = board.centre() - SLOTWIDTH / 2;
     Art::getfillrect(id + "rim").show(x, SLOTTOP, SLOTWIDTH, SLOTHEIGHT, SLOTRIMCOLOUR, 0.6);
