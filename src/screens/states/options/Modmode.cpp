@@ -28,6 +28,7 @@
 #include "kit/sys/Restart.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
+#include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "modkit/ModMetadata.h"
 #include "states/frontend/ModalPopup.h"
@@ -439,9 +440,11 @@ std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::strin
     const double last = panel.bottom() - gui().buttonheight - 40 - step;
     for (const auto& line : lines) {
         if (first >= s.modpacktext.size() || y > last) break;
-        s.modpacktext[first++]->drawno_translate(panel.left(), y,
-                                                 displayobjects::ScrollField::typed(line), colour,
-                                                 1.0, font, lumenkit::Text::LEFT);
+        // Printed as typed (a mod's own words and paths), a translation's commas as commas.
+        const std::string shown =
+            displayobjects::ScrollField::typed(lumenkit::S::replacechar(line, "[;]", ","));
+        s.modpacktext[first++]->drawno_translate(panel.left(), y, shown, colour, 1.0, font,
+                                                 lumenkit::Text::LEFT);
         y += step;
     }
     return {first, y};
