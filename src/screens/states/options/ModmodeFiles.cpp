@@ -132,15 +132,16 @@ std::vector<Modmode::ChangedPart> Modmode::changedparts(const std::string& id) {
         const std::string part = partof(unfolded(files[i]));
         const auto same = [&](const ChangedPart& p) { return p.part == part; };
         auto at = std::find_if(out.begin(), out.end(), same);
+        // This file's line, its part's heading when new, and a count if files follow.
+        const std::size_t needs = 1 + (at == out.end() ? 1 : 0) + (i + 1 < files.size() ? 1 : 0);
+        if (!out.empty() && lines + needs > CHANGELINES) {
+            out.back().files.push_back(morefiles(files.size() - i));
+            break;
+        }
         if (at == out.end()) {
             out.push_back({part, {}});
             at = out.end() - 1;
             ++lines;
-        }
-        // Past the room, the author's lines end on a count of the files left.
-        if (lines + 1 >= CHANGELINES && i + 1 < files.size()) {
-            at->files.push_back(morefiles(files.size() - i));
-            break;
         }
         at->files.push_back(changeline(files[i]));
         ++lines;

@@ -471,6 +471,18 @@ TEST_F(ModmodeTest, TheModShownTellsWhatItChangesAndWhereItLoads) {
     EXPECT_EQ(bigparts[0].files.size() + 1, Modmode::CHANGELINES);
     EXPECT_EQ(bigparts[0].files.back(), "... and 4 more files");
     EXPECT_EQ(bigparts[0].files.front(), "Replaces data/f0.csv");
+    // A part that would start past the room is counted in the last part's line instead.
+    mod("mixed");
+    for (const char* file : {"data/a.csv", "data/b.csv", "data/c.csv", "data/d.csv", "data/e.csv",
+                             "data/graphics/f.png", "data/graphics/g.png"}) {
+        fs::create_directories((fs::path(root) / "mixed" / file).parent_path());
+        std::ofstream(fs::path(root) / "mixed" / file) << "x";
+    }
+    const auto mixed = Modmode::changedparts("mixed");
+    std::size_t shown = 0;
+    for (const auto& p : mixed) shown += 1 + p.files.size();
+    EXPECT_LE(shown, Modmode::CHANGELINES);
+    EXPECT_EQ(mixed.back().files.back().rfind("... and ", 0), 0u) << mixed.back().files.back();
     Modmode::state().loadlist = {"big", "m"};
     EXPECT_EQ(Modmode::loadplace("m"), "Loads 2 of 2");
     EXPECT_EQ(Modmode::loadplace("other"), "Not in the load list");
