@@ -256,22 +256,32 @@ sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16 NOT 590,76,50,8=E8E
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
 # stood grey and green.
+# The chosen row is edged in gold in both lists, the installed list's mods to load carry a
+# green "Added" tag, where selection and loading were both told by tints; the part of the game
+# the mod changes comes in words, its file quieter under it; the guide's heading stands where
+# it stands on the empty page, where a longer path pushed it up.
 sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,10=575C9B~16
-  NOT 780,605,180,4=FADA84~25)
-# The mods lists end on what an author needs: how to add a mod and, in the guide's grey ink
-# (not a warning's gold), where its folder is; then the load order under its heading. The empty detail board gives the game's Mod API
-# version in gold under the facts it will show, where the boards stood dark below a line.
-sheet(mods 50,604,140,12=C8C0D8~20 410,549,70,8=FFFFFF~40 770,416,250,12=FFE08A~30
-  NOT 50,604,140,12=FFE08A~30)
+  401,185,3,20=FADA84~30 41,230,3,20=FADA84~30 305,196,45,16=2F7D46~20 770,396,150,8=A9A2BE~16
+  50,549,130,8=FFFFFF~30 NOT 780,605,180,4=FADA84~25)
+# The mods lists end on what an author needs: how to add a mod and, in the guide's light ink
+# (not a warning's gold), where its folder is, from "~" on one line, where the build tree's
+# path took two; then the load order under its heading. A mod's row names it by its title,
+# its folder's name small under it. The empty detail board says what it will show and gives
+# the game's Mod API version in gold, where the boards stood dark below a line.
+sheet(mods 50,568,200,12=DCD6EA~12 300,587,45,12=DCD6EA~30 410,549,70,8=FFFFFF~40
+  770,358,250,12=FFE08A~30 53,212,80,8=A9A2BE~20 NOT 50,590,300,12=FFE08A~30)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it
 # stood off to the right. The front screens' boxes to tick are framed in wood round a dark
 # well, a gold tick in a ticked one, where plain grey boxes stood: the editor's, here unticked,
 # the new mod's licences and the language list's English below.
-sheet(editor 336,384,600,12=C8C0D8~24 539,325,18,16=9A6434~12)
-sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,570,40,15=8E3542~20
-  NOT 800,570,40,15=8E3542~20)
+# The welcome's lines in the choices' face and a lighter ink, where they stood small in grey;
+# the empty boards hold a framed slot where the fighter will stand, their hints inside, and
+# "Mods" stands on the floor below the wall's foot, where it sat across that line.
+sheet(editor 336,384,600,12=C8C0D8~24 539,325,18,16=9A6434~12 400,386,480,10=DCD6EA~10)
+sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10=8E3542~20
+  307,250,1,60=6A5E8A~12 NOT 800,604,40,10=8E3542~20)
 # An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
 # with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.
 sheet(editorpage 770,170,100,8=FFFFFF~30 740,462,80,6=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
@@ -297,6 +307,10 @@ sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16 50,592,18,18=9A6434~
 # Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
+# Each box as wide as its value needs, the guide's plain sentences in a column of their own
+# beside them, and the default version a grey hint as the other boxes' hints are, where
+# boxes ran across the form and "0.0.0" stood in black.
+sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12=2A1E14~40)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.

@@ -1,6 +1,8 @@
 # Shoots every screen of LIST (screens.txt beside this file) with the real program headless
-# on a 1280 x 720 window, each from its own fresh storage folder, into SHOTS/NAME.png, and
-# tiles them in the list's order into SHOTS/screens.png by the contact sheet tool.
+# on a 1280 x 720 window, each as a player of its own fresh home folder STORAGE/NAME runs it
+# (the storage folder where an installed game keeps it, ~/.local/share/Fenwhistle/rollmire/,
+# so a path on a screen reads as on a player's machine), into SHOTS/NAME.png, and tiles them
+# in the list's order into SHOTS/screens.png by the contact sheet tool.
 #   cmake -DPROGRAM=<rollmire> -DSHEET=<contactsheet> -DSHOTS=<folder> -DSTORAGE=<folder>
 #         [-DLIST=<screens.txt>] [-DONLY=<name>] [-DLANGUAGE=<code>] -P ScreenSheet.cmake
 # LANGUAGE (a folder of data/text/locale/, English by default) is the language a player with
@@ -32,8 +34,9 @@ set(shots "")
 
 # shoot(<name> <progress members> <arguments> <steps>): one screen's shot.
 function(shoot name progress arguments steps)
-  set(storage "${STORAGE}/${name}")
-  file(REMOVE_RECURSE "${storage}")
+  set(home "${STORAGE}/${name}")
+  set(storage "${home}/.local/share/Fenwhistle/rollmire")
+  file(REMOVE_RECURSE "${home}")
   file(MAKE_DIRECTORY "${storage}")
   if(NOT progress STREQUAL "")
     # A player with progress has chosen a language: the title comes first.
@@ -57,8 +60,23 @@ function(shoot name progress arguments steps)
   endif()
   if(saved OR arguments MATCHES "(^| )mod=[^ ]*rm_winbutton")
     winbutton_mod("${storage}" "${source}/tests/fixtures/mods")
+    # Its own details, as its author would give them, not those of the mod its meta is
+    # borrowed from.
+    file(WRITE "${storage}/mods/rm_winbutton/_modkit_meta.json" [=[{
+    "title": "Win button",
+    "description": "Hold the right mouse button in a fight to win it at once.",
+    "author": "Rollmire tests",
+    "api_version": "0.11.0",
+    "mod_version": "1.0.0",
+    "license": "MIT"
+}
+]=])
   endif()
-  set(ENV{ROLLMIRE_STORAGE} "${storage}")
+  # No storage named for a test: the program finds its folder below HOME, as for a player.
+  set(ENV{HOME} "${home}")
+  foreach(variable ROLLMIRE_STORAGE XDG_DATA_HOME)
+    unset(ENV{${variable}})
+  endforeach()
   # A first start follows the system's language: the sheet's is English on any machine.
   foreach(variable LANGUAGE LC_ALL LC_MESSAGES)
     unset(ENV{${variable}})
@@ -67,12 +85,12 @@ function(shoot name progress arguments steps)
   string(REPLACE ";" "\n" steps "${steps}")
   string(REGEX REPLACE "(^|\n)( *[+]?[0-9]+ +shot) *(\n|$)" "\\1\\2 ${SHOTS}/${name}.png\\3"
     steps "${steps}")
-  file(WRITE "${storage}/input.txt" "${steps}\n+1 quit\n")
+  file(WRITE "${home}/input.txt" "${steps}\n+1 quit\n")
   file(REMOVE "${SHOTS}/${name}.png")
   # "@SOURCE@" in the arguments is the source tree, for its test files (a generator).
   string(REPLACE "@SOURCE@" "${source}" arguments "${arguments}")
   separate_arguments(args UNIX_COMMAND "${arguments}")
-  check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED7} --input "${storage}/input.txt"
+  check_run(0 ".*" ".*" "${PROGRAM}" --headless --seed ${SEED7} --input "${home}/input.txt"
     ${args})
   if(NOT EXISTS "${SHOTS}/${name}.png")
     string(APPEND problems "${name}: no shot\n")

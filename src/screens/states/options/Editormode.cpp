@@ -16,6 +16,7 @@
 #include "elements/templates/FighterTemplate.h"
 #include "game/state/StageSize.h"
 #include "game/config/BuildConfig.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
@@ -64,8 +65,6 @@ constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET 
 // A chosen fighter's name under the board's title, above the figure; an empty board says
 // there that none is chosen.
 constexpr double NAMETOP = SIDETOP + 190;
-// An empty board's words on what it is for, under its "none chosen" line.
-constexpr double ABOUTTOP = SIDETOP + 330;
 // The boards' Change buttons below the middle, high enough for "Random enemy" under the enemy's.
 constexpr double CHANGEDOWN = 60;
 
@@ -89,13 +88,31 @@ double centredlines(const std::string& id, double x, double y, double width,
     return y;
 }
 
-// What a board is for, in grey lines fitted to its width from y down, as large as the run's
-// lines: the legible face read small on the boards.
-constexpr int ABOUTTEXT = 0xC8C0D8;
+// What a board is for, in light lines fitted to a width (the board's by default) from y
+// down, in the face of the choices: the readable face read small on the boards.
+constexpr int ABOUTTEXT = 0xDCD6EA;
 double about(const displayobjects::TitledPanel& board, const std::string& id, double y,
-             const std::vector<std::string>& keys) {
-    return centredlines(id, board.centre(), y, board.width(), keys, ABOUTTEXT,
-                        MyLocale::state().readablefont);
+             const std::vector<std::string>& keys, double width = 0) {
+    return centredlines(id, board.centre(), y, width > 0 ? width : board.width(), keys, ABOUTTEXT,
+                        MyLocale::state().choicefont);
+}
+
+// Where a chosen fighter will stand on a set-up board: a framed dark well, its hint inside.
+constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 500, SLOTRIM = 8;
+constexpr int SLOTRIMCOLOUR = 0x8A7AB0, SLOTWELL = 0x16121F;
+// Its hint goes inside from HINTTOP down, HINTWIDTH wide.
+constexpr double HINTTOP = SLOTTOP + 60, HINTWIDTH = SLOTWIDTH - 80;
+void emptyslot(const displayobjects::TitledPanel& board, const std::string& id) {
+    const double x = board.centre() - SLOTWIDTH / 2;
+    Art::getfillrect(id + "rim").show(x, SLOTTOP, SLOTWIDTH, SLOTHEIGHT, SLOTRIMCOLOUR, 0.6);
+    Art::getfillrect(id + "well")
+        .show(x + SLOTRIM, SLOTTOP + SLOTRIM, SLOTWIDTH - 2 * SLOTRIM, SLOTHEIGHT - 2 * SLOTRIM,
+              SLOTWELL, 0.7);
+}
+
+void noslot(const std::string& id) {
+    Art::getfillrect(id + "rim").remove();
+    Art::getfillrect(id + "well").remove();
 }
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
@@ -266,7 +283,8 @@ void Editormode::combatscreen() {
     if (leftframe()) return;
     auto& s = state();
     const double wm = StageSize::current().widthmid;
-    const double row = SIDETOP + SIDEHEIGHT + 100;
+    // On the stage's floor, clear below the line where the back wall meets it.
+    const double row = SIDETOP + SIDEHEIGHT + 180;
     // "Fight!" once both are chosen, left of "Mods" in one row centred under the boards.
     const bool ready = player() && monster();
     if (ready) {
@@ -289,13 +307,16 @@ void Editormode::playerside() {
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
     auto& side = board(s.playerboard, wm - SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Player");
     if (const auto p = player()) {
+        noslot("editorplayerabout");
         if (!p->graphic) Art::changeplayer(*p);
         elements::FighterView::show(*p, 0, wm - 880, 420);
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, p->name);
     } else {
-        about(side, "editorplayerabout", ABOUTTOP,
+        emptyslot(side, "editorplayerabout");
+        about(side, "editorplayerabout", HINTTOP,
               {"The hero you test.", "Change picks one of the six. Then give them cards and "
-                                     "items[;] teach them spells or level them up here."});
+                                     "items[;] teach them spells or level them up here."},
+              HINTWIDTH);
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, "No player chosen");
     }
     Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
@@ -307,6 +328,7 @@ void Editormode::enemyside() {
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
     auto& side = board(s.enemyboard, wm + SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Enemy");
     if (const auto m = monster()) {
+        noslot("editorenemyabout");
         if (!m->graphic) Art::changemonster(*m);
         elements::FighterView::show(*m, 0, wm + 20, 730);
         m->update();
@@ -314,8 +336,10 @@ void Editormode::enemyside() {
                                          0xFFFFFF, 1.0, MyLocale::state().headerfont,
                                          lumenkit::Text::CENTER);
     } else {
-        about(side, "editorenemyabout", ABOUTTOP,
-              {"The foe they fight.", "Change lists every enemy by level[;] super ones too."});
+        emptyslot(side, "editorenemyabout");
+        about(side, "editorenemyabout", HINTTOP,
+              {"The foe they fight.", "Change lists every enemy by level[;] super ones too."},
+              HINTWIDTH);
         printcentred(*s.textfield[1], wm + SIDEOFFSET, NAMETOP, "No enemy chosen");
     }
     Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);

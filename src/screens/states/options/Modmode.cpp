@@ -28,6 +28,7 @@
 #include "kit/sys/Restart.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Gfx.h"
+#include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 #include "modkit/ModMetadata.h"
 #include "states/frontend/ModalPopup.h"
@@ -45,11 +46,11 @@ constexpr int BLUE = 8, GREEN = 3, REDBUTTON = 2, GREY = 0;
 // Buttons of the pool by job.
 enum ButtonJob { BACK, NEWMOD, MODPATH, LOAD, UNLOAD, MOVEUP, MOVEDOWN, CREATE, NEWBACK, SPARE };
 
-// The detail board's lines, in the readable face, a line apart.
-constexpr double LINESTEP = 60;
+// The detail board's lines a line apart; an author's quieter lines (the files) closer.
+constexpr double LINESTEP = 60, QUIETSTEP = 50;
 // The characters of a problem's line the detail board holds in the readable face.
 constexpr std::size_t BOARDPROBLEMWIDTH = 52;
-constexpr int GREYTEXT = 0xC8C0D8, YELLOWTEXT = 0xFFD060;
+constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xA9A2BE;
 
 const auto& gui() { return ExtendedGui::state(); }
 double W() { return StageSize::current().width; }
@@ -244,9 +245,13 @@ void Modmode::listboard(Board which, displayobjects::ScrollFieldControl& control
     using displayobjects::ScrollField;
     auto& panel = board(which, title, subtitle);
     const double height = panel.bottom() - reserved - panel.top();
+    control.labels = state().titles;
     control.maxitems = ScrollField::rowsfitting(control, height);
     control.chosen = state().selectedmod;
-    if (which == INSTALLEDBOARD) control.marked = state().loadlist;
+    if (which == INSTALLEDBOARD) {
+        control.marked = state().loadlist;
+        control.marktag = MyLocale::translate("Added");
+    }
     // The rows' bands reach half the padding past the content's edges.
     const double inset = displayobjects::TitledPanel::PADDING / 2;
     ScrollField::update(control, id, panel.left() - inset, panel.top(), panel.width() + 2 * inset,
@@ -372,36 +377,47 @@ void Modmode::inspectMod(const std::string& id) {
     // The icon at the board's top right; the title and the description beside it.
     const double icon = showicon(*meta);
     const double beside = panel.width() - (icon > 0 ? icon + 40 : 0);
+    const std::string& title = meta->title.empty() ? meta->id : meta->title;
     s.textfield[5]->drawno_translate(panel.left(), panel.top(),
-                                     displayobjects::ScrollField::typed(meta->title), WHITE, 1.0,
+                                     displayobjects::ScrollField::typed(title), WHITE, 1.0,
                                      fonts.barfont, lumenkit::Text::LEFT);
     const auto described = meta->description.empty()
                                ? std::vector<std::string>{}
-                               : LineFit::wrapped({meta->description}, beside, fonts.readablefont);
+                               : LineFit::wrapped({meta->description}, beside, bodyfont());
     auto [next, y] = detaillines(described, 0, panel.top() + 100, WHITE);
-    // The mod's own words stay as its author wrote them; the labels are the game's.
-    const auto field = [](const char* label, const std::string& value) {
-        return MyLocale::translate(label) + " " + value;
-    };
     std::tie(next, y) =
-        detaillines({field("Author:", meta->author), field("Version:", meta->modVersion.toString()),
-                     field("License:", meta->license),
-                     field("For Mod API version:", meta->apiVersion.toString())},
-                    next, std::max(y + 30, panel.top() + 100), GREYTEXT);
+        detaillines(facts(*meta), next, std::max(y + 30, panel.top() + 100), GREYTEXT);
     std::tie(next, y) = detaillines(packlines(*meta), next, y + 30, WHITE);
     std::tie(next, y) = detaillines({loadplace(id)}, next, y + 30, WHITE);
     if (s.changesof != id) {
         s.changesof = id;
-        s.changes = changelines(id);
+        s.changes = changedparts(id);
     }
-    if (!s.changes.empty()) {
+    if (!s.changes.empty())
         std::tie(next, y) =
             detaillines({MyLocale::translate("What it changes:")}, next, y + 30, WHITE);
-        std::tie(next, y) = detaillines(s.changes, next, y, GREYTEXT);
+    // Each part in the player's words, the files under it quieter, for the mod's author.
+    for (const auto& part : s.changes) {
+        std::tie(next, y) = detaillines({part.part}, next, y, PARTTEXT);
+        std::tie(next, y) = detaillines(part.files, next, y, FILETEXT, true);
     }
     showproblems(id, next, y + 30);
     if (s.icon && s.currenticonname == "_modkit_icon_" + id) s.icon->draw();
     movebuttons(id);
+}
+
+std::vector<std::string> Modmode::facts(const modkit::ModMetadata& meta) {
+    std::vector<std::string> out;
+    // The mod's own words stay as its author wrote them; the labels are the game's. A fact
+    // its author left out is not shown at all.
+    const auto field = [&out](const char* label, const std::string& value) {
+        if (!value.empty()) out.push_back(MyLocale::translate(label) + " " + value);
+    };
+    field("Author:", meta.author);
+    field("Version:", meta.modVersion.toString());
+    field("License:", meta.license);
+    field("For Mod API version:", meta.apiVersion.toString());
+    return out;
 }
 
 std::string Modmode::loadplace(const std::string& id) {
@@ -415,20 +431,26 @@ std::string Modmode::loadplace(const std::string& id) {
 }
 
 std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::string>& lines,
-                                                    std::size_t first, double y, int colour) {
+                                                    std::size_t first, double y, int colour,
+                                                    bool quiet) {
     auto& s = state();
     const auto& panel = *s.boards[DETAILBOARD];
-    const auto& font = MyLocale::state().readablefont;
-    const double last = panel.bottom() - gui().buttonheight - 40 - LINESTEP;
+    const auto& font = quiet ? MyLocale::state().legiblefont : bodyfont();
+    const double step = quiet ? QUIETSTEP : LINESTEP;
+    const double last = panel.bottom() - gui().buttonheight - 40 - step;
     for (const auto& line : lines) {
         if (first >= s.modpacktext.size() || y > last) break;
-        s.modpacktext[first++]->drawno_translate(panel.left(), y,
-                                                 displayobjects::ScrollField::typed(line), colour,
-                                                 1.0, font, lumenkit::Text::LEFT);
-        y += LINESTEP;
+        // Printed as typed (a mod's own words and paths), a translation's commas as commas.
+        const std::string shown =
+            displayobjects::ScrollField::typed(lumenkit::S::replacechar(line, "[;]", ","));
+        s.modpacktext[first++]->drawno_translate(panel.left(), y, shown, colour, 1.0, font,
+                                                 lumenkit::Text::LEFT);
+        y += step;
     }
     return {first, y};
 }
+
+const std::shared_ptr<LocaleFont>& Modmode::bodyfont() { return MyLocale::state().choicefont; }
 
 // The mod's errors and warnings of this start, below what the board shows already, fitted
 // to its width.
@@ -444,8 +466,8 @@ std::pair<std::size_t, double> Modmode::showproblems(const std::string& id, std:
     std::vector<std::string> cut;
     for (const auto& line : lines)
         for (auto& part : wrapped(line, BOARDPROBLEMWIDTH)) cut.push_back(std::move(part));
-    return detaillines(LineFit::wrapped(cut, panel.width(), MyLocale::state().readablefont),
-                       heading.first, heading.second, YELLOWTEXT);
+    return detaillines(LineFit::wrapped(cut, panel.width(), bodyfont()), heading.first,
+                       heading.second, YELLOWTEXT);
 }
 
 double Modmode::showicon(const modkit::ModMetadata& meta) {
@@ -528,7 +550,11 @@ void Modmode::refreshmodlist() {
     Mods::scan();
     Mods::state().active = active;
     s.modlist.clear();
-    for (const auto& m : Mods::state().installed) s.modlist.push_back(m.id);
+    s.titles.clear();
+    for (const auto& m : Mods::state().installed) {
+        s.modlist.push_back(m.id);
+        if (!m.title.empty()) s.titles[m.id] = m.title;
+    }
     // Listed too, so that a click tells why they cannot load.
     for (const auto& id : Mods::state().unlisted) s.modlist.push_back(id);
     if (s.modscroll) s.modscroll->list = s.modlist;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -39,6 +40,8 @@ public:
     static constexpr std::size_t PACKLINES = 49;
     static constexpr std::size_t IDLENGTH = 30;
     static constexpr int WHITE = 0xFFFFFF, RED = 0xFF0000;
+    // A new mod's version until another is typed.
+    static constexpr const char* DEFAULTVERSION = "0.0.0";
     // The boards across the stage under the buttons' row: the two lists and the mod shown;
     // the New Mod and the mods-folder pages hold their form on one board as wide as all.
     enum Board { INSTALLEDBOARD, LOADBOARD, DETAILBOARD, FORMBOARD, BOARDS };
@@ -48,6 +51,13 @@ public:
         std::string text;
         int colour;
         bool heading;
+    };
+
+    // A part of the game a mod changes, in a player's words, and the author's lines naming
+    // the files that change it.
+    struct ChangedPart {
+        std::string part;
+        std::vector<std::string> files;
     };
 
     // Installing a downloaded mod over the local one: the download's record, where the
@@ -70,6 +80,8 @@ public:
         // The boards the page's parts stand on, by Board.
         std::vector<std::shared_ptr<displayobjects::TitledPanel>> boards;
         std::vector<std::string> modlist;
+        // The installed mods' titles by id, for the lists' rows (ids stay under them).
+        std::map<std::string, std::string> titles;
         std::vector<std::string> loadlist;
         std::string selectedmod;
         std::vector<std::shared_ptr<RMModMetaData>> modinfos;
@@ -79,10 +91,10 @@ public:
         std::set<std::string> icontried;
         // The files the mod shown changes, listed once when it is first shown.
         std::string changesof;
-        std::vector<std::string> changes;
+        std::vector<ChangedPart> changes;
         std::shared_ptr<ModalPopup> popup;
         std::string newmodid, titleText, authorText, descriptionText;
-        std::string versionText = "0.0.0";
+        std::string versionText = DEFAULTVERSION;
         std::string modidCheck;
         std::optional<int> modidColor;
         std::string versionCheck = "example: 1.0.0";
@@ -117,6 +129,9 @@ public:
     // A folder's path in lines of at most width characters, broken before a "/" where it
     // can be; a part longer than a line is cut.
     static std::vector<std::string> pathlines(const std::string& path, std::size_t width);
+    // A path's lines as pathlines gives them, each as long as fits lets it be.
+    static std::vector<std::string> fittedpath(const std::string& path,
+                                               const std::function<bool(const std::string&)>& fits);
     // A folder as a player reads it: the home folder (when given) shown as "~".
     static std::string readablepath(const std::string& path, const std::string& home);
     static constexpr std::size_t PROBLEMLINES = 14, PROBLEMWIDTH = 90;
@@ -169,6 +184,14 @@ public:
     // ("Replaces data/text/fighters.csv", "Merges into ...", "Appends to ..."), at most
     // CHANGELINES with the last telling how many more; its own metadata and icon left out.
     static std::vector<std::string> changelines(const std::string& id);
+    // The parts of the game a mod's files change, in path order of their first files; at
+    // most CHANGELINES lines of parts and files together, the last file line then telling
+    // how many more files there are.
+    static std::vector<ChangedPart> changedparts(const std::string& id);
+    // The facts of a mod's metadata its author gave, each after its label.
+    static std::vector<std::string> facts(const modkit::ModMetadata& meta);
+    // The boards' body text: a size a player reads at a glance.
+    static const std::shared_ptr<LocaleFont>& bodyfont();
     // The mod's place in the load list ("Loads 2 of 3"), or that it is not in it.
     static std::string loadplace(const std::string& id);
     static constexpr std::size_t CHANGELINES = 7;
@@ -240,12 +263,14 @@ private:
     // Lines of the detail board from the pool's print first on, below y and above the
     // board's buttons; the next print and y.
     static std::pair<std::size_t, double> detaillines(const std::vector<std::string>& lines,
-                                                      std::size_t first, double y, int colour);
+                                                      std::size_t first, double y, int colour,
+                                                      bool quiet = false);
     static std::pair<std::size_t, double> showproblems(const std::string& id,
                                                        std::size_t firstprint, double y);
     static void movebuttons(const std::string& id);
     static std::string drawInputText(const std::string& label, const std::string& text, double x,
-                                     double y, int index, double width = 4);
+                                     double y, int index, double width = 4,
+                                     const char* placeholder = "Click to type");
     static void popup(const std::vector<std::string>& lines, std::vector<std::string> labels,
                       std::function<void(const std::string&)> callback);
 };

@@ -53,11 +53,49 @@ std::string changeline(const std::string& file) {
     return MyLocale::variablestring(MyLocale::translate(line), values);
 }
 
-} // namespace
+// The part of the game a file of a mod changes, in a player's words, by where the file
+// stands in the game's data (after its _merge or _append folder).
+std::string partof(const std::string& file) {
+    struct Part {
+        std::vector<const char*> starts;
+        std::string words;
+    };
+    // Looked up on each call: the player may have changed the language since.
+    const Part parts[] = {
+        {{"data/text/modsettings.json"}, MyLocale::translate("Cheats and test settings")},
+        {{"data/text/fighters.csv", "data/text/characters.csv", "data/text/jester.csv",
+          "data/text/finaleparty.csv"},
+         MyLocale::translate("Heroes and enemies")},
+        {{"data/text/equipment.csv", "data/text/items.csv", "data/text/remix.csv",
+          "data/text/statuseffects.csv"},
+         MyLocale::translate("Cards and items")},
+        {{"data/text/episodes.csv", "data/text/generators/", "data/text/levels/"},
+         MyLocale::translate("Episodes and dungeons")},
+        {{"data/text/challenges.csv", "data/text/achievements.xml"},
+         MyLocale::translate("Challenges and achievements")},
+        {{"data/text/cutscenes/", "data/text/credits.csv"},
+         MyLocale::translate("Cutscenes and credits")},
+        {{"data/text/locale/"}, MyLocale::translate("Texts and translations")},
+        {{"data/graphics/"}, MyLocale::translate("Pictures")},
+        {{"data/soundstuff/"}, MyLocale::translate("Sounds and music")},
+    };
+    if (file.ends_with(".rmscript") || file.ends_with(".hs"))
+        return MyLocale::translate("How cards and enemies behave");
+    for (const Part& p : parts)
+        for (const char* start : p.starts)
+            if (file.starts_with(start)) return p.words;
+    return MyLocale::translate("Other files");
+}
 
-std::vector<std::string> Modmode::changelines(const std::string& id) {
+std::string unfolded(const std::string& file) {
+    for (const char* folder : {"_append/", "_merge/"})
+        if (file.starts_with(folder)) return file.substr(std::string_view(folder).size());
+    return file;
+}
+
+// The mod's files below its folder in path order, its own metadata and icon left out.
+std::vector<std::string> modfiles(const fs::path& folder) {
     std::vector<std::string> files;
-    const fs::path folder = getModDir(id);
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
@@ -66,15 +104,47 @@ std::vector<std::string> Modmode::changelines(const std::string& id) {
         if (!file.starts_with("_modkit_")) files.push_back(file);
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string morefiles(std::size_t count) {
+    dyn::Value values = dyn::Value::object();
+    values.asDict().set("count", dyn::Value(static_cast<double>(count)));
+    return MyLocale::variablestring(MyLocale::translate("... and {count} more files"), values);
+}
+
+} // namespace
+
+std::vector<std::string> Modmode::changelines(const std::string& id) {
+    const auto files = modfiles(getModDir(id));
     std::vector<std::string> out;
     for (std::size_t i = 0; i < files.size() && i < CHANGELINES; ++i)
         out.push_back(changeline(files[i]));
-    if (files.size() > CHANGELINES) {
-        dyn::Value values = dyn::Value::object();
-        values.asDict().set("count",
-                            dyn::Value(static_cast<double>(files.size() - CHANGELINES + 1)));
-        out.back() =
-            MyLocale::variablestring(MyLocale::translate("... and {count} more files"), values);
+    if (files.size() > CHANGELINES) out.back() = morefiles(files.size() - CHANGELINES + 1);
+    return out;
+}
+
+std::vector<Modmode::ChangedPart> Modmode::changedparts(const std::string& id) {
+    std::vector<ChangedPart> out;
+    std::size_t lines = 0;
+    const auto files = modfiles(getModDir(id));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string part = partof(unfolded(files[i]));
+        const auto same = [&](const ChangedPart& p) { return p.part == part; };
+        auto at = std::find_if(out.begin(), out.end(), same);
+        // This file's line, its part's heading when new, and a count if files follow.
+        const std::size_t needs = 1 + (at == out.end() ? 1 : 0) + (i + 1 < files.size() ? 1 : 0);
+        if (!out.empty() && lines + needs > CHANGELINES) {
+            out.back().files.push_back(morefiles(files.size() - i));
+            break;
+        }
+        if (at == out.end()) {
+            out.push_back({part, {}});
+            at = out.end() - 1;
+            ++lines;
+        }
+        at->files.push_back(changeline(files[i]));
+        ++lines;
     }
     return out;
 }

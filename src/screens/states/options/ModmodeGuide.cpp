@@ -2,6 +2,7 @@
 // folder goes and in what order the chosen mods load.
 #include "states/options/Modmode.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "displayobjects/widgets/Print.h"
@@ -12,6 +13,7 @@
 #include "game/data/Mods.h"
 #include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "lumenkit/Text.h"
 
 namespace states {
@@ -21,9 +23,12 @@ namespace {
 constexpr double GUIDESTEP = 60, GUIDEGAP = 40;
 // The empty detail board's lines start below its notice.
 constexpr double EMPTYDETAILTOP = 420;
-// The characters of the folder's path a list's board holds on one line, in the readable face.
-constexpr std::size_t PATHWIDTH = 34;
-constexpr int GREYTEXT = 0xC8C0D8, PATHTEXT = 0xFFE08A;
+// The lines the mods folder's path has in the guide whatever its length, so the guide's
+// heading stands in one place on every page.
+constexpr std::size_t PATHSLOTS = 2;
+constexpr int GREYTEXT = 0xDCD6EA, PATHTEXT = 0xFFE08A;
+
+double guidewidth() { return Modmode::LISTWIDTH - 2 * displayobjects::TitledPanel::PADDING; }
 
 std::string homefolder() {
     const char* home = std::getenv("HOME");
@@ -31,19 +36,34 @@ std::string homefolder() {
     return home ? home : "";
 }
 
-// A folder's path in the guide's own ink: it is a note to read, not a warning.
-void addpath(std::vector<Modmode::GuideLine>& out, const std::string& path) {
+// A folder's path in the guide's own ink (it is a note to read, not a warning), as a
+// player writes it, on as few lines of width as it takes; their number.
+std::size_t addpath(std::vector<Modmode::GuideLine>& out, const std::string& path, double width,
+                    const std::shared_ptr<LocaleFont>& font) {
     const std::string shown = Modmode::readablepath(Modmode::enforceSlashRule(path),
                                                     Modmode::enforceSlashRule(homefolder()));
-    for (const auto& line : Modmode::pathlines(shown, PATHWIDTH))
+    // Asked every frame: worked out again only for another path, width or font.
+    static std::string askedpath;
+    static double askedwidth = -1;
+    static std::weak_ptr<LocaleFont> askedfont;
+    static std::vector<std::string> lines;
+    if (shown != askedpath || width != askedwidth || font != askedfont.lock()) {
+        askedpath = shown;
+        askedwidth = width;
+        askedfont = font;
+        lines = Modmode::fittedpath(shown, [&](const std::string& line) {
+            return Symbol::width(displayobjects::ScrollField::typed(line), font) <= width;
+        });
+    }
+    for (const auto& line : lines)
         out.push_back({displayobjects::ScrollField::typed(line), GREYTEXT, false});
+    return lines.size();
 }
 
 void addwrapped(std::vector<Modmode::GuideLine>& out, const std::string& key, int colour,
                 bool heading) {
-    const double width = Modmode::LISTWIDTH - 2 * displayobjects::TitledPanel::PADDING;
     for (auto& line :
-         LineFit::wrapped({MyLocale::translate(key)}, width, MyLocale::state().readablefont))
+         LineFit::wrapped({MyLocale::translate(key)}, guidewidth(), Modmode::bodyfont()))
         out.push_back({std::move(line), colour, heading});
 }
 
@@ -65,6 +85,15 @@ std::vector<std::string> Modmode::pathlines(const std::string& path, std::size_t
     return out;
 }
 
+std::vector<std::string> Modmode::fittedpath(const std::string& path,
+                                             const std::function<bool(const std::string&)>& fits) {
+    // The longest lines in characters whose every line fits.
+    for (std::size_t characters = std::max<std::size_t>(path.size(), 1);; --characters) {
+        auto lines = pathlines(path, characters);
+        if (characters == 1 || std::all_of(lines.begin(), lines.end(), fits)) return lines;
+    }
+}
+
 std::string Modmode::readablepath(const std::string& path, const std::string& home) {
     std::string root = home;
     while (root.size() > 1 && root.back() == '/') root.pop_back();
@@ -78,10 +107,12 @@ std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
     if (which == INSTALLEDBOARD) {
         addwrapped(out, "How to add a mod", WHITE, true);
         addwrapped(out, "Put its folder in the mods folder:", GREYTEXT, false);
-        // A path has no space to break at: cut at a length the board holds.
-        addpath(out, Mods::getModRoot());
+        // A path has no space to break at: cut where the board's width ends.
+        const std::size_t pathlines = addpath(out, Mods::getModRoot(), guidewidth(), bodyfont());
         addwrapped(out, "New Mod starts one there. Mod path picks another folder.", GREYTEXT,
                    false);
+        // A shorter path leaves its slots blank at the foot: the heading stays in its place.
+        for (std::size_t i = pathlines; i < PATHSLOTS; ++i) out.push_back({"", GREYTEXT, false});
     } else if (which == LOADBOARD) {
         addwrapped(out, "Load order", WHITE, true);
         addwrapped(out, "Mods load from the top down.", GREYTEXT, false);
@@ -102,46 +133,54 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP) {
         const auto& line = lines[i];
         Art::gettextfield("modsguide" + std::to_string(which) + "_" + std::to_string(i))
-            .drawno_translate(panel.left(), y, line.text, line.colour, 1.0,
-                              MyLocale::state().readablefont, lumenkit::Text::LEFT);
+            .drawno_translate(panel.left(), y, line.text, line.colour, 1.0, bodyfont(),
+                              lumenkit::Text::LEFT);
     }
 }
 
 void Modmode::newmodguide(double x, double y, double width) {
     const auto& s = state();
-    const auto& fonts = MyLocale::state();
     std::vector<GuideLine> lines;
     const auto add = [&](const std::string& text, int colour, bool heading) {
-        for (auto& line :
-             LineFit::wrapped({text}, width, heading ? fonts.readablefont : fonts.legiblefont))
+        for (auto& line : LineFit::wrapped({text}, width, bodyfont()))
             lines.push_back({std::move(line), colour, heading});
     };
+    // The folders' names an author types print as typed: underscores stay underscores.
+    dyn::Value folders = dyn::Value::object();
+    for (const char* name : {"merge", "append"})
+        folders.asDict().set(
+            name, dyn::Value(displayobjects::ScrollField::typed(std::string("_") + name)));
     add(MyLocale::translate("Create! makes this folder:"), WHITE, true);
-    addpath(lines, getModDir(s.newmodid.empty() ? "..." : s.newmodid));
-    // The files the new mod starts with, as they are written.
-    const std::pair<const char*, const char*> files[] = {
-        {"_modkit_meta.json", "the details typed here"},
-        {"_modkit_icon.png", "its picture in the lists"},
-        {"LICENSE.TXT, ASSET_LICENSE.TXT, CODE_LICENSE.TXT",
-         "its licenses[;] the ones ticked below filled in"},
-        {"INSTRUCTIONS.TXT", "how a mod changes the game"},
-        {"_merge, _append", "folders for files merged into or added to the game's own"}};
-    for (const auto& [name, what] : files)
-        add(displayobjects::ScrollField::typed(name) + ": " + MyLocale::translate(what), GREYTEXT,
-            false);
+    addpath(lines, getModDir(s.newmodid.empty() ? "..." : s.newmodid), width, bodyfont());
+    const std::string starts = MyLocale::translate("It starts with the details typed here[;] a "
+                                                   "picture for the lists and the licences "
+                                                   "ticked below.");
+    const std::string replaces =
+        MyLocale::translate("A file put in it where the game keeps its own replaces the game's.");
+    const std::string merges =
+        MyLocale::translate("Files in {merge} are mixed into the game's own[;] files in "
+                            "{append} added after them.");
+    const std::string rest = MyLocale::translate("INSTRUCTIONS.TXT in the folder tells the rest.");
+    // A line apart, so each reads as a sentence of its own.
+    for (const std::string& text :
+         {starts, replaces, MyLocale::variablestring(merges, folders), rest}) {
+        lines.push_back({"", GREYTEXT, false});
+        add(text, GREYTEXT, false);
+    }
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
         Art::gettextfield("newmodguide" + std::to_string(i))
-            .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0,
-                              lines[i].heading ? fonts.readablefont : fonts.legiblefont,
+            .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),
                               lumenkit::Text::LEFT);
 }
 
 void Modmode::emptydetail(displayobjects::TitledPanel& panel) {
     panel.notice({"No mod selected", "Click a mod in a list to see it here."});
-    const auto blank = [](const char* label) { return MyLocale::translate(label) + " -"; };
-    auto [next, y] = detaillines({blank("Author:"), blank("Version:"), blank("License:"),
-                                  blank("For Mod API version:"), blank("What it changes:")},
-                                 0, panel.top() + EMPTYDETAILTOP, GREYTEXT);
+    // What a mod's board will tell, in words rather than a form of empty fields.
+    const auto told = LineFit::wrapped(
+        {MyLocale::translate("A mod's board tells its title[;] author and version[;] and which "
+                             "parts of the game it changes.")},
+        panel.width(), bodyfont());
+    auto [next, y] = detaillines(told, 0, panel.top() + EMPTYDETAILTOP, GREYTEXT);
     dyn::Value values = dyn::Value::object();
     values.asDict().set("version", dyn::Value(std::string(Mods::APIVERSION)));
     detaillines({MyLocale::variablestring(

@@ -150,14 +150,14 @@ void Modmode::newMod() {
 }
 
 std::string Modmode::drawInputText(const std::string& label, const std::string& text, double x,
-                                   double y, int index, double width) {
+                                   double y, int index, double width, const char* placeholder) {
     const auto& g = ExtendedGui::state();
     // Nearer its own box than the one above.
     state().textfield[index]->drawtranslate(x, y + 24, label, 0xFFFFFF, 1.0,
                                             MyLocale::state().readablefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
     auto& box = Art::getgui(label);
-    box.placeholder = "Click to type";
+    box.placeholder = placeholder;
     const std::string given = box.input(text, width * g.buttonwidth);
     // What the box holds as it is typed, so the page checks it key by key.
     return Gui::typing().value_or(given);
@@ -169,27 +169,37 @@ void Modmode::updateNewmod() {
     Gui::moveto(0.25 * bw, 60);
     if (s.button[8]->showanddraw("Back", 8)) s.currentscreen = "browse";
     const auto& form = board(FORMBOARD, "New Mod");
-    // Each row a label over its box, a row and a half of a button apart.
-    const double left = form.left(), top = form.top() - 20, checks = left + 4 * bw + 40;
+    // Each row a label over its box, a row and a half of a button apart; each box as wide
+    // as what it takes (in buttons' widths), its check beside it, the guide right of all.
+    const double left = form.left(), top = form.top() - 20, guide = left + 3 * bw + 120;
     const auto row = [&](double n) { return top + 1.5 * bh * n; };
-    const std::string id = drawInputText("Mod ID (folder name)", s.newmodid, left, row(0), 0);
+    const auto beside = [&](double boxwidth) { return left + boxwidth * bw + 40; };
+    constexpr double IDBOX = 2, AUTHORBOX = 2, TITLEBOX = 2.5, DESCRIPTIONBOX = 3, VERSIONBOX = 1;
+    const std::string id =
+        drawInputText("Mod ID (folder name)", s.newmodid, left, row(0), 0, IDBOX);
     if (id != s.newmodid) {
         checkmodid(id);
         // The characters an id cannot hold go as they are typed.
         if (s.newmodid != id && Gui::typing()) Gui::retype(s.newmodid);
     }
     // Beside the id input, where the player looks.
-    s.textfield[1]->drawtranslate(checks, row(0) + 0.75 * bh + 24, s.modidCheck, RED, 1.0,
-                                  MyLocale::state().readablefont, lumenkit::Text::LEFT);
-    s.authorText = drawInputText("Author", s.authorText, left, row(1), 2);
-    s.titleText = drawInputText("Title", s.titleText, left, row(2), 3);
-    s.descriptionText = drawInputText("Description", s.descriptionText, left, row(3), 4);
-    const std::string version = drawInputText("Mod Version", s.versionText, left, row(4), 5);
+    s.textfield[1]->drawtranslate(beside(IDBOX), row(0) + 0.75 * bh + 24, s.modidCheck, RED, 1.0,
+                                  bodyfont(), lumenkit::Text::LEFT);
+    s.authorText = drawInputText("Author", s.authorText, left, row(1), 2, AUTHORBOX);
+    s.titleText = drawInputText("Title", s.titleText, left, row(2), 3, TITLEBOX);
+    s.descriptionText =
+        drawInputText("Description", s.descriptionText, left, row(3), 4, DESCRIPTIONBOX);
+    // The default version reads as the box's hint, grey as the other boxes' hints are: an
+    // empty box keeps it.
+    const bool untyped = s.versionText == DEFAULTVERSION;
+    std::string version = drawInputText("Mod Version", untyped ? "" : s.versionText, left, row(4),
+                                        5, VERSIONBOX, DEFAULTVERSION);
+    if (version.empty()) version = DEFAULTVERSION;
     if (version != s.versionText) checkversion(version);
     // The checks read in the player's language; a version parser's own words stay English.
-    s.textfield[6]->drawtranslate(checks, row(4) + 0.75 * bh + 24, s.versionCheck, s.versionColor,
-                                  1.0, MyLocale::state().readablefont, lumenkit::Text::LEFT);
-    newmodguide(checks, row(1) + 0.75 * bh, form.left() + form.width() - checks);
+    s.textfield[6]->drawtranslate(beside(VERSIONBOX), row(4) + 0.75 * bh + 24, s.versionCheck,
+                                  s.versionColor, 1.0, bodyfont(), lumenkit::Text::LEFT);
+    newmodguide(guide, row(1) + 0.75 * bh, form.left() + form.width() - guide);
     Gui::moveto(left, row(5.4));
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense,

@@ -5,6 +5,7 @@
 
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
@@ -15,6 +16,16 @@
 #include "game/state/StageSize.h"
 
 namespace displayobjects {
+
+namespace {
+
+// A framed list's inks: its rows' texts, the small item under a label, the chosen row's
+// band and gold edge, and the tag of a marked row.
+constexpr int ROWINK = 0xE4DEEE, ITEMINK = 0xA9A2BE, CHOSENBAND = 0x3A64C8, CHOSENEDGE = 0xFADA84,
+              TAGFILL = 0x2F7D46;
+constexpr double EDGEWIDTH = 10, TAGHEIGHT = 50, TAGPADDING = 18;
+
+} // namespace
 
 std::string ScrollField::typed(const std::string& text) {
     std::string out;
@@ -30,7 +41,12 @@ std::string ScrollField::typed(const std::string& text) {
 }
 
 int ScrollField::rowsfitting(const ScrollFieldControl& c, double height) {
-    return static_cast<int>(height / (c.framed ? FRAMEDROWHEIGHT : ROWHEIGHT));
+    return static_cast<int>(height / rowheight(c));
+}
+
+double ScrollField::rowheight(const ScrollFieldControl& c) {
+    if (!c.framed) return ROWHEIGHT;
+    return c.labels.empty() ? FRAMEDROWHEIGHT : LABELLEDROWHEIGHT;
 }
 
 // The first row shown after the wheel and the bar; the bar stands along the list's right edge.
@@ -48,16 +64,65 @@ double ScrollField::scrolled(ScrollFieldControl& c, const std::string& id, doubl
     return Art::getgui(id).scrollbar(height, 0, n - c.maxitems, position);
 }
 
-// A framed list's lit row: the chosen one in the buttons' blue, the pointer's paler.
+// A framed list's lit row: the chosen one in the buttons' blue with a gold edge on its
+// left, so it reads as the one picked whatever tag it carries; the pointer's paler.
 void ScrollField::band(const ScrollFieldControl& c, const std::string& id, int row, double x,
                        double y, double width, bool hovered, bool chosen) {
     auto& rect = Art::getfillrect(id + "band" + std::to_string(row));
+    auto& edge = Art::getfillrect(id + "edge" + std::to_string(row));
+    if (!c.framed || !chosen) edge.remove();
     if (!c.framed || (!hovered && !chosen)) {
         rect.remove();
         return;
     }
-    rect.show(x, y, width, FRAMEDROWHEIGHT - 8, chosen ? 0x3A64C8 : lumenkit::Col::WHITE,
-              chosen ? 0.7 : 0.14);
+    const double height = rowheight(c) - 8;
+    rect.show(x, y, width, height, chosen ? CHOSENBAND : lumenkit::Col::WHITE,
+              chosen ? 0.85 : 0.14);
+    if (chosen) edge.show(x, y, EDGEWIDTH, height, CHOSENEDGE);
+}
+
+void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, int row,
+                           const std::optional<std::string>& item, double x, double y, int colour) {
+    const auto& fonts = MyLocale::state();
+    const auto found = item ? c.labels.find(*item) : c.labels.end();
+    const bool labelled = c.framed && found != c.labels.end();
+    const std::string shown =
+        !item ? "" : typed(labelled ? found->second : MyLocale::translate(*item));
+    // In the legible face, as large as the list's header; the scale passed before went
+    // in as the alpha, and the rows stood in the plain game face under the header's size.
+    auto& text = Art::gettextfield(id + "list" + std::to_string(row));
+    text.internalprint(x, y + (c.framed ? 16 : 12), shown, colour, 1.0,
+                       labelled   ? fonts.choicefont
+                       : c.framed ? fonts.readablefont
+                                  : fonts.legiblefont,
+                       lumenkit::Text::LEFT);
+    text.draw();
+    auto& under = Art::gettextfield(id + "item" + std::to_string(row));
+    if (!labelled) {
+        under.remove();
+        return;
+    }
+    under.internalprint(x, y + 76, typed(*item), ITEMINK, 1.0, fonts.legiblefont,
+                        lumenkit::Text::LEFT);
+    under.draw();
+}
+
+void ScrollField::tag(const ScrollFieldControl& c, const std::string& id, int row, double right,
+                      double y, bool shown) {
+    auto& plate = Art::getfillrect(id + "tag" + std::to_string(row));
+    auto& word = Art::gettextfield(id + "tagword" + std::to_string(row));
+    if (!shown) {
+        plate.remove();
+        word.remove();
+        return;
+    }
+    const auto& font = MyLocale::state().legiblefont;
+    const double width = Symbol::width(c.marktag, font) + 2 * TAGPADDING;
+    const double top = y + (rowheight(c) - 8 - TAGHEIGHT) / 2;
+    plate.show(right - width, top, width, TAGHEIGHT, TAGFILL);
+    word.internalprint(right - width + TAGPADDING, top + 4, c.marktag, lumenkit::Col::WHITE, 1.0,
+                       font, lumenkit::Text::LEFT);
+    word.draw();
 }
 
 void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x, double y,
@@ -67,7 +132,7 @@ void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x,
     if (!c.framed) Art::getfillrect(id).show(x, y, width, height, lumenkit::Col::BLACK, 0.5);
     const int n = static_cast<int>(c.list.size());
     const double position = scrolled(c, id, x, y, width, height);
-    const double rowheight = c.framed ? FRAMEDROWHEIGHT : ROWHEIGHT;
+    const double rowh = rowheight(c);
     // A framed row reaches the bar, or the list's edge without one.
     const double rowwidth =
         !c.framed ? HOVERWIDTH
@@ -77,28 +142,28 @@ void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x,
         const auto k = static_cast<std::size_t>(std::trunc(position + i));
         const std::optional<std::string> item =
             k < c.list.size() ? std::optional(c.list[k]) : std::nullopt;
-        const double top = y + rowheight * i;
+        const double top = y + rowh * i;
         const bool hovered =
             !lumenkit::Input::suppress() &&
-            lumenkit::Geom::inbox(screen.mousex, screen.mousey, x, top, rowwidth, rowheight);
+            lumenkit::Geom::inbox(screen.mousex, screen.mousey, x, top, rowwidth, rowh);
         if (hovered && lumenkit::Mouse::leftclick()) selection = item;
         const bool chosen = item && !c.chosen.empty() && *item == c.chosen;
         band(c, id, i, x, top, rowwidth, hovered, chosen);
         const bool marked =
             item && std::find(c.marked.begin(), c.marked.end(), *item) != c.marked.end();
         const bool lit = hovered || chosen || (item && selection == item);
-        const int colour = marked ? 0x9CF08C : lit ? lumenkit::Col::WHITE : 0xBBBBBB;
-        // In the legible face, as large as the list's header; the scale passed before went
-        // in as the alpha, and the rows stood in the plain game face under the header's size.
-        const auto& fonts = MyLocale::state();
-        auto& row = Art::gettextfield(id + "list" + std::to_string(i));
-        row.internalprint(x + TEXTINSET, top + (c.framed ? 16 : 12),
-                          item ? typed(MyLocale::translate(*item)) : "", colour, 1.0,
-                          c.framed ? fonts.readablefont : fonts.legiblefont, lumenkit::Text::LEFT);
-        row.draw();
+        const bool tinted = marked && c.marktag.empty();
+        const int colour = tinted ? 0x9CF08C
+                           : lit  ? lumenkit::Col::WHITE
+                                  : (c.framed ? ROWINK : 0xBBBBBB);
+        rowtexts(c, id, i, item, x + TEXTINSET, top, colour);
+        tag(c, id, i, x + rowwidth - TEXTINSET / 2, top, c.framed && marked && !c.marktag.empty());
     }
-    for (int i = std::min(c.maxitems, n); c.framed && i < c.maxitems; ++i)
+    for (int i = std::min(c.maxitems, n); c.framed && i < c.maxitems; ++i) {
         band(c, id, i, x, 0, 0, false, false);
+        rowtexts(c, id, i, std::nullopt, x, 0, 0);
+        tag(c, id, i, 0, 0, false);
+    }
     c.selected = selection;
     c.scrollbar = position;
 }

@@ -17,8 +17,8 @@ class ScrollField {
 public:
     static const dyn::Class& reflection();
     static constexpr double ROWHEIGHT = 72, HOVERWIDTH = 840;
-    // A framed list's rows.
-    static constexpr double FRAMEDROWHEIGHT = 96;
+    // A framed list's rows; with labels two lines tall, the item under its label.
+    static constexpr double FRAMEDROWHEIGHT = 96, LABELLEDROWHEIGHT = 138;
     // Where a row's text starts from the list's left edge.
     static constexpr double TEXTINSET = 40;
     // A height of 0 reaches the bottom of the screen.
@@ -29,12 +29,19 @@ public:
     static std::string typed(const std::string& text);
     // The rows a list of that height shows.
     static int rowsfitting(const ScrollFieldControl& control, double height);
+    static double rowheight(const ScrollFieldControl& control);
 
 private:
     static double scrolled(ScrollFieldControl& control, const std::string& id, double x, double y,
                            double width, double height);
     static void band(const ScrollFieldControl& control, const std::string& id, int row, double x,
                      double y, double width, bool hovered, bool chosen);
+    // A framed row's texts: its label (or item) and, under a label, the item in a small face.
+    static void rowtexts(const ScrollFieldControl& control, const std::string& id, int row,
+                         const std::optional<std::string>& item, double x, double y, int colour);
+    // The tag at a marked row's right end, or none.
+    static void tag(const ScrollFieldControl& control, const std::string& id, int row, double right,
+                    double y, bool shown);
 };
 
 } // namespace displayobjects

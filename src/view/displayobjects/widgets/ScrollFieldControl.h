@@ -2,6 +2,7 @@
 
 #include "dyn/Reflected.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +24,17 @@ public:
     double scrollbar = 0;
     int maxitems = 0;
     // Set by an owner that frames the list itself: no dark backing of its own, taller rows
-    // across the whole width in the readable face, the pointer's row and the chosen one lit
-    // by bands, the marked ones' texts tinted.
+    // across the whole width in the readable face, the pointer's row lit by a band and the
+    // chosen one by a bolder band with a gold edge, the marked ones carrying a tag.
     bool framed = false;
     std::string chosen;
     std::vector<std::string> marked;
+    // A framed list's shown text of an item, the item itself then small under it (a mod's
+    // title over its folder's name); an item without one shows as it is.
+    std::map<std::string, std::string> labels;
+    // The word on a marked row's tag (shown as it is); without one the marked rows' texts
+    // are tinted instead.
+    std::string marktag;
 
     static const dyn::Class& reflection();
 };

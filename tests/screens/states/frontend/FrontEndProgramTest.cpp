@@ -162,9 +162,10 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     std::ofstream(root / "storage" / "rollmire_mods.json")
         << "{\"path\": \"" << ROLLMIRE_FIXTURES << "/mods\"}";
     const std::string escape = "100 keydown Escape\n103 keyup Escape\n";
-    // "Mods" top left, then the fifth installed mod, then "Load Mod(s)" top right.
+    // "Mods" top left, then the fifth installed mod (its row two lines tall, a title over its
+    // folder's name), then "Load Mod(s)" top right.
     const std::string input = escape + "110 shot " + (root / "options.png").string() + "\n" +
-                              click(130, 363, 196) + click(210, 300, 972) + "230 shot " +
+                              click(130, 363, 196) + click(210, 300, 1150) + "230 shot " +
                               (root / "manager.png").string() + "\n" + click(250, 3385, 136);
     setenv("ROLLMIRE_NORESTART", "1", 1);
     const int code = run(600, input, "end.png");

@@ -302,14 +302,22 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
         return ScreenLayout::Box{};
     };
     const auto installed = box("Installed Mods"), toload = box("Mods to load"),
-               shown = box("Selected Mod"), row = box("listedmod");
+               shown = box("Selected Mod");
+    // The mod's title names its row, its folder's name small under it; the same title
+    // heads the detail board.
+    ScreenLayout::Box row, title;
+    for (const auto& b : layout.texts())
+        if (b.what == "Listed") (b.x < toload.x ? row : title) = b;
+    const auto id = box("listedmod");
     EXPECT_GE(ScreenLayout::face(row) + 0.5, MyLocale::READABLESIZE / 3);
-    for (const auto& heading : {installed, toload, shown, box("Listed")}) {
+    EXPECT_GE(id.y, row.bottom() - 1) << "the folder's name under the title";
+    EXPECT_NEAR(id.x, row.x, 1);
+    for (const auto& heading : {installed, toload, shown, title}) {
         SCOPED_TRACE(heading.what);
         // In the display face, their letters 14 pixels tall or more: they stood at 11.
         EXPECT_GE(ScreenLayout::inkrows(shot, heading, 0xFFFFFF), 14);
         EXPECT_GE(heading.x, 40) << "in from the window's edge";
-        if (heading.what != "Listed") {
+        if (heading.y != title.y) {
             EXPECT_NEAR(heading.y, installed.y, 1) << "at the other headings' height";
         }
     }
@@ -317,7 +325,6 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     EXPECT_LT(toload.right(), shown.x);
     EXPECT_GE(row.x, installed.x) << "the row under its heading";
     EXPECT_GT(row.y, installed.bottom());
-    const auto title = box("Listed");
     EXPECT_GE(title.x, shown.x);
     EXPECT_GT(title.y, shown.bottom());
     EXPECT_LT(box("Move Up").x, box("Move Down").x);
@@ -338,8 +345,7 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
 
 // The mods folder as a player reads it, in every language: from "~" under the home folder,
 // broken at its slashes inside its board, in the guide's grey ink; and the New Mod page's
-// guide whole inside its board, above the version's check. The folder stood whole from the
-// root in warning yellow.
+// guide whole inside its board. The folder stood whole from the root in warning yellow.
 TEST_F(FrontScreensLayoutGlTest, ModFoldersReadFromHomeInTheBoardsInk) {
     const auto home = layoutmods() / "home";
     const auto root = home / "games and their saves" / "rollmire's own folder" / "mods";
@@ -361,6 +367,7 @@ TEST_F(FrontScreensLayoutGlTest, ModFoldersReadFromHomeInTheBoardsInk) {
     };
     const double boardright = (Modmode::BOARDMARGIN + Modmode::LISTWIDTH) / 3;
     const double formright = (StageSize::current().width - Modmode::BOARDMARGIN) / 3;
+    const double formbottom = (StageSize::current().height - 120) / 3;
     for (const std::string& lang : translatedlanguages()) {
         SCOPED_TRACE("language " + lang);
         ASSERT_TRUE(MyLocale::changeto(lang, false));
@@ -371,6 +378,8 @@ TEST_F(FrontScreensLayoutGlTest, ModFoldersReadFromHomeInTheBoardsInk) {
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
         bool fromhome = false;
         for (const auto& b : layout.texts()) {
+            // A translation's commas print as commas, not escaped into the tables' "[;]".
+            EXPECT_EQ(b.what.find("[openbracket];]"), std::string::npos) << b.what;
             if (!b.what.starts_with("~") && !b.what.starts_with("/")) continue;
             SCOPED_TRACE(b.what);
             fromhome = fromhome || b.what.starts_with("~/games");
@@ -385,28 +394,26 @@ TEST_F(FrontScreensLayoutGlTest, ModFoldersReadFromHomeInTheBoardsInk) {
         save(shot, std::string("modsnew_guide_") + lang);
         layout = ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
         const std::string heading = MyLocale::translate("Create! makes this folder:");
-        const std::string example = MyLocale::translate(Modmode::state().versionCheck);
-        // The guide's lines start where the version's check does (a heading's opening quote
-        // stands in by its own bearing).
-        double left = -1, headingbottom = 0, lastbottom = 0, exampletop = 0;
+        // The guide's lines start where its folder's path does (a heading's opening quote
+        // stands in by its own bearing), all inside the form's board.
+        double left = -1, headingbottom = 0, lastbottom = 0;
         for (const auto& b : layout.texts()) {
             if (b.what == heading) headingbottom = b.bottom();
-            if (b.what == example) left = b.x, exampletop = b.y;
+            if (left < 0 && headingbottom > 0 && b.what.starts_with("~")) left = b.x;
         }
         ASSERT_GT(headingbottom, 0) << heading;
-        ASSERT_GE(left, 0) << example;
+        ASSERT_GE(left, 0) << "the folder's path under the heading";
         std::string guide;
         for (const auto& b : layout.texts()) {
-            if (std::abs(b.x - left) > 4 || b.y < headingbottom || b.what == example) continue;
+            if (std::abs(b.x - left) > 4 || b.y < headingbottom) continue;
             SCOPED_TRACE(b.what);
             EXPECT_LE(b.right(), formright);
             lastbottom = std::max(lastbottom, b.bottom());
             guide += b.what;
         }
-        EXPECT_LT(lastbottom, exampletop) << "the guide above the version's check";
+        EXPECT_LT(lastbottom, formbottom) << "the guide inside its board";
         std::erase(guide, ' ');
-        std::string last =
-            MyLocale::translate("folders for files merged into or added to the game's own");
+        std::string last = MyLocale::translate("INSTRUCTIONS.TXT in the folder tells the rest.");
         std::erase(last, ' ');
         EXPECT_TRUE(guide.ends_with(last)) << "its last line drawn whole: " << guide;
         lumenkit::Scene::change(Title::reflection());

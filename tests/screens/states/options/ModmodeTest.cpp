@@ -243,6 +243,26 @@ TEST_F(ModmodeTest, AFolderUnderHomeReadsFromTildeAndItsLinesStayInTheBoard) {
     }
 }
 
+// The mods folder reads on one line where the board's width holds it, else breaks before
+// its slashes into as few lines as fit.
+TEST_F(ModmodeTest, AFolderTakesAsFewLinesAsTheWidthAllows) {
+    const std::string path = "~/.local/share/Fenwhistle/rollmire/mods";
+    struct Case {
+        std::size_t room;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {path.size(), {path}},
+        {30, {"~/.local/share/Fenwhistle", "/rollmire/mods"}},
+        {16, {"~/.local/share", "/Fenwhistle", "/rollmire/mods"}},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(Modmode::fittedpath(
+                      path, [&](const std::string& line) { return line.size() <= k.room; }),
+                  k.lines)
+            << k.room;
+}
+
 TEST_F(ModmodeTest, PackLinesStopAtTheRoomThePanelHas) {
     const std::pair<int, std::size_t> cases[] = {{3, 4}, {49, 50}, {60, 50}};
     for (const auto& [entries, lines] : cases) {
@@ -436,9 +456,74 @@ TEST_F(ModmodeTest, TheModShownTellsWhatItChangesAndWhereItLoads) {
     ASSERT_EQ(big.size(), Modmode::CHANGELINES);
     EXPECT_EQ(big.front(), "Replaces data/f0.csv");
     EXPECT_EQ(big.back(), "... and 3 more files");
+    // In a player's words, each part once, its files' lines under it for the author.
+    const auto parts = Modmode::changedparts("m");
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].part, "Heroes and enemies");
+    EXPECT_EQ(parts[0].files, (std::vector<std::string>{"Appends to data/text/jester.csv",
+                                                        "Replaces data/text/fighters.csv"}));
+    EXPECT_EQ(parts[1].part, "Episodes and dungeons");
+    EXPECT_EQ(parts[1].files, std::vector<std::string>{"Merges into data/text/episodes.csv"});
+    // Parts and files together take the same room as the plain lines, the rest counted.
+    const auto bigparts = Modmode::changedparts("big");
+    ASSERT_EQ(bigparts.size(), 1u);
+    EXPECT_EQ(bigparts[0].part, "Other files");
+    EXPECT_EQ(bigparts[0].files.size() + 1, Modmode::CHANGELINES);
+    EXPECT_EQ(bigparts[0].files.back(), "... and 4 more files");
+    EXPECT_EQ(bigparts[0].files.front(), "Replaces data/f0.csv");
+    // A part that would start past the room is counted in the last part's line instead.
+    mod("mixed");
+    for (const char* file : {"data/a.csv", "data/b.csv", "data/c.csv", "data/d.csv", "data/e.csv",
+                             "data/graphics/f.png", "data/graphics/g.png"}) {
+        fs::create_directories((fs::path(root) / "mixed" / file).parent_path());
+        std::ofstream(fs::path(root) / "mixed" / file) << "x";
+    }
+    const auto mixed = Modmode::changedparts("mixed");
+    std::size_t shown = 0;
+    for (const auto& p : mixed) shown += 1 + p.files.size();
+    EXPECT_LE(shown, Modmode::CHANGELINES);
+    EXPECT_EQ(mixed.back().files.back().rfind("... and ", 0), 0u) << mixed.back().files.back();
     Modmode::state().loadlist = {"big", "m"};
     EXPECT_EQ(Modmode::loadplace("m"), "Loads 2 of 2");
     EXPECT_EQ(Modmode::loadplace("other"), "Not in the load list");
+}
+
+TEST_F(ModmodeTest, EachFileReadsAsThePartOfTheGameItChanges) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"data/text/modsettings.json", "Cheats and test settings"},
+        {"_merge/data/text/equipment.csv", "Cards and items"},
+        {"data/text/generators/warrior_1.scx", "Episodes and dungeons"},
+        {"data/text/locale/de/strings.csv", "Texts and translations"},
+        {"data/graphics/cards/sword.png", "Pictures"},
+        {"data/soundstuff/soundvolumes.json", "Sounds and music"},
+        {"_append/data/text/scripts/swing.rmscript", "How cards and enemies behave"},
+        {"notes.txt", "Other files"},
+    };
+    int n = 0;
+    for (const auto& [file, part] : cases) {
+        const std::string id = "p" + std::to_string(n++);
+        mod(id);
+        const fs::path path = fs::path(root) / id / file;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << "x";
+        const auto parts = Modmode::changedparts(id);
+        ASSERT_EQ(parts.size(), 1u) << file;
+        EXPECT_EQ(parts[0].part, part) << file;
+    }
+}
+
+// The facts a mod's author left out are not shown as empty fields.
+TEST_F(ModmodeTest, AModsFactsLeaveOutWhatItsAuthorDidNotGive) {
+    modkit::ModMetadata meta;
+    meta.modVersion = modkit::util::SemanticVersion::fromString("1.2.0");
+    meta.apiVersion = modkit::util::SemanticVersion::fromString("0.11.0");
+    EXPECT_EQ(Modmode::facts(meta),
+              (std::vector<std::string>{"Version: 1.2.0", "For Mod API version: 0.11.0"}));
+    meta.author = "Me";
+    meta.license = "MIT";
+    EXPECT_EQ(Modmode::facts(meta),
+              (std::vector<std::string>{"Author: Me", "Version: 1.2.0", "License: MIT",
+                                        "For Mod API version: 0.11.0"}));
 }
 
 TEST_F(ModmodeTest, TheRecordIsMadeByNameAndKeepsOnlyMetadata) {

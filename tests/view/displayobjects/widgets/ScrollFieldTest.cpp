@@ -84,6 +84,43 @@ TEST_F(ScrollFieldTest, SuppressedInputNeitherLightsNorSelects) {
     lumenkit::Input::suppress() = false;
 }
 
+// A framed list names a labelled item by its label with the item small under it, tags the
+// marked rows in words rather than tinting them, and edges only the chosen row in gold.
+TEST_F(ScrollFieldTest, AFramedRowShowsItsLabelItsTagAndWhetherItIsChosen) {
+    ScrollFieldControl c;
+    c.framed = true;
+    c.list = {"amod", "bmod"};
+    c.labels = {{"amod", "First mod"}};
+    c.marked = {"bmod"};
+    c.marktag = "Added";
+    c.maxitems = ScrollField::rowsfitting(c, 1000);
+    const auto text = [](const std::string& name) {
+        return Art::gettextfield(name).textfield->get_text();
+    };
+    const auto shown = [](const std::string& name) {
+        const auto& rect = Art::getfillrect(name);
+        return rect.quad && rect.quad->attached;
+    };
+    struct Case {
+        std::string chosen;
+        bool edge0, edge1;
+    } cases[] = {{"amod", true, false}, {"bmod", false, true}, {"", false, false}};
+    for (const Case& k : cases) {
+        c.chosen = k.chosen;
+        update(c);
+        EXPECT_EQ(text("listlist0"), "First mod");
+        EXPECT_EQ(text("listitem0"), "amod");
+        EXPECT_EQ(text("listlist1"), "bmod") << "an item without a label shows as it is";
+        EXPECT_EQ(text("listtagword1"), "Added");
+        EXPECT_TRUE(shown("listtag1"));
+        EXPECT_FALSE(shown("listtag0")) << "only the marked rows carry the tag";
+        EXPECT_EQ(shown("listedge0"), k.edge0) << k.chosen;
+        EXPECT_EQ(shown("listedge1"), k.edge1) << k.chosen;
+    }
+    EXPECT_GT(ScrollField::rowheight(c), ScrollField::FRAMEDROWHEIGHT)
+        << "two lines need a taller row";
+}
+
 TEST_F(ScrollFieldTest, PanelReachesTheBottomWithoutAHeight) {
     auto c = control(3, 10);
     update(c, "list", 400);
