@@ -4,7 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "Beasts.h"
+#include "Crafted.h"
 #include "Creatures.h"
+#include "Fliers.h"
 #include "Paint.h"
 
 namespace art {
@@ -413,9 +416,9 @@ void portraitRim(cairo_t* cr, int w, int h) {
 enum class Kind { Beast, Flyer, Tentacles, Caster, Snow, Plant, Boss, Brute };
 
 Kind kindOf(const std::string& n) {
-    for (const char* w : {"wolf", "frog", "copycat", "rat", "bear", "puppy", "bunny"})
+    for (const char* w : {"wolf", "frog", "copycat", "rat", "bear", "puppy", "bunny", "drake"})
         if (P::has(n, w)) return Kind::Beast;
-    for (const char* w : {"bird", "bee", "drake", "gargoyle", "banshee", "owl", "harpy"})
+    for (const char* w : {"bird", "bee", "gargoyle", "banshee", "owl", "harpy", "buster"})
         if (P::has(n, w)) return Kind::Flyer;
     for (const char* w : {"squid", "kraken", "sticky", "sneezy", "angler"})
         if (P::has(n, w)) return Kind::Tentacles;
@@ -439,53 +442,11 @@ Rgb monsterColour(const std::string& n, Kind kind) {
     static const std::pair<const char*, std::uint32_t> named[] = {
         {"bunny", 0xC8C0B8},    {"owl", 0xC89A3A},    {"harpy", 0x3B6FD8}, {"angler", 0x2A4A6A},
         {"hag", 0x4C7A3A},      {"shaman", 0x8A5A2C}, {"ogre", 0x7BA04A},  {"duelist", 0x3A3450},
-        {"minotaur", 0x6A7080}, {"giant", 0x8FB8D8}};
+        {"minotaur", 0x6A7080}, {"giant", 0x8FB8D8},  {"rat", 0x8A7A72},   {"copycat", 0xD08A3A},
+        {"bird", 0xD8453B},     {"drake", 0x4C9A6A}};
     for (const auto& [word, tone] : named)
         if (P::has(n, word)) return P::hex(tone);
     return P::hex(tones[P::hashOf(n) % 8]);
-}
-
-// Pointed ears, or a rabbit's long ones.
-void beastears(cairo_t* cr, Rgb c, bool tall) {
-    for (int side : {-1, 1}) {
-        if (tall) {
-            P::ellipse(cr, 26 + side * 7, 24, 5, 15);
-        } else {
-            cairo_move_to(cr, 26 + side * 11, 38);
-            cairo_line_to(cr, 26 + side * 14, 22);
-            cairo_line_to(cr, 26 + side * 3, 34);
-            cairo_close_path(cr);
-        }
-        P::shade(cr, c, 2);
-    }
-}
-
-// Monster box: 100 x 100, ground at y 96.
-void beast(cairo_t* cr, const std::string& n, Rgb c) {
-    for (int i = 0; i < 4; ++i) {
-        cairo_rectangle(cr, 22 + i * 17, 70, 9, 24);
-        P::shade(cr, P::mix(c, P::ink(), 0.3), 2);
-    }
-    P::ellipse(cr, 52, 64, 34, 18);
-    P::shade(cr, c, 2.6);
-    const bool frog = P::has(n, "frog");
-    P::ellipse(cr, 26, 48, frog ? 22 : 17, frog ? 14 : 16);
-    P::shade(cr, c, 2.6);
-    if (!frog) {
-        beastears(cr, c, P::has(n, "bunny"));
-        P::ellipse(cr, 14, 54, 9, 6);
-        P::shade(cr, P::mix(c, P::hex(0xFFFFFF), 0.4), 2);
-        cairo_move_to(cr, 84, 60); // tail
-        cairo_curve_to(cr, 98, 52, 96, 36, 90, 30);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-    }
-    Creatures::eyes(cr, 28, frog ? 36 : 44, 12, 2, !frog && !P::has(n, "puppy"));
-    if (P::has(n, "king")) {
-        P::star(cr, 26, 26, 10, 3, 0.5);
-        P::shade(cr, P::hex(0xF2C230), 2);
-    }
 }
 
 void wings(cairo_t* cr, Rgb c, double cx, double cy, double span) {
@@ -520,21 +481,6 @@ void flyer(cairo_t* cr, const std::string& n, Rgb c) {
             cairo_rectangle(cr, 31, 56 + i * 10, 38, 4);
             P::set(cr, P::ink());
             cairo_fill(cr);
-        }
-    if (P::has(n, "bird")) {
-        cairo_move_to(cr, 50, 44);
-        cairo_line_to(cr, 64, 48);
-        cairo_line_to(cr, 50, 52);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(0xF2C230), 2);
-    }
-    if (P::has(n, "drake") || P::has(n, "gargoyle"))
-        for (int side : {-1, 1}) {
-            cairo_move_to(cr, 50 + side * 8, 34);
-            cairo_line_to(cr, 50 + side * 16, 16);
-            cairo_line_to(cr, 50 + side * 14, 34);
-            cairo_close_path(cr);
-            P::shade(cr, P::hex(0xF4F1EA), 1.8);
         }
     if (P::has(n, "owl") || P::has(n, "harpy")) flyertufts(cr, P::has(n, "owl"));
     Creatures::eyes(cr, 50, 40, 12, 2, !P::has(n, "bee"));
@@ -798,12 +744,12 @@ void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
     P::ellipse(cr, 50, 96, 27, 3.5);
     P::set(cr, P::ink(), 0.3);
     cairo_fill(cr);
-    if (Creatures::draw(cr, n)) {
+    if (Creatures::draw(cr, n) || Fliers::draw(cr, n, c) || Crafted::draw(cr, n)) {
         cairo_restore(cr);
         return;
     }
     switch (kind) {
-    case Kind::Beast: beast(cr, n, c); break;
+    case Kind::Beast: Beasts::draw(cr, n, c); break;
     case Kind::Flyer: flyer(cr, n, c); break;
     case Kind::Tentacles: tentacles(cr, n, c); break;
     case Kind::Caster: caster(cr, n, c); break;
