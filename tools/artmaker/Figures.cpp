@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Beasts.h"
+#include "Brutes.h"
 #include "Crafted.h"
 #include "Creatures.h"
 #include "Fliers.h"
@@ -627,85 +628,6 @@ void boss(cairo_t* cr, Rgb c) {
     P::shade(cr, P::hex(0xF2C230), 2.2);
 }
 
-void horns(cairo_t* cr, double y, double spread, Rgb c) {
-    for (int side : {-1, 1}) {
-        cairo_move_to(cr, 50 + side * 10, y + 4);
-        cairo_curve_to(cr, 50 + side * spread, y + 2, 50 + side * spread, y - 10,
-                       50 + side * (spread - 4), y - 16);
-        cairo_line_to(cr, 50 + side * 14, y - 2);
-        cairo_close_path(cr);
-        P::shade(cr, c, 1.8);
-    }
-}
-
-// What a brute wears on its head, named by the words of its name.
-void brutegear(cairo_t* cr, const std::string& n) {
-    if (P::has(n, "cowboy") || P::has(n, "duelist")) { // a brimmed hat
-        const Rgb hat = P::has(n, "cowboy") ? P::hex(0x8A4A1C) : P::hex(0x2A2830);
-        P::ellipse(cr, 50, 12, 26, 5);
-        P::shade(cr, hat, 2);
-        P::rounded(cr, 38, 0, 24, 12, 5);
-        P::shade(cr, hat, 2);
-    } else if (P::has(n, "handyman")) {
-        cairo_arc(cr, 50, 16, 15, M_PI, 2 * M_PI);
-        P::shade(cr, P::hex(0xE0413B), 2);
-    } else if (P::has(n, "jester")) {
-        P::star(cr, 50, 6, 12, 3, 0.4);
-        P::shade(cr, P::hex(0xF2C230), 2);
-    } else if (P::has(n, "cook")) { // a puffed chef's hat
-        P::rounded(cr, 38, 2, 24, 12, 4);
-        P::shade(cr, P::hex(0xF4F1EA), 2);
-        for (int i = -1; i <= 1; ++i) {
-            cairo_arc(cr, 50 + i * 9, 0, 8, 0, 2 * M_PI);
-            P::shaderound(cr, P::hex(0xF4F1EA), 2);
-        }
-    } else if (P::has(n, "warlord")) { // horns under a crown
-        horns(cr, 14, 26, P::hex(0xC8B27A));
-        Creatures::crown(cr, 50, 6, 11);
-    } else if (P::has(n, "minotaur")) {
-        horns(cr, 14, 28, P::hex(0xF4F1EA));
-    } else if (P::has(n, "giant")) { // a horned iron helm
-        cairo_arc(cr, 50, 18, 16, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(0x6B7A8F), 2.2);
-        horns(cr, 12, 26, P::hex(0xC8B27A));
-    }
-}
-
-void brute(cairo_t* cr, const std::string& n, Rgb c) {
-    for (int side : {-1, 1}) {
-        P::rounded(cr, 50 + side * 14 - 7, 74, 14, 22, 5);
-        P::shade(cr, P::mix(c, P::ink(), 0.3), 2);
-        P::rounded(cr, 50 + side * 34 - 8, 40, 16, 36, 8);
-        P::shade(cr, c, 2.4);
-    }
-    P::rounded(cr, 22, 30, 56, 50, 18);
-    P::shade(cr, c, 2.6);
-    if (P::has(n, "knight")) {
-        P::rounded(cr, 30, 6, 40, 30, 10);
-        P::shade(cr, P::hex(0xF4F1EA), 2.4);
-        cairo_rectangle(cr, 34, 18, 32, 4);
-        P::set(cr, P::ink());
-        cairo_fill(cr);
-        return;
-    }
-    if (P::has(n, "giant")) { // the frost beard
-        cairo_move_to(cr, 36, 28);
-        cairo_curve_to(cr, 36, 56, 64, 56, 64, 28);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(0xF4F1EA), 2);
-    }
-    cairo_arc(cr, 50, 24, 16, 0, 2 * M_PI);
-    P::shade(cr, P::mix(c, P::hex(0xF0C8A0), 0.5), 2.4);
-    brutegear(cr, n);
-    Creatures::eyes(cr, 50, 24, 10, 2, true);
-    if (P::has(n, "duelist")) { // the mask over the eyes
-        cairo_rectangle(cr, 36, 20, 28, 5);
-        P::set(cr, P::hex(0x2A2830), 0.85);
-        cairo_fill(cr);
-    }
-}
-
 } // namespace
 
 void Figures::character(cairo_t* cr, const std::string& n, int w, int h) {
@@ -756,7 +678,7 @@ void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
     case Kind::Snow: snow(cr, n, c); break;
     case Kind::Plant: plant(cr, n, c); break;
     case Kind::Boss: boss(cr, c); break;
-    case Kind::Brute: brute(cr, n, c); break;
+    case Kind::Brute: Brutes::draw(cr, n, c); break;
     }
     cairo_restore(cr);
 }
