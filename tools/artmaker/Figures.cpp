@@ -9,6 +9,7 @@
 #include "Crafted.h"
 #include "Creatures.h"
 #include "Fliers.h"
+#include "Tentacled.h"
 #include "Paint.h"
 
 namespace art {
@@ -441,10 +442,11 @@ Rgb monsterColour(const std::string& n, Kind kind) {
     if (kind == Kind::Boss) return P::hex(0x8E4FC8);
     if (P::has(n, "bee")) return P::hex(0xF2C230);
     static const std::pair<const char*, std::uint32_t> named[] = {
-        {"bunny", 0xC8C0B8},    {"owl", 0xC89A3A},    {"harpy", 0x3B6FD8}, {"angler", 0x2A4A6A},
-        {"hag", 0x4C7A3A},      {"shaman", 0x8A5A2C}, {"ogre", 0x7BA04A},  {"duelist", 0x3A3450},
-        {"minotaur", 0x6A7080}, {"giant", 0x8FB8D8},  {"rat", 0x8A7A72},   {"copycat", 0xD08A3A},
-        {"bird", 0xD8453B},     {"drake", 0x4C9A6A}};
+        {"bunny", 0xC8C0B8},    {"owl", 0xC89A3A},    {"harpy", 0x3B6FD8},  {"angler", 0x2A4A6A},
+        {"hag", 0x4C7A3A},      {"shaman", 0x8A5A2C}, {"ogre", 0x7BA04A},   {"duelist", 0x3A3450},
+        {"minotaur", 0x6A7080}, {"giant", 0x8FB8D8},  {"rat", 0x8A7A72},    {"copycat", 0xD08A3A},
+        {"bird", 0xD8453B},     {"squid", 0xF08A24},  {"kraken", 0xD8453B}, {"sneezy", 0x7BC043},
+        {"sticky", 0x8E4FC8},   {"drake", 0x4C9A6A}};
     for (const auto& [word, tone] : named)
         if (P::has(n, word)) return P::hex(tone);
     return P::hex(tones[P::hashOf(n) % 8]);
@@ -489,38 +491,6 @@ void flyer(cairo_t* cr, const std::string& n, Rgb c) {
         P::star(cr, 50, 22, 10, 3, 0.5);
         P::shade(cr, P::hex(0xF2C230), 2);
     }
-}
-
-void tentacles(cairo_t* cr, const std::string& n, Rgb c) {
-    for (int i = 0; i < 5; ++i) {
-        const double x = 26 + i * 12;
-        cairo_move_to(cr, x, 60);
-        cairo_curve_to(cr, x - 10, 74, x + 10, 84, x + (i - 2) * 4, 95);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 10);
-        cairo_stroke_preserve(cr);
-        P::set(cr, P::mix(c, P::ink(), 0.2));
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
-    }
-    const double big = P::has(n, "baby") ? 0.75 : 1.0;
-    P::ellipse(cr, 50, 60 - 22 * big, 30 * big, 30 * big);
-    P::shaderound(cr, c, 2.6);
-    for (int i = 0; i < 3; ++i) { // spots
-        cairo_arc(cr, 36 + i * 12, 30 + (i % 2) * 6, 3, 0, 2 * M_PI);
-        P::set(cr, P::mix(c, P::hex(0xFFFFFF), 0.45));
-        cairo_fill(cr);
-    }
-    if (P::has(n, "angler")) { // the lure on its stalk
-        cairo_move_to(cr, 50, 10);
-        cairo_curve_to(cr, 56, -4, 74, 0, 76, 12);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        cairo_arc(cr, 76, 16, 5, 0, 2 * M_PI);
-        P::shaderound(cr, P::hex(0xFFF3B0), 1.8);
-    }
-    Creatures::eyes(cr, 50, 44, 12 * big, 2, P::has(n, "kraken"));
 }
 
 void caster(cairo_t* cr, const std::string& n, Rgb c) {
@@ -673,7 +643,7 @@ void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
     switch (kind) {
     case Kind::Beast: Beasts::draw(cr, n, c); break;
     case Kind::Flyer: flyer(cr, n, c); break;
-    case Kind::Tentacles: tentacles(cr, n, c); break;
+    case Kind::Tentacles: Tentacled::draw(cr, n, c); break;
     case Kind::Caster: caster(cr, n, c); break;
     case Kind::Snow: snow(cr, n, c); break;
     case Kind::Plant: plant(cr, n, c); break;
