@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "Beasts.h"
@@ -433,6 +434,18 @@ Kind kindOf(const std::string& n) {
     return Kind::Brute;
 }
 
+// The creature a picture shows: the map's "enemies/frog_map_01" and the fight's "frog/data"
+// are the same frog, so a colour drawn from its name is the same on both.
+std::string creatureOf(const std::string& n) {
+    std::string s = n;
+    for (const char* file : {"/data", "/body"})
+        if (s.size() > std::string(file).size() && s.ends_with(file))
+            s.resize(s.size() - std::string(file).size());
+    s = s.substr(s.rfind('/') + 1);
+    if (const auto map = s.find("_map_"); map != std::string::npos) s.resize(map);
+    return s;
+}
+
 Rgb monsterColour(const std::string& n, Kind kind) {
     static const std::uint32_t tones[] = {0x7BC043, 0x8E4FC8, 0xD8453B, 0x2FB8C8,
                                           0xF08A24, 0x6B7A8F, 0xF07AB8, 0xC8B27A};
@@ -449,7 +462,7 @@ Rgb monsterColour(const std::string& n, Kind kind) {
         {"sticky", 0x8E4FC8},   {"drake", 0x4C9A6A}};
     for (const auto& [word, tone] : named)
         if (P::has(n, word)) return P::hex(tone);
-    return P::hex(tones[P::hashOf(n) % 8]);
+    return P::hex(tones[P::hashOf(creatureOf(n)) % 8]);
 }
 
 void wings(cairo_t* cr, Rgb c, double cx, double cy, double span) {
