@@ -7,6 +7,7 @@
 
 #include "Beasts.h"
 #include "Brutes.h"
+#include "Casters.h"
 #include "Crafted.h"
 #include "Creatures.h"
 #include "Fliers.h"
@@ -506,41 +507,6 @@ void flyer(cairo_t* cr, const std::string& n, Rgb c) {
     }
 }
 
-void caster(cairo_t* cr, const std::string& n, Rgb c) {
-    cairo_move_to(cr, 50, 30);
-    cairo_line_to(cr, 78, 95);
-    cairo_line_to(cr, 22, 95);
-    cairo_close_path(cr);
-    P::shade(cr, c, 2.6);
-    cairo_arc(cr, 50, 34, 14, 0, 2 * M_PI);
-    P::shade(cr, P::hex(0xF0C8A0), 2.4);
-    cairo_move_to(cr, 40, 40); // the beard
-    cairo_curve_to(cr, 40, 62, 60, 62, 60, 40);
-    cairo_close_path(cr);
-    P::shade(cr,
-             P::has(n, "sorceress") || P::has(n, "morwenna") || P::has(n, "hag") ? P::hex(0x2A2046)
-                                                                                 : P::hex(0xE8E4DC),
-             2);
-    Creatures::eyes(cr, 50, 32, 10, 2, P::has(n, "warlock"));
-    cairo_move_to(cr, 30, 24);
-    cairo_line_to(cr, 70, 24);
-    cairo_line_to(cr, 56, 0);
-    cairo_close_path(cr);
-    P::shade(cr, P::mix(c, P::ink(), 0.3), 2.2);
-    // The star tops a wand in the caster's hand, raised above a shop counter's top.
-    for (const auto& [tone, width] : {std::pair{P::ink(), 4.5}, std::pair{P::hex(0x8A5A2C), 2.2}}) {
-        cairo_move_to(cr, 69, 71);
-        cairo_line_to(cr, 81, 58);
-        P::set(cr, tone);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
-    cairo_arc(cr, 69, 71, 4.5, 0, 2 * M_PI);
-    P::shade(cr, P::hex(0xF0C8A0), 2);
-    P::star(cr, 82, 54, 8, 5);
-    P::shade(cr, P::has(n, "key") ? P::hex(0xF2C230) : P::hex(0x7FF3FF), 2);
-}
-
 void snow(cairo_t* cr, const std::string& n, Rgb c) {
     if (P::has(n, "yeti")) {
         P::ellipse(cr, 50, 62, 32, 32);
@@ -657,7 +623,7 @@ void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
     case Kind::Beast: Beasts::draw(cr, n, c); break;
     case Kind::Flyer: flyer(cr, n, c); break;
     case Kind::Tentacles: Tentacled::draw(cr, n, c); break;
-    case Kind::Caster: caster(cr, n, c); break;
+    case Kind::Caster: Casters::draw(cr, n, c); break;
     case Kind::Snow: snow(cr, n, c); break;
     case Kind::Plant: plant(cr, n, c); break;
     case Kind::Boss: boss(cr, c); break;
