@@ -216,6 +216,145 @@ void banshee(cairo_t* cr, Rgb) {
     }
 }
 
+// Queen bee: the hive's queen, long-bodied and striped, a crown between her feelers, a sting.
+void queenbee(cairo_t* cr) {
+    const Rgb gold = P::hex(0xF2C230);
+    for (int side : {-1, 1}) { // four clear wings
+        for (int k = 0; k < 2; ++k) {
+            P::ellipse(cr, 50 + side * (22 + k * 6), 38 + k * 14, 18 - k * 5, 10 - k * 3);
+            P::set(cr, P::hex(0xDFF4FA), 0.75);
+            cairo_fill_preserve(cr);
+            P::set(cr, P::ink());
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_move_to(cr, 50, 96); // the sting
+    cairo_line_to(cr, 46, 84);
+    cairo_line_to(cr, 54, 84);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0x2A2830), 1.6);
+    P::ellipse(cr, 50, 66, 16, 22); // abdomen, striped
+    P::shade(cr, gold, 2.6);
+    for (int i = 0; i < 3; ++i) {
+        P::ellipse(cr, 50, 58 + i * 10, 15 - i * 2, 2.6);
+        P::set(cr, P::ink());
+        cairo_fill(cr);
+    }
+    P::ellipse(cr, 50, 42, 11, 8); // thorax
+    P::shade(cr, P::hex(0x6B3E1F), 2.2);
+    for (int side : {-1, 1}) { // feelers
+        cairo_move_to(cr, 50 + side * 4, 22);
+        cairo_curve_to(cr, 50 + side * 8, 12, 50 + side * 14, 10, 50 + side * 16, 6);
+        stroke(cr, P::ink(), 1.8);
+        cairo_arc(cr, 50 + side * 16, 6, 2, 0, 2 * M_PI);
+        P::set(cr, P::ink());
+        cairo_fill(cr);
+    }
+    P::ellipse(cr, 50, 28, 11, 10);
+    P::shaderound(cr, gold, 2.4);
+    Creatures::crown(cr, 50, 17, 7);
+    Creatures::eyes(cr, 50, 28, 11, 2, false);
+}
+
+// Clockwork owl: a brass owl on a perch, riveted, its eyes lenses, a key in its back.
+void clockworkowl(cairo_t* cr) {
+    const Rgb brass = P::hex(0xC89A3A);
+    cairo_rectangle(cr, 20, 88, 60, 6); // the perch
+    P::shade(cr, P::hex(0x6B3E1F), 2);
+    cairo_move_to(cr, 78, 46); // the winding key
+    cairo_line_to(cr, 92, 40);
+    P::inked(cr, P::hex(0xA8B0BC), 2.2);
+    for (int side : {-1, 1}) {
+        P::ellipse(cr, 94, 40 + side * 5, 4, 3);
+        P::shade(cr, P::hex(0xA8B0BC), 1.6);
+    }
+    P::ellipse(cr, 50, 60, 26, 30);
+    P::shade(cr, brass, 2.6);
+    for (int side : {-1, 1}) { // folded wings of plates
+        P::ellipse(cr, 50 + side * 22, 62, 8, 20);
+        P::shade(cr, P::mix(brass, P::ink(), 0.2), 2.2);
+    }
+    for (int i = 0; i < 3; ++i) { // breast plates
+        cairo_arc(cr, 50, 64 + i * 8, 9, 0.1 * M_PI, 0.9 * M_PI);
+        stroke(cr, P::mix(brass, P::ink(), 0.35), 1.6);
+    }
+    for (int side : {-1, 1}) {
+        cairo_move_to(cr, 50 + side * 10, 34); // ear tufts
+        cairo_line_to(cr, 50 + side * 22, 20);
+        cairo_line_to(cr, 50 + side * 22, 38);
+        cairo_close_path(cr);
+        P::shade(cr, brass, 1.8);
+        cairo_arc(cr, 50 + side * 11, 44, 9, 0, 2 * M_PI); // the lens eyes
+        P::shade(cr, P::hex(0xA8B0BC), 2);
+        cairo_arc(cr, 50 + side * 11, 44, 5.5, 0, 2 * M_PI);
+        P::set(cr, P::hex(0x7FF3FF));
+        cairo_fill(cr);
+        cairo_arc(cr, 50 + side * 11, 44, 2.4, 0, 2 * M_PI);
+        P::set(cr, P::ink());
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, 46, 50); // beak
+    cairo_line_to(cr, 54, 50);
+    cairo_line_to(cr, 50, 58);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0xF08A24), 1.6);
+    for (int side : {-1, 1}) { // talons on the perch
+        for (int k = -1; k <= 1; ++k) {
+            cairo_move_to(cr, 50 + side * 10 + k * 3, 86);
+            cairo_line_to(cr, 50 + side * 10 + k * 4, 91);
+        }
+        stroke(cr, P::ink(), 2);
+    }
+}
+
+// Storm harpy: half bird, half woman, wings spread wide, singing into a lightning bolt.
+void stormharpy(cairo_t* cr, Rgb c) {
+    for (int side : {-1, 1}) { // wings spread wide, ragged at their trailing edge
+        cairo_move_to(cr, 50 + side * 10, 46);
+        cairo_curve_to(cr, 50 + side * 28, 10, 50 + side * 44, 12, 50 + side * 48, 20);
+        const double edge[][2] = {{42, 30}, {46, 36}, {38, 42}, {42, 50}, {32, 52}, {30, 60}};
+        for (const auto& p : edge) cairo_line_to(cr, 50 + side * p[0], p[1]);
+        cairo_close_path(cr);
+        P::shade(cr, c, 2.2);
+        for (int k = 0; k < 3; ++k) { // the feathers' lines
+            cairo_move_to(cr, 50 + side * 16, 44);
+            cairo_line_to(cr, 50 + side * (40 - k * 5), 30 + k * 9);
+        }
+        stroke(cr, P::mix(c, P::ink(), 0.35), 1.4);
+    }
+    for (int side : {-1, 1}) { // bird legs
+        cairo_move_to(cr, 50 + side * 6, 76);
+        cairo_line_to(cr, 50 + side * 8, 94);
+        P::inked(cr, P::hex(0xF2A030), 2.4);
+    }
+    cairo_move_to(cr, 36, 46); // the feathered body
+    cairo_curve_to(cr, 34, 66, 40, 80, 50, 82);
+    cairo_curve_to(cr, 60, 80, 66, 66, 64, 46);
+    cairo_close_path(cr);
+    P::shade(cr, c, 2.6);
+    cairo_move_to(cr, 34, 32); // wild hair
+    cairo_curve_to(cr, 30, 14, 70, 14, 66, 32);
+    cairo_line_to(cr, 70, 48);
+    cairo_line_to(cr, 30, 48);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0x2A2046), 2.2);
+    cairo_arc(cr, 50, 34, 12, 0, 2 * M_PI);
+    P::shade(cr, P::hex(0xB8C8E8), 2.2);
+    Creatures::eyes(cr, 50, 32, 10, 2, true);
+    P::ellipse(cr, 50, 41, 3, 3.5); // singing
+    P::set(cr, P::ink());
+    cairo_fill(cr);
+    cairo_move_to(cr, 10, 60); // the lightning she sings with
+    cairo_line_to(cr, 20, 72);
+    cairo_line_to(cr, 14, 74);
+    cairo_line_to(cr, 24, 92);
+    cairo_line_to(cr, 6, 76);
+    cairo_line_to(cr, 12, 74);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(0xFFE066), 1.8);
+}
+
 } // namespace
 
 bool Fliers::draw(cairo_t* cr, const std::string& n, Rgb c) {
@@ -227,6 +366,12 @@ bool Fliers::draw(cairo_t* cr, const std::string& n, Rgb c) {
         gargoyle(cr, c);
     else if (P::has(n, "banshee"))
         banshee(cr, c);
+    else if (P::has(n, "queen_bee"))
+        queenbee(cr);
+    else if (P::has(n, "owl"))
+        clockworkowl(cr);
+    else if (P::has(n, "harpy"))
+        stormharpy(cr, c);
     else
         return false;
     return true;

@@ -9,7 +9,8 @@
 namespace art {
 
 // The winged and the floating among the monsters that need more than the flyer's egg with
-// wings: the shouting bird, the moth, the gargoyle and the banshee. Drawn in the 100 x 100
+// wings: the shouting bird, the moth, the gargoyle, the banshee, the queen bee, the clockwork owl
+// and the storm harpy. Drawn in the 100 x 100
 // monster box facing left, ground at y 96.
 class Fliers {
 public:
