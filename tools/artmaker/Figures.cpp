@@ -636,6 +636,11 @@ void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
 
 // A monster's icon among the heroes' is a medallion like theirs, its face the stage's red.
 void Figures::monster(cairo_t* cr, const std::string& n, int w, int h) {
+    // The Jester met as a foe is the contestant himself, not a monster in his hat.
+    if (P::has(creatureOf(n), "jester") && !isPortrait(n)) {
+        character(cr, "jester", w, h);
+        return;
+    }
     if (!isPortrait(n)) {
         monsterFigure(cr, n, w, h);
         return;
