@@ -77,8 +77,21 @@ void axe(cairo_t* cr) {
     P::shade(cr, P::hex(0xD8DDE4), 2);
 }
 
+// A plasma blaster older than the show: a chunky barrel with a glowing muzzle.
+void blaster(cairo_t* cr) {
+    P::rounded(cr, 2, 56, 26, 10, 3);
+    P::shade(cr, P::hex(0x6B7A8F), 2);
+    P::rounded(cr, 16, 62, 8, 14, 2);
+    P::shade(cr, P::hex(0x44505E), 2);
+    cairo_arc(cr, 3, 61, 3.5, 0, 2 * M_PI);
+    P::set(cr, P::hex(0x7FF3FF));
+    cairo_fill(cr);
+}
+
 void weapon(cairo_t* cr, const std::string& n) {
-    if (P::has(n, "handyman"))
+    if (P::has(n, "marine"))
+        blaster(cr);
+    else if (P::has(n, "handyman"))
         wrench(cr);
     else if (P::has(n, "cook"))
         cleaver(cr);
@@ -186,6 +199,21 @@ void brute(cairo_t* cr, const std::string& n, Rgb c) {
     }
     P::rounded(cr, 22, 30, 56, 50, 18);
     P::shade(cr, c, 2.6);
+    if (P::has(n, "marine")) { // a steel helm with a narrow slit and a crest
+        for (int side : {-1, 1}) {
+            P::ellipse(cr, 50 + side * 30, 38, 13, 9); // shoulder guards
+            P::shade(cr, P::hex(0xA8B0BC), 2.2);
+        }
+        P::trapezoid(cr, 50, 8, 14, 36, 18);
+        P::shade(cr, P::hex(0xA8B0BC), 2.4);
+        cairo_rectangle(cr, 36, 20, 28, 3.5);
+        cairo_rectangle(cr, 48.2, 20, 3.6, 10);
+        P::set(cr, P::ink());
+        cairo_fill(cr);
+        P::rounded(cr, 46, 0, 8, 10, 3);
+        P::shade(cr, P::hex(0xF08A24), 1.8);
+        return;
+    }
     if (P::has(n, "giant")) { // the frost beard
         cairo_move_to(cr, 36, 28);
         cairo_curve_to(cr, 36, 56, 64, 56, 64, 28);

@@ -460,7 +460,7 @@ Rgb monsterColour(const std::string& n, Kind kind) {
         {"hag", 0x4C7A3A},      {"shaman", 0x8A5A2C}, {"ogre", 0x7BA04A},   {"duelist", 0x3A3450},
         {"minotaur", 0x6A7080}, {"giant", 0x8FB8D8},  {"rat", 0x8A7A72},    {"copycat", 0xD08A3A},
         {"bird", 0xD8453B},     {"squid", 0xF08A24},  {"kraken", 0xD8453B}, {"sneezy", 0x7BC043},
-        {"sticky", 0x8E4FC8},   {"drake", 0x4C9A6A}};
+        {"sticky", 0x8E4FC8},   {"drake", 0x4C9A6A},  {"marine", 0xC8423A}};
     for (const auto& [word, tone] : named)
         if (P::has(n, word)) return P::hex(tone);
     return P::hex(tones[P::hashOf(creatureOf(n)) % 8]);
