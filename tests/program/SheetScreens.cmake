@@ -27,8 +27,8 @@ endfunction()
 # the bottom right corner.
 set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 # The fight wall's two torches show whole, their flames lit beside the panel's top, where
-# the banner's ribbon ran through them.
-set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
+# the banner's ribbon ran through them; they stand out by the wall's edges, over the banners.
+set(torches 71,240,12,12=8C8661~20 1197,240,12,12=8C8661~20)
 # The card viewers' slider: a dark well sunk in a bronze rim across the row, its grip gold at
 # the first card, where a faint white line ran under a tiny dot.
 set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
@@ -71,8 +71,8 @@ sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # A fight's reward stands on the fight's wall, its torches lit either side of the plate, not
 # on the map's bare bricks.
 # Its header "Your reward" leaves the card's name to the card's title: no ": Broadsword" after it.
-sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 250,240,12,12=E09735~30
-  1018,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
+sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 71,240,12,12=E09735~30
+  1197,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
@@ -149,24 +149,29 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # under its feet to the right edge, where it stood over the cards in the corner: its top lit
 # beside the Frog's feet, its cap's bronze band, and its base on the floor, where a flat grey
 # box hung on the wall above the banner. The pedestal hides the wall's right torch, whose star
-# showed between the board and the band. The plate behind its stats
+# showed between the board and the band; the left torch shows whole by the wall's edge, where
+# the cards hid it. The plate behind its stats
 # is framed all round left of the figure: the portrait's bronze runs along its left side,
 # its top and its right side, and no gold line drops from it down the band beside the board.
 # The plate ends under the health bar, its foot's rim where its lower half stood empty.
 # Under the rule changes' bar "TURN 1" stands beside the flee flag, not under it, where a
 # four-column board's first card starts. "Enemy Moves" and its arrow stand on a framed plate
 # of the foe's plate's look, its left rim and top, where a bare arrow pointed at nothing.
+# Before the arrow the plate shows the foe's coming cards in small, the Frog's one attack red
+# (an orange shield's for the host), where the arrow stood alone on the stone.
+set(foecards 562,88,20,6=B03838~24)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
-  40,480,100,6=7A5C1F~14 1100,90,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
-  1040,209,230,1=827975~20 1245,200,20,4=86797A~10 1100,223,150,3=7A5C1F~14
-  1100,545,150,10=665B60~10 809,60,1,1=7A5C1F~14 809,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
-  1010,25,1,1=7A5C1F~14 1020,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
-  531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14
-  NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,225,60,120=DF9635~40
+  40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
+  1040,225,230,1=827975~20 1245,223,20,4=86797A~10 1100,240,150,3=7A5C1F~14
+  1100,545,150,10=665B60~10 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
+  1009,25,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
+  531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards} 71,240,12,12=8C8661~20
+  NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,255,60,90=DF9635~40
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
-# plate stands clear of the counter's column, whose top rim it covered.
-sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14
+# plate stands clear of the counter's column, whose top rim it covered. The counter's target
+# unit beside the plate is the jackpot zone's white, where all nine units were one grey.
+sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 765,222,20,4=F4F1EA~24
   NOT 35,40,60,15=FFFFFF~40 828,222,6,30=F4F1EA~10)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12

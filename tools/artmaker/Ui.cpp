@@ -486,7 +486,11 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
     const bool standing = h > w;
     const double s = std::min(w, h), r = s * 0.45, line = std::max(3.0, s * 0.08);
     const bool back = P::has(n, "back") || P::has(n, "graybar") || P::has(n, "blackbar");
-    Rgb c = P::colourOf(n);
+    // A look given before the name colours the bar: the counter's units are named after the
+    // grey, red and yellow of their neighbours, and the zone's white, the pending pink and the
+    // jackpot's orange lost to those words.
+    const auto named = n.find("/ui/");
+    Rgb c = P::colourOf(named == std::string::npos ? n : n.substr(0, named));
     if (P::has(n, "healthbar_front")) c = P::hex(0xE0413B);
     if (P::has(n, "shadowbar")) {
         P::rounded(cr, 0, 0, w, h, r);

@@ -6,6 +6,7 @@
 #include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
+#include "elements/display/EnemyRoom.h"
 #include "elements/display/FighterLimitGauge.h"
 #include "elements/display/FighterView.h"
 #include "elements/motion/FieldSlide.h"
@@ -38,14 +39,17 @@ constexpr int WHITE = lumenkit::Col::WHITE;
 // The enemy's stats start this far below it and end with its status line this far lower.
 constexpr double ENEMYSTATSY = 84, ENEMYSTATSHEIGHT = 320;
 // They end STATSGAP left of its drawn body (the bar and the dice count are STATSWIDTH
-// wide); a body of unknown size has them at ENEMYSTATSX, left of the room it stands in,
-// and UNSIZEDDROP lower: the finale host's plate then stands between the ceiling's lamps and
-// under the innate strip with a gap, where it touched both.
-constexpr double STATSGAP = 36, STATSWIDTH = 600, ENEMYSTATSX = -260, UNSIZEDDROP = 36;
+// wide), BANDSTATSGAP beside a body standing in the band right of the board, whose plate
+// closes round them short of its face; a body of unknown size has them at ENEMYSTATSX, left
+// of the room it stands in, and UNSIZEDDROP lower: the finale host's plate then stands
+// between the ceiling's lamps and under the innate strip with a gap, where it touched both.
+constexpr double STATSGAP = 36, BANDSTATSGAP = 66, STATSWIDTH = 600, ENEMYSTATSX = -260,
+                 UNSIZEDDROP = 36;
 
 double enemystatsx(const Fighter& f) {
     if (f.drawnwidth <= 0) return std::trunc(f.x + ENEMYSTATSX);
-    return std::trunc(f.x + f.graphicxoff + f.drawnleft - STATSGAP - STATSWIDTH);
+    const double gap = EnemyRoom::inband(f) ? BANDSTATSGAP : STATSGAP;
+    return std::trunc(f.x + f.graphicxoff + f.drawnleft - gap - STATSWIDTH);
 }
 
 double enemystatsy(const Fighter& f) {
