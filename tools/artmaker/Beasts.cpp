@@ -66,7 +66,7 @@ void frog(cairo_t* cr, Rgb c) {
     for (int i = 0; i < 3; ++i) dot(cr, 44 + i * 3, 90.5 + i * 2.2, 2.6, darker(c, 0.2));
     P::ellipse(cr, 56, 70, 31, 23); // body and head as one
     P::ellipse(cr, 33, 58, 24, 18);
-    for (int side : {0, 1}) P::ellipse(cr, 23 + side * 19, 40 - side * 2, 9.5, 9.5);
+    for (int side : {0, 1}) P::ellipse(cr, 23 + side * 19, 43 - side * 2, 9.5, 9.5);
     silhouette(cr, c, 2.6);
     P::ellipse(cr, 30, 74, 15, 11); // pale throat
     P::shadeflat(cr, P::mix(c, P::hex(0xF2E8A0), 0.6), false);
@@ -86,7 +86,7 @@ void frog(cairo_t* cr, Rgb c) {
         for (int t = -1; t <= 1; ++t) dot(cr, x + t * 4, 94, 2.4, lighter(c, 0.2));
     }
     for (int side : {0, 1}) { // the eyes, golden with a slit
-        const double x = 23 + side * 19, y = 40 - side * 2;
+        const double x = 23 + side * 19, y = 43 - side * 2;
         P::ellipse(cr, x, y, 6.5, 6.5);
         P::set(cr, P::hex(0xF2D860));
         cairo_fill_preserve(cr);
@@ -335,6 +335,10 @@ void cat(cairo_t* cr, Rgb c) {
 // Bear: standing up, the widest body of all, round ears, a belly patch and claws out.
 void bear(cairo_t* cr) {
     const Rgb fur = P::hex(0xE07B28), patch = P::hex(0xF6D2A8);
+    cairo_save(cr); // a little under the box, its raised claws within the others' width
+    cairo_translate(cr, 50, 96);
+    cairo_scale(cr, 0.86, 0.86);
+    cairo_translate(cr, -50, -96);
     for (int side : {-1, 1}) {
         P::ellipse(cr, 50 + side * 16, 91, 12, 6); // feet
         P::shade(cr, darker(fur, 0.2), 2.2);
@@ -346,11 +350,11 @@ void bear(cairo_t* cr) {
     cairo_new_path(cr);
     for (int side : {-1, 1}) { // arms raised, claws out
         cairo_move_to(cr, 50 + side * 26, 58);
-        cairo_line_to(cr, 50 + side * 40, 40);
+        cairo_line_to(cr, 50 + side * 35, 38);
         P::inked(cr, fur, 9);
         for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, 50 + side * (40 + k * 3), 35);
-            cairo_line_to(cr, 50 + side * (41 + k * 3.5), 29);
+            cairo_move_to(cr, 50 + side * (35 + k * 3), 33);
+            cairo_line_to(cr, 50 + side * (36 + k * 3.5), 27);
         }
         P::set(cr, P::hex(0xF4F1EA));
         cairo_set_line_width(cr, 2.2);
@@ -374,6 +378,7 @@ void bear(cairo_t* cr) {
     P::set(cr, P::hex(0x8A2A2A));
     cairo_fill(cr);
     Creatures::eyes(cr, 50, 30, 12, 2, true);
+    cairo_restore(cr);
 }
 
 // Drake: a dragon that never grew wings, low on four legs, long-necked, ridged to the tail.

@@ -192,7 +192,8 @@ void hat(cairo_t* cr, const std::string& n, Rgb c) {
 void Casters::draw(cairo_t* cr, const std::string& n, Rgb c) {
     robe(cr, n, c);
     hat(cr, n, c);
-    if (P::has(n, "key"))
+    const bool shopkeeper = P::has(n, "keeper"); // sells with her wand, her pot out of sight
+    if (P::has(n, "keymaster"))
         keyring(cr);
     else if (P::has(n, "warlock"))
         starchart(cr);
@@ -200,7 +201,7 @@ void Casters::draw(cairo_t* cr, const std::string& n, Rgb c) {
         staff(cr, P::hex(0x7FF3FF), false);
     else if (P::has(n, "shaman"))
         staff(cr, P::hex(0x6A9A3A), true);
-    else if (P::has(n, "hag"))
+    else if (P::has(n, "hag") && !shopkeeper)
         soup(cr);
     else
         wand(cr, n);
