@@ -181,11 +181,22 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 # dice on its cream.
 sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10)
 # A locked contestant's sign: its first plaque closed and grey like the others, where a
-# grey box filled the sign; the left sign tells what the hero plays and starts with under
-# "Locked Contestant" and stars its difficulty, where it stood blank. What unlocks it stands
-# on the game's framed plate, its heading in gold, where a black box in a thin grey frame was.
-sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40
+# grey box filled the sign. What unlocks it stands on the game's framed plate, its heading in
+# gold, where a black box in a thin grey frame was.
+sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
   440,636,30,12=2E2943~10 600,616,120,18=FFD84A~40 NOT 436,609,400,2=DDDDDD~20)
+# The left sign keeps the locked contestant's secrets: the unknown face above "Locked
+# Contestant" and a lock under it, none of its cards' lines and no difficulty stars, where
+# they told all under a title that said it was locked.
+sheet(selectjester 230,225,20,10=63666F~12 270,388,16,12=C79F2D~30
+  NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40)
+# The contestant stands on the boards, its boots down on the stage's floor where they ended
+# above it; the cursor's brackets frame the first portrait from its top left, where they sat
+# lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
+# left arrow stands in from the screen's edge as the right one does; the plaques' titles in
+# the readable face, "Warming Up" reaching further right than its 13 pixel letters did.
+sheet(select 560,570,60,8=1B1A22~10 458,70,12,4=2A292C~12 235,462,20,16=F6DD9D~10
+  924,250,8,14=FFF1D6~30 NOT 8,370,8,40=D8453B~30)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
@@ -251,9 +262,9 @@ sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 801,84,8,2=7C3233~14)
-# An episode's tooltip hangs under the sign: the fifth plaque below the hovered third shows
-# its wood, where the tooltip covered it.
-sheet(selectwon 880,430,40,20=8A5528~12)
+# An episode's tooltip stands beside the hovered plaque's row, left of the grid, where it
+# stood under the sign's foot as a stray box; the fifth plaque below shows its wood.
+sheet(selectwon 660,355,20,10=2F2A44~10 880,430,40,20=8A5528~12 NOT 930,540,140,50=3A374D~8)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
 # where the floor's lines ran through them.
 sheet(doorwon 380,590,40,20=2E2943~10)
@@ -290,9 +301,14 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
 # white and large, where it stood 9 pixels tall in faded grey; "New!" stands above the card's
 # rim, clear of it. "Challenge" and "Reward" read as headings, wider than the 11 pixel ones.
-sheet(challenges 720,411,270,8=7F727E~30 250,664,20,10=FFFFFF~30 597,126,10,16=E8E4F0~40
-  674,126,10,16=E8E4F0~40 600,264,70,4=FFFFFF~30 NOT 720,411,270,8=8A5A2A~40
+sheet(challenges 750,411,240,8=7F727E~30 250,664,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
+  674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,411,240,8=8A5A2A~40
   127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
+# The rewards read as a row of cards: each locked one on a solid face with its lock in the
+# corner, where faint outlines stood on the floor; the one waiting to be collected ringed in
+# gold under its "New!". The panel spans the bunting, clear of the Back button's side.
+sheet(challenges 215,630,20,10=2E2943~6 290,575,14,14=F2C230~30 476,600,4,60=FFD84A~30
+  NOT 198,150,8,150=2C283B~6)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty.
 sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter})
@@ -325,6 +341,9 @@ sheet(language 684,244,46,5=FFFFFF~60 266,122,18,18=9A6434~12 268,124,14,14=F2B6
   NOT 684,378,46,3=FFFFFF~60)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
+# The chosen card under the pointer has no tooltip saying its challenge again under the
+# panel that says it.
+sheet(challengedone NOT 505,442,70,12=FFFFFF~40)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.
@@ -365,8 +384,8 @@ sheet(finaledoor 856,96,32,16=FFFFFF~30 NOT 800,64,40,12=FFFFFF~30)
 # A challenge not done says so in a capitalised state on its button, wider than the lowercase
 # "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
 # bright pink slab stood.
-sheet(challenges 566,394,24,14=FFFFFF~40)
-sheet(challengedone 580,125,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
+sheet(challenges 566,428,24,14=FFFFFF~40)
+sheet(challengedone 580,172,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
 sheet(trade 560,440,80,16=94353A~16)
