@@ -171,6 +171,11 @@ sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
 # plate stands clear of the counter's column, whose top rim it covered. The counter's target
 # unit beside the plate is the jackpot zone's white, where all nine units were one grey.
+# The limit gauge's empty track is amber, ticked, where an empty black pill stood; the hero's
+# name stands clear of the hand's bottom edge, where it touched it. "End Turn" in a button's
+# label face reaches left of where its small letters began.
+sheet(fight 240,664,20,2=5F4E33~16 237,576,50,10=FFFFFF~40 1163,676,5,10=FFFFFF~40
+  NOT 237,565,50,5=FFFFFF~40)
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 765,222,20,4=F4F1EA~24
   NOT 35,40,60,15=FFFFFF~40 828,222,6,30=F4F1EA~10)
 # Character select: both ropes of each sign show beside the buttons over the signs.
@@ -202,12 +207,16 @@ sheet(select 560,570,60,8=1B1A22~10 458,70,12,4=2A292C~12 235,462,20,16=F6DD9D~1
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
 # where a small one stood.
 sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40 325,235,20,10=8E4FC8~12)
+# The page arrows share one look: "previous" in the gold of "next", where it stood red.
+sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it.
 sheet(credits 340,278,24,6=9AA6B8~12)
 # The map's nodes float clear of its ground: the ground's brown runs along under the bottom
 # row, none of it beside the bottom node's plate, which stood on the strip.
 sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
+# The floor reached is a light violet star on the bar's black, where a dark purple one hid.
+sheet(map 1050,655,10,10=C49BFF~20)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
@@ -244,6 +253,11 @@ sheet(editorpage 770,170,100,8=FFFFFF~30 740,462,80,6=FFFFFF~30 NOT 935,160,40,4
 # The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
 # title's logo, whose letters show whole left of it.
 sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
+# A full slider still reads as one: its dark groove runs on past the knob at the end, where
+# the gold ended under the knob. Mods in the corner buttons' violet, not red; the version line
+# in the bottom corner, off the top edge it pressed against.
+sheet(options 926,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1008,672,240,26=FFFFFF~40
+  NOT 1008,8,240,20=FFFFFF~40)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)

@@ -224,8 +224,8 @@ void Credits::drawseason(double below) {
         return MyLocale::variablestring(MyLocale::translate(text), counts);
     };
     panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, SEASONHEIGHT, "This season");
-    panel->notice({figure("Episodes won: {won} of {episodes}"),
-                   figure("Contestants played: {played} of {contestants}")});
+    panel->figures({figure("Episodes won: {won} of {episodes}"),
+                    figure("Contestants played: {played} of {contestants}")});
 }
 
 void Credits::header(const std::string& text, double y) {
@@ -386,7 +386,7 @@ std::string Credits::translationkey(const std::string& text) {
 void Credits::arrows() {
     State& s = state();
     if (s.creditpage > 0 &&
-        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/fleearrow"))
+        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/leftarrow"))
         --s.creditpage;
     if (s.creditpage < LASTPAGE &&
         arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton",

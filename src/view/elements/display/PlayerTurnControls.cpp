@@ -12,6 +12,7 @@
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
@@ -32,6 +33,9 @@ using CS = Fight;
 using PTC = PlayerTurnControls;
 
 constexpr int WHITE = 0xFFFFFF;
+// The End Turn label's widest line: centred 240 in from the screen's right edge, it ends 48
+// short of it.
+constexpr double ENDTURNROOM = 384;
 
 // The buttons take no click while a die is held or the options overlay is open.
 bool inputopen() { return Game::ui().active_dice <= 0 && !lumenkit::Input::suppress(); }
@@ -213,9 +217,11 @@ void PlayerTurnControls::endturn(Fighter& player) {
     const bool over = hovered();
     const double alpha = over ? (done ? 0.95 : 0.8) : (done ? 0.8 : 0.5);
     image("endturnbutton", "combat/endturnarrow", alpha);
-    // The arrow dims while dice are left; its label reads as a button's in every state.
-    text("endturntext", Gui::get_x() + 80, Gui::get_y() + 200, MyLocale::translate("End Turn"),
-         over || done ? 1.0 : 0.9, MyLocale::state().headerfont);
+    // The arrow dims while dice are left; its label reads as a button's in every state, shrunk
+    // in a long translation to stay clear of the screen's edge.
+    const std::string label = MyLocale::translate("End Turn");
+    text("endturntext", Gui::get_x() + 80, Gui::get_y() + 200, label, over || done ? 1.0 : 0.9,
+         LineFit::shrunk(label, ENDTURNROOM, MyLocale::state().labelfont));
     if (!over || !clickable() || !lumenkit::Mouse::leftclick()) return;
     player.endturnnow();
     CS::state().limitusedthisturn = 0;
