@@ -12,8 +12,9 @@ set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 # The level-up screen's experience bar, on the victory panel: the fight was won.
 set(won 420,270,200,20=FDF532)
-# The summoned card, yellow, in the slot beside Magic Missile (brick wall before the click).
-set(witch_checks 640,240,20,10=F2C230 560,230,4,4=E7B92F)
+# The summoned card, the Cauldron's pink, in the slot beside Magic Missile (brick wall before
+# the click).
+set(witch_checks 640,240,20,10=F07AB8 560,230,4,4=E675B1)
 # The pressed gadget's button greyed, no longer purple: its plate's face left of the label,
 # slate rather than stained purple.
 set(inventor_checks 715,350,30,10=4A4752~20)

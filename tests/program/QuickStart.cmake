@@ -13,8 +13,8 @@ set(jester_checks 1190,622,12,4=967938
   135,213,40,12=FFFFFF 455,213,40,12=FFFFFF 775,213,40,12=FFFFFF
   # the deck card listing the two cards to come: the green Juggle, the red Trick Flower
   1100,265,20,10=56795C 1100,300,20,10=705155)
-# the first spell's yellow card and the spellbook's grey panel
-set(witch_checks 1190,622,12,4=967938 325,290,20,20=947732 910,290,20,20=8A8F99)
+# the first spell's blue card (Magic Missile's) and the spellbook's grey panel
+set(witch_checks 1190,622,12,4=967938 325,290,20,20=324F9C 910,290,20,20=8A8F99)
 # the red Wrench and the purple gadget card; End Turn bright: none of the roll's 2, 1 and 6
 # fits the Wrench's 3 to 4 or the cannon's spare slot, which takes only a 3
 set(inventor_checks 1190,622,12,4=CEA533 460,290,20,20=94353A 780,340,20,20=8E4FC8)

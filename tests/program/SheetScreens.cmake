@@ -104,7 +104,10 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
 set(hostplate 736,50,3,60=7A5C1F~20 740,62,60,14=1A1420~40 742,118,200,5=1A1420~40
   953,50,3,60=7A5C1F~20)
 set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
+# No big white sparkle on the lamps' row, where one hung over the second lamp like a glitch:
+# it glints on her gown.
 sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0986F~25
+  NOT 130,70,115,135=FFFFFF~20
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
   ${hostplateclear} 859,148,7,4=564A58~8)
 # The hero's turn, the camera down on the stage: the host leans in, her face at the top
@@ -127,8 +130,12 @@ sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
 # cards' gold starting right of her glove's reach, where the board stood against the edge;
 # her right glove's white shows past the switch card, where only its fingertips reached in
 # at the edge, and its yellow cuff stands clear of the card.
-sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 NOT 80,360,10,200=F2C230~10
-  NOT 1246,340,6,140=F2C230~30)
+# Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Cauldron pink
+# beside the Fireball's gold, where the whole hand was one mustard block; the Cauldron's slot
+# holds a pair of grey dice, where two small yellow squares looked like a missing picture.
+sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 222,238,6,6=3765C3~20
+  508,238,6,6=864BBD~20 792,418,6,6=A25687~20 720,328,4,4=8A8F99~16
+  NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 720,328,4,4=B3912D~30)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
@@ -286,17 +293,18 @@ sheet(doorwon 380,590,40,20=2E2943~10)
 # above it, and a locked door's tooltip starts below the board's foot, where the board's top
 # edge sat on the window's top and the tooltip touched it.
 sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9=342D40~14)
-# The finale's line-up: the six heroes in one row on the boards, the Witch's robe purple and
-# the Jester's coat red beside the others' coats, lit, not lower and nearer at the corners
-# (none of the Witch's robe nor the Jester's yellow legs down there); the lit Inventor's
-# orange coat stands where it did. Under each, its name on a plate (the Witch's and the
-# Jester's white), and under the title the prompt, where nothing said what to do. The lit
-# Inventor's plate stands in a gold rim, where only its name's colour told it; the title
-# starts below the ceiling's bulb row, none of its gold over it.
-sheet(finalehero 140,520,20,20=522F7F~14 1112,520,30,20=9D3332~14 705,515,60,30=E08030~60
-  120,612,50,20=FFFFFF~40 1100,612,60,20=FFFFFF~40 560,130,160,20=FFFFFF~40
-  675,605,3,30=F2C230~20
-  NOT 130,614,40,20=3F2561~10 NOT 1100,652,40,12=99792D~14 NOT 480,30,330,30=FBE16A~30)
+# The finale's line-up: the six heroes in one row on the boards between the side curtains,
+# the Witch's robe purple and the Jester's coat red in the dark beside the lit one, where the
+# two stood on the curtains and the unlit ones were barely dimmed; the lit Inventor's orange
+# coat in full light. Under each, its name on a plate (the Witch's and the Jester's white),
+# and under the title the prompt, where nothing said what to do. The lit Inventor's plate
+# stands in a gold rim, where only its name's colour told it; the title starts below the
+# ceiling's bulb row, none of its gold over it, and the row's bulbs run on over the middle,
+# where they stopped from x 400 to 880.
+sheet(finalehero 294,518,6,6=402563~14 972,503,8,4=6D262B~16 700,515,20,8=C8742A~20
+  280,614,40,14=FFFFFF~40 960,614,50,14=FFFFFF~40 560,130,160,20=FFFFFF~40
+  657,605,3,30=F2C230~20 453,42,3,3=646046~20 560,42,3,3=646046~20
+  NOT 130,614,40,20=3F2561~10 NOT 140,520,20,20=522F7F~14 NOT 480,30,330,30=FBE16A~30)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
 sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
@@ -306,10 +314,16 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # The box points at who speaks: its tail, the panel's dark, runs down to the Jester's cap at
 # the right and to the host's star below, over the stage's spotlit boards. The Jester's box
 # opens over his cap, a short tail between them, where it stood in the middle, far off, its
-# tail reaching across the stage.
-sheet(cutscene 790,228,200,45=FFFFFF~40 885,330,6,6=322D42~8 NOT 536,500,220,50=FFFFFF~40
-  NOT 536,240,220,45=FFFFFF~40)
-sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
+# tail reaching across the stage. The Jester's shoes stand on the boards' back half, where
+# they were down in the dark before the stage; his spotlight hangs under the valance, none
+# of its light on it; once his lines are typed a gold arrow bobs in the box's corner, where
+# nothing said a click goes on; the words at 16 px, the box wider for them. The host's name
+# tag is gold as in her fight, not teal.
+sheet(cutscene 790,160,200,45=FFFFFF~40 885,258,6,6=322D42~8 860,595,40,12=9C7F2A~16
+  1010,212,16,18=F2C230~20 1042,170,4,20=2B2639~6 NOT 536,500,220,50=FFFFFF~40
+  NOT 536,240,220,45=FFFFFF~40 NOT 860,660,40,12=9C7F2A~16 NOT 880,12,10,10=643F3B~6)
+sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=625309~16
+  NOT 392,244,4,4=174D66~16)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
@@ -337,9 +351,11 @@ sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40)
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The
 # row fills the screen from the left, the chosen Warrior first in a gold frame, where it
-# stood in the middle with the left third empty.
-sheet(finaleparty 245,315,10,20=89343B~16 645,290,10,20=2F6B4F~16 600,198,40,4=332E3D~12
-  100,300,6,60=FFD84A~40)
+# stood in the middle with the left third empty. The members stand tall down to just over
+# their health bars low on the cards, the Thief's shoes at y 400, where small figures stood in
+# the upper half over an empty grey lower one.
+sheet(finaleparty 245,315,10,20=89343B~16 645,325,10,20=2F6B4F~16 600,198,40,4=332E3D~12
+  100,300,6,60=FFD84A~40 635,400,10,8=1B1A22~14 195,444,10,8=E0413B~20)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 # Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
 # won door's die in the middle of its opening.
@@ -393,8 +409,12 @@ sheet(doorwon 325,268,50,8=FFD84A~50 NOT 135,268,50,8=FFD84A~50)
 # A locked door is told once, on the panel under the doors: no box of its own over the door
 # repeating the lock word for word.
 sheet(doorlocked NOT 640,110,180,70=3A3350~14)
-# The last icon's "New!" stands beside it, level with its middle, not on the top rail above it.
-sheet(finaledoor 856,96,32,16=FFFFFF~30 NOT 800,64,40,12=FFFFFF~30)
+# The last icon's "New!" stands under it, not on the top rail above it nor beside it on the
+# right sign's rope. The door's difficulty is five stars like the heroes' scale, no sixth
+# star past it. The party's faces fill their plaques' height, their gold rims out to x 900,
+# where small faces sat beside small names.
+sheet(finaledoor 805,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 NOT 800,64,40,12=FFFFFF~30
+  NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40)
 # A challenge not done says so in a capitalised state on its button, wider than the lowercase
 # "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
 # bright pink slab stood.

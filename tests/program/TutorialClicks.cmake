@@ -24,7 +24,7 @@ endif()
 # blue-stained "Play" plate; the Jester's name over the tutorial's first line, above him.
 probe(language 560,615,40,20=913341)
 probe(title 250,95,100,4=D8453B~8 960,500,40,10=42488F)
-probe(tutorial 768,196,40,12=F7E26B)
+probe(tutorial 752,126,60,16=F7E26B)
 # The tutorial's first map after the cutscene: the first box's two white lines over the chest,
 # and the arrow pointing down at it.
 set(firstmap 830,180,100,8=FFFFFF 830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)

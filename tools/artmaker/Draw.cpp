@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Banner.h"
+#include "Depth.h"
 #include "Emblems.h"
 #include "Figures.h"
 #include "Host.h"
@@ -225,31 +226,51 @@ void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool l
     cairo_pattern_destroy(g);
 }
 
+// Paints a picture and, when dim, a share of the night over its own shape.
+void paintdimmed(cairo_t* cr, cairo_pattern_t* picture, double dim) {
+    cairo_set_source(cr, picture);
+    cairo_paint(cr);
+    if (dim <= 0) return;
+    P::set(cr, P::hex(0x120C1E), dim);
+    cairo_mask(cr, picture);
+}
+
+// The bulbs the stage behind leaves out over the middle of its valance for a banner, under
+// the screen's dimming and the band's shadow: the line-up has no banner, so the row runs across.
+void lineupbulbs(cairo_t* cr, int w, int h) {
+    cairo_push_group(cr);
+    Scenery::bulbrow(cr, "purple", w, h, 0.32, 0.68);
+    cairo_pattern_t* row = cairo_pop_group(cr);
+    cairo_set_source(cr, row);
+    cairo_paint(cr);
+    P::set(cr, P::hex(0x000000), 0.66);
+    cairo_mask(cr, row);
+    cairo_pattern_destroy(row);
+}
+
 // The finale's line-up: the six heroes where the screen's pointer finds them (their
-// bodies' middles, as shares of the picture), in one row on one baseline of the stage's
-// boards, each under its spotlight and on its pool of light; the one a name picks stands a
-// little taller in the brightest light, the others wait dimmed.
+// bodies' middles, as shares of the picture), in one row on one baseline of the boards
+// between the side curtains, each under its spotlight and on its pool of light; the one a
+// name picks stands taller in a bright light, the others wait in the dark.
 void lineup(cairo_t* cr, const std::string& n, int w, int h) {
-    constexpr double ROW = 0.72, FIRST = 0.115, STEP = 0.154, RIG = 0.06;
+    constexpr double ROW = 0.72, FIRST = 0.235, STEP = 0.107, RIG = 0.06, SIZE = 0.225;
     static const char* heroes[] = {"witch", "thief", "warrior", "inventor", "robot", "jester"};
+    lineupbulbs(cr, w, h);
     for (int i = 0; i < 6; ++i) {
         const bool lit = P::has(n, heroes[i]);
         const double x = w * (FIRST + STEP * i);
-        const double fh = h * (0.23 + 0.2 * (ROW - 0.56)) * (lit ? 1.08 : 1.0), fw = fh * 0.62;
+        const double fh = h * SIZE * (lit ? 1.1 : 1.0), fw = fh * 0.62;
         const double feet = h * ROW + fh * 0.36;
         spotcone(cr, x, h * RIG, feet, fw, lit);
+        if (lit) spotcone(cr, x, h * RIG, feet, fw * 1.2, true);
         stagespot(cr, x, feet, fw, fh, lit);
+        if (lit) Depth::glow(cr, P::hex(0xFFF2B0), x, h * ROW, fh * 0.55, 0.22);
         cairo_save(cr);
         cairo_translate(cr, x - fw / 2, h * ROW - fh * 0.62);
         cairo_push_group(cr);
         Figures::character(cr, heroes[i], static_cast<int>(fw), static_cast<int>(fh));
         cairo_pattern_t* figure = cairo_pop_group(cr);
-        cairo_set_source(cr, figure);
-        cairo_paint(cr);
-        if (!lit) {
-            P::set(cr, P::hex(0x120C1E), 0.3);
-            cairo_mask(cr, figure);
-        }
+        paintdimmed(cr, figure, lit ? 0 : 0.5);
         cairo_pattern_destroy(figure);
         cairo_restore(cr);
     }

@@ -189,17 +189,23 @@ void shelves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 
 // The stage's valance along its top with its row of bulbs; none between the shares of the
 // width from and to, where a screen's heading or a fight's lines stand on it.
-void valance(cairo_t* cr, const Area& a, int w, int h, bool lit, double from, double to) {
-    cairo_rectangle(cr, 0, 0, w, h * 0.08);
-    P::shade(cr, P::hex(a.mid), 5);
+// The valance's bulbs whose middles lie between the shares from and to of the width.
+void bulbs(cairo_t* cr, const Area& a, int w, int h, bool lit, double from, double to) {
     for (int i = 0; i < 24; ++i) {
         const double x = w * (i + 0.5) / 24;
-        if (x > w * from && x < w * to) continue;
+        if (x < w * from || x > w * to) continue;
         cairo_arc(cr, x, h * 0.06, 10, 0, 2 * M_PI);
         const bool bright = lit || i % 2 == 0;
         P::set(cr, bright ? P::hex(a.light) : P::mix(P::hex(a.light), P::ink(), 0.45));
         cairo_fill(cr);
     }
+}
+
+void valance(cairo_t* cr, const Area& a, int w, int h, bool lit, double from, double to) {
+    cairo_rectangle(cr, 0, 0, w, h * 0.08);
+    P::shade(cr, P::hex(a.mid), 5);
+    bulbs(cr, a, w, h, lit, 0, from);
+    bulbs(cr, a, w, h, lit, to, 1);
 }
 
 // Each spotlight's pool of light on the boards before the stage.
@@ -457,6 +463,11 @@ const Area& areaOf(const std::string& n) {
 }
 
 } // namespace
+
+void Scenery::bulbrow(cairo_t* cr, const std::string& n, int w, int h, double from, double to) {
+    const Area& a = areaOf(n);
+    bulbs(cr, a, w, h, a.motif == litstage, from, to);
+}
 
 Scenery::MapTones Scenery::maptones(const std::string& n) {
     const Area& a = areaOf(n);

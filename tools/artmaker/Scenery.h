@@ -18,6 +18,9 @@ public:
     // beam in the area's near tone casting a soft shadow, with pennants of its light and
     // middle tones along it.
     static void band(cairo_t* cr, const std::string& n, int w, int h);
+    // The area's valance bulbs between the shares from and to of the width, without the
+    // valance: what a picture over a banner-clear stage lays back where no banner hangs.
+    static void bulbrow(cairo_t* cr, const std::string& n, int w, int h, double from, double to);
 
     // What the map lays over an area's scenery, in the area's own tones: the shadow under a
     // node and the light round the hovered one.

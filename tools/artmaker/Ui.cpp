@@ -615,12 +615,16 @@ void Ui::slot(cairo_t* cr, const std::string& n, int w, int h) {
         cairo_set_line_width(cr, line * 0.8);
         cairo_stroke(cr);
     }
+    // A pair: two grey dice showing the same face, the dice the slot asks for.
     if (P::has(n, "doubles")) {
+        const double d = s * 0.34;
         for (int side : {-1, 1}) {
-            P::rounded(cr, w / 2.0 + side * s * 0.16 - s * 0.12, h / 2.0 - s * 0.12, s * 0.24,
-                       s * 0.24, s * 0.05);
-            P::set(cr, P::hex(0xF2C230), 0.7);
+            const double x = w / 2.0 + side * s * 0.19 - d / 2,
+                         y = h / 2.0 - d / 2 + side * s * 0.04;
+            P::rounded(cr, x, y, d, d, d * 0.2);
+            P::set(cr, P::hex(0x8A8F99));
             cairo_fill(cr);
+            pips(cr, 3, x, y, d, P::hex(0x2A2830));
         }
     }
 }

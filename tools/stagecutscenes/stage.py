@@ -15,14 +15,16 @@ import sys
 MARK = "// stage"
 # Who can speak, their sprite's name, art folder, place on the 4K stage and scale; the heroes
 # come on from the left, the host and Ziza Rava from the right. They stand large on the
-# boards a third of the way in, their words in the box over the stage's middle between them.
+# boards a third of the way in, their feet on the boards' back half rather than down in the
+# dark before the stage, their words in the box over the stage's middle between them.
+FEET = 905
 SPEAKERS = {
-    "Warrior": ("warrior", "warrior", 1000, 1140, 1.2),
-    "Thief": ("thief", "thief", 1000, 1140, 1.2),
-    "Robot": ("robot", "robot", 1000, 1140, 1.2),
-    "Inventor": ("inventor", "inventor", 1000, 1140, 1.2),
-    "Witch": ("witch", "witch", 1000, 1140, 1.2),
-    "Jester": ("jester", "jester", 2840, 1100, 1.2),
+    "Warrior": ("warrior", "warrior", 1000, FEET, 1.2),
+    "Thief": ("thief", "thief", 1000, FEET, 1.2),
+    "Robot": ("robot", "robot", 1000, FEET, 1.2),
+    "Inventor": ("inventor", "inventor", 1000, FEET, 1.2),
+    "Witch": ("witch", "witch", 1000, FEET, 1.2),
+    "Jester": ("jester", "jester", 2840, FEET, 1.2),
     # Her moods are the states that her expression changes ask for.
     "Ziza Rava": ("zizarava_big", "zizarava", 1110, 1120, 1.0),
 }

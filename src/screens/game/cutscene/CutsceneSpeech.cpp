@@ -80,6 +80,8 @@ std::shared_ptr<TextboxCommand> CutsceneFunctions::speak(const std::string& titl
                                                          const dyn::Value& text,
                                                          const std::string& voicearg, double time) {
     auto box = std::make_shared<TextboxCommand>();
+    // The stage's words are read across it, larger than the readable face.
+    box->actualtextbox->linefont = MyLocale::state().notefont;
     const auto& speakers = Cutscene::state().speakermap;
     const auto found = speakers.find(title);
     const auto speaker = found != speakers.end() && found->second ? found->second : stranger(title);

@@ -22,6 +22,10 @@ struct ArrowLook {
     bool sideways; // bobs along x instead of y
 };
 
+// The continue cue: its size against the indicator arrow's, its inset from the box's
+// corner and its bob, in stage units.
+constexpr double CUESCALE = 0.45, CUEINSET = 60, CUEBOB = 8;
+
 constexpr ArrowLook kArrows[] = {
     {"down", "imgdown", "combat/downarrow", false},
     {"up", "imgup", "combat/uparrow", false},
@@ -111,6 +115,10 @@ bool TextboxCommand::display() {
 bool TextboxCommand::displaybox() {
     const bool done = actualtextbox->displaytitle(x, y, title, titlecol, contents, type == CLICKBOX,
                                                   halign, valign, voice, charicon, supportsymbols);
+    if (!done && type == CLICKBOX && actualtextbox->awaitsclick())
+        displaycue();
+    else if (cue)
+        cue->remove();
     if (!done) return false;
     completed = true;
     if (onCompletefunction) {
@@ -119,6 +127,17 @@ bool TextboxCommand::displaybox() {
         f();
     }
     return true;
+}
+
+// A small gold arrow bobbing in the box's bottom right corner once the lines are typed: a
+// click goes on.
+void TextboxCommand::displaycue() {
+    const auto& box = *actualtextbox;
+    const double bob =
+        CUEBOB * std::sin(static_cast<double>(kit::app::Clock::current().timerMs()) / 200);
+    if (!cue) cue = std::make_shared<displayobjects::DrawImage>();
+    cue->show(box.shownx + box.width - CUEINSET, box.showny + box.height - CUEINSET + bob,
+              "combat/downarrow", nullptr, 1.0, CUESCALE, 0.5, 0.5);
 }
 
 void TextboxCommand::displayarrow(const std::string& name) const {
@@ -155,11 +174,13 @@ void TextboxCommand::displaysmoke(double speed) {
 
 void TextboxCommand::dismiss() {
     actualtextbox->animate_out();
+    if (cue) cue->remove();
     completed = true;
 }
 
 void TextboxCommand::dispose() {
     actualtextbox->dispose();
+    if (cue) cue->dispose();
     if (smokeeffect) smokeeffect->dispose();
 }
 

@@ -13,6 +13,7 @@ class Class;
 }
 namespace displayobjects {
 class AnimatedAESprite;
+class DrawImage;
 class Textbox;
 } // namespace displayobjects
 class TextboxSpeaker;
@@ -63,11 +64,14 @@ public:
     bool supportsymbols = false;
     std::shared_ptr<displayobjects::Textbox> actualtextbox;
     std::shared_ptr<displayobjects::AnimatedAESprite> smokeeffect;
+    // The box's own continue cue, shown while its typed lines wait for the click.
+    std::shared_ptr<displayobjects::DrawImage> cue;
     std::function<void()> onCompletefunction;
     bool completed = false;
 
 private:
     bool displaybox();
+    void displaycue();
     void displayarrow(const std::string& name) const;
     void displaysmoke(double speed);
     // What the smoke's completion holds: it ends with the command.

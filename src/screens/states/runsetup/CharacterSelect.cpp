@@ -64,9 +64,9 @@ constexpr double CURSORINX = 18, CURSORINY = 52;
 constexpr double SHADOWSCALE = 0.9, SHADOWCORE = 0.5;
 // The unknown face on a locked contestant's sign, twice an icon's size.
 constexpr double LOCKEDFACE = 2, ICONSIZE = 90;
-// The "New!" tag beside the last icon: its left edge past the icon's step and the cursor's
-// frame, its top under the icon's, so that it stands level with the icon's middle.
-constexpr double NEWTAGGAP = 30, NEWTAGBESIDEY = 60;
+// The "New!" tag under the last icon, clear of the cursor's frame: beside it the tag ran
+// into the right sign's rope.
+constexpr double NEWTAGBELOWY = 200;
 
 double artscale() { return Screen::get_scale4kto1080(); }
 
@@ -540,14 +540,12 @@ void CharacterSelect::update() {
         auto& icon = *s.charselect[i];
         icon.draw();
         if (!s.charavailable[i] || !s.charnew[i]) continue;
-        // The last icon's tag starts beside it, clear of the cursor's frame, where above it
-        // the tag lay on the top rail.
+        // The last icon's tag stands under it, where above it the tag lay on the top rail.
         const bool last = i + 1 == s.charselect.size();
         const double bob = 5 * std::sin(t / 200);
-        print("charicon" + std::to_string(i), icon.x + (last ? ICONSTEP + NEWTAGGAP : 90),
-              icon.y + (last ? NEWTAGBESIDEY : -35) + bob, MyLocale::translate("New!"),
-              lumenkit::Col::WHITE, l.headerfont,
-              last ? lumenkit::Text::LEFT : lumenkit::Text::CENTER);
+        print("charicon" + std::to_string(i), icon.x + 90,
+              icon.y + (last ? NEWTAGBELOWY : -35) + bob, MyLocale::translate("New!"),
+              lumenkit::Col::WHITE, l.headerfont, lumenkit::Text::CENTER);
     }
     drawcursors();
     drawarrows();

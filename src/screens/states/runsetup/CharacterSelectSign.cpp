@@ -14,6 +14,7 @@
 #include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/StageSize.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
@@ -179,29 +180,49 @@ void hideplaques() {
 
 // The finale's sign: the party that goes behind the door, every contestant on a plaque of
 // the episodes' grid, its portrait beside its name.
+struct PartyPlaque {
+    double portrait, portraitsize, namex, nameline;
+    std::shared_ptr<LocaleFont> font;
+};
+
+// The portrait fills most of the plaque's height, the name past it at the options' size,
+// where a small face sat beside a small name; when a name is too long for one line there
+// (the Russian inventor's) every plaque keeps the small face and the small type, wrapped.
+PartyPlaque partyplaque(const std::vector<std::string>& names) {
+    const MyLocale::State& l = MyLocale::state();
+    const PartyPlaque large{2.0, 180, 214, 62, l.choicefont};
+    for (const std::string& name : names)
+        if (Symbol::bounds(name, large.font).width > WIDTH - large.namex - RIM)
+            return {1.4, 120, 158, LINE, l.legiblefont};
+    return large;
+}
+
 void drawparty(double left, double top) {
     const CharacterSelect::State& s = CharacterSelect::state();
-    const MyLocale::State& l = MyLocale::state();
-    // The portrait a little smaller than in the row above (120 units tall), the name past
-    // it: at the row's size the longest names (the Russian inventor's) ran off the plaque.
-    constexpr double PORTRAIT = 1.4, PORTRAITSIZE = 120, PORTRAITX = 20, NAMEX = 158;
-    std::int32_t j = 0;
-    for (const auto& c : s.availablecharactertemplates) {
-        if (!c || c->name == "Backstage" || j >= CharacterSelect::EPISODES) continue;
+    constexpr double PORTRAITX = 18;
+    std::vector<std::shared_ptr<elements::templates::CharacterTemplate>> party;
+    std::vector<std::string> names;
+    for (const auto& c : s.availablecharactertemplates)
+        if (c && c->name != "Backstage" &&
+            party.size() < static_cast<std::size_t>(CharacterSelect::EPISODES)) {
+            party.push_back(c);
+            names.push_back(MyLocale::translate(c->name));
+        }
+    const PartyPlaque look = partyplaque(names);
+    for (std::size_t k = 0; k < party.size(); ++k) {
+        const auto j = static_cast<std::int32_t>(k);
         const Plaque p{left + COLUMN * (j % 2), top + ROW * (j / 2), std::to_string(j)};
         drawframe(p, OPEN);
         Art::getdrawimage("partyportrait" + p.id)
-            .show(p.x + PORTRAITX, p.y + (HEIGHT - PORTRAITSIZE) / 2, c->icon, nullptr, 1.0,
-                  PORTRAIT);
-        const auto lines =
-            LineFit::wrapped({MyLocale::translate(c->name)}, WIDTH - NAMEX - RIM, l.legiblefont);
-        const double y = p.y + (HEIGHT - LINE * static_cast<double>(lines.size())) / 2 - 8;
+            .show(p.x + PORTRAITX, p.y + (HEIGHT - look.portraitsize) / 2, party[k]->icon, nullptr,
+                  1.0, look.portrait);
+        const auto lines = LineFit::wrapped({names[k]}, WIDTH - look.namex - RIM, look.font);
+        const double y = p.y + (HEIGHT - look.nameline * static_cast<double>(lines.size())) / 2 - 8;
         for (std::size_t n = 0; n < NAMELINES; ++n)
             Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))
-                .drawno_translate(p.x + NAMEX, y + LINE * static_cast<double>(n),
-                                  n < lines.size() ? lines[n] : "", OPEN.text, 1.0, l.legiblefont,
+                .drawno_translate(p.x + look.namex, y + look.nameline * static_cast<double>(n),
+                                  n < lines.size() ? lines[n] : "", OPEN.text, 1.0, look.font,
                                   lumenkit::Text::LEFT);
-        ++j;
     }
 }
 

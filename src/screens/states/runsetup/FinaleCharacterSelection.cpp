@@ -39,14 +39,14 @@ struct Seat {
     double x, y;
 };
 // In hit-test order, which is also the line-up's order: the heroes' middles, one row on the
-// boards as the line-up's picture stands them.
+// boards between the side curtains as the line-up's picture stands them.
 constexpr double ROW = 1555;
-constexpr Seat SEATS[] = {{"Witch", 442, ROW},     {"Thief", 1033, ROW}, {"Warrior", 1624, ROW},
-                          {"Inventor", 2216, ROW}, {"Robot", 2807, ROW}, {"Jester", 3398, ROW}};
+constexpr Seat SEATS[] = {{"Witch", 902, ROW},     {"Thief", 1313, ROW}, {"Warrior", 1724, ROW},
+                          {"Inventor", 2135, ROW}, {"Robot", 2546, ROW}, {"Jester", 2957, ROW}};
 // The name plates stand on the boards under the heroes' pools of light, no wider than a
-// seat; the prompt under the title, above the spotlights' cones.
-constexpr double PLATETOP = 1812, PLATEHEIGHT = 104, NAMEDROP = 10, PLATEPADDING = 60,
-                 PLATEMAXWIDTH = 560, PROMPTY = 370;
+// seat (a long name set smaller); the prompt under the title, above the spotlights' cones.
+constexpr double PLATETOP = 1812, PLATEHEIGHT = 104, NAMEDROP = 10, PLATEPADDING = 40,
+                 PLATEMAXWIDTH = 395, PROMPTY = 370;
 // The title's line starts below the ceiling's bulb row, where its letters covered the bulbs.
 constexpr double TITLEY = 180;
 // The chosen hero's plate stands in a gold rim LITRIM wide, plain beside the others.
@@ -129,7 +129,9 @@ void FinaleCharacterSelection::drawnameplates() {
     State& s = state();
     const auto& font = MyLocale::state().headerfont;
     for (std::size_t i = 0; i < s.nameplates.size() && i < std::size(SEATS); ++i) {
-        const std::string name = "[150%]" + MyLocale::translate(SEATS[i].name);
+        std::string name = "[150%]" + MyLocale::translate(SEATS[i].name);
+        if (Symbol::bounds(name, font).width + 2 * PLATEPADDING > PLATEMAXWIDTH)
+            name = "[110%]" + MyLocale::translate(SEATS[i].name);
         const double width =
             std::min<double>(Symbol::bounds(name, font).width + 2 * PLATEPADDING, PLATEMAXWIDTH);
         const bool lit = static_cast<std::int32_t>(i) == s.characterselection;

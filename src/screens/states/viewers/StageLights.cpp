@@ -16,6 +16,8 @@ namespace {
 
 constexpr int BEAMWIDTH = 128, BEAMHEIGHT = 256;
 constexpr std::uint32_t BEAMRGB = 0xFFF0C8;
+// The valance's foot on the stage, in stage units: the lamps hang under it.
+constexpr float RIG = 176;
 
 // A soft cone of warm light, narrow at the top and wide at the foot, with a pool on the
 // floor: drawn once, stretched over the speaker.
@@ -78,12 +80,13 @@ void StageLights::drawspotlight(const std::optional<kit::gpu::Rect>& speaker) {
     if (!spotlight)
         spotlight =
             std::make_shared<kit::display::Image>(kit::display::Texture::fromBitmap(beampicture()));
-    // From the top of the stage down past the speaker's feet, which stand in the pool.
+    // From under the valance, where the rig hangs, down past the speaker's feet, which stand
+    // in the pool; the beam shone through the valance from the screen's top edge.
     const float foot = lit.bottom() + lit.height * 0.15f;
     const float width = lit.width * 1.5f;
     spotlight->setScaleX(width / BEAMWIDTH);
-    spotlight->setScaleY(std::max(foot, 1.0f) / BEAMHEIGHT);
-    spotlight->setPosition(lit.x + lit.width / 2 - width / 2, 0);
+    spotlight->setScaleY(std::max(foot - RIG, 1.0f) / BEAMHEIGHT);
+    spotlight->setPosition(lit.x + lit.width / 2 - width / 2, RIG);
     spotlight->setAlpha(static_cast<float>(speaking));
     Screen::addchild(spotlight);
 }

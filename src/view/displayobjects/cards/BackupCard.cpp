@@ -118,7 +118,7 @@ void BackupCard::setupbackup(Card& e, bool ismonstercard) {
     // a description broken in two above the count as well.
     if (ismonstercard) {
         tallswitch = e.skillcard == SWITCHSKILL && e.size < 2 && e.height >= TALLSWITCHHEIGHT;
-        cardskill->ypos -= e.size >= 2 ? MEMBERBARROOM
+        cardskill->ypos -= e.size >= 2  ? MEMBERBARROOM
                            : tallswitch ? SWITCHTALLROOM
                                         : SWITCHCOUNTROOM;
         imageoffset->y += 25;
@@ -134,7 +134,9 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
     paneldraw(e, px, py, alpha);
     drawplatedtitle(e, px, py, MyLocale::translate(name), alpha);
     const bool hidden = Game::ui().hideskills;
-    if (cardhasimage && member)
+    if (cardhasimage && member && hidden)
+        drawmember(e, py, alpha, BAREMEMBERFLOOR, BAREMEMBERHEIGHT);
+    else if (cardhasimage && member)
         drawmember(e, py, alpha, MEMBERFLOOR, MEMBERHEIGHT);
     else if (cardhasimage && tallswitch && !hidden && cardskill)
         drawmember(e, py, alpha, buttontop(), buttontop() - TITLEROOM);
@@ -179,8 +181,7 @@ double BackupCard::buttontop() const {
 
 // The member fills the face's light part, from under the title down to the floor (the
 // panel's, or the tall switch card's button), where it stands in the card's middle.
-void BackupCard::drawmember(const Card& e, double py, double alpha, double floor,
-                            double tallest) {
+void BackupCard::drawmember(const Card& e, double py, double alpha, double floor, double tallest) {
     // Sized before its first frame: it stood at a portrait's guessed height for one.
     cardimage->load(imagename, imageatlas);
     const Size size = drawnsize();

@@ -43,6 +43,9 @@ public:
     bool member = false;
     // The switch card standing as tall as its column.
     bool tallswitch = false;
+    // Without its button (the party viewer) a member stands down to just over its health
+    // bar, where it stood in the upper half over an empty lower one.
+    static constexpr double BAREMEMBERFLOOR = 700, BAREMEMBERHEIGHT = 620;
 
 private:
     void portrait(const std::string& cardname);

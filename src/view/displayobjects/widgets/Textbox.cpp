@@ -103,8 +103,7 @@ void Textbox::create(const std::string& icon, const std::string& t,
     }
     const int n = static_cast<int>(lines.size());
     width += t.empty() ? 150 : 210;
-    height = t.empty() ? 102 * n + 66
-                       : static_cast<int>(linepitch() * n + 108 + firstliney());
+    height = t.empty() ? 102 * n + 66 : static_cast<int>(linepitch() * n + 108 + firstliney());
     backing->set_width(width);
     backing->set_height(height);
     animate_in();
@@ -125,6 +124,8 @@ void Textbox::internaldisplay(double x, double y, const std::string& icon, const
         x = StageSize::current().width - width - MARGIN;
     if (y + height > StageSize::current().height - MARGIN)
         y = StageSize::current().height - height - MARGIN;
+    shownx = x;
+    showny = y;
     if (showbacking && backing) {
         backing->x = x + std::trunc(width * 0.5) - std::trunc(backing->get_width() * 0.5);
         backing->y = y + std::trunc(height * 0.5) - std::trunc(backing->get_height() * 0.5);
@@ -154,6 +155,10 @@ void Textbox::internaldisplay(double x, double y, const std::string& icon, const
         dismiss_in -= Game::state().deltatime;
         if (dismiss_in <= 0) animate_out();
     }
+}
+
+bool Textbox::awaitsclick() const {
+    return clicktodismiss && !requestdismissed && cursorline >= static_cast<int>(contents.size());
 }
 
 void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,

@@ -43,6 +43,8 @@ public:
     void animate_out();
     void remove();
     void dispose();
+    // Every line typed, the box waits for the click that closes it.
+    bool awaitsclick() const;
 
     double alpha = 1.0;
     bool created = false;
@@ -53,6 +55,8 @@ public:
     std::unique_ptr<LumenkitPrimative> nametab;
     std::vector<std::unique_ptr<PartialPrint>> contents;
     int width = 0, height = 0;
+    // The box's top left corner on the frame last drawn, in stage units.
+    double shownx = 0, showny = 0;
     // The lines' face, set before the box is first shown; empty keeps the readable one.
     std::shared_ptr<LocaleFont> linefont;
     std::string voice;

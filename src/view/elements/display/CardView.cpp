@@ -286,7 +286,8 @@ void CardView::renderuses() {
 void CardView::renderhealthbar() {
     if (!card.showhealthbar) return;
     constexpr double barwidth = 600;
-    const double by = card.ty + card.currentheight - 200 - (Game::ui().hideskills ? 42 : 0);
+    // Without the card's button the bar stands lower, under the member who fills the face.
+    const double by = card.ty + card.currentheight - (Game::ui().hideskills ? 180 : 200);
     auto bar = std::dynamic_pointer_cast<displayobjects::Healthbar>(card.healthbar);
     if (!bar) {
         bar = std::make_shared<displayobjects::Healthbar>();

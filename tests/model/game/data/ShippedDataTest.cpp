@@ -41,7 +41,7 @@ TEST_F(ShippedData, HoldsTheExpectedCounts) {
     EXPECT_EQ(s.spelltemplates_paralleluniverse.size(), 1u);
     EXPECT_EQ(s.fightertemplates.size(), 67u);
     EXPECT_EQ(s.fighterlist_enemies.size(), 64u);
-    EXPECT_EQ(s.itemtemplates.size(), 34u);
+    EXPECT_EQ(s.itemtemplates.size(), 35u);
     EXPECT_EQ(s.remixtemplates.size(), 10u);
     EXPECT_EQ(s.statustemplates.size(), 48u);
     EXPECT_EQ(s.shopkeepertemplates.size(), 17u);
@@ -174,6 +174,23 @@ TEST_F(ShippedData, EveryEpisodeSkillCardResolves) {
                 EXPECT_NE(Gamedata::getitemtemplate(skills[i]), nullptr)
                     << c->name << " " << e->level << ": " << skills[i];
         }
+}
+
+// The finale's party shares one limit break whoever leads it: a name of its own, not one
+// hero's, which read as that hero's leaking onto the others.
+TEST_F(ShippedData, TheFinaleLimitBreakIsNoHerosOwn) {
+    std::string finale;
+    std::set<std::string> heroes;
+    for (const auto& c : Gamedata::state().charactertemplates)
+        for (const auto& e : c->episodes) {
+            const std::string limit = e->fightertemplate->limit;
+            if (c->name == "Backstage")
+                finale = limit;
+            else
+                heroes.insert(limit);
+        }
+    ASSERT_NE(Gamedata::getitemtemplate(finale), nullptr) << finale;
+    EXPECT_EQ(heroes.count(finale), 0u) << finale;
 }
 
 // A skill whose requirement word is not one it tests can never be used.

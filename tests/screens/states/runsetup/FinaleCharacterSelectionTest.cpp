@@ -27,11 +27,11 @@ TEST(FinaleCharacterSelectionHit, ALaterCircleWinsAndNoHitKeepsTheHero) {
         std::int32_t current, expected;
     };
     const Case cases[] = {
-        {"the Witch's centre", 442, 1555, 3, 0},
-        {"inside the Thief's and the Warrior's circles", 1328, 1555, 0, 2},
-        {"only the Thief's", 900, 1500, 4, 1},
-        {"the Jester's edge, just inside", 3398 - 354, 1555, 0, 5},
-        {"the Jester's edge, just outside", 3398 + 355, 1555, 3, 3},
+        {"the Witch's centre", 902, 1555, 3, 0},
+        {"inside the Thief's and the Warrior's circles", 1500, 1555, 0, 2},
+        {"only the Thief's", 1313, 1500, 4, 1},
+        {"the Jester's edge, just inside", 2957 + 354, 1555, 0, 5},
+        {"the Jester's edge, just outside", 2957 + 355, 1555, 3, 3},
         {"far left, no circle", 0, 0, 4, 4},
         {"a selection past the last hero", 0, 0, 6, 5},
         {"a selection before the first", 0, 0, -1, 0},
@@ -122,13 +122,13 @@ TEST_F(FinaleCharacterSelectionTest, TheEntryHighlightsThePointersSixthBeforeAny
 
 TEST_F(FinaleCharacterSelectionTest, AClickAnywhereConfirmsTheHeroHighlightedLast) {
     enter(0);
-    const auto shot = at(1624, 1555);
+    const auto shot = at(1724, 1555);
     save(shot, "finale_lineup");
     EXPECT_EQ(Selection::state().characterselection, 2);
     // The line-up lights the Warrior in its row and leaves the others in the dark.
-    const std::uint32_t coat = RunSetupShots::at(shot, 1698, 1547);
+    const std::uint32_t coat = RunSetupShots::at(shot, 1789, 1548);
     EXPECT_GT(channel(coat, 0), channel(coat, 1) + 60) << "the Warrior's red coat, lit";
-    const std::uint32_t thief = RunSetupShots::at(shot, 1033, 1555);
+    const std::uint32_t thief = RunSetupShots::at(shot, 1313, 1555);
     EXPECT_LT(channel(thief, 1), 80) << "the Thief's green coat, dark";
     at(10, 10);
     EXPECT_EQ(Selection::state().characterselection, 2) << "leaving a circle keeps the hero";

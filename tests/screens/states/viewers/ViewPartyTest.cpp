@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "displayobjects/cards/BackupCard.h"
 #include "elements/dungeon/GraphNode.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -175,9 +176,9 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     EXPECT_NEAR(red(rested, *cards[1]), thief, 50);
 }
 
-// A member is its card's picture: drawn from high under the title down to the panel's floor,
-// where it stands, and inside the face's sides (a wide monster too); it stood a fifth of the
-// card tall, floating above the floor.
+// A member is its card's picture: drawn from high under the title down to just over its
+// health bar, where it stands, and inside the face's sides (a wide monster too); it stood a
+// fifth of the card tall, floating above the floor, and then only in the card's upper half.
 TEST_F(ViewPartyTest, EachMemberStandsLargeOnItsCardsFloorInsideItsSides) {
     for (const char* name : {"The Warrior", "The Thief", "Frog", "Kraken", "Eclipse Dragon"}) {
         SCOPED_TRACE(name);
@@ -189,7 +190,7 @@ TEST_F(ViewPartyTest, EachMemberStandsLargeOnItsCardsFloorInsideItsSides) {
         // The figure's pixels: its outlines darker and its colours stronger than the face's
         // greys, its shine, and under its title's plate (75 tall).
         double top = 1e9, bottom = -1e9, left = 1e9, right = -1e9;
-        for (double y = c.y + 78; y < c.y + c.height - 240; y += 3)
+        for (double y = c.y + 78; y < c.y + c.height - 190; y += 3)
             for (double x = c.x + 30; x < c.x + c.width - 30; x += 3) {
                 const std::uint32_t p = RunSetupShots::at(shot, x, y);
                 const int r = channel(p, 0), g = channel(p, 1), b = channel(p, 2);
@@ -204,7 +205,8 @@ TEST_F(ViewPartyTest, EachMemberStandsLargeOnItsCardsFloorInsideItsSides) {
         EXPECT_GT(bottom - top, c.height * 0.3);
         EXPECT_TRUE(bottom - top > c.height * 0.4 || right - left > c.width * 0.45)
             << bottom - top << " by " << right - left;
-        EXPECT_NEAR(bottom, c.y + 530, 60) << "on the panel's floor";
+        EXPECT_NEAR(bottom, c.y + displayobjects::BackupCard::BAREMEMBERFLOOR, 40)
+            << "just over the health bar";
         EXPECT_GE(left, c.x + c.width * 0.08);
         EXPECT_LE(right, c.x + c.width * 0.92);
         ViewParty::decompose();
