@@ -39,30 +39,39 @@ set(viewercounter 590,608,100,4=312B47~10)
 # or below it, where the panel cut the arch in half.
 # The level's lines spread down toward the panel's foot, which stood bare under them.
 set(lowlines 450,488,380,8=FFFFFF~30)
-# The loot counts in the top corners on dark plates reaching under the coin and the star, where
-# small figures floated on the bricks; "OK", its K's arm up to the O's top, not a lowercase k.
-set(lootplates 178,146,1,1=0D0C15~8 1108,146,1,1=0D0C15~8)
+# The loot counts in the top corners on framed plates reaching under the coin and the star,
+# clear under the ribbon's tails, where black boxes stood half under them; the star the
+# panel's gold, where it was light blue.
+set(lootplates 200,158,2,2=332E3D~8 1170,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
   650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
 # The bar's frame in the panel's lit upper part and its figures under it, large: no shaded
 # tone of the panel's slanted edge along the bar's foot, which ran through the bar.
 sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 398,285,2,2=1A1420~10
-  625,415,30,30=FFFFFF~30 ${lootplates} ${nocheatnote} 400,326,484,8=2F2A44~3)
+  625,355,30,30=FFFFFF~30 ${lootplates} ${nocheatnote} 400,326,484,8=2F2A44~3)
+# Under the bar's figures the panel tells what the next level brings, where two bands stood
+# empty: its health in the heart's red and a new reward.
+sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30)
 sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${nocheatnote})
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
 # member's shadow, not on it.
-sheet(recruit 360,100,560,8=FFFFFF~30 612,130,54,16=FFD84A~40 ${nocheatnote}
-  NOT 470,22,338,26=FFFFFF~30 NOT 550,580,180,30=F8D882~30)
+# Both stand on a plate, not on the bare bricks, the name clear above the arch's keystone,
+# which it touched.
+sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
+  NOT 470,22,338,26=FFFFFF~30 550,580,180,30=F8D882~30 340,62,14,76=3C3B48~4
+  600,140,80,8=FFD84A~40)
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 # Take stands right under the lone card, and its plate ends under Take, where the plate's
 # lower part stood empty between them.
-sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,508,4,8=84768A~16 ${nocheatnote})
+sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,493,4,8=84768A~16 ${nocheatnote})
 # The lone card's plate hides the backdrop's arch, whose stones showed beside it. Its heading
 # "Your reward" says what happens and the card's title alone names it: no name in gold under
 # the heading.
-sheet(reward 540,90,200,10=FFFFFF~30 NOT 560,84,160,22=FFD84A~40 NOT 462,240,44,300=68615C~8
-  776,240,44,300=68615C~8)
+# The heading stands on the plate as on the pick-up's, which follows with the same plate, not
+# over it; the plate ends above the floor's line, where it reached past it.
+sheet(reward 590,130,100,14=FFFFFF~30 NOT 540,84,200,16=FFFFFF~30 560,84,160,22=FFD84A~40
+  462,240,44,300=68615C~8 776,240,44,300=68615C~8 470,568,340,8=2C283B~6)
 # A card whose face prints what it does has no "When activated:" copy of its line under it,
 # between the card's foot and Take.
 sheet(reward NOT 560,478,160,22=FFFFFF~40)
@@ -71,7 +80,7 @@ sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # A fight's reward stands on the fight's wall, its torches lit either side of the plate, not
 # on the map's bare bricks.
 # Its header "Your reward" leaves the card's name to the card's title: no ": Broadsword" after it.
-sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 71,240,12,12=E09735~30
+sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 71,240,12,12=E09735~30
   1197,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
@@ -81,6 +90,11 @@ sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 71,240,12,12=E09735~30
 # of its shoes, as the finale's line-up stands, where its feet were on the bare dark boards.
 sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
   NOT 420,147,50,5=A7872B~20 NOT 420,301,50,4=5F626B~8)
+# The row just played is framed as the others, its frame's dark rim at both ends, where a
+# frameless pink strip stood; a line under the rows says what the dice are; the locked rows'
+# "Locked" light and large, where it stood grey on the grey plate.
+sheet(scorecard 412,185,3,10=2C283B~8 856,185,2,10=2C283B~8 500,622,280,10=E4DFF0~30
+  530,318,60,12=E8E2F0~16)
 # The unlocked hero is the screen's centrepiece: its hat high under the news, where a small
 # figure left the stage bare, and its pool of light as wide as it has grown.
 sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
@@ -232,8 +246,12 @@ sheet(backpack 760,110,20,10=2E2943~12)
 # each grid telling in cream what a card dropped there does. The equipped grid has room
 # under the guide: it stands higher, clear above the status bar, with none of its rim along
 # the ground's foot, where it sat squeezed on the bar.
-sheet(backpack 300,505,20,2=74482A~14 590,70,50,14=E8E2F0~24 130,150,90,30=EAD3A4~24
+sheet(backpack 300,505,20,2=74482A~14 590,60,50,12=E8E2F0~24 130,150,90,30=EAD3A4~24
   1060,421,100,30=EAD3A4~24 820,390,30,10=AF3633~30 NOT 850,596,250,6=1B1A22~10)
+# The open cells fade into the leather, where twenty sunk wells drew the eye from the cards;
+# the guide's lines all white, where the first stood white and the rest grey; the count level
+# with its heading's letters, not a line lower.
+sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16 NOT 590,76,50,8=E8E2F0~24)
 # The mod shown tells its place in the load list and what it changes, below its facts, where
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they

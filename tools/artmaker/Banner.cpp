@@ -101,18 +101,19 @@ void banner_word(cairo_t* cr, const Words::Written& word, double cx, double cy, 
     cairo_fill(cr);
 }
 
-// The coin and the star hung below the ribbon's ends, beside which the fight's gold and
-// experience are counted.
+// The coin and the star hung below the ribbon's ends, clear of their tails, beside which the
+// fight's gold and experience are counted on plates. The star is the gold of the experience
+// panel's star: the same points. WinCombatAnimation places the counts by these figures.
 void medallions(cairo_t* cr, int w, int h, double line) {
-    const double r = h * 0.11, y = h * 0.74;
-    cairo_arc(cr, w * 0.136, y, r, 0, 2 * M_PI);
+    const double r = h * 0.09, y = h * 0.76;
+    cairo_arc(cr, w * 0.1, y, r, 0, 2 * M_PI);
     P::shaderound(cr, kGold, line);
-    cairo_arc(cr, w * 0.136, y, r * 0.6, 0, 2 * M_PI);
+    cairo_arc(cr, w * 0.1, y, r * 0.6, 0, 2 * M_PI);
     P::set(cr, P::mix(kGold, P::ink(), 0.3));
     cairo_set_line_width(cr, line * 0.6);
     cairo_stroke(cr);
-    P::star(cr, w * 0.911, y, r * 1.2, 5, 0.5);
-    P::shade(cr, P::hex(0x6FC3F2), line);
+    P::star(cr, w * 0.9, y, r * 1.2, 5, 0.5);
+    P::shade(cr, kGold, line);
 }
 
 } // namespace

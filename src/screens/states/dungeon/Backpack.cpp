@@ -40,6 +40,14 @@ constexpr double GUIDEWIDTH = 1500, GUIDETOP = 60;
 constexpr std::size_t HINTLINES = 4;
 constexpr double HINTSTEP = 54, HINTMARGIN = 70;
 constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
+// The count's line, from the grid's top: level with the heading's letters beside it, where it
+// stood a line lower on its own.
+constexpr double ROOMY = 184;
+// The open cells but the one that tells what a drop does fade into the leather round them:
+// twenty sunk wells, each with its lit rim, drew the eye from the cards. A held card shows
+// them all again. The wells and their rims stand in their cells by these margins.
+constexpr double DIMLEFT = 3, DIMTOP = 6, DIMRIGHT = 33, DIMFOOT = 32, DIMALPHA = 0.6;
+constexpr int DIMCOLOUR = 0x7A5239;
 
 struct Cell {
     GridPtr grid;
@@ -116,7 +124,7 @@ void room(const std::string& id, const elements::ItemContainer& grid) {
     const std::string text =
         std::to_string(grid.cellsused()) + " / " + std::to_string(grid.width * grid.height);
     Art::gettextfield(id + "room")
-        .drawno_translate(grid.x + inv.slotwidth * grid.width - 30, grid.y - 150, text, ROOMTEXT,
+        .drawno_translate(grid.x + inv.slotwidth * grid.width - 30, grid.y - ROOMY, text, ROOMTEXT,
                           1.0, MyLocale::state().readablefont, lumenkit::Text::RIGHT);
 }
 
@@ -151,6 +159,24 @@ void hint(const std::string& id, const elements::ItemContainer& grid, const std:
     }
 }
 
+void dimopen(const std::string& id, const elements::ItemContainer& grid) {
+    const auto& inv = Inventory::state();
+    std::int32_t hc = -1, hr = -1;
+    const bool holding = dragged() != nullptr;
+    if (!holding) grid.firstfreecell(hc, hr);
+    for (std::int32_t r = 0; r < grid.height; ++r)
+        for (std::int32_t c = 0; c < grid.width; ++c) {
+            auto& dim = Art::getfillrect(id + "dim" + std::to_string(r * grid.width + c));
+            if (holding || grid.getitem2(c, r) || (c == hc && r == hr)) {
+                dim.remove();
+                continue;
+            }
+            dim.show(grid.x + inv.slotwidth * c + DIMLEFT, grid.y + inv.slotheight * r + DIMTOP,
+                     inv.slotwidth - DIMLEFT - DIMRIGHT, inv.slotheight - DIMTOP - DIMFOOT,
+                     DIMCOLOUR, DIMALPHA);
+        }
+}
+
 // The grid under the pointer becomes the hot one unless an earlier grid was.
 void drawgrid(const GridPtr& grid, const std::string& id, const std::string& key,
               const std::string& hintkey) {
@@ -159,6 +185,7 @@ void drawgrid(const GridPtr& grid, const std::string& id, const std::string& key
     heading(id, *grid, key);
     room(id, *grid);
     grid->draw(false, false);
+    dimopen(id, *grid);
     hint(id, *grid, hintkey);
     if (s.hotslotx != -1 && !s.hotcontainer) s.hotcontainer = grid;
 }
@@ -192,7 +219,8 @@ void Backpack::drawguide() {
     guide->notice({"Cards in the backpack travel with you but sit out fights.",
                    "Drag a card to Equipped to fight with it.",
                    "Drag it back here to keep it for later.",
-                   "Point at a card to see it large here."});
+                   "Point at a card to see it large here."},
+                  false);
 }
 
 namespace {

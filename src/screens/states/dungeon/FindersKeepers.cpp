@@ -1,6 +1,9 @@
 #include "states/dungeon/FindersKeepers.h"
 
+#include <algorithm>
+
 #include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/equipment/Equipment.h"
@@ -49,8 +52,11 @@ constexpr double RECRUITFEET = 670, FIGUREMIDDLE = 0.69;
 // The recruit's short cheer is the screen's headline, as large as the other won fights' and a
 // little lower, off the top band: at the steal screens' size it was a caption over an empty
 // wall. The steal screens' longer lines keep theirs.
-// The cheer stands clear under the top band's pennants, the new member's name in gold under it.
-constexpr double HEADERY = 60, CHEERY = 250, RECRUITNAMEY = 360;
+// The cheer stands clear under the top band's pennants, the new member's name in gold under it,
+// both on a plate over the wall's busy bricks and above the arch's keystone, which the name
+// touched.
+constexpr double HEADERY = 60, CHEERY = 192, RECRUITNAMEY = 300;
+constexpr double CHEERPLATETOP = 162, CHEERPLATEFOOT = 426, CHEERPLATEPAD = 72, CHEERPLATEMIN = 900;
 const char* const HEADERSIZE = "[150%]";
 const char* const CHEERSIZE = "[250%]";
 const char* const RECRUITNAMESIZE = "[200%]";
@@ -228,9 +234,27 @@ void FindersKeepers::drawrecruitname() {
                                      RECRUITNAMECOLOUR, 1.0, MyLocale::state().headerfont);
 }
 
+void FindersKeepers::drawcheerplate() {
+    State& s = state();
+    if (!partymode() || s.textfield.empty()) return;
+    if (!s.cheerplate) {
+        s.cheerplate =
+            std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/titleplate");
+        s.cheerplate->scale9grid(20, 10, 260, 20);
+    }
+    const double width =
+        std::max(CHEERPLATEMIN, s.textfield.front()->get_width() + 2 * CHEERPLATEPAD);
+    s.cheerplate->x = StageSize::current().widthmid - width / 2;
+    s.cheerplate->y = CHEERPLATETOP;
+    s.cheerplate->set_width(width);
+    s.cheerplate->set_height(CHEERPLATEFOOT - CHEERPLATETOP);
+    s.cheerplate->draw();
+}
+
 void FindersKeepers::render() {
     State& s = state();
     lumenkit::Text::align() = lumenkit::Text::CENTER;
+    drawcheerplate();
     if (!s.textfield.empty())
         s.textfield.front()->drawno_translate(
             StageSize::current().widthmid, partymode() ? CHEERY : HEADERY, header(),
@@ -247,6 +271,8 @@ void FindersKeepers::decompose() {
     if (const auto p = keeper()) p->cleanup();
     for (const auto& t : s.textfield) t->dispose();
     if (s.redstarbacking) s.redstarbacking->remove();
+    if (s.cheerplate) s.cheerplate->dispose();
+    s.cheerplate.reset();
     if (const auto m = loser()) m->cleanup();
     Game::set_monster(nullptr);
     Combat::state().combatmode = false;

@@ -13,6 +13,7 @@ class Class;
 }
 namespace displayobjects {
 class AnimatedAESprite;
+class LumenkitSprite;
 class Print;
 } // namespace displayobjects
 namespace elements {
@@ -35,6 +36,8 @@ public:
         std::vector<std::shared_ptr<displayobjects::Print>> textfield;
         // The party mode's backing.
         std::shared_ptr<displayobjects::AnimatedAESprite> redstarbacking;
+        // The party mode's plate under the cheer and the new member's name.
+        std::shared_ptr<displayobjects::LumenkitSprite> cheerplate;
         // Empty while running, then "levelup" or "editor".
         std::string finderskeepersstate;
         // How far the single button, the backing and the shown enemy have slid down.
@@ -53,6 +56,8 @@ public:
     static std::string header();
     // The joining enemy's name under the cheer, in the party mode.
     static void drawrecruitname();
+    // The plate the cheer and the name stand on, as wide as the cheer drawn the frame before.
+    static void drawcheerplate();
     // The "Steal" of card e: it is handed over when its flight ends, the others fly up.
     static bool steal(const CardPtr& e);
     // "Steal All" or "Welcome!": every card handed over at once, on the first press only.

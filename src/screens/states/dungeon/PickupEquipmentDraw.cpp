@@ -18,6 +18,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
+#include "states/dungeon/RewardPlate.h"
 #include "states/viewers/ViewSpellbook.h"
 #include "game/state/StageSize.h"
 
@@ -30,12 +31,9 @@ using EquipmentPtr = PickupEquipment::EquipmentPtr;
 constexpr double BUTTONROW = 760, WITCHROW = 570;
 // The header stands under the backdrop's top band and its pennants; a reward's on its plate,
 // above the card.
-constexpr double HEADERY = 120, PLATEHEADERY = 400;
-// The reward's plate: from above its header to under the note below "Take", which stands a
-// gap under the card or under the lines a locked card shows below it.
-constexpr double PLATEWIDTH = 1400, PLATETOP = 330, PLATEFOOT = 245, TAKEGAP = 75,
-                 LOCKEDLINES = 318;
-const std::string PLATEHEADERSIZE = "[140%]";
+constexpr double HEADERY = 120;
+// A locked card's lines under it, over which "Take" stands on the reward's plate.
+constexpr double LOCKEDLINES = 318;
 constexpr int WHITE = 0xFFFFFF;
 
 bool deckpickup() {
@@ -160,26 +158,20 @@ double PickupEquipment::takerowy() {
     if (!onplate()) return StageSize::current().heightmid + BUTTONROW;
     const elements::Equipment& item = *s.founditems.front();
     const double lines = item.locked > 0 ? LOCKEDLINES : 0;
-    return restingy(item) + item.height + lines + TAKEGAP;
+    return restingy(item) + item.height + lines + RewardPlate::TAKEGAP;
 }
 
 void PickupEquipment::drawplate() {
-    auto& plate = *state().rewardplate;
-    plate.x = StageSize::current().widthmid - PLATEWIDTH / 2;
-    plate.y = PLATETOP;
-    plate.set_width(PLATEWIDTH);
-    plate.set_height(takerowy() + PLATEFOOT - PLATETOP);
-    plate.draw();
+    const State& s = state();
+    // A locked card's lines are as wide as the card's box under it.
+    const double card = s.founditems.empty() ? 0 : s.founditems.front()->width;
+    RewardPlate::draw(*s.rewardplate, card + 2 * RewardPlate::MARGIN, takerowy());
 }
 
 void PickupEquipment::drawheader() {
     const State& s = state();
     const double mid = StageSize::current().widthmid;
-    if (onplate()) {
-        centred(0, mid, PLATEHEADERY, PLATEHEADERSIZE + MyLocale::translate(header()),
-                MyLocale::state().headerfont);
-        return;
-    }
+    if (onplate()) return RewardPlate::header(line(0), header());
     const bool high = s.witchmode || s.boosterpackmode;
     const double x = s.witchmode ? static_cast<int>(mid * 0.5) : mid;
     centred(0, x, high ? HEADERY + 18 : HEADERY, MyLocale::translate(header()),

@@ -13,6 +13,7 @@
 #include "game/ui/Gui.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
+#include "states/dungeon/RewardPlate.h"
 
 namespace states {
 
@@ -31,16 +32,9 @@ void rewardheader(const std::string& text, double y) {
         MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
-// A lone card stands in the backdrop's arch, whose stones showed beside the card's own
-// narrow plate: a wider plate hides the arch and holds the card, its lines and "Take". A line
-// wider than the plate, drawn the frame before, widens it by the margin on each side.
-// "Take" stands a gap under the card or its lines and the plate ends a margin under it, never
-// above the arch's feet: a plate as tall as a locked card's lines need stood half empty under
-// a card that has none.
-constexpr double PLATEWIDTH = 1200, PLATETOP = 390, PLATEMARGIN = 48, ARCHFOOT = 1700, TAKEGAP = 75,
-                 PLATEFOOT = 90, LONETAKEROW = 510;
-// A lone card's heading says what happens, over the plate: the card's own title names it.
-constexpr double PLATEHEADERY = 210;
+// A lone card stands on the reward plate the pick-up screen shares, its lines and "Take" on it;
+// other lone rewards' "Take" stands this far under the stage's middle.
+constexpr double LONETAKEROW = 510;
 
 // The foot of the lone card and of the lines under it, as drawn the frame before; 0 before
 // the card was first placed.
@@ -58,7 +52,7 @@ double platecontentfoot(const LevelUpScreen::Reward& reward) {
 // stands under any lone reward.
 double platetakerow(const LevelUpScreen::Reward& reward) {
     const double foot = platecontentfoot(reward);
-    return foot > 0 ? foot + TAKEGAP : StageSize::current().heightmid + LONETAKEROW;
+    return foot > 0 ? foot + RewardPlate::TAKEGAP : StageSize::current().heightmid + LONETAKEROW;
 }
 
 // Past the pool's four, the Gui's own pool.
@@ -99,17 +93,10 @@ bool LevelUpScreen::platereward(const Reward& reward) {
         if (plate) plate->remove();
         return false;
     }
-    double width = PLATEWIDTH;
+    double width = RewardPlate::WIDTH;
     for (const auto& line : reward->textfield)
-        if (line) width = std::max(width, line->get_width() + 2 * PLATEMARGIN);
-    const double mid = StageSize::current().widthmid;
-    plate->x = mid - width / 2;
-    plate->y = PLATETOP;
-    plate->set_width(width);
-    const double bottom =
-        std::max(ARCHFOOT, platetakerow(reward) + ExtendedGui::state().buttonheight + PLATEFOOT);
-    plate->set_height(bottom - PLATETOP);
-    plate->draw();
+        if (line) width = std::max(width, line->get_width() + 2 * RewardPlate::MARGIN);
+    RewardPlate::draw(*plate, width, platetakerow(reward));
     return true;
 }
 
@@ -138,7 +125,7 @@ bool LevelUpScreen::chooserequired() {
     }
     if (requiredalltaken()) return true;
     if (plated)
-        rewardheader("Your reward", PLATEHEADERY);
+        RewardPlate::header(*s.textfield.at(0), "Your reward");
     else if (!lowsingle(s.requiredrewards))
         rewardheader("YOU RECEIVE", 90);
     return true;

@@ -1,5 +1,7 @@
 #include "states/fight/LevelUpScreen.h"
 
+#include <algorithm>
+
 #include "displayobjects/sprites/AmbientMotes.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
@@ -39,7 +41,7 @@ namespace {
 constexpr double PANELY = -711, PANELWIDTH = 1980, PANELTOP = 45, PANELHEIGHT = 1272;
 // The bar stands in the panel's lit upper part, under the headline, and its figures in the
 // shaded lower part under it: the panel's slanted edge between the two ran through the bar.
-constexpr double BARY = 1476, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12, FIGURESY = 1926;
+constexpr double BARY = 1476, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12, FIGURESY = 1746;
 const std::string FIGURESSIZE = "[250%]";
 // The panel's lines: the headline along its top, the level reached in a badge under it between
 // the top level's two blinking stars (beside the headline they covered its longest
@@ -48,6 +50,8 @@ const std::string FIGURESSIZE = "[250%]";
 constexpr double HEADLINEY = 120, STARY = 455, STARX = 560, NEXTY = 880, CONGRATSY = 880,
                  HEALTHY = 1040;
 constexpr double BADGEY = 560, BADGESCALE = 2.4, BADGENUMBERY = 68;
+// Under the bar's figures, what the next level brings: the panel's lower half stood empty.
+constexpr double NEXTLEVELY = 891, NEXTHEALTHY = 1020, NEXTREWARDY = 1155;
 constexpr int BADGENUMBERCOLOUR = 0x3A2208;
 const char* const BADGEIMAGE = "ui/emblems/star";
 constexpr int HEADLINECOLOUR = 0xFFD84A;
@@ -99,6 +103,32 @@ std::string congratulations() {
            MyLocale::variablestring(
                MyLocale::translate("Congratulations! You are now level {playerlevel}!"),
                dyn::Value::object(vars));
+}
+
+// The next level's number, its health and whether a reward waits there.
+std::vector<LevelUpScreen::Line> nextlevellines() {
+    const auto p = Combat::player();
+    if (!p) return {};
+    const std::int32_t next = p->level + 1, health = Rules::state().hpchangeonlevelup;
+    const bool reward = std::ranges::any_of(
+        elements::LevelProgress::state().leveluprewards,
+        [next](const LevelUpScreen::Reward& r) { return r && r->level == next; });
+    if (health <= 0 && !reward) return {};
+    auto vars = std::make_shared<dyn::Dict>();
+    vars->set("nextlevel", dyn::Value(next));
+    vars->set("healthincrease", dyn::Value(health));
+    const auto line = [&vars](const char* text) {
+        return MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars));
+    };
+    std::vector<LevelUpScreen::Line> lines = {
+        {RESULTSIZE + "[yellow]" + line("At level {nextlevel}:"), NEXTLEVELY}};
+    if (health > 0)
+        lines.push_back(
+            {RESULTSIZE + line("Maximum health [heart]+{healthincrease}[]"), NEXTHEALTHY});
+    if (reward)
+        lines.push_back({RESULTSIZE + MyLocale::translate("A new reward"),
+                         health > 0 ? NEXTREWARDY : NEXTHEALTHY});
+    return lines;
 }
 
 void print(displayobjects::Print& field, double y, const std::string& text,
@@ -200,10 +230,10 @@ std::vector<LevelUpScreen::Section> LevelUpScreen::experiencebar(double b) {
 }
 
 std::string LevelUpScreen::headline() {
-    // The win that reaches the top level is a level-up first: its lines congratulate.
+    // The win that reaches the top level says so over the level-up's lines.
     const State& s = state();
-    if (s.leveledup || s.celebratelevelup) return HEADLINESIZE + MyLocale::translate("Level Up");
     if (maxlevel()) return HEADLINESIZE + MyLocale::translate("At max level");
+    if (s.leveledup || s.celebratelevelup) return HEADLINESIZE + MyLocale::translate("Level Up");
     return HEADLINESIZE + MyLocale::translate("Next Level:");
 }
 
@@ -220,6 +250,7 @@ std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
     if (s.giveexp > 0) return {};
     if (s.leveledup) return {{congratulations(), CONGRATSY}, {healthline(), HEALTHY}};
     if (maxlevel()) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), NEXTY}};
+    if (showsbar()) return nextlevellines();
     return {};
 }
 

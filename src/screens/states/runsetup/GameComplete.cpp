@@ -49,7 +49,7 @@ constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
 // floor's edge (y 1680); at 60, 120 and 1510 they were drawn over the bulbs or on the edge.
 // The scorecard's dice: each 108 wide on its row, 72 apart, in the middle of the row's height.
 constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIEY = 72, SCOREDIESCALE = 0.9,
-                 SCORELOCKEDY = 36;
+                 SCORELOCKEDY = 22;
 // A locked row's unlock line under its "Locked", in one or two lines within the plate.
 constexpr double SCOREHINTY = 100, SCOREHINTPITCH = 46, SCOREHINTWIDTH = 1000;
 // A row's plate and the hero's icon inside it: the icon (180 high as drawn) stands in the
@@ -57,7 +57,13 @@ constexpr double SCOREHINTY = 100, SCOREHINTPITCH = 46, SCOREHINTWIDTH = 1000;
 constexpr double ROWSTEP = 230, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH = 1356,
                  ROWPLATEHEIGHT = 216, ICONHEIGHT = 180, ICONX = 6,
                  ICONY = ROWPLATEY + (ROWPLATEHEIGHT - ICONHEIGHT) / 2;
-constexpr int LOCKEDCOLOUR = 0xB4B0C4, HINTCOLOUR = 0xE4DFF0;
+constexpr int LOCKEDCOLOUR = 0xE8E2F0, HINTCOLOUR = 0xE4DFF0;
+// The row just played is framed as the others, its pink inside the frame: a frameless pink
+// strip among framed plates read as another kind of thing.
+constexpr double TINTINSET = 20, TINTALPHA = 0.6;
+// Under the rows, what the dice are; "Next" below it.
+constexpr double LEGENDGAP = 24, BUTTONSY = MIDY + 880;
+constexpr int LEGENDCOLOUR = 0xE4DFF0;
 constexpr double BELOWBULBS = 186, EPISODETITLEY = 330;
 // The unlocked hero stands in the middle with its feet on the stage's boards, the two lines
 // of its news above it: drawn near half again its own size, it is the screen's centrepiece,
@@ -79,11 +85,27 @@ void go(const std::string& name) {
     if (const dyn::Class* next = SceneSwitch::find(name)) GameComplete::changescene(*next);
 }
 
-void print(const std::string& id, double y, const std::string& text,
-           const std::shared_ptr<LocaleFont>& font = nullptr) {
-    Art::gettextfield(id).drawno_translate(MIDX, y, text, lumenkit::Col::WHITE, 1.0,
+void print(const std::string& id, double y, const std::string& text, int colour,
+           const std::shared_ptr<LocaleFont>& font) {
+    Art::gettextfield(id).drawno_translate(MIDX, y, text, colour, 1.0,
                                            font ? font : MyLocale::state().headerfont,
                                            lumenkit::Text::CENTER);
+}
+
+void print(const std::string& id, double y, const std::string& text,
+           const std::shared_ptr<LocaleFont>& font = nullptr) {
+    print(id, y, text, lumenkit::Col::WHITE, font);
+}
+
+// A scorecard row's plate of the image (the default framed one when empty), inset on each side.
+GameComplete::SpritePtr rowplate(const std::string& image, double y, double inset, double alpha) {
+    GameComplete::SpritePtr panel(GameDisplayView::createbackingpanel(image).release());
+    panel->x = X0 + ROWPLATEX + inset;
+    panel->y = y + ROWPLATEY + inset;
+    panel->set_width(ROWPLATEWIDTH - 2 * inset);
+    panel->set_height(ROWPLATEHEIGHT - 2 * inset);
+    panel->set_alpha(alpha);
+    return panel;
 }
 
 // Does the work of a reward at once, or behind a fade when the player asked for it.
@@ -136,8 +158,7 @@ void GameComplete::screeninit() {
     s.alphabox = std::make_shared<displayobjects::FillRect>();
     s.redstarbacking = Art::makeredstarbacking();
     s.challengebacking.clear();
-    for (int i = 0; i < 3; ++i)
-        s.challengebacking.push_back(GameDisplayView::createbackingpanel());
+    for (int i = 0; i < 3; ++i) s.challengebacking.push_back(GameDisplayView::createbackingpanel());
     const auto atlas = Art::getwinepisodeatlas();
     s.winanimation_loop = displayobjects::AnimatedAESprite::loadFromJSON(
         "data/graphics/ui/win_episode/loop" + JSON, atlas);
@@ -264,15 +285,12 @@ void GameComplete::buildscorecard() {
         for (std::size_t j = 0; j < EPISODES; ++j)
             s.scorecard_episode.push_back(c && j < c->episodes.size() ? c->episodes[j] : nullptr);
         const auto active = RunEpisode::state().activeepisode;
-        auto panel = GameDisplayView::createbackingpanel(
-            active && active->character == CHARACTERS[i] ? "ui/panels/borderless_pink" : "");
-        panel->x = X0 + ROWPLATEX;
-        panel->y = y + ROWPLATEY;
-        panel->set_width(ROWPLATEWIDTH);
-        panel->set_height(ROWPLATEHEIGHT);
         // Solid, so that a row reads as one framed line and not as a strip over the stage.
-        panel->set_alpha(1.0);
-        s.scorecard_backing.push_back(std::move(panel));
+        s.scorecard_backing.push_back(rowplate("", y, 0, 1.0));
+        s.scorecard_tint.push_back(
+            active && active->character == CHARACTERS[i]
+                ? rowplate("ui/panels/borderless_pink", y, TINTINSET, TINTALPHA)
+                : nullptr);
         s.scorecard_charicons.push_back(icon);
     }
     s.scorecard_created = true;
@@ -283,6 +301,7 @@ void GameComplete::showscorecard() {
     if (!s.scorecard_created) buildscorecard();
     for (std::size_t i = 0; i < ROWS; ++i) {
         s.scorecard_backing[i]->draw();
+        if (s.scorecard_tint[i]) s.scorecard_tint[i]->draw();
         s.scorecard_charicons[i]->draw();
         if (s.scorecard_unlocked[i])
             showscorerow(i);
@@ -321,8 +340,9 @@ void GameComplete::showlockedrow(std::size_t i) {
     const std::string row = std::to_string(i);
     const double y = rowy(i);
     Art::gettextfield("scorelocked" + row)
-        .drawno_translate(X0 + SCOREDIEX, y + SCORELOCKEDY, "[120%][lock] " + MyLocale::translate("Locked"),
-                          LOCKEDCOLOUR, 1.0, l.headerfont, lumenkit::Text::LEFT);
+        .drawno_translate(X0 + SCOREDIEX, y + SCORELOCKEDY,
+                          "[150%][lock] " + MyLocale::translate("Locked"), LOCKEDCOLOUR, 1.0,
+                          l.headerfont, lumenkit::Text::LEFT);
     const auto lines = LineFit::wrapped({unlockhint(i)}, SCOREHINTWIDTH, l.readablefont);
     const double first = lines.size() > 1 ? SCOREHINTY : SCOREHINTY + SCOREHINTPITCH / 2;
     for (std::size_t k = 0; k < 2; ++k)
@@ -399,7 +419,10 @@ void GameComplete::drawstate(double& buttons) {
                           MyLocale::translate("{character} episode {number}: {episodename}"), f));
         }
         showscorecard();
-        buttons = MIDY + 850;
+        print("scorelegend", rowy(ROWS - 1) + ROWPLATEY + ROWPLATEHEIGHT + LEGENDGAP,
+              MyLocale::translate("Each die is an episode: white once won"), LEGENDCOLOUR,
+              l.readablefont);
+        buttons = BUTTONSY;
     } else {
         buttons = -1;
     }
@@ -461,7 +484,8 @@ void GameComplete::decompose() {
     for (const auto& a : {s.redstarbacking, s.winanimation_intro, s.winanimation_loop})
         if (a) a->dispose();
     dropplayersprite();
-    for (auto* list : {&s.challengebacking, &s.scorecard_backing, &s.scorecard_charicons}) {
+    for (auto* list :
+         {&s.challengebacking, &s.scorecard_backing, &s.scorecard_charicons, &s.scorecard_tint}) {
         for (const auto& p : *list)
             if (p) p->dispose();
         list->clear();

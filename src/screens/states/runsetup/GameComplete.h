@@ -48,6 +48,8 @@ public:
         AnimatedPtr winanimation_intro, winanimation_loop, redstarbacking;
         std::shared_ptr<displayobjects::CutsceneSprite> playersprite;
         std::vector<SpritePtr> challengebacking, scorecard_backing, scorecard_charicons;
+        // The pink inside the framed plate of the row just played, null on the others.
+        std::vector<SpritePtr> scorecard_tint;
         // Row x 6 + episode index; null past a character's list of episodes.
         std::vector<EpisodePtr> scorecard_episode;
         std::vector<bool> scorecard_unlocked;

@@ -59,8 +59,8 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
 }
 
 // Its hints in grey under it, as large: a player reads them to know what to do.
-void TitledPanel::notice(const std::vector<std::string>& lines) {
-    centredlines(lines, MyLocale::state().readablefont, false, top() + 120);
+void TitledPanel::notice(const std::vector<std::string>& lines, bool lead) {
+    centredlines(lines, MyLocale::state().readablefont, !lead, top() + 120);
 }
 
 void TitledPanel::figures(const std::vector<std::string>& lines) {

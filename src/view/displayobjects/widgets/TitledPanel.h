@@ -30,8 +30,9 @@ public:
     void draw(double x, double y, double width, double height, const std::string& title,
               const std::string& subtitle = "");
     // Lines centred in the content box, the first white and the rest grey (translated): what
-    // an empty panel says instead of its rows.
-    void notice(const std::vector<std::string>& lines);
+    // an empty panel says instead of its rows. Without a lead line, all of them white: a guide
+    // whose lines weigh alike.
+    void notice(const std::vector<std::string>& lines, bool lead = true);
     // Figures the panel reports, one a line, centred in the content box: each white and in the
     // note face, read as closely as the first.
     void figures(const std::vector<std::string>& lines);

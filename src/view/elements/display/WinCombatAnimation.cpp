@@ -1,7 +1,9 @@
 #include "elements/display/WinCombatAnimation.h"
 
+#include <algorithm>
+
 #include "displayobjects/sprites/AnimatedAESprite.h"
-#include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
 #include "dyn/Reflect.h"
@@ -26,11 +28,19 @@ constexpr int NUMBERCOLOUR = 0xFDF531;
 // High on the wall: the ribbon, its coin and its star all above the fight wall's torches,
 // which the ribbon cut through at their flames.
 constexpr double BANNERY = -720;
-// The counts read at a glance from the corners: larger than the font's own size, on a plate
-// reaching back under the coin and the star.
+// The counts read at a glance from the corners: larger than the font's own size, each on a
+// framed plate reaching back under its coin or star. The banner's art hangs the coin and the
+// star at a tenth of its width from either end, their middles this far under its top, with
+// these radii; the counts start a gap right of them.
 const std::string COUNTSIZE = "[150%]";
-constexpr double PLATELEFT = 180, PLATEPAD = 24, PLATETOP = 18, PLATEFOOT = 78, PLATEALPHA = 0.85;
-constexpr int PLATECOLOUR = 0x0A0810;
+constexpr double ARTLEFT = 120, ARTWIDTH = 3600, MEDALLIONY = 1256, COINRADIUS = 54,
+                 STARRADIUS = 65, COUNTGAP = 16;
+// The count's line, printed from this height, stands level with the medallion's middle.
+constexpr double COUNTY = 1230;
+constexpr double COINX = ARTLEFT + ARTWIDTH * 0.1, STARX = ARTLEFT + ARTWIDTH * 0.9;
+// The plate: a margin round the medallion and the count, both plates as wide as the wider
+// count needs, so that "x100" beside "x1" leaves them a pair.
+constexpr double PLATEMARGIN = 27, PLATEHEIGHT = 156;
 
 WinCombatAnimation::Sprite part(const char* name) {
     return AnimatedAESprite::loadFromJSON(
@@ -90,8 +100,10 @@ WinCombatAnimation::WinCombatAnimation() {
         if (s) s->y = BANNERY;
     coinstext = std::make_shared<Print>();
     exptext = std::make_shared<Print>();
-    coinsplate = std::make_shared<displayobjects::FillRect>();
-    expplate = std::make_shared<displayobjects::FillRect>();
+    for (auto* plate : {&coinsplate, &expplate}) {
+        *plate = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/titleplate");
+        (*plate)->scale9grid(20, 10, 260, 20);
+    }
 }
 
 WinCombatAnimation::~WinCombatAnimation() { dispose(); }
@@ -113,12 +125,12 @@ void WinCombatAnimation::show(std::int32_t coins, std::int32_t exp, Callback cal
     const auto& l = MyLocale::state();
     for (const auto& font : {l.gamefontdouble, l.gamefont})
         if (font) font->change();
-    printnumber(*coinstext, 690, coins);
-    printnumber(*exptext, 3485, exp);
+    printnumber(*coinstext, COINX + COINRADIUS + COUNTGAP, coins);
+    printnumber(*exptext, STARX + STARRADIUS + COUNTGAP, exp);
 }
 
 void WinCombatAnimation::printnumber(Print& text, double x, std::int32_t value) {
-    const double y = (winintro ? winintro->y : BANNERY) + 1200;
+    const double y = (winintro ? winintro->y : BANNERY) + COUNTY;
     text.internalprint(x, y, COUNTSIZE + "x" + std::to_string(value), NUMBERCOLOUR, 1.0,
                        MyLocale::state().gamefontdouble, lumenkit::Text::LEFT);
     text.draw();
@@ -184,13 +196,8 @@ void WinCombatAnimation::draw() {
     AnimatedAESprite* shown = current();
     for (const auto& s : {winintro, winloop, winoutro})
         if (s && s.get() != shown) s->remove();
-    for (const auto& [plate, text] : {std::pair{coinsplate, coinstext}, {expplate, exptext}}) {
-        if (!plate || !text) continue;
-        if (state == HIDDEN)
-            plate->remove();
-        else
-            drawplate(*plate, *text);
-    }
+    drawplate(coinsplate, coinstext, COINX - COINRADIUS);
+    drawplate(expplate, exptext, STARX - STARRADIUS);
     if (shown) shown->draw();
     for (const auto& text : {exptext, coinstext}) {
         if (!text) continue;
@@ -201,16 +208,32 @@ void WinCombatAnimation::draw() {
     }
 }
 
-void WinCombatAnimation::drawplate(displayobjects::FillRect& plate, const Print& text) {
-    const auto& field = text.textfield;
-    if (!field || field->alpha <= 0) {
-        plate.remove();
+double WinCombatAnimation::platewidth() const {
+    double count = 0;
+    for (const auto& text : {coinstext, exptext})
+        if (text && text->textfield) count = std::max(count, text->textfield->width);
+    return 2 * PLATEMARGIN + 2 * STARRADIUS + COUNTGAP + count;
+}
+
+void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Print>& text,
+                                   double left) {
+    if (!plate) return;
+    const auto field = text ? text->textfield : nullptr;
+    if (state == HIDDEN || !field || field->alpha <= 0) {
+        plate->remove();
         return;
     }
-    // The count is drawn about its middle, the pop's pivot.
-    plate.show(field->x - field->width * 0.5 - PLATELEFT, field->y - field->height * 0.5 - PLATETOP,
-               field->width + PLATELEFT + PLATEPAD, field->height + PLATETOP + PLATEFOOT,
-               PLATECOLOUR, PLATEALPHA * field->alpha);
+    const double banner = winintro ? winintro->y : BANNERY;
+    plate->x = left - PLATEMARGIN;
+    plate->y = banner + MEDALLIONY - PLATEHEIGHT / 2;
+    plate->set_width(platewidth());
+    plate->set_height(PLATEHEIGHT);
+    plate->set_alpha(field->alpha);
+    plate->draw();
+    // The narrower count stands in the middle of the room the wider one fills; it is drawn
+    // about its own middle, the pop's pivot.
+    const double room = platewidth() - 2 * PLATEMARGIN - 2 * STARRADIUS - COUNTGAP;
+    field->x = left + 2 * STARRADIUS + COUNTGAP + room / 2;
 }
 
 void WinCombatAnimation::remove() {

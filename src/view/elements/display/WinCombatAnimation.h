@@ -12,7 +12,7 @@ class Class;
 }
 namespace displayobjects {
 class AnimatedAESprite;
-class FillRect;
+class LumenkitSprite;
 class Print;
 } // namespace displayobjects
 
@@ -44,15 +44,19 @@ public:
 
     Sprite winintro, winloop, winoutro;
     std::shared_ptr<displayobjects::Print> coinstext, exptext;
-    // A dark plate under each count, seen as much as its count.
-    std::shared_ptr<displayobjects::FillRect> coinsplate, expplate;
+    // A framed plate under each coin or star and its count, seen as much as its count.
+    using Plate = std::shared_ptr<displayobjects::LumenkitSprite>;
+    Plate coinsplate, expplate;
     int state = HIDDEN;
 
 private:
     displayobjects::AnimatedAESprite* current() const;
     void printnumber(displayobjects::Print& text, double x, std::int32_t value);
     void endoutro(const Callback& callback);
-    static void drawplate(displayobjects::FillRect& plate, const displayobjects::Print& text);
+    // The wider count's plate width: the two plates match.
+    double platewidth() const;
+    void drawplate(const Plate& plate, const std::shared_ptr<displayobjects::Print>& text,
+                   double left);
 };
 
 } // namespace elements

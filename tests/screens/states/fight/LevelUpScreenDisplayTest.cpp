@@ -133,7 +133,7 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
          {{"[200%]Congratulations! You are now level 2!", 880},
           {"[200%]But your maximum health doesn't increase...\n", 1040}},
          "[300%]Level Up"},
-        // The win that reaches the top level is headed as the level-up its lines tell of.
+        // The win that reaches the top level says so over the level-up's lines.
         {6,
          0,
          3,
@@ -141,9 +141,18 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
          "looping",
          {{"[200%]Congratulations! You are now level 6!", 880},
           {"[200%]Maximum health increased by [heart]3[]!", 1040}},
-         "[300%]Level Up"},
+         "[300%]At max level"},
         {6, 0, 0, false, "looping", {{"[200%]You are at max level!", 880}}, "[300%]At max level"},
         {1, 0, 0, false, "looping", {}, "[300%]Next Level:"},
+        // Counted short of a level: what the next one brings, under the bar.
+        {1,
+         0,
+         3,
+         false,
+         "looping",
+         {{"[200%][yellow]At level 2:", 891}, {"[200%]Maximum health [heart]+3[]", 1020}},
+         "[300%]Next Level:"},
+        {4, 0, -2, false, "looping", {}, "[300%]Next Level:"},
     };
     auto& s = LevelUpScreen::state();
     for (const Case& c : cases) {
@@ -158,6 +167,16 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(LevelUpScreen::headline(), c.headline);
     }
+    // A reward waiting at the next level is named even without health to gain.
+    player->level = 1;
+    s.leveledup = s.celebratelevelup = false;
+    Rules::state().hpchangeonlevelup = 0;
+    elements::LevelProgress::state().leveluprewards = {
+        std::make_shared<elements::LevelUpReward>("dice", 2, "")};
+    std::vector<std::pair<std::string, double>> lines;
+    for (const auto& l : LevelUpScreen::experiencetexts()) lines.emplace_back(l.text, l.y);
+    EXPECT_EQ(lines, (std::vector<std::pair<std::string, double>>{
+                         {"[200%][yellow]At level 2:", 891}, {"[200%]A new reward", 1020}}));
 }
 
 TEST_F(LevelUpScreenDisplayTest, OkBeforeTheBannerEverShowedStillGoesOn) {

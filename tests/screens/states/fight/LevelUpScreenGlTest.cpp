@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "elements/display/WinCombatAnimation.h"
@@ -366,9 +367,9 @@ TEST_F(LevelUpScreenGlTest, ThePanelHoldsItsLinesInEveryLanguage) {
     ASSERT_TRUE(MyLocale::changeto("en", false));
 }
 
-// A lone card to take, locked or not: the card under the plate's top, "Take" a short gap under
-// the card, and the plate ending a margin under "Take", its violet there; "Take" stood far
-// under the card and the plate's top or lower part was empty.
+// A lone card to take, locked or not: the card under the plate's top and the heading on it,
+// "Take" a short gap under the card, and the plate ending a margin under "Take", its violet
+// there; "Take" stood far under the card and the plate's top or lower part was empty.
 TEST_F(LevelUpScreenGlTest, ALoneCardsTakeStandsUnderItAndItsPlateEndsUnderTake) {
     ASSERT_NO_FATAL_FAILURE(inenglish());
     for (const char* type : {"equipment", "lockedequipment"}) {
@@ -387,7 +388,7 @@ TEST_F(LevelUpScreenGlTest, ALoneCardsTakeStandsUnderItAndItsPlateEndsUnderTake)
         auto& plate = *s.rewardplate;
         const double takefoot = take.y + ExtendedGui::state().buttonheight;
         const double platefoot = plate.y + plate.get_height();
-        EXPECT_LT(card.y - plate.y, 180) << "the plate's top empty";
+        EXPECT_LT(card.y - plate.y, 240) << "the plate's top empty";
         EXPECT_GT(take.y, card.y + card.height) << "Take over the card";
         EXPECT_LT(take.y, card.y + card.height + 120) << "Take far under the card";
         EXPECT_GT(platefoot, takefoot) << "Take off the plate";
@@ -412,9 +413,9 @@ TEST_F(LevelUpScreenGlTest, TheCoinsCountStandsBesideTheCoin) {
         if (std::getenv("LAYOUTDUMP")) std::cout << b.what << " " << b.x << "," << b.y << "\n";
         if (b.what != "[150%]x1") continue;
         drawn = true;
-        // Printed at logical x 690, the coin's right edge; the face's own offset draws it a few
+        // Printed at logical x 550, the coin's right edge; the face's own offset draws it a few
         // pixels left of that (half its width further left before).
-        EXPECT_GE(b.x, 690 / 3.0 - 6) << "the count starts where it was printed";
+        EXPECT_GE(b.x, 550 / 3.0 - 6) << "the count starts where it was printed";
     }
     EXPECT_TRUE(drawn) << "the coins' count has popped in";
 }
@@ -431,6 +432,29 @@ TEST_F(LevelUpScreenGlTest, TheGoldAndThePointsStayBesideCoinAndStarWhileTheBann
     for (const auto& b : layout.texts())
         if (b.what == "[150%]x7" || b.what == "[150%]x3") shown.push_back(b.what);
     EXPECT_EQ(shown.size(), 2u) << "the gold and the points beside the coin and the star";
+}
+
+// The gold and the points each stand on a framed plate, the two as wide as the wider count
+// needs ("x100" widened one of two dark boxes), their tops clear of the ribbon's red tails,
+// and the star beside the points is the experience panel's gold (it was light blue).
+TEST_F(LevelUpScreenGlTest, TheCountsStandOnMatchingPlatesUnderTheRibbonBesideAGoldStar) {
+    ASSERT_NO_FATAL_FAILURE(startbanner(1, 100));
+    const auto& banner = *LevelUpScreen::state().winanimation;
+    const auto shot = levelupshot(150, "levelup_plates.png");
+    ASSERT_TRUE(banner.coinsplate && banner.expplate);
+    EXPECT_DOUBLE_EQ(banner.coinsplate->get_width(), banner.expplate->get_width());
+    const auto red = [](std::uint32_t p) {
+        return (p >> 24 & 0xFF) > 150 && (p >> 16 & 0xFF) < 100 && (p >> 8 & 0xFF) < 100;
+    };
+    for (auto* plate : {banner.coinsplate.get(), banner.expplate.get()}) {
+        const double top = plate->y + 9, left = plate->x, right = plate->x + plate->get_width();
+        for (double x = left; x < right; x += 6)
+            EXPECT_FALSE(red(levelupat(shot, x, top))) << "a ribbon's tail over the plate at " << x;
+    }
+    // The star's middle, a tenth of the banner art's width from its right end.
+    const std::uint32_t star = levelupat(shot, 3360, banner.winintro->y + 1256);
+    EXPECT_GT(star >> 24 & 0xFF, 180) << std::hex << star;
+    EXPECT_LT(star >> 8 & 0xFF, 120) << "gold, not blue: " << std::hex << star;
 }
 
 // The won fight's ribbon hangs in the open air of the areas whose scenery hangs from the top

@@ -81,9 +81,9 @@ TEST_F(WinCombatAnimationGlTest, TheNumbersWaitForTheirMarkers) {
     banner->show(25, 40, [&] { ++shown; });
     EXPECT_EQ(banner->coinstext->textfield->get_text(), "[150%]x25");
     EXPECT_EQ(banner->exptext->textfield->get_text(), "[150%]x40");
-    EXPECT_DOUBLE_EQ(banner->coinstext->get_x(), 690);
-    EXPECT_DOUBLE_EQ(banner->coinstext->get_y(), banner->winintro->y + 1200);
-    EXPECT_DOUBLE_EQ(banner->exptext->get_x(), 3485);
+    EXPECT_DOUBLE_EQ(banner->coinstext->get_x(), 550);
+    EXPECT_DOUBLE_EQ(banner->coinstext->get_y(), banner->winintro->y + 1230);
+    EXPECT_DOUBLE_EQ(banner->exptext->get_x(), 3441);
     for (const auto& t : {banner->coinstext, banner->exptext}) {
         EXPECT_FALSE(kit(*t).visible());
         EXPECT_FLOAT_EQ(kit(*t).scaleX(), 0);
