@@ -118,6 +118,11 @@ add_test(NAME art_rebuild
   COMMAND ${CMAKE_COMMAND} -DARTMAKER=$<TARGET_FILE:artmaker>
     -DRECIPE=${CMAKE_SOURCE_DIR}/tests/fixtures/art/small.txt -DOUT=${CMAKE_BINARY_DIR}/art/rebuild
     -P ${CMAKE_SOURCE_DIR}/tests/program/ArtRebuild.cmake)
+# A monster's map icon and its fight figure are one picture.
+add_test(NAME art_monstercolours
+  COMMAND ${CMAKE_COMMAND} -DARTMAKER=$<TARGET_FILE:artmaker> -DPROBE=$<TARGET_FILE:pngprobe>
+    -DRECIPE=${CMAKE_SOURCE_DIR}/tests/fixtures/art/monsters.txt
+    -DOUT=${CMAKE_BINARY_DIR}/art/monstercolours -P ${CMAKE_SOURCE_DIR}/tests/program/MonsterColours.cmake)
 # A garbled progress file: logged, kept aside byte for byte, and the game starts.
 # Mods named on the command line load from the saved mods folder; broken ones are left out.
 rollmire_program_test(rollmire_moddedstart ModdedStart.cmake -DPROGRAM=$<TARGET_FILE:rollmire>

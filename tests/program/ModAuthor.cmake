@@ -112,9 +112,9 @@ foreach(aim "770 430;brokenhit" "130 222;swordhit")
   run(${shot} "mod=rm_brokencard;testequipment=Broken Blade"
     "${clicks}${two}716 move ${spot}\n718 up ${spot}\n800 shot ${SHOTS}/${shot}.png\n")
 endforeach()
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/brokenhit.png" 1092,88,10,8=E0413B~40
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/brokenhit.png" 1104,88,10,8=E0413B~40
   638,606,4,4=6E513A~16)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/swordhit.png" 1092,88,10,8=E0413B~40)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/swordhit.png" 1104,88,10,8=E0413B~40)
 # A card whose script stops while it plays (a status the game lacks) is named with its
 # table's line, its mod and the script's line, in the log and in an alert.
 run(wrongword "mod=rm_brokencard;testequipment=Wrong Word Blade"

@@ -72,22 +72,22 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_smoke.png" 215,150,1,1=E1E0DE~16
   215,310,1,1=E1E0DE~16)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_smokelater.png" 215,310,1,1=E1E0DE~40)
-# Both chests taken: the Jester, purple, on his node; the box over the exit.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=8E4FC8~16
+# Both chests taken: the Jester, in his red coat, on his node; the box over the exit.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=D14843~16
   240,60,1,1=3965C8~12)
-# The Jester on his stage.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 1200,160,10,10=663B92~16)
+# The Jester on his stage, in his red coat.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 1196,150,8,8=D8453B~16)
 # His fight: the box beside the enemy's moves and the arrow on their button's dark plate,
 # after the row of his three cards in small.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 666,105,1,1=3D65BA~16
-  900,90,1,1=E0413B~16)
+  990,90,1,1=E0413B~16)
 # Four turns of his fight: his bar nearly empty under the burning dice, then his last words.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 897,88,4,4=D8453B~40)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 975,90,1,1=D8453B~40)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 962,88,4,4=D8453B~40)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 1016,90,1,1=D8453B~40)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 555,155,60,16=F7E26B~40)
 # Won: the Warrior stands on the Jester's node, no Jester left there.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_won.png" 230,330,20,20=6D7288~12)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_won.png" 222,315,1,1=8E4FC8~16)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_won.png" 222,315,1,1=D14843~16)
 # Down the exit the tutorial is done, and the next floor's shop greets a first visit: its
 # keeper's box above her, right of the goods.
 tutorial_done()

@@ -2,9 +2,16 @@
 
 #include <cctype>
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "Beasts.h"
+#include "Brutes.h"
+#include "Casters.h"
+#include "Crafted.h"
 #include "Creatures.h"
+#include "Fliers.h"
+#include "Tentacled.h"
 #include "Paint.h"
 
 namespace art {
@@ -413,9 +420,9 @@ void portraitRim(cairo_t* cr, int w, int h) {
 enum class Kind { Beast, Flyer, Tentacles, Caster, Snow, Plant, Boss, Brute };
 
 Kind kindOf(const std::string& n) {
-    for (const char* w : {"wolf", "frog", "copycat", "rat", "bear", "puppy", "bunny"})
+    for (const char* w : {"wolf", "frog", "copycat", "rat", "bear", "puppy", "bunny", "drake"})
         if (P::has(n, w)) return Kind::Beast;
-    for (const char* w : {"bird", "bee", "drake", "gargoyle", "banshee", "owl", "harpy"})
+    for (const char* w : {"bird", "bee", "gargoyle", "banshee", "owl", "harpy", "buster"})
         if (P::has(n, w)) return Kind::Flyer;
     for (const char* w : {"squid", "kraken", "sticky", "sneezy", "angler"})
         if (P::has(n, w)) return Kind::Tentacles;
@@ -428,6 +435,18 @@ Kind kindOf(const std::string& n) {
     return Kind::Brute;
 }
 
+// The creature a picture shows: the map's "enemies/frog_map_01" and the fight's "frog/data"
+// are the same frog, so a colour drawn from its name is the same on both.
+std::string creatureOf(const std::string& n) {
+    std::string s = n;
+    for (const char* file : {"/data", "/body"})
+        if (s.size() > std::string(file).size() && s.ends_with(file))
+            s.resize(s.size() - std::string(file).size());
+    s = s.substr(s.rfind('/') + 1);
+    if (const auto map = s.find("_map_"); map != std::string::npos) s.resize(map);
+    return s;
+}
+
 Rgb monsterColour(const std::string& n, Kind kind) {
     static const std::uint32_t tones[] = {0x7BC043, 0x8E4FC8, 0xD8453B, 0x2FB8C8,
                                           0xF08A24, 0x6B7A8F, 0xF07AB8, 0xC8B27A};
@@ -437,55 +456,14 @@ Rgb monsterColour(const std::string& n, Kind kind) {
     if (kind == Kind::Boss) return P::hex(0x8E4FC8);
     if (P::has(n, "bee")) return P::hex(0xF2C230);
     static const std::pair<const char*, std::uint32_t> named[] = {
-        {"bunny", 0xC8C0B8},    {"owl", 0xC89A3A},    {"harpy", 0x3B6FD8}, {"angler", 0x2A4A6A},
-        {"hag", 0x4C7A3A},      {"shaman", 0x8A5A2C}, {"ogre", 0x7BA04A},  {"duelist", 0x3A3450},
-        {"minotaur", 0x6A7080}, {"giant", 0x8FB8D8}};
+        {"bunny", 0xC8C0B8},    {"owl", 0xC89A3A},    {"harpy", 0x3B6FD8},  {"angler", 0x2A4A6A},
+        {"hag", 0x4C7A3A},      {"shaman", 0x8A5A2C}, {"ogre", 0x7BA04A},   {"duelist", 0x3A3450},
+        {"minotaur", 0x6A7080}, {"giant", 0x8FB8D8},  {"rat", 0x8A7A72},    {"copycat", 0xD08A3A},
+        {"bird", 0xD8453B},     {"squid", 0xF08A24},  {"kraken", 0xD8453B}, {"sneezy", 0x7BC043},
+        {"sticky", 0x8E4FC8},   {"drake", 0x4C9A6A},  {"marine", 0xC8423A}};
     for (const auto& [word, tone] : named)
         if (P::has(n, word)) return P::hex(tone);
-    return P::hex(tones[P::hashOf(n) % 8]);
-}
-
-// Pointed ears, or a rabbit's long ones.
-void beastears(cairo_t* cr, Rgb c, bool tall) {
-    for (int side : {-1, 1}) {
-        if (tall) {
-            P::ellipse(cr, 26 + side * 7, 24, 5, 15);
-        } else {
-            cairo_move_to(cr, 26 + side * 11, 38);
-            cairo_line_to(cr, 26 + side * 14, 22);
-            cairo_line_to(cr, 26 + side * 3, 34);
-            cairo_close_path(cr);
-        }
-        P::shade(cr, c, 2);
-    }
-}
-
-// Monster box: 100 x 100, ground at y 96.
-void beast(cairo_t* cr, const std::string& n, Rgb c) {
-    for (int i = 0; i < 4; ++i) {
-        cairo_rectangle(cr, 22 + i * 17, 70, 9, 24);
-        P::shade(cr, P::mix(c, P::ink(), 0.3), 2);
-    }
-    P::ellipse(cr, 52, 64, 34, 18);
-    P::shade(cr, c, 2.6);
-    const bool frog = P::has(n, "frog");
-    P::ellipse(cr, 26, 48, frog ? 22 : 17, frog ? 14 : 16);
-    P::shade(cr, c, 2.6);
-    if (!frog) {
-        beastears(cr, c, P::has(n, "bunny"));
-        P::ellipse(cr, 14, 54, 9, 6);
-        P::shade(cr, P::mix(c, P::hex(0xFFFFFF), 0.4), 2);
-        cairo_move_to(cr, 84, 60); // tail
-        cairo_curve_to(cr, 98, 52, 96, 36, 90, 30);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-    }
-    Creatures::eyes(cr, 28, frog ? 36 : 44, 12, 2, !frog && !P::has(n, "puppy"));
-    if (P::has(n, "king")) {
-        P::star(cr, 26, 26, 10, 3, 0.5);
-        P::shade(cr, P::hex(0xF2C230), 2);
-    }
+    return P::hex(tones[P::hashOf(creatureOf(n)) % 8]);
 }
 
 void wings(cairo_t* cr, Rgb c, double cx, double cy, double span) {
@@ -521,94 +499,12 @@ void flyer(cairo_t* cr, const std::string& n, Rgb c) {
             P::set(cr, P::ink());
             cairo_fill(cr);
         }
-    if (P::has(n, "bird")) {
-        cairo_move_to(cr, 50, 44);
-        cairo_line_to(cr, 64, 48);
-        cairo_line_to(cr, 50, 52);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(0xF2C230), 2);
-    }
-    if (P::has(n, "drake") || P::has(n, "gargoyle"))
-        for (int side : {-1, 1}) {
-            cairo_move_to(cr, 50 + side * 8, 34);
-            cairo_line_to(cr, 50 + side * 16, 16);
-            cairo_line_to(cr, 50 + side * 14, 34);
-            cairo_close_path(cr);
-            P::shade(cr, P::hex(0xF4F1EA), 1.8);
-        }
     if (P::has(n, "owl") || P::has(n, "harpy")) flyertufts(cr, P::has(n, "owl"));
     Creatures::eyes(cr, 50, 40, 12, 2, !P::has(n, "bee"));
     if (P::has(n, "queen")) {
         P::star(cr, 50, 22, 10, 3, 0.5);
         P::shade(cr, P::hex(0xF2C230), 2);
     }
-}
-
-void tentacles(cairo_t* cr, const std::string& n, Rgb c) {
-    for (int i = 0; i < 5; ++i) {
-        const double x = 26 + i * 12;
-        cairo_move_to(cr, x, 60);
-        cairo_curve_to(cr, x - 10, 74, x + 10, 84, x + (i - 2) * 4, 95);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 10);
-        cairo_stroke_preserve(cr);
-        P::set(cr, P::mix(c, P::ink(), 0.2));
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
-    }
-    const double big = P::has(n, "baby") ? 0.75 : 1.0;
-    P::ellipse(cr, 50, 60 - 22 * big, 30 * big, 30 * big);
-    P::shaderound(cr, c, 2.6);
-    for (int i = 0; i < 3; ++i) { // spots
-        cairo_arc(cr, 36 + i * 12, 30 + (i % 2) * 6, 3, 0, 2 * M_PI);
-        P::set(cr, P::mix(c, P::hex(0xFFFFFF), 0.45));
-        cairo_fill(cr);
-    }
-    if (P::has(n, "angler")) { // the lure on its stalk
-        cairo_move_to(cr, 50, 10);
-        cairo_curve_to(cr, 56, -4, 74, 0, 76, 12);
-        P::set(cr, P::ink());
-        cairo_set_line_width(cr, 2.5);
-        cairo_stroke(cr);
-        cairo_arc(cr, 76, 16, 5, 0, 2 * M_PI);
-        P::shaderound(cr, P::hex(0xFFF3B0), 1.8);
-    }
-    Creatures::eyes(cr, 50, 44, 12 * big, 2, P::has(n, "kraken"));
-}
-
-void caster(cairo_t* cr, const std::string& n, Rgb c) {
-    cairo_move_to(cr, 50, 30);
-    cairo_line_to(cr, 78, 95);
-    cairo_line_to(cr, 22, 95);
-    cairo_close_path(cr);
-    P::shade(cr, c, 2.6);
-    cairo_arc(cr, 50, 34, 14, 0, 2 * M_PI);
-    P::shade(cr, P::hex(0xF0C8A0), 2.4);
-    cairo_move_to(cr, 40, 40); // the beard
-    cairo_curve_to(cr, 40, 62, 60, 62, 60, 40);
-    cairo_close_path(cr);
-    P::shade(cr,
-             P::has(n, "sorceress") || P::has(n, "morwenna") || P::has(n, "hag") ? P::hex(0x2A2046)
-                                                                                 : P::hex(0xE8E4DC),
-             2);
-    Creatures::eyes(cr, 50, 32, 10, 2, P::has(n, "warlock"));
-    cairo_move_to(cr, 30, 24);
-    cairo_line_to(cr, 70, 24);
-    cairo_line_to(cr, 56, 0);
-    cairo_close_path(cr);
-    P::shade(cr, P::mix(c, P::ink(), 0.3), 2.2);
-    // The star tops a wand in the caster's hand, raised above a shop counter's top.
-    for (const auto& [tone, width] : {std::pair{P::ink(), 4.5}, std::pair{P::hex(0x8A5A2C), 2.2}}) {
-        cairo_move_to(cr, 69, 71);
-        cairo_line_to(cr, 81, 58);
-        P::set(cr, tone);
-        cairo_set_line_width(cr, width);
-        cairo_stroke(cr);
-    }
-    cairo_arc(cr, 69, 71, 4.5, 0, 2 * M_PI);
-    P::shade(cr, P::hex(0xF0C8A0), 2);
-    P::star(cr, 82, 54, 8, 5);
-    P::shade(cr, P::has(n, "key") ? P::hex(0xF2C230) : P::hex(0x7FF3FF), 2);
 }
 
 void snow(cairo_t* cr, const std::string& n, Rgb c) {
@@ -681,85 +577,6 @@ void boss(cairo_t* cr, Rgb c) {
     P::shade(cr, P::hex(0xF2C230), 2.2);
 }
 
-void horns(cairo_t* cr, double y, double spread, Rgb c) {
-    for (int side : {-1, 1}) {
-        cairo_move_to(cr, 50 + side * 10, y + 4);
-        cairo_curve_to(cr, 50 + side * spread, y + 2, 50 + side * spread, y - 10,
-                       50 + side * (spread - 4), y - 16);
-        cairo_line_to(cr, 50 + side * 14, y - 2);
-        cairo_close_path(cr);
-        P::shade(cr, c, 1.8);
-    }
-}
-
-// What a brute wears on its head, named by the words of its name.
-void brutegear(cairo_t* cr, const std::string& n) {
-    if (P::has(n, "cowboy") || P::has(n, "duelist")) { // a brimmed hat
-        const Rgb hat = P::has(n, "cowboy") ? P::hex(0x8A4A1C) : P::hex(0x2A2830);
-        P::ellipse(cr, 50, 12, 26, 5);
-        P::shade(cr, hat, 2);
-        P::rounded(cr, 38, 0, 24, 12, 5);
-        P::shade(cr, hat, 2);
-    } else if (P::has(n, "handyman")) {
-        cairo_arc(cr, 50, 16, 15, M_PI, 2 * M_PI);
-        P::shade(cr, P::hex(0xE0413B), 2);
-    } else if (P::has(n, "jester")) {
-        P::star(cr, 50, 6, 12, 3, 0.4);
-        P::shade(cr, P::hex(0xF2C230), 2);
-    } else if (P::has(n, "cook")) { // a puffed chef's hat
-        P::rounded(cr, 38, 2, 24, 12, 4);
-        P::shade(cr, P::hex(0xF4F1EA), 2);
-        for (int i = -1; i <= 1; ++i) {
-            cairo_arc(cr, 50 + i * 9, 0, 8, 0, 2 * M_PI);
-            P::shaderound(cr, P::hex(0xF4F1EA), 2);
-        }
-    } else if (P::has(n, "warlord")) { // horns under a crown
-        horns(cr, 14, 26, P::hex(0xC8B27A));
-        Creatures::crown(cr, 50, 6, 11);
-    } else if (P::has(n, "minotaur")) {
-        horns(cr, 14, 28, P::hex(0xF4F1EA));
-    } else if (P::has(n, "giant")) { // a horned iron helm
-        cairo_arc(cr, 50, 18, 16, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(0x6B7A8F), 2.2);
-        horns(cr, 12, 26, P::hex(0xC8B27A));
-    }
-}
-
-void brute(cairo_t* cr, const std::string& n, Rgb c) {
-    for (int side : {-1, 1}) {
-        P::rounded(cr, 50 + side * 14 - 7, 74, 14, 22, 5);
-        P::shade(cr, P::mix(c, P::ink(), 0.3), 2);
-        P::rounded(cr, 50 + side * 34 - 8, 40, 16, 36, 8);
-        P::shade(cr, c, 2.4);
-    }
-    P::rounded(cr, 22, 30, 56, 50, 18);
-    P::shade(cr, c, 2.6);
-    if (P::has(n, "knight")) {
-        P::rounded(cr, 30, 6, 40, 30, 10);
-        P::shade(cr, P::hex(0xF4F1EA), 2.4);
-        cairo_rectangle(cr, 34, 18, 32, 4);
-        P::set(cr, P::ink());
-        cairo_fill(cr);
-        return;
-    }
-    if (P::has(n, "giant")) { // the frost beard
-        cairo_move_to(cr, 36, 28);
-        cairo_curve_to(cr, 36, 56, 64, 56, 64, 28);
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(0xF4F1EA), 2);
-    }
-    cairo_arc(cr, 50, 24, 16, 0, 2 * M_PI);
-    P::shade(cr, P::mix(c, P::hex(0xF0C8A0), 0.5), 2.4);
-    brutegear(cr, n);
-    Creatures::eyes(cr, 50, 24, 10, 2, true);
-    if (P::has(n, "duelist")) { // the mask over the eyes
-        cairo_rectangle(cr, 36, 20, 28, 5);
-        P::set(cr, P::hex(0x2A2830), 0.85);
-        cairo_fill(cr);
-    }
-}
-
 } // namespace
 
 void Figures::character(cairo_t* cr, const std::string& n, int w, int h) {
@@ -798,19 +615,19 @@ void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
     P::ellipse(cr, 50, 96, 27, 3.5);
     P::set(cr, P::ink(), 0.3);
     cairo_fill(cr);
-    if (Creatures::draw(cr, n)) {
+    if (Creatures::draw(cr, n) || Fliers::draw(cr, n, c) || Crafted::draw(cr, n)) {
         cairo_restore(cr);
         return;
     }
     switch (kind) {
-    case Kind::Beast: beast(cr, n, c); break;
+    case Kind::Beast: Beasts::draw(cr, n, c); break;
     case Kind::Flyer: flyer(cr, n, c); break;
-    case Kind::Tentacles: tentacles(cr, n, c); break;
-    case Kind::Caster: caster(cr, n, c); break;
+    case Kind::Tentacles: Tentacled::draw(cr, n, c); break;
+    case Kind::Caster: Casters::draw(cr, n, c); break;
     case Kind::Snow: snow(cr, n, c); break;
     case Kind::Plant: plant(cr, n, c); break;
     case Kind::Boss: boss(cr, c); break;
-    case Kind::Brute: brute(cr, n, c); break;
+    case Kind::Brute: Brutes::draw(cr, n, c); break;
     }
     cairo_restore(cr);
 }
@@ -819,6 +636,11 @@ void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
 
 // A monster's icon among the heroes' is a medallion like theirs, its face the stage's red.
 void Figures::monster(cairo_t* cr, const std::string& n, int w, int h) {
+    // The Jester met as a foe is the contestant himself, not a monster in his hat.
+    if (P::has(creatureOf(n), "jester") && !isPortrait(n)) {
+        character(cr, "jester", w, h);
+        return;
+    }
     if (!isPortrait(n)) {
         monsterFigure(cr, n, w, h);
         return;
