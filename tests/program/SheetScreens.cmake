@@ -314,10 +314,19 @@ sheet(finaleparty 245,315,10,20=89343B~16 645,290,10,20=2F6B4F~16 600,198,40,4=3
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 # Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
 # won door's die in the middle of its opening.
-sheet(doors 330,330,30,20=55515B~12 517,330,30,20=55515B~12 150,340,20,10=F4F1EA~20
-  718,340,20,14=F0C040~40 906,340,20,14=F0C040~40 1096,340,20,14=F0C040~40
-  NOT 120,245,30,25=F4F1EA~20)
-sheet(doorwon 150,340,20,10=F4F1EA~20)
+sheet(doors 330,434,30,20=55515B~12 517,434,30,20=55515B~12 150,444,20,10=F4F1EA~20
+  718,444,20,14=F0C040~40 906,444,20,14=F0C040~40 1096,444,20,14=F0C040~40
+  NOT 120,349,30,25=F4F1EA~20)
+sheet(doorwon 150,444,20,10=F4F1EA~20)
+# The doors stand on the stage's boards, a leaf's foot low by the front edge, where they
+# floated with the backdrop under them; the back button hangs under the valance's lights,
+# where it covered them.
+sheet(doors 300,540,8,8=743934~12 128,38,10,10=D1C790~24)
+# The hovered door's panel stands under it, as wide as its lines, a gold edge under the door
+# it tells about, where a full-width panel named no door; the won episode's stats hang on
+# the door's top, and its description and rules start on one row.
+sheet(doorlocked 700,568,40,2=F2C230~30 NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8)
+sheet(doorwon 100,296,4,4=392D43~10 58,619,190,1=FFFFFF~40 305,619,100,1=FFFFFF~40)
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
 # The window modes are one choice: a gold diamond in the chosen box, where a tick stood.
 sheet(language 557,489,3,3=F2B640~12 NOT 562,485,3,2=F2B640~40)
@@ -356,8 +365,8 @@ sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
   NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
 # under it, where the doors stood bare; a door standing open puts its plate away.
-sheet(doors 135,268,50,8=FFD84A~50 1080,280,50,8=FFD84A~50 120,290,80,6=FFFFFF~40)
-sheet(doorwon 325,268,50,8=FFD84A~50 NOT 135,268,50,8=FFD84A~50)
+sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)
+sheet(doorwon 325,372,50,8=FFD84A~50 NOT 135,372,50,8=FFD84A~50)
 # A locked door is told once, on the panel under the doors: no box of its own over the door
 # repeating the lock word for word.
 sheet(doorlocked NOT 640,110,180,70=3A3350~14)
