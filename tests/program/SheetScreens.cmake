@@ -191,7 +191,8 @@ sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
 # where a small one stood.
-sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40 325,235,20,10=8E4FC8~12)
+# The season's figures start right under its panel's rule, where an empty band stood between.
+sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,10=8E4FC8~12)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it.
 sheet(credits 340,278,24,6=9AA6B8~12)

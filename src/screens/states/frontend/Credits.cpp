@@ -43,8 +43,10 @@ namespace {
 using Entry = Credits::Entry;
 constexpr int WHITE = 0xFFFFFF;
 // The season's panel on the 4K stage: its width and height, the highest it stands and the
-// lowest its foot may reach, above the floor's arrows.
-constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 470, SEASONTOP = 1000, SEASONFOOT = 1700;
+// lowest its foot may reach, above the floor's arrows. Its figures start a line's gap under
+// its rule and its foot a padding under them, where they stood at the foot of an empty band.
+constexpr double SEASONWIDTH = 1440, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONFOOT = 1700;
+constexpr double SEASONGAP = 20;
 // A line's picture: its right edge this far left of the line's words, its middle level with
 // theirs. The team's heroes stand large on rows of their own height; a section's monsters a
 // little smaller on rows that give them room.
@@ -225,7 +227,8 @@ void Credits::drawseason(double below) {
     };
     panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, SEASONHEIGHT, "This season");
     panel->notice({figure("Episodes won: {won} of {episodes}"),
-                   figure("Contestants played: {played} of {contestants}")});
+                   figure("Contestants played: {played} of {contestants}")},
+                  SEASONGAP);
 }
 
 void Credits::header(const std::string& text, double y) {

@@ -58,9 +58,9 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
     for (std::size_t i = NOTICE; i < prints.size(); ++i) prints[i]->remove();
 }
 
-void TitledPanel::notice(const std::vector<std::string>& lines) {
+void TitledPanel::notice(const std::vector<std::string>& lines, double gap) {
     const auto& fonts = MyLocale::state();
-    double y = top() + 120;
+    double y = top() + gap;
     std::size_t at = NOTICE;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         // Its hints in grey under it, as large: a player reads them to know what to do.

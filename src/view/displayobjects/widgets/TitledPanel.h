@@ -28,8 +28,8 @@ public:
     void draw(double x, double y, double width, double height, const std::string& title,
               const std::string& subtitle = "");
     // Lines centred in the content box, the first white and the rest grey (translated): what
-    // an empty panel says instead of its rows.
-    void notice(const std::vector<std::string>& lines);
+    // an empty panel says instead of its rows. gap: the room above the first, under the rule.
+    void notice(const std::vector<std::string>& lines, double gap = 120);
     void remove();
 
     // The box below the header, inside the padding, of the last draw.
