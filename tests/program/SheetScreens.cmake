@@ -199,6 +199,11 @@ sheet(credits 340,278,24,6=9AA6B8~12)
 # The map's nodes float clear of its ground: the ground's brown runs along under the bottom
 # row, none of it beside the bottom node's plate, which stood on the strip.
 sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
+# The slanted path pieces join their spots, their gold reaching the pads' rims at both ends,
+# where short bars stopped short of them; the trapdoor's lid carries a gold arrow down, where
+# a bare brown oval read as a barrel.
+sheet(map 360,137,4,4=F2C230~24 437,97,4,4=F2C230~24 1073,260,4,4=F2C230~24
+  1115,188,4,4=F2C230~24)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
