@@ -129,9 +129,9 @@ double shownheight() {
 }
 
 void drawhint() {
-    if (Remixstate::state().state != "selection") return;
-    Art::gettextfield("remixhint")
-        .drawno_translate(StageSize::current().widthmid * 1.5 - 60, HINTY,
+    auto& hint = Art::gettextfield("remixhint");
+    if (Remixstate::state().state != "selection") return hint.remove();
+    hint.drawno_translate(StageSize::current().widthmid * 1.5 - 60, HINTY,
                           MyLocale::translate("Click a rule change to choose it."), 0xF2E7CB, 1.0,
                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
