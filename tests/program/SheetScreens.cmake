@@ -201,6 +201,9 @@ sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it.
 sheet(credits 340,278,24,6=9AA6B8~12)
+# The page's heading reads as a page title, wider than the small one it was, and the roles
+# over the names are set larger, their letters reaching higher.
+sheet(credits 560,112,20,20=FFFFFF~40 420,233,190,2=FFFFFF~40)
 # The map's nodes float clear of its ground: the ground's brown runs along under the bottom
 # row, none of it beside the bottom node's plate, which stood on the strip.
 sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)

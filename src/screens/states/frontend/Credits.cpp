@@ -90,11 +90,13 @@ void eachof(const std::string& category, F f) {
         if (all[i] && all[i]->category == category) f(static_cast<int>(i), *all[i]);
 }
 
-// The names in the readable face, a size over the legible one: read as the roles are.
+// The names in the readable face, a size over the legible one: read as the roles are. A role
+// in the header face a quarter larger than its own small size, read at a glance.
 void line(const std::string& id, double x, double y, const std::string& key, bool header) {
     const auto& l = MyLocale::state();
-    Art::gettextfield(id).drawtranslate(
-        x, y, key, WHITE, 1.0, header ? l.headerfont : l.readablefont, lumenkit::Text::LEFT);
+    Art::gettextfield(id).drawno_translate(
+        x, y, (header ? "[125%]" : "") + MyLocale::translate(key), WHITE, 1.0,
+        header ? l.headerfont : l.readablefont, lumenkit::Text::LEFT);
 }
 
 std::string linekey(const Entry& e) { return "creditline" + e.name; }
@@ -233,7 +235,7 @@ void Credits::drawseason(double below) {
 
 void Credits::header(const std::string& text, double y) {
     Art::gettextfield("teamheader")
-        .drawno_translate(widthmid(), y, "[180%]" + MyLocale::translate(text), WHITE, 1.0,
+        .drawno_translate(widthmid(), y, "[240%]" + MyLocale::translate(text), WHITE, 1.0,
                           MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
@@ -319,7 +321,7 @@ void Credits::showcreditline_team(double x, double y, const Entry& e) {
     const std::string k = linekey(e);
     getanimatedoverworld(x - 180 - PICTUREGAP + e.imageoffset->x, y + 140 + e.imageoffset->y,
                          e.imagename, k + "c", false, 1.0, TEAMSCALE);
-    line(k + "a", x - 180, y + 90, translationkey(e.role), true);
+    line(k + "a", x - 180, y + 76, translationkey(e.role), true);
     line(k + "b", x - 180, y + 150, e.name, false);
 }
 
@@ -328,7 +330,7 @@ void Credits::showcreditline(double x, double y, const Entry& e, bool withrole) 
     getanimatedoverworld(x - 150 - PICTUREGAP + e.imageoffset->x, y + 50 + e.imageoffset->y,
                          e.imagename, k + "c", false, 1.0, SECTIONSCALE);
     if (!withrole) return line(k + "b", x - 150, y + 30, e.name, false);
-    line(k + "a", x - 150, y, translationkey(e.role), true);
+    line(k + "a", x - 150, y - 12, translationkey(e.role), true);
     line(k + "b", x - 150, y + 60, e.name, false);
 }
 
