@@ -16,6 +16,7 @@
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/data/Gamedata.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
@@ -47,6 +48,8 @@ constexpr int WHITE = 0xFFFFFF;
 // its rule and its foot a padding under them, where they stood at the foot of an empty band.
 constexpr double SEASONWIDTH = 1440, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONFOOT = 1700;
 constexpr double SEASONGAP = 20;
+// The most a role's line may reach right of its start.
+constexpr double ROLEWIDTH = 780;
 // A line's picture: its right edge this far left of the line's words, its middle level with
 // theirs. The team's heroes stand large on rows of their own height; a section's monsters a
 // little smaller on rows that give them room.
@@ -91,12 +94,13 @@ void eachof(const std::string& category, F f) {
 }
 
 // The names in the readable face, a size over the legible one: read as the roles are. A role
-// in the header face a quarter larger than its own small size, read at a glance.
+// in the header face a quarter larger than its own small size, read at a glance, a long
+// translation set smaller to end before the next column or the curtain.
 void line(const std::string& id, double x, double y, const std::string& key, bool header) {
     const auto& l = MyLocale::state();
-    Art::gettextfield(id).drawno_translate(
-        x, y, (header ? "[125%]" : "") + MyLocale::translate(key), WHITE, 1.0,
-        header ? l.headerfont : l.readablefont, lumenkit::Text::LEFT);
+    const std::string shown = (header ? "[125%]" : "") + MyLocale::translate(key);
+    const auto font = header ? LineFit::shrunk(shown, ROLEWIDTH, l.headerfont) : l.readablefont;
+    Art::gettextfield(id).drawno_translate(x, y, shown, WHITE, 1.0, font, lumenkit::Text::LEFT);
 }
 
 std::string linekey(const Entry& e) { return "creditline" + e.name; }
