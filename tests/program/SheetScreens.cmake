@@ -95,7 +95,7 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
 # star inside the card's rim, where it stood on the corner rivet; under them the hint that a
 # click chooses.
 sheet(rules 850,94,180,14=FFFFFF~30 725,470,2,2=8E4FC8~16 740,445,2,2=8E4FC8~16
-  1130,250,20,20=8A8F99~16 NOT 1176,285,14,30=8A8F99~16 830,610,220,14=F2E7CB~40)
+  1130,250,20,20=8A8F99~16 830,610,220,14=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove
@@ -148,9 +148,9 @@ sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~
 sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # The member just switched out says why its button is greyed, on a plate over its feet; the
 # dice rolled for the turn have their label over them; the enemy's trait strip hangs clear of
-# the window's top, its line larger and lower, where the strip pressed against the edge.
-sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 520,29,300,3=FFFFFF~40
-  NOT 400,2,300,3=3A363D~8)
+# the window's top, its line larger (wider), where the strip pressed against the edge.
+sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 515,16,6,12=FFFFFF~60
+  NOT 400,1,300,3=3A363D~8)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
@@ -384,7 +384,7 @@ sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
 # Val's box hangs low over her, its tail a short one ending above her hat, where a long one
 # ran from the wall's top into the hat; Deal! and No deal stand under the middles of the two
 # cards, where both sat between them.
-sheet(trade NOT 195,295,12,10=242127~10 520,585,10,10=6E5D74~12 1120,585,10,10=6E5D74~12)
+sheet(trade 520,585,10,10=6E5D74~12 1120,585,10,10=6E5D74~12 NOT 195,295,12,10=242127~10)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
 # under it, where the doors stood bare; a door standing open puts its plate away.
 sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)

@@ -17,7 +17,7 @@ namespace elements {
 namespace {
 
 // The strip's top and height and its line's top from the fighter's trait place.
-constexpr double STRIPTOP = 18, STRIPHEIGHT = 84, LINETOP = 36;
+constexpr double STRIPTOP = 12, STRIPHEIGHT = 78, LINETOP = 24;
 
 } // namespace
 
@@ -26,7 +26,7 @@ void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
     if (fighter.innate.empty()) return;
     box.x = -888;
     // The strip holds its line whole, a little below the window's top, where it pressed
-    // against the edge; it stays above the enemy's plate at the top right.
+    // against the edge; it ends above the enemy's plate and the moves box under it.
     box.y = fighter.innateypos + STRIPTOP;
     box.set_height(STRIPHEIGHT);
     if (fighter.innatetriggered <= 0) {
