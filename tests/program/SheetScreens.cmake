@@ -27,8 +27,8 @@ endfunction()
 # the bottom right corner.
 set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 # The fight wall's two torches show whole, their flames lit beside the panel's top, where
-# the banner's ribbon ran through them.
-set(torches 250,240,12,12=8C8661~20 1018,240,12,12=8C8661~20)
+# the banner's ribbon ran through them; they stand out by the wall's edges, over the banners.
+set(torches 71,240,12,12=8C8661~20 1197,240,12,12=8C8661~20)
 # The card viewers' slider: a dark well sunk in a bronze rim across the row, its grip gold at
 # the first card, where a faint white line ran under a tiny dot.
 set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
@@ -71,8 +71,8 @@ sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # A fight's reward stands on the fight's wall, its torches lit either side of the plate, not
 # on the map's bare bricks.
 # Its header "Your reward" leaves the card's name to the card's title: no ": Broadsword" after it.
-sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 250,240,12,12=E09735~30
-  1018,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
+sheet(pickup 440,300,2,2=36314B~10 840,450,2,2=312B47~10 71,240,12,12=E09735~30
+  1197,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
@@ -160,24 +160,34 @@ sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 515,16,6,12=FFFFFF
 # under its feet to the right edge, where it stood over the cards in the corner: its top lit
 # beside the Frog's feet, its cap's bronze band, and its base on the floor, where a flat grey
 # box hung on the wall above the banner. The pedestal hides the wall's right torch, whose star
-# showed between the board and the band. The plate behind its stats
+# showed between the board and the band; the left torch shows whole by the wall's edge, where
+# the cards hid it. The plate behind its stats
 # is framed all round left of the figure: the portrait's bronze runs along its left side,
 # its top and its right side, and no gold line drops from it down the band beside the board.
 # The plate ends under the health bar, its foot's rim where its lower half stood empty.
 # Under the rule changes' bar "TURN 1" stands beside the flee flag, not under it, where a
 # four-column board's first card starts. "Enemy Moves" and its arrow stand on a framed plate
 # of the foe's plate's look, its left rim and top, where a bare arrow pointed at nothing.
+# Before the arrow the plate shows the foe's coming cards in small, the Frog's one attack red
+# (an orange shield's for the host), where the arrow stood alone on the stone.
+set(foecards 562,88,20,6=B03838~24)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
-  40,480,100,6=7A5C1F~14 1100,90,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
-  1040,209,230,1=827975~20 1245,200,20,4=86797A~10 1100,223,150,3=7A5C1F~14
-  1100,545,150,10=665B60~10 809,60,1,1=7A5C1F~14 809,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
-  1010,25,1,1=7A5C1F~14 1020,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
-  531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14
-  NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,225,60,120=DF9635~40
+  40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
+  1040,225,230,1=827975~20 1245,223,20,4=86797A~10 1100,240,150,3=7A5C1F~14
+  1100,545,150,10=665B60~10 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
+  1009,25,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
+  531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards} 71,240,12,12=8C8661~20
+  NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,255,60,90=DF9635~40
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
-# plate stands clear of the counter's column, whose top rim it covered.
-sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14
+# plate stands clear of the counter's column, whose top rim it covered. The counter's target
+# unit beside the plate is the jackpot zone's white, where all nine units were one grey.
+# The limit gauge's empty track is amber, ticked, where an empty black pill stood; the hero's
+# name stands clear of the hand's bottom edge, where it touched it. "End Turn" in a button's
+# label face reaches left of where its small letters began.
+sheet(fight 240,664,20,2=5F4E33~16 237,576,50,10=FFFFFF~40 1163,676,5,10=FFFFFF~40
+  NOT 237,565,50,5=FFFFFF~40)
+sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 765,222,20,4=F4F1EA~24
   NOT 35,40,60,15=FFFFFF~40 828,222,6,30=F4F1EA~10)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
@@ -187,17 +197,30 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 # dice on its cream.
 sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10)
 # A locked contestant's sign: its first plaque closed and grey like the others, where a
-# grey box filled the sign; the left sign tells what the hero plays and starts with under
-# "Locked Contestant" and stars its difficulty, where it stood blank. What unlocks it stands
-# on the game's framed plate, its heading in gold, where a black box in a thin grey frame was.
-sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12 190,455,170,30=E8B830~40
+# grey box filled the sign. What unlocks it stands on the game's framed plate, its heading in
+# gold, where a black box in a thin grey frame was.
+sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
   440,636,30,12=2E2943~10 600,616,120,18=FFD84A~40 NOT 436,609,400,2=DDDDDD~20)
+# The left sign keeps the locked contestant's secrets: the unknown face above "Locked
+# Contestant" and a lock under it, none of its cards' lines and no difficulty stars, where
+# they told all under a title that said it was locked.
+sheet(selectjester 230,225,20,10=63666F~12 270,388,16,12=C79F2D~30
+  NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40)
+# The contestant stands on the boards, its boots down on the stage's floor where they ended
+# above it; the cursor's brackets frame the first portrait from its top left, where they sat
+# lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
+# left arrow stands in from the screen's edge as the right one does; the plaques' titles in
+# the readable face, "Warming Up" reaching further right than its 13 pixel letters did.
+sheet(select 560,570,60,8=1B1A22~10 458,70,12,4=2A292C~12 235,462,20,16=F6DD9D~10
+  924,250,8,14=FFF1D6~30 NOT 8,370,8,40=D8453B~30)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
 # where a small one stood.
 # The season's figures start right under its panel's rule, where an empty band stood between.
 sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,10=8E4FC8~12)
+# The page arrows share one look: "previous" in the gold of "next", where it stood red.
+sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it.
 sheet(credits 340,278,24,6=9AA6B8~12)
@@ -212,6 +235,8 @@ sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 # a bare brown oval read as a barrel.
 sheet(map 360,137,4,4=F2C230~24 437,97,4,4=F2C230~24 1073,260,4,4=F2C230~24
   1115,188,4,4=F2C230~24)
+# The floor reached is a light violet star on the bar's black, where a dark purple one hid.
+sheet(map 1050,655,10,10=C49BFF~20)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
@@ -248,6 +273,11 @@ sheet(editorpage 770,170,100,8=FFFFFF~30 740,462,80,6=FFFFFF~30 NOT 935,160,40,4
 # The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
 # title's logo, whose letters show whole left of it.
 sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
+# A full slider still reads as one: its dark groove runs on past the knob at the end, where
+# the gold ended under the knob. Mods in the corner buttons' violet, not red; the version line
+# in the bottom corner, off the top edge it pressed against.
+sheet(options 926,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1008,672,240,26=FFFFFF~40
+  NOT 1008,8,240,20=FFFFFF~40)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
@@ -266,9 +296,9 @@ sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 801,84,8,2=7C3233~14)
-# An episode's tooltip hangs under the sign: the fifth plaque below the hovered third shows
-# its wood, where the tooltip covered it.
-sheet(selectwon 880,430,40,20=8A5528~12)
+# An episode's tooltip stands beside the hovered plaque's row, left of the grid, where it
+# stood under the sign's foot as a stray box; the fifth plaque below shows its wood.
+sheet(selectwon 660,355,20,10=2F2A44~10 880,430,40,20=8A5528~12 NOT 930,540,140,50=3A374D~8)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
 # where the floor's lines ran through them.
 sheet(doorwon 380,590,40,20=2E2943~10)
@@ -305,9 +335,14 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8)
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
 # white and large, where it stood 9 pixels tall in faded grey; "New!" stands above the card's
 # rim, clear of it. "Challenge" and "Reward" read as headings, wider than the 11 pixel ones.
-sheet(challenges 720,411,270,8=7F727E~30 250,664,20,10=FFFFFF~30 597,126,10,16=E8E4F0~40
-  674,126,10,16=E8E4F0~40 600,264,70,4=FFFFFF~30 NOT 720,411,270,8=8A5A2A~40
+sheet(challenges 750,411,240,8=7F727E~30 250,664,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
+  674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,411,240,8=8A5A2A~40
   127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
+# The rewards read as a row of cards: each locked one on a solid face with its lock in the
+# corner, where faint outlines stood on the floor; the one waiting to be collected ringed in
+# gold under its "New!". The panel spans the bunting, clear of the Back button's side.
+sheet(challenges 215,630,20,10=2E2943~6 290,575,14,14=F2C230~30 476,600,4,60=FFD84A~30
+  NOT 198,150,8,150=2C283B~6)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty.
 sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter})
@@ -353,6 +388,9 @@ sheet(language 684,274,46,5=FFFFFF~60 266,152,18,18=9A6434~12 268,154,14,14=F2B6
 sheet(language 590,90,100,12=FFFFFF~30 273,158,4,4=F2B640~20 NOT 279,153,4,3=F2B640~40)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
+# The chosen card under the pointer has no tooltip saying its challenge again under the
+# panel that says it.
+sheet(challengedone NOT 505,442,70,12=FFFFFF~40)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.
@@ -397,8 +435,8 @@ sheet(finaledoor 856,96,32,16=FFFFFF~30 NOT 800,64,40,12=FFFFFF~30)
 # A challenge not done says so in a capitalised state on its button, wider than the lowercase
 # "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
 # bright pink slab stood.
-sheet(challenges 566,394,24,14=FFFFFF~40)
-sheet(challengedone 580,125,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
+sheet(challenges 566,428,24,14=FFFFFF~40)
+sheet(challengedone 580,172,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
 sheet(trade 560,440,80,16=94353A~16)

@@ -77,9 +77,10 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=8E4FC8
   240,60,1,1=3965C8~12)
 # The Jester on his stage.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 1200,160,10,10=663B92~16)
-# His fight: the box beside the enemy's moves and the arrow on their button's dark plate.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 608,105,1,1=3D65BA~16
-  960,90,1,1=E0413B~16)
+# His fight: the box beside the enemy's moves and the arrow on their button's dark plate,
+# after the row of his three cards in small.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 666,105,1,1=3D65BA~16
+  900,90,1,1=E0413B~16)
 # Four turns of his fight: his bar nearly empty under the burning dice, then his last words.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 897,88,4,4=D8453B~40)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/jester_burning.png" 975,90,1,1=D8453B~40)

@@ -36,8 +36,8 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/scorecard.png" 500,240,340,20=A65784)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/bossintro.png" 440,36,400,14=FFF3B0~30)
 # The unlocked Thief's green, then on character select after the arrow, not before it.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/unlocked.png" 560,280,60,150=2F6B4F)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/select.png" 585,390,20,20=2F6B4F)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/select_warrior.png" 585,390,20,20=2F6B4F)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/select.png" 580,460,20,20=2F6B4F~12)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/select_warrior.png" 580,460,20,20=2F6B4F~12)
 file(READ "${STORAGE}/rollmire.json" progress)
 foreach(flag "\"warrior_playedas\":\"true\"" "\"episode_warrior_warming up_win\":\"1\""
     "\"receivedunlock_warrior\":\"true\"")

@@ -37,7 +37,7 @@ play(4_lost "Continue save loaded successfully" mod=rm_pinnedruns,rm_runcheats)
 # The saved run named on the prompt; the Warrior on character select, its red-stained
 # "Start" plate; the Warrior's line of the introduction.
 probe(continueprompt 510,245,100,12=FFFFFF)
-probe(select 590,280,20,20=9AA6B8 560,640,40,10=913341)
+probe(select 590,355,20,20=9AA6B8 560,640,40,10=913341)
 probe(introduction 513,255,60,10=FFFFFF)
 # The floor's shop awning; the fight's health bar; the level-up screen's experience bar;
 # the shop's two orange cards.

@@ -76,10 +76,12 @@ void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 // The dungeon's two wall torches, in fights only: the map's nodes and links and the backpack's
 // labels stand anywhere on the wall, and a torch half behind them reads as a fault. Each is a
 // short sconce, its flame at the height the win banner hides, so that no handle reaches down
-// beside the banner's gold and stars and their counts.
+// beside the banner's gold and stars and their counts. They stand out by the wall's edges,
+// where a fight's cards never reach: a three-column board hid the left one, and the foe's
+// pedestal stood under the board's edge to hide the right one.
 void torches(cairo_t* cr, const Area& a, int w, int h) {
     for (int side : {-1, 1}) {
-        const double x = w / 2.0 + side * w * 0.3;
+        const double x = w / 2.0 + side * w * 0.44;
         cairo_arc(cr, x, h * 0.36, h * 0.16, 0, 2 * M_PI);
         P::set(cr, P::hex(a.light), 0.18);
         cairo_fill(cr);

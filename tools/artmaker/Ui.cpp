@@ -317,8 +317,10 @@ bool symbol(cairo_t* cr, const std::string& n, double cx, double cy, double s) {
     } else if (P::has(n, "blind")) {
         eye(cr, cx, cy, s, true);
     } else if (P::has(n, "curse") || P::has(n, "weaken")) {
+        // The curse's star is the status bar's floor mark too: a light violet that reads on
+        // the bar's black, and on it still when dimmed for a floor not reached.
         P::star(cr, cx, cy, s * 0.42, 5, 0.4);
-        P::shade(cr, P::hex(P::has(n, "curse") ? 0x8E4FC8 : 0x6B7A8F), s * 0.05);
+        P::shade(cr, P::hex(P::has(n, "curse") ? 0xC49BFF : 0x6B7A8F), s * 0.05);
     } else if (P::has(n, "dice")) {
         P::rounded(cr, cx - s * 0.34, cy - s * 0.34, s * 0.68, s * 0.68, s * 0.12);
         P::shade(cr, P::hex(0xF4F1EA), s * 0.05);
@@ -486,7 +488,11 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
     const bool standing = h > w;
     const double s = std::min(w, h), r = s * 0.45, line = std::max(3.0, s * 0.08);
     const bool back = P::has(n, "back") || P::has(n, "graybar") || P::has(n, "blackbar");
-    Rgb c = P::colourOf(n);
+    // A look given before the name colours the bar: the counter's units are named after the
+    // grey, red and yellow of their neighbours, and the zone's white, the pending pink and the
+    // jackpot's orange lost to those words.
+    const auto named = n.find("/ui/");
+    Rgb c = P::colourOf(named == std::string::npos ? n : n.substr(0, named));
     if (P::has(n, "healthbar_front")) c = P::hex(0xE0413B);
     if (P::has(n, "shadowbar")) {
         P::rounded(cr, 0, 0, w, h, r);
@@ -495,6 +501,9 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
         return;
     }
     if (back) c = P::hex(0x2A2830);
+    // The limit gauge's empty track reads as a gauge: a dim amber groove ticked as its charge.
+    const bool track = P::has(n, "limitbar_back");
+    if (track) c = P::mix(c, P::hex(0xE8B23A), 0.28);
     // The health bar's front stands 6 lower than its back and, full, 597 of its 634 wide: the
     // trough keeps to what a full front covers, so that no sliver of it shows past the end.
     const double top = P::has(n, "healthbar_back") ? h * 6.0 / 102 : 0;
@@ -510,12 +519,17 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
         P::rounded(cr, line * 1.5, top + line * 1.5, w - right - line * 3, h * 0.25, r * 0.5);
         P::set(cr, P::hex(0x000000), 0.35);
         cairo_fill(cr);
+        if (track) ticks(cr, w, h, standing, line);
         return;
     }
     P::shade(cr, c, line);
     // A marker carries a label: no ticks under its letters.
     if (P::has(n, "marker")) return;
-    // Ticks every tenth of the way, the bar's pattern.
+    ticks(cr, w, h, standing, line);
+}
+
+// Ticks every tenth of the way, the bar's pattern.
+void Ui::ticks(cairo_t* cr, int w, int h, bool standing, double line) {
     for (int i = 1; i < 10; ++i) {
         if (standing) {
             cairo_move_to(cr, w * 0.3, h * i / 10.0);

@@ -15,6 +15,7 @@ public:
     static void panel(cairo_t* cr, const std::string& n, int w, int h, bool border);
     static void button(cairo_t* cr, const std::string& n, int w, int h);
     static void bar(cairo_t* cr, const std::string& n, int w, int h);
+    static void ticks(cairo_t* cr, int w, int h, bool standing, double line);
     static void die(cairo_t* cr, const std::string& n, int w, int h);
     static void slot(cairo_t* cr, const std::string& n, int w, int h);
     static void icon(cairo_t* cr, const std::string& n, int w, int h);

@@ -194,6 +194,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     // From the small role, as the readable one: a CJK language's game role takes its
     // punctuation from the Latin face behind it, set a few pixels under the line's ideographs.
     s.choicefont = record.gamefontsmall->atleast(CHOICESIZE);
+    s.notefont = record.gamefontsmall->atleast(NOTESIZE);
     s.headerfontsmall = record.headerfontsmall->copy();
     s.headerfont = record.headerfont->copy();
     s.countfont = record.headerfont->atleast(COUNTSIZE);

@@ -31,6 +31,9 @@ public:
     // The front end's choices read at a glance (the language list, the editor's warning, the
     // boxes a player ticks): 15 pixels of the game font at 1280 x 720.
     static constexpr double CHOICESIZE = 45;
+    // A note a player reads on a dark ground (a button's note, a panel's figures, a slot's
+    // hint): 16 pixels of the game font at 1280 x 720, its lines 14 tall from top to foot.
+    static constexpr double NOTESIZE = 48;
     // The counts beside a health bar (gold, dice) and the fight's own headings beside them
     // (the turn, the enemy's moves, the fighters' names), read at a glance: 16 pixels at
     // 1280 x 720.
@@ -59,6 +62,8 @@ public:
         std::shared_ptr<LocaleFont> legiblefont;
         // The game font grown to the choice size: the front end's options and checkboxes.
         std::shared_ptr<LocaleFont> choicefont;
+        // The game font grown to the note size: notes under buttons, panels' figures, hints.
+        std::shared_ptr<LocaleFont> notefont;
         // The header font grown to the count size: the gold and dice counts, the fight's
         // headings.
         std::shared_ptr<LocaleFont> countfont;

@@ -12,6 +12,7 @@
 #include "elements/rewards/ItemContainer.h"
 #include "game/art/Art.h"
 #include "game/locale/LineFit.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
@@ -36,8 +37,8 @@ using GridPtr = Backpack::GridPtr;
 // equipped grid below it has room above the status bar.
 constexpr double GUIDEWIDTH = 1500, GUIDETOP = 60;
 // The open cell's hint: at most three lines, this far apart, in the stitching's cream.
-constexpr std::size_t HINTLINES = 3;
-constexpr double HINTSTEP = 50;
+constexpr std::size_t HINTLINES = 4;
+constexpr double HINTSTEP = 54, HINTMARGIN = 70;
 constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
 
 struct Cell {
@@ -119,16 +120,24 @@ void room(const std::string& id, const elements::ItemContainer& grid) {
                           1.0, MyLocale::state().readablefont, lumenkit::Text::RIGHT);
 }
 
+// The hint's face: the note face, or a smaller one where its lines would run past the cell.
+std::shared_ptr<LocaleFont> hintfont(const std::string& text, double width) {
+    const auto& l = MyLocale::state();
+    for (const auto& font : {l.notefont, l.choicefont})
+        if (LineFit::wrapped({text}, width, font).size() <= HINTLINES) return font;
+    return l.readablefont;
+}
+
 // The first open cell says what dropping a card there does, unless a card is held: then the
 // cells it would cover are lit instead.
 void hint(const std::string& id, const elements::ItemContainer& grid, const std::string& key) {
     std::int32_t c = 0, r = 0;
     const bool shown = !dragged() && grid.firstfreecell(c, r);
     const auto& inv = Inventory::state();
-    const auto& font = MyLocale::state().legiblefont;
-    const auto lines = shown
-                           ? LineFit::wrapped({MyLocale::translate(key)}, inv.slotwidth - 80, font)
-                           : std::vector<std::string>{};
+    const std::string text = MyLocale::translate(key);
+    const double width = inv.slotwidth - HINTMARGIN;
+    const auto font = hintfont(text, width);
+    const auto lines = shown ? LineFit::wrapped({text}, width, font) : std::vector<std::string>{};
     const double middle = grid.y + inv.slotheight * (r + 0.5);
     for (std::size_t i = 0; i < HINTLINES; ++i) {
         auto& field = Art::gettextfield(id + "hint" + std::to_string(i));

@@ -44,10 +44,9 @@ namespace {
 using Entry = Credits::Entry;
 constexpr int WHITE = 0xFFFFFF;
 // The season's panel on the 4K stage: its width and height, the highest it stands and the
-// lowest its foot may reach, above the floor's arrows. Its figures start a line's gap under
-// its rule and its foot a padding under them, where they stood at the foot of an empty band.
+// lowest its foot may reach, above the floor's arrows. As tall as its figures under its rule
+// need, where they stood at the foot of an empty band.
 constexpr double SEASONWIDTH = 1440, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONFOOT = 1700;
-constexpr double SEASONGAP = 20;
 // The most a role's line may reach right of its start.
 constexpr double ROLEWIDTH = 780;
 // A line's picture: its right edge this far left of the line's words, its middle level with
@@ -232,9 +231,8 @@ void Credits::drawseason(double below) {
         return MyLocale::variablestring(MyLocale::translate(text), counts);
     };
     panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, SEASONHEIGHT, "This season");
-    panel->notice({figure("Episodes won: {won} of {episodes}"),
-                   figure("Contestants played: {played} of {contestants}")},
-                  SEASONGAP);
+    panel->figures({figure("Episodes won: {won} of {episodes}"),
+                    figure("Contestants played: {played} of {contestants}")});
 }
 
 void Credits::header(const std::string& text, double y) {
@@ -395,7 +393,7 @@ std::string Credits::translationkey(const std::string& text) {
 void Credits::arrows() {
     State& s = state();
     if (s.creditpage > 0 &&
-        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/fleearrow"))
+        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/leftarrow"))
         --s.creditpage;
     if (s.creditpage < LASTPAGE &&
         arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton",

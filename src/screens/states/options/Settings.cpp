@@ -61,6 +61,11 @@ constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 
                  LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 350, HDROW = 140,
                  PANELFOOT = 55, TITLEPANELX = 1710, TITLEPANELWIDTH = 1410;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;
+// The version line's margin from the screen's edges and its line's height.
+constexpr double VERSIONMARGIN = 90, VERSIONLINE = 70;
+
+// The rows' labels and values in the buttons' display face: one family in the panel.
+const std::shared_ptr<LocaleFont>& rowfont() { return MyLocale::state().countfont; }
 
 double rowy(const Settings::Panel& p, int row) { return p.y + FIRSTROW + ROW * row; }
 
@@ -260,7 +265,7 @@ void Settings::displaymodebutton() {
 void Settings::languagebutton() {
     Gui::moveto(StageSize::current().width - gui().buttonwidth - 60, 300);
     auto& language = Art::getbutton("settingslanguage");
-    // Its note in the readable face: the small one is 7 pixels tall on a 1280 x 720 window.
+    // Its note in the note face: the small one is 7 pixels tall on a 1280 x 720 window.
     language.largereason = true;
     if (!language.showanddraw("Language", GREY, "(requires restart)")) return;
     FadeControl::fadeout(FadeControl::completion([] {
@@ -272,7 +277,8 @@ void Settings::languagebutton() {
 
 void Settings::modsbutton() {
     Gui::moveto(60, 120);
-    if (!Art::getbutton().showanddraw("Mods", RED, "")) return;
+    // The overlay's corner buttons share one colour: none is a warning.
+    if (!Art::getbutton().showanddraw("Mods", GREY, "")) return;
     state().showsettingsmenu = false;
     FadeControl::fadeout(FadeControl::completion([] {
         if (const dyn::Class* modmode = SceneSwitch::find("states.Modmode"))
@@ -356,8 +362,8 @@ std::string Settings::animationspeedtext(double speed) {
 void Settings::animationslider(double x, double y, double width) {
     auto& s = state();
     double& speed = AnimationPace::current().animationspeed;
-    s.animationspeedlabel->drawno_translate(x, y, animationspeedtext(speed), CREAM, 1.0,
-                                            MyLocale::state().readablefont, lumenkit::Text::LEFT);
+    s.animationspeedlabel->drawno_translate(x, y, animationspeedtext(speed), CREAM, 1.0, rowfont(),
+                                            lumenkit::Text::LEFT);
     Gui::moveto(x, y + LABELTOSLIDER);
     speed = s.animationspeedslider->filledslider(width, 0.5, 1.0, speed);
 }
@@ -366,7 +372,7 @@ void Settings::showvolumemixer(double x, double y, double width, int channel) {
     static const char* const LABELS[4] = {
         "Main volume:", "Music volume:", "SFX volume:", "Voices volume:"};
     auto& s = state();
-    const auto font = MyLocale::state().readablefont;
+    const auto& font = rowfont();
     s.text[2 * channel]->drawtranslate(x, y, LABELS[channel], CREAM, 1.0, font,
                                        lumenkit::Text::LEFT);
     Gui::moveto(x, y + LABELTOSLIDER);
@@ -374,10 +380,11 @@ void Settings::showvolumemixer(double x, double y, double width, int channel) {
     const double volume =
         s.musicslidercontrols[channel]->filledslider(width, 0.0, 1.0, ch.get_volume());
     ch.set_volume(volume);
-    // The value past the bar's end, level with the knob.
+    // The value past the groove's end, level with the knob.
     const double knob = Gui::state().guisettings->scrollbarwidth;
     s.text[2 * channel + 1]->drawno_translate(
-        x + width + 50, y + LABELTOSLIDER + knob / 2 - (font ? font->size : 0) * 0.85,
+        x + width + knob * displayobjects::GuiComponent::ENDCAP + 50,
+        y + LABELTOSLIDER + knob / 2 - (font ? font->size : 0) * 0.85,
         std::to_string(static_cast<int>(volume * 100)), 0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 
@@ -411,10 +418,12 @@ void Settings::showversioninfo() {
         dyn::Value::object(fill));
     const int bits = static_cast<int>(sizeof(void*) * 8);
     const std::string line = version + ", " + buildpart(bits, renderer, Mods::state().active);
-    // In the double face, not the small one: read on a 720p window.
-    state().versioninfotext[0]->drawno_translate(StageSize::current().width - 90, 10, line,
-                                                 0xFFFFFF, 1.0, MyLocale::state().gamefontdouble,
-                                                 lumenkit::Text::RIGHT);
+    // In the double face, not the small one: read on a 720p window. Under the dimmed screen's
+    // bottom right corner, a margin from both edges, clear of the corner buttons at the top.
+    const auto& stage = StageSize::current();
+    state().versioninfotext[0]->drawno_translate(
+        stage.width - VERSIONMARGIN, stage.height - VERSIONMARGIN - VERSIONLINE, line, 0xFFFFFF,
+        1.0, MyLocale::state().gamefontdouble, lumenkit::Text::RIGHT);
 }
 
 void Settings::optionsbutton() {

@@ -5,6 +5,7 @@
 
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/templates/ChallengeTemplate.h"
 #include "game/art/Art.h"
@@ -24,6 +25,27 @@ constexpr const char* NAMESIZE = "[160%]";
 constexpr double NAMEALPHA = 0.9;
 // "New!" stands this far above the card's top edge, clear of its rim.
 constexpr double NEWRISE = 85;
+// Every card stands on a solid face inside its panel's rounded rim, so that a locked one
+// reads as a card and not as a faint outline on the floor; a locked one shows its lock in
+// its corner, and one waiting to be collected is ringed in gold under its "New!".
+constexpr double FACEIN = 18, RIMOUT = 10, RIMWIDTH = 12, LOCKIN = 34;
+constexpr int FACE = 0x2E2943, GOLD = 0xFFD84A;
+
+void drawrim(const std::string& id, double x, double y, bool shown) {
+    const double l = x - RIMOUT, t = y - RIMOUT;
+    const double w = ChallengeButton::WIDTH + 2 * RIMOUT, h = ChallengeButton::HEIGHT + 2 * RIMOUT;
+    const double edges[4][4] = {{l, t, w, RIMWIDTH},
+                                {l, t + h - RIMWIDTH, w, RIMWIDTH},
+                                {l, t, RIMWIDTH, h},
+                                {l + w - RIMWIDTH, t, RIMWIDTH, h}};
+    for (int i = 0; i < 4; ++i) {
+        auto& edge = Art::getfillrect(id + std::to_string(i));
+        if (shown)
+            edge.show(edges[i][0], edges[i][1], edges[i][2], edges[i][3], GOLD);
+        else
+            edge.remove();
+    }
+}
 } // namespace
 
 ChallengeButton::ChallengeButton(TemplatePtr t)
@@ -62,6 +84,10 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
     if (!challenge || !backingpanel) return;
     const bool revealed = challenge->unlocked && challenge->accepted;
     const bool ready = challenge->unlocked && !challenge->accepted;
+    const std::string id = "challengecard" + challenge->challenge;
+    drawrim(id + "rim", x, y, ready);
+    Art::getfillrect(id + "face")
+        .show(x + FACEIN, y + FACEIN, WIDTH - 2 * FACEIN, HEIGHT - 2 * FACEIN, FACE);
     auto& p = panel(selected);
     p.x = x;
     p.y = y;
@@ -91,14 +117,18 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
                             Art::getspritesoverworldatlas(), alpha, 0.75);
         cardname->drawno_translate(x + 180, y + 290,
                                    NAMESIZE + MyLocale::translate(challenge->name),
-                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font,
-                                   centre);
+                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     } else {
         charactericon->show(x + 120, y + 60, "ui/random", nullptr, alpha, 0.75);
         cardname->drawno_translate(x + 180, y + 290, std::string(NAMESIZE) + "???",
-                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font,
-                                   centre);
+                                   lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     }
+    auto& lock = Art::gettextfield(id + "lock");
+    if (!challenge->unlocked)
+        lock.drawno_translate(x + WIDTH - LOCKIN, y + LOCKIN - 12, "[lock]", GOLD, 1.0,
+                              MyLocale::state().headerfont, lumenkit::Text::RIGHT);
+    else
+        lock.remove();
     // The header face itself: its small size read 11 pixels at 1280 x 720.
     if (ready)
         newtext->drawno_translate(x + 180, y - NEWRISE + 5 * pulse, MyLocale::translate("New!"),

@@ -51,8 +51,10 @@ constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // The selected challenge's panel, across the stage above the strip: its condition on top,
 // below it what collecting it brings and how many are done. CONDITIONH is the condition's band.
 // Its foot leaves room, between the button under it and the slider, for a card's tooltip.
-constexpr double PANELX = MIDX / 2 - 300 - 72, PANELY = 330, PANELW = W - 2 * PANELX, PANELH = 780,
-                 CONDITIONH = 360, REWARDY = 400, LINE = 72;
+// It spans the bunting above it, clear of the Back button, and stands a little below the
+// bunting; its condition's band is no taller than two lines need.
+constexpr double PANELX = 760, PANELY = 470, PANELW = W - 2 * PANELX, PANELH = 740,
+                 CONDITIONH = 330, REWARDY = 330, LINE = 72;
 // The cards' slider, and how far a card's tooltip stands clear above its grip.
 constexpr double SLIDERX = 360, SLIDERY = MIDY + 462, KNOBY = -displayobjects::GripTrack::GRIPRISE,
                  TOOLTIPGAP = 10;
@@ -230,7 +232,7 @@ void ChallengeScreen::drawreward() {
     const auto lines = LineFit::wrapped(
         {MyLocale::translate(
             "Collect it to add this enemy's card to your collection: its picture and its facts.")},
-        PANELW - 400, l.readablefont);
+        PANELW - 160, l.readablefont);
     for (std::size_t i = 0; i < 3; ++i)
         write("rewardline" + std::to_string(i),
               PANELY + REWARDY + 110 + LINE * static_cast<double>(i),
@@ -283,7 +285,8 @@ void ChallengeScreen::drawchallengecards() {
 
 void ChallengeScreen::cardtooltip(std::int32_t hovered) {
     State& s = state();
-    if (hovered == -1) {
+    // The selected card's challenge stands on the panel above: its tooltip said it again.
+    if (hovered == -1 || hovered == s.currentmonsterindex) {
         Tooltips::dispose();
         s.tooltipsset = false;
         s.challengetooltip.reset();

@@ -1,7 +1,9 @@
 #include "states/runsetup/CharacterSelect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
@@ -52,6 +54,16 @@ using Templates = elements::templates::CharacterTemplate;
 // The stage's own folder: its atlas and documents.
 const std::string FOLDER = std::string("data/graphics/") + "characterselect";
 constexpr double ARROWLEFTX = 24, ARROWRIGHTX = 3484, ARROWY = 950;
+// The left arrow's picture stands as far in from the screen's edge as the right one's, where
+// it touched the edge; its click box stays where it was.
+constexpr double ARROWLEFTIN = 45;
+// The cursor's brackets frame the icon with a margin all round, where they sat lower and
+// right of it from the click point they are kept at.
+constexpr double CURSORINX = 18, CURSORINY = 52;
+// The shadow wider than the figures' feet, its core about as wide as them.
+constexpr double SHADOWSCALE = 0.9, SHADOWCORE = 0.5;
+// The unknown face on a locked contestant's sign, twice an icon's size.
+constexpr double LOCKEDFACE = 2, ICONSIZE = 90;
 // The "New!" tag beside the last icon: its left edge past the icon's step and the cursor's
 // frame, its top under the icon's, so that it stands level with the icon's middle.
 constexpr double NEWTAGGAP = 30, NEWTAGBESIDEY = 60;
@@ -83,10 +95,10 @@ CharacterSelect::SpritePtr sprite(const std::string& image, double x, double y) 
     return s;
 }
 
+const std::string UNKNOWNICON = "characters/charicon_unknown";
+
 // An icon's picture: its own once the character can be played, a question mark before.
-std::string iconimage(const Templates& c, bool playable) {
-    return playable ? c.icon : "characters/charicon_unknown";
-}
+std::string iconimage(const Templates& c, bool playable) { return playable ? c.icon : UNKNOWNICON; }
 
 void print(const std::string& id, double x, double y, const std::string& text, int col,
            const std::shared_ptr<LocaleFont>& font, int align = lumenkit::Text::CENTER) {
@@ -226,6 +238,7 @@ void CharacterSelect::makestage() {
     for (auto [a, x] : {std::pair{s.leftarrow.animated, ARROWLEFTX},
                         std::pair{s.rightarrow.animated, ARROWRIGHTX}})
         if (a) a->x = x, a->y = ARROWY;
+    if (s.leftarrow.animated) s.leftarrow.animated->x += ARROWLEFTIN;
 }
 
 void CharacterSelect::makefigures() {
@@ -255,7 +268,8 @@ void CharacterSelect::makefigures() {
 // screen's middle.
 CharacterSelect::FigurePtr CharacterSelect::stillfigure(const std::string& image, double dx,
                                                         double dy) {
-    auto still = sprite(image, StageSize::current().widthmid, StageSize::current().heightmid);
+    auto still =
+        sprite(image, StageSize::current().widthmid, StageSize::current().heightmid + FIGUREDROP);
     if (still->image) {
         const kit::gpu::Rect box = still->image->localBounds();
         still->image->setPivotX(static_cast<float>(box.width / 2 + dx));
@@ -280,7 +294,7 @@ CharacterSelect::FigurePtr CharacterSelect::animatedfigure(const std::string& ch
     a->root->setPivotX(static_cast<float>(box.x + box.width / 2 + dx));
     a->root->setPivotY(static_cast<float>(box.y + box.height / 2 + dy));
     a->x = StageSize::current().widthmid;
-    a->y = StageSize::current().heightmid;
+    a->y = StageSize::current().heightmid + FIGUREDROP;
     a->set_scale(0.75);
     return a;
 }
@@ -349,8 +363,9 @@ void CharacterSelect::drawelement(SelectElement& e) {
 void CharacterSelect::drawarrows() {
     State& s = state();
     const double scale = artscale();
-    for (auto [e, x, id, mirror] : {std::tuple{&s.leftarrow, ARROWLEFTX + 289, "leftarrow", true},
-                                    std::tuple{&s.rightarrow, ARROWRIGHTX, "rightarrow", false}}) {
+    for (auto [e, x, id, mirror] :
+         {std::tuple{&s.leftarrow, ARROWLEFTX + ARROWLEFTIN + 289, "leftarrow", true},
+          std::tuple{&s.rightarrow, ARROWRIGHTX, "rightarrow", false}}) {
         if (e->animating && e->animated) {
             e->animated->draw();
             Art::getdrawimage(id).remove();
@@ -366,26 +381,96 @@ void CharacterSelect::drawarrows() {
     }
 }
 
+void CharacterSelect::drawcursors() {
+    const State& s = state();
+    const double scale = artscale();
+    Art::getdrawimage("charselectcursor")
+        .show(s.charselectcursor.x - CURSORINX, s.charselectcursor.y - CURSORINY,
+              "charselect_cursor", s.textureatlas, 1.0, scale);
+    auto& mouse = Art::getdrawimage("charselectcursormouse");
+    if (s.drawcharselectmouse)
+        mouse.show(s.charselectcursormouse.x - CURSORINX, s.charselectcursormouse.y - CURSORINY,
+                   "charselect_cursor", s.textureatlas, 0.4, scale);
+    else
+        mouse.remove();
+}
+
+// The figure's soft shadow on the boards at its feet, darker under them, shrinking and
+// growing with it.
+void CharacterSelect::drawshadow() {
+    const State& s = state();
+    for (const auto& [id, size] :
+         {std::pair{"figureshadow", SHADOWSCALE}, std::pair{"figureshadowcore", SHADOWCORE}}) {
+        auto& shadow = Art::getdrawimage(id);
+        if (!s.currentcharacter) {
+            shadow.remove();
+            continue;
+        }
+        const double grown = figurescale(*s.currentcharacter) / fullscale(*s.currentcharacter);
+        const double scale = artscale() * size * grown;
+        // The picture's size at the scale it is shown at: the alignment takes the plain size.
+        shadow.load("cutscenes/floorshadow");
+        shadow.show(stagex() + StageSize::current().widthmid + FEETX - shadow.width * scale / 2,
+                    FEETY - shadow.height * scale / 2, "cutscenes/floorshadow", nullptr, 1.0,
+                    scale);
+    }
+}
+
+namespace {
+
+// The difficulty on a scale of five stars, the points lit, the rest dim: one star alone
+// in its band read as a mark, not as a rating.
+constexpr std::int32_t STARSCALE = 5, MOSTSTARS = 8;
+constexpr double DIMSTAR = 0.28;
+
+void drawdifficulty(std::int32_t points, double sx, double sy) {
+    const std::int32_t shown = points > 0 ? std::max(points, STARSCALE) : 0;
+    for (std::int32_t i = 0; i < MOSTSTARS; ++i) {
+        auto& star = Art::getdrawimage("stars" + std::to_string(i));
+        if (i < shown)
+            star.showtile(sx + 840 + 100.0 * i - 50.0 * shown, sy + 1365, "ui/symbols", 19,
+                          i < points ? 1.0 : DIMSTAR);
+        else
+            star.remove();
+    }
+}
+
+// A locked contestant keeps its secrets: the unknown face, the title and a lock, no lines,
+// stats or stars; the box under the stage tells how it opens.
+void drawlockedsign(double sx, double sy) {
+    const double scale = artscale() * LOCKEDFACE, half = ICONSIZE * scale / 2;
+    Art::getdrawimage("lockedface")
+        .show(sx + 833 - half, sy + 760 - half, UNKNOWNICON, nullptr, 1.0, scale);
+    print("name", sx + 833, sy + 965, MyLocale::translate("Locked Contestant"), lumenkit::Col::RED,
+          MyLocale::state().labelfont);
+    print("lockmark", sx + 833, sy + 1110, "[200%][lock]", lumenkit::Col::BROWN,
+          MyLocale::state().headerfont);
+    HeroSign::hide();
+    Art::gettextfield("difficulty").remove();
+    drawdifficulty(0, sx, sy);
+}
+
+} // namespace
+
 void CharacterSelect::drawsign() {
     const State& s = state();
     const auto k = static_cast<std::size_t>(s.selectedcharacter);
     if (k >= s.availablecharactertemplates.size()) return;
     const Templates& t = *s.availablecharactertemplates[k];
-    const MyLocale::State& l = MyLocale::state();
     const double sx = s.sign.base ? s.sign.base->x : 0, sy = s.sign.base ? s.sign.base->y : 0;
-    // A locked hero's sign keeps its name back but tells what it plays and starts with, as
-    // an open one's does: the sign stood blank under "Locked Contestant".
-    const bool locked = !s.charavailable[k];
+    if (!s.charavailable[k]) {
+        drawlockedsign(sx, sy);
+        return;
+    }
+    Art::getdrawimage("lockedface").remove();
+    Art::gettextfield("lockmark").remove();
     // The name heads the sign as "Episodes" heads the other one, at a button label's size.
-    print("name", sx + 833, sy + 525,
-          MyLocale::translate(locked ? std::string("Locked Contestant") : t.name),
-          lumenkit::Col::RED, l.labelfont);
-    HeroSign::draw(t, locked ? t.initialdescription : description(t, k), sx + 833, sy + 525);
+    print("name", sx + 833, sy + 525, MyLocale::translate(t.name), lumenkit::Col::RED,
+          MyLocale::state().labelfont);
+    HeroSign::draw(t, description(t, k), sx + 833, sy + 525);
     print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
-          lumenkit::Col::RED, l.headerfont);
-    for (std::int32_t i = 0; i < t.difficulty; ++i)
-        Art::getdrawimage("stars" + std::to_string(i))
-            .showtile(sx + 840 + 100.0 * i - 50.0 * t.difficulty, sy + 1365, "ui/symbols", 19);
+          lumenkit::Col::RED, MyLocale::state().headerfont);
+    drawdifficulty(t.difficulty, sx, sy);
 }
 
 void CharacterSelect::drawbuttons() {
@@ -444,6 +529,7 @@ void CharacterSelect::update() {
     Screen::startrender();
     if (s.finalebackground) s.finalebackground->draw();
     if (s.background) s.background->draw();
+    drawshadow();
     if (s.currentcharacter) s.currentcharacter->draw();
     if (s.episodesavailable) drawepisodessign();
     drawelement(s.sign);
@@ -463,16 +549,7 @@ void CharacterSelect::update() {
               lumenkit::Col::WHITE, l.headerfont,
               last ? lumenkit::Text::LEFT : lumenkit::Text::CENTER);
     }
-    const double scale = artscale();
-    Art::getdrawimage("charselectcursor")
-        .show(s.charselectcursor.x, s.charselectcursor.y, "charselect_cursor", s.textureatlas, 1.0,
-              scale);
-    auto& mouse = Art::getdrawimage("charselectcursormouse");
-    if (s.drawcharselectmouse)
-        mouse.show(s.charselectcursormouse.x, s.charselectcursormouse.y, "charselect_cursor",
-                   s.textureatlas, 0.4, scale);
-    else
-        mouse.remove();
+    drawcursors();
     drawarrows();
     drawbuttons();
     if (!s.episodesavailable &&

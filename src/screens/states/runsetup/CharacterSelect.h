@@ -37,6 +37,11 @@ public:
     static constexpr double ICONSTEP = 180, ICONY = 222;
     // Where the signs fly to while the character changes.
     static constexpr double SIGNAWAY = -2000;
+    // The figures stand lowered from the screen's middle onto the stage's boards, their feet
+    // on the line their shadow lies on.
+    // Their feet stand left of their middle: each holds its sword, staff or wand out on its
+    // right.
+    static constexpr double FIGUREDROP = 225, FEETY = 1748, FEETX = -165;
 
     // A still look and a one-shot animation of the same element: the animation is drawn
     // while it plays.
@@ -93,6 +98,8 @@ public:
     static void startanimation(std::int32_t side, std::int32_t target = -1);
     static void changecurrentcharacter(std::int32_t index);
     static void camerapan(double p);
+    // The stage's left edge as the camera has panned it.
+    static double stagex();
     static void camerapanleft();
     static void camerapanright(double delay = 0);
     // A figure's size: __scale for an animated one, scale for a still one.
@@ -122,6 +129,8 @@ private:
                                     double dx, double dy);
     static void drawelement(SelectElement& e);
     static void drawarrows();
+    static void drawcursors();
+    static void drawshadow();
     static void signsout(std::int32_t old, const std::function<void()>& then);
     static void signsin(std::int32_t target);
 };

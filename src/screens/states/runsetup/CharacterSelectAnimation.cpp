@@ -150,12 +150,18 @@ void CharacterSelect::startanimation(std::int32_t side, std::int32_t target) {
     });
 }
 
+double CharacterSelect::stagex() {
+    const State& s = state();
+    // The door's own sign and figure stand on the finale backdrop, a screen to the right.
+    return -StageSize::current().width * s.camerapanpercent +
+           (s.atfinaledoor ? StageSize::current().width : 0);
+}
+
 void CharacterSelect::camerapan(double p) {
     State& s = state();
     s.camerapanpercent = p;
     const double off = -StageSize::current().width * p;
-    // The door's own sign and figure stand on the finale backdrop, a screen to the right.
-    const double stage = off + (s.atfinaledoor ? StageSize::current().width : 0);
+    const double stage = stagex();
     if (s.finalebackground) s.finalebackground->x = StageSize::current().width + off;
     if (s.background) s.background->x = off;
     for (const auto& a : {s.sign.animated, s.sign.base})

@@ -31,7 +31,7 @@ using Episode = elements::templates::EpisodeTemplate;
 // The plaques' grid inside the sign's cream face, in logical units from the stage's right
 // edge and the sign's top: three rows of two, clear of the heading and of the face's rim.
 constexpr double LEFT = 1320, TOP = 630, WIDTH = 450, HEIGHT = 252, COLUMN = 490, ROW = 280;
-constexpr double RIM = 10, PAD = 26, LINE = 50, LIGHT = 12, BEVEL = 12, DROP = 9;
+constexpr double RIM = 10, PAD = 26, LINE = 48, LIGHT = 12, BEVEL = 12, DROP = 9;
 constexpr std::size_t NAMELINES = 3;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
@@ -47,12 +47,12 @@ constexpr int LIT = 0xFFE36A;
 struct Plaque {
     double x, y;
     std::string id;
-    // The sign's middle and, a little below its foot, where the plaques' tooltips hang.
-    double signx = 0, signbottom = 0;
+    // The left edge of the plaques' first column: the tooltips hang beside it.
+    double gridleft = 0;
 };
 
-// From the sign's top: below its frame, above the Start button.
-constexpr double TIPSBELOW = 1590;
+// The tooltip's gap beside the grid.
+constexpr double TIPGAP = 18;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -73,10 +73,11 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Under the sign, centred on it: under the plaque it covered the plaque below, and
-    // following the pointer it reached past the sign over the next-character arrow.
-    Tooltips::setpositiontype(id, 1, p.signx, p.signbottom, lumenkit::Text::CENTER,
-                              lumenkit::Text::TOP);
+    // Beside the plaque's row, left of the grid, level with the plaque: under the sign's foot
+    // it read as a stray box, under the plaque it covered the one below, and following the
+    // pointer it reached past the sign over the arrow.
+    Tooltips::setpositiontype(id, 1, p.gridleft - TIPGAP, p.y + HEIGHT / 2, lumenkit::Text::RIGHT,
+                              lumenkit::Text::CENTER);
     if (titled)
         Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
                                     lumenkit::Text::CENTER);
@@ -116,12 +117,12 @@ void drawwriting(const Plaque& p, const Look& look, std::int32_t level, const st
     for (std::size_t n = 0; n < NAMELINES; ++n)
         Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))
             .drawno_translate(p.x + PAD, p.y + 100 + LINE * static_cast<double>(n),
-                              n < lines.size() ? lines[n] : "", look.text, 1.0, l.legiblefont,
+                              n < lines.size() ? lines[n] : "", look.text, 1.0, l.readablefont,
                               lumenkit::Text::LEFT);
 }
 
 std::vector<std::string> fitted(const std::string& text) {
-    auto lines = LineFit::wrapped({text}, WIDTH - 2 * PAD, MyLocale::state().legiblefont);
+    auto lines = LineFit::wrapped({text}, WIDTH - 2 * PAD, MyLocale::state().readablefont);
     if (lines.size() > NAMELINES) lines.resize(NAMELINES);
     return lines;
 }
@@ -251,7 +252,7 @@ void CharacterSelect::drawepisodessign() {
         const auto ep = episodeoflevel(t, j + 1);
         if (!ep) continue;
         const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
-                       std::to_string(j), w - 833 + sx, sy + TIPSBELOW};
+                       std::to_string(j), w - LEFT + sx};
         if (s.charavailable[k])
             drawplaque(*ep, p, s.numepisodes[k], tips);
         else

@@ -13,6 +13,7 @@
 #include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
@@ -26,6 +27,8 @@ using Episode = elements::templates::EpisodeTemplate;
 // The sign's cream face, in logical units: the width its lines fit in, their spacing and the
 // band between the name and the difficulty they are centred in.
 constexpr double WIDTH = 900, LINE = 62, GAP = 40, TOP = 80, BOTTOM = 690;
+// More rows than any sign holds: the rows a longer sign left are taken off up to it.
+constexpr std::size_t MOSTROWS = 16;
 // Inks that read on the cream face: the description darkest, the figures and the cards a
 // shade lighter; the light brown of the plaques' wood washed out on it.
 constexpr int INK = 0x3B2414, DARKBROWN = 0x6B3A14;
@@ -56,15 +59,41 @@ std::string filled(const std::string& text, const char* key, std::int32_t n) {
     return MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars));
 }
 
-// The cards two to a line, the skill cards last.
+// The names in order, as many to a line as width takes, a name never cut.
+std::vector<std::string> packed(const std::vector<std::string>& names, double width) {
+    const auto& font = MyLocale::state().legiblefont;
+    std::vector<std::string> out;
+    std::string line;
+    for (const auto& name : names) {
+        const std::string longer = line.empty() ? name : line + ", " + name;
+        if (!line.empty() && Symbol::bounds(longer, font).width > width) {
+            out.push_back(line);
+            line = name;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+// The cards, the skill cards last, in as few lines as the sign's width takes and those as
+// even as they can be: the narrowest width that needs no more lines.
 std::vector<std::string> cardlines(const elements::templates::FighterTemplate& t) {
     std::vector<std::string> names;
     for (const auto* list : {&t.equipment, &t.skills})
         for (const auto& n : *list) names.push_back(MyLocale::translate(n));
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < names.size(); i += 2)
-        out.push_back(i + 1 < names.size() ? names[i] + ",  " + names[i + 1] : names[i]);
-    return out;
+    std::vector<std::string> best = packed(names, WIDTH);
+    double low = 0, high = WIDTH;
+    for (int step = 0; step < 8 && best.size() > 1; ++step) {
+        const double mid = (low + high) / 2;
+        auto tried = packed(names, mid);
+        if (tried.size() <= best.size())
+            high = mid, best = std::move(tried);
+        else
+            low = mid;
+    }
+    return best;
 }
 
 // What the hero's first episode starts it with; the finale's door, whose party is every
@@ -87,6 +116,11 @@ void addstart(std::vector<Row>& rows, const elements::templates::CharacterTempla
     add(rows, cardlines(t), DARKBROWN, 0);
 }
 
+void hidefrom(std::size_t first) {
+    for (std::size_t i = first; i < MOSTROWS; ++i)
+        Art::gettextfield("hero" + std::to_string(i)).remove();
+}
+
 } // namespace
 
 void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const std::string& progress,
@@ -106,6 +140,9 @@ void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const st
                               MyLocale::state().legiblefont, lumenkit::Text::CENTER);
         at += LINE;
     }
+    hidefrom(rows.size());
 }
+
+void HeroSign::hide() { hidefrom(0); }
 
 } // namespace states

@@ -16,6 +16,8 @@ public:
     // The sign's centre column is x; its name stands at y and its difficulty lower.
     static void draw(const elements::templates::CharacterTemplate& hero,
                      const std::string& progress, double x, double y);
+    // Takes the sign's rows off: a locked contestant's sign keeps its secrets.
+    static void hide();
 };
 
 } // namespace states

@@ -86,11 +86,11 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     const std::string id = "emptyslot" + std::to_string(static_cast<int>(x)) + "|" +
                            std::to_string(static_cast<int>(y));
     const double mid = x + std::floor(sprite.get_width() / 2);
-    Art::gettextfield(id).drawno_translate(mid, y + 76, Remixstate::emptyslotlabel(slot),
+    Art::gettextfield(id).drawno_translate(mid, y + 66, Remixstate::emptyslotlabel(slot),
                                            lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont,
                                            lumenkit::Text::CENTER);
     Art::gettextfield(id + "note")
-        .drawno_translate(mid, y + 154, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
+        .drawno_translate(mid, y + 142, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
 

@@ -103,7 +103,7 @@ void Carousel::navigate(int count, const std::string& counter, const char* curre
         StageSize::current().heightmid + COUNTERTOP + offs,
         "[big]" + MyLocale::variablestring(MyLocale::translate(counter), vars));
     const double left = StageSize::current().widthmid - 1920 + 60;
-    arrow(left, StageSize::current().heightmid + 480 + offs, "combat/fleearrow",
+    arrow(left, StageSize::current().heightmid + 480 + offs, "combat/leftarrow",
           "previouscardbutton", target, -1);
     arrow(StageSize::current().width - 240, StageSize::current().heightmid + 480 + offs,
           "combat/endturnarrow", "nextcardbutton", target, 1);

@@ -6,6 +6,7 @@
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/PrintCache.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Pal.h"
 #include "game/ui/Screen.h"
@@ -26,6 +27,9 @@ int within(DiceSlotType t, DiceSlotType first, DiceSlotType last) {
 
 // Between the frame's foot and the condition's line.
 constexpr double CAPTIONGAP = 6;
+// A condition's widest line: under the left slot of a card with two it stays inside the
+// card's edge.
+constexpr double CAPTIONROOM = 264;
 
 } // namespace
 
@@ -64,7 +68,10 @@ void Diceslot::decoration(const std::string& image, int dx, int dy) {
 
 void Diceslot::label(std::size_t i, const std::string& text) {
     const auto& l = MyLocale::state();
-    restrictiontext[i]->internalprint(0, 0, text, lumenkit::Col::WHITE, 1.0, l.readablefont,
+    // The conditions in the card titles' display face, their capitals 14 pixels tall, a long
+    // one shrunk to the room beside a second slot.
+    restrictiontext[i]->internalprint(0, 0, text, lumenkit::Col::WHITE, 1.0,
+                                      LineFit::shrunk(text, CAPTIONROOM, l.barfont),
                                       lumenkit::Text::CENTER);
 }
 

@@ -27,6 +27,15 @@ namespace {
 // Near-black: the target's plate is white, and a mid grey on it read faint at the label's size.
 constexpr int PLATETEXT = 0x24222E;
 enum UnitFrame { EMPTY, ZONE, COUNTED, REACHED, JACKPOT, ERROR };
+// Units this far apart or more carry every count; closer ones each fifth and the target's.
+constexpr int LABELLEDPITCH = 50, LABELSTEP = 5;
+// The readable face's top stands this far over the middle of the unit its count is on.
+constexpr int LABELRISE = 36;
+
+// Near-black on the light units, white on the lit ones.
+int labelcolour(int frame) {
+    return frame == EMPTY || frame == ZONE || frame == COUNTED ? PLATETEXT : lumenkit::Col::WHITE;
+}
 
 // The unit and text nudges that keep the bar's labels clear of the target line.
 std::pair<int, int> nudges(int target) {
@@ -87,6 +96,7 @@ void RobotCalculatePanel::buildface(Card&) {
     calculatebutton_unavailable = std::make_unique<Button>();
     unit.clear();
     for (int i = 0; i < UNITS; ++i) unit.push_back(newunit());
+    unitlabels = newprints(UNITS);
     unitheight = unit.front()->get_height();
 }
 
@@ -198,7 +208,21 @@ void RobotCalculatePanel::drawunits(const elements::Fighter& robot, const Bar& b
         u.set_frame(frame);
         at(u, b.X - 111, b.B - 306 - J * b.pitch - b.pitch);
         u.draw();
+        drawunitlabel(J, frame, b);
     }
+    for (int J = b.target; J < UNITS; ++J) unitlabels[static_cast<std::size_t>(J)]->remove();
+}
+
+void RobotCalculatePanel::drawunitlabel(int J, int frame, const Bar& b) {
+    Print& label = *unitlabels[static_cast<std::size_t>(J)];
+    const int n = J + 1;
+    if (b.pitch < LABELLEDPITCH && n % LABELSTEP != 0 && n != b.target) {
+        label.remove();
+        return;
+    }
+    const double middle = b.B - 306 - J * b.pitch - b.pitch * 0.5 - 3;
+    say(label, b.X, middle - LABELRISE, std::to_string(n), labelcolour(frame),
+        MyLocale::state().readablefont);
 }
 
 // The readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
@@ -242,6 +266,7 @@ void RobotCalculatePanel::remove() {
         for (Sprite* s : {&backgroundbar, &targetinfo, &cursorinfo, &blindpanel})
             if (*s) (*s)->remove();
         takedown(blindtext);
+        takedown(unitlabels);
         for (auto& u : unit) u->remove();
         unit.clear();
         unitheight = -1;

@@ -39,6 +39,8 @@ public:
     double unitheight = -1;
     Sprite blindpanel;
     Prints blindtext;
+    // Each unit's count on it, so the bar reads as the counter's scale up to its target.
+    Prints unitlabels;
     std::unique_ptr<Button> calculatebutton, calculatebutton_unavailable;
 
 protected:
@@ -57,6 +59,7 @@ private:
     void drawbutton(Card& e, const elements::Fighter& robot, const Bar& b);
     void drawhelp(const Card& e, const Bar& b);
     void drawunits(const elements::Fighter& robot, const Bar& b);
+    void drawunitlabel(int unit, int frame, const Bar& b);
     void drawtexts(const elements::Fighter& robot, const Bar& b);
     void drawblind(const elements::Fighter& robot, const Bar& b, double x, double y);
 };

@@ -80,7 +80,7 @@ void Button::buildtexts(const std::string& label, const std::string& reasontext,
     if (!reasontext.empty()) {
         showreason = true;
         const auto& l = MyLocale::state();
-        reason = centred(reasontext, largereason ? l.readablefont : l.gamefontsmall);
+        reason = centred(reasontext, largereason ? l.notefont : l.gamefontsmall);
     }
     created = true;
 }

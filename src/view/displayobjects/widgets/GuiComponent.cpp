@@ -122,6 +122,7 @@ void GuiComponent::buildbar() {
     fillrect_cursor = std::make_unique<FillRect>();
     fillrect_filled = std::make_unique<FillRect>();
     fillrect_knobframe = std::make_unique<FillRect>();
+    fillrect_rim = std::make_unique<FillRect>();
     griptrack = std::make_unique<GripTrack>();
 }
 
@@ -274,8 +275,10 @@ double GuiComponent::filledslider(double length, double min, double max, double 
     const double ix = g.internalx, iy = g.internaly;
     constexpr int TRACK = 0x2A2433, GOLD = 0xF2B640, INK = 0x1B1A22, CREAM = 0xFFF1D6,
                   LIT = 0xFFE36A;
-    const double track = s / 3, frame = 6;
-    fillrect->show(ix, iy + (s - track) / 2, length, track, TRACK, 0.95);
+    const double track = s / 3, frame = 6, groove = length + s * ENDCAP;
+    fillrect_rim->show(ix - frame, iy + (s - track) / 2 - frame, groove + 2 * frame,
+                       track + 2 * frame, INK);
+    fillrect->show(ix, iy + (s - track) / 2, groove, track, TRACK);
     fillrect_filled->show(ix, iy + (s - track) / 2, k + s / 2, track, GOLD);
     // The knob narrower than the line is tall, framed in ink so it stands off the gold.
     const double w = s * 0.6, x = ix + k + (s - w) / 2;
@@ -314,6 +317,7 @@ void GuiComponent::eachpart(F f) {
     one(print);
     one(fillrect);
     one(fillrect_filled);
+    one(fillrect_rim);
     one(fillrect_knobframe);
     one(fillrect_cursor);
     one(griptrack);

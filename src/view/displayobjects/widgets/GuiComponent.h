@@ -49,7 +49,9 @@ public:
     double scrollbar(double height, double min, double max, double value,
                      Where where = Where::current());
     // A slider that reads as a gauge: a dark track filled up to a framed knob, in the game's
-    // gold; it takes the pointer as the plain one.
+    // gold; it takes the pointer as the plain one. The track's rimmed groove runs ENDCAP knob
+    // widths past the knob's last place, so a full slider still shows its empty end.
+    static constexpr double ENDCAP = 0.6;
     double filledslider(double width, double min, double max, double value,
                         Where where = Where::current());
     // The card viewers' slider: a recessed track and a gold grip; it takes the pointer as the
@@ -68,6 +70,8 @@ public:
     std::unique_ptr<FillRect> fillrect, fillrect_cursor;
     // The filled slider's gold part of the track and its knob's frame; a text box's face.
     std::unique_ptr<FillRect> fillrect_filled, fillrect_knobframe;
+    // The filled slider's ink rim round its groove.
+    std::unique_ptr<FillRect> fillrect_rim;
     std::unique_ptr<GripTrack> griptrack;
     // What an empty text box says while it has not the keyboard (untranslated).
     std::string placeholder;

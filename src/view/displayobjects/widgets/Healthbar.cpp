@@ -69,7 +69,8 @@ void Healthbar::drawnumber(double x, std::int32_t hp, std::int32_t maxhp, double
     else if (flash && kit::app::Clock::current().timerMs() % 600 <= 300)
         col = palepink;
     const std::string number = std::to_string(hp) + "/" + std::to_string(maxhp);
-    const auto& font = MyLocale::state().readablefont;
+    // The bar's figures in the bar's display face, as the status bar's lines read.
+    const auto& font = MyLocale::state().barfont;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
     // Laid out at the front's top first: its letters' box, in whatever face the language
     // prints digits, tells how far down their middle is.
@@ -89,11 +90,8 @@ void Healthbar::drawnumber(double x, std::int32_t hp, std::int32_t maxhp, double
 }
 
 double Healthbar::tofacemiddle(double top) const {
-    auto* field = textfield->textfield ? textfield->textfield->kitfield() : nullptr;
-    if (!field) return 0;
-    const auto letters = field->textBounds();
-    const double middle = field->y() + letters.y + letters.height / 2;
-    return std::trunc(top + healthbarfront->get_height() / 2 - middle);
+    if (!textfield->textfield || !textfield->textfield->kitfield()) return 0;
+    return std::trunc(top + healthbarfront->get_height() / 2 - textfield->lettersmiddle());
 }
 
 void Healthbar::remove() {

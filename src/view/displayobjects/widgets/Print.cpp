@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/locale/MyLocale.h"
+#include "kit/display/TextField.h"
 #include "lumenkit/Text.h"
 
 namespace displayobjects {
@@ -46,6 +47,13 @@ void Print::drawonce() {
     } else {
         textfield->remove();
     }
+}
+
+double Print::lettersmiddle() const {
+    auto* field = textfield ? textfield->kitfield() : nullptr;
+    if (!field) return _y;
+    const auto letters = field->textBounds();
+    return field->y() + letters.y + letters.height / 2;
 }
 
 void Print::remove() {

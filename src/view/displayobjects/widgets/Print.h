@@ -46,6 +46,8 @@ public:
     double set_alpha(double value);
     double get_width() const { return textfield ? textfield->width : 0; }
     double get_height() const { return textfield ? textfield->height : 0; }
+    // Where the middle of its letters lies as last drawn; its top without a field.
+    double lettersmiddle() const;
 
     bool once = false;
     double _x = 0, _y = 0;

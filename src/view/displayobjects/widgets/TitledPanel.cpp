@@ -58,16 +58,25 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
     for (std::size_t i = NOTICE; i < prints.size(); ++i) prints[i]->remove();
 }
 
-void TitledPanel::notice(const std::vector<std::string>& lines, double gap) {
-    const auto& fonts = MyLocale::state();
-    double y = top() + gap;
+// Its hints in grey under it, as large: a player reads them to know what to do.
+void TitledPanel::notice(const std::vector<std::string>& lines) {
+    centredlines(lines, MyLocale::state().readablefont, false, top() + 120);
+}
+
+void TitledPanel::figures(const std::vector<std::string>& lines) {
+    // Their rows' middle on the content box's, not hung from its top.
+    const double rows = NOTICESTEP * static_cast<double>(lines.size());
+    centredlines(lines, MyLocale::state().notefont, true, (top() + bottom() - rows) / 2);
+}
+
+void TitledPanel::centredlines(const std::vector<std::string>& lines,
+                               const std::shared_ptr<LocaleFont>& font, bool allwhite, double y) {
     std::size_t at = NOTICE;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        // Its hints in grey under it, as large: a player reads them to know what to do.
-        const auto& font = fonts.readablefont;
+        const int colour = i == 0 || allwhite ? lumenkit::Col::WHITE : GREY;
         for (const auto& shown : LineFit::wrapped({MyLocale::translate(lines[i])}, width(), font)) {
-            print(at++).drawno_translate(centre(), y, shown, i == 0 ? lumenkit::Col::WHITE : GREY,
-                                         1.0, font, lumenkit::Text::CENTER);
+            print(at++).drawno_translate(centre(), y, shown, colour, 1.0, font,
+                                         lumenkit::Text::CENTER);
             y += NOTICESTEP;
         }
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class LocaleFont;
+
 namespace displayobjects {
 
 class FillRect;
@@ -28,8 +30,11 @@ public:
     void draw(double x, double y, double width, double height, const std::string& title,
               const std::string& subtitle = "");
     // Lines centred in the content box, the first white and the rest grey (translated): what
-    // an empty panel says instead of its rows. gap: the room above the first, under the rule.
-    void notice(const std::vector<std::string>& lines, double gap = 120);
+    // an empty panel says instead of its rows.
+    void notice(const std::vector<std::string>& lines);
+    // Figures the panel reports, one a line, centred in the content box: each white and in the
+    // note face, read as closely as the first.
+    void figures(const std::vector<std::string>& lines);
     void remove();
 
     // The box below the header, inside the padding, of the last draw.
@@ -45,6 +50,8 @@ private:
     std::vector<std::unique_ptr<Print>> prints;
     double x_ = 0, y_ = 0, width_ = 0, height_ = 0, contenttop_ = 0;
     Print& print(std::size_t i);
+    void centredlines(const std::vector<std::string>& lines,
+                      const std::shared_ptr<LocaleFont>& font, bool allwhite, double y);
 };
 
 } // namespace displayobjects

@@ -19,11 +19,12 @@ namespace {
 // row. Beside an enemy standing in the band right of the board it ends PLATEGAP short of the
 // band's room, NICHEMARGIN wider than the figure. The ledge is LEDGEHEIGHT deep under the
 // feet, its lit lip LIPHEIGHT. In the band a pedestal stands under the ledge down to the
-// floor, PLINTHREACH under the board's edge and at least TORCHREACH from the stage's right
-// edge: the wall's right torch shows neither through it nor beside it, however wide the band.
-constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 12, NICHEMARGIN = 12;
-constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3, PLINTHREACH = 30;
-constexpr double TORCHREACH = 900;
+// floor, from the niche's left side, clear of the board's edge (the cards ran over it), and
+// at least TORCHREACH from the stage's right edge: the wall's right torch shows neither
+// through it nor beside it, however narrow the figure.
+constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 42, NICHEMARGIN = 12;
+constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3;
+constexpr double TORCHREACH = 390;
 // Closed beside a figure in the band, the plate's foot sits BARFOOT under the stats' top:
 // its rim as far under the health bar as its top rim stands over the name.
 constexpr double BARFOOT = 252;
@@ -75,7 +76,7 @@ EnemyLedge::Box EnemyLedge::ledge(const Fighter& f, double xoff) {
 
 EnemyLedge::Box EnemyLedge::plinth(const Fighter& f) {
     if (!measured(f) || !EnemyRoom::inband(f)) return {};
-    const double left = std::min(niche(f).left - PLINTHREACH, stagewidth() - TORCHREACH);
+    const double left = std::min(niche(f).left, stagewidth() - TORCHREACH);
     return {left, feet(f) - EnemyPedestal::TOPDEPTH, stagewidth(),
             EnemyPedestal::FLOOR + EnemyPedestal::FLOORSHADOW};
 }

@@ -6,7 +6,8 @@ class Fighter;
 
 // The room the enemy stands in at a fight: the stage's top right corner over the board's top
 // row and, when the board leaves it, the band of the wall right of the board, where it stands
-// taller. Its figure is right-aligned in that room, its head clear of the stage's top, and is
+// taller. Its figure is right-aligned in that room, its head clear of the stage's top (in the
+// band below the top bunting's points, which it touched), and is
 // fitted again whenever the board's width changes the room.
 class EnemyRoom {
 public:
@@ -18,9 +19,10 @@ public:
     // wide as the stage leaves no band) and in the band, where the figure grows taller and so
     // reaches further above its box; the least and the most width of a band the enemy stands
     // in (before the cards are dealt there is no board, and the figure keeps the size the
-    // widest band gives it), the tallest it stands there, and its gap to the board.
-    static constexpr double RIGHT = REST - 66, TOPHEAD = 60, BANDHEAD = 80;
-    static constexpr double LEASTBAND = 360, MOSTBAND = 1050, BANDHEIGHT = 585, BANDGAP = 18;
+    // widest band gives it), the tallest it stands there, and its gap to the board, wide enough
+    // that its pedestal stands clear of the cards.
+    static constexpr double RIGHT = REST - 66, TOPHEAD = 63, BANDHEAD = 150;
+    static constexpr double LEASTBAND = 360, MOSTBAND = 1050, BANDHEIGHT = 585, BANDGAP = 45;
 
     // Fits f's figure to the room a board ending at boardright (logical x) leaves it; a
     // figure of unmeasured size keeps its place.

@@ -6,6 +6,7 @@
 #include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
+#include "elements/display/EnemyRoom.h"
 #include "elements/display/FighterLimitGauge.h"
 #include "elements/display/FighterView.h"
 #include "elements/motion/FieldSlide.h"
@@ -38,14 +39,20 @@ constexpr int WHITE = lumenkit::Col::WHITE;
 // The enemy's stats start this far below it and end with its status line this far lower.
 constexpr double ENEMYSTATSY = 84, ENEMYSTATSHEIGHT = 320;
 // They end STATSGAP left of its drawn body (the bar and the dice count are STATSWIDTH
-// wide); a body of unknown size has them at ENEMYSTATSX, left of the room it stands in,
-// and UNSIZEDDROP lower: the finale host's plate then stands between the ceiling's lamps and
-// under the innate strip with a gap, where it touched both.
-constexpr double STATSGAP = 36, STATSWIDTH = 600, ENEMYSTATSX = -260, UNSIZEDDROP = 36;
+// wide), BANDSTATSGAP beside a body standing in the band right of the board, whose plate
+// closes round them short of its face; a body of unknown size has them at ENEMYSTATSX, left
+// of the room it stands in, and UNSIZEDDROP lower: the finale host's plate then stands
+// between the ceiling's lamps and under the innate strip with a gap, where it touched both.
+constexpr double STATSGAP = 36, BANDSTATSGAP = 66, STATSWIDTH = 600, ENEMYSTATSX = -260,
+                 UNSIZEDDROP = 36;
+// The hero's name and dice stand this much lower than its stats' top, clear of the hand's
+// bottom edge above them and still over its health bar.
+constexpr double HERONAMEDROP = 30;
 
 double enemystatsx(const Fighter& f) {
     if (f.drawnwidth <= 0) return std::trunc(f.x + ENEMYSTATSX);
-    return std::trunc(f.x + f.graphicxoff + f.drawnleft - STATSGAP - STATSWIDTH);
+    const double gap = EnemyRoom::inband(f) ? BANDSTATSGAP : STATSGAP;
+    return std::trunc(f.x + f.graphicxoff + f.drawnleft - gap - STATSWIDTH);
 }
 
 double enemystatsy(const Fighter& f) {
@@ -192,6 +199,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     // The Robot's dice come from its counter, whose target its panel shows: no count.
     const bool robot = f.name == "Robot";
     const auto& heading = countfont();
+    const double nameY = anchor == Gfx::LEFT ? Y + HERONAMEDROP : Y;
     if (mode == 2) {
         print(*f.textfield[0], X, Y - 84, named, Text::LEFT, heading);
         print(*f.textfield[1], X, Y, gold, Text::LEFT, countfont());
@@ -199,7 +207,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
         if (anchor == Gfx::RIGHT && shown.size() >= 9)
             print(*f.textfield[0], X + 396, Y, named, Text::RIGHT, heading);
         else
-            print(*f.textfield[0], X, Y, named, Text::LEFT, heading);
+            print(*f.textfield[0], X, nameY, named, Text::LEFT, heading);
         f.textfield[1]->remove();
     } else {
         print(*f.textfield[0], X, Y, named, Text::LEFT, heading);
@@ -208,7 +216,8 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     }
     if (!robot && (mode == 1 || mode == 2)) {
         const int keep = Text::align();
-        print(*f.textfield[2], X + 600, Y, f.dicecount(), Text::RIGHT, countfont());
+        print(*f.textfield[2], X + 600, mode == 1 ? nameY : Y, f.dicecount(), Text::RIGHT,
+              countfont());
         Text::align() = keep;
     }
     const double L = limit ? Y + 324 : Y + 204;

@@ -10,6 +10,7 @@
 #include "elements/display/FighterView.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/Screen.h"
@@ -29,6 +30,8 @@ using Sprite = displayobjects::LumenkitSprite;
 
 constexpr std::int32_t LABEL = 0xF2ED96;
 constexpr std::int32_t WHITE = lumenkit::Col::WHITE;
+// The gauge's name keeps this far in from the bar's rounded ends, both together.
+constexpr double NAMEPAD = 80;
 
 void usefont(const std::shared_ptr<LocaleFont>& font) {
     if (font) font->change();
@@ -148,8 +151,16 @@ void FighterLimitGauge::drawlimitlabel(Fighter& f, double x, double y, bool full
             f.limitbarhighlight->remove();
         }
     }
-    f.textfield[5]->internalprint(x + 298.5, y - 3, label, colour, 1.0, l.headerfont, Text::CENTER);
-    f.textfield[5]->draw();
+    // The gauge's name in the bar's display face, shrunk to the bar's room in a long
+    // translation, its letters' middle on the gauge's.
+    auto& name = *f.textfield[5];
+    const auto font = LineFit::shrunk(label, f.limitbarback->get_width() - NAMEPAD, l.barfont);
+    name.internalprint(x + 298.5, y, label, colour, 1.0, font, Text::CENTER);
+    name.draw();
+    const double middle = y + f.limitbarback->get_height() / 2;
+    name.internalprint(x + 298.5, std::trunc(y + middle - name.lettersmiddle()), label, colour, 1.0,
+                       font, Text::CENTER);
+    name.draw();
     Text::align() = Text::LEFT;
     usefont(l.gamefont);
 }

@@ -106,7 +106,7 @@ void MonstermodeView::selectioncontrols(Fighter& fighter) {
     auto& s = Monstermode::state();
     const double left = arrowleft();
     if (Monstermode::partysize() > 0) drawpartyline();
-    arrowbutton(left, StageSize::current().heightmid + 480, "combat/fleearrow",
+    arrowbutton(left, StageSize::current().heightmid + 480, "combat/leftarrow",
                 "previouscardbutton", -1);
     arrowbutton(StageSize::current().width - 240, StageSize::current().heightmid + 480,
                 "combat/endturnarrow", "nextcardbutton", 1);

@@ -1,6 +1,7 @@
 #include "elements/display/PlayerTurnControls.h"
 
 #include "elements/display/EnemyLedge.h"
+#include "elements/display/EnemyMovesHint.h"
 
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
@@ -11,6 +12,7 @@
 #include "game/config/BuildConfig.h"
 #include "game/art/Art.h"
 #include "game/data/Rules.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/TutorialSwitches.h"
@@ -31,6 +33,9 @@ using CS = Fight;
 using PTC = PlayerTurnControls;
 
 constexpr int WHITE = 0xFFFFFF;
+// The End Turn label's widest line: centred 240 in from the screen's right edge, it ends 48
+// short of it.
+constexpr double ENDTURNROOM = 384;
 
 // The buttons take no click while a die is held or the options overlay is open.
 bool inputopen() { return Game::ui().active_dice <= 0 && !lumenkit::Input::suppress(); }
@@ -42,11 +47,16 @@ bool hovered() {
                                                 Gui::get_y(), PTC::BOXW, PTC::BOXH);
 }
 
-// The preview's plate round its label and arrow, a button framed as the foe's plate is, its
-// top under an innate strip's foot: a bare arrow under a caption pointed at nothing.
-EnemyLedge::Box previewplate() {
-    const double x = StageSize::current().widthmid - 185, y = 240;
-    return {x - 144, y - 150, x + 336, y + 140};
+// The preview's plate round its label, the foe's cards and the arrow, a button framed as the
+// foe's plate is, its top under an innate strip's foot.
+EnemyLedge::Box previewplate() { return EnemyMovesHint::plate(); }
+
+// How strongly the plate's small cards show this frame, as its arrow does.
+double hintalpha = 0.9;
+
+int foecards() {
+    const auto foe = Game::monster();
+    return foe ? EnemyMovesHint::shown(*foe) : 0;
 }
 
 bool previewhovered() {
@@ -56,13 +66,19 @@ bool previewhovered() {
                                                 p.bottom - p.top);
 }
 
-// The plate under a button's image on frames the image shows, else taken down.
-void drawonplate(const char* image, const char* plate) {
+// The plate under a button's image on frames the image shows, else taken down; before the
+// preview opens, the foe's cards wait on it in small.
+void drawonplate(const char* image, const char* plate, bool cards) {
     auto& button = Art::getdrawimage(image);
     if (button.once)
         EnemyLedge::showclosedframe(previewplate(), plate);
     else
         EnemyLedge::removeframe(plate);
+    const auto foe = Game::monster();
+    if (cards && button.once && foe && !Fight::state().previewingequipment)
+        EnemyMovesHint::showcards(*foe, hintalpha, hintalpha >= 1);
+    else if (cards)
+        EnemyMovesHint::remove();
     button.drawonce();
 }
 
@@ -77,8 +93,8 @@ bool clickable() {
     return !s.selectspellslotmode && !s.previewingequipment;
 }
 
-void image(const char* id, const char* frame, double alpha) {
-    Art::getdrawimage(id).show(Gui::get_x(), Gui::get_y(), frame, nullptr, alpha);
+void image(const char* id, const char* frame, double alpha, double x = Gui::get_x()) {
+    Art::getdrawimage(id).show(x, Gui::get_y(), frame, nullptr, alpha);
 }
 
 void text(const char* id, double x, double y, const std::string& line, double alpha,
@@ -86,10 +102,11 @@ void text(const char* id, double x, double y, const std::string& line, double al
     Art::gettextfield(id).internalprint(x, y, line, WHITE, alpha, font, lumenkit::Text::CENTER);
 }
 
+// The arrow stands at the end of the row of the foe's cards, or alone under the caption.
 void previewbutton(const char* image_, const char* text_, const char* frame, const char* caption,
-                   double alpha) {
-    image(image_, frame, alpha);
-    text(text_, Gui::get_x() + 100, Gui::get_y() - 132, MyLocale::translate(caption), alpha,
+                   double alpha, int cards = 0) {
+    image(image_, frame, alpha, EnemyMovesHint::arrowx(cards));
+    text(text_, EnemyMovesHint::captionx(), Gui::get_y() - 132, MyLocale::translate(caption), alpha,
          MyLocale::state().countfont);
 }
 
@@ -134,8 +151,9 @@ void PlayerTurnControls::preview() {
     const bool over = previewhovered() && !s.previewtransition;
     if (!s.previewingequipment) {
         const bool active = over && CS::canpreviewmoves();
+        hintalpha = active ? 1.0 : 0.9;
         previewbutton("previewbutton", "previewtext", "combat/uparrow", "Enemy Moves",
-                      active ? 0.95 : 0.8);
+                      active ? 0.95 : 0.8, foecards());
         if (active && !s.selectspellslotmode && lumenkit::Mouse::leftclick())
             CS::previewenemymoves();
         return;
@@ -199,9 +217,11 @@ void PlayerTurnControls::endturn(Fighter& player) {
     const bool over = hovered();
     const double alpha = over ? (done ? 0.95 : 0.8) : (done ? 0.8 : 0.5);
     image("endturnbutton", "combat/endturnarrow", alpha);
-    // The arrow dims while dice are left; its label reads as a button's in every state.
-    text("endturntext", Gui::get_x() + 80, Gui::get_y() + 200, MyLocale::translate("End Turn"),
-         over || done ? 1.0 : 0.9, MyLocale::state().headerfont);
+    // The arrow dims while dice are left; its label reads as a button's in every state, shrunk
+    // in a long translation to stay clear of the screen's edge.
+    const std::string label = MyLocale::translate("End Turn");
+    text("endturntext", Gui::get_x() + 80, Gui::get_y() + 200, label, over || done ? 1.0 : 0.9,
+         LineFit::shrunk(label, ENDTURNROOM, MyLocale::state().labelfont));
     if (!over || !clickable() || !lumenkit::Mouse::leftclick()) return;
     player.endturnnow();
     CS::state().limitusedthisturn = 0;
@@ -210,7 +230,7 @@ void PlayerTurnControls::endturn(Fighter& player) {
 void PlayerTurnControls::drawwidgets() {
     const auto img = [](const char* id) { Art::getdrawimage(id).drawonce(); };
     const auto txt = [](const char* id) { Art::gettextfield(id).drawonce(); };
-    drawonplate("previewbutton", "previewplate");
+    drawonplate("previewbutton", "previewplate", true);
     txt("previewtext");
     img("endturnbutton");
     txt("endturntext");
@@ -221,7 +241,7 @@ void PlayerTurnControls::drawwidgets() {
 }
 
 void PlayerTurnControls::drawpreviewwidgets() {
-    drawonplate("endpreviewbutton", "endpreviewplate");
+    drawonplate("endpreviewbutton", "endpreviewplate", false);
     Art::gettextfield("endpreviewtext").drawonce();
 }
 

@@ -1,9 +1,15 @@
 #include "support/game/ShippedScreenFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "displayobjects/cards/Diceslot.h"
+#include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/Healthbar.h"
+#include "displayobjects/widgets/TitledPanel.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelUpReward.h"
 #include "elements/rewards/Shop.h"
@@ -14,6 +20,7 @@
 #include "game/locale/Symbol.h"
 #include "game/state/StageSize.h"
 #include "game/state/TutorialSwitches.h"
+#include "game/ui/Gui.h"
 #include "kit/app/ClockGuard.h"
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
@@ -172,6 +179,72 @@ TEST_F(SharedTypeGlTest, ThePartysCountReadsOnTheBar) {
         }
     EXPECT_TRUE(counted);
     EXPECT_EQ(player->textfield[5]->textfield->font, MyLocale::state().barfont);
+}
+
+// The small lines a player reads on dark grounds, in every language: a button's note under it
+// ("(requires restart)", "(add to Backpack)"), a card slot's condition, a panel's figures and
+// the health bar's figure. Each stands white and 14 pixels tall or more from its top to its
+// foot, where they stood 11 to 13 (the season's second figure in grey).
+TEST_F(SharedTypeGlTest, NotesConditionsFiguresAndHealthReadLarge) {
+    struct Case {
+        const char* name;
+        std::function<std::string()> draw; // draws one frame, gives the line it drew
+    };
+    displayobjects::TitledPanel panel;
+    displayobjects::Diceslot slot(elements::DiceSlotType::MAX4, 0);
+    elements::FighterView::makehudsprites(*player);
+    const Case cases[] = {
+        {"note",
+         [] {
+             auto& button = Art::getbutton("typenote");
+             button.largereason = true;
+             Gui::moveto(600, 600);
+             button.showanddraw("Language", 0, "(add to Backpack)");
+             return MyLocale::translate("(add to Backpack)");
+         }},
+        {"condition",
+         [&] {
+             slot.set_x(600);
+             slot.set_y(600);
+             slot.draw(0, 1.0, 1.0, 0);
+             return MyLocale::translate("MAX") + " 4";
+         }},
+        {"figures",
+         [&] {
+             panel.draw(600, 600, 1800, 470, "This season");
+             panel.figures({"Episodes won: {won} of {episodes}",
+                            "Contestants played: {played} of {contestants}"});
+             return MyLocale::translate("Contestants played: {played} of {contestants}");
+         }},
+        {"health",
+         [&] {
+             player->healthbar->draw(600, 1200, 37, 37);
+             return std::string("37/37");
+         }},
+    };
+    for (const std::string& lang : translatedlanguages()) {
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        for (const Case& c : cases) {
+            SCOPED_TRACE("language " + lang + ", " + c.name);
+            std::string line;
+            const auto shot = shotafterframes(
+                2, [&] { line = c.draw(); },
+                (std::string("type_") + c.name + "_" + lang + ".png").c_str());
+            bool found = false;
+            for (const auto& b : seen().texts())
+                if (b.what == line) {
+                    found = true;
+                    EXPECT_GE(ScreenLayout::inkrows(shot, b, 0xFFFFFF), 14) << line;
+                }
+            EXPECT_TRUE(found) << line;
+            panel.remove();
+            slot.dispose();
+            slot.create(elements::DiceSlotType::MAX4, 0);
+            player->healthbar->remove();
+            Art::getbutton("typenote").remove();
+            Screen::forcestageclear();
+        }
+    }
 }
 
 } // namespace

@@ -27,7 +27,7 @@ protected:
         GameFixture::SetUp();
         Gamedata::state().credits.clear();
         // The arrows' pictures, so their images exist to be read.
-        for (const char* arrow : {"fleearrow", "endturnarrow"}) {
+        for (const char* arrow : {"leftarrow", "endturnarrow"}) {
             const auto png = install / "data/graphics/combat" / (std::string(arrow) + ".png");
             std::filesystem::create_directories(png.parent_path());
             std::string error;

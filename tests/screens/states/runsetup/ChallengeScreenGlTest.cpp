@@ -67,7 +67,7 @@ TEST_F(ChallengeScreenGlTest, ACompletedChallengeIsCollectedAndItsCardRevealed) 
     const auto ready = run(10);
     save(ready, "challenges");
     // On the Collect button, centred under the panel (its top 36 below the panel's foot).
-    run(1, 1920, 330 + 780 + 36 + 70, 2);
+    run(1, 1920, 470 + 740 + 36 + 70, 2);
     EXPECT_TRUE(t.front()->accepted);
     EXPECT_TRUE(Savedata::checkflag("accepted_" + id));
     const auto revealed = run(60);
@@ -79,18 +79,16 @@ TEST_F(ChallengeScreenGlTest, ACompletedChallengeIsCollectedAndItsCardRevealed) 
     EXPECT_TRUE(t.front()->accepted);
 }
 
-// The selected challenge's panel is solid: the dark line down the curtain's edge does not run
-// through its lower band.
+// The selected challenge's panel is solid: over the lit stage its lower band keeps the
+// panel's own dark violet, none of the stage's light mixed in.
 TEST_F(ChallengeScreenGlTest, TheChallengesPanelHidesTheStageBehindIt) {
     ChallengeScreen::reset();
     const auto shot = run(30);
     save(shot, "challenges_panel");
-    // The panel spans logical x 588 to 1788; the curtain's edge is a dark line at 690.
-    const double y = 1080 - 456 + 360 * 0.85;
-    const std::uint32_t curtain = at(shot, 690, y), stage = at(shot, 760, y);
-    for (int shift = 8; shift < 32; shift += 8)
-        EXPECT_NEAR(curtain >> shift & 0xFF, stage >> shift & 0xFF, 6)
-            << std::hex << curtain << " " << stage;
+    // The panel spans logical x 760 to 3080 from y 470; the stage behind is a light violet.
+    const std::uint32_t face = at(shot, 760 + 120, 470 + 330 * 0.85), violet = 0x34304BFF;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(channel(face, i), channel(violet, i), 10) << std::hex << face;
 }
 
 } // namespace

@@ -242,6 +242,20 @@ TEST_F(CharacterSelectGlTest, TheHerosSignTellsWhatTheHeroStartsWith) {
         EXPECT_TRUE(said(std::to_string(start.dice) + " dice"));
         for (const auto* list : {&start.equipment, &start.skills})
             for (const auto& card : *list) EXPECT_TRUE(said(card)) << card;
+        // The cards by whole names, one comma and space between them, the lines about even:
+        // pairs stood joined by two spaces, ragged down the sign.
+        std::vector<double> cardwidths;
+        for (const auto& b : sign) {
+            EXPECT_EQ(b.what.find(",  "), std::string::npos) << b.what;
+            bool cards = false;
+            for (const auto* list : {&start.equipment, &start.skills})
+                for (const auto& card : *list) cards = cards || b.what.find(card) == 0;
+            if (cards) cardwidths.push_back(b.width);
+        }
+        if (cardwidths.size() > 1) {
+            EXPECT_GE(*std::min_element(cardwidths.begin(), cardwidths.end()),
+                      0.5 * *std::max_element(cardwidths.begin(), cardwidths.end()));
+        }
         std::sort(sign.begin(), sign.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
         ASSERT_GE(sign.size(), 2u);
         double widest = 0;
@@ -249,6 +263,24 @@ TEST_F(CharacterSelectGlTest, TheHerosSignTellsWhatTheHeroStartsWith) {
             widest = std::max(widest, sign[i].y - sign[i - 1].bottom());
         EXPECT_LE(widest, 60) << "an empty band on the sign";
     }
+}
+
+// A locked contestant keeps its secrets: its sign says only "Locked Contestant" over a lock,
+// nothing of what it plays, starts with or how hard it is.
+TEST_F(CharacterSelectGlTest, ALockedContestantsSignTellsNothingOfIt) {
+    MyLocale::init("en");
+    Symbol::init();
+    auto& s = CharacterSelect::state();
+    ASSERT_FALSE(s.charavailable[1]);
+    s.selectedcharacter = 1;
+    CharacterSelect::changecurrentcharacter(1);
+    save(run(120, 0, 0), "select_sign_locked");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    std::vector<std::string> sign;
+    for (const auto& b : layout.texts())
+        if (b.right() < 470 && b.y > 150 && b.bottom() < 500) sign.push_back(b.what);
+    EXPECT_EQ(sign, (std::vector<std::string>{"Locked Contestant", "[200%][lock]"}));
 }
 
 namespace {

@@ -90,6 +90,28 @@ TEST_F(RobotCalculatePanelGlTest, TheUnitPitchFollowsTheTargetAndOnlyTargetUnits
     }
 }
 
+// The bar reads as the counter's scale: each unit carries its count up to the target, where
+// nine bare grey units gave no value; units too close for every count carry each fifth and
+// the target's.
+TEST_F(RobotCalculatePanelGlTest, EachUnitCarriesItsCountUpToTheTarget) {
+    struct Case {
+        int target;
+        std::vector<std::string> labels;
+    } cases[] = {{9, {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+                 {21, {"5", "10", "15", "20", "21"}},
+                 {14, {"5", "10", "14"}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.target);
+        robot->roll_target = k.target;
+        draw();
+        std::vector<std::string> shown;
+        for (const auto& label : panel().unitlabels)
+            if (!text(*label).empty()) shown.push_back(text(*label));
+        EXPECT_EQ(shown, k.labels);
+        panel().remove();
+    }
+}
+
 TEST_F(RobotCalculatePanelGlTest, UnitsShowReachedCountedZoneAndEmpty) {
     struct Case {
         int total, range, jackpot;

@@ -177,9 +177,11 @@ constexpr Board BOARDS[] = {
 // hovers over a shadow too faint to count here, so its figure is drawn a little shorter. In
 // the band it stands taller.
 constexpr int LEASTHEIGHT = 100, LEASTBANDHEIGHT = 120;
-// The rows clear above every enemy's head, and the columns clear of the right edge through
-// its idle sway and its attack.
-constexpr int TOPCLEAR = 10, EDGECLEAR = 12;
+// The rows clear above every enemy's head, below the top bunting's points where it stands in
+// the band, and the columns clear of the right edge through its idle sway and its attack.
+constexpr int TOPCLEAR = 12, BANDTOPCLEAR = 30, EDGECLEAR = 12;
+// The columns between the closed plate's rim and the figure beside it, whose face it touched.
+constexpr int PLATECLEAR = 14;
 
 // Every enemy stands on its ledge, within the screen and clear of the cards, its stats on
 // the plate at the ledge's left end, off its figure.
@@ -194,10 +196,13 @@ void expectstanding(const Drawing& d, const std::string& who, const Board& board
     if (!againstcards) return;
     if (board.band) {
         EXPECT_GT(d.figure.left, board.right) << who << " stands on the cards";
-        // The ledge is the front edge of the pedestal, which stands on under the board.
+        // The ledge is the front edge of the pedestal, which stands clear of the board's edge.
         EXPECT_LT(d.ledge.left, d.figure.left) << who << "'s ledge ends under it";
+        EXPECT_GT(d.ledge.left, board.right) << who << "'s ledge runs under the cards";
         EXPECT_GT(d.niche.left, board.right) << who << "'s plate lies on the cards";
-        EXPECT_LT(d.plate.right, d.figure.left) << who << "'s plate lies behind its figure";
+        EXPECT_LT(d.plate.right, d.figure.left - PLATECLEAR)
+            << who << "'s plate touches its figure: " << d.figure.left - d.plate.right << " px";
+        EXPECT_GE(d.figure.top, BANDTOPCLEAR) << who << " stands against the top bunting";
         EXPECT_GE(d.figure.bottom - d.figure.top, LEASTBANDHEIGHT) << who << " is drawn too small";
         EXPECT_LE(d.figure.bottom, 460) << who << " stands down by the banner";
     } else {
@@ -266,9 +271,10 @@ TEST_F(FighterBarClearanceGlTest, TheFrogStandsTallerBesideANarrowerBoard) {
 
 // The Frog beside a board that leaves it the band stands on built stone, not on a flat box
 // hung on the wall: the pedestal reaches down to the floor (whose line the fight's backdrops
-// draw at 562 px), its top lies under the Frog's feet, it hides the wall's right torch (its
-// star from 206 px down and its sconce, about x 1024), and down its middle the stone shows
-// its parts: the lit top, the cap and its bronze band, the moulding and the courses.
+// draw at 562 px), its top lies under the Frog's feet, it stands clear of the board's edge,
+// where the cards ran over it, it hides the wall's right torch (its star from 206 px down and
+// from about x 1168 on), and down its middle the stone shows its parts: the lit top, the cap
+// and its bronze band, the moulding and the courses.
 TEST_F(FighterBarClearanceGlTest, TheFrogInTheBandStandsOnABuiltPedestal) {
     const auto frog = frogtemplate();
     ASSERT_TRUE(frog);
@@ -298,7 +304,8 @@ TEST_F(FighterBarClearanceGlTest, TheFrogInTheBandStandsOnABuiltPedestal) {
     EXPECT_GE(pedestal.bottom, 562) << "the pedestal hangs on the wall above the floor";
     EXPECT_LT(pedestal.top, body.bottom) << "the Frog stands in front of its pedestal's top";
     EXPECT_GT(pedestal.top, body.bottom - body.height() / 3) << "the pedestal's top hides the Frog";
-    EXPECT_LE(pedestal.left, 990) << "the wall's right torch shows beside the pedestal";
+    EXPECT_GT(pedestal.left, BOARDS[1].right) << "the cards run over the pedestal";
+    EXPECT_LE(pedestal.left, 1160) << "the wall's right torch shows beside the pedestal";
     EXPECT_LE(pedestal.top, 206) << "the wall's right torch shows over the pedestal";
     int bands = 0;
     const int x = (pedestal.left + pedestal.right) / 2 + 40;

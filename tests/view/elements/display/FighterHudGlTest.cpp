@@ -102,11 +102,13 @@ TEST_F(FighterHudGlTest, NamesGoldAndDiceByMode) {
         const char* gold; // "" when removed
         bool dice;
     };
-    const double LX = -70 + 780, LY = 1511 + 168; // the left anchor of a fighter there
+    // The left anchor of a fighter there, and its name's row in mode 1: lower, clear of the
+    // hand above it.
+    const double LX = -70 + 780, LY = 1511 + 168, LNAME = LY + 30;
     const Case cases[] = {
         {"Gardener", Gfx::RIGHT, 1, X, Y, Text::LEFT, "", true},
         {"Paper Knight", Gfx::RIGHT, 1, X + 396, Y, Text::RIGHT, "", true},
-        {"Paper Knight", Gfx::LEFT, 1, LX, LY, Text::LEFT, "", true},
+        {"Paper Knight", Gfx::LEFT, 1, LX, LNAME, Text::LEFT, "", true},
         {"Warrior", Gfx::LEFT, 2, LX, LY - 84, Text::LEFT, "[gold]7", true},
         {"Warrior", Gfx::LEFT, 0, LX, LY, Text::LEFT, "[gold]7", false},
         {"Robot", Gfx::RIGHT, 1, X, Y, Text::LEFT, "", false},

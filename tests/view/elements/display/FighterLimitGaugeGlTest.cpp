@@ -123,7 +123,8 @@ TEST_F(FighterLimitBreakGlTest, TheChargeFillsItsShareOfTheBarRoundedUp) {
     EXPECT_EQ(label().get_text(), "Last Stand");
     EXPECT_EQ(label().get_col(), kLabel);
     EXPECT_NEAR(f->textfield[5]->get_x(), 898.5, 0.5);
-    EXPECT_DOUBLE_EQ(f->textfield[5]->get_y(), 597);
+    // Its letters' middle on the gauge's, where the name hung from the gauge's top edge.
+    EXPECT_NEAR(f->textfield[5]->lettersmiddle(), 660, 1);
     EXPECT_EQ(lumenkit::Text::align(), lumenkit::Text::LEFT) << "alignment put back";
 }
 

@@ -2,9 +2,12 @@
 
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/display/PlayerTurnControls.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaCommands.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "game/ui/Screen.h"
@@ -96,6 +99,50 @@ TEST_F(PlayerTurnControlsGame, EndTurnIsBrighterOnceNothingIsLeftToPlace) {
         EXPECT_DOUBLE_EQ(alpha("endturnbutton"), c.alpha) << c.hovered << c.done;
         EXPECT_EQ(text("endturntext"), "End Turn");
     }
+}
+
+// Whether a part of the Enemy Moves plate is on the screen.
+bool shown(const std::string& id) {
+    const auto& part = Art::getfillrect(id);
+    return part.quad && part.quad->attached;
+}
+
+std::string smallcard(std::size_t i) { return "enemymovescard" + std::to_string(i) + "_1"; }
+
+// The closed preview's plate shows what the foe is about to do: a small card for each of its
+// cards, where a lone arrow stood; its stone lights under the pointer; open, the foe's cards
+// are on the board and the small ones are gone.
+TEST_F(PlayerTurnControlsGame, ThePlateShowsTheFoesCardsInSmallUntilThePreviewOpens) {
+    const auto foe = Game::monster();
+    ASSERT_TRUE(foe);
+    const std::size_t count = foe->equipment.size();
+    ASSERT_GT(count, 0u);
+    pointat(0, 0);
+    frames(1);
+    PTC::drawwidgets();
+    for (std::size_t i = 0; i < count; ++i) EXPECT_TRUE(shown(smallcard(i))) << i;
+    EXPECT_FALSE(shown(smallcard(count)));
+    EXPECT_FALSE(shown("enemymoveslit"));
+    // Under the host's command not to look at her moves the plate gives none away.
+    auto& host = elements::ZizaRavaCommands::state();
+    host.active = true;
+    host.currentrule = "no_viewingequipment";
+    frames(1);
+    EXPECT_TRUE(Art::getdrawimage("previewbutton").once);
+    PTC::drawwidgets();
+    host.active = false;
+    host.currentrule.clear();
+    EXPECT_FALSE(shown(smallcard(0)));
+    pointat(previewx(), ROWY);
+    frames(1);
+    PTC::drawwidgets();
+    EXPECT_TRUE(shown("enemymoveslit"));
+    clickat(previewx(), ROWY);
+    ASSERT_TRUE(Combat::state().previewingequipment);
+    frames(120);
+    PTC::drawwidgets();
+    EXPECT_FALSE(shown(smallcard(0)));
+    EXPECT_FALSE(shown("enemymoveslit"));
 }
 
 TEST_F(PlayerTurnControlsGame, ThePreviewOpensAndClosesAndHidesEndTurnAndFleeMeanwhile) {

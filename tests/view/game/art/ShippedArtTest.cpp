@@ -94,6 +94,7 @@ std::vector<std::string> images() {
                                     "backgrounds/overworld/mountain_02",
                                     "backgrounds/equipment/equipmentbg_forest",
                                     "combat/fleearrow",
+                                    "combat/leftarrow",
                                     "combat/endturnarrow"};
     for (int d = 1; d <= 6; ++d) {
         out.push_back("ui/dice/dice" + std::to_string(d));

@@ -1,0 +1,152 @@
+#include "elements/display/EnemyMovesHint.h"
+
+#include <algorithm>
+#include <string>
+
+#include "displayobjects/cards/CardEmblem.h"
+#include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/FillRect.h"
+#include "elements/equipment/Equipment.h"
+#include "elements/fighter/Fighter.h"
+#include "elements/special/ZizaRavaCommands.h"
+#include "game/art/Art.h"
+#include "game/ui/ExtendedGui.h"
+#include "lumenkit/Gfx.h"
+
+namespace elements {
+
+namespace {
+
+// More cards than this share the row, overlapping as a fanned hand does.
+constexpr int MOSTCARDS = 8;
+// The small card's outline and title band are the card face's dark rims; under them the
+// picture of what the card is, as the big card's face shows it, or for a card with none a
+// die slot, a dark square with a grey rim.
+constexpr double LINE = 6, BAND = 27, SLOT = 48, SLOTRIM = 6, EMBLEM = 88;
+constexpr int OUTLINE = 0x1E1A24, TITLEBAND = 0x2A2433, SLOTFACE = 0x16121C, SLOTEDGE = 0x9A98A8;
+constexpr int PARTS = 6;
+// The plate's rim, inside which the stone lights warm under the pointer.
+constexpr double RIM = 9;
+constexpr int GLOW = 0xFFE7A8;
+// The row's foot above the plate's bottom rim.
+constexpr double FOOT = 15;
+
+std::string id(int card, int part) {
+    return "enemymovescard" + std::to_string(card) + "_" + std::to_string(part);
+}
+
+std::string emblemid(int card) { return "enemymovesemblem" + std::to_string(card); }
+
+// The card's picture centred on (x, y); false when it has none to show.
+bool showemblem(int i, const Equipment& card, double x, double y, double alpha) {
+    auto& emblem = Art::getdrawimage(emblemid(i));
+    const std::string image = card.blackedout ? "" : displayobjects::CardEmblem::of(card);
+    const double w = image.empty() ? 0 : lumenkit::Gfx::imagewidth(image);
+    const double h = image.empty() ? 0 : lumenkit::Gfx::imageheight(image);
+    if (w <= 0 || h <= 0) {
+        emblem.remove();
+        return false;
+    }
+    const double scale = EMBLEM / std::max(w, h);
+    emblem.show(x - 0.5 * scale * w, y - 0.5 * scale * h, image, nullptr, alpha, scale);
+    emblem.draw();
+    return true;
+}
+
+void showslot(int i, double x, double y, double alpha) {
+    const double sx = x - SLOT / 2, sy = y - SLOT / 2;
+    Art::getfillrect(id(i, 3)).show(sx, sy, SLOT, SLOT, SLOTEDGE, alpha);
+    Art::getfillrect(id(i, 4)).show(sx + SLOTRIM, sy + SLOTRIM, SLOT - 2 * SLOTRIM,
+                                    SLOT - 2 * SLOTRIM, SLOTFACE, alpha);
+}
+
+// A card blacked out on the board shows so in small, its picture hidden too.
+constexpr int BLACKEDOUT = 0x232323;
+
+// The card face's bright fill, from the palette row the card is drawn in.
+int facecolour(const Equipment& card) {
+    if (card.blackedout) return BLACKEDOUT;
+    const auto& palette = ExtendedGui::state().buttonpalette;
+    const auto row = static_cast<std::size_t>(std::max(card.equipmentcol, 0));
+    if (row < palette.size() && !palette[row].empty() && palette[row][0] != 0)
+        return palette[row][0];
+    return Equipment::colourof(card.equipmentcol);
+}
+
+double step(int count) {
+    const double room = EnemyMovesHint::RIGHT - EnemyMovesHint::LEFT -
+                        2 * EnemyMovesHint::ARROWGAP - EnemyMovesHint::ARROW -
+                        EnemyMovesHint::ARROWGAP - EnemyMovesHint::CARDW;
+    return count > 1 ? std::min(EnemyMovesHint::STEP, room / (count - 1)) : 0;
+}
+
+double rowwidth(int count) {
+    if (count <= 0) return EnemyMovesHint::ARROW;
+    return EnemyMovesHint::CARDW + step(count) * (count - 1) + EnemyMovesHint::ARROWGAP +
+           EnemyMovesHint::ARROW;
+}
+
+double rowleft(int count) {
+    return (EnemyMovesHint::LEFT + EnemyMovesHint::RIGHT - rowwidth(count)) / 2;
+}
+
+void showcard(int i, const Equipment& card, double x, double y, double alpha) {
+    using H = EnemyMovesHint;
+    Art::getfillrect(id(i, 0)).show(x, y, H::CARDW, H::CARDH, OUTLINE, alpha);
+    Art::getfillrect(id(i, 1)).show(x + LINE, y + LINE, H::CARDW - 2 * LINE, H::CARDH - 2 * LINE,
+                                    facecolour(card), alpha);
+    Art::getfillrect(id(i, 2)).show(x + LINE, y + LINE, H::CARDW - 2 * LINE, BAND, TITLEBAND,
+                                    alpha);
+    // The face's lower half a shade darker, as the big card's text band.
+    const double middle = y + LINE + BAND + (H::CARDH - 2 * LINE - BAND) / 2;
+    Art::getfillrect(id(i, 5)).show(x + LINE, middle, H::CARDW - 2 * LINE,
+                                    y + H::CARDH - LINE - middle, 0x000000, 0.18 * alpha);
+    const double cx = x + H::CARDW / 2;
+    if (showemblem(i, card, cx, middle, alpha)) {
+        for (int part : {3, 4}) Art::getfillrect(id(i, part)).remove();
+        return;
+    }
+    showslot(i, cx, middle, alpha);
+}
+
+void trim(int from) {
+    for (int i = from; i < MOSTCARDS; ++i) {
+        for (int part = 0; part < PARTS; ++part) Art::getfillrect(id(i, part)).remove();
+        Art::getdrawimage(emblemid(i)).remove();
+    }
+}
+
+} // namespace
+
+EnemyLedge::Box EnemyMovesHint::plate() { return {LEFT, TOP, RIGHT, BOTTOM}; }
+
+int EnemyMovesHint::shown(const Fighter& foe) {
+    // Under the host's command not to look at her moves, the plate gives none of them away.
+    const auto& host = ZizaRavaCommands::state();
+    if (host.active && host.currentrule == "no_viewingequipment") return 0;
+    return std::min(static_cast<int>(foe.equipment.size()), MOSTCARDS);
+}
+
+double EnemyMovesHint::arrowx(int count) { return rowleft(count) + rowwidth(count) - ARROW; }
+
+void EnemyMovesHint::showcards(const Fighter& foe, double alpha, bool lit) {
+    auto& glow = Art::getfillrect("enemymoveslit");
+    if (lit)
+        glow.show(LEFT + RIM, TOP + RIM, RIGHT - LEFT - 2 * RIM, BOTTOM - TOP - 2 * RIM, GLOW, 0.1);
+    else
+        glow.remove();
+    const int count = shown(foe);
+    const double left = rowleft(count), pitch = step(count);
+    // On the arrow's foot line, under the caption.
+    const double top = BOTTOM - FOOT - CARDH;
+    for (int i = 0; i < count; ++i)
+        showcard(i, *foe.equipment[static_cast<std::size_t>(i)], left + pitch * i, top, alpha);
+    trim(count);
+}
+
+void EnemyMovesHint::remove() {
+    Art::getfillrect("enemymoveslit").remove();
+    trim(0);
+}
+
+} // namespace elements

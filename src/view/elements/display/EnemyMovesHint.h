@@ -1,0 +1,34 @@
+#pragma once
+
+#include "elements/display/EnemyLedge.h"
+
+namespace elements {
+
+class Fighter;
+
+// The Enemy Moves button's plate: under its caption a row of small cards, one in the colour of
+// each card the foe holds for its turn, and the arrow that lifts them into view. The player
+// reads how many moves are coming and of which kind before opening them; the whole plate is
+// the button.
+class EnemyMovesHint {
+public:
+    // In logical units: the plate's box, its left side clear of the tutorial's box that points
+    // at it; the arrow image's width.
+    static constexpr double LEFT = 1590, TOP = 90, RIGHT = 2130, BOTTOM = 380, ARROW = 185;
+    // A small card's size, the step between two of them, and the gap before the arrow.
+    static constexpr double CARDW = 102, CARDH = 141, STEP = 123, ARROWGAP = 30;
+
+    static EnemyLedge::Box plate();
+    // The caption's middle, over the plate's.
+    static constexpr double captionx() { return (LEFT + RIGHT) / 2; }
+    // How many of the foe's cards the plate shows.
+    static int shown(const Fighter& foe);
+    // Where the arrow's image stands left for a row of count cards.
+    static double arrowx(int count);
+    // The foe's cards in a row left of the arrow, over the plate's stone lit while the pointer
+    // is on it; the small cards a shorter row no longer needs are taken off.
+    static void showcards(const Fighter& foe, double alpha, bool lit);
+    static void remove();
+};
+
+} // namespace elements
