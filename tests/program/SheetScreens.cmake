@@ -104,6 +104,12 @@ sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E856
 # slots' panels nor of its tassel under the offered ones, where the panels cut them off.
 sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=665214~16
   NOT 1071,460,5,5=493B18~16)
+# Both headings on one line, where the offer's stood a line lower. The two offered cards are
+# as tall as the slots' column, the Random one's badge as large as a fighter's, the fighter's
+# star inside the card's rim, where it stood on the corner rivet; under them the hint that a
+# click chooses.
+sheet(rules 850,94,180,14=FFFFFF~30 725,470,2,2=8E4FC8~16 740,445,2,2=8E4FC8~16
+  1130,250,20,20=8A8F99~16 830,610,220,14=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove
@@ -161,6 +167,11 @@ sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it.
 sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
+# The member just switched out says why its button is greyed, on a plate over its feet; the
+# dice rolled for the turn have their label over them; the enemy's trait strip hangs clear of
+# the window's top, its line larger (wider), where the strip pressed against the edge.
+sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 515,16,6,12=FFFFFF~60
+  NOT 400,1,300,3=3A363D~8)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
@@ -227,15 +238,24 @@ sheet(select 560,570,60,8=1B1A22~10 458,70,12,4=2A292C~12 235,462,20,16=F6DD9D~1
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
 # where a small one stood.
-sheet(creditsseason 430,246,80,12=FFFFFF~40 560,436,160,14=FFFFFF~40 325,235,20,10=8E4FC8~12)
+# The season's figures start right under its panel's rule, where an empty band stood between.
+sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,10=8E4FC8~12)
 # The page arrows share one look: "previous" in the gold of "next", where it stood red.
 sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it.
 sheet(credits 340,278,24,6=9AA6B8~12)
+# The page's heading reads as a page title, wider than the small one it was, and the roles
+# over the names are set larger, their letters reaching higher.
+sheet(credits 560,112,20,20=FFFFFF~40 420,233,190,2=FFFFFF~40)
 # The map's nodes float clear of its ground: the ground's brown runs along under the bottom
 # row, none of it beside the bottom node's plate, which stood on the strip.
 sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
+# The slanted path pieces join their spots, their gold reaching the pads' rims at both ends,
+# where short bars stopped short of them; the trapdoor's lid carries a gold arrow down, where
+# a bare brown oval read as a barrel.
+sheet(map 360,137,4,4=F2C230~24 437,97,4,4=F2C230~24 1073,260,4,4=F2C230~24
+  1115,188,4,4=F2C230~24)
 # The floor reached is a light violet star on the bar's black, where a dark purple one hid.
 sheet(map 1050,655,10,10=C49BFF~20)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
@@ -391,16 +411,29 @@ sheet(finaleparty 245,315,10,20=89343B~16 645,325,10,20=2F6B4F~16 600,198,40,4=3
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 # Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
 # won door's die in the middle of its opening.
-sheet(doors 330,330,30,20=55515B~12 517,330,30,20=55515B~12 150,340,20,10=F4F1EA~20
-  718,340,20,14=F0C040~40 906,340,20,14=F0C040~40 1096,340,20,14=F0C040~40
-  NOT 120,245,30,25=F4F1EA~20)
-sheet(doorwon 150,340,20,10=F4F1EA~20)
+sheet(doors 330,434,30,20=55515B~12 517,434,30,20=55515B~12 150,444,20,10=F4F1EA~20
+  718,444,20,14=F0C040~40 906,444,20,14=F0C040~40 1096,444,20,14=F0C040~40
+  NOT 120,349,30,25=F4F1EA~20)
+sheet(doorwon 150,444,20,10=F4F1EA~20)
+# The doors stand on the stage's boards, a leaf's foot low by the front edge, where they
+# floated with the backdrop under them; the back button hangs under the valance's lights,
+# where it covered them.
+sheet(doors 300,540,8,8=743934~12 128,38,10,10=D1C790~24)
+# The hovered door's panel stands under it, as wide as its lines, a gold edge under the door
+# it tells about, where a full-width panel named no door; the won episode's stats hang on
+# the door's top, and its description and rules start on one row.
+sheet(doorlocked 700,568,40,2=F2C230~30 NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8)
+sheet(doorwon 100,296,4,4=392D43~10 58,619,190,1=FFFFFF~40 305,619,100,1=FFFFFF~40)
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
 # The window modes are one choice: a gold diamond in the chosen box, where a tick stood.
 sheet(language 557,489,3,3=F2B640~12 NOT 562,485,3,2=F2B640~40)
-sheet(language 684,244,46,5=FFFFFF~60 266,122,18,18=9A6434~12 268,124,14,14=F2B640~12
-  NOT 684,258,46,3=FFFFFF~60 NOT 684,298,46,3=FFFFFF~60 NOT 684,338,46,3=FFFFFF~60
-  NOT 684,378,46,3=FFFFFF~60)
+sheet(language 684,274,46,5=FFFFFF~60 266,152,18,18=9A6434~12 268,154,14,14=F2B640~12
+  NOT 684,288,46,3=FFFFFF~60 NOT 684,328,46,3=FFFFFF~60 NOT 684,368,46,3=FFFFFF~60
+  NOT 684,408,46,3=FFFFFF~60)
+# The page says what it is: "Language" over the list. The languages are one choice as the
+# window modes are: the chosen one's box holds the same gold diamond, no tick reaching its
+# corner.
+sheet(language 590,90,100,12=FFFFFF~30 273,158,4,4=F2B640~20 NOT 279,153,4,3=F2B640~40)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # The chosen card under the pointer has no tooltip saying its challenge again under the
@@ -434,10 +467,14 @@ sheet(shop 780,588,40,2=FF8C78~30 130,606,120,8=FF8C78~30 1095,395,35,30=F0C8A0~
 sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
   1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
   NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
+# Val's box hangs low over her, its tail a short one ending above her hat, where a long one
+# ran from the wall's top into the hat; Deal! and No deal stand under the middles of the two
+# cards, where both sat between them.
+sheet(trade 520,585,10,10=6E5D74~12 1120,585,10,10=6E5D74~12 NOT 195,295,12,10=242127~10)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
 # under it, where the doors stood bare; a door standing open puts its plate away.
-sheet(doors 135,268,50,8=FFD84A~50 1080,280,50,8=FFD84A~50 120,290,80,6=FFFFFF~40)
-sheet(doorwon 325,268,50,8=FFD84A~50 NOT 135,268,50,8=FFD84A~50)
+sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)
+sheet(doorwon 325,372,50,8=FFD84A~50 NOT 135,372,50,8=FFD84A~50)
 # A locked door is told once, on the panel under the doors: no box of its own over the door
 # repeating the lock word for word.
 sheet(doorlocked NOT 640,110,180,70=3A3350~14)

@@ -26,8 +26,8 @@ foreach(part 1_floor1 2_floor2 3_floor3 4_floor4 5_finale)
 endforeach()
 # The gray star of the offered change and the Random card's icon; the chosen card in floor
 # 2's slot.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 1165,285,10,15=8A8F99
-  735,385,20,20=D2B9E9)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 1132,252,10,15=8A8F99
+  732,462,20,20=D2B9E9)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remixchosen.png" 60,160,440,60=CB6BA1)
 # The Warrior's row pink on the scorecard, the Thief's not.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/scorecard.png" 500,160,340,20=A65784)
@@ -65,9 +65,9 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
   --input "${SHOTS}/6_challenges.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/challenges.png" 500,580,80,60=C86A9E
   230,230,60,40=5FA83A)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/doors.png" 142,330,35,30=FFFFFF
-  712,330,30,30=E0A830)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/doors.png" 712,330,30,30=FFFFFF)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/doors.png" 142,434,35,30=FFFFFF
+  712,434,30,30=E0A830)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/doors.png" 712,434,30,30=FFFFFF)
 file(READ "${STORAGE}/rollmire.json" progress)
 string(FIND "${progress}" "\"accepted_challenge_firstturn\":\"true\"" at)
 if(at EQUAL -1)

@@ -279,6 +279,18 @@ void trapdoor(cairo_t* cr, const std::string& n, int w, int h) {
         cairo_arc(cr, w / 2.0, h * 0.55, w * 0.36, 0.2, M_PI - 0.2);
         stroke(cr, P::hex(0xFFE08A), line);
     }
+    // A gold arrow down on the lid: the way to the next floor, where the bare lid read as a
+    // barrel or a nut.
+    const double mid = h * (open ? 0.4 : 0.5), shaft = w * 0.05, head = w * 0.13;
+    cairo_move_to(cr, w / 2.0 - shaft, mid - h * 0.2);
+    cairo_line_to(cr, w / 2.0 + shaft, mid - h * 0.2);
+    cairo_line_to(cr, w / 2.0 + shaft, mid);
+    cairo_line_to(cr, w / 2.0 + head, mid);
+    cairo_line_to(cr, w / 2.0, mid + h * 0.2);
+    cairo_line_to(cr, w / 2.0 - head, mid);
+    cairo_line_to(cr, w / 2.0 - shaft, mid);
+    cairo_close_path(cr);
+    P::shade(cr, kGold, line * 0.7);
 }
 
 // Ziza Rava's mark: a pink face with three eyes and a crown of spikes.

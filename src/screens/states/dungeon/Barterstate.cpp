@@ -135,7 +135,9 @@ void Barterstate::pickbartertext(elements::Trade& trade) {
 double Barterstate::speechy() {
     const State& s = state();
     const auto tall = [](const CardPtr& c) { return c && c->height >= 700; };
-    return tall(s.yourdeal) || tall(s.theirdeal) ? 450 : 500;
+    // Low over Val, its tail a short one down to her hat's crown, where a long one ran from
+    // the wall's top deep into the hat.
+    return tall(s.yourdeal) || tall(s.theirdeal) ? 750 : 800;
 }
 
 // A trade the record refuses leaves the node and the offer as they were.
@@ -197,9 +199,10 @@ void Barterstate::offer() {
                  "Your [yellow]{youritem}[][;] for her [yellow]{theiritem}[]. Deal?"),
              dyn::Value::object(vars)));
     Art::getdrawimage("dealarrow").show(2375, mid - 240, "combat/endturnarrow");
-    Gui::moveto(MIDX - bw * 1.3, mid + 630);
+    // Each button under the middle of a card, the deal's under yours, in the cards' columns.
+    Gui::moveto(YOURRIGHT - mine.width * 0.5 - bw * 0.5, mid + 630);
     if (Art::getbutton("dealbutton").showanddraw("Deal!")) NodeVisit::fadethen(&Barterstate::deal);
-    Gui::moveto(MIDX + bw * 0.3, mid + 630);
+    Gui::moveto(THEIRLEFT + theirs.width * 0.5 - bw * 0.5, mid + 630);
     if (Art::getbutton("nodealbutton").showanddraw("No deal"))
         NodeVisit::fadethen(&Barterstate::refuse);
 }

@@ -33,7 +33,7 @@ public:
     // The keeper's offer stands above her, left of the cards, its left edge here.
     static constexpr double SPEECHLEFT = 60;
     static constexpr const char* BACKDROP = "trading_post";
-    static constexpr ShopScene::Keeper KEEPER{"Val", "chat_val", {600, 990}};
+    static constexpr ShopScene::Keeper KEEPER{"Val", "chat_val", {600, 915}};
 
     struct State : ShopScene {
         // 0 outside the finale.

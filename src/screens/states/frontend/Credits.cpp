@@ -16,6 +16,7 @@
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/data/Gamedata.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
@@ -43,8 +44,11 @@ namespace {
 using Entry = Credits::Entry;
 constexpr int WHITE = 0xFFFFFF;
 // The season's panel on the 4K stage: its width and height, the highest it stands and the
-// lowest its foot may reach, above the floor's arrows.
-constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 470, SEASONTOP = 1000, SEASONFOOT = 1700;
+// lowest its foot may reach, above the floor's arrows. As tall as its figures under its rule
+// need, where they stood at the foot of an empty band.
+constexpr double SEASONWIDTH = 1440, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONFOOT = 1700;
+// The most a role's line may reach right of its start.
+constexpr double ROLEWIDTH = 780;
 // A line's picture: its right edge this far left of the line's words, its middle level with
 // theirs. The team's heroes stand large on rows of their own height; a section's monsters a
 // little smaller on rows that give them room.
@@ -88,11 +92,14 @@ void eachof(const std::string& category, F f) {
         if (all[i] && all[i]->category == category) f(static_cast<int>(i), *all[i]);
 }
 
-// The names in the readable face, a size over the legible one: read as the roles are.
+// The names in the readable face, a size over the legible one: read as the roles are. A role
+// in the header face a quarter larger than its own small size, read at a glance, a long
+// translation set smaller to end before the next column or the curtain.
 void line(const std::string& id, double x, double y, const std::string& key, bool header) {
     const auto& l = MyLocale::state();
-    Art::gettextfield(id).drawtranslate(
-        x, y, key, WHITE, 1.0, header ? l.headerfont : l.readablefont, lumenkit::Text::LEFT);
+    const std::string shown = (header ? "[125%]" : "") + MyLocale::translate(key);
+    const auto font = header ? LineFit::shrunk(shown, ROLEWIDTH, l.headerfont) : l.readablefont;
+    Art::gettextfield(id).drawno_translate(x, y, shown, WHITE, 1.0, font, lumenkit::Text::LEFT);
 }
 
 std::string linekey(const Entry& e) { return "creditline" + e.name; }
@@ -230,7 +237,7 @@ void Credits::drawseason(double below) {
 
 void Credits::header(const std::string& text, double y) {
     Art::gettextfield("teamheader")
-        .drawno_translate(widthmid(), y, "[180%]" + MyLocale::translate(text), WHITE, 1.0,
+        .drawno_translate(widthmid(), y, "[240%]" + MyLocale::translate(text), WHITE, 1.0,
                           MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
@@ -316,7 +323,7 @@ void Credits::showcreditline_team(double x, double y, const Entry& e) {
     const std::string k = linekey(e);
     getanimatedoverworld(x - 180 - PICTUREGAP + e.imageoffset->x, y + 140 + e.imageoffset->y,
                          e.imagename, k + "c", false, 1.0, TEAMSCALE);
-    line(k + "a", x - 180, y + 90, translationkey(e.role), true);
+    line(k + "a", x - 180, y + 76, translationkey(e.role), true);
     line(k + "b", x - 180, y + 150, e.name, false);
 }
 
@@ -325,7 +332,7 @@ void Credits::showcreditline(double x, double y, const Entry& e, bool withrole) 
     getanimatedoverworld(x - 150 - PICTUREGAP + e.imageoffset->x, y + 50 + e.imageoffset->y,
                          e.imagename, k + "c", false, 1.0, SECTIONSCALE);
     if (!withrole) return line(k + "b", x - 150, y + 30, e.name, false);
-    line(k + "a", x - 150, y, translationkey(e.role), true);
+    line(k + "a", x - 150, y - 12, translationkey(e.role), true);
     line(k + "b", x - 150, y + 60, e.name, false);
 }
 

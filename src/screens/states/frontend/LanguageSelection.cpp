@@ -53,6 +53,7 @@ void LanguageSelection::screeninit() {
 void LanguageSelection::update() {
     Screen::startupdate();
     state().backdrop.draw();
+    heading();
     const std::string chosen = languagegrid();
     const auto& gui = ExtendedGui::state();
     Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth,
@@ -137,7 +138,8 @@ std::string LanguageSelection::languagegrid() {
     const int n = static_cast<int>(languages.size());
     const int cols = calcColumns(n);
     const int rows = (n + cols - 1) / cols;
-    const int ytop = -240 - static_cast<int>(rows * 120 * 0.5);
+    // Under the page's heading.
+    const int ytop = -240 - static_cast<int>(rows * 120 * 0.5) + GRIDDROP;
     std::vector<std::string> labels;
     for (const std::string& lang : languages) labels.push_back(label(lang, l.currentlanguage));
     // Columns as wide as the widest option, centred between the curtains: a long name in
@@ -153,9 +155,10 @@ std::string LanguageSelection::languagegrid() {
     for (int i = 0; i < n; ++i) {
         const std::string& lang = languages[static_cast<std::size_t>(i)];
         Gui::moveto(colx, y);
+        // One language of them all, as one window mode of two: the same diamond.
         Art::getgui("lang" + std::to_string(i) + l.currentlanguage)
-            .radio(labels[static_cast<std::size_t>(i)], lang == l.currentlanguage,
-                   optionfont(lang, scale));
+            .choice(labels[static_cast<std::size_t>(i)], lang == l.currentlanguage,
+                    optionfont(lang, scale));
         if (Gui::changed()) {
             chosen = lang;
             audio::AudioControl::play("buttonclick");
@@ -168,6 +171,13 @@ std::string LanguageSelection::languagegrid() {
     }
     Screen::align(0, 0);
     return chosen;
+}
+
+void LanguageSelection::heading() {
+    Art::gettextfield("languageheading")
+        .drawno_translate(StageSize::current().widthmid, HEADINGY,
+                          "[200%]" + MyLocale::translate("Language"), 0xFFFFFF, 1.0,
+                          MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
 void LanguageSelection::translatorcredit() {

@@ -62,12 +62,17 @@ private:
     static double gridscale(const std::vector<std::string>& languages,
                             const std::vector<std::string>& labels, int cols);
     static void windowoptions();
+    // "Language" over the list.
+    static void heading();
     static void translatorcredit();
     static constexpr const char* TRANSLATORCREDIT = "_language_ translation by _translator_";
     // On the logical screen: the room between one column's widest option and the next
     // column, and the grid's room between the curtains.
     static constexpr int COLUMNGAP = 120;
     static constexpr int GRIDROOM = 2400;
+    // The page's heading under the valance, and the grid's drop below it.
+    static constexpr double HEADINGY = 228;
+    static constexpr int GRIDDROP = 90;
 };
 
 } // namespace states

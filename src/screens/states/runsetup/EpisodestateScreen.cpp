@@ -8,6 +8,7 @@
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "game/ui/GameDisplayView.h"
 #include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/Value.h"
@@ -18,6 +19,7 @@
 #include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -39,19 +41,28 @@ namespace {
 using Tooltips = displayobjects::TooltipManager;
 
 constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960};
-constexpr double DOORY = 548;
+// The doors stand on the stage's boards, their feet on its front edge, where they floated
+// high with the floor bare under them.
+constexpr double DOORY = 860;
+// A door's mouse area from its picture's corner.
+constexpr double SPOTX = 120, SPOTY = 85, SPOTW = 478, SPOTH = 747;
 // The middle of a door's opening from its picture's corner: a closed door's leaf and a won
 // one's night both fill it, so its die or lock stands there.
 constexpr double OPENINGMIDX = 359, OPENINGMIDY = 491;
 // Where the backdrop's sign sits; the title is drawn 75 below it, in the board's middle.
 constexpr double SIGNY = 18;
-// The description panel's top from the stage's middle, its least height, and the room under
-// its last line: a line's own height, then the rim's padding.
-constexpr double INFOTOP = 400, INFOHEIGHT = 440, INFOFOOT = 66 + 84;
-// The description's and the rules' first lines under the panel's top, one line a row.
-constexpr double DESCTOP = 180, RULESTOP = 192, LINEPITCH = 100;
-// The description's left edge, inside the panel's rim.
-constexpr double DESCX = 170;
+// The description panel under the hovered door: its gap below the doors' feet, the room
+// under its last line (a line's own height, then the rim's padding), and the room inside its
+// rim left and right and between its two columns.
+constexpr double INFOGAP = 12, INFOFOOT = 66 + 54, INFOPAD = 100, INFOCOLUMNS = 140;
+// Its header's and its first line's tops under the panel's top, one line a row: the
+// description's and the rules' lines on the same rows.
+constexpr double HEADTOP = 46, LINETOP = 132, LINEPITCH = 80;
+// The gold edge along the panel's top under the hovered door: the door it tells about.
+constexpr double MARKH = 12;
+constexpr std::uint32_t MARKGOLD = 0xF2C230;
+// The back button under the valance's lights, where it covered them.
+constexpr double BACKX = 100, BACKY = 204;
 // A door's name plate on its leaf's upper panel, above its die: its width and height, its top
 // under the door picture's, the pitch of its lines and the room left and right of them.
 constexpr double PLATEW = 372, PLATEH = 228, PLATETOP = 180, PLATELINE = 50, PLATEPAD = 24;
@@ -102,8 +113,7 @@ std::vector<std::string> platelines(std::int32_t i, bool open) {
     const auto episode = Episodestate::getepisodebehinddoor(i);
     if (!open || !episode) return lines;
     for (const auto& line : LineFit::wrapped({MyLocale::translate(episode->episodename)},
-                                             PLATEW - 2 * PLATEPAD,
-                                             MyLocale::state().legiblefont))
+                                             PLATEW - 2 * PLATEPAD, MyLocale::state().legiblefont))
         lines.push_back(line);
     return lines;
 }
@@ -146,7 +156,7 @@ void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     }
     s.episodeavailable.push_back(open);
     s.episodecomplete.push_back(complete);
-    s.doorshotspots.push_back({x + 120, DOORY + 85, 478, 747});
+    s.doorshotspots.push_back({x + SPOTX, DOORY + SPOTY, SPOTW, SPOTH});
     s.doors.push_back(door);
     s.spacedoors.push_back(back);
     s.dice.push_back(die);
@@ -171,44 +181,86 @@ void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
     Tooltips::addtooltip("episodedesc", lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
-    Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - 60, lumenkit::Text::CENTER,
+    Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - 30, lumenkit::Text::CENTER,
                               lumenkit::Text::BOTTOM);
     Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
-                                    lumenkit::Text::CENTER);
+                                lumenkit::Text::CENTER);
 }
 
-// The panel across the stage's foot under the doors: solid, the floor's lines ran through the
-// description standing on it.
-void showinfopanel(bool shown, std::size_t rows) {
+double width(const std::string& text, const std::shared_ptr<LocaleFont>& font) {
+    return Symbol::bounds(text, font).width;
+}
+
+double widest(const std::vector<std::string>& lines, const std::shared_ptr<LocaleFont>& font) {
+    double w = 0;
+    for (const auto& line : lines) w = std::max(w, width(line, font));
+    return w;
+}
+
+// The panel under the hovered door, as wide as its text and as tall as its rows, its middle
+// under the door's as far as the stage lets it: solid, the floor's lines ran through the
+// description standing on it. Gives its left edge.
+double showinfopanel(std::int32_t door, double textwidth, std::size_t rows) {
     const auto& panel = Episodestate::state().infopanel;
-    if (!panel) return;
-    if (!shown) return panel->remove();
-    panel->x = 60;
-    panel->y = StageSize::current().heightmid + INFOTOP;
-    panel->set_width(StageSize::current().width - 120);
-    // Three rule lines ran down onto the rim: the panel grows to hold its last line.
+    if (!panel) return 0;
+    const double w = std::min(textwidth + 2 * INFOPAD, StageSize::current().width - 120.0);
+    const double mid = DOORX[std::clamp(door, 0, Episodestate::DOORS - 1)] + OPENINGMIDX;
+    panel->x = std::clamp(mid - w / 2, 60.0, StageSize::current().width - 60.0 - w);
+    panel->y = DOORY + SPOTY + SPOTH + INFOGAP;
+    panel->set_width(w);
     const double last =
-        RULESTOP + LINEPITCH * (static_cast<double>(std::max<std::size_t>(rows, 1)) - 1);
-    panel->set_height(std::max(INFOHEIGHT, last + INFOFOOT));
+        LINETOP + LINEPITCH * (static_cast<double>(std::max<std::size_t>(rows, 1)) - 1);
+    panel->set_height(last + INFOFOOT);
     panel->set_alpha(1.0);
     panel->draw();
+    auto& mark = Art::getfillrect("doormark");
+    mark.show(DOORX[std::clamp(door, 0, Episodestate::DOORS - 1)] + SPOTX + 40, panel->y,
+              SPOTW - 80, MARKH, static_cast<int>(MARKGOLD));
+    mark.draw();
+    return panel->x;
 }
 
-void drawdescription(const Episodestate::EpisodePtr& e) {
-    const MyLocale::State& l = MyLocale::state();
-    const double top = StageSize::current().heightmid + INFOTOP, left = lumenkit::Text::LEFT;
-    const double y0 = top + 100;
-    print("episodename", DESCX, y0 - 30, "[120%]" + MyLocale::translate(e->episodename),
-          l.headerfont, left);
-    const auto lines = Game::splittrimandtranslate(e->description, "|");
+void hideinfopanel() {
+    if (const auto& panel = Episodestate::state().infopanel) panel->remove();
+    Art::getfillrect("doormark").remove();
+}
+
+// Lines centred on the panel, one a row: a locked door's lock and how it opens.
+void drawcentred(std::int32_t door, const std::vector<std::string>& lines) {
+    const auto& font = MyLocale::state().readablefont;
+    const double w = widest(lines, font);
+    const double left = showinfopanel(door, w, lines.size() - 1);
+    const double top = Episodestate::state().infopanel->y;
+    const double mid = left + INFOPAD + w / 2;
     for (std::size_t k = 0; k < lines.size(); ++k)
-        print("episodedesc" + std::to_string(k), DESCX, top + DESCTOP + LINEPITCH * k, lines[k],
+        print("lockedline" + std::to_string(k), mid,
+              top + (k == 0 ? HEADTOP : LINETOP + LINEPITCH * static_cast<double>(k - 1)), lines[k],
+              font);
+}
+
+void drawdescription(std::int32_t door, const Episodestate::EpisodePtr& e) {
+    const MyLocale::State& l = MyLocale::state();
+    const int left = lumenkit::Text::LEFT;
+    const std::string name = "[120%]" + MyLocale::translate(e->episodename);
+    const std::string rules = "[120%]" + MyLocale::translate("Rules");
+    const auto lines = Game::splittrimandtranslate(e->description, "|");
+    std::vector<std::string> rulelines;
+    for (const auto& line : e->rulesdescription) rulelines.push_back(MyLocale::translate(line));
+    const double descw = std::max(width(name, l.headerfont), widest(lines, l.readablefont));
+    const double rulesw = std::max(width(rules, l.headerfont), widest(rulelines, l.readablefont));
+    const double x0 = showinfopanel(door, descw + INFOCOLUMNS + rulesw,
+                                    std::max(lines.size(), rulelines.size())) +
+                      INFOPAD;
+    const double top = Episodestate::state().infopanel->y;
+    const double rx = x0 + descw + INFOCOLUMNS;
+    print("episodename", x0, top + HEADTOP, name, l.headerfont, left);
+    print("episoderules", rx, top + HEADTOP, rules, l.headerfont, left);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        print("episodedesc" + std::to_string(k), x0, top + LINETOP + LINEPITCH * k, lines[k],
               l.readablefont, left);
-    const double rx = StageSize::current().widthmid + 200.0;
-    print("episoderules", rx, y0 - 30, "[120%]" + MyLocale::translate("Rules"), l.headerfont, left);
-    for (std::size_t k = 0; k < e->rulesdescription.size(); ++k)
-        print("episoderulesdesc" + std::to_string(k), rx, top + RULESTOP + LINEPITCH * k,
-              MyLocale::translate(e->rulesdescription[k]), l.readablefont, left);
+    for (std::size_t k = 0; k < rulelines.size(); ++k)
+        print("episoderulesdesc" + std::to_string(k), rx, top + LINETOP + LINEPITCH * k,
+              rulelines[k], l.readablefont, left);
 }
 
 // Takes away all the set-up made: a visit that enters the screen again without leaving it
@@ -331,7 +383,7 @@ void Episodestate::update() {
         each<SpritePtr>(*list, [](SpritePtr& p) { p->draw(); });
     drawplates();
     drawactiveepisode(hovered);
-    Gui::moveto(100, 60);
+    Gui::moveto(BACKX, BACKY);
     if (Art::getbutton("back").showanddraw("Back"))
         fadeoutthen([] {
             go("states.CharacterSelect");
@@ -370,22 +422,16 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     EpisodePtr& active = RunEpisode::state().activeepisode;
     if (s.opendoor == -1) active = hovered == -1 ? nullptr : getepisodebehinddoor(hovered);
     const EpisodePtr e = active;
-    const MyLocale::State& l = MyLocale::state();
-    showinfopanel(e != nullptr || hovered != -1,
-                  e ? std::max(e->rulesdescription.size(),
-                               Game::splittrimandtranslate(e->description, "|").size())
-                    : 0);
     if (!e) {
-        if (hovered != -1)
-            print(
-                "notready", StageSize::current().widthmid, StageSize::current().heightmid + 560,
-                MyLocale::translate("This episode isn't ready yet. Check back in a later version!"),
-                l.readablefont);
-        return;
+        if (hovered == -1) return hideinfopanel();
+        return drawcentred(
+            hovered,
+            {MyLocale::translate("This episode isn't ready yet. Check back in a later version!")});
     }
     Tooltips::dispose();
     const std::int32_t door = e->level - 1;
-    if (door < 0 || door >= static_cast<std::int32_t>(s.doorshotspots.size())) return;
+    if (door < 0 || door >= static_cast<std::int32_t>(s.doorshotspots.size()))
+        return hideinfopanel();
     const Rect& r = s.doorshotspots[static_cast<std::size_t>(door)];
     const std::string name = MyLocale::translate(e->episodename);
     if (dooropen(door, s.numepisodes)) {
@@ -399,17 +445,14 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
                       MyLocale::translate("Wins: {victorycount}[;] Losses: {losscount}"), counts)
                 : MyLocale::translate("Not Yet Won");
         tooltip(r, {name, record}, "episodedetails");
-        drawdescription(e);
+        drawdescription(door, e);
         return;
     }
-    // The panel under the doors tells the lock once; a box over the door repeated it.
+    // The panel under the door tells the lock once; a box over the door repeated it.
     std::string joined;
     for (const auto& line : elements::Locked::getconditiontext(LOCKKINDS[door - 3]))
         joined += (joined.empty() ? "" : " ") + line;
-    print("lockedtitle", StageSize::current().widthmid, StageSize::current().heightmid + 480,
-          MyLocale::translate("[lock] Locked"), l.readablefont);
-    print("lockedcondition", StageSize::current().widthmid, StageSize::current().heightmid + 580,
-          joined, l.readablefont);
+    drawcentred(door, {MyLocale::translate("[lock] Locked"), joined});
 }
 
 void Episodestate::clickondoor(std::int32_t door) {

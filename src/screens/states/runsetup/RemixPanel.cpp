@@ -1,5 +1,6 @@
 #include "states/runsetup/RemixPanel.h"
 
+#include <cmath>
 #include <map>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
@@ -41,7 +42,8 @@ RemixPanel::~RemixPanel() { dispose(); }
 
 RemixPanel::Icon RemixPanel::iconof(const std::string& image, std::int32_t slot) {
     const std::string n = std::to_string(slot);
-    if (image == "_random") return {"random" + n, "ui/random", false, false, 0.8, false};
+    // As large as a fighter's badge, in its place: a smaller one read as of lesser rank.
+    if (image == "_random") return {"random" + n, "ui/random", false, false, 1.15, false, 68, 26};
     if (image == "_zizarava") return {image + n, "zizaravaicon", true, false, 0.27};
     if (image.starts_with("_")) {
         const std::string who = image.substr(1);
@@ -69,15 +71,16 @@ void RemixPanel::drawicon(double x, double y, std::int32_t slot,
     auto atlas = icon.atlas ? Art::getspritesoverworldatlas() : nullptr;
     if (icon.fighter) {
         Art::getdrawimage(icon.id).show(x + 60 + ox, y + oy, icon.picture, atlas);
-        star->show(x + width() - 180, y + 72, "ui/bigsymbols/graystar", nullptr, 1.0, 1.5);
+        // Inside the rim: at its edge the star stood on the corner rivet.
+        star->show(x + width() - 260, y + 84, "ui/bigsymbols/graystar", nullptr, 1.0, 1.5);
         return;
     }
-    Art::getdrawimage(icon.id).show(x + 120 + ox, y + 24 + oy, icon.picture, atlas, 1.0,
+    Art::getdrawimage(icon.id).show(x + icon.left + ox, y + icon.top + oy, icon.picture, atlas, 1.0,
                                     icon.scale);
 }
 
 void RemixPanel::draw(double x, double y, std::int32_t slot,
-                      elements::templates::RemixTemplate& remix, bool highlight) {
+                      elements::templates::RemixTemplate& remix, bool highlight, double height) {
     if (highlight && !highlightedpanel)
         highlightedpanel = GameDisplayView::createbackingpanel("ui/panels/borderless_pink");
     if (highlight) backingpanel->remove();
@@ -86,10 +89,11 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
     panel.x = x;
     panel.y = y;
     panel.set_width(width());
-    panel.set_height(HEIGHT);
+    panel.set_height(height);
     // Solid: the curtains' stripes and the spotlights behind would run through its text.
     panel.set_alpha(1.0);
     panel.draw();
+    y += std::floor((height - HEIGHT) / 2);
     drawicon(x, y, slot, remix);
     const auto& fonts = MyLocale::state();
     const int left = lumenkit::Text::LEFT;

@@ -29,9 +29,10 @@ public:
     RemixPanel& operator=(const RemixPanel&) = delete;
 
     // slot only keeps the icon's widget apart from the other cards' (-1 for offers).
-    // Rewrites the record's description lines from its full description, as shown.
+    // Rewrites the record's description lines from its full description, as shown. A card
+    // taller than HEIGHT keeps its icon and lines in its middle.
     void draw(double x, double y, std::int32_t slot, elements::templates::RemixTemplate& remix,
-              bool highlight = false);
+              bool highlight = false, double height = HEIGHT);
     void remove();
     void dispose();
 
@@ -42,6 +43,8 @@ public:
         bool atlas = false, fighter = false;
         double scale = 1.0;
         bool offset = true;
+        // The picture's corner from the card's.
+        double left = 120, top = 24;
     };
     static Icon iconof(const std::string& image, std::int32_t slot);
 

@@ -41,6 +41,8 @@ public:
         // The cards on show: one or two, a missing candidate null.
         std::vector<RemixPtr> remixoptions;
         bool previewmode = false;
+        // The offered cards stand as tall as the slots' column while they wait for the click.
+        bool tallcards = false;
         std::int32_t selectedremix = -1;
         std::string state;
         double statedelay = 0;
@@ -71,6 +73,8 @@ public:
     static void returntodungeon();
     // The y of slot i in the selection modes.
     static double sloty(std::int32_t slot);
+    // The height of an offered card waiting for the click: two of them fill the slots' column.
+    static double offerheight();
 
     // --- the screen (RemixstateScreen.cpp) ---
     static void reset();

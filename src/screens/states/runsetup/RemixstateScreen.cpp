@@ -1,4 +1,5 @@
 // The rule-change screen's frame: the slots, the offered cards and the choice's flight.
+#include <algorithm>
 #include <cmath>
 
 #include "audio/AudioControl.h"
@@ -36,6 +37,10 @@ namespace {
 // Below the stage's valance, whose fringe reaches y 195: at 186 the title's letters stood in
 // its shadow, a few pixels under the fringe's points.
 constexpr double TITLEY = 258;
+// The room between two slots of the column.
+constexpr double SLOTGAP = 36;
+// The hint under the offered cards, above the stage's front edge.
+constexpr double HINTY = 1812;
 
 using Easing = lumenkitaddons::Easing;
 
@@ -64,9 +69,10 @@ void title(const std::string& id, double x, double y, const std::string& key) {
 }
 
 void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
-               const Remixstate::RemixPtr& remix, bool highlight = false) {
+               const Remixstate::RemixPtr& remix, bool highlight = false,
+               double height = RemixPanel::HEIGHT) {
     if (remix) {
-        panel.draw(x, y, slot, *remix, highlight);
+        panel.draw(x, y, slot, *remix, highlight, height);
         return;
     }
     panel.remove();
@@ -80,11 +86,11 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     const std::string id = "emptyslot" + std::to_string(static_cast<int>(x)) + "|" +
                            std::to_string(static_cast<int>(y));
     const double mid = x + std::floor(sprite.get_width() / 2);
-    Art::gettextfield(id).drawno_translate(mid, y + 40, Remixstate::emptyslotlabel(slot),
+    Art::gettextfield(id).drawno_translate(mid, y + 66, Remixstate::emptyslotlabel(slot),
                                            lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont,
                                            lumenkit::Text::CENTER);
     Art::gettextfield(id + "note")
-        .drawno_translate(mid, y + 118, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
+        .drawno_translate(mid, y + 142, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
 
@@ -108,6 +114,26 @@ void makepanels() {
 Remixstate::RemixPtr option(std::size_t i) {
     const auto& list = Remixstate::state().remixoptions;
     return i < list.size() ? list[i] : nullptr;
+}
+
+// An offered card's height as drawn: tall while it waits, shrinking to a slot's while the
+// chosen one sets off for its slot.
+double shownheight() {
+    const Remixstate::State& s = Remixstate::state();
+    const double tall = Remixstate::offerheight(), low = RemixPanel::HEIGHT;
+    if (!s.tallcards) return low;
+    if (s.state == "selection") return tall;
+    if (s.state != "selection_1") return low;
+    const double left = std::clamp(s.statedelay / (0.5 / speed()), 0.0, 1.0);
+    return low + (tall - low) * left;
+}
+
+void drawhint() {
+    auto& hint = Art::gettextfield("remixhint");
+    if (Remixstate::state().state != "selection") return hint.remove();
+    hint.drawno_translate(StageSize::current().widthmid * 1.5 - 60, HINTY,
+                          MyLocale::translate("Click a rule change to choose it."), 0xF2E7CB, 1.0,
+                          MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
 
 Remixstate::RemixPtr secondcandidate() {
@@ -144,18 +170,25 @@ void Remixstate::initstate(const std::string& name) {
     s.state = name;
     s.statedelay = 0;
     s.elementpositions = {};
+    s.tallcards = name == "selection";
     if (name == "selection" || name == "premadeselection") {
         s.selectedremix = -1;
         const bool premade = name == "premadeselection";
         s.elementpositions[0] = {premade ? StageSize::current().width * 2.0
                                          : StageSize::current().widthmid * 1.5 - 60,
-                                 StageSize::current().heightmid - 540.0};
+                                 TITLEY};
+        // The offered cards stand beside the slots' column, top to top and foot to foot.
         s.elementpositions[1] = {StageSize::current().widthmid + 120.0,
-                                 premade ? sloty(RunRemixes::getfirstemptyslot())
-                                         : StageSize::current().heightmid - 336.0};
+                                 premade ? sloty(RunRemixes::getfirstemptyslot()) : sloty(0)};
         s.elementpositions[2] = {StageSize::current().widthmid + 120.0,
-                                 static_cast<double>(StageSize::current().heightmid)};
+                                 sloty(0) + offerheight() + SLOTGAP};
     }
+}
+
+double Remixstate::offerheight() {
+    const double column =
+        sloty(RunRemixes::state().totalremixes - 1) + RemixPanel::HEIGHT - sloty(0);
+    return std::max(RemixPanel::HEIGHT, std::floor((column - SLOTGAP) / 2));
 }
 
 std::string Remixstate::emptyslotlabel(std::int32_t slot) {
@@ -227,7 +260,7 @@ void Remixstate::drawoffer() {
     title("remixchoose", t.x, t.y, "Choose a rule change:");
     std::int32_t hover = -1;
     const double mx = Screen::state().mousex, my = Screen::state().mousey;
-    const double w = RemixPanel::width(), h = RemixPanel::HEIGHT;
+    const double w = RemixPanel::width(), h = shownheight();
     if (s.state == "selection") {
         for (std::int32_t i = 1; i >= 0; --i) {
             const Point& p = s.elementpositions[static_cast<std::size_t>(i) + 1];
@@ -242,8 +275,9 @@ void Remixstate::drawoffer() {
         const Point& p = s.elementpositions[i + 1];
         const bool lit = hover == static_cast<std::int32_t>(i) ||
                          s.selectedremix == static_cast<std::int32_t>(i);
-        showremix(p.x, p.y, -1, *s.remixpaneloptions[i], s.remixoptions[i], lit);
+        showremix(p.x, p.y, -1, *s.remixpaneloptions[i], s.remixoptions[i], lit, h);
     }
+    drawhint();
     const bool click = s.state == "selection" && lumenkit::Mouse::leftclick();
     if (hover >= 0 && (click || s.state == "premadeselection")) choose(hover);
 }

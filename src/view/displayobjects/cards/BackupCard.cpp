@@ -5,7 +5,9 @@
 
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
+#include "displayobjects/widgets/PlatedLine.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
@@ -138,6 +140,7 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
         drawmember(e, py, alpha, BAREMEMBERFLOOR, BAREMEMBERHEIGHT);
     else if (cardhasimage && member)
         drawmember(e, py, alpha, MEMBERFLOOR, MEMBERHEIGHT);
+    if (member) drawswitchedout(e, py, !hidden && cardskill);
     else if (cardhasimage && tallswitch && !hidden && cardskill)
         drawmember(e, py, alpha, buttontop(), buttontop() - TITLEROOM);
     else if (cardhasimage)
@@ -192,7 +195,20 @@ void BackupCard::drawmember(const Card& e, double py, double alpha, double floor
     cardimage->show(x, py + floor - size.height * scale, imagename, imageatlas, alpha, scale);
 }
 
+std::string BackupCard::noteid() const { return "switchedout" + name; }
+
+// The member just switched out can't be picked again at once: a plate over its feet says so,
+// where its greyed button gave no reason.
+void BackupCard::drawswitchedout(const Card& e, double py, bool buttonshown) {
+    const bool out = buttonshown && !e.skillsavailable.empty() && !e.skillsavailable.front();
+    if (!out) return Art::getplate(noteid()).remove();
+    const std::string line = MyLocale::translate("Just switched out");
+    PlatedLine::show(noteid(), e.x + std::trunc(e.width * 0.5),
+                     py + buttontop() - PlatedLine::height(line) - NOTEGAP, line);
+}
+
 void BackupCard::remove() {
+    Art::getplate(noteid()).remove();
     if (created) {
         if (cardskill) cardskill->remove();
         if (cardhasimage) cardimage->remove();

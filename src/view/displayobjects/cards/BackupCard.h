@@ -60,6 +60,10 @@ private:
     void drawmember(const Card& e, double y, double alpha, double floor, double tallest);
     // The button's top under the card's top, less the gap kept over it.
     double buttontop() const;
+    // The plate telling why the member just switched out can't be picked; its pooled id.
+    void drawswitchedout(const Card& e, double py, bool buttonshown);
+    std::string noteid() const;
+    static constexpr double NOTEGAP = 12;
     // The title's row kept free above a fitted portrait, its plate's foot with a gap under
     // it (a witch's hat reached onto the plate), and the gap left above the button.
     static constexpr double TITLEROOM = 80, BUTTONGAP = 6;

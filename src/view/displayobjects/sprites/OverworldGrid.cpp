@@ -29,7 +29,10 @@ void OverworldGrid::addpieces(const elements::GraphNode& node, double ox, double
 }
 
 void OverworldGrid::addpiece(double x, double y, int kind, const std::string& name) {
-    static const double corner[3][2] = {{118, 152}, {96, 64}, {102, 76}};
+    // Half a piece's drawn size, its middle on the link's: a slanted piece spans the gap
+    // between two diagonal neighbours' spots along their line, where a short one stopped
+    // short of both.
+    static const double corner[3][2] = {{118, 152}, {168, 92}, {168, 92}};
     if (kind < 0 || kind > 2) return;
     auto piece = std::make_unique<DrawImage>();
     piece->show(x - corner[kind][0], y - corner[kind][1], name, Art::getspritesoverworldatlas(), 0);

@@ -14,12 +14,21 @@
 
 namespace elements {
 
+namespace {
+
+// The strip's top and height and its line's top from the fighter's trait place.
+constexpr double STRIPTOP = 12, STRIPHEIGHT = 78, LINETOP = 24;
+
+} // namespace
+
 void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
                       displayobjects::Print& printer) {
     if (fighter.innate.empty()) return;
     box.x = -888;
-    // The strip holds its line whole: the backdrop's top band shows through no letter.
-    box.y = fighter.innateypos + 6;
+    // The strip holds its line whole, a little below the window's top, where it pressed
+    // against the edge; it ends above the enemy's plate and the moves box under it.
+    box.y = fighter.innateypos + STRIPTOP;
+    box.set_height(STRIPHEIGHT);
     if (fighter.innatetriggered <= 0) {
         box.set_alpha(0.8);
     } else {
@@ -27,9 +36,9 @@ void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
         fighter.innatetriggered -= Game::state().deltatime * BuildConfig::state().speed;
     }
     box.draw();
-    printer.no_translate(StageSize::current().widthmid, fighter.innateypos + 18,
-                         Innate::innatetext(fighter), 0xFFFFFF, 1.0, MyLocale::state().readablefont,
-                         lumenkit::Text::CENTER);
+    printer.no_translate(StageSize::current().widthmid, fighter.innateypos + LINETOP,
+                         "[110%]" + Innate::innatetext(fighter), 0xFFFFFF, 1.0,
+                         MyLocale::state().readablefont, lumenkit::Text::CENTER);
     printer.draw();
 }
 

@@ -12,6 +12,7 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
+#include "elements/dice/Dice.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/Monstermode.h"
 #include "game/art/Art.h"
@@ -72,7 +73,32 @@ void followscroll(bool dragged) {
 // The previous arrow's left edge; the slider and the cards' free width start past it.
 double arrowleft() { return StageSize::current().widthmid - 1920 + 60; }
 constexpr double SLIDERINSET = 300;
+// Half a die's width, and the room from the label's top to the dice's.
+constexpr double DIEHALF = 60, DICELABELGAP = 66;
 double freewidth() { return StageSize::current().width - 720; }
+
+} // namespace
+
+namespace {
+
+// The dice rolled for the turn wait under the row for the member picked: their label over
+// them, where three bare dice sat on the floor.
+void labeldice(const Fighter& fighter) {
+    double left = 0, right = 0, top = 0;
+    bool any = false;
+    for (const auto& d : fighter.dicepool) {
+        if (!d) continue;
+        left = any ? std::min(left, d->x) : d->x;
+        right = any ? std::max(right, d->x) : d->x;
+        top = any ? std::min(top, d->y) : d->y;
+        any = true;
+    }
+    if (!any) return;
+    Art::gettextfield("partydicelabel")
+        .drawno_translate((left + right) / 2 + DIEHALF, top - DICELABELGAP,
+                          MyLocale::translate("Your dice this turn"), 0xF2E7CB, 1.0,
+                          MyLocale::state().readablefont, lumenkit::Text::CENTER);
+}
 
 } // namespace
 
@@ -97,6 +123,7 @@ void MonstermodeView::selectioncontrols(Fighter& fighter) {
         q.x = partyrowleft(count, static_cast<int>(q.width * 0.5) * 2.0, s.actualscrollposition) +
               static_cast<double>(i) * PARTYPITCH;
     }
+    labeldice(fighter);
 }
 
 double MonstermodeView::partyrowleft(std::size_t count, double cardwidth, double scroll) {

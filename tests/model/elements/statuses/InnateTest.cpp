@@ -137,13 +137,15 @@ TEST_F(InnateBox, AFiredTraitBrightensTheBoxForASecond) {
     f->innatetriggered = 1.0;
     InnateView::show(*f, box, line);
     EXPECT_EQ(box.x, -888);
-    EXPECT_EQ(box.y, f->innateypos + 6) << "the strip around its line";
+    // A little below the trait place, clear of the window's top, the line inside the strip.
+    EXPECT_GT(box.y, f->innateypos) << "the strip clear of the top";
     EXPECT_DOUBLE_EQ(box.get_alpha(), 1.0);
     EXPECT_TRUE(box.attached);
     ASSERT_TRUE(line.textfield);
     EXPECT_EQ(line.textfield->textalign, lumenkit::Text::CENTER);
     EXPECT_EQ(line.get_x(), StageSize::current().widthmid);
-    EXPECT_EQ(line.get_y(), f->innateypos + 18);
+    EXPECT_GT(line.get_y(), box.y) << "the strip around its line";
+    EXPECT_LT(line.get_y(), box.y + box.get_height()) << "the strip around its line";
     EXPECT_TRUE(onscreen(line.textfield->kitfield()));
 
     Game::state().deltatime = 1.0 / 60;

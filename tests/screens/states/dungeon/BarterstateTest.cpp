@@ -96,9 +96,9 @@ TEST_F(BarterstateTest, ACardSevenHundredHighLiftsTheSpeechBox) {
     auto& s = Barterstate::state();
     ASSERT_TRUE(s.yourdeal && s.theirdeal);
     s.yourdeal->height = s.theirdeal->height = 699;
-    EXPECT_DOUBLE_EQ(Barterstate::speechy(), 500);
+    EXPECT_DOUBLE_EQ(Barterstate::speechy(), 800);
     s.theirdeal->height = 700;
-    EXPECT_DOUBLE_EQ(Barterstate::speechy(), 450);
+    EXPECT_DOUBLE_EQ(Barterstate::speechy(), 750);
 }
 
 TEST_F(BarterstateTest, ABearIsOnlyTalkedToAndItsExitEmptiesTheNode) {

@@ -305,7 +305,7 @@ TEST_F(ShopScreenGlTest, EveryKeepersSpeechBoxPointsItsTailAtHer) {
          },
          &states::Barterstate::update,
          states::Barterstate::KEEPER.head,
-         {states::Barterstate::SPEECHLEFT + 60, 420}},
+         {states::Barterstate::SPEECHLEFT + 60, 700}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

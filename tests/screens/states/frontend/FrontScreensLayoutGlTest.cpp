@@ -587,8 +587,9 @@ TEST_F(FrontScreensLayoutGlTest, TheTitleButtonLeavesTheSignsRopesInSight) {
 TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
     Episodestate::state().character = Gamedata::state().charactertemplates.front();
     lumenkit::Scene::change(Episodestate::reflection());
-    const auto shot =
-        frames([] { lumenkit::Scene::update(); }, 120, 1255 + 120 + 239, 548 + 85 + 373);
+    const auto spot = Episodestate::state().doorshotspots.at(2);
+    const auto shot = frames([] { lumenkit::Scene::update(); }, 120, spot.x + spot.width / 2,
+                             spot.y + spot.height / 2);
     save(shot, "doors_board");
     const auto cream = [](std::uint32_t rgba) {
         return channel(rgba, 0) > 225 && channel(rgba, 1) > 215 && channel(rgba, 2) > 180;
@@ -610,7 +611,7 @@ TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
     // Over door 3, down the board: the board, the stage between, the tooltip.
     EXPECT_TRUE(cream(at(shot, 1614, 135))) << "the board over door 3";
     EXPECT_FALSE(cream(at(shot, 1614, 258)) || dark(at(shot, 1614, 258))) << "the gap";
-    EXPECT_TRUE(dark(at(shot, 1440, 480))) << "the tooltip";
+    EXPECT_TRUE(dark(at(shot, 1440, spot.y - 90))) << "the tooltip";
 }
 
 // A hovered door's description and rules sit inside the panel under the doors with room to
@@ -624,7 +625,9 @@ TEST_F(FrontScreensLayoutGlTest, TheDoorsLinesSitInsideTheirPanel) {
             ASSERT_TRUE(MyLocale::changeto(lang, false));
             Episodestate::state().character = Gamedata::state().charactertemplates.front();
             lumenkit::Scene::change(Episodestate::reflection());
-            frames([] { lumenkit::Scene::update(); }, 120, x + 120 + 239, 548 + 85 + 373);
+            const auto spot = Episodestate::state().doorshotspots.at(0);
+            frames([] { lumenkit::Scene::update(); }, 120, x + 120 + 239,
+                   spot.y + spot.height / 2);
             const auto layout =
                 ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
             auto& panel = *Episodestate::state().infopanel;

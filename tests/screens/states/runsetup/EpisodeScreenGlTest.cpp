@@ -58,6 +58,10 @@ protected:
         const auto& r = Episodestate::state().doorshotspots.at(static_cast<std::size_t>(i));
         return r.x + r.width / 2;
     }
+    static double doory() {
+        const auto& r = Episodestate::state().doorshotspots.at(0);
+        return r.y + r.height / 2;
+    }
     static std::pair<double, double> die(int i) {
         const auto& d = *Episodestate::state().dice.at(static_cast<std::size_t>(i));
         return {d.x + 60, d.y + 60};
@@ -73,7 +77,7 @@ TEST_F(EpisodeScreenGlTest, AFreshCharacterHasThreeOpenDoorsAndTheHoveredOneOpen
     const auto [sx, sy] = die(0);
     const auto [lx, ly] = die(4);
     EXPECT_NE(at(closed, sx, sy), at(closed, lx, ly)) << "an empty slot is no lock";
-    const auto shot = run(40, doorx(0), 900);
+    const auto shot = run(40, doorx(0), doory());
     save(shot, "doors");
     EXPECT_FALSE(s.diceslot[0]->get_visible()) << "the opening door hides its slot";
     EXPECT_NE(at(shot, sx, sy), at(closed, sx, sy));
@@ -92,11 +96,11 @@ TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsIt
                                   [](const auto& e) { return e->level == 3; }),
                    episodes.end());
     ASSERT_FALSE(Episodestate::getepisodebehinddoor(2));
-    run(1, doorx(2), 900, 2);
+    run(1, doorx(2), doory(), 2);
     EXPECT_EQ(Episodestate::state().opendoor, -1);
     EXPECT_FALSE(Game::get_player());
     Savedata::setflag("cutscene_" + Episodestate::getepisodebehinddoor(1)->cutscene);
-    run(1, doorx(1), 900, 2);
+    run(1, doorx(1), doory(), 2);
     EXPECT_EQ(Episodestate::state().opendoor, 1);
     run(120, 10, 10);
     ASSERT_TRUE(Game::get_player());
@@ -113,10 +117,10 @@ TEST_F(EpisodeScreenGlTest, ADoorWithoutEpisodeIgnoresClicksAndAnOpenOneStartsIt
 // visit's doors, dice and plates stayed on the stage under the new ones.
 TEST_F(EpisodeScreenGlTest, EnteringAgainWithoutLeavingSetsTheSceneUpOnce) {
     const auto& s = Episodestate::state();
-    run(30, doorx(0), 900);
+    run(30, doorx(0), doory());
     const std::size_t drawn = stage->children().size();
     lumenkit::Scene::change(Episodestate::reflection());
-    run(30, doorx(0), 900);
+    run(30, doorx(0), doory());
     EXPECT_EQ(stage->children().size(), drawn);
     for (const std::size_t made : {s.doors.size(), s.spacedoors.size(), s.dice.size(),
                                    s.diceslot.size(), s.plates.size(), s.doorshotspots.size()})
@@ -141,7 +145,7 @@ TEST_F(EpisodeScreenGlTest, AnUnwonDoorsBoxStartsItsLinesWithCapitals) {
         SCOPED_TRACE(lang);
         ASSERT_TRUE(MyLocale::changeto(lang, false));
         lumenkit::Scene::change(Episodestate::reflection());
-        save(run(40, doorx(0), 900), "doorunwon_" + lang);
+        save(run(40, doorx(0), doory()), "doorunwon_" + lang);
         const auto spot = Episodestate::state().doorshotspots.at(0);
         const auto layout =
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);

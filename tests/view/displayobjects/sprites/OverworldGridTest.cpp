@@ -51,9 +51,9 @@ TEST_F(OverworldGridTest, PiecesSitAtTheMidpointByDirection) {
     };
     const Case cases[] = {
         {100, 100, 100, 300, -18, 48, "grid/dungeon/dungeonlinevertical"},
-        {100, 100, 301, 301, 104, 136, "grid/dungeon/dungeonlineright"},
-        {100, 300, 300, 100, 98, 124, "grid/dungeon/dungeonlineleft"},
-        {300, 300, 100, 100, 104, 136, "grid/dungeon/dungeonlineright"},
+        {100, 100, 301, 301, 32, 108, "grid/dungeon/dungeonlineright"},
+        {100, 300, 300, 100, 32, 108, "grid/dungeon/dungeonlineleft"},
+        {300, 300, 100, 100, 32, 108, "grid/dungeon/dungeonlineright"},
         {0, -1, 0, 0, -118, -152, "grid/dungeon/dungeonlinevertical"}, // -0.5 truncates to 0
     };
     for (const Case& c : cases) {
