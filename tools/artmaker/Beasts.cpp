@@ -13,20 +13,6 @@ using P = Paint;
 const Rgb kBlush = P::hex(0xF07AB8);
 const Rgb kCream = P::hex(0xF6E6C8);
 
-// Shades the current path (any number of overlapping parts) as one shape: the ink is laid
-// wide under it, so only the union's outer edge keeps an outline.
-void silhouette(cairo_t* cr, Rgb base, double line) {
-    cairo_path_t* path = cairo_copy_path(cr);
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, line * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
-    P::shadeflat(cr, base);
-    cairo_new_path(cr);
-}
-
 Rgb darker(Rgb c, double t = 0.3) { return P::mix(c, P::ink(), t); }
 Rgb lighter(Rgb c, double t = 0.4) { return P::mix(c, P::hex(0xFFFFFF), t); }
 
@@ -67,7 +53,7 @@ void frog(cairo_t* cr, Rgb c) {
     P::ellipse(cr, 56, 70, 31, 23); // body and head as one
     P::ellipse(cr, 33, 58, 24, 18);
     for (int side : {0, 1}) P::ellipse(cr, 23 + side * 19, 43 - side * 2, 9.5, 9.5);
-    silhouette(cr, c, 2.6);
+    P::mass(cr, c, 2.6);
     P::ellipse(cr, 30, 74, 15, 11); // pale throat
     P::shadeflat(cr, P::mix(c, P::hex(0xF2E8A0), 0.6), false);
     cairo_new_path(cr);
@@ -140,7 +126,7 @@ void canine(cairo_t* cr, const std::string& n, Rgb c) {
     }
     P::ellipse(cr, 60, pup ? 68 : 62, pup ? 24 : 30, pup ? 15 : 17);
     P::ellipse(cr, 38, pup ? 70 : 64, 12, 14);
-    silhouette(cr, coat, 2.6);
+    P::mass(cr, coat, 2.6);
     P::ellipse(cr, 34, pup ? 74 : 68, 8, 9); // chest fluff
     P::shadeflat(cr, kCream, false);
     cairo_new_path(cr);
@@ -157,7 +143,7 @@ void canine(cairo_t* cr, const std::string& n, Rgb c) {
     }
     P::ellipse(cr, hx, hy, hr, hr * 0.92); // head with its snout
     P::rounded(cr, hx - hr - 10, hy + 1, hr + 8, hr * 0.62, hr * 0.3);
-    silhouette(cr, coat, 2.6);
+    P::mass(cr, coat, 2.6);
     P::ellipse(cr, hx - hr * 0.55, hy + hr * 0.55, hr * 0.5, hr * 0.22); // muzzle's pale underside
     P::shadeflat(cr, kCream, false);
     cairo_new_path(cr);
@@ -205,7 +191,7 @@ void dustbunny(cairo_t* cr, Rgb c) {
             cairo_line_to(cr, x, y);
     }
     cairo_close_path(cr);
-    silhouette(cr, c, 2.6);
+    P::mass(cr, c, 2.6);
     for (int i = 0; i < 6; ++i) { // tangled strands in the fluff
         const double x = 36 + (i % 3) * 14, y = 74 + (i / 3) * 8;
         cairo_move_to(cr, x, y);
@@ -407,7 +393,7 @@ void drake(cairo_t* cr, Rgb c) {
     cairo_line_to(cr, 40, 32);
     cairo_curve_to(cr, 42, 44, 46, 54, 52, 58);
     cairo_close_path(cr);
-    silhouette(cr, c, 2.6);
+    P::mass(cr, c, 2.6);
     for (int i = 0; i < 4; ++i) { // the pale scaled belly
         P::ellipse(cr, 36 + i * 9, 76 - (i == 0 ? 2 : 0), 5, 3);
         P::set(cr, P::mix(c, P::hex(0xF2E8A0), 0.6));
@@ -424,7 +410,7 @@ void drake(cairo_t* cr, Rgb c) {
     }
     P::ellipse(cr, 28, 28, 14, 11); // the head with its long snout
     P::rounded(cr, 4, 26, 24, 12, 5);
-    silhouette(cr, c, 2.6);
+    P::mass(cr, c, 2.6);
     dot(cr, 8, 29, 1.6, P::ink());
     cairo_move_to(cr, 6, 35); // the mouth line, a wisp of smoke
     cairo_line_to(cr, 24, 35);

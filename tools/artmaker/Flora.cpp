@@ -15,20 +15,6 @@ Rgb hueOf(Rgb base, std::uint32_t& s) {
     return P::mix(c, P::unit(s) < 0.5 ? P::ink() : P::hex(0xFFFFFF), 0.12 * P::unit(s));
 }
 
-// Fills the current path outlined once around its outside: the ink first, wide, then the
-// shaded fill over it, so that the circles of a crown read as one mass.
-void mass(cairo_t* cr, Rgb c, double line) {
-    cairo_path_t* path = cairo_copy_path(cr);
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, line * 2);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
-    P::shadeflat(cr, c);
-    cairo_new_path(cr);
-}
-
 void trunk(cairo_t* cr, double x, double top, double half, double foot, Rgb c) {
     P::trapezoid(cr, x, top, half * 0.7, foot, half * 1.3);
     P::shadeflat(cr, c, false); // a trunk is too narrow for a highlight
@@ -48,7 +34,7 @@ void roundCrown(cairo_t* cr, double x, double y, double r, Rgb c, std::uint32_t&
     }
     cairo_new_sub_path(cr);
     cairo_arc(cr, x, y, r * 0.6, 0, 2 * M_PI);
-    mass(cr, c, 2.5);
+    P::mass(cr, c, 2.5);
 }
 
 // A pointed crown of stacked tiers from y down, tall high and r wide at its foot, which lies
@@ -65,7 +51,7 @@ void pointedCrown(cairo_t* cr, double x, double y, double r, double tall, Rgb c,
         cairo_line_to(cr, x - half, foot);
         cairo_close_path(cr);
     }
-    mass(cr, c, 2.5);
+    P::mass(cr, c, 2.5);
 }
 
 // One leaf from the origin along the negative y axis, long by wide, with its midrib.

@@ -169,6 +169,18 @@ void Paint::shade(cairo_t* cr, Rgb base, double line) {
     cairo_stroke(cr);
 }
 
+void Paint::mass(cairo_t* cr, Rgb base, double line) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    set(cr, ink());
+    cairo_set_line_width(cr, line * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    shadeflat(cr, base);
+    cairo_new_path(cr);
+}
+
 void Paint::setvertical(cairo_t* cr, double y0, double y1,
                         std::initializer_list<std::pair<double, Rgb>> stops) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);

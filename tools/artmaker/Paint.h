@@ -63,6 +63,9 @@ public:
     // Strokes the current path as a line of the colour inside a line of the ink: the way a
     // thin part (a string, a blade's edge) keeps its outline.
     static void inked(cairo_t* cr, Rgb c, double width);
+    // Fills the current path (any number of overlapping parts) outlined once around its
+    // outside: the ink first, wide, then the shaded fill over it, so the parts read as one mass.
+    static void mass(cairo_t* cr, Rgb base, double line);
     // Shading for round shapes (heads, bellies): the shadow a crescent along the lower right.
     static void shaderound(cairo_t* cr, Rgb base, double line);
     // Makes the source a gradient from y0 down to y1 through the stops (share of the way,

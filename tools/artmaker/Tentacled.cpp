@@ -13,18 +13,23 @@ using P = Paint;
 Rgb darker(Rgb c, double t = 0.3) { return P::mix(c, P::ink(), t); }
 Rgb lighter(Rgb c, double t = 0.4) { return P::mix(c, P::hex(0xFFFFFF), t); }
 
+// The current path stroked as an outlined tube of the colour.
+void tube(cairo_t* cr, Rgb c, double width) {
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, width + 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    P::set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 // An arm as an outlined tube from the body down to the floor, curling at its tip.
 void arm(cairo_t* cr, Rgb c, double x, double top, double sway, double width) {
     cairo_move_to(cr, x, top);
     cairo_curve_to(cr, x - 10 * sway, top + 14, x + 10 * sway, 84, x + 6 * sway, 93);
     cairo_curve_to(cr, x + 4 * sway, 97, x - 2 * sway, 96, x - 1 * sway, 92);
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, width + 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    P::set(cr, darker(c, 0.15));
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    tube(cr, darker(c, 0.15), width);
 }
 
 void suckers(cairo_t* cr, Rgb c, double x, double top) {
@@ -108,13 +113,7 @@ void sneezy(cairo_t* cr, Rgb c) {
     cairo_fill(cr);
     cairo_move_to(cr, 28, 62); // the arm holding up a tissue
     cairo_curve_to(cr, 18, 62, 14, 58, 16, 52);
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, 10);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    P::set(cr, darker(c, 0.15));
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    tube(cr, darker(c, 0.15), 6);
     P::rounded(cr, 8, 40, 14, 12, 3);
     P::shade(cr, P::hex(0xF4F1EA), 1.8);
 }
@@ -133,13 +132,7 @@ void stickyhands(cairo_t* cr, Rgb c) {
     Creatures::eyes(cr, 50, 36, 12, 2, true);
     cairo_move_to(cr, 78, 48); // the arm with the purse
     cairo_curve_to(cr, 90, 40, 92, 30, 88, 24);
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, 10);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    P::set(cr, darker(c, 0.15));
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
+    tube(cr, darker(c, 0.15), 6);
     P::ellipse(cr, 88, 18, 9, 8);
     P::shade(cr, P::hex(0x8A5A2C), 2);
     cairo_arc(cr, 88, 11, 2.4, 0, 2 * M_PI);
