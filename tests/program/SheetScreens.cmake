@@ -436,9 +436,6 @@ sheet(language 684,274,46,5=FFFFFF~60 266,152,18,18=9A6434~12 268,154,14,14=F2B6
 sheet(language 590,90,100,12=FFFFFF~30 273,158,4,4=F2B640~20 NOT 279,153,4,3=F2B640~40)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
-# The chosen card under the pointer has no tooltip saying its challenge again under the
-# panel that says it.
-sheet(challengedone NOT 505,442,70,12=FFFFFF~40)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.

@@ -285,8 +285,7 @@ void ChallengeScreen::drawchallengecards() {
 
 void ChallengeScreen::cardtooltip(std::int32_t hovered) {
     State& s = state();
-    // The selected card's challenge stands on the panel above: its tooltip said it again.
-    if (hovered == -1 || hovered == s.currentmonsterindex) {
+    if (hovered == -1) {
         Tooltips::dispose();
         s.tooltipsset = false;
         s.challengetooltip.reset();
