@@ -13,9 +13,6 @@ using P = Paint;
 const Rgb kBlush = P::hex(0xF07AB8);
 const Rgb kCream = P::hex(0xF6E6C8);
 
-Rgb darker(Rgb c, double t = 0.3) { return P::mix(c, P::ink(), t); }
-Rgb lighter(Rgb c, double t = 0.4) { return P::mix(c, P::hex(0xFFFFFF), t); }
-
 void dot(cairo_t* cr, double x, double y, double r, Rgb c, double a = 1.0) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     P::set(cr, c, a);
@@ -34,7 +31,7 @@ void leg(cairo_t* cr, double x, double top, double wide, Rgb c) {
     P::rounded(cr, x - wide / 2, top, wide, 95 - top, wide / 2.2);
     P::shade(cr, c, 2.4);
     P::ellipse(cr, x - 1.5, 93.5, wide * 0.68, 3.2);
-    P::shade(cr, darker(c, 0.15), 2);
+    P::shade(cr, P::darker(c, 0.15), 2);
 }
 
 void whiskers(cairo_t* cr, double x, double y, double spread) {
@@ -48,8 +45,8 @@ void whiskers(cairo_t* cr, double x, double y, double spread) {
 // Frog: squat and wide, eyes on domes above a wide mouth, a folded haunch, splayed toes.
 void frog(cairo_t* cr, Rgb c) {
     P::ellipse(cr, 62, 92.5, 20, 4); // the hind foot along the floor
-    P::shade(cr, darker(c, 0.2), 2.2);
-    for (int i = 0; i < 3; ++i) dot(cr, 44 + i * 3, 90.5 + i * 2.2, 2.6, darker(c, 0.2));
+    P::shade(cr, P::darker(c, 0.2), 2.2);
+    for (int i = 0; i < 3; ++i) dot(cr, 44 + i * 3, 90.5 + i * 2.2, 2.6, P::darker(c, 0.2));
     P::ellipse(cr, 56, 70, 31, 23); // body and head as one
     P::ellipse(cr, 33, 58, 24, 18);
     for (int side : {0, 1}) P::ellipse(cr, 23 + side * 19, 43 - side * 2, 9.5, 9.5);
@@ -58,18 +55,18 @@ void frog(cairo_t* cr, Rgb c) {
     P::shadeflat(cr, P::mix(c, P::hex(0xF2E8A0), 0.6), false);
     cairo_new_path(cr);
     const double spots[][3] = {{62, 56, 4.5}, {74, 64, 3.5}, {54, 64, 2.8}, {80, 74, 3}};
-    for (const auto& s : spots) dot(cr, s[0], s[1], s[2], darker(c, 0.35), 0.8);
+    for (const auto& s : spots) dot(cr, s[0], s[1], s[2], P::darker(c, 0.35), 0.8);
     P::ellipse(cr, 72, 78, 16, 14); // the folded haunch
     P::shade(cr, c, 2.4);
     P::ellipse(cr, 70, 74, 6, 3.5);
-    P::set(cr, lighter(c, 0.5), 0.7);
+    P::set(cr, P::lighter(c, 0.5), 0.7);
     cairo_fill(cr);
     for (int side : {0, 1}) { // a front leg with three toe pads
         const double x = 26 + side * 13;
         cairo_move_to(cr, x + 2, 78);
         cairo_line_to(cr, x, 93);
         P::inked(cr, c, 5);
-        for (int t = -1; t <= 1; ++t) dot(cr, x + t * 4, 94, 2.4, lighter(c, 0.2));
+        for (int t = -1; t <= 1; ++t) dot(cr, x + t * 4, 94, 2.4, P::lighter(c, 0.2));
     }
     for (int side : {0, 1}) { // the eyes, golden with a slit
         const double x = 23 + side * 19, y = 43 - side * 2;
@@ -110,10 +107,10 @@ void tail(cairo_t* cr, Rgb c, bool raised) {
 // Wolf and wolf pup: a pup is all head and paws; the grown wolf long, maned and snarling.
 void canine(cairo_t* cr, const std::string& n, Rgb c) {
     const bool pup = P::has(n, "puppy");
-    const Rgb coat = pup ? lighter(c, 0.25) : darker(c, 0.12);
+    const Rgb coat = pup ? P::lighter(c, 0.25) : P::darker(c, 0.12);
     tail(cr, coat, pup);
-    leg(cr, 72, 66, 9, darker(coat, 0.25)); // far legs
-    leg(cr, 40, 66, 9, darker(coat, 0.25));
+    leg(cr, 72, 66, 9, P::darker(coat, 0.25)); // far legs
+    leg(cr, 40, 66, 9, P::darker(coat, 0.25));
     if (!pup) { // the mane bristling along the neck and back
         cairo_move_to(cr, 30, 40);
         for (int i = 0; i < 7; ++i) {
@@ -122,7 +119,7 @@ void canine(cairo_t* cr, const std::string& n, Rgb c) {
         }
         cairo_line_to(cr, 40, 60);
         cairo_close_path(cr);
-        P::shade(cr, darker(coat, 0.3), 2.2);
+        P::shade(cr, P::darker(coat, 0.3), 2.2);
     }
     P::ellipse(cr, 60, pup ? 68 : 62, pup ? 24 : 30, pup ? 15 : 17);
     P::ellipse(cr, 38, pup ? 70 : 64, 12, 14);
@@ -139,7 +136,7 @@ void canine(cairo_t* cr, const std::string& n, Rgb c) {
                       hy - hr * 1.6 + (pup && side > 0 ? 11 : 0));
         cairo_line_to(cr, hx - side * hr * 0.05, hy - hr * 0.6);
         cairo_close_path(cr);
-        P::shade(cr, darker(coat, 0.1), 2.2);
+        P::shade(cr, P::darker(coat, 0.1), 2.2);
     }
     P::ellipse(cr, hx, hy, hr, hr * 0.92); // head with its snout
     P::rounded(cr, hx - hr - 10, hy + 1, hr + 8, hr * 0.62, hr * 0.3);
@@ -172,7 +169,7 @@ void dustbunny(cairo_t* cr, Rgb c) {
         cairo_translate(cr, 40 + side * 16, 44);
         cairo_rotate(cr, side ? 0.5 : -0.15);
         P::ellipse(cr, 0, -20, 6, 19);
-        P::shade(cr, side ? darker(c, 0.15) : c, 2.4);
+        P::shade(cr, side ? P::darker(c, 0.15) : c, 2.4);
         P::ellipse(cr, 0, -19, 2.8, 13);
         P::set(cr, kBlush, 0.6);
         cairo_fill(cr);
@@ -197,11 +194,11 @@ void dustbunny(cairo_t* cr, Rgb c) {
         cairo_move_to(cr, x, y);
         cairo_curve_to(cr, x + 4, y - 4, x + 8, y + 3, x + 11, y - 1);
     }
-    P::set(cr, darker(c, 0.3), 0.7);
+    P::set(cr, P::darker(c, 0.3), 0.7);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
     const double motes[][3] = {{88, 38, 3}, {94, 50, 2}, {10, 44, 2.5}, {16, 30, 1.6}};
-    for (const auto& m : motes) dot(cr, m[0], m[1], m[2], lighter(c, 0.2), 0.8);
+    for (const auto& m : motes) dot(cr, m[0], m[1], m[2], P::lighter(c, 0.2), 0.8);
     Creatures::eyes(cr, 46, 58, 17, 2, false);
     P::ellipse(cr, 46, 68, 3, 2.2);
     P::set(cr, kBlush);
@@ -234,7 +231,7 @@ void rat(cairo_t* cr, const std::string& n, Rgb c) {
     cairo_curve_to(cr, 88, 66, 84, 72, 88, 76);
     P::inked(cr, P::hex(0xE8A0A8), 3.2);
     P::ellipse(cr, 60, 90, 10, 5); // haunch and feet
-    P::shade(cr, darker(c, 0.15), 2.2);
+    P::shade(cr, P::darker(c, 0.15), 2.2);
     cairo_move_to(cr, 40, 46); // the body, narrow at the shoulders
     cairo_curve_to(cr, 62, 36, 82, 66, 74, 86);
     cairo_curve_to(cr, 70, 96, 38, 96, 34, 84);
@@ -242,7 +239,7 @@ void rat(cairo_t* cr, const std::string& n, Rgb c) {
     cairo_close_path(cr);
     P::shade(cr, c, 2.6);
     P::ellipse(cr, 44, 72, 10, 13); // belly
-    P::shadeflat(cr, lighter(c, 0.45), false);
+    P::shadeflat(cr, P::lighter(c, 0.45), false);
     cairo_new_path(cr);
     for (int side : {0, 1}) { // forepaws held up
         P::ellipse(cr, 36 + side * 9, 62, 4, 3.2);
@@ -283,7 +280,7 @@ void cat(cairo_t* cr, Rgb c) {
         cairo_move_to(cr, 70 + i * 2, 56 + i * 10);
         cairo_line_to(cr, 62 + i * 2, 60 + i * 10);
     }
-    P::set(cr, darker(c, 0.35));
+    P::set(cr, P::darker(c, 0.35));
     cairo_set_line_width(cr, 2.4);
     cairo_stroke(cr);
     P::ellipse(cr, 46, 74, 9, 14); // chest
@@ -327,7 +324,7 @@ void bear(cairo_t* cr) {
     cairo_translate(cr, -50, -96);
     for (int side : {-1, 1}) {
         P::ellipse(cr, 50 + side * 16, 91, 12, 6); // feet
-        P::shade(cr, darker(fur, 0.2), 2.2);
+        P::shade(cr, P::darker(fur, 0.2), 2.2);
     }
     P::ellipse(cr, 50, 68, 32, 26);
     P::shade(cr, fur, 2.6);
@@ -376,9 +373,9 @@ void drake(cairo_t* cr, Rgb c) {
     cairo_line_to(cr, 96, 92);
     cairo_line_to(cr, 86, 96);
     cairo_close_path(cr);
-    P::shade(cr, darker(c, 0.2), 2);
-    leg(cr, 70, 66, 10, darker(c, 0.25));
-    leg(cr, 40, 66, 10, darker(c, 0.25));
+    P::shade(cr, P::darker(c, 0.2), 2);
+    leg(cr, 70, 66, 10, P::darker(c, 0.25));
+    leg(cr, 40, 66, 10, P::darker(c, 0.25));
     for (int i = 0; i < 5; ++i) { // the ridge along its back
         const double x = 40 + i * 9;
         cairo_move_to(cr, x - 4, 54 - (i == 0 ? 8 : 0));

@@ -15,17 +15,6 @@ const Rgb kBone = P::hex(0xE8E2D0);
 const Rgb kGold = P::hex(0xF2C230);
 const Rgb kGlow = P::hex(0x7FF3FF);
 
-// A line drawn as an outlined tube: ink under, the colour over.
-void tube(cairo_t* cr, Rgb c, double width) {
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, width + 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    P::set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 void smile(cairo_t* cr, double cx, double cy, double r) {
     cairo_arc(cr, cx, cy, r, 0.15 * M_PI, 0.85 * M_PI);
     P::set(cr, P::ink());
@@ -119,10 +108,10 @@ void skeleton(cairo_t* cr, const std::string& n) {
     for (int side : {-1, 1}) { // legs and arms
         cairo_move_to(cr, 50 + side * 8, 74);
         cairo_line_to(cr, 50 + side * 10, 94);
-        tube(cr, kBone, 4);
+        P::tube(cr, kBone, 4);
         cairo_move_to(cr, 50 + side * 16, 50);
         cairo_line_to(cr, 50 + side * 26, 72);
-        tube(cr, kBone, 4);
+        P::tube(cr, kBone, 4);
     }
     if (lich) { // the robe over the bones
         cairo_move_to(cr, 50, 38);
@@ -146,7 +135,7 @@ void skeleton(cairo_t* cr, const std::string& n) {
     }
     if (P::has(n, "archer")) { // the bow
         cairo_arc(cr, 70, 60, 20, -0.4 * M_PI, 0.4 * M_PI);
-        tube(cr, P::hex(0x8A4A1C), 3);
+        P::tube(cr, P::hex(0x8A4A1C), 3);
         cairo_move_to(cr, 70 + 20 * std::cos(0.4 * M_PI), 60 - 20 * std::sin(0.4 * M_PI));
         cairo_line_to(cr, 70 + 20 * std::cos(0.4 * M_PI), 60 + 20 * std::sin(0.4 * M_PI));
         P::set(cr, P::hex(0xF4F1EA));
@@ -176,7 +165,7 @@ void serpent(cairo_t* cr, const std::string& n) {
     cairo_move_to(cr, 14, 90); // the coiled body
     cairo_curve_to(cr, 40, 102, 88, 94, 76, 72);
     cairo_curve_to(cr, 66, 56, 34, 66, 40, 46);
-    tube(cr, c, w);
+    P::tube(cr, c, w);
     if (sand)
         for (int i = 0; i < 4; ++i) { // spines along the back
             P::star(cr, 30 + i * 14, 86 - (i % 2) * 4, 4, 3);
@@ -190,7 +179,7 @@ void serpent(cairo_t* cr, const std::string& n) {
     for (const auto& h : heads) {
         cairo_move_to(cr, 50, 60);
         cairo_curve_to(cr, 50, 46, h[0], h[1] + 20, h[0], h[1]);
-        tube(cr, c, 8);
+        P::tube(cr, c, 8);
     }
     for (const auto& h : heads) serpenthead(cr, c, h[0], h[1], 10);
 }
@@ -202,7 +191,7 @@ void spiderlegs(cairo_t* cr, Rgb c) {
             cairo_move_to(cr, 50 + side * 8, 60);
             cairo_line_to(cr, kx, ky);
             cairo_line_to(cr, 50 + side * (30 + i * 5), 94);
-            tube(cr, c, 3);
+            P::tube(cr, c, 3);
         }
 }
 
@@ -281,7 +270,7 @@ void floatingeye(cairo_t* cr, const std::string&) {
     for (int i = 0; i < 3; ++i) { // tendrils
         cairo_move_to(cr, 40 + i * 10, 74);
         cairo_curve_to(cr, 36 + i * 10, 82, 44 + i * 10, 86, 40 + i * 10, 92);
-        tube(cr, P::hex(0x8E4FC8), 3);
+        P::tube(cr, P::hex(0x8E4FC8), 3);
     }
     for (int side : {-1, 1}) { // little wings
         P::ellipse(cr, 50 + side * 32, 44, 10, 6);
@@ -333,7 +322,7 @@ void steed(cairo_t* cr, const std::string&) {
     }
     cairo_move_to(cr, 84, 56); // the smoky tail
     cairo_curve_to(cr, 98, 60, 96, 80, 90, 86);
-    tube(cr, P::hex(0x8E4FC8), 5);
+    P::tube(cr, P::hex(0x8E4FC8), 5);
     P::ellipse(cr, 56, 58, 30, 15);
     P::shade(cr, c, 2.6);
     cairo_move_to(cr, 28, 60); // the neck

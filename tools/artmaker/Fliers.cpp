@@ -10,9 +10,6 @@ namespace {
 
 using P = Paint;
 
-Rgb darker(Rgb c, double t = 0.3) { return P::mix(c, P::ink(), t); }
-Rgb lighter(Rgb c, double t = 0.4) { return P::mix(c, P::hex(0xFFFFFF), t); }
-
 void stroke(cairo_t* cr, Rgb c, double width) {
     P::set(cr, c);
     cairo_set_line_width(cr, width);
@@ -36,7 +33,7 @@ void loudbird(cairo_t* cr, Rgb c) {
     cairo_line_to(cr, 100, 64);
     cairo_line_to(cr, 78, 72);
     cairo_close_path(cr);
-    P::shade(cr, darker(c, 0.2), 2.2);
+    P::shade(cr, P::darker(c, 0.2), 2.2);
     P::ellipse(cr, 54, 60, 26, 22);
     P::shaderound(cr, c, 2.6);
     P::ellipse(cr, 46, 68, 14, 12); // breast
@@ -46,14 +43,14 @@ void loudbird(cairo_t* cr, Rgb c) {
     cairo_curve_to(cr, 74, 50, 84, 62, 80, 74);
     cairo_curve_to(cr, 70, 76, 60, 68, 58, 56);
     cairo_close_path(cr);
-    P::shade(cr, darker(c, 0.15), 2.2);
+    P::shade(cr, P::darker(c, 0.15), 2.2);
     cairo_move_to(cr, 34, 34); // crest
     cairo_line_to(cr, 38, 18);
     cairo_line_to(cr, 44, 30);
     cairo_line_to(cr, 50, 16);
     cairo_line_to(cr, 52, 34);
     cairo_close_path(cr);
-    P::shade(cr, darker(c, 0.1), 2);
+    P::shade(cr, P::darker(c, 0.1), 2);
     P::ellipse(cr, 40, 42, 15, 14);
     P::shaderound(cr, c, 2.6);
     cairo_move_to(cr, 28, 40); // the open beak: upper and lower halves
@@ -86,7 +83,7 @@ void moth(cairo_t* cr, Rgb) {
         cairo_curve_to(cr, 50 + side * 30, 56, 50 + side * 40, 76, 50 + side * 26, 86);
         cairo_curve_to(cr, 50 + side * 14, 90, 50 + side * 6, 78, 50, 66);
         cairo_close_path(cr);
-        P::shade(cr, darker(wing, 0.12), 2.4);
+        P::shade(cr, P::darker(wing, 0.12), 2.4);
         cairo_arc(cr, 50 + side * 30, 36, 7, 0, 2 * M_PI); // the eye spots
         P::set(cr, P::hex(0x3A2A5A));
         cairo_fill(cr);
@@ -95,7 +92,7 @@ void moth(cairo_t* cr, Rgb) {
         cairo_fill(cr);
         cairo_move_to(cr, 50 + side * 8, 52);
         cairo_line_to(cr, 50 + side * 40, 48);
-        stroke(cr, lighter(wing, 0.35), 1.6);
+        stroke(cr, P::lighter(wing, 0.35), 1.6);
         cairo_move_to(cr, 50 + side * 3, 30); // feathery feelers
         cairo_curve_to(cr, 50 + side * 6, 18, 50 + side * 14, 10, 50 + side * 18, 8);
         stroke(cr, P::ink(), 2);
@@ -111,10 +108,10 @@ void moth(cairo_t* cr, Rgb) {
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 42, 66 + i * 7);
         cairo_curve_to(cr, 46, 69 + i * 7, 54, 69 + i * 7, 58, 66 + i * 7);
-        stroke(cr, lighter(body, 0.3), 1.6);
+        stroke(cr, P::lighter(body, 0.3), 1.6);
     }
     P::ellipse(cr, 50, 38, 12, 10);
-    P::shaderound(cr, lighter(body, 0.2), 2.4);
+    P::shaderound(cr, P::lighter(body, 0.2), 2.4);
     Creatures::eyes(cr, 50, 38, 14, 2, false);
     for (int side : {-1, 1}) { // legs hanging below
         cairo_move_to(cr, 50 + side * 6, 84);
@@ -134,7 +131,7 @@ void gargoyle(cairo_t* cr, Rgb c) {
         cairo_line_to(cr, 50 + side * 20, 52);
         cairo_line_to(cr, 50 + side * 16, 68);
         cairo_close_path(cr);
-        P::shade(cr, darker(c, 0.2), 2.2);
+        P::shade(cr, P::darker(c, 0.2), 2.2);
     }
     P::trapezoid(cr, 50, 54, 18, 92, 28); // the crouched body
     P::shade(cr, c, 2.6);
@@ -155,7 +152,7 @@ void gargoyle(cairo_t* cr, Rgb c) {
         cairo_line_to(cr, 45 + i * 14, 68 + i * 8);
         cairo_line_to(cr, 43 + i * 14, 72 + i * 8);
     }
-    stroke(cr, darker(c, 0.45), 1.4);
+    stroke(cr, P::darker(c, 0.45), 1.4);
     P::ellipse(cr, 62, 58, 6, 3);
     P::set(cr, P::hex(0x5F8A3A), 0.85);
     cairo_fill(cr);
@@ -212,7 +209,7 @@ void banshee(cairo_t* cr, Rgb) {
     }
     for (int i = 0; i < 3; ++i) { // the sound of it
         cairo_arc(cr, 50, 44, 18 + i * 6, M_PI * 0.85, M_PI * 1.1);
-        stroke(cr, lighter(P::hex(0x7FF3FF), 0.3), 1.6);
+        stroke(cr, P::lighter(P::hex(0x7FF3FF), 0.3), 1.6);
     }
 }
 

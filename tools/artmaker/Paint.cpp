@@ -169,6 +169,20 @@ void Paint::shade(cairo_t* cr, Rgb base, double line) {
     cairo_stroke(cr);
 }
 
+void Paint::tube(cairo_t* cr, Rgb c, double width) {
+    set(cr, ink());
+    cairo_set_line_width(cr, width + 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    set(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+Rgb Paint::darker(Rgb c, double t) { return mix(c, ink(), t); }
+
+Rgb Paint::lighter(Rgb c, double t) { return mix(c, hex(0xFFFFFF), t); }
+
 void Paint::mass(cairo_t* cr, Rgb base, double line) {
     cairo_path_t* path = cairo_copy_path(cr);
     set(cr, ink());

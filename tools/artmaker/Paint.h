@@ -63,6 +63,11 @@ public:
     // Strokes the current path as a line of the colour inside a line of the ink: the way a
     // thin part (a string, a blade's edge) keeps its outline.
     static void inked(cairo_t* cr, Rgb c, double width);
+    // The current path stroked as an outlined tube: the ink under, the colour over it.
+    static void tube(cairo_t* cr, Rgb c, double width);
+    // The colour toward the ink or toward white by the share t.
+    static Rgb darker(Rgb c, double t = 0.3);
+    static Rgb lighter(Rgb c, double t = 0.4);
     // Fills the current path (any number of overlapping parts) outlined once around its
     // outside: the ink first, wide, then the shaded fill over it, so the parts read as one mass.
     static void mass(cairo_t* cr, Rgb base, double line);

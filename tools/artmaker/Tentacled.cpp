@@ -10,32 +10,18 @@ namespace {
 
 using P = Paint;
 
-Rgb darker(Rgb c, double t = 0.3) { return P::mix(c, P::ink(), t); }
-Rgb lighter(Rgb c, double t = 0.4) { return P::mix(c, P::hex(0xFFFFFF), t); }
-
-// The current path stroked as an outlined tube of the colour.
-void tube(cairo_t* cr, Rgb c, double width) {
-    P::set(cr, P::ink());
-    cairo_set_line_width(cr, width + 4);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    P::set(cr, c);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 // An arm as an outlined tube from the body down to the floor, curling at its tip.
 void arm(cairo_t* cr, Rgb c, double x, double top, double sway, double width) {
     cairo_move_to(cr, x, top);
     cairo_curve_to(cr, x - 10 * sway, top + 14, x + 10 * sway, 84, x + 6 * sway, 93);
     cairo_curve_to(cr, x + 4 * sway, 97, x - 2 * sway, 96, x - 1 * sway, 92);
-    tube(cr, darker(c, 0.15), width);
+    P::tube(cr, P::darker(c, 0.15), width);
 }
 
 void suckers(cairo_t* cr, Rgb c, double x, double top) {
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, x + (i % 2 ? 2 : -2), top + 10 + i * 9, 1.6, 0, 2 * M_PI);
-        P::set(cr, lighter(c, 0.5));
+        P::set(cr, P::lighter(c, 0.5));
         cairo_fill(cr);
     }
 }
@@ -54,7 +40,7 @@ void squid(cairo_t* cr, const std::string& n, Rgb c) {
         cairo_line_to(cr, 50 + side * (grown ? 34 : 26), top + 22);
         cairo_line_to(cr, 50 + side * 14, top + 26);
         cairo_close_path(cr);
-        P::shade(cr, darker(c, 0.1), 2.2);
+        P::shade(cr, P::darker(c, 0.1), 2.2);
     }
     cairo_move_to(cr, 50, top); // the mantle
     cairo_curve_to(cr, 66, top + 10, 72, foot - 20, 70, foot);
@@ -64,7 +50,7 @@ void squid(cairo_t* cr, const std::string& n, Rgb c) {
     P::shade(cr, c, 2.6);
     for (int i = 0; i < 3; ++i) { // spots
         cairo_arc(cr, 44 + i * 6, top + 14 + (i % 2) * 8, 2.2, 0, 2 * M_PI);
-        P::set(cr, lighter(c, 0.45));
+        P::set(cr, P::lighter(c, 0.45));
         cairo_fill(cr);
     }
     Creatures::eyes(cr, 50, foot - 10, grown ? 15 : 16, 2, grown);
@@ -86,7 +72,7 @@ void octopus(cairo_t* cr, Rgb c, double size) {
     P::shaderound(cr, c, 2.6);
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, 36 + i * 12, 30 + (i % 2) * 6, 3, 0, 2 * M_PI);
-        P::set(cr, lighter(c, 0.45));
+        P::set(cr, P::lighter(c, 0.45));
         cairo_fill(cr);
     }
 }
@@ -101,7 +87,7 @@ void sneezy(cairo_t* cr, Rgb c) {
     Creatures::eyes(cr, 50, 38, 12, 2, false);
     for (int side : {-1, 1}) { // droopy lids
         cairo_arc(cr, 50 + side * 5.4, 38, 4.4, M_PI, 2 * M_PI);
-        P::set(cr, darker(c, 0.1));
+        P::set(cr, P::darker(c, 0.1));
         cairo_fill(cr);
     }
     cairo_arc(cr, 50, 46, 4.5, 0, 2 * M_PI);
@@ -113,7 +99,7 @@ void sneezy(cairo_t* cr, Rgb c) {
     cairo_fill(cr);
     cairo_move_to(cr, 28, 62); // the arm holding up a tissue
     cairo_curve_to(cr, 18, 62, 14, 58, 16, 52);
-    tube(cr, darker(c, 0.15), 6);
+    P::tube(cr, P::darker(c, 0.15), 6);
     P::rounded(cr, 8, 40, 14, 12, 3);
     P::shade(cr, P::hex(0xF4F1EA), 1.8);
 }
@@ -132,7 +118,7 @@ void stickyhands(cairo_t* cr, Rgb c) {
     Creatures::eyes(cr, 50, 36, 12, 2, true);
     cairo_move_to(cr, 78, 48); // the arm with the purse
     cairo_curve_to(cr, 90, 40, 92, 30, 88, 24);
-    tube(cr, darker(c, 0.15), 6);
+    P::tube(cr, P::darker(c, 0.15), 6);
     P::ellipse(cr, 88, 18, 9, 8);
     P::shade(cr, P::hex(0x8A5A2C), 2);
     cairo_arc(cr, 88, 11, 2.4, 0, 2 * M_PI);
