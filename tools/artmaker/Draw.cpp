@@ -226,12 +226,12 @@ void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool l
     cairo_pattern_destroy(g);
 }
 
-// Paints a picture and, when dim, a share of the night over its own shape.
-void paintdimmed(cairo_t* cr, cairo_pattern_t* picture, double dim) {
+// Paints a picture and, when dim, a share of the shade over its own shape.
+void paintdimmed(cairo_t* cr, cairo_pattern_t* picture, double dim, Rgb shade = P::hex(0x120C1E)) {
     cairo_set_source(cr, picture);
     cairo_paint(cr);
     if (dim <= 0) return;
-    P::set(cr, P::hex(0x120C1E), dim);
+    P::set(cr, shade, dim);
     cairo_mask(cr, picture);
 }
 
@@ -241,10 +241,7 @@ void lineupbulbs(cairo_t* cr, int w, int h) {
     cairo_push_group(cr);
     Scenery::bulbrow(cr, "purple", w, h, 0.32, 0.68);
     cairo_pattern_t* row = cairo_pop_group(cr);
-    cairo_set_source(cr, row);
-    cairo_paint(cr);
-    P::set(cr, P::hex(0x000000), 0.66);
-    cairo_mask(cr, row);
+    paintdimmed(cr, row, 0.66, P::hex(0x000000));
     cairo_pattern_destroy(row);
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Beasts.h"
@@ -439,9 +440,8 @@ Kind kindOf(const std::string& n) {
 // are the same frog, so a colour drawn from its name is the same on both.
 std::string creatureOf(const std::string& n) {
     std::string s = n;
-    for (const char* file : {"/data", "/body"})
-        if (s.size() > std::string(file).size() && s.ends_with(file))
-            s.resize(s.size() - std::string(file).size());
+    for (const std::string_view file : {"/data", "/body"})
+        if (s.size() > file.size() && s.ends_with(file)) s.resize(s.size() - file.size());
     s = s.substr(s.rfind('/') + 1);
     if (const auto map = s.find("_map_"); map != std::string::npos) s.resize(map);
     return s;
@@ -456,11 +456,11 @@ Rgb monsterColour(const std::string& n, Kind kind) {
     if (kind == Kind::Boss) return P::hex(0x8E4FC8);
     if (P::has(n, "bee")) return P::hex(0xF2C230);
     static const std::pair<const char*, std::uint32_t> named[] = {
-        {"bunny", 0xC8C0B8},    {"owl", 0xC89A3A},    {"harpy", 0x3B6FD8},  {"angler", 0x2A4A6A},
-        {"hag", 0x4C7A3A},      {"shaman", 0x8A5A2C}, {"ogre", 0x7BA04A},   {"duelist", 0x3A3450},
-        {"minotaur", 0x6A7080}, {"giant", 0x8FB8D8},  {"rat", 0x8A7A72},    {"copycat", 0xD08A3A},
-        {"bird", 0xD8453B},     {"squid", 0xF08A24},  {"kraken", 0xD8453B}, {"sneezy", 0x7BC043},
-        {"sticky", 0x8E4FC8},   {"drake", 0x4C9A6A},  {"marine", 0xC8423A}};
+        {"bunny", 0xC8C0B8},  {"harpy", 0x3B6FD8},  {"angler", 0x2A4A6A},  {"hag", 0x4C7A3A},
+        {"shaman", 0x8A5A2C}, {"ogre", 0x7BA04A},   {"duelist", 0x3A3450}, {"minotaur", 0x6A7080},
+        {"giant", 0x8FB8D8},  {"rat", 0x8A7A72},    {"copycat", 0xD08A3A}, {"bird", 0xD8453B},
+        {"squid", 0xF08A24},  {"kraken", 0xD8453B}, {"sneezy", 0x7BC043},  {"sticky", 0x8E4FC8},
+        {"drake", 0x4C9A6A},  {"marine", 0xC8423A}};
     for (const auto& [word, tone] : named)
         if (P::has(n, word)) return P::hex(tone);
     return P::hex(tones[P::hashOf(creatureOf(n)) % 8]);
@@ -478,17 +478,7 @@ void wings(cairo_t* cr, Rgb c, double cx, double cy, double span) {
     }
 }
 
-// An owl's ear tufts or a harpy's crest of feathers.
-void flyertufts(cairo_t* cr, bool owl) {
-    for (int side : {-1, 1}) {
-        cairo_move_to(cr, 50 + side * 6, 34);
-        cairo_line_to(cr, 50 + side * (owl ? 16 : 4), owl ? 18 : 12);
-        cairo_line_to(cr, 50 + side * 14, 36);
-        cairo_close_path(cr);
-        P::shade(cr, owl ? P::hex(0x8A6A2A) : P::hex(0xF2C230), 1.8);
-    }
-}
-
+// A winged creature Fliers has no picture of: a body between two wings.
 void flyer(cairo_t* cr, const std::string& n, Rgb c) {
     wings(cr, c, 50, 46, 44);
     P::ellipse(cr, 50, 56, 20, 26);
@@ -499,12 +489,7 @@ void flyer(cairo_t* cr, const std::string& n, Rgb c) {
             P::set(cr, P::ink());
             cairo_fill(cr);
         }
-    if (P::has(n, "owl") || P::has(n, "harpy")) flyertufts(cr, P::has(n, "owl"));
     Creatures::eyes(cr, 50, 40, 12, 2, !P::has(n, "bee"));
-    if (P::has(n, "queen")) {
-        P::star(cr, 50, 22, 10, 3, 0.5);
-        P::shade(cr, P::hex(0xF2C230), 2);
-    }
 }
 
 void snow(cairo_t* cr, const std::string& n, Rgb c) {
