@@ -161,7 +161,6 @@ std::vector<Locked::Piece> Locked::challengepieces(double x, double y, double w,
     std::vector<Piece> out;
     // Light on the game's dark panel either way, a completed one's heading in gold; the heading
     // in the label face: the header one read 11 pixels tall on a 1280 x 720 window.
-    const std::int32_t colour = INFOCOLOUR;
     out.push_back(text(id(completed ? "chinfo1_" : "chinfo2_"), x + w / 2, y + 30,
                        completed ? "Challenge Complete!" : "Challenge", "labelfont",
                        completed ? HEADINGCOLOUR : INFOCOLOUR));
@@ -170,10 +169,10 @@ std::vector<Locked::Piece> Locked::challengepieces(double x, double y, double w,
     // The readable face: the small one is drawn 9 pixels tall on a 1280 x 720 window.
     const char* face = "readablefont";
     if (lines.size() == 1) {
-        out.push_back(text(id("chinfo3_"), x + w / 2, mid - 30, lines[0], face, colour));
+        out.push_back(text(id("chinfo3_"), x + w / 2, mid - 30, lines[0], face, INFOCOLOUR));
     } else if (lines.size() == 2) {
-        out.push_back(text(id("chinfo4_"), x + w / 2, mid - 60, lines[0], face, colour));
-        out.push_back(text(id("chinfo5_"), x + w / 2, mid + 12, lines[1], face, colour));
+        out.push_back(text(id("chinfo4_"), x + w / 2, mid - 60, lines[0], face, INFOCOLOUR));
+        out.push_back(text(id("chinfo5_"), x + w / 2, mid + 12, lines[1], face, INFOCOLOUR));
     }
     return out;
 }

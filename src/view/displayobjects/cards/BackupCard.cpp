@@ -136,12 +136,12 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
     paneldraw(e, px, py, alpha);
     drawplatedtitle(e, px, py, MyLocale::translate(name), alpha);
     const bool hidden = Game::ui().hideskills;
-    if (cardhasimage && member && hidden)
-        drawmember(e, py, alpha, BAREMEMBERFLOOR, BAREMEMBERHEIGHT);
-    else if (cardhasimage && member)
-        drawmember(e, py, alpha, MEMBERFLOOR, MEMBERHEIGHT);
-    if (member) drawswitchedout(e, py, !hidden && cardskill);
-    else if (cardhasimage && tallswitch && !hidden && cardskill)
+    if (member) {
+        if (cardhasimage)
+            drawmember(e, py, alpha, hidden ? BAREMEMBERFLOOR : MEMBERFLOOR,
+                       hidden ? BAREMEMBERHEIGHT : MEMBERHEIGHT);
+        drawswitchedout(e, py, !hidden && cardskill);
+    } else if (cardhasimage && tallswitch && !hidden && cardskill)
         drawmember(e, py, alpha, buttontop(), buttontop() - TITLEROOM);
     else if (cardhasimage)
         drawportrait(e, py, alpha, hidden);

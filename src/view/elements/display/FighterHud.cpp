@@ -212,7 +212,7 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     } else {
         print(*f.textfield[0], X, Y, named, Text::LEFT, heading);
         print(*f.textfield[1], X + 600, Y, gold, Text::RIGHT, countfont());
-        if (!robot) f.textfield[2]->remove();
+        f.textfield[2]->remove();
     }
     if (!robot && (mode == 1 || mode == 2)) {
         const int keep = Text::align();

@@ -51,9 +51,6 @@ bool hovered() {
 // foe's plate is, its top under an innate strip's foot.
 EnemyLedge::Box previewplate() { return EnemyMovesHint::plate(); }
 
-// How strongly the plate's small cards show this frame, as its arrow does.
-double hintalpha = 0.9;
-
 int foecards() {
     const auto foe = Game::monster();
     return foe ? EnemyMovesHint::shown(*foe) : 0;
@@ -66,6 +63,12 @@ bool previewhovered() {
                                                 p.bottom - p.top);
 }
 
+// The pointer on the plate while the moves can be looked at: the plate lights, and a click
+// opens the preview.
+bool previewactive() {
+    return previewhovered() && !CS::state().previewtransition && CS::canpreviewmoves();
+}
+
 // The plate under a button's image on frames the image shows, else taken down; before the
 // preview opens, the foe's cards wait on it in small.
 void drawonplate(const char* image, const char* plate, bool cards) {
@@ -75,10 +78,12 @@ void drawonplate(const char* image, const char* plate, bool cards) {
     else
         EnemyLedge::removeframe(plate);
     const auto foe = Game::monster();
-    if (cards && button.once && foe && !Fight::state().previewingequipment)
-        EnemyMovesHint::showcards(*foe, hintalpha, hintalpha >= 1);
-    else if (cards)
+    if (cards && button.once && foe && !Fight::state().previewingequipment) {
+        const bool active = previewactive();
+        EnemyMovesHint::showcards(*foe, active ? 1.0 : 0.9, active);
+    } else if (cards) {
         EnemyMovesHint::remove();
+    }
     button.drawonce();
 }
 
@@ -150,8 +155,7 @@ void PlayerTurnControls::preview() {
     Gui::moveto(StageSize::current().widthmid - 185, 240);
     const bool over = previewhovered() && !s.previewtransition;
     if (!s.previewingequipment) {
-        const bool active = over && CS::canpreviewmoves();
-        hintalpha = active ? 1.0 : 0.9;
+        const bool active = previewactive();
         previewbutton("previewbutton", "previewtext", "combat/uparrow", "Enemy Moves",
                       active ? 0.95 : 0.8, foecards());
         if (active && !s.selectspellslotmode && lumenkit::Mouse::leftclick())

@@ -208,11 +208,11 @@ void WinCombatAnimation::draw() {
     }
 }
 
-double WinCombatAnimation::platewidth() const {
+double WinCombatAnimation::widestcount() const {
     double count = 0;
     for (const auto& text : {coinstext, exptext})
         if (text && text->textfield) count = std::max(count, text->textfield->width);
-    return 2 * PLATEMARGIN + 2 * STARRADIUS + COUNTGAP + count;
+    return count;
 }
 
 void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Print>& text,
@@ -226,13 +226,13 @@ void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Pri
     const double banner = winintro ? winintro->y : BANNERY;
     plate->x = left - PLATEMARGIN;
     plate->y = banner + MEDALLIONY - PLATEHEIGHT / 2;
-    plate->set_width(platewidth());
+    // The narrower count stands in the middle of the room the wider one fills; it is drawn
+    // about its own middle, the pop's pivot.
+    const double room = widestcount();
+    plate->set_width(2 * PLATEMARGIN + 2 * STARRADIUS + COUNTGAP + room);
     plate->set_height(PLATEHEIGHT);
     plate->set_alpha(field->alpha);
     plate->draw();
-    // The narrower count stands in the middle of the room the wider one fills; it is drawn
-    // about its own middle, the pop's pivot.
-    const double room = platewidth() - 2 * PLATEMARGIN - 2 * STARRADIUS - COUNTGAP;
     field->x = left + 2 * STARRADIUS + COUNTGAP + room / 2;
 }
 

@@ -53,8 +53,8 @@ private:
     displayobjects::AnimatedAESprite* current() const;
     void printnumber(displayobjects::Print& text, double x, std::int32_t value);
     void endoutro(const Callback& callback);
-    // The wider count's plate width: the two plates match.
-    double platewidth() const;
+    // The wider count's width: both plates are sized by it, so the two match.
+    double widestcount() const;
     void drawplate(const Plate& plate, const std::shared_ptr<displayobjects::Print>& text,
                    double left);
 };
