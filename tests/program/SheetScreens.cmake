@@ -210,6 +210,12 @@ sheet(fight 240,664,20,2=5F4E33~16 237,576,50,10=FFFFFF~40 1163,676,5,10=FFFFFF~
   NOT 237,565,50,5=FFFFFF~40)
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 765,222,20,4=F4F1EA~24
   NOT 35,40,60,15=FFFFFF~40 828,222,6,30=F4F1EA~10)
+# The board reads as one block: its columns end on one foot line over the hero's name, the
+# lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
+# of it; at the finale's four columns the tall Cauldron and the switch card end there too,
+# clear under the host, whose foot the switch card's top touched.
+sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
+sheet(finalewitch 680,546,90,4=A05585~12 960,548,160,3=302A45~10)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
   140,58,8,8=6B4A2B~12)

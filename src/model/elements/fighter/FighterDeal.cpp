@@ -3,6 +3,7 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/motion/FieldSlide.h"
+#include "elements/fighter/BoardBand.h"
 #include "elements/fighter/Fighter.h"
 #include "game/config/AnimationPace.h"
 #include "elements/fighter/FighterHooks.h"
@@ -13,7 +14,6 @@
 #include "game/data/Rules.h"
 #include "elements/mechanics/Spell.h"
 #include "elements/mechanics/Spellbook.h"
-#include "elements/special/ZizaRavaEnemy.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Random.h"
 #include "game/state/StageSize.h"
@@ -29,20 +29,18 @@ int buttonh() { return FighterHooks::ask(FighterHooks::current().buttonheight, 0
 // Four columns of two cells; true is taken.
 using Grid = std::array<std::array<bool, 2>, 4>;
 
-// A column's pitch on the board, and the gutter between a column's two cards: the pair's
-// middle line stands CENTRELIFT above the stage's, so that the lower card keeps its place
-// over the hero's name and the upper one rises. A board of WIDEBOARD columns or more packs
-// them at WIDEPITCH and stands WIDESHIFT left of the middle: its first column right of the
-// hero's frame, it leaves the band of the wall right of it to the enemy.
-constexpr double PITCH = 960, ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
-constexpr int WIDEBOARD = 3;
-constexpr double WIDEPITCH = 870, WIDESHIFT = 135;
-// On the finale's stage a full board of four columns stands between the leaning host's
-// gloves, a little right of the middle as they are: packed tighter and centred there, it
-// covers neither glove.
-constexpr int FULLBOARD = 4;
+// The pair's middle line stands CENTRELIFT above the stage's, so that a column's lower card
+// keeps its place over the hero's name and the upper one rises; ROWGAP is the gutter between
+// a column's two cards. The board reads as one block: every column ends on one foot line,
+// clear under the enemy that stands over a full board, and up to the band's columns the block
+// is centred in the band left of the enemy's room. A full board of four columns spans the
+// stage, centred on it and packed tighter: on the finale's stage it stands between the
+// leaning host's gloves.
+constexpr double ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
+constexpr double FULLPITCH = 816, SMALLHEIGHT = 612;
 constexpr const char* SWITCHCARD = "switchfighter";
-constexpr double FINALEPITCH = 855, FINALEMIDDLE = 35, CARDWIDTH = 792;
+// The former places, kept by the finders-keepers screen's arrangement of the enemy's cards.
+constexpr double PITCH = 960, WIDEPITCH = 870, WIDESHIFT = 135;
 
 bool freecells(const Grid& g, int c, int r, int columns, int rows) {
     for (int i = c; i < c + columns; ++i)
@@ -71,15 +69,27 @@ bool fit(Grid& g, Equipment& card) {
     return false;
 }
 
-double verticalplace(const Grid& g, const Equipment& card, bool finderskeepers) {
+// The finders-keepers screen's rows: a card alone in its column or filling it is centred on
+// the middle line, a pair's cards stand over and under it, nudged clear of the screen's
+// buttons.
+double keepersplace(const Grid& g, const Equipment& card) {
     const double middle = screenh() / 2 - CENTRELIFT;
-    const double centred = middle - card.height * 0.5 - (finderskeepers ? int(buttonh() * 0.6) : 0);
+    const double centred = middle - card.height * 0.5 - int(buttonh() * 0.6);
     if (card.size == 2 || card.size == 4) return centred;
     const bool alone = card.size == 1 && !g[card.column][card.row == 0 ? 1 : 0];
     if (alone) return centred;
-    if (card.row == 0)
-        return middle - ROWGAP / 2 - card.height - (finderskeepers ? int(buttonh() * 1.5) : 0);
-    return middle + ROWGAP / 2 + (finderskeepers ? int(buttonh() * 0.2) : 0);
+    if (card.row == 0) return middle - ROWGAP / 2 - card.height - int(buttonh() * 1.5);
+    return middle + ROWGAP / 2 + int(buttonh() * 0.2);
+}
+
+// Every column ends on the board's foot line, the lower row's foot over the hero's name; a
+// card with a card under it stands over the gutter.
+double boardplace(const Grid& g, const Equipment& card) {
+    const double foot = screenh() / 2 - CENTRELIFT + ROWGAP / 2 + SMALLHEIGHT;
+    const bool spans = card.size == 2 || card.size == 4;
+    const bool under = g[card.column][1] || (card.size == 3 && g[card.column + 1][1]);
+    if (card.row == 0 && !spans && under) return foot - SMALLHEIGHT - ROWGAP - card.height;
+    return foot - card.height;
 }
 
 void startfrom(Equipment& card, const std::string& direction) {
@@ -117,20 +127,20 @@ void standswitchcard(const Grid& g, Equipment& card) {
     if (card.height != before) FighterHooks::call(FighterHooks::current().renewcardface, card);
 }
 
-bool finaleboard(int width) { return width >= FULLBOARD && ZizaRavaEnemy::state().active; }
+double boardpitch(int width) { return width > BoardBand::COLUMNS ? FULLPITCH : BoardBand::PITCH; }
 
-double boardpitch(int width) {
-    if (finaleboard(width)) return FINALEPITCH;
-    return width >= WIDEBOARD ? WIDEPITCH : PITCH;
-}
-
-// The first column's left edge; a column's card is its pitch less the gaps round it.
+// The first column's left edge: the block centred in the band, or a full board on the stage.
 double boardleft(int width) {
-    const double pitch = boardpitch(width);
-    if (finaleboard(width))
-        return screenw() / 2 + FINALEMIDDLE - ((width - 1) * pitch + CARDWIDTH) * 0.5;
-    return screenw() / 2 - (width * pitch) * 0.5 + 60 - (width >= WIDEBOARD ? WIDESHIFT : 0);
+    const double span = (width - 1) * boardpitch(width) + BoardBand::CARDWIDTH;
+    if (width > BoardBand::COLUMNS) return (screenw() - span) * 0.5;
+    return (BoardBand::LEFT + BoardBand::RIGHT - span) * 0.5;
 }
+
+double keepersleft(int width) {
+    return screenw() / 2 - (width * PITCH) * 0.5 + 60 - (width >= 3 ? WIDESHIFT : 0);
+}
+
+double keeperspitch(int width) { return width >= 3 ? WIDEPITCH : PITCH; }
 
 } // namespace
 
@@ -147,13 +157,15 @@ void Fighter::getequipmentposition(bool finderskeepers) {
     int width = 0;
     for (int c = 0; c < 4; ++c)
         if (g[c][0] || g[c][1]) width = c + 1;
+    for (const CardPtr& c : equipment)
+        if (c->ready && c->column >= 0) standswitchcard(g, *c);
     for (const CardPtr& c : equipment) {
         if (!c->ready || c->column < 0) continue;
-        standswitchcard(g, *c);
-        c->y = c->initialpos->y = c->finalpos->y = verticalplace(g, *c, finderskeepers);
+        c->y = c->initialpos->y = c->finalpos->y =
+            finderskeepers ? keepersplace(g, *c) : boardplace(g, *c);
     }
-    const double x0 = boardleft(width);
-    const double pitch = boardpitch(width);
+    const double x0 = finderskeepers ? keepersleft(width) : boardleft(width);
+    const double pitch = finderskeepers ? keeperspitch(width) : boardpitch(width);
     for (auto it = equipment.rbegin(); it != equipment.rend(); ++it)
         (*it)->finalpos->x = x0 + (*it)->column * pitch;
     equipmentslotsleft = 0;

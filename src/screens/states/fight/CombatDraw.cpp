@@ -17,6 +17,7 @@
 #include "elements/display/FighterView.h"
 #include "elements/display/HostPlate.h"
 #include "elements/display/HeroPortrait.h"
+#include "elements/fighter/BoardBand.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/mechanics/Deck.h"
 #include "elements/special/Monstermode.h"
@@ -103,10 +104,10 @@ void drawhero(elements::Fighter& p, bool cardsshown) {
                                  own.limitbreakposition);
 }
 
-// The right edge of the widest board dealt in this fight, either fighter's, where its cards
-// come to rest.
+// The right edge of the board's band, or of a wider board dealt in this fight, either
+// fighter's, where its cards come to rest: a narrower board leaves the enemy where it is.
 double boardright(const elements::Fighter* p, const elements::Fighter& m) {
-    double right = 0;
+    double right = elements::BoardBand::RIGHT;
     auto reach = [&right](const std::shared_ptr<elements::Equipment>& card) {
         if (card && card->finalpos && card->finalpos->x > 0)
             right = std::max(right, card->finalpos->x + card->width);

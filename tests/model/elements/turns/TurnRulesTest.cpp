@@ -2,6 +2,7 @@
 
 #include "dyn/Error.h"
 #include "elements/equipment/DiceSlotType.h"
+#include "elements/fighter/BoardBand.h"
 #include "lumenkit/Gfx.h"
 #include "support/game/FightFixture.h"
 
@@ -107,9 +108,9 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
         std::int32_t left;
     };
     for (const Case& c : {
-             Case{{"Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}}, 1500, 6},
-             Case{{"Rusty Sword"}, {{0, 0}}, 1500, 7},
-             Case{{"Bear Hug", "Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}, {1, 1}}, 1020, 4},
+             Case{{"Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}}, 1410, 6},
+             Case{{"Rusty Sword"}, {{0, 0}}, 1410, 7},
+             Case{{"Bear Hug", "Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}, {1, 1}}, 975, 4},
          }) {
         std::vector<Fighter::CardPtr> cards;
         for (const char* n : c.cards) cards.push_back(elements::Equipment::make(n));
@@ -120,11 +121,11 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
             EXPECT_EQ(cards[i]->column, c.cells[i].first) << c.cards[i];
             EXPECT_EQ(cards[i]->row, c.cells[i].second) << c.cards[i];
         }
-        EXPECT_EQ(cards.back()->finalpos->x, c.x0 + cards.back()->column * 960);
+        EXPECT_EQ(cards.back()->finalpos->x, c.x0 + cards.back()->column * 870);
         EXPECT_EQ(player->equipmentslotsleft, c.left);
     }
     // Two small cards share a column with a gutter of 27 (9 px at 720) between them, the
-    // lower one starting 2 below the middle; a card alone stands on the pair's middle line.
+    // lower one starting 2 below the middle; a card alone in its column ends on the pair's foot.
     auto a = elements::Equipment::make("Rusty Sword"), b = elements::Equipment::make("Dagger");
     player->equipment = {a, b};
     player->getequipmentposition();
@@ -132,7 +133,7 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
     EXPECT_EQ(b->finalpos->y, 1080 + 2);
     player->equipment = {a};
     player->getequipmentposition();
-    EXPECT_DOUBLE_EQ(a->finalpos->y + a->height * 0.5, 1080 + 2 - 27 / 2.0);
+    EXPECT_DOUBLE_EQ(a->finalpos->y + a->height, 1080 + 2 + 612);
     // A big card after a wide one and three small ones finds no room: every start column
     // holds a taken cell.
     std::vector<Fighter::CardPtr> crowd;
@@ -145,6 +146,60 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
     EXPECT_EQ(crowd.back()->column, -1);
     EXPECT_EQ(player->equipmentslotsleft, 3);
     EXPECT_EQ(player->spaceleft().toInt(), 8 - 10);
+}
+
+// Whatever a board holds, it reads as one block: every column ends on one foot line (the
+// pair's lower card's, over the hero's name), no card rises above the pair's top, and up to
+// three columns the block is centred in the band left of the enemy's room, so the enemy
+// stands in one place; four columns span the stage, centred on it, a gutter between them.
+TEST_F(TurnRules, EveryColumnOfABoardEndsOnOneLineInsideItsBand) {
+    constexpr double foot = 1080 + 2 + 612, top = 1080 + 2 - 27 - 612;
+    std::vector<std::vector<std::int32_t>> boards = {
+        {1}, {2}, {1, 1, 2}, {2, 1}, {1, 1, 1}, {1, 2, 1, 1}, {1, 1, 2, 1, 1, 2}, {4, 1, 1},
+        {3, 1, 1}, {1, 3, 1}, {1, 1, 1, 1, 1, 1, 1, 2}};
+    for (const std::string hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"}) {
+        std::vector<std::int32_t> sizes;
+        for (const auto& c : matchup(hero, "Frog").first->equipment) sizes.push_back(c->size);
+        boards.push_back(sizes);
+    }
+    for (const auto& sizes : boards) {
+        std::vector<Fighter::CardPtr> cards;
+        std::string shape;
+        for (std::int32_t size : sizes) {
+            cards.push_back(elements::Equipment::make("Rusty Sword"));
+            cards.back()->size = size;
+            cards.back()->setsize(size);
+            shape += std::to_string(size) + " ";
+        }
+        SCOPED_TRACE("sizes " + shape);
+        player->equipment = cards;
+        player->getequipmentposition();
+        double left = 1e9, right = 0;
+        std::vector<double> feet(4, 0);
+        int width = 0;
+        for (const auto& c : cards) {
+            if (c->column < 0) continue;
+            const double y = c->finalpos->y;
+            EXPECT_GE(y, top) << "above the pair's top";
+            EXPECT_LE(y + c->height, foot) << "below the foot line";
+            const int columns = c->size >= 3 ? 2 : 1;
+            for (int k = c->column; k < c->column + columns; ++k)
+                feet[k] = std::max(feet[k], y + c->height);
+            width = std::max(width, c->column + columns);
+            left = std::min(left, c->finalpos->x);
+            right = std::max(right, c->finalpos->x + c->width);
+        }
+        for (int k = 0; k < width; ++k) EXPECT_EQ(feet[k], foot) << "column " << k;
+        const double middle = width > 3 ? 1920 : (elements::BoardBand::LEFT + elements::BoardBand::RIGHT) / 2;
+        EXPECT_DOUBLE_EQ((left + right) / 2, middle);
+        if (width <= 3) {
+            EXPECT_GE(left, elements::BoardBand::LEFT);
+            EXPECT_LE(right, elements::BoardBand::RIGHT);
+        } else {
+            EXPECT_GE(left, 300) << "the finale's left glove";
+            EXPECT_LE(right, 3840 - 300) << "the finale's right glove";
+        }
+    }
 }
 
 TEST_F(TurnRules, TheDealStartsWithTheLastCardAndWaitsForEveryReadyCard) {
