@@ -12,6 +12,7 @@
 #include "elements/fighter/Fighter.h"
 #include "elements/turns/Fight.h"
 #include "game/data/Rules.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/script/Script.h"
 #include "game/state/Game.h"
@@ -29,8 +30,16 @@ constexpr int PLATETEXT = 0x24222E;
 enum UnitFrame { EMPTY, ZONE, COUNTED, REACHED, JACKPOT, ERROR };
 // Units this far apart or more carry every count; closer ones each fifth and the target's.
 constexpr int LABELLEDPITCH = 50, LABELSTEP = 5;
-// The readable face's top stands this far over the middle of the unit its count is on.
-constexpr int LABELRISE = 36;
+// Units this far apart or more carry their counts in the display face at COUNTSIZE, digits 16
+// pixels tall at 1280 x 720 inside their 22-pixel units; closer ones in the readable face.
+constexpr int LARGEPITCH = 66;
+constexpr double COUNTSIZE = 66;
+// The readable face's top and the display face's stand this far over the middle of the unit
+// their count is on.
+constexpr int LABELRISE = 36, LARGERISE = 45;
+// The target's plate's height, its label's top and its value's top below the plate's top:
+// the label clear under the plate's rim, where it touched it.
+constexpr double TARGETHEIGHT = 210, TARGETLABEL = 26, TARGETVALUE = 96;
 
 // Near-black on the light units, white on the lit ones.
 int labelcolour(int frame) {
@@ -91,6 +100,7 @@ void RobotCalculatePanel::buildface(Card&) {
     // Narrowed from its round ends' inside, to stand clear of the bar within the card's rim.
     targetinfo->scale9grid(50, 40, 150, 70);
     targetinfo->set_width(TARGETWIDTH);
+    targetinfo->set_height(TARGETHEIGHT);
     cursorinfo = newunit();
     calculatebutton = std::make_unique<Button>();
     calculatebutton_unavailable = std::make_unique<Button>();
@@ -221,16 +231,30 @@ void RobotCalculatePanel::drawunitlabel(int J, int frame, const Bar& b) {
         return;
     }
     const double middle = b.B - 306 - J * b.pitch - b.pitch * 0.5 - 3;
-    say(label, b.X, middle - LABELRISE, std::to_string(n), labelcolour(frame),
-        MyLocale::state().readablefont);
+    const int rise = b.pitch < LARGEPITCH ? LABELRISE : LARGERISE;
+    say(label, b.X, middle - rise, std::to_string(n), labelcolour(frame), unitfont(b.pitch));
+}
+
+const std::shared_ptr<LocaleFont>& RobotCalculatePanel::unitfont(int pitch) {
+    const auto& locale = MyLocale::state();
+    if (pitch < LARGEPITCH || !locale.labelfont) return locale.readablefont;
+    // Grown once for each language's label face.
+    if (!countface || countfacefrom != locale.labelfont->cachename) {
+        countface = locale.labelfont->atleast(COUNTSIZE);
+        countfacefrom = locale.labelfont->cachename;
+    }
+    return countface;
 }
 
 // The readable face: the small one is drawn 8 pixels tall on a 1280 x 720 window.
 void RobotCalculatePanel::drawtexts(const elements::Fighter& robot, const Bar& b) {
     const auto& font = MyLocale::state().readablefont;
     const int colour = robot.roll_jackpot >= 1 ? lumenkit::Col::WHITE : PLATETEXT;
-    say(*robottextfield[0], b.X + TARGETMID, b.T - 6, MyLocale::translate("Target"), colour, font);
-    say(*robottextfield[1], b.X + TARGETMID, b.T + 66, targetrange(robot), colour, font);
+    const auto& locale = MyLocale::state();
+    say(*robottextfield[0], b.X + TARGETMID, b.T + TARGETLABEL, MyLocale::translate("Target"),
+        colour, locale.countfont);
+    say(*robottextfield[1], b.X + TARGETMID, b.T + TARGETVALUE, targetrange(robot), colour,
+        locale.labelfont);
     if (robot.roll_error) {
         say(*robottextfield[3], b.X - 222, b.C - 24, MyLocale::translate("Error"),
             lumenkit::Col::WHITE, font);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "displayobjects/cards/RobotCardPanel.h"
@@ -60,6 +61,10 @@ private:
     void drawhelp(const Card& e, const Bar& b);
     void drawunits(const elements::Fighter& robot, const Bar& b);
     void drawunitlabel(int unit, int frame, const Bar& b);
+    // The face of the units' counts at units this far apart.
+    const std::shared_ptr<LocaleFont>& unitfont(int pitch);
+    std::shared_ptr<LocaleFont> countface;
+    std::string countfacefrom;
     void drawtexts(const elements::Fighter& robot, const Bar& b);
     void drawblind(const elements::Fighter& robot, const Bar& b, double x, double y);
 };

@@ -317,6 +317,43 @@ TEST_F(RobotCalculatePanelGlTest, TheBarsLabelsReadOnTheShippedArt) {
     }
 }
 
+// The counter's scale and its target read at a glance on the shipped art at a 1280 x 720
+// window: each unit's count 16 pixels tall inside its unit (11-pixel counts stood there), and
+// "Target" on its plate clear under the plate's rim, which its letters touched, its value
+// under it.
+TEST_F(RobotCalculatePanelGlTest, TheCountsAndTheTargetReadLargeOnTheShippedArt) {
+    shippedcard();
+    if (HasFatalFailure()) return;
+    robot->roll_target = 9;
+    const auto layout = shotcard("calculate_counts.png");
+    auto& p = panel();
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        const auto texts = layout.texts();
+        const auto shown = std::find_if(texts.begin(), texts.end(),
+                                        [&](const auto& b) { return b.what == std::to_string(n); });
+        ASSERT_NE(shown, texts.end());
+        EXPECT_GE(shown->lettersbottom - shown->letterstop, 16);
+        auto& unit = *p.unit[static_cast<std::size_t>(n - 1)];
+        EXPECT_GE(shown->letterstop, unit.y / 3) << "over its unit's top";
+        EXPECT_LE(shown->lettersbottom, (unit.y + unit.get_height()) / 3) << "under its unit";
+    }
+    const auto texts = layout.texts();
+    const auto target = std::find_if(texts.begin(), texts.end(),
+                                     [](const auto& b) { return b.what == "Target"; });
+    ASSERT_NE(target, texts.end());
+    EXPECT_GE(target->lettersbottom - target->letterstop, 14);
+    const double platetop = p.targetinfo->y / 3, platebottom = platetop + p.targetinfo->get_height() / 3;
+    EXPECT_GE(target->letterstop, platetop + 6) << "against the plate's rim";
+    const auto value = std::find_if(texts.begin(), texts.end(), [&](const auto& b) {
+        return b.what == "9" && b.x > target->x - 10;
+    });
+    ASSERT_NE(value, texts.end());
+    EXPECT_GE(value->letterstop, target->lettersbottom + 2);
+    EXPECT_LE(value->lettersbottom, platebottom - 6);
+    panel().remove();
+}
+
 // The jackpot's rewards as the fight draws them on the shipped art at a 1280 x 720 window:
 // each reward's name and what it does read at 12 pixels or more, inside the card's face
 // ("Roll one more die into the counter." ran past it).
