@@ -32,8 +32,8 @@ using Grid = std::array<std::array<bool, 2>, 4>;
 // The pair's middle line stands CENTRELIFT above the stage's, so that a column's lower card
 // keeps its place over the hero's name and the upper one rises; ROWGAP is the gutter between
 // a column's two cards. The board reads as one block: every column ends on one foot line,
-// clear under the enemy that stands over a full board, and up to the band's columns the block
-// is centred in the band left of the enemy's room. A full board of four columns spans the
+// a two-row board's clear under the enemy that stands over a full board, and up to the band's
+// columns the block is centred in the band left of the enemy's room. A full board of four columns spans the
 // stage, centred on it and packed tighter: on the finale's stage it stands between the
 // leaning host's gloves.
 constexpr double ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
@@ -82,10 +82,23 @@ double keepersplace(const Grid& g, const Equipment& card) {
     return middle + ROWGAP / 2 + int(buttonh() * 0.2);
 }
 
-// Every column ends on the board's foot line, the lower row's foot over the hero's name; a
-// card with a card under it stands over the gutter.
-double boardplace(const Grid& g, const Equipment& card) {
-    const double foot = screenh() / 2 - CENTRELIFT + ROWGAP / 2 + SMALLHEIGHT;
+// The height of the board's block: two rows of small cards and their gutter when any column
+// holds two rows, else its tallest card.
+double blockheight(const Grid& g, const std::vector<Fighter::CardPtr>& cards) {
+    double tallest = 0;
+    for (const auto& c : cards) {
+        if (!c->ready || c->column < 0) continue;
+        if (g[c->column][0] && g[c->column][1] && c->size != 2 && c->size != 4)
+            return 2 * SMALLHEIGHT + ROWGAP;
+        tallest = std::max<double>(tallest, c->height);
+    }
+    return tallest;
+}
+
+// The block stands centred on the pair's middle line and every column ends on its foot line,
+// a two-row board's over the hero's name; a card with a card under it stands over the gutter.
+double boardplace(const Grid& g, const Equipment& card, double block) {
+    const double foot = screenh() / 2 - CENTRELIFT + block * 0.5;
     const bool spans = card.size == 2 || card.size == 4;
     const bool under = g[card.column][1] || (card.size == 3 && g[card.column + 1][1]);
     if (card.row == 0 && !spans && under) return foot - SMALLHEIGHT - ROWGAP - card.height;
@@ -159,10 +172,11 @@ void Fighter::getequipmentposition(bool finderskeepers) {
         if (g[c][0] || g[c][1]) width = c + 1;
     for (const CardPtr& c : equipment)
         if (c->ready && c->column >= 0) standswitchcard(g, *c);
+    const double block = blockheight(g, equipment);
     for (const CardPtr& c : equipment) {
         if (!c->ready || c->column < 0) continue;
         c->y = c->initialpos->y = c->finalpos->y =
-            finderskeepers ? keepersplace(g, *c) : boardplace(g, *c);
+            finderskeepers ? keepersplace(g, *c) : boardplace(g, *c, block);
     }
     const double x0 = finderskeepers ? keepersleft(width) : boardleft(width);
     const double pitch = finderskeepers ? keeperspitch(width) : boardpitch(width);

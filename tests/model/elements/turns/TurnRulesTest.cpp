@@ -125,7 +125,7 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
         EXPECT_EQ(player->equipmentslotsleft, c.left);
     }
     // Two small cards share a column with a gutter of 27 (9 px at 720) between them, the
-    // lower one starting 2 below the middle; a card alone in its column ends on the pair's foot.
+    // lower one starting 2 below the middle; a card alone stands on the pair's middle line.
     auto a = elements::Equipment::make("Rusty Sword"), b = elements::Equipment::make("Dagger");
     player->equipment = {a, b};
     player->getequipmentposition();
@@ -133,7 +133,7 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
     EXPECT_EQ(b->finalpos->y, 1080 + 2);
     player->equipment = {a};
     player->getequipmentposition();
-    EXPECT_DOUBLE_EQ(a->finalpos->y + a->height, 1080 + 2 + 612);
+    EXPECT_DOUBLE_EQ(a->finalpos->y + a->height * 0.5, 1080 + 2 - 27 / 2.0);
     // A big card after a wide one and three small ones finds no room: every start column
     // holds a taken cell.
     std::vector<Fighter::CardPtr> crowd;
@@ -148,12 +148,12 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
     EXPECT_EQ(player->spaceleft().toInt(), 8 - 10);
 }
 
-// Whatever a board holds, it reads as one block: every column ends on one foot line (the
-// pair's lower card's, over the hero's name), no card rises above the pair's top, and up to
-// three columns the block is centred in the band left of the enemy's room, so the enemy
-// stands in one place; four columns span the stage, centred on it, a gutter between them.
+// Whatever a board holds, it reads as one block: every column ends on one foot line (a
+// two-row board's the pair's lower card's, over the hero's name), the block centred on the
+// pair's middle line, and up to three columns centred in the band left of the enemy's room, so
+// the enemy stands in one place; four columns span the stage, centred on it.
 TEST_F(TurnRules, EveryColumnOfABoardEndsOnOneLineInsideItsBand) {
-    constexpr double foot = 1080 + 2 + 612, top = 1080 + 2 - 27 - 612;
+    constexpr double middle = 1080 + 2 - 27 / 2.0, lowest = 1080 + 2 + 612;
     std::vector<std::vector<std::int32_t>> boards = {
         {1}, {2}, {1, 1, 2}, {2, 1}, {1, 1, 1}, {1, 2, 1, 1}, {1, 1, 2, 1, 1, 2}, {4, 1, 1},
         {3, 1, 1}, {1, 3, 1}, {1, 1, 1, 1, 1, 1, 1, 2}};
@@ -174,14 +174,13 @@ TEST_F(TurnRules, EveryColumnOfABoardEndsOnOneLineInsideItsBand) {
         SCOPED_TRACE("sizes " + shape);
         player->equipment = cards;
         player->getequipmentposition();
-        double left = 1e9, right = 0;
+        double left = 1e9, right = 0, top = 1e9;
         std::vector<double> feet(4, 0);
         int width = 0;
         for (const auto& c : cards) {
             if (c->column < 0) continue;
             const double y = c->finalpos->y;
-            EXPECT_GE(y, top) << "above the pair's top";
-            EXPECT_LE(y + c->height, foot) << "below the foot line";
+            top = std::min(top, y);
             const int columns = c->size >= 3 ? 2 : 1;
             for (int k = c->column; k < c->column + columns; ++k)
                 feet[k] = std::max(feet[k], y + c->height);
@@ -189,9 +188,11 @@ TEST_F(TurnRules, EveryColumnOfABoardEndsOnOneLineInsideItsBand) {
             left = std::min(left, c->finalpos->x);
             right = std::max(right, c->finalpos->x + c->width);
         }
-        for (int k = 0; k < width; ++k) EXPECT_EQ(feet[k], foot) << "column " << k;
-        const double middle = width > 3 ? 1920 : (elements::BoardBand::LEFT + elements::BoardBand::RIGHT) / 2;
-        EXPECT_DOUBLE_EQ((left + right) / 2, middle);
+        for (int k = 0; k < width; ++k) EXPECT_EQ(feet[k], feet[0]) << "column " << k;
+        EXPECT_LE(feet[0], lowest) << "under the hero's name";
+        EXPECT_DOUBLE_EQ((top + feet[0]) / 2, middle);
+        const double centre = width > 3 ? 1920 : (elements::BoardBand::LEFT + elements::BoardBand::RIGHT) / 2;
+        EXPECT_DOUBLE_EQ((left + right) / 2, centre);
         if (width <= 3) {
             EXPECT_GE(left, elements::BoardBand::LEFT);
             EXPECT_LE(right, elements::BoardBand::RIGHT);
