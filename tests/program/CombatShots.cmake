@@ -9,8 +9,8 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
 # Broadsword's slots, the Broadsword's red panel; after the hit the card is used up and its
 # dice gone.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/combat_fight.png" 1190,622,12,4=967938
-  655,315,36,36=FFFFFF 762,315,36,36=FFFFFF 840,250,20,20=D04040)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/combat_hit.png" 655,315,36,36=FFFFFF)
+  684,372,36,36=FFFFFF 791,372,36,36=FFFFFF 850,320,20,20=D04040)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/combat_hit.png" 684,372,36,36=FFFFFF)
 # The same seed and input draw the same pixels: a second run's shots match the first's.
 set(first "${SHOTS}")
 set(SHOTS "${first}/second")
