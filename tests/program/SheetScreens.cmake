@@ -142,7 +142,7 @@ sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720
 # the button's rim stood.
 sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
-  876,268,40,20=F0C8A0~14 880,348,20,8=9AA6B8~10 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
+  876,326,40,20=F0C8A0~14 880,406,20,8=9AA6B8~10 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
   NOT 1186,405,8,30=959097~12 ${hostplateclear})
 # The Witch's board fills four columns, the Cauldron standing tall, packed and centred
@@ -154,8 +154,8 @@ sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
 # beside the Fireball's gold, where the whole hand was one mustard block; the Cauldron's slot
 # holds a pair of grey dice, where two small yellow squares looked like a missing picture.
 sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 222,238,6,6=3765C3~20
-  508,238,6,6=864BBD~20 792,418,6,6=A25687~20 720,328,4,4=8A8F99~16
-  NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 720,328,4,4=B3912D~30)
+  508,238,6,6=864BBD~20 774,476,6,6=A25687~20 702,386,4,4=8A8F99~16
+  NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 702,386,4,4=B3912D~30)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
@@ -216,6 +216,10 @@ sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 717,250,20,4=F4F1E
 # clear under the host, whose foot the switch card's top touched.
 sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
 sheet(finalewitch 680,546,90,4=A05585~12 960,548,160,3=302A45~10)
+# The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
+# bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
+sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14
+  1100,113,40,20=5FA83A~16)
 # Character select: both ropes of each sign show beside the buttons over the signs.
 sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
   140,58,8,8=6B4A2B~12)
