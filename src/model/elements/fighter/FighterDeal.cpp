@@ -33,8 +33,8 @@ using Grid = std::array<std::array<bool, 2>, 4>;
 // keeps its place over the hero's name and the upper one rises; ROWGAP is the gutter between
 // a column's two cards. The board reads as one block: every column ends on one foot line,
 // a two-row board's clear under the enemy that stands over a full board, and up to the band's
-// columns the block is centred in the band left of the enemy's room. A full board of four columns spans the
-// stage, centred on it and packed tighter: on the finale's stage it stands between the
+// columns the block is centred in the band left of the enemy's room. A full board of four columns
+// spans the stage, centred on it and packed tighter: on the finale's stage it stands between the
 // leaning host's gloves.
 constexpr double ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
 constexpr double FULLPITCH = 816, SMALLHEIGHT = 612;

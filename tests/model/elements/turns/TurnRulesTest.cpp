@@ -154,9 +154,17 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
 // the enemy stands in one place; four columns span the stage, centred on it.
 TEST_F(TurnRules, EveryColumnOfABoardEndsOnOneLineInsideItsBand) {
     constexpr double middle = 1080 + 2 - 27 / 2.0, lowest = 1080 + 2 + 612;
-    std::vector<std::vector<std::int32_t>> boards = {
-        {1}, {2}, {1, 1, 2}, {2, 1}, {1, 1, 1}, {1, 2, 1, 1}, {1, 1, 2, 1, 1, 2}, {4, 1, 1},
-        {3, 1, 1}, {1, 3, 1}, {1, 1, 1, 1, 1, 1, 1, 2}};
+    std::vector<std::vector<std::int32_t>> boards = {{1},
+                                                     {2},
+                                                     {1, 1, 2},
+                                                     {2, 1},
+                                                     {1, 1, 1},
+                                                     {1, 2, 1, 1},
+                                                     {1, 1, 2, 1, 1, 2},
+                                                     {4, 1, 1},
+                                                     {3, 1, 1},
+                                                     {1, 3, 1},
+                                                     {1, 1, 1, 1, 1, 1, 1, 2}};
     for (const std::string hero : {"Warrior", "Thief", "Robot", "Inventor", "Witch", "Jester"}) {
         std::vector<std::int32_t> sizes;
         for (const auto& c : matchup(hero, "Frog").first->equipment) sizes.push_back(c->size);
@@ -191,7 +199,8 @@ TEST_F(TurnRules, EveryColumnOfABoardEndsOnOneLineInsideItsBand) {
         for (int k = 0; k < width; ++k) EXPECT_EQ(feet[k], feet[0]) << "column " << k;
         EXPECT_LE(feet[0], lowest) << "under the hero's name";
         EXPECT_DOUBLE_EQ((top + feet[0]) / 2, middle);
-        const double centre = width > 3 ? 1920 : (elements::BoardBand::LEFT + elements::BoardBand::RIGHT) / 2;
+        const double centre =
+            width > 3 ? 1920 : (elements::BoardBand::LEFT + elements::BoardBand::RIGHT) / 2;
         EXPECT_DOUBLE_EQ((left + right) / 2, centre);
         if (width <= 3) {
             EXPECT_GE(left, elements::BoardBand::LEFT);

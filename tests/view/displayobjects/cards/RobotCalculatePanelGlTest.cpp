@@ -339,11 +339,12 @@ TEST_F(RobotCalculatePanelGlTest, TheCountsAndTheTargetReadLargeOnTheShippedArt)
         EXPECT_LE(shown->lettersbottom, (unit.y + unit.get_height()) / 3) << "under its unit";
     }
     const auto texts = layout.texts();
-    const auto target = std::find_if(texts.begin(), texts.end(),
-                                     [](const auto& b) { return b.what == "Target"; });
+    const auto target =
+        std::find_if(texts.begin(), texts.end(), [](const auto& b) { return b.what == "Target"; });
     ASSERT_NE(target, texts.end());
     EXPECT_GE(target->lettersbottom - target->letterstop, 14);
-    const double platetop = p.targetinfo->y / 3, platebottom = platetop + p.targetinfo->get_height() / 3;
+    const double platetop = p.targetinfo->y / 3,
+                 platebottom = platetop + p.targetinfo->get_height() / 3;
     EXPECT_GE(target->letterstop, platetop + 6) << "against the plate's rim";
     const auto value = std::find_if(texts.begin(), texts.end(), [&](const auto& b) {
         return b.what == "9" && b.x > target->x - 10;
