@@ -305,14 +305,19 @@ sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10
 # An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
 # with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.
 sheet(editorpage 770,170,100,8=FFFFFF~30 740,462,80,6=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
-# The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
-# title's logo, whose letters show whole left of it.
-sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
+# The options' sliders filled in the game's gold, where grey bars stood; the panel a modal in
+# the screen's middle, both its sides' violet the same distance in, where it stood right of
+# the title's logo; the title's menu hidden under it, where its buttons showed through the
+# dimming.
+sheet(options 640,143,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
+  NOT 1025,495,45,20=333333~12)
 # A full slider still reads as one: its dark groove runs on past the knob at the end, where
 # the gold ended under the knob. Mods in the corner buttons' violet, not red; the version line
-# in the bottom corner, off the top edge it pressed against.
-sheet(options 926,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1008,672,240,26=FFFFFF~40
-  NOT 1008,8,240,20=FFFFFF~40)
+# in the bottom corner, off the top edge it pressed against, a quiet grey line, not bold white.
+# The pace's slider shows its name past its end as the volumes their figures, where only its
+# label named it.
+sheet(options 835,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
+  870,368,75,16=FFFFFF~30 NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
