@@ -432,13 +432,17 @@ sheet(doorwon 100,296,4,4=392D43~10 58,619,190,1=FFFFFF~40 305,619,100,1=FFFFFF~
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
 # The window modes are one choice: a gold diamond in the chosen box, where a tick stood.
 sheet(language 557,489,3,3=F2B640~12 NOT 562,485,3,2=F2B640~40)
-sheet(language 684,274,46,5=FFFFFF~60 266,152,18,18=9A6434~12 268,154,14,14=F2B640~12
+sheet(language 684,274,46,5=FFFFFF~60 289,151,20,20=9A6434~12 291,153,14,14=F2B640~12
   NOT 684,288,46,3=FFFFFF~60 NOT 684,328,46,3=FFFFFF~60 NOT 684,368,46,3=FFFFFF~60
   NOT 684,408,46,3=FFFFFF~60)
 # The page says what it is: "Language" over the list. The languages are one choice as the
 # window modes are: the chosen one's box holds the same gold diamond, no tick reaching its
 # corner.
-sheet(language 590,90,100,12=FFFFFF~30 273,158,4,4=F2B640~20 NOT 279,153,4,3=F2B640~40)
+sheet(language 590,90,100,12=FFFFFF~30 296,158,4,4=F2B640~20 NOT 303,153,3,3=F2B640~40)
+# The choices read as one of several, not boxes to tick: diamond wells, no wood in a square's
+# corner. The columns even, seven and seven, the fifteenth language alone on a row under the
+# middle, where the left column held eight.
+sheet(language 600,432,150,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 290,152,3,3=9A6434~20)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate

@@ -193,7 +193,7 @@ PartyPlaque partyplaque(const std::vector<std::string>& names) {
     const PartyPlaque large{2.0, 180, 214, 62, l.choicefont};
     for (const std::string& name : names)
         if (Symbol::bounds(name, large.font).width > WIDTH - large.namex - RIM)
-            return {1.4, 120, 158, LINE, l.legiblefont};
+            return {1.25, 107, 140, LINE, l.legiblefont};
     return large;
 }
 
