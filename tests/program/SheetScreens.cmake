@@ -324,6 +324,10 @@ sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
 # No pale starburst and sword behind the hero's sign, cut off by its corner. Its lines in dark
 # inks on the cream, the description darkest, where they stood in a light brown.
 sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=8B9A92~20)
+# The contestants' portraits stand apart, the backdrop between two neighbours' rims, and the
+# chosen one's gold brackets end inside its own step, where the rims touched and the brackets
+# lay over the next portrait.
+sheet(select NOT 577,100,5,10=242227~16 NOT 525,72,6,70=F4C20C~40)
 sheet(finaledoor NOT 40,100,50,60=B3898C~20)
 # The new mod's boxes have a cream face in a rim, the first with the caret, where grey boxes
 # stood.
