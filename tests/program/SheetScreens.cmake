@@ -232,7 +232,7 @@ sheet(selectjester 230,225,20,10=63666F~12 270,388,16,12=C79F2D~30
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
 # left arrow stands in from the screen's edge as the right one does; the plaques' titles in
 # the readable face, "Warming Up" reaching further right than its 13 pixel letters did.
-sheet(select 560,570,60,8=1B1A22~10 458,70,12,4=2A292C~12 235,462,20,16=F6DD9D~10
+sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~10
   924,250,8,14=FFF1D6~30 NOT 8,370,8,40=D8453B~30)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
