@@ -97,6 +97,9 @@ sheet(scorecard 412,185,3,10=2C283B~8 856,185,2,10=2C283B~8 500,622,280,10=E4DFF
   530,318,60,12=E8E2F0~16)
 # The unlocked hero is the screen's centrepiece: its hat high under the news, where a small
 # figure left the stage bare, and its pool of light as wide as it has grown.
+# The news reads as the display face's other titles, in small letters with a capital, the
+# new contestant's name in gold under it, where both lines stood in white capitals.
+sheet(unlocked 600,145,80,20=FFD54A~30 NOT 440,75,60,30=FFFFFF~30)
 sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
   ${nocheatnote})
 # The rule change's heading stands clear below the stage's valance, where its letters stood

@@ -32,6 +32,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/S.h"
+#include "kit/display/Utf8.h"
 #include "lumenkit/Text.h"
 #include "states/runsetup/Episodestate.h"
 #include "states/frontend/SceneSwitch.h"
@@ -96,6 +97,38 @@ void print(const std::string& id, double y, const std::string& text,
            const std::shared_ptr<LocaleFont>& font = nullptr) {
     print(id, y, text, lumenkit::Col::WHITE, font);
 }
+
+// The text with its first letter a capital.
+std::string capitalised(const std::string& text) {
+    auto letters = kit::display::Utf8::decode(text);
+    for (char32_t& c : letters) {
+        const std::string one = kit::display::Utf8::encode(c);
+        const std::string upper = MyLocale::uppercase(one);
+        // Past the marks before the first letter ("¡", quotes).
+        if (upper == MyLocale::lowercase(one)) continue;
+        const auto up = kit::display::Utf8::decode(upper);
+        if (up.size() == 1) c = up.front();
+        break;
+    }
+    return kit::display::Utf8::encode(letters);
+}
+
+// A heading the tables write in capitals, as the display face's other titles read: in the
+// language's small letters, its first letter a capital.
+std::string sentencecase(const std::string& capitals) {
+    return capitalised(MyLocale::lowercase(capitals));
+}
+
+// "THE {newcharacter}!" in small letters around the name as it is written.
+std::string newcomerline(const std::string& who) {
+    dyn::Value fields = dyn::Value::object();
+    fields.asDict().set("newcharacter", dyn::Value(who));
+    return MyLocale::variablestring(MyLocale::lowercase(MyLocale::translate("THE {newcharacter}!")),
+                                    fields);
+}
+
+// The new contestant's name in the gold a newcomer's name reads in under a headline.
+constexpr int NEWCOMERGOLD = 0xFFD54A;
 
 // A scorecard row's plate of the image (the default framed one when empty), inset on each side.
 GameComplete::SpritePtr rowplate(const std::string& image, double y, double inset, double alpha) {
@@ -382,17 +415,19 @@ void GameComplete::drawstate(double& buttons) {
                       UNLOCKEDSPOT, UNLOCKEDSPOT / 2, UNLOCKEDSPOT / 2);
             s.playersprite->update(), s.playersprite->draw();
         }
-        // The heading is set in capitals in every language: the name with it.
-        const std::string who = MyLocale::uppercase(MyLocale::translate(s.unlockedcharacter));
+        // The tables' capitals set as the display face's other titles, the name as it is
+        // written, in gold under the line that announces it.
+        const std::string who = MyLocale::translate(s.unlockedcharacter);
         std::vector<std::string> lines;
         if (l.currentlanguage == "ko")
             lines = Game::splitandtrim(
                 translated("YOU'VE UNLOCKED|THE {newcharacter}", "newcharacter", who), "|");
         else
-            lines = {MyLocale::translate("YOU'VE UNLOCKED"),
-                     translated("THE {newcharacter}!", "newcharacter", who)};
-        if (!lines.empty()) print("unlocked0", BELOWBULBS, "[350%]" + lines[0]);
-        if (lines.size() > 1) print("unlocked1", UNLOCKEDSECONDLINE, "[350%]" + lines[1]);
+            lines = {MyLocale::translate("YOU'VE UNLOCKED"), newcomerline(who)};
+        if (!lines.empty()) print("unlocked0", BELOWBULBS, "[250%]" + sentencecase(lines[0]));
+        if (lines.size() > 1)
+            print("unlocked1", UNLOCKEDSECONDLINE, "[350%]" + capitalised(lines[1]),
+                  NEWCOMERGOLD, nullptr);
         buttons = MIDY + 850;
     } else if (s.state == "unlockedchallenges") {
         const auto n = static_cast<std::int32_t>(s.challengelist.size());
