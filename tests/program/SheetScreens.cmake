@@ -88,13 +88,17 @@ sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 71,240,12,12=E09735~30
 # stand inside their rows: no gold of the Warrior's ring nor grey of a locked one's above its
 # plate's top edge, where they stuck out. The Thief stands on a pool of light left and right
 # of its shoes, as the finale's line-up stands, where its feet were on the bare dark boards.
-sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
-  NOT 420,147,50,5=A7872B~20 NOT 420,301,50,4=5F626B~8)
+sheet(scorecard 800,560,2,2=2E2943~10 512,252,2,2=27242E~10 ${nocheatnote}
+  NOT 420,141,50,4=A7872B~20 NOT 420,289,50,4=5F626B~8)
 # The row just played is framed as the others, its frame's dark rim at both ends, where a
 # frameless pink strip stood; a line under the rows says what the dice are; the locked rows'
 # "Locked" light and large, where it stood grey on the grey plate.
-sheet(scorecard 412,185,3,10=2C283B~8 856,185,2,10=2C283B~8 500,622,280,10=E4DFF0~30
+sheet(scorecard 412,170,3,10=2C283B~8 856,170,2,10=2C283B~8 500,597,280,10=E4DFF0~30
   530,318,60,12=E8E2F0~16)
+# The rows stand apart, the stage showing between them, where they were packed; a locked
+# row's heading says its line tells what unlocks it, where "Play a game as Thief" under
+# "Locked" read as the record of the Thief's row above; "Next" up off the screen's foot.
+sheet(scorecard 640,288,20,2=4F4045~12 600,306,100,10=E8E2F0~16 NOT 560,686,160,8=A57325~30)
 # The unlocked hero is the screen's centrepiece: its hat high under the news, where a small
 # figure left the stage bare, and its pool of light as wide as it has grown.
 # The news reads as the display face's other titles, in small letters with a capital, the
