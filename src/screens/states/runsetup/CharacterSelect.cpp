@@ -60,11 +60,10 @@ constexpr double ARROWLEFTIN = 45;
 // The cursor's brackets frame the icon with a margin all round, where they sat lower and
 // right of it from the click point they are kept at.
 constexpr double CURSORINX = 18, CURSORINY = 52;
-// The icons stand a little under their step's width, so that a gap parts each from the next,
-// and the cursor's brackets shrink with them about the same middle to stay inside the icon's
+// The cursor's brackets shrink with the icons about the same middle to stay inside the icon's
 // step: at full size the portraits' rims touched and the brackets lay over the neighbours.
 // The cursor's picture's side on the stage at full size.
-constexpr double ICONSHRINK = 0.84, CURSORSIDE = 210;
+constexpr double CURSORSIDE = 210;
 // The shadow wider than the figures' feet, its core about as wide as them.
 constexpr double SHADOWSCALE = 0.9, SHADOWCORE = 0.5;
 // The unknown face on a locked contestant's sign, twice an icon's size.
