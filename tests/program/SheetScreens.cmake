@@ -177,7 +177,7 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # The member just switched out says why its button is greyed, on a plate over its feet; the
 # dice rolled for the turn have their label over them; the enemy's trait strip hangs clear of
 # the window's top, its line larger (wider), where the strip pressed against the edge.
-sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 515,16,6,12=FFFFFF~60
+sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 527,14,12,12=FFFFFF~60
   NOT 400,1,300,3=3A363D~8)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
@@ -350,7 +350,7 @@ sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
-sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 801,84,8,2=7C3233~14)
+sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 820,84,8,2=7C3233~14)
 # An episode's tooltip stands beside the hovered plaque's row, left of the grid, where it
 # stood under the sign's foot as a stray box; the fifth plaque below shows its wood.
 sheet(selectwon 660,355,20,10=2F2A44~10 880,430,40,20=8A5528~12 NOT 930,540,140,50=3A374D~8)
@@ -388,7 +388,7 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # nothing said a click goes on; the words at 16 px, the box wider for them. The host's name
 # tag is gold as in her fight, not teal.
 sheet(cutscene 790,160,200,45=FFFFFF~40 885,258,6,6=322D42~8 860,595,40,12=9C7F2A~16
-  1010,212,16,18=F2C230~20 1042,170,4,20=2B2639~6 NOT 536,500,220,50=FFFFFF~40
+  1010,212,16,18=F2C230~20 1031,170,4,20=2B2639~6 NOT 536,500,220,50=FFFFFF~40
   NOT 536,240,220,45=FFFFFF~40 NOT 860,660,40,12=9C7F2A~16 NOT 880,12,10,10=643F3B~6)
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=625309~16
   NOT 392,244,4,4=174D66~16)
