@@ -351,9 +351,10 @@ sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 820,84,8,2=7C3233~14)
-# An episode's tooltip stands beside the hovered plaque's row, left of the grid, where it
-# stood under the sign's foot as a stray box; the fifth plaque below shows its wood.
-sheet(selectwon 660,355,20,10=2F2A44~10 880,430,40,20=8A5528~12 NOT 930,540,140,50=3A374D~8)
+# An episode's tooltip hangs centred under the sign's foot, clear of the plaques and of the
+# contestant, where it floated left of the grid nearly touching both; the fifth plaque below
+# shows its wood.
+sheet(selectwon 910,578,20,6=3A374D~8 880,430,40,20=8A5528~12 NOT 660,355,20,10=2F2A44~10)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
 # where the floor's lines ran through them.
 sheet(doorwon 380,590,40,20=2E2943~10)

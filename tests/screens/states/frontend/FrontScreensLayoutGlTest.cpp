@@ -197,8 +197,8 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          10,
          {},
          "New!"},
-        // The pointer on the third episode's plaque: its tooltip stands beside the plaque's
-        // row, left of the grid, where under the plaque it covered the fifth one's title.
+        // The pointer on the third episode's plaque: its tooltip hangs under the sign's foot,
+        // where under the plaque it covered the fifth one's title.
         {"selecttooltip",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
