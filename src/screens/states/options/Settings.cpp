@@ -20,6 +20,7 @@
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/data/Mods.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/Savedata.h"
@@ -58,8 +59,8 @@ bool takesinput(const std::string& page) {
 // The panel's rows: a label above its slider, the slider's value past its end. It stands in the
 // stage's middle on every screen, the title's too: a modal over the dimmed screen.
 constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 170, ROW = 175,
-                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 420, HDROW = 140,
-                 PANELFOOT = 55;
+                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 520, HDROW = 140,
+                 PANELFOOT = 55, VALUEMARGIN = 45;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;
 // The version line's margin from the screen's edges and its line's height; a quiet ink.
 constexpr double VERSIONMARGIN = 90, VERSIONLINE = 60;
@@ -388,11 +389,14 @@ void Settings::animationslider(double x, double y, double width) {
 
 void Settings::showrowvalue(displayobjects::Print& print, double x, double y, double width,
                             const std::string& value) {
-    // Past the groove's end, level with the knob.
-    const auto& font = rowfont();
+    // Past the groove's end, level with the knob; a long name (the Russian pace's) set smaller
+    // to end inside the panel.
     const double knob = Gui::state().guisettings->scrollbarwidth;
-    print.drawno_translate(x + width + knob * displayobjects::GuiComponent::ENDCAP + 50,
-                           y + LABELTOSLIDER + knob / 2 - (font ? font->size : 0) * 0.85, value,
+    const double at = x + width + knob * displayobjects::GuiComponent::ENDCAP + 50;
+    const double room = x - SLIDERINSET + PANELWIDTH - VALUEMARGIN - at;
+    const auto& row = rowfont();
+    const auto font = LineFit::shrunk(value, room, row);
+    print.drawno_translate(at, y + LABELTOSLIDER + knob / 2 - (row ? row->size : 0) * 0.85, value,
                            0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 
