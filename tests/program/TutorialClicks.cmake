@@ -62,7 +62,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,340,1,1=D845
 # The Hothead's fireball, yellow, between its two boxes; the Warrior's hand given again is one
 # card of each (no second Sword where the grids kept one).
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fireball.png" 560,191,1,1=D9AE2E~12
-  280,221,1,1=3C61BB~12 805,221,1,1=395EBA~12)
+  258,221,1,1=3C61BB~12 805,221,1,1=395EBA~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_burning.png" 220,470,1,1=94353A~12)
 # The third map: two chests where the items wait, the box and arrow over the level figures.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D4231~12
