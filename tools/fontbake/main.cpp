@@ -1,6 +1,6 @@
 // Bakes a TrueType or OpenType font into a BMFont XML file and its PNG pages:
-//   fontbake <font file>[:<face>][@<px>][,<fallback font file>[:<face>][@<px>]...] <out folder> <name>
-//            <pixel size> <first-last>[,...] [sdf] [<text folder>...]
+//   fontbake <font file>[:<face>][@<px>][,<fallback font file>[:<face>][@<px>]...]
+//            <out folder> <name> <pixel size> <first-last>[,...] [sdf] [<text folder>...]
 // A collection (.ttc) takes the face's index after a colon (the regional faces of one CJK
 // collection differ). Each character comes from the first font that has it; the lines (base
 // and line height) are the last font's, so a display face baked over the face the layout was

@@ -380,8 +380,8 @@ void Settings::animationslider(double x, double y, double width) {
     double& speed = AnimationPace::current().animationspeed;
     // The phrase's words before the pace above the slider, the pace's name past its end, as
     // a volume's figure.
-    s.animationspeedlabel->drawno_translate(x, y, animationspeedlabeltext(), CREAM, 1.0,
-                                            rowfont(), lumenkit::Text::LEFT);
+    s.animationspeedlabel->drawno_translate(x, y, animationspeedlabeltext(), CREAM, 1.0, rowfont(),
+                                            lumenkit::Text::LEFT);
     Gui::moveto(x, y + LABELTOSLIDER);
     speed = s.animationspeedslider->filledslider(width, 0.5, 1.0, speed);
     showrowvalue(*s.text[9], x, y, width, MyLocale::translate(animationspeedname(speed)));

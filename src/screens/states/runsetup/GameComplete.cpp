@@ -436,8 +436,8 @@ void GameComplete::drawstate(double& buttons) {
             lines = {MyLocale::translate("YOU'VE UNLOCKED"), newcomerline(who)};
         if (!lines.empty()) print("unlocked0", BELOWBULBS, "[250%]" + sentencecase(lines[0]));
         if (lines.size() > 1)
-            print("unlocked1", UNLOCKEDSECONDLINE, "[350%]" + capitalised(lines[1]),
-                  NEWCOMERGOLD, nullptr);
+            print("unlocked1", UNLOCKEDSECONDLINE, "[350%]" + capitalised(lines[1]), NEWCOMERGOLD,
+                  nullptr);
         buttons = MIDY + 850;
     } else if (s.state == "unlockedchallenges") {
         const auto n = static_cast<std::int32_t>(s.challengelist.size());
