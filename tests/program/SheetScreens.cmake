@@ -88,15 +88,22 @@ sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 71,240,12,12=E09735~30
 # stand inside their rows: no gold of the Warrior's ring nor grey of a locked one's above its
 # plate's top edge, where they stuck out. The Thief stands on a pool of light left and right
 # of its shoes, as the finale's line-up stands, where its feet were on the bare dark boards.
-sheet(scorecard 800,590,2,2=2E2943~10 512,264,2,2=27242E~10 ${nocheatnote}
-  NOT 420,147,50,5=A7872B~20 NOT 420,301,50,4=5F626B~8)
+sheet(scorecard 800,560,2,2=2E2943~10 512,252,2,2=27242E~10 ${nocheatnote}
+  NOT 420,141,50,4=A7872B~20 NOT 420,289,50,4=5F626B~8)
 # The row just played is framed as the others, its frame's dark rim at both ends, where a
 # frameless pink strip stood; a line under the rows says what the dice are; the locked rows'
 # "Locked" light and large, where it stood grey on the grey plate.
-sheet(scorecard 412,185,3,10=2C283B~8 856,185,2,10=2C283B~8 500,622,280,10=E4DFF0~30
+sheet(scorecard 412,170,3,10=2C283B~8 856,170,2,10=2C283B~8 500,597,280,10=E4DFF0~30
   530,318,60,12=E8E2F0~16)
+# The rows stand apart, the stage showing between them, where they were packed; a locked
+# row's heading says its line tells what unlocks it, where "Play a game as Thief" under
+# "Locked" read as the record of the Thief's row above; "Next" up off the screen's foot.
+sheet(scorecard 640,288,20,2=4F4045~12 600,306,100,10=E8E2F0~16 NOT 560,686,160,8=A57325~30)
 # The unlocked hero is the screen's centrepiece: its hat high under the news, where a small
 # figure left the stage bare, and its pool of light as wide as it has grown.
+# The news reads as the display face's other titles, in small letters with a capital, the
+# new contestant's name in gold under it, where both lines stood in white capitals.
+sheet(unlocked 600,145,80,20=FFD54A~30 NOT 440,75,60,30=FFFFFF~30)
 sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
   ${nocheatnote})
 # The rule change's heading stands clear below the stage's valance, where its letters stood
@@ -170,7 +177,7 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # The member just switched out says why its button is greyed, on a plate over its feet; the
 # dice rolled for the turn have their label over them; the enemy's trait strip hangs clear of
 # the window's top, its line larger (wider), where the strip pressed against the edge.
-sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 515,16,6,12=FFFFFF~60
+sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 527,14,12,12=FFFFFF~60
   NOT 400,1,300,3=3A363D~8)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
@@ -242,7 +249,7 @@ sheet(selectjester 230,225,20,10=63666F~12 270,388,16,12=C79F2D~30
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
 # left arrow stands in from the screen's edge as the right one does; the plaques' titles in
 # the readable face, "Warming Up" reaching further right than its 13 pixel letters did.
-sheet(select 560,570,60,8=1B1A22~10 458,70,12,4=2A292C~12 235,462,20,16=F6DD9D~10
+sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~10
   924,250,8,14=FFF1D6~30 NOT 8,370,8,40=D8453B~30)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
@@ -315,20 +322,29 @@ sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10
 # An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
 # with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.
 sheet(editorpage 770,170,100,8=FFFFFF~30 740,462,80,6=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
-# The options' sliders filled in the game's gold, where grey bars stood; the panel beside the
-# title's logo, whose letters show whole left of it.
-sheet(options 640,143,40,6=F2B640~30 330,95,220,60=31250C~8)
+# The options' sliders filled in the game's gold, where grey bars stood; the panel a modal in
+# the screen's middle, both its sides' violet the same distance in, where it stood right of
+# the title's logo; the title's menu hidden under it, where its buttons showed through the
+# dimming.
+sheet(options 640,143,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
+  NOT 1025,495,45,20=333333~12)
 # A full slider still reads as one: its dark groove runs on past the knob at the end, where
 # the gold ended under the knob. Mods in the corner buttons' violet, not red; the version line
-# in the bottom corner, off the top edge it pressed against.
-sheet(options 926,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1008,672,240,26=FFFFFF~40
-  NOT 1008,8,240,20=FFFFFF~40)
+# in the bottom corner, off the top edge it pressed against, a quiet grey line, not bold white.
+# The pace's slider shows its name past its end as the volumes their figures, where only its
+# label named it.
+sheet(options 805,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
+  840,368,75,16=FFFFFF~30 NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
 # No pale starburst and sword behind the hero's sign, cut off by its corner. Its lines in dark
 # inks on the cream, the description darkest, where they stood in a light brown.
 sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=8B9A92~20)
+# The contestants' portraits stand apart, the backdrop between two neighbours' rims, and the
+# chosen one's gold brackets end inside its own step, where the rims touched and the brackets
+# lay over the next portrait.
+sheet(select NOT 577,100,5,10=242227~16 NOT 525,72,6,70=F4C20C~40)
 sheet(finaledoor NOT 40,100,50,60=B3898C~20)
 # The new mod's boxes have a cream face in a rim, the first with the caret, where grey boxes
 # stood.
@@ -344,10 +360,11 @@ sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
-sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 801,84,8,2=7C3233~14)
-# An episode's tooltip stands beside the hovered plaque's row, left of the grid, where it
-# stood under the sign's foot as a stray box; the fifth plaque below shows its wood.
-sheet(selectwon 660,355,20,10=2F2A44~10 880,430,40,20=8A5528~12 NOT 930,540,140,50=3A374D~8)
+sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 820,84,8,2=7C3233~14)
+# An episode's tooltip hangs centred under the sign's foot, clear of the plaques and of the
+# contestant, where it floated left of the grid nearly touching both; the fifth plaque below
+# shows its wood.
+sheet(selectwon 910,578,20,6=3A374D~8 880,430,40,20=8A5528~12 NOT 660,355,20,10=2F2A44~10)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
 # where the floor's lines ran through them.
 sheet(doorwon 380,590,40,20=2E2943~10)
@@ -382,7 +399,7 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # nothing said a click goes on; the words at 16 px, the box wider for them. The host's name
 # tag is gold as in her fight, not teal.
 sheet(cutscene 790,160,200,45=FFFFFF~40 885,258,6,6=322D42~8 860,595,40,12=9C7F2A~16
-  1010,212,16,18=F2C230~20 1042,170,4,20=2B2639~6 NOT 536,500,220,50=FFFFFF~40
+  1010,212,16,18=F2C230~20 1031,170,4,20=2B2639~6 NOT 536,500,220,50=FFFFFF~40
   NOT 536,240,220,45=FFFFFF~40 NOT 860,660,40,12=9C7F2A~16 NOT 880,12,10,10=643F3B~6)
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=625309~16
   NOT 392,244,4,4=174D66~16)
@@ -437,13 +454,17 @@ sheet(doorwon 100,296,4,4=392D43~10 58,619,190,1=FFFFFF~40 305,619,100,1=FFFFFF~
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
 # The window modes are one choice: a gold diamond in the chosen box, where a tick stood.
 sheet(language 557,489,3,3=F2B640~12 NOT 562,485,3,2=F2B640~40)
-sheet(language 684,274,46,5=FFFFFF~60 266,152,18,18=9A6434~12 268,154,14,14=F2B640~12
+sheet(language 684,274,46,5=FFFFFF~60 289,151,20,20=9A6434~12 291,153,14,14=F2B640~12
   NOT 684,288,46,3=FFFFFF~60 NOT 684,328,46,3=FFFFFF~60 NOT 684,368,46,3=FFFFFF~60
   NOT 684,408,46,3=FFFFFF~60)
 # The page says what it is: "Language" over the list. The languages are one choice as the
 # window modes are: the chosen one's box holds the same gold diamond, no tick reaching its
 # corner.
-sheet(language 590,90,100,12=FFFFFF~30 273,158,4,4=F2B640~20 NOT 279,153,4,3=F2B640~40)
+sheet(language 590,90,100,12=FFFFFF~30 296,158,4,4=F2B640~20 NOT 303,153,3,3=F2B640~40)
+# The choices read as one of several, not boxes to tick: diamond wells, no wood in a square's
+# corner. The columns even, seven and seven, the fifteenth language alone on a row under the
+# middle, where the left column held eight.
+sheet(language 600,432,150,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 290,152,3,3=9A6434~20)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate

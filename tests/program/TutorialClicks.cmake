@@ -62,11 +62,11 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,340,1,1=D845
 # The Hothead's fireball, yellow, between its two boxes; the Warrior's hand given again is one
 # card of each (no second Sword where the grids kept one).
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_fireball.png" 530,191,1,1=D9AE2E~12
-  250,221,1,1=3C61BB~12 775,221,1,1=395EBA~12)
+  228,221,1,1=3C61BB~12 775,221,1,1=395EBA~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_burning.png" 220,470,1,1=94353A~12)
 # The third map: two chests where the items wait, the box and arrow over the level figures.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_thirdmap.png" 560,370,1,1=6D4231~12
-  880,370,1,1=6D4231~12 270,530,1,1=416BCE~12 362,620,1,1=B3923B~16)
+  880,370,1,1=6D4231~12 262,530,1,1=416BCE~12 362,620,1,1=B3923B~16)
 # The smoke over the Jester's node and the exit as they change, grey puffs where the map
 # shows the Jester and the chest a second later.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_smoke.png" 215,150,1,1=E1E0DE~16

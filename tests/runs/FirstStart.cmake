@@ -48,9 +48,9 @@ probe(shop 200,280,40,40=F1973C 500,280,40,40=F1973C)
 # The figure on the shop's node after the purchase and after continuing.
 probe(bought 642,460,40,60=9AA6B8)
 probe(continued 692,460,60,60=9AA6B8)
-# The defeat's unlock: the Thief in green on the boards, its name in white above it; the
+# The defeat's unlock: the Thief in green on the boards, its name in gold above it; the
 # Thief's portrait on character select afterwards, not before; the title again.
-probe(defeat 600,440,60,80=2F6B4F 500,135,280,30=FFFFFF)
+probe(defeat 600,440,60,80=2F6B4F 500,135,280,30=FFD54A~30)
 probe(selectagain 538,115,4,4=E8B890 550,97,1,1=2F6B4F)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/select.png" 538,115,4,4=E8B890 550,97,1,1=2F6B4F)
 probe(titleagain 250,95,100,4=D8453B~8)

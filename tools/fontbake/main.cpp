@@ -1,6 +1,6 @@
 // Bakes a TrueType or OpenType font into a BMFont XML file and its PNG pages:
-//   fontbake <font file>[:<face>][,<fallback font file>[:<face>]...] <out folder> <name>
-//            <pixel size> <first-last>[,...] [sdf] [<text folder>...]
+//   fontbake <font file>[:<face>][@<px>][,<fallback font file>[:<face>][@<px>]...]
+//            <out folder> <name> <pixel size> <first-last>[,...] [sdf] [<text folder>...]
 // A collection (.ttc) takes the face's index after a colon (the regional faces of one CJK
 // collection differ). Each character comes from the first font that has it; the lines (base
 // and line height) are the last font's, so a display face baked over the face the layout was
@@ -264,8 +264,14 @@ bool writePages(const std::string& outDir, const std::string& name, const std::v
     return true;
 }
 
-// One face of the chain: "<file>[:<face index>]".
-FT_Face openFace(FT_Library lib, const std::string& entry, int size) {
+// One face of the chain: "<file>[:<face index>][@<pixel size>]". A face of a smaller eye than
+// the one whose lines it sits on is set a few pixels larger, so its small letters stand as tall.
+FT_Face openFace(FT_Library lib, const std::string& sized, int size) {
+    const auto at = sized.rfind('@');
+    const bool ownSize = at != std::string::npos && at + 1 < sized.size() &&
+                         sized.find_first_not_of("0123456789", at + 1) == std::string::npos;
+    const std::string entry = ownSize ? sized.substr(0, at) : sized;
+    if (ownSize) size = std::stoi(sized.substr(at + 1));
     const auto colon = entry.rfind(':');
     const bool indexed = colon != std::string::npos && colon + 1 < entry.size() &&
                          entry.find_first_not_of("0123456789", colon + 1) == std::string::npos;

@@ -26,8 +26,8 @@ public:
     // pixels at 1280 x 720, 21 at 1920 x 1080.
     static constexpr double READABLESIZE = 42;
     // The least size of the game font's lines around a run (the front end's notes, lists,
-    // descriptions and tooltips): 12 pixels of type at 1280 x 720.
-    static constexpr double LEGIBLESIZE = 36;
+    // descriptions and tooltips): 14 pixels of type at 1280 x 720, as the run's own lines.
+    static constexpr double LEGIBLESIZE = 42;
     // The front end's choices read at a glance (the language list, the editor's warning, the
     // boxes a player ticks): 15 pixels of the game font at 1280 x 720.
     static constexpr double CHOICESIZE = 45;

@@ -17,6 +17,7 @@
 #include "game/cutscene/Cutscene.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/LineFit.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
@@ -92,15 +93,24 @@ void eachof(const std::string& category, F f) {
         if (all[i] && all[i]->category == category) f(static_cast<int>(i), *all[i]);
 }
 
-// The names in the readable face, a size over the legible one: read as the roles are. A role
-// in the header face a quarter larger than its own small size, read at a glance, a long
-// translation set smaller to end before the next column or the curtain.
+// The role's face: the header face a quarter over its own size, read at a glance.
+constexpr double ROLESCALE = 1.25;
+
+// The names in the note face, 16 pixels: read under their roles as a list's lines. A role in
+// the header face a quarter larger, a long translation set smaller, down to the legible size,
+// to end before the next column or the curtain.
 void line(const std::string& id, double x, double y, const std::string& key, bool header) {
     const auto& l = MyLocale::state();
-    const std::string shown = (header ? "[125%]" : "") + MyLocale::translate(key);
-    const auto font = header ? LineFit::shrunk(shown, ROLEWIDTH, l.headerfont) : l.readablefont;
+    const std::string shown = MyLocale::translate(key);
+    const auto font = header && l.headerfont
+                          ? LineFit::shrunk(shown, ROLEWIDTH, l.headerfont->scaled(ROLESCALE))
+                          : l.notefont;
     Art::gettextfield(id).drawno_translate(x, y, shown, WHITE, 1.0, font, lumenkit::Text::LEFT);
 }
+
+// The arrows' words: "Back" right of the left arrow, "Next" left of the right one, in the
+// buttons' face, at the arrow's light; the arrow and its word one target.
+constexpr double ARROWWIDTH = 150, ARROWMIDDLE = 68, ARROWWORDGAP = 30, ARROWREACH = 330;
 
 std::string linekey(const Entry& e) { return "creditline" + e.name; }
 
@@ -392,24 +402,38 @@ std::string Credits::translationkey(const std::string& text) {
 
 void Credits::arrows() {
     State& s = state();
-    if (s.creditpage > 0 &&
-        arrow(120, StageSize::current().height - 360, "previouscardbutton", "combat/leftarrow"))
+    const double y = StageSize::current().height - 360;
+    const bool back = s.creditpage > 0, next = s.creditpage < LASTPAGE;
+    if (back && arrow(120, y, "previouscardbutton", "combat/leftarrow", "Back", false))
         --s.creditpage;
-    if (s.creditpage < LASTPAGE &&
-        arrow(StageSize::current().width - 360, StageSize::current().height - 360, "nextcardbutton",
-              "combat/endturnarrow"))
+    else if (!back)
+        Art::gettextfield("creditsbackword").remove();
+    if (next && arrow(StageSize::current().width - 360, y, "nextcardbutton", "combat/endturnarrow",
+                      "Next", true))
         ++s.creditpage;
+    else if (!next)
+        Art::gettextfield("creditsnextword").remove();
 }
 
-bool Credits::arrow(double x, double y, const std::string& id, const std::string& image) {
+bool Credits::arrow(double x, double y, const std::string& id, const std::string& image,
+                    const std::string& word, bool wordleft) {
     Gui::moveto(x, y);
     const double gx = Gui::get_x(), gy = Gui::get_y();
     const auto& sc = Screen::state();
+    const double left = wordleft ? gx - ARROWREACH : gx - 100;
+    const double width = ARROWREACH + ARROWWIDTH + 100;
     const bool hovered = !lumenkit::Input::suppress() &&
-                         lumenkit::Geom::inbox(sc.mousex, sc.mousey, gx - 100, gy, 370, 300);
+                         lumenkit::Geom::inbox(sc.mousex, sc.mousey, left, gy, width, 300);
+    const double alpha = hovered ? 1.0 : 0.7;
     auto& img = Art::getdrawimage(id);
-    img.show(gx, gy, image, nullptr, hovered ? 1.0 : 0.7);
+    img.show(gx, gy, image, nullptr, alpha);
     img.draw();
+    const auto& font = MyLocale::state().labelfont;
+    const double wordy = gy + ARROWMIDDLE - (font ? font->size : 0) * 0.55;
+    Art::gettextfield(wordleft ? "creditsnextword" : "creditsbackword")
+        .drawtranslate(wordleft ? gx - ARROWWORDGAP : gx + ARROWWIDTH + ARROWWORDGAP, wordy, word,
+                       0xF2B640, alpha, font,
+                       wordleft ? lumenkit::Text::RIGHT : lumenkit::Text::LEFT);
     if (!hovered || !lumenkit::Mouse::leftclick()) return false;
     audio::AudioControl::play("buttonclick");
     return true;

@@ -87,7 +87,9 @@ private:
     static void drawframe();
     static void header(const std::string& text, double y);
     static void arrows();
-    static bool arrow(double x, double y, const std::string& id, const std::string& image);
+    // An arrow with its word beside it ("Back", "Next"), left of it or right.
+    static bool arrow(double x, double y, const std::string& id, const std::string& image,
+                      const std::string& word, bool wordleft);
 };
 
 } // namespace states

@@ -137,9 +137,12 @@ std::string LanguageSelection::languagegrid() {
     const std::vector<std::string> languages = offeredlanguages();
     const int n = static_cast<int>(languages.size());
     const int cols = calcColumns(n);
-    const int rows = (n + cols - 1) / cols;
+    // A count one over the columns' even share leaves its last language alone on a row of its
+    // own under the middle, so that the columns stand even.
+    const int lone = cols > 1 && n % cols == 1 ? 1 : 0;
+    const int rows = (n - lone + cols - 1) / cols;
     // Under the page's heading.
-    const int ytop = -240 - static_cast<int>(rows * 120 * 0.5) + GRIDDROP;
+    const int ytop = -240 - static_cast<int>((rows + lone) * 120 * 0.5) + GRIDDROP;
     std::vector<std::string> labels;
     for (const std::string& lang : languages) labels.push_back(label(lang, l.currentlanguage));
     // Columns as wide as the widest option, centred between the curtains: a long name in
@@ -154,6 +157,11 @@ std::string LanguageSelection::languagegrid() {
     int y = ytop;
     for (int i = 0; i < n; ++i) {
         const std::string& lang = languages[static_cast<std::size_t>(i)];
+        if (lone && i == n - 1) {
+            const auto at = static_cast<std::size_t>(i);
+            colx = -widestoption({languages[at]}, {labels[at]}, scale) / 2;
+            y = ytop + rows * 120;
+        }
         Gui::moveto(colx, y);
         // One language of them all, as one window mode of two: the same diamond.
         Art::getgui("lang" + std::to_string(i) + l.currentlanguage)

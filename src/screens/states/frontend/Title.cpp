@@ -215,6 +215,11 @@ void Title::partnerlogo() {
 
 void Title::menu() {
     State& s = state();
+    // The open settings are a modal: the menu underneath would show through the dimming.
+    if (Settings::state().showsettingsmenu) {
+        for (int i = 0; i < 3; ++i) s.button[i]->remove();
+        return;
+    }
     const auto& b = BuildConfig::state();
     const double x = StageSize::current().widthmid + 1.5 * ExtendedGui::state().buttonwidth;
     const double h = StageSize::current().height;

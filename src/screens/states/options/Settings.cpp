@@ -20,6 +20,7 @@
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/data/Mods.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/Savedata.h"
@@ -55,17 +56,21 @@ bool takesinput(const std::string& page) {
            page == "credits";
 }
 
-// The panel's rows: a label above its slider, the slider's value past its end. Over the title
-// it stands narrower between the logo and the buttons on the right, both whole beside it.
+// The panel's rows: a label above its slider, the slider's value past its end. It stands in the
+// stage's middle on every screen, the title's too: a modal over the dimmed screen.
 constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 170, ROW = 175,
-                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 350, HDROW = 140,
-                 PANELFOOT = 55, TITLEPANELX = 1710, TITLEPANELWIDTH = 1410;
+                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 520, HDROW = 140,
+                 PANELFOOT = 55, VALUEMARGIN = 45;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;
-// The version line's margin from the screen's edges and its line's height.
-constexpr double VERSIONMARGIN = 90, VERSIONLINE = 70;
+// The version line's margin from the screen's edges and its line's height; a quiet ink.
+constexpr double VERSIONMARGIN = 90, VERSIONLINE = 60;
+constexpr int VERSIONINK = 0xB4ACC4;
+// The page's heading over its rows' labels.
+constexpr double HEADINGSCALE = 1.3;
 
-// The rows' labels and values in the buttons' display face: one family in the panel.
-const std::shared_ptr<LocaleFont>& rowfont() { return MyLocale::state().countfont; }
+// The rows' labels and values in the buttons' display face: one family in the panel, its
+// capitals 14 pixels tall at 1280 x 720 as the status bar's.
+const std::shared_ptr<LocaleFont>& rowfont() { return MyLocale::state().barfont; }
 
 double rowy(const Settings::Panel& p, int row) { return p.y + FIRSTROW + ROW * row; }
 
@@ -210,16 +215,17 @@ void Settings::showtitle(const std::string& title) {
     showtitle(title, StageSize::current().widthmid, StageSize::current().heightmid - 924);
 }
 
-// In the header face at a button label's size: a page's heading reads above its rows.
+// In the header face, larger than a button's label: a page's heading reads above its rows.
 void Settings::showtitle(const std::string& title, double x, double y) {
-    state().text[8]->drawtranslate(x, y, title, 0xFFFFFF, 1.0, MyLocale::state().labelfont,
+    const auto& label = MyLocale::state().labelfont;
+    state().text[8]->drawtranslate(x, y, title, 0xFFFFFF, 1.0,
+                                   label ? label->scaled(HEADINGSCALE) : label,
                                    lumenkit::Text::CENTER);
 }
 
 Settings::Panel Settings::optionspanel(bool hd) {
     const double top = hd ? HDPANELTOP : PANELTOP;
     const double bottom = closingrowy(Panel{0, top, 0, 0}, hd) + gui().buttonheight + PANELFOOT;
-    if (currentsceneis("states.Title")) return {TITLEPANELX, top, TITLEPANELWIDTH, bottom - top};
     return {StageSize::current().widthmid - PANELWIDTH / 2, top, PANELWIDTH, bottom - top};
 }
 
@@ -236,7 +242,7 @@ void Settings::showoptions() {
     // Solid: the title's art behind would run through the labels.
     panel.set_alpha(1.0);
     panel.draw();
-    showtitle("Settings", p.x + p.width / 2, p.y + 50);
+    showtitle("Settings", p.x + p.width / 2, p.y + 40);
     for (int c = 0; c < 4; ++c) showvolumemixer(sliderx(p), rowy(p, c), sliderwidth(p), c);
     animationslider(sliderx(p), rowy(p, 4), sliderwidth(p));
     displaymodebutton();
@@ -352,20 +358,46 @@ std::string Settings::animationspeedname(double speed) {
     return "Slow";
 }
 
+std::string Settings::animationspeedtext(const std::string& name) {
+    dyn::Value pace = dyn::Value::object();
+    pace.asDict().set("speed", dyn::Value(name));
+    return MyLocale::variabletranslate("Combat Animation: {speed}", pace);
+}
+
 std::string Settings::animationspeedtext(double speed) {
     // The pace's name is looked up on its own and put into the label's row.
-    dyn::Value pace = dyn::Value::object();
-    pace.asDict().set("speed", dyn::Value(MyLocale::translate(animationspeedname(speed))));
-    return MyLocale::variabletranslate("Combat Animation: {speed}", pace);
+    return animationspeedtext(MyLocale::translate(animationspeedname(speed)));
+}
+
+std::string Settings::animationspeedlabeltext() {
+    std::string label = animationspeedtext(std::string());
+    while (!label.empty() && label.back() == ' ') label.pop_back();
+    return label;
 }
 
 void Settings::animationslider(double x, double y, double width) {
     auto& s = state();
     double& speed = AnimationPace::current().animationspeed;
-    s.animationspeedlabel->drawno_translate(x, y, animationspeedtext(speed), CREAM, 1.0, rowfont(),
+    // The phrase's words before the pace above the slider, the pace's name past its end, as
+    // a volume's figure.
+    s.animationspeedlabel->drawno_translate(x, y, animationspeedlabeltext(), CREAM, 1.0, rowfont(),
                                             lumenkit::Text::LEFT);
     Gui::moveto(x, y + LABELTOSLIDER);
     speed = s.animationspeedslider->filledslider(width, 0.5, 1.0, speed);
+    showrowvalue(*s.text[9], x, y, width, MyLocale::translate(animationspeedname(speed)));
+}
+
+void Settings::showrowvalue(displayobjects::Print& print, double x, double y, double width,
+                            const std::string& value) {
+    // Past the groove's end, level with the knob; a long name (the Russian pace's) set smaller
+    // to end inside the panel.
+    const double knob = Gui::state().guisettings->scrollbarwidth;
+    const double at = x + width + knob * displayobjects::GuiComponent::ENDCAP + 50;
+    const double room = x - SLIDERINSET + PANELWIDTH - VALUEMARGIN - at;
+    const auto& row = rowfont();
+    const auto font = LineFit::shrunk(value, room, row);
+    print.drawno_translate(at, y + LABELTOSLIDER + knob / 2 - (row ? row->size : 0) * 0.85, value,
+                           0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 
 void Settings::showvolumemixer(double x, double y, double width, int channel) {
@@ -380,12 +412,8 @@ void Settings::showvolumemixer(double x, double y, double width, int channel) {
     const double volume =
         s.musicslidercontrols[channel]->filledslider(width, 0.0, 1.0, ch.get_volume());
     ch.set_volume(volume);
-    // The value past the groove's end, level with the knob.
-    const double knob = Gui::state().guisettings->scrollbarwidth;
-    s.text[2 * channel + 1]->drawno_translate(
-        x + width + knob * displayobjects::GuiComponent::ENDCAP + 50,
-        y + LABELTOSLIDER + knob / 2 - (font ? font->size : 0) * 0.85,
-        std::to_string(static_cast<int>(volume * 100)), 0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
+    showrowvalue(*s.text[2 * channel + 1], x, y, width,
+                 std::to_string(static_cast<int>(volume * 100)));
 }
 
 std::string Settings::renderername(const std::string& contexttype, const std::string& glversion) {
@@ -418,12 +446,12 @@ void Settings::showversioninfo() {
         dyn::Value::object(fill));
     const int bits = static_cast<int>(sizeof(void*) * 8);
     const std::string line = version + ", " + buildpart(bits, renderer, Mods::state().active);
-    // In the double face, not the small one: read on a 720p window. Under the dimmed screen's
-    // bottom right corner, a margin from both edges, clear of the corner buttons at the top.
+    // A quiet line in the body face at a run's reading size, under the dimmed screen's bottom
+    // right corner, a margin from both edges, clear of the corner buttons at the top.
     const auto& stage = StageSize::current();
     state().versioninfotext[0]->drawno_translate(
-        stage.width - VERSIONMARGIN, stage.height - VERSIONMARGIN - VERSIONLINE, line, 0xFFFFFF,
-        1.0, MyLocale::state().gamefontdouble, lumenkit::Text::RIGHT);
+        stage.width - VERSIONMARGIN, stage.height - VERSIONMARGIN - VERSIONLINE, line, VERSIONINK,
+        1.0, MyLocale::state().readablefont, lumenkit::Text::RIGHT);
 }
 
 void Settings::optionsbutton() {

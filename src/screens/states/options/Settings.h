@@ -42,7 +42,7 @@ public:
         GuiPtr use4kassetscontrol;
         GuiPtr animationspeedslider;
         PrintPtr animationspeedlabel;
-        // 2c, 2c + 1: label and value of volume row c; 8: the page title.
+        // 2c, 2c + 1: label and value of volume row c; 8: the page title; 9: the pace's name.
         std::vector<PrintPtr> text;
         std::vector<PrintPtr> versioninfotext;
         // 0 "Close options", 1 "Back to Title" or "Options", 2 the display mode.
@@ -81,6 +81,8 @@ public:
     static std::string animationspeedname(double speed);
     // "Combat Animation: " and the pace's name, in the current language.
     static std::string animationspeedtext(double speed);
+    // The same phrase's words without the pace: the pace's row's label.
+    static std::string animationspeedlabeltext();
     // The line after the version: bit width, renderer and the loaded mods.
     static std::string buildpart(int bits, const std::string& renderer,
                                  const std::vector<std::string>& mods);
@@ -109,6 +111,10 @@ private:
     static void closingrow(double cx, double y);
     static void backtotitle();
     static void animationslider(double x, double y, double width);
+    static std::string animationspeedtext(const std::string& name);
+    // A row's figure or name past its slider's end.
+    static void showrowvalue(displayobjects::Print& print, double x, double y, double width,
+                             const std::string& value);
     static void optionsbutton();
     static void scrollcredits(std::size_t records);
     static void showprogress();

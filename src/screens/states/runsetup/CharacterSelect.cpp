@@ -60,6 +60,10 @@ constexpr double ARROWLEFTIN = 45;
 // The cursor's brackets frame the icon with a margin all round, where they sat lower and
 // right of it from the click point they are kept at.
 constexpr double CURSORINX = 18, CURSORINY = 52;
+// The cursor's brackets shrink with the icons about the same middle to stay inside the icon's
+// step: at full size the portraits' rims touched and the brackets lay over the neighbours.
+// The cursor's picture's side on the stage at full size.
+constexpr double CURSORSIDE = 210;
 // The shadow wider than the figures' feet, its core about as wide as them.
 constexpr double SHADOWSCALE = 0.9, SHADOWCORE = 0.5;
 // The unknown face on a locked contestant's sign, twice an icon's size.
@@ -202,8 +206,11 @@ void CharacterSelect::screeninit() {
     for (std::int32_t i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const double x = ICONSTEP * i + 1920 - static_cast<int>(n * ICONSTEP * 0.5);
-        s.charselect.push_back(
-            sprite(iconimage(*s.availablecharactertemplates[k], s.charavailable[k]), x, ICONY));
+        const double inset = ICONSTEP * (1 - ICONSHRINK) / 2;
+        auto icon = sprite(iconimage(*s.availablecharactertemplates[k], s.charavailable[k]),
+                           x + inset, ICONY + inset);
+        icon->set_scale(artscale() * ICONSHRINK);
+        s.charselect.push_back(icon);
         s.charselectpositions.push_back({x + 6, ICONY + 40});
     }
     const Point first = s.charselectpositions.empty() ? Point{} : s.charselectpositions.front();
@@ -383,14 +390,16 @@ void CharacterSelect::drawarrows() {
 
 void CharacterSelect::drawcursors() {
     const State& s = state();
-    const double scale = artscale();
+    const double scale = artscale() * ICONSHRINK;
+    const double inset = CURSORSIDE * (1 - ICONSHRINK) / 2;
     Art::getdrawimage("charselectcursor")
-        .show(s.charselectcursor.x - CURSORINX, s.charselectcursor.y - CURSORINY,
+        .show(s.charselectcursor.x - CURSORINX + inset, s.charselectcursor.y - CURSORINY + inset,
               "charselect_cursor", s.textureatlas, 1.0, scale);
     auto& mouse = Art::getdrawimage("charselectcursormouse");
     if (s.drawcharselectmouse)
-        mouse.show(s.charselectcursormouse.x - CURSORINX, s.charselectcursormouse.y - CURSORINY,
-                   "charselect_cursor", s.textureatlas, 0.4, scale);
+        mouse.show(s.charselectcursormouse.x - CURSORINX + inset,
+                   s.charselectcursormouse.y - CURSORINY + inset, "charselect_cursor",
+                   s.textureatlas, 0.4, scale);
     else
         mouse.remove();
 }
@@ -543,7 +552,7 @@ void CharacterSelect::update() {
         // The last icon's tag stands under it, where above it the tag lay on the top rail.
         const bool last = i + 1 == s.charselect.size();
         const double bob = 5 * std::sin(t / 200);
-        print("charicon" + std::to_string(i), icon.x + 90,
+        print("charicon" + std::to_string(i), icon.x + ICONSTEP * ICONSHRINK / 2,
               icon.y + (last ? NEWTAGBELOWY : -35) + bob, MyLocale::translate("New!"),
               lumenkit::Col::WHITE, l.headerfont, lumenkit::Text::CENTER);
     }

@@ -35,6 +35,8 @@ public:
     using FigurePtr = std::shared_ptr<displayobjects::ISprite>;
     // The portraits' row stands whole above the two boards' tops.
     static constexpr double ICONSTEP = 180, ICONY = 222;
+    // The icons' share of their step, so that a gap parts each from the next.
+    static constexpr double ICONSHRINK = 0.84;
     // Where the signs fly to while the character changes.
     static constexpr double SIGNAWAY = -2000;
     // The figures stand lowered from the screen's middle onto the stage's boards, their feet

@@ -48,12 +48,12 @@ constexpr int LIT = 0xFFE36A;
 struct Plaque {
     double x, y;
     std::string id;
-    // The left edge of the plaques' first column: the tooltips hang beside it.
-    double gridleft = 0;
+    // Where the episodes' tooltips hang: the top middle of the room under the sign's foot.
+    double tipx = 0, tipy = 0;
 };
 
-// The tooltip's gap beside the grid.
-constexpr double TIPGAP = 18;
+// The tooltip's drop under the plaques' grid: past the sign's foot, clear of it.
+constexpr double TIPDROP = 2 * ROW + HEIGHT + 130;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -74,11 +74,10 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Beside the plaque's row, left of the grid, level with the plaque: under the sign's foot
-    // it read as a stray box, under the plaque it covered the one below, and following the
-    // pointer it reached past the sign over the arrow.
-    Tooltips::setpositiontype(id, 1, p.gridleft - TIPGAP, p.y + HEIGHT / 2, lumenkit::Text::RIGHT,
-                              lumenkit::Text::CENTER);
+    // Centred under the sign's foot, on the boards' dark: under the plaque it covered the one
+    // below, following the pointer it reached past the sign over the arrow, and left of the
+    // grid it floated between the plaques and the contestant, nearly touching both.
+    Tooltips::setpositiontype(id, 1, p.tipx, p.tipy, lumenkit::Text::CENTER, lumenkit::Text::TOP);
     if (titled)
         Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
                                     lumenkit::Text::CENTER);
@@ -193,7 +192,7 @@ PartyPlaque partyplaque(const std::vector<std::string>& names) {
     const PartyPlaque large{2.0, 180, 214, 62, l.choicefont};
     for (const std::string& name : names)
         if (Symbol::bounds(name, large.font).width > WIDTH - large.namex - RIM)
-            return {1.4, 120, 158, LINE, l.legiblefont};
+            return {1.25, 107, 140, LINE, l.legiblefont};
     return large;
 }
 
@@ -273,7 +272,7 @@ void CharacterSelect::drawepisodessign() {
         const auto ep = episodeoflevel(t, j + 1);
         if (!ep) continue;
         const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
-                       std::to_string(j), w - LEFT + sx};
+                       std::to_string(j), w - LEFT + sx + (COLUMN + WIDTH) / 2, TOP + TIPDROP + sy};
         if (s.charavailable[k])
             drawplaque(*ep, p, s.numepisodes[k], tips);
         else

@@ -32,6 +32,7 @@
 #include "lumenkit/Col.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/S.h"
+#include "kit/display/Utf8.h"
 #include "lumenkit/Text.h"
 #include "states/runsetup/Episodestate.h"
 #include "states/frontend/SceneSwitch.h"
@@ -44,25 +45,30 @@ namespace {
 
 constexpr double MIDX = 1920, MIDY = 1080;
 const std::string JSON = ".json";
-constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 100;
+constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 120;
 // The titles stand below the stage's row of ceiling bulbs (it reaches y 174) and above its
 // floor's edge (y 1680); at 60, 120 and 1510 they were drawn over the bulbs or on the edge.
 // The scorecard's dice: each 108 wide on its row, 72 apart, in the middle of the row's height.
-constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIEY = 72, SCOREDIESCALE = 0.9,
-                 SCORELOCKEDY = 22;
-// A locked row's unlock line under its "Locked", in one or two lines within the plate.
-constexpr double SCOREHINTY = 100, SCOREHINTPITCH = 46, SCOREHINTWIDTH = 1000;
-// A row's plate and the hero's icon inside it: the icon (180 high as drawn) stands in the
-// plate's middle, clear of its top and bottom edges, where it stuck out over them.
-constexpr double ROWSTEP = 230, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH = 1356,
-                 ROWPLATEHEIGHT = 216, ICONHEIGHT = 180, ICONX = 6,
+// A row's plate and the hero's icon inside it: the icon stands in the plate's middle, clear
+// of its top and bottom edges, where it stuck out over them. The plates a little lower than
+// the icon's full size needs, the icon drawn nine tenths of it, so that a clear gap parts
+// each row from the next, where they stood packed.
+constexpr double ROWSTEP = 222, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH = 1356,
+                 ROWPLATEHEIGHT = 192, ICONSCALE = 0.9, ICONHEIGHT = 180 * ICONSCALE, ICONX = 15,
                  ICONY = ROWPLATEY + (ROWPLATEHEIGHT - ICONHEIGHT) / 2;
+constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIESCALE = 0.9,
+                 SCOREDIEY = ROWPLATEY + (ROWPLATEHEIGHT - 120 * SCOREDIESCALE) / 2,
+                 SCORELOCKEDY = 34;
+// A locked row's heading says what the line under it is for, in one or two lines of the note
+// face within the plate: the hint alone read as the row's own contestant's record.
+constexpr double SCOREHINTY = 96, SCOREHINTPITCH = 50, SCOREHINTWIDTH = 1000,
+                 SCORELOCKEDWIDTH = 1060, SCORELOCKEDSCALE = 1.2;
 constexpr int LOCKEDCOLOUR = 0xE8E2F0, HINTCOLOUR = 0xE4DFF0;
 // The row just played is framed as the others, its pink inside the frame: a frameless pink
 // strip among framed plates read as another kind of thing.
 constexpr double TINTINSET = 20, TINTALPHA = 0.6;
 // Under the rows, what the dice are; "Next" below it.
-constexpr double LEGENDGAP = 24, BUTTONSY = MIDY + 880;
+constexpr double LEGENDGAP = 24, BUTTONSY = MIDY + 800;
 constexpr int LEGENDCOLOUR = 0xE4DFF0;
 constexpr double BELOWBULBS = 186, EPISODETITLEY = 330;
 // The unlocked hero stands in the middle with its feet on the stage's boards, the two lines
@@ -96,6 +102,38 @@ void print(const std::string& id, double y, const std::string& text,
            const std::shared_ptr<LocaleFont>& font = nullptr) {
     print(id, y, text, lumenkit::Col::WHITE, font);
 }
+
+// The text with its first letter a capital.
+std::string capitalised(const std::string& text) {
+    auto letters = kit::display::Utf8::decode(text);
+    for (char32_t& c : letters) {
+        const std::string one = kit::display::Utf8::encode(c);
+        const std::string upper = MyLocale::uppercase(one);
+        // Past the marks before the first letter ("¡", quotes).
+        if (upper == MyLocale::lowercase(one)) continue;
+        const auto up = kit::display::Utf8::decode(upper);
+        if (up.size() == 1) c = up.front();
+        break;
+    }
+    return kit::display::Utf8::encode(letters);
+}
+
+// A heading the tables write in capitals, as the display face's other titles read: in the
+// language's small letters, its first letter a capital.
+std::string sentencecase(const std::string& capitals) {
+    return capitalised(MyLocale::lowercase(capitals));
+}
+
+// "THE {newcharacter}!" in small letters around the name as it is written.
+std::string newcomerline(const std::string& who) {
+    dyn::Value fields = dyn::Value::object();
+    fields.asDict().set("newcharacter", dyn::Value(who));
+    return MyLocale::variablestring(MyLocale::lowercase(MyLocale::translate("THE {newcharacter}!")),
+                                    fields);
+}
+
+// The new contestant's name in the gold a newcomer's name reads in under a headline.
+constexpr int NEWCOMERGOLD = 0xFFD54A;
 
 // A scorecard row's plate of the image (the default framed one when empty), inset on each side.
 GameComplete::SpritePtr rowplate(const std::string& image, double y, double inset, double alpha) {
@@ -281,7 +319,7 @@ void GameComplete::buildscorecard() {
         const double y = rowy(i);
         auto icon = std::make_shared<displayobjects::LumenkitSprite>(
             -1, -1, unlocked ? c->icon : "characters/charicon_unknown", X0 + ICONX, y + ICONY);
-        icon->set_scale(scale);
+        icon->set_scale(scale * ICONSCALE);
         for (std::size_t j = 0; j < EPISODES; ++j)
             s.scorecard_episode.push_back(c && j < c->episodes.size() ? c->episodes[j] : nullptr);
         const auto active = RunEpisode::state().activeepisode;
@@ -333,22 +371,27 @@ void GameComplete::showscorerow(std::size_t i) {
     }
 }
 
-// A locked hero's row says so where its dice would stand, and under it what opens the row:
-// four rows of the same "Locked" read as copies.
+// A locked hero's row says where its dice would stand what unlocks it, and under that how:
+// four rows of the same "Locked" read as copies. The secret one is only locked.
 void GameComplete::showlockedrow(std::size_t i) {
     const MyLocale::State& l = MyLocale::state();
     const std::string row = std::to_string(i);
     const double y = rowy(i);
+    const bool secret = std::string(CHARACTERS[i]) == "Jester";
+    const std::string heading = secret ? "[lock] " + MyLocale::translate("Locked")
+                                       : MyLocale::translate("[lock] To unlock this contestant:");
     Art::gettextfield("scorelocked" + row)
-        .drawno_translate(X0 + SCOREDIEX, y + SCORELOCKEDY,
-                          "[150%][lock] " + MyLocale::translate("Locked"), LOCKEDCOLOUR, 1.0,
-                          l.headerfont, lumenkit::Text::LEFT);
-    const auto lines = LineFit::wrapped({unlockhint(i)}, SCOREHINTWIDTH, l.readablefont);
+        .drawno_translate(X0 + SCOREDIEX, y + SCORELOCKEDY, heading, LOCKEDCOLOUR, 1.0,
+                          l.headerfont ? LineFit::shrunk(heading, SCORELOCKEDWIDTH,
+                                                         l.headerfont->scaled(SCORELOCKEDSCALE))
+                                       : l.headerfont,
+                          lumenkit::Text::LEFT);
+    const auto lines = LineFit::wrapped({unlockhint(i)}, SCOREHINTWIDTH, l.notefont);
     const double first = lines.size() > 1 ? SCOREHINTY : SCOREHINTY + SCOREHINTPITCH / 2;
     for (std::size_t k = 0; k < 2; ++k)
         Art::gettextfield("scorehint" + row + "_" + std::to_string(k))
             .drawno_translate(X0 + SCOREDIEX, y + first + SCOREHINTPITCH * static_cast<double>(k),
-                              k < lines.size() ? lines[k] : "", HINTCOLOUR, 1.0, l.readablefont,
+                              k < lines.size() ? lines[k] : "", HINTCOLOUR, 1.0, l.notefont,
                               lumenkit::Text::LEFT);
 }
 
@@ -382,17 +425,19 @@ void GameComplete::drawstate(double& buttons) {
                       UNLOCKEDSPOT, UNLOCKEDSPOT / 2, UNLOCKEDSPOT / 2);
             s.playersprite->update(), s.playersprite->draw();
         }
-        // The heading is set in capitals in every language: the name with it.
-        const std::string who = MyLocale::uppercase(MyLocale::translate(s.unlockedcharacter));
+        // The tables' capitals set as the display face's other titles, the name as it is
+        // written, in gold under the line that announces it.
+        const std::string who = MyLocale::translate(s.unlockedcharacter);
         std::vector<std::string> lines;
         if (l.currentlanguage == "ko")
             lines = Game::splitandtrim(
                 translated("YOU'VE UNLOCKED|THE {newcharacter}", "newcharacter", who), "|");
         else
-            lines = {MyLocale::translate("YOU'VE UNLOCKED"),
-                     translated("THE {newcharacter}!", "newcharacter", who)};
-        if (!lines.empty()) print("unlocked0", BELOWBULBS, "[350%]" + lines[0]);
-        if (lines.size() > 1) print("unlocked1", UNLOCKEDSECONDLINE, "[350%]" + lines[1]);
+            lines = {MyLocale::translate("YOU'VE UNLOCKED"), newcomerline(who)};
+        if (!lines.empty()) print("unlocked0", BELOWBULBS, "[250%]" + sentencecase(lines[0]));
+        if (lines.size() > 1)
+            print("unlocked1", UNLOCKEDSECONDLINE, "[350%]" + capitalised(lines[1]), NEWCOMERGOLD,
+                  nullptr);
         buttons = MIDY + 850;
     } else if (s.state == "unlockedchallenges") {
         const auto n = static_cast<std::int32_t>(s.challengelist.size());
@@ -421,7 +466,7 @@ void GameComplete::drawstate(double& buttons) {
         showscorecard();
         print("scorelegend", rowy(ROWS - 1) + ROWPLATEY + ROWPLATEHEIGHT + LEGENDGAP,
               MyLocale::translate("Each die is an episode: white once won"), LEGENDCOLOUR,
-              l.readablefont);
+              l.notefont);
         buttons = BUTTONSY;
     } else {
         buttons = -1;

@@ -83,16 +83,24 @@ void GuiComponent::buildquads(bool box, bool pip) {
     if (!box) return;
     const double side = height, top = y + t;
     const double rim = std::max(3.0, std::trunc(side * 0.12)), ink = std::max(2.0, rim / 2);
+    if (pip) {
+        // One of several, not a box to tick: a diamond well round the diamond pip, each a
+        // square turned about its top left corner, that corner on top, the centre below it.
+        const auto diamond = [&](double across, int colour) {
+            const double p = across / std::sqrt(2.0);
+            quad(x + side / 2, top + side / 2 - across / 2, p, p, colour, 1);
+            boxes.back()->quad->setRotation(static_cast<float>(std::atan2(1.0, 1.0)));
+        };
+        const double edge = std::sqrt(2.0);
+        diamond(side + 2 * rim, WOOD);
+        diamond(side + 2 * rim - 2 * rim * edge, INK);
+        diamond(side + 2 * rim - 2 * (rim + ink) * edge, WELL);
+        diamond(std::trunc(side * PIPSIDE * edge), TICK);
+        return;
+    }
     quad(x, top, side, side, WOOD, 1);
     quad(x + rim, top + rim, side - 2 * rim, side - 2 * rim, INK, 1);
     quad(x + rim + ink, top + rim + ink, side - 2 * (rim + ink), side - 2 * (rim + ink), WELL, 1);
-    if (pip) {
-        // A square turned about its top left corner: that corner on top, the centre below it.
-        const double p = std::trunc(side * PIPSIDE);
-        quad(x + side / 2, top + side / 2 - p / std::sqrt(2.0), p, p, TICK, 1);
-        boxes.back()->quad->setRotation(static_cast<float>(std::atan2(1.0, 1.0)));
-        return;
-    }
     const double thick = std::max(2.0, std::trunc(side * TICKWIDTH));
     for (const Stroke& k : TICKSTROKES) {
         const double dx = (k.x1 - k.x0) * side, dy = (k.y1 - k.y0) * side;

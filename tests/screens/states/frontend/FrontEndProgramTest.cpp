@@ -173,13 +173,12 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     ASSERT_EQ(code, 0) << log();
     const kit::gpu::Bitmap options = shot("options.png");
     int white = 0;
-    // The title on the options' panel, 50 below its top at 160, over its middle right of the
-    // logo.
+    // The title on the options' panel, 40 below its top at 160, over the stage's middle.
     for (int y = 200; y < 290; y += 3)
-        for (int x = 2295; x < 2535; x += 3) white += (at(options, x, y) & 0xE0E0E0) == 0xE0E0E0;
+        for (int x = 1800; x < 2040; x += 3) white += (at(options, x, y) & 0xE0E0E0) == 0xE0E0E0;
     EXPECT_GT(white, 20) << "the white title";
     // The knob's cream face at the end of the master slider, under its label.
-    EXPECT_GT(channel(at(options, 2721, 437), 8), 150) << "the master slider's knob, full";
+    EXPECT_GT(channel(at(options, 2352, 437), 8), 150) << "the master slider's knob, full";
     EXPECT_LT(lit(options, 2500, 1500, 2700, 1700), 100) << "the title is dimmed";
     // The mod's icon (2 x 2, drawn twice as large) at the top right of the detail board's
     // content, inside its padding.

@@ -197,8 +197,8 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
          10,
          {},
          "New!"},
-        // The pointer on the third episode's plaque: its tooltip stands beside the plaque's
-        // row, left of the grid, where under the plaque it covered the fifth one's title.
+        // The pointer on the third episode's plaque: its tooltip hangs under the sign's foot,
+        // where under the plaque it covered the fifth one's title.
         {"selecttooltip",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
@@ -491,8 +491,8 @@ TEST_F(FrontScreensLayoutGlTest, TheEditorsWarningStandsOnABoardInLargeType) {
 // face runs a pixel or so over its type's size): the language list, the editor's warning and
 // the ticked boxes' labels in 15 pixels of type, where they stood at 12 to 14; the editor's and
 // the boxes' notes at 14, where they stood at 12; the options' heading in the header face's
-// 20, where it stood at 14; the version line in the full double face, where it stood at four
-// fifths of it; the signs' headings as large as the button labels over them, where they stood
+// 20, where it stood at 14; the version line a quiet line in the body face at a run's reading
+// size, where it stood at four fifths of the small face; the signs' headings as large as the button labels over them, where they stood
 // at 14.
 TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
     Symbol::init(); // the version line's separator
@@ -520,7 +520,7 @@ TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
          },
          30,
          {{"Include MIT License (for code/scripts)", 15}, {"Click to type", 14}}},
-        {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 18}}, &Settings::endframe},
+        {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 15}}, &Settings::endframe},
         {"select",
          [] {
              played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
@@ -782,9 +782,9 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsReadOverTheTitle) {
 
 // The options stand on a panel over the title: each volume's label above its slider in one
 // column at the readable size, the sliders filled in the game's gold, and the whole page
-// above the title's contestants and its menu, beside its logo. The labels stood under grey
-// sliders at 12 pixels, the pace's slider and its label ran down over the contestants, and the
-// panel covered the logo's right half.
+// above the title's contestants, a modal in the stage's middle with the title's menu hidden.
+// The labels stood under grey sliders at 12 pixels, the pace's slider and its label ran down
+// over the contestants, and the panel stood right of the middle with the menu showing beside.
 TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
     Symbol::init();
     for (int c = 0; c < 4; ++c) audio::AudioChannels::addchannel(c, 1.0);
@@ -811,7 +811,7 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
     double above = 0;
     const auto first = box("Main volume:");
     for (const char* label :
-         {"Main volume:", "Music volume:", "SFX volume:", "Voices volume:", "Combat Animation: "}) {
+         {"Main volume:", "Music volume:", "SFX volume:", "Voices volume:", "Combat Animation:"}) {
         SCOPED_TRACE(label);
         const auto b = box(label);
         EXPECT_GE(ScreenLayout::face(b), 13.5);
@@ -821,17 +821,15 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
         above = b.bottom();
     }
     EXPECT_LE(box("Close options").bottom(), CONTESTANTS);
-    // The logo whole beside the panel, and the panel clear of the corner buttons' column.
+    // The panel in the middle, clear of the corner buttons' columns, and no title button under it.
     const auto panel = Settings::optionspanel(false);
     const double left = panel.x / 3, right = (panel.x + panel.width) / 3;
-    bool logo = false;
-    for (const auto& b : layout.boxes) {
-        if (b.text || b.what != Title::state().currentlogoname) continue;
-        logo = true;
-        EXPECT_LE(b.right(), left) << "the panel covers the logo";
-    }
-    EXPECT_TRUE(logo) << "the logo drawn";
+    EXPECT_DOUBLE_EQ(left + right, 1280);
     EXPECT_LE(right, box("Fullscreen").x);
+    EXPECT_GE(left, box("Mods").right());
+    for (const auto& b : layout.texts())
+        for (const char* hidden : {"Play", "Credits", "Quit"})
+            EXPECT_NE(b.what, hidden) << "the title's menu shows under the modal";
     // The first slider's track, full, under its label: gold.
     const auto track = at(shot, 2100, 437);
     EXPECT_GT(channel(track, 0), 200) << std::hex << track;
@@ -928,8 +926,8 @@ TEST_F(FrontScreensLayoutGlTest, ThePortraitsStandWholeAboveTheBoards) {
         Gamedata::getchar(n)->playedas = false;
 }
 
-// The credits' names read as large as a player reads a run's lines: they stood at the legible
-// 12 pixels under their 15-pixel roles.
+// The credits' names read as a list's lines, 16 pixels: they stood at 12, then 14, under their
+// 15-pixel roles. The arrow to the next page says so beside it, where it stood alone.
 TEST_F(FrontScreensLayoutGlTest, TheCreditsNamesRead) {
     lumenkit::Scene::change(Credits::reflection());
     frames([] { lumenkit::Scene::update(); }, 60, 10, 10);
@@ -941,9 +939,19 @@ TEST_F(FrontScreensLayoutGlTest, TheCreditsNamesRead) {
             if (entry && b.what == MyLocale::translate(entry->name)) {
                 SCOPED_TRACE(b.what);
                 ++names;
-                EXPECT_GE(ScreenLayout::face(b), 13.5);
+                EXPECT_GE(ScreenLayout::face(b), 15.5);
             }
     EXPECT_GE(names, 6) << "the team's page";
+    // The right arrow's left edge on a 1280 x 720 window.
+    constexpr double NEXTARROW = 1160;
+    bool next = false;
+    for (const auto& b : layout.texts()) {
+        if (b.what != "Next") continue;
+        next = true;
+        EXPECT_LE(b.right(), NEXTARROW);
+        EXPECT_GE(b.right(), NEXTARROW - 30) << "beside the arrow";
+    }
+    EXPECT_TRUE(next);
 }
 
 // The language screen as a translator sees it, all listed languages offered, in each listed

@@ -130,10 +130,10 @@ TEST_F(SettingsTest, BackToTitleIsOfferedByScene) {
         Settings::init();
         scene(c.scene);
         escapeframe();
-        // Under the panel's middle: the stage's, but over the title's, right of its logo.
+        // Under the panel's middle, the stage's on every screen, the title's too.
         const auto panel = Settings::optionspanel(false);
         const double cx = panel.x + panel.width / 2;
-        EXPECT_EQ(cx == 1920, std::string(c.scene) != "states.Title") << c.scene;
+        EXPECT_EQ(cx, 1920) << c.scene;
         const auto& b = Settings::state().button;
         ASSERT_EQ(b.size(), 5u) << c.scene;
         EXPECT_EQ(b[1]->created, c.back) << c.scene;
@@ -153,8 +153,10 @@ TEST_F(SettingsTest, AnimationSpeedNamesAtTheirEdges) {
         EXPECT_EQ(Settings::animationspeedname(speed), name) << speed;
         AnimationPace::current().animationspeed = speed;
         frame();
-        EXPECT_EQ(printed(Settings::state().animationspeedlabel),
-                  std::string("Combat Animation: ") + name);
+        EXPECT_EQ(Settings::animationspeedtext(speed), std::string("Combat Animation: ") + name);
+        // The phrase's words above the slider, the pace's name past its end.
+        EXPECT_EQ(printed(Settings::state().animationspeedlabel), "Combat Animation:");
+        EXPECT_EQ(printed(Settings::state().text[9]), name);
         EXPECT_DOUBLE_EQ(AnimationPace::current().animationspeed, speed) << "the slider keeps it";
     }
 }

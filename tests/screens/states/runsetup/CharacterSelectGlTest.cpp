@@ -182,7 +182,9 @@ TEST_F(CharacterSelectGlTest, TheCameraMovesTheStageAndTheSignsButNotTheStrip) {
     EXPECT_DOUBLE_EQ(s.background->x, -w);
     EXPECT_DOUBLE_EQ(s.finalebackground->x, 0);
     EXPECT_DOUBLE_EQ(s.tempsign.base->x, StageSize::current().widthmid - w + 240);
-    EXPECT_DOUBLE_EQ(s.charselectpositions[0].x, s.charselect[0]->x + 6);
+    // The icon a little under its step, in its middle.
+    const double inset = CharacterSelect::ICONSTEP * (1 - CharacterSelect::ICONSHRINK) / 2;
+    EXPECT_DOUBLE_EQ(s.charselectpositions[0].x, s.charselect[0]->x + 6 - inset);
     CharacterSelect::camerapanleft();
     run(30, 0, 0);
     EXPECT_GT(s.camerapanpercent, 0) << "the pan takes a second";

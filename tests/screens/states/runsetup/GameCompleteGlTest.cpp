@@ -103,9 +103,10 @@ TEST_F(GameCompleteGlTest, TheReportShowsTheScorecardThenAllChallengesThenTheCha
 }
 
 // The scorecard's rows are solid framed rows, not strips the stage shows through: a won
-// episode's die is white, one not won a dark slot, and a locked hero's row says "Locked" in
-// readable type where its dice would stand (faint dice and grey medallions before), with a
-// line of its own under it telling what opens it, where the locked rows were copies.
+// episode's die is white, one not won a dark slot, and a locked hero's row says it is locked
+// in readable type where its dice would stand (faint dice and grey medallions before), "To
+// unlock this contestant:" or, for the secret one, "Locked", with a line of its own under it
+// telling what opens it, where the locked rows were copies.
 TEST_F(GameCompleteGlTest, TheScorecardMarksWonEpisodesAndLockedHeroesOnSolidRows) {
     // The shipped faces and the size markup, as the player reads them.
     MyLocale::init("en");
@@ -126,10 +127,10 @@ TEST_F(GameCompleteGlTest, TheScorecardMarksWonEpisodesAndLockedHeroesOnSolidRow
         const std::uint32_t p = at(shot, x, y);
         return (channel(p, 0) + channel(p, 1) + channel(p, 2)) / 3;
     };
-    // A die's top middle, clear of its pips: from the row's plate 258 right, 180 apart, 78 down.
+    // A die's top middle, clear of its pips: from the row's plate 258 right, 180 apart, 66 down.
     const auto dieside = [&](std::size_t row, std::size_t episode) {
         const auto& plate = *s.scorecard_backing[row];
-        return brightness(plate.x + 258 + 180.0 * static_cast<double>(episode) + 54, plate.y + 78);
+        return brightness(plate.x + 258 + 180.0 * static_cast<double>(episode) + 54, plate.y + 66);
     };
     EXPECT_GT(dieside(0, 1), 180) << "a won episode's die is white";
     EXPECT_LT(dieside(0, 2), 90) << "one not won is a dark slot";
@@ -146,8 +147,12 @@ TEST_F(GameCompleteGlTest, TheScorecardMarksWonEpisodesAndLockedHeroesOnSolidRow
     std::size_t locked = 0, labels = 0;
     for (std::size_t row = 0; row < GameComplete::ROWS; ++row) locked += !s.scorecard_unlocked[row];
     ASSERT_GT(locked, 0u) << "a locked hero to show";
+    const auto heading = [](const std::string& what) {
+        return what.find("Locked") != std::string::npos ||
+               what.find("To unlock this contestant:") != std::string::npos;
+    };
     for (const auto& b : layout.texts()) {
-        if (b.what.find("Locked") == std::string::npos) continue;
+        if (!heading(b.what)) continue;
         ++labels;
         EXPECT_GE(ScreenLayout::face(b), 14) << b.what;
     }
@@ -159,7 +164,7 @@ TEST_F(GameCompleteGlTest, TheScorecardMarksWonEpisodesAndLockedHeroesOnSolidRow
         auto& plate = *s.scorecard_backing[row];
         std::string said;
         for (const auto& b : layout.texts())
-            if (b.what.find("Locked") == std::string::npos && b.y >= plate.y * k &&
+            if (!heading(b.what) && b.y >= plate.y * k &&
                 b.bottom() <= (plate.y + plate.get_height()) * k)
                 said += b.what;
         EXPECT_FALSE(said.empty()) << "row " << row << " tells what opens it";

@@ -120,7 +120,7 @@ TEST_F(SetupScreensLayoutGlTest, TextsReadableUncoveredAndTitlesOnTheStage) {
          [] { endgame({"newcharacter_Thief"}); },
          &GameComplete::update,
          30,
-         {"YOU'VE UNLOCKED", "THE THIEF!"},
+         {"You've unlocked", "The Thief!"},
          // The star burst behind the figure is placed to run off the window's left edge.
          {"extra_dice"}},
         {"challengedone",
