@@ -7,6 +7,7 @@
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/SlotWell.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
@@ -98,22 +99,15 @@ double about(const displayobjects::TitledPanel& board, const std::string& id, do
 }
 
 // Where a chosen fighter will stand on a set-up board: a framed dark well, its hint inside.
-constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 500, SLOTRIM = 8;
-constexpr int SLOTRIMCOLOUR = 0x8A7AB0, SLOTWELL = 0x16121F;
+constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 500;
 // Its hint goes inside from HINTTOP down, HINTWIDTH wide.
 constexpr double HINTTOP = SLOTTOP + 60, HINTWIDTH = SLOTWIDTH - 80;
 void emptyslot(const displayobjects::TitledPanel& board, const std::string& id) {
-    const double x = board.centre() - SLOTWIDTH / 2;
-    Art::getfillrect(id + "rim").show(x, SLOTTOP, SLOTWIDTH, SLOTHEIGHT, SLOTRIMCOLOUR, 0.6);
-    Art::getfillrect(id + "well")
-        .show(x + SLOTRIM, SLOTTOP + SLOTRIM, SLOTWIDTH - 2 * SLOTRIM, SLOTHEIGHT - 2 * SLOTRIM,
-              SLOTWELL, 0.7);
+    displayobjects::SlotWell::show(id, board.centre() - SLOTWIDTH / 2, SLOTTOP, SLOTWIDTH,
+                                   SLOTHEIGHT);
 }
 
-void noslot(const std::string& id) {
-    Art::getfillrect(id + "rim").remove();
-    Art::getfillrect(id + "well").remove();
-}
+void noslot(const std::string& id) { displayobjects::SlotWell::remove(id); }
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
 bool& leftframe() { return Editormode::state().leftframe; }

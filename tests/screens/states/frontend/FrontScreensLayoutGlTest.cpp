@@ -96,6 +96,9 @@ void installlistedmod() {
     std::filesystem::create_directories(root / "listedmod");
     std::ofstream(root / "listedmod" / "_modkit_meta.json")
         << R"({"title": "Listed", "api_version": "0.11.0", "mod_version": "1.0.0"})";
+    // A file of its own, for the line naming what it changes.
+    std::filesystem::create_directories(root / "listedmod" / "data" / "text");
+    std::ofstream(root / "listedmod" / "data" / "text" / "modsettings.json") << "{}";
     Mods::state().customModPath = root.string();
 }
 
@@ -280,7 +283,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
 
 // The mod manager's three boards side by side under the buttons' row, each titled at one
 // height, its rows padded in from its edge: an installed mod's row reads as large as the
-// readable face, the mod shown lit in the list by a blue band, its title and lines inside the
+// readable face, the mod shown lit in the list by a gold rim, its title and lines inside the
 // detail board under its heading, "Move Up" left of "Move Down". The headers and rows stood at
 // the window's left edge, the heading of the mod shown lower than the others and centred
 // over its panel, the mod's row unlit, "Move Down" left of "Move Up", and the lists' dark
@@ -309,7 +312,12 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     for (const auto& b : layout.texts())
         if (b.what == "Listed") (b.x < toload.x ? row : title) = b;
     const auto id = box("listedmod");
-    EXPECT_GE(ScreenLayout::face(row) + 0.5, MyLocale::READABLESIZE / 3);
+    // The title, the folder's name under it, the tag of a mod to load and the file the mod
+    // changes all in the readable face: the name, the tag and the file stood at 11 pixels.
+    for (const auto& small :
+         {row, id, box("Added"), box("Replaces data/text/modsettings.json")}) {
+        EXPECT_GE(ScreenLayout::face(small) + 0.5, MyLocale::READABLESIZE / 3) << small.what;
+    }
     EXPECT_GE(id.y, row.bottom() - 1) << "the folder's name under the title";
     EXPECT_NEAR(id.x, row.x, 1);
     for (const auto& heading : {installed, toload, shown, title}) {
@@ -328,9 +336,16 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     EXPECT_GE(title.x, shown.x);
     EXPECT_GT(title.y, shown.bottom());
     EXPECT_LT(box("Move Up").x, box("Move Down").x);
-    // The lit row's band in the logical stage, left of its text.
-    const auto band = at(shot, 3 * row.x - 20, 3 * (row.y + row.height / 2));
-    EXPECT_GT(channel(band, 2), channel(band, 0) + 60) << "blue " << std::hex << band;
+    // The lit row rimmed in gold on the board's dark (in the logical stage, left of its
+    // text), as the game's other picks are: it stood on a flat bright blue band.
+    const double middle = 3 * (row.y + row.height / 2);
+    const auto band = at(shot, 3 * row.x - 20, middle), rim = at(shot, 3 * row.x - 36, middle);
+    EXPECT_LT(channel(band, 0) + channel(band, 1) + channel(band, 2), 3 * 100)
+        << "dark " << std::hex << band;
+    EXPECT_LT(channel(band, 2), channel(band, 0) + 40) << "not blue " << std::hex << band;
+    EXPECT_GT(channel(rim, 0), 200) << "gold " << std::hex << rim;
+    EXPECT_GT(channel(rim, 1), 170) << "gold " << std::hex << rim;
+    EXPECT_LT(channel(rim, 2), 170) << "gold " << std::hex << rim;
     // Under the boards the floor is the backdrop's, with no line of a list's edge on it.
     for (const double x : {960.0, 963.0, 1929.0}) {
         const auto edge = at(shot, x, 2110), beside = at(shot, x + 40, 2110);
