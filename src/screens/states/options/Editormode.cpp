@@ -4,6 +4,7 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
@@ -40,15 +41,17 @@ namespace states {
 
 namespace {
 
-constexpr int BLUE = 8, REDBUTTON = 2;
+constexpr int BLUE = 8;
 
 double bw() { return ExtendedGui::state().buttonwidth; }
 
 std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 std::shared_ptr<elements::Fighter> monster() { return Game::monster(); }
 
+// A board's line naming its fighter (or that none is chosen), in the face of the counts the
+// fight reads at a glance.
 void printcentred(displayobjects::Print& p, double x, double y, const std::string& text) {
-    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().headerfont,
+    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().countfont,
                     lumenkit::Text::CENTER);
 }
 
@@ -66,8 +69,9 @@ constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET 
 // A chosen fighter's name under the board's title, above the figure; an empty board says
 // there that none is chosen.
 constexpr double NAMETOP = SIDETOP + 190;
-// The boards' Change buttons below the middle, high enough for "Random enemy" under the enemy's.
-constexpr double CHANGEDOWN = 60;
+// The boards' Change buttons below the middle, a random pick under each, low enough for the
+// slot above them to hold a figure beside its hint.
+constexpr double CHANGEDOWN = 130;
 
 std::vector<std::string> translated(const std::vector<std::string>& keys) {
     std::vector<std::string> out;
@@ -98,16 +102,58 @@ double about(const displayobjects::TitledPanel& board, const std::string& id, do
                         MyLocale::state().choicefont);
 }
 
-// Where a chosen fighter will stand on a set-up board: a framed dark well, its hint inside.
-constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 500;
-// Its hint goes inside from HINTTOP down, HINTWIDTH wide.
-constexpr double HINTTOP = SLOTTOP + 60, HINTWIDTH = SLOTWIDTH - 80;
+// Where a chosen fighter will stand on a set-up board: a framed dark well holding a dimmed
+// stand-in figure, its hint beside it.
+constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 560;
+// The figure's picture stands taller than the well, its clear top over the board; its feet
+// FIGUREFOOT above the well's foot. Dimmed below half: a stand-in, not a fighter.
+constexpr double FIGUREINSET = 10, FIGURESCALE = 1.3, FIGUREFOOT = 30, FIGUREALPHA = 0.45;
+constexpr double FIGUREWIDTH = 300 * FIGURESCALE, FIGUREHEIGHT = 500 * FIGURESCALE;
+// The hint goes right of the figure from HINTTOP down, HINTWIDTH wide.
+constexpr double HINTTOP = SLOTTOP + 50, HINTLEFT = FIGUREINSET + FIGUREWIDTH - 40,
+                 HINTWIDTH = SLOTWIDTH - HINTLEFT - 40;
 void emptyslot(const displayobjects::TitledPanel& board, const std::string& id) {
-    displayobjects::SlotWell::show(id, board.centre() - SLOTWIDTH / 2, SLOTTOP, SLOTWIDTH,
-                                   SLOTHEIGHT);
+    const double x = board.centre() - SLOTWIDTH / 2;
+    displayobjects::SlotWell::show(id, x, SLOTTOP, SLOTWIDTH, SLOTHEIGHT);
+    Art::getdrawimage(id + "figure")
+        .show(x + FIGUREINSET, SLOTTOP + SLOTHEIGHT - FIGUREFOOT - FIGUREHEIGHT,
+              "characterselect/silhouette", nullptr, FIGUREALPHA, FIGURESCALE);
 }
 
-void noslot(const std::string& id) { displayobjects::SlotWell::remove(id); }
+void noslot(const std::string& id) {
+    displayobjects::SlotWell::remove(id);
+    Art::getdrawimage(id + "figure").remove();
+}
+
+// The hint's lines in the slot right of its figure, centred in the room they have, their
+// block at the well's middle height.
+double slothint(const displayobjects::TitledPanel& board, const std::string& id,
+                const std::vector<std::string>& keys) {
+    const auto& font = MyLocale::state().choicefont;
+    const double x = board.centre() - SLOTWIDTH / 2 + HINTLEFT;
+    const auto lines = static_cast<double>(LineFit::wrapped(translated(keys), HINTWIDTH, font).size());
+    const double y = std::max(HINTTOP, SLOTTOP + (SLOTHEIGHT - lines * LINESTEP) / 2);
+    return centredlines(id, x + HINTWIDTH / 2, y, HINTWIDTH, keys, ABOUTTEXT, font);
+}
+
+// The editor's name on a plate in the middle of the top bar, on every page, level with its
+// buttons: the bar stood without a title.
+constexpr double TITLEPLATEWIDTH = 900;
+void titleplate() {
+    const auto& g = ExtendedGui::state();
+    const double x = StageSize::current().widthmid - TITLEPLATEWIDTH / 2, y = 60;
+    Art::getplate("editortitle").show(x, y, TITLEPLATEWIDTH, g.buttonheight);
+    const auto& font = MyLocale::state().labelfont;
+    Art::gettextfield("editortitle")
+        .drawtranslate(StageSize::current().widthmid,
+                       y + (g.buttonheight - MyLocale::LABELSIZE * 1.2) / 2,
+                       "Editor", 0xFFFFFF, 1.0, font, lumenkit::Text::CENTER);
+}
+
+// The row of the boards' random picks, under their Change buttons.
+double randomrow() {
+    return StageSize::current().heightmid + CHANGEDOWN + 30 + ExtendedGui::state().buttonheight;
+}
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
 bool& leftframe() { return Editormode::state().leftframe; }
@@ -209,6 +255,7 @@ void Editormode::update() {
     if (s.button[0]->show("Back to Title", BLUE))
         FadeControl::fadeout(FadeControl::completion(backtotitle));
     s.button[0]->draw();
+    titleplate();
     const std::string page = s.currentscreen;
     if (page == "combat")
         combatscreen();
@@ -287,7 +334,8 @@ void Editormode::combatscreen() {
             FadeControl::fadeout(FadeControl::completion(startfight));
     }
     Gui::moveto(ready ? wm + 30 : wm - bw() / 2, row);
-    if (s.button[4]->showanddraw("Mods", REDBUTTON)) {
+    // In the boards' own violet: a red button alone on the floor read as a warning.
+    if (s.button[4]->showanddraw("Mods")) {
         FadeControl::fadeout(FadeControl::completion([] {
             if (const dyn::Class* modmode = SceneSwitch::find("states.Modmode"))
                 changescene(*modmode);
@@ -307,14 +355,19 @@ void Editormode::playerside() {
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, p->name);
     } else {
         emptyslot(side, "editorplayerabout");
-        about(side, "editorplayerabout", HINTTOP,
-              {"The hero you test.", "Change picks one of the six. Then give them cards and "
-                                     "items[;] teach them spells or level them up here."},
-              HINTWIDTH);
+        slothint(side, "editorplayerabout",
+                 {"The hero you test.", "Change picks one of the six. Then give them cards and "
+                                        "items[;] teach them spells or level them up here."});
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, "No player chosen");
     }
     Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
-    if (s.button[1]->showanddraw("Change")) changecurrentscene("playerselect");
+    if (s.button[1]->showanddraw("Change")) {
+        changecurrentscene("playerselect");
+        return;
+    }
+    // Under Change as the enemy's board has it, so the two boards stand alike.
+    Gui::moveto(wm - SIDEOFFSET - bw() / 2, randomrow());
+    if (Art::getbutton("randomhero").showanddraw("Random hero")) randomhero();
 }
 
 void Editormode::enemyside() {
@@ -331,9 +384,8 @@ void Editormode::enemyside() {
                                          lumenkit::Text::CENTER);
     } else {
         emptyslot(side, "editorenemyabout");
-        about(side, "editorenemyabout", HINTTOP,
-              {"The foe they fight.", "Change lists every enemy by level[;] super ones too."},
-              HINTWIDTH);
+        slothint(side, "editorenemyabout",
+                 {"The foe they fight.", "Change lists every enemy by level[;] super ones too."});
         printcentred(*s.textfield[1], wm + SIDEOFFSET, NAMETOP, "No enemy chosen");
     }
     Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
@@ -342,8 +394,14 @@ void Editormode::enemyside() {
         return;
     }
     // A button under Change: the word by a die at the board's top read as the chosen enemy.
-    Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + CHANGEDOWN + 30 + ExtendedGui::state().buttonheight);
+    Gui::moveto(wm + SIDEOFFSET - bw() / 2, randomrow());
     if (Art::getbutton("randomenemy").showanddraw("Random enemy")) randomenemy();
+}
+
+bool Editormode::randomhero() {
+    const auto& heroes = state().playeroptions;
+    const auto name = lumenkit::Random::pick(heroes);
+    return name && choosecharacter(*name);
 }
 
 bool Editormode::randomenemy() {

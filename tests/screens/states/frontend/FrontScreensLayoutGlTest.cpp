@@ -508,7 +508,7 @@ TEST_F(FrontScreensLayoutGlTest, TheEditorsWarningStandsOnABoardInLargeType) {
 // the boxes' notes at 14, where they stood at 12; the options' heading in the header face's
 // 20, where it stood at 14; the version line in the full double face, where it stood at four
 // fifths of it; the signs' headings as large as the button labels over them, where they stood
-// at 14.
+// at 14; the editor's as told in its case.
 TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
     Symbol::init(); // the version line's separator
     const struct {
@@ -535,6 +535,12 @@ TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
          },
          30,
          {{"Include MIT License (for code/scripts)", 15}, {"Click to type", 14}}},
+        // The editor's boards name their fighters, or that none is chosen, at 16 pixels,
+        // where they stood at 12; its top bar's title as large as the buttons' labels.
+        {"editorpage",
+         editorat("combat"),
+         30,
+         {{"No player chosen", 16}, {"No enemy chosen", 16}, {"Editor", 19}}},
         {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 18}}, &Settings::endframe},
         {"select",
          [] {
