@@ -83,12 +83,12 @@ std::vector<std::string> translated(const std::vector<std::string>& keys) {
 constexpr double LINESTEP = 60;
 double centredlines(const std::string& id, double x, double y, double width,
                     const std::vector<std::string>& keys, int colour,
-                    const std::shared_ptr<LocaleFont>& font) {
+                    const std::shared_ptr<LocaleFont>& font, double step = LINESTEP) {
     std::size_t i = 0;
     for (const auto& line : LineFit::wrapped(translated(keys), width, font)) {
         Art::gettextfield(id + std::to_string(i++))
             .drawno_translate(x, y, line, colour, 1.0, font, lumenkit::Text::CENTER);
-        y += LINESTEP;
+        y += step;
     }
     return y;
 }
@@ -109,8 +109,9 @@ constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 560;
 // FIGUREFOOT above the well's foot. Dimmed below half: a stand-in, not a fighter.
 constexpr double FIGUREINSET = 10, FIGURESCALE = 1.3, FIGUREFOOT = 30, FIGUREALPHA = 0.45;
 constexpr double FIGUREWIDTH = 300 * FIGURESCALE, FIGUREHEIGHT = 500 * FIGURESCALE;
-// The hint goes right of the figure from HINTTOP down, HINTWIDTH wide.
-constexpr double HINTTOP = SLOTTOP + 50, HINTLEFT = FIGUREINSET + FIGUREWIDTH - 40,
+// The hint goes right of the figure, HINTWIDTH wide, at least HINTPAD in from the well's
+// top and foot.
+constexpr double HINTPAD = 40, HINTLEFT = FIGUREINSET + FIGUREWIDTH - 60,
                  HINTWIDTH = SLOTWIDTH - HINTLEFT - 40;
 void emptyslot(const displayobjects::TitledPanel& board, const std::string& id) {
     const double x = board.centre() - SLOTWIDTH / 2;
@@ -131,9 +132,12 @@ double slothint(const displayobjects::TitledPanel& board, const std::string& id,
                 const std::vector<std::string>& keys) {
     const auto& font = MyLocale::state().choicefont;
     const double x = board.centre() - SLOTWIDTH / 2 + HINTLEFT;
-    const auto lines = static_cast<double>(LineFit::wrapped(translated(keys), HINTWIDTH, font).size());
-    const double y = std::max(HINTTOP, SLOTTOP + (SLOTHEIGHT - lines * LINESTEP) / 2);
-    return centredlines(id, x + HINTWIDTH / 2, y, HINTWIDTH, keys, ABOUTTEXT, font);
+    const auto lines =
+        static_cast<double>(LineFit::wrapped(translated(keys), HINTWIDTH, font).size());
+    // A long translation's lines closer, so that all stay in the well.
+    const double step = std::min(LINESTEP, (SLOTHEIGHT - 2 * HINTPAD) / std::max(lines, 1.0));
+    const double y = SLOTTOP + (SLOTHEIGHT - lines * step) / 2;
+    return centredlines(id, x + HINTWIDTH / 2, y, HINTWIDTH, keys, ABOUTTEXT, font, step);
 }
 
 // The editor's name on a plate in the middle of the top bar, on every page, level with its

@@ -227,15 +227,17 @@ void Modmode::lists() {
     auto& s = state();
     const double foot = Mods::state().active.empty() ? 0 : gui().buttonheight + 40;
     const auto installedguide = guide(INSTALLEDBOARD), loadguide = guide(LOADBOARD);
+    // Both lists end at one height, above the longer of their feet.
+    const double reserved =
+        std::max(guideheight(installedguide), foot + guideheight(loadguide));
     listboard(INSTALLEDBOARD, *s.modscroll, "installed", "Installed Mods", "Click to add/remove",
-              guideheight(installedguide));
+              reserved);
     showguide(INSTALLEDBOARD, installedguide, 0);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
-    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect",
-              foot + guideheight(loadguide));
+    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect", reserved);
     showguide(LOADBOARD, loadguide, foot);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;

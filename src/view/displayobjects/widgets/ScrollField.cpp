@@ -100,7 +100,7 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
     // In the legible face, as large as the list's header; the scale passed before went
     // in as the alpha, and the rows stood in the plain game face under the header's size.
     auto& text = Art::gettextfield(id + "list" + std::to_string(row));
-    text.internalprint(x, y + (c.framed ? 16 : 12), shown, colour, 1.0,
+    text.internalprint(x, y + 12, shown, colour, 1.0,
                        labelled   ? fonts.choicefont
                        : c.framed ? fonts.readablefont
                                   : fonts.legiblefont,
@@ -112,7 +112,7 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
         return;
     }
     // The folder's name a player types reads as readily as the title over it.
-    under.internalprint(x, y + 78, typed(*item), ITEMINK, 1.0, fonts.readablefont,
+    under.internalprint(x, y + 66, typed(*item), ITEMINK, 1.0, fonts.readablefont,
                         lumenkit::Text::LEFT);
     under.draw();
 }
