@@ -51,8 +51,7 @@ std::shared_ptr<elements::Fighter> monster() { return Game::monster(); }
 // A board's line naming its fighter (or that none is chosen), in the face of the counts the
 // fight reads at a glance.
 void printcentred(displayobjects::Print& p, double x, double y, const std::string& text) {
-    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().countfont,
-                    lumenkit::Text::CENTER);
+    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().countfont, lumenkit::Text::CENTER);
 }
 
 // A board of the page, made on its first show; centred on x.
@@ -93,12 +92,12 @@ double centredlines(const std::string& id, double x, double y, double width,
     return y;
 }
 
-// What a board is for, in light lines fitted to a width (the board's by default) from y
+// What a board is for, in light lines fitted to the board's width from y
 // down, in the face of the choices: the readable face read small on the boards.
 constexpr int ABOUTTEXT = 0xDCD6EA;
 double about(const displayobjects::TitledPanel& board, const std::string& id, double y,
-             const std::vector<std::string>& keys, double width = 0) {
-    return centredlines(id, board.centre(), y, width > 0 ? width : board.width(), keys, ABOUTTEXT,
+             const std::vector<std::string>& keys) {
+    return centredlines(id, board.centre(), y, board.width(), keys, ABOUTTEXT,
                         MyLocale::state().choicefont);
 }
 
@@ -150,8 +149,8 @@ void titleplate() {
     const auto& font = MyLocale::state().labelfont;
     Art::gettextfield("editortitle")
         .drawtranslate(StageSize::current().widthmid,
-                       y + (g.buttonheight - MyLocale::LABELSIZE * 1.2) / 2,
-                       "Editor", 0xFFFFFF, 1.0, font, lumenkit::Text::CENTER);
+                       y + (g.buttonheight - MyLocale::LABELSIZE * 1.2) / 2, "Editor", 0xFFFFFF,
+                       1.0, font, lumenkit::Text::CENTER);
 }
 
 // The row of the boards' random picks, under their Change buttons.

@@ -228,8 +228,7 @@ void Modmode::lists() {
     const double foot = Mods::state().active.empty() ? 0 : gui().buttonheight + 40;
     const auto installedguide = guide(INSTALLEDBOARD), loadguide = guide(LOADBOARD);
     // Both lists end at one height, above the longer of their feet.
-    const double reserved =
-        std::max(guideheight(installedguide), foot + guideheight(loadguide));
+    const double reserved = std::max(guideheight(installedguide), foot + guideheight(loadguide));
     listboard(INSTALLEDBOARD, *s.modscroll, "installed", "Installed Mods", "Click to add/remove",
               reserved);
     showguide(INSTALLEDBOARD, installedguide, 0);
@@ -545,8 +544,7 @@ void Modmode::movebuttons(const std::string& id) {
     const auto& panel = *s.boards[DETAILBOARD];
     const double y = panel.bottom() - gui().buttonheight;
     if (showavailable(MOVEUP, panel.left(), y, "Move Up", up)) movemod(id, -1);
-    if (showavailable(MOVEDOWN, panel.left() + bw + BOARDGAP, y, "Move Down", down))
-        movemod(id, 1);
+    if (showavailable(MOVEDOWN, panel.left() + bw + BOARDGAP, y, "Move Down", down)) movemod(id, 1);
 }
 
 void Modmode::movemod(const std::string& id, int step) {

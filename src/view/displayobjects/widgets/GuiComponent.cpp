@@ -205,8 +205,7 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     const bool empty = shown.empty() && !focused;
     print->internalprint(ix + TEXTX, iy + s.inboxboxtextyoffset,
                          empty ? MyLocale::translate(placeholder) : shown, empty ? FADED : LETTERS,
-                         1.0,
-                         font, lumenkit::Text::LEFT);
+                         1.0, font, lumenkit::Text::LEFT);
     print->draw();
     if (focused && kit::app::Clock::current().timerMs() % 400 > 200) {
         const double width = shown.empty() ? 0 : print->get_width();

@@ -314,8 +314,7 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     const auto id = box("listedmod");
     // The title, the folder's name under it, the tag of a mod to load and the file the mod
     // changes all in the readable face: the name, the tag and the file stood at 11 pixels.
-    for (const auto& small :
-         {row, id, box("Added"), box("Replaces data/text/modsettings.json")}) {
+    for (const auto& small : {row, id, box("Added"), box("Replaces data/text/modsettings.json")}) {
         EXPECT_GE(ScreenLayout::face(small) + 0.5, MyLocale::READABLESIZE / 3) << small.what;
     }
     EXPECT_GE(id.y, row.bottom() - 1) << "the folder's name under the title";
@@ -647,8 +646,7 @@ TEST_F(FrontScreensLayoutGlTest, TheDoorsLinesSitInsideTheirPanel) {
             Episodestate::state().character = Gamedata::state().charactertemplates.front();
             lumenkit::Scene::change(Episodestate::reflection());
             const auto spot = Episodestate::state().doorshotspots.at(0);
-            frames([] { lumenkit::Scene::update(); }, 120, x + 120 + 239,
-                   spot.y + spot.height / 2);
+            frames([] { lumenkit::Scene::update(); }, 120, x + 120 + 239, spot.y + spot.height / 2);
             const auto layout =
                 ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
             auto& panel = *Episodestate::state().infopanel;
