@@ -70,7 +70,7 @@ constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET 
 constexpr double NAMETOP = SIDETOP + 190;
 // The boards' Change buttons below the middle, a random pick under each, low enough for the
 // slot above them to hold a figure beside its hint.
-constexpr double CHANGEDOWN = 130;
+constexpr double CHANGEDOWN = 120;
 
 std::vector<std::string> translated(const std::vector<std::string>& keys) {
     std::vector<std::string> out;
