@@ -293,20 +293,30 @@ sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16 NOT 590,76,50,8=E8E
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
 # stood grey and green.
-# The chosen row is edged in gold in both lists, the installed list's mods to load carry a
-# green "Added" tag, where selection and loading were both told by tints; the part of the game
-# the mod changes comes in words, its file quieter under it; the guide's heading stands where
-# it stands on the empty page, where a longer path pushed it up.
+# The chosen row is rimmed in gold on the board's dark in both lists, no flat blue band under
+# it, the installed list's mods to load carry a green "Added" tag, where selection and loading
+# were both told by tints; the part of the game the mod changes comes in words, its file
+# quieter under it; the guide's heading stands where it stands on the empty page, where a
+# longer path pushed it up.
 sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,10=575C9B~16
-  401,185,3,20=FADA84~30 41,230,3,20=FADA84~30 305,196,45,16=2F7D46~20 770,396,150,8=A9A2BE~16
-  50,549,130,8=FFFFFF~30 NOT 780,605,180,4=FADA84~25)
+  407,182,2,10=FADA84~30 47,240,2,10=FADA84~30 305,196,45,16=2F7D46~20 770,416,150,8=BDB6D0~16
+  50,549,130,8=FFFFFF~30 NOT 780,605,180,4=FADA84~25 NOT 420,195,40,6=3A64C8~40)
 # The mods lists end on what an author needs: how to add a mod and, in the guide's light ink
 # (not a warning's gold), where its folder is, from "~" on one line, where the build tree's
 # path took two; then the load order under its heading. A mod's row names it by its title,
-# its folder's name small under it. The empty detail board says what it will show and gives
+# its folder's name quieter under it. The empty detail board says what it will show and gives
 # the game's Mod API version in gold, where the boards stood dark below a line.
 sheet(mods 50,568,200,12=DCD6EA~12 300,587,45,12=DCD6EA~30 410,549,70,8=FFFFFF~40
   770,358,250,12=FFE08A~30 53,212,80,8=A9A2BE~20 NOT 50,590,300,12=FFE08A~30)
+# The list shows the three mods a player might have, where two test mods stood (one a cheat by
+# "Rollmire tests"); each board's rows or notice stand in a framed well down to its guide,
+# where the boards stood bare in their middles; "Load Mod(s)" with nothing to load in the
+# unavailable grey, where a slight tint of the usable button told it.
+sheet(mods 53,292,80,12=E4DEEE~30 42,400,1,60=655982~12 762,500,1,60=655982~12
+  1100,30,1,1=68656E~8 1150,32,1,1=605E68~8)
+# Back from the new mod's page the mod put in the load list is still there, shown and tagged
+# "Added": the shot showed the same page as the first visit.
+sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it
@@ -316,12 +326,18 @@ sheet(mods 50,568,200,12=DCD6EA~12 300,587,45,12=DCD6EA~30 410,549,70,8=FFFFFF~4
 # The welcome's lines in the choices' face and a lighter ink, where they stood small in grey;
 # the empty boards hold a framed slot where the fighter will stand, their hints inside, and
 # "Mods" stands on the floor below the wall's foot, where it sat across that line.
-sheet(editor 336,384,600,12=C8C0D8~24 539,325,18,16=9A6434~12 400,386,480,10=DCD6EA~10)
-sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10=8E3542~20
-  307,250,1,60=6A5E8A~12 NOT 800,604,40,10=8E3542~20)
+# The editor's name stands on a plate in the top bar, where the bar held no title. The slots
+# hold a dimmed stand-in figure (its question mark) beside their hints; "Random hero" under the
+# player's Change as "Random enemy" under the enemy's, where the player's board had one
+# button; "Mods" in the boards' violet, where it stood alone in red.
+sheet(editor 336,384,600,12=C8C0D8~24 539,325,18,16=9A6434~12 400,386,480,10=DCD6EA~10
+  615,42,50,12=FFFFFF~20)
+sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10=69576F~16
+  307,250,1,60=6A5E8A~12 368,248,10,14=876E39~16 400,484,120,8=FFFFFF~30
+  NOT 560,604,40,10=8E3542~30)
 # An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
 # with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.
-sheet(editorpage 770,170,100,8=FFFFFF~30 740,462,80,6=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
+sheet(editorpage 770,170,100,8=FFFFFF~30 740,484,80,8=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel a modal in
 # the screen's middle, both its sides' violet the same distance in, where it stood right of
 # the title's logo; the title's menu hidden under it, where its buttons showed through the
@@ -346,10 +362,11 @@ sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=
 # lay over the next portrait.
 sheet(select NOT 577,100,5,10=242227~16 NOT 525,72,6,70=F4C20C~40)
 sheet(finaledoor NOT 40,100,50,60=B3898C~20)
-# The new mod's boxes have a cream face in a rim, the first with the caret, where grey boxes
-# stood.
-sheet(modsnew 60,280,200,20=F6E7C8~10 58,200,6,16=2A1E14~16 50,592,18,18=9A6434~12
-  52,594,14,14=F2B640~12)
+# The new mod's boxes have the toggle boxes' dark well in a wooden rim, the first with a light
+# caret, where grey and then cream boxes stood; the text boxes one width (the title's ends where
+# the author's does) and the guide in a well from the form's top, where it floated mid-board.
+sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 50,592,18,18=9A6434~12
+  52,594,14,14=F2B640~12 681,230,1,60=695D88~12 NOT 470,352,80,3=9A6434~16)
 # Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)

@@ -48,17 +48,28 @@ function(shoot name progress arguments steps)
   # rm_winbutton (the developer's win button, a held right button): loaded from the saved
   # mods folder, as the program tests load them.
   get_filename_component(source "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../.." ABSOLUTE)
-  # "savedmods" puts both in the saved mods folder without loading them: the mods screen's
-  # list of installed mods.
-  set(saved FALSE)
+  # "savedmods" puts the mods a player might have (playermods/ beside this file, each with the
+  # game's default icon) in the saved mods folder without loading them: the mods screens'
+  # lists show what a player's would, not the test mods.
   if(arguments MATCHES "(^| )savedmods( |$)")
-    set(saved TRUE)
     string(REGEX REPLACE "(^| )savedmods( |$)" " " arguments "${arguments}")
+    file(GLOB playermods LIST_DIRECTORIES true "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/playermods/*")
+    # The icon is made by the build, beside the program's data.
+    get_filename_component(built "${PROGRAM}" DIRECTORY)
+    foreach(mod IN LISTS playermods)
+      if(IS_DIRECTORY "${mod}")
+        file(COPY "${mod}" DESTINATION "${storage}/mods")
+        get_filename_component(id "${mod}" NAME)
+        file(COPY_FILE "${built}/data/graphics/default_mod_icon.png"
+          "${storage}/mods/${id}/_modkit_icon.png")
+      endif()
+    endforeach()
+    file(WRITE "${storage}/rollmire_mods.json" "{\"path\":\"${storage}/mods\"}")
   endif()
-  if(saved OR arguments MATCHES "(^| )mod=[^ ]*rm_(pinnedruns|winbutton)")
+  if(arguments MATCHES "(^| )mod=[^ ]*rm_(pinnedruns|winbutton)")
     pinned_storage("${storage}")
   endif()
-  if(saved OR arguments MATCHES "(^| )mod=[^ ]*rm_winbutton")
+  if(arguments MATCHES "(^| )mod=[^ ]*rm_winbutton")
     winbutton_mod("${storage}" "${source}/tests/fixtures/mods")
     # Its own details, as its author would give them, not those of the mod its meta is
     # borrowed from.

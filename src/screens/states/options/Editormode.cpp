@@ -4,9 +4,11 @@
 
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/SlotWell.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
@@ -39,16 +41,17 @@ namespace states {
 
 namespace {
 
-constexpr int BLUE = 8, REDBUTTON = 2;
+constexpr int BLUE = 8;
 
 double bw() { return ExtendedGui::state().buttonwidth; }
 
 std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 std::shared_ptr<elements::Fighter> monster() { return Game::monster(); }
 
+// A board's line naming its fighter (or that none is chosen), in the face of the counts the
+// fight reads at a glance.
 void printcentred(displayobjects::Print& p, double x, double y, const std::string& text) {
-    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().headerfont,
-                    lumenkit::Text::CENTER);
+    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().countfont, lumenkit::Text::CENTER);
 }
 
 // A board of the page, made on its first show; centred on x.
@@ -65,8 +68,9 @@ constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET 
 // A chosen fighter's name under the board's title, above the figure; an empty board says
 // there that none is chosen.
 constexpr double NAMETOP = SIDETOP + 190;
-// The boards' Change buttons below the middle, high enough for "Random enemy" under the enemy's.
-constexpr double CHANGEDOWN = 60;
+// The boards' Change buttons below the middle, a random pick under each, low enough for the
+// slot above them to hold a figure beside its hint.
+constexpr double CHANGEDOWN = 120;
 
 std::vector<std::string> translated(const std::vector<std::string>& keys) {
     std::vector<std::string> out;
@@ -78,41 +82,80 @@ std::vector<std::string> translated(const std::vector<std::string>& keys) {
 constexpr double LINESTEP = 60;
 double centredlines(const std::string& id, double x, double y, double width,
                     const std::vector<std::string>& keys, int colour,
-                    const std::shared_ptr<LocaleFont>& font) {
+                    const std::shared_ptr<LocaleFont>& font, double step = LINESTEP) {
     std::size_t i = 0;
     for (const auto& line : LineFit::wrapped(translated(keys), width, font)) {
         Art::gettextfield(id + std::to_string(i++))
             .drawno_translate(x, y, line, colour, 1.0, font, lumenkit::Text::CENTER);
-        y += LINESTEP;
+        y += step;
     }
     return y;
 }
 
-// What a board is for, in light lines fitted to a width (the board's by default) from y
+// What a board is for, in light lines fitted to the board's width from y
 // down, in the face of the choices: the readable face read small on the boards.
 constexpr int ABOUTTEXT = 0xDCD6EA;
 double about(const displayobjects::TitledPanel& board, const std::string& id, double y,
-             const std::vector<std::string>& keys, double width = 0) {
-    return centredlines(id, board.centre(), y, width > 0 ? width : board.width(), keys, ABOUTTEXT,
+             const std::vector<std::string>& keys) {
+    return centredlines(id, board.centre(), y, board.width(), keys, ABOUTTEXT,
                         MyLocale::state().choicefont);
 }
 
-// Where a chosen fighter will stand on a set-up board: a framed dark well, its hint inside.
-constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 500, SLOTRIM = 8;
-constexpr int SLOTRIMCOLOUR = 0x8A7AB0, SLOTWELL = 0x16121F;
-// Its hint goes inside from HINTTOP down, HINTWIDTH wide.
-constexpr double HINTTOP = SLOTTOP + 60, HINTWIDTH = SLOTWIDTH - 80;
+// Where a chosen fighter will stand on a set-up board: a framed dark well holding a dimmed
+// stand-in figure, its hint beside it.
+constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 560;
+// The figure's picture stands taller than the well, its clear top over the board; its feet
+// FIGUREFOOT above the well's foot. Dimmed below half: a stand-in, not a fighter.
+constexpr double FIGUREINSET = 10, FIGURESCALE = 1.3, FIGUREFOOT = 30, FIGUREALPHA = 0.45;
+constexpr double FIGUREWIDTH = 300 * FIGURESCALE, FIGUREHEIGHT = 500 * FIGURESCALE;
+// The hint goes right of the figure, HINTWIDTH wide, at least HINTPAD in from the well's
+// top and foot.
+constexpr double HINTPAD = 40, HINTLEFT = FIGUREINSET + FIGUREWIDTH - 60,
+                 HINTWIDTH = SLOTWIDTH - HINTLEFT - 40;
 void emptyslot(const displayobjects::TitledPanel& board, const std::string& id) {
     const double x = board.centre() - SLOTWIDTH / 2;
-    Art::getfillrect(id + "rim").show(x, SLOTTOP, SLOTWIDTH, SLOTHEIGHT, SLOTRIMCOLOUR, 0.6);
-    Art::getfillrect(id + "well")
-        .show(x + SLOTRIM, SLOTTOP + SLOTRIM, SLOTWIDTH - 2 * SLOTRIM, SLOTHEIGHT - 2 * SLOTRIM,
-              SLOTWELL, 0.7);
+    displayobjects::SlotWell::show(id, x, SLOTTOP, SLOTWIDTH, SLOTHEIGHT);
+    Art::getdrawimage(id + "figure")
+        .show(x + FIGUREINSET, SLOTTOP + SLOTHEIGHT - FIGUREFOOT - FIGUREHEIGHT,
+              "characterselect/silhouette", nullptr, FIGUREALPHA, FIGURESCALE);
 }
 
 void noslot(const std::string& id) {
-    Art::getfillrect(id + "rim").remove();
-    Art::getfillrect(id + "well").remove();
+    displayobjects::SlotWell::remove(id);
+    Art::getdrawimage(id + "figure").remove();
+}
+
+// The hint's lines in the slot right of its figure, centred in the room they have, their
+// block at the well's middle height.
+double slothint(const displayobjects::TitledPanel& board, const std::string& id,
+                const std::vector<std::string>& keys) {
+    const auto& font = MyLocale::state().choicefont;
+    const double x = board.centre() - SLOTWIDTH / 2 + HINTLEFT;
+    const auto lines =
+        static_cast<double>(LineFit::wrapped(translated(keys), HINTWIDTH, font).size());
+    // A long translation's lines closer, so that all stay in the well.
+    const double step = std::min(LINESTEP, (SLOTHEIGHT - 2 * HINTPAD) / std::max(lines, 1.0));
+    const double y = SLOTTOP + (SLOTHEIGHT - lines * step) / 2;
+    return centredlines(id, x + HINTWIDTH / 2, y, HINTWIDTH, keys, ABOUTTEXT, font, step);
+}
+
+// The editor's name on a plate in the middle of the top bar, on every page, level with its
+// buttons: the bar stood without a title.
+constexpr double TITLEPLATEWIDTH = 900;
+void titleplate() {
+    const auto& g = ExtendedGui::state();
+    const double x = StageSize::current().widthmid - TITLEPLATEWIDTH / 2, y = 60;
+    Art::getplate("editortitle").show(x, y, TITLEPLATEWIDTH, g.buttonheight);
+    const auto& font = MyLocale::state().labelfont;
+    Art::gettextfield("editortitle")
+        .drawtranslate(StageSize::current().widthmid,
+                       y + (g.buttonheight - MyLocale::LABELSIZE * 1.2) / 2, "Editor", 0xFFFFFF,
+                       1.0, font, lumenkit::Text::CENTER);
+}
+
+// The row of the boards' random picks, under their Change buttons.
+double randomrow() {
+    return StageSize::current().heightmid + CHANGEDOWN + 30 + ExtendedGui::state().buttonheight;
 }
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
@@ -215,6 +258,7 @@ void Editormode::update() {
     if (s.button[0]->show("Back to Title", BLUE))
         FadeControl::fadeout(FadeControl::completion(backtotitle));
     s.button[0]->draw();
+    titleplate();
     const std::string page = s.currentscreen;
     if (page == "combat")
         combatscreen();
@@ -293,7 +337,8 @@ void Editormode::combatscreen() {
             FadeControl::fadeout(FadeControl::completion(startfight));
     }
     Gui::moveto(ready ? wm + 30 : wm - bw() / 2, row);
-    if (s.button[4]->showanddraw("Mods", REDBUTTON)) {
+    // In the boards' own violet: a red button alone on the floor read as a warning.
+    if (s.button[4]->showanddraw("Mods")) {
         FadeControl::fadeout(FadeControl::completion([] {
             if (const dyn::Class* modmode = SceneSwitch::find("states.Modmode"))
                 changescene(*modmode);
@@ -313,14 +358,19 @@ void Editormode::playerside() {
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, p->name);
     } else {
         emptyslot(side, "editorplayerabout");
-        about(side, "editorplayerabout", HINTTOP,
-              {"The hero you test.", "Change picks one of the six. Then give them cards and "
-                                     "items[;] teach them spells or level them up here."},
-              HINTWIDTH);
+        slothint(side, "editorplayerabout",
+                 {"The hero you test.", "Change picks one of the six. Then give them cards and "
+                                        "items[;] teach them spells or level them up here."});
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, "No player chosen");
     }
     Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
-    if (s.button[1]->showanddraw("Change")) changecurrentscene("playerselect");
+    if (s.button[1]->showanddraw("Change")) {
+        changecurrentscene("playerselect");
+        return;
+    }
+    // Under Change as the enemy's board has it, so the two boards stand alike.
+    Gui::moveto(wm - SIDEOFFSET - bw() / 2, randomrow());
+    if (Art::getbutton("randomhero").showanddraw("Random hero")) randomhero();
 }
 
 void Editormode::enemyside() {
@@ -337,9 +387,8 @@ void Editormode::enemyside() {
                                          lumenkit::Text::CENTER);
     } else {
         emptyslot(side, "editorenemyabout");
-        about(side, "editorenemyabout", HINTTOP,
-              {"The foe they fight.", "Change lists every enemy by level[;] super ones too."},
-              HINTWIDTH);
+        slothint(side, "editorenemyabout",
+                 {"The foe they fight.", "Change lists every enemy by level[;] super ones too."});
         printcentred(*s.textfield[1], wm + SIDEOFFSET, NAMETOP, "No enemy chosen");
     }
     Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
@@ -348,8 +397,14 @@ void Editormode::enemyside() {
         return;
     }
     // A button under Change: the word by a die at the board's top read as the chosen enemy.
-    Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + CHANGEDOWN + 30 + ExtendedGui::state().buttonheight);
+    Gui::moveto(wm + SIDEOFFSET - bw() / 2, randomrow());
     if (Art::getbutton("randomenemy").showanddraw("Random enemy")) randomenemy();
+}
+
+bool Editormode::randomhero() {
+    const auto& heroes = state().playeroptions;
+    const auto name = lumenkit::Random::pick(heroes);
+    return name && choosecharacter(*name);
 }
 
 bool Editormode::randomenemy() {

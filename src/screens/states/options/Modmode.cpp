@@ -10,6 +10,7 @@
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/ScrollField.h"
 #include "displayobjects/widgets/ScrollFieldControl.h"
+#include "displayobjects/widgets/SlotWell.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/Dict.h"
@@ -42,15 +43,19 @@ namespace states {
 
 namespace {
 
-constexpr int BLUE = 8, GREEN = 3, REDBUTTON = 2, GREY = 0;
+constexpr int BLUE = 8, GREEN = 3, REDBUTTON = 2;
 // Buttons of the pool by job.
 enum ButtonJob { BACK, NEWMOD, MODPATH, LOAD, UNLOAD, MOVEUP, MOVEDOWN, CREATE, NEWBACK, SPARE };
 
-// The detail board's lines a line apart; an author's quieter lines (the files) closer.
-constexpr double LINESTEP = 60, QUIETSTEP = 50;
+// The detail board's lines a line apart; an author's quieter lines (the files) closer, in
+// the readable face still.
+constexpr double LINESTEP = 60, QUIETSTEP = 54;
+// The boards' wells reach this far past their content's sides, their rows this far in from
+// the wells' rims.
+constexpr double WELLINSET = 30, WELLGAP = 10;
 // The characters of a problem's line the detail board holds in the readable face.
 constexpr std::size_t BOARDPROBLEMWIDTH = 52;
-constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xA9A2BE;
+constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xBDB6D0;
 
 const auto& gui() { return ExtendedGui::state(); }
 double W() { return StageSize::current().width; }
@@ -78,10 +83,12 @@ bool showbutton(ButtonJob job, double x, double y, const std::string& label, int
     return clicked && b.active;
 }
 
-// The two moves in the screen's blue, the one that cannot move the mod (the first up, the
-// last down) in the game's unavailable look: green and grey told nothing apart.
-bool showmovebutton(ButtonJob job, double x, double y, const std::string& label, bool available) {
-    if (available) return showbutton(job, x, y, label, BLUE);
+// A button in its colour while it can act, else in the game's unavailable look (grey, dashed,
+// no gold rim): the one move that cannot move the mod (the first up, the last down), "Load
+// Mod(s)" with nothing to load. A tint alone told nothing apart.
+bool showavailable(ButtonJob job, double x, double y, const std::string& label, bool available,
+                   int col = BLUE) {
+    if (available) return showbutton(job, x, y, label, col);
     Gui::moveto(x, y);
     auto& b = *Modmode::state().button[job];
     b.unavailableshow(label);
@@ -188,7 +195,7 @@ void Modmode::topbuttons() {
     const bool any = !s.loadlist.empty();
     s.button[LOAD]->active = any;
     s.button[UNLOAD]->active = any;
-    if (showbutton(LOAD, W() - 1.25 * bw, 60, "Load Mod(s)", any ? GREEN : GREY)) loadMods();
+    if (showavailable(LOAD, W() - 1.25 * bw, 60, "Load Mod(s)", any, GREEN)) loadMods();
     if (Mods::state().active.empty()) {
         displayobjects::TooltipManager::removetooltip(UNLOADTIP);
         return;
@@ -220,15 +227,16 @@ void Modmode::lists() {
     auto& s = state();
     const double foot = Mods::state().active.empty() ? 0 : gui().buttonheight + 40;
     const auto installedguide = guide(INSTALLEDBOARD), loadguide = guide(LOADBOARD);
+    // Both lists end at one height, above the longer of their feet.
+    const double reserved = std::max(guideheight(installedguide), foot + guideheight(loadguide));
     listboard(INSTALLEDBOARD, *s.modscroll, "installed", "Installed Mods", "Click to add/remove",
-              guideheight(installedguide));
+              reserved);
     showguide(INSTALLEDBOARD, installedguide, 0);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
-    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect",
-              foot + guideheight(loadguide));
+    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect", reserved);
     showguide(LOADBOARD, loadguide, foot);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;
@@ -252,10 +260,21 @@ void Modmode::listboard(Board which, displayobjects::ScrollFieldControl& control
         control.marked = state().loadlist;
         control.marktag = MyLocale::translate("Added");
     }
-    // The rows' bands reach half the padding past the content's edges.
-    const double inset = displayobjects::TitledPanel::PADDING / 2;
+    // The rows' bands reach half the padding past the content's edges, in a well down to the
+    // guide: the room the rows leave is the list's, not a bare board.
+    const double inset = WELLINSET - displayobjects::SlotWell::RIM - WELLGAP;
+    well(which, height);
     ScrollField::update(control, id, panel.left() - inset, panel.top(), panel.width() + 2 * inset,
                         height);
+}
+
+void Modmode::well(Board which, double height) {
+    const auto& panel = *state().boards[which];
+    // At the lists' top on every board, a board without a subtitle too.
+    const double top = BOARDTOP + displayobjects::TitledPanel::HEADER + 20 -
+                       displayobjects::SlotWell::RIM - WELLGAP;
+    displayobjects::SlotWell::show("modswell" + std::to_string(which), panel.left() - WELLINSET,
+                                   top, panel.width() + 2 * WELLINSET, panel.top() + height - top);
 }
 
 // What an empty list says in its place.
@@ -291,10 +310,14 @@ bool Modmode::addable(const std::string& id) {
 void Modmode::detailpanel() {
     auto& panel = board(DETAILBOARD, "Selected Mod");
     const auto& s = state();
-    if (s.selectedmod.empty())
+    // Empty, the board is a well the chosen mod will fill, as the lists' rows fill theirs.
+    if (s.selectedmod.empty()) {
+        well(DETAILBOARD, panel.bottom() - panel.top());
         emptydetail(panel);
-    else
+    } else {
+        displayobjects::SlotWell::remove("modswell" + std::to_string(DETAILBOARD));
         inspectMod(s.selectedmod);
+    }
 }
 
 const modkit::ModMetadata* Modmode::getMod(const std::string& id) {
@@ -435,7 +458,7 @@ std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::strin
                                                     bool quiet) {
     auto& s = state();
     const auto& panel = *s.boards[DETAILBOARD];
-    const auto& font = quiet ? MyLocale::state().legiblefont : bodyfont();
+    const auto& font = quiet ? MyLocale::state().readablefont : bodyfont();
     const double step = quiet ? QUIETSTEP : LINESTEP;
     const double last = panel.bottom() - gui().buttonheight - 40 - step;
     for (const auto& line : lines) {
@@ -520,9 +543,8 @@ void Modmode::movebuttons(const std::string& id) {
     // Side by side at the board's foot, the way up first.
     const auto& panel = *s.boards[DETAILBOARD];
     const double y = panel.bottom() - gui().buttonheight;
-    if (showmovebutton(MOVEUP, panel.left(), y, "Move Up", up)) movemod(id, -1);
-    if (showmovebutton(MOVEDOWN, panel.left() + bw + BOARDGAP, y, "Move Down", down))
-        movemod(id, 1);
+    if (showavailable(MOVEUP, panel.left(), y, "Move Up", up)) movemod(id, -1);
+    if (showavailable(MOVEDOWN, panel.left() + bw + BOARDGAP, y, "Move Down", down)) movemod(id, 1);
 }
 
 void Modmode::movemod(const std::string& id, int step) {

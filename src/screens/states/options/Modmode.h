@@ -248,6 +248,8 @@ private:
     static void listboard(Board which, displayobjects::ScrollFieldControl& control,
                           const std::string& id, const std::string& title,
                           const std::string& subtitle, double reserved);
+    // The board's framed well from its content's top down height, round its rows or notice.
+    static void well(Board which, double height);
     static void emptynotices();
     static std::vector<GuideLine> guide(Board which);
     static double guideheight(const std::vector<GuideLine>& lines);

@@ -9,6 +9,7 @@
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/GuiComponent.h"
 #include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/SlotWell.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "game/art/Art.h"
 #include "game/data/Mods.h"
@@ -37,6 +38,8 @@ constexpr const char* OVERVIEW =
     "Code and script files (*.rmscript/*.hs) are licensed by CODE_LICENSE.TXT\r\n"
     "All other files are licensed by ASSET_LICENSE.TXT";
 constexpr const char* EXISTS = "a mod with that id already exists!";
+// The guide's lines stand this far in from its well's rim.
+constexpr double GUIDEMARGIN = 50;
 
 void replaceall(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -169,12 +172,14 @@ void Modmode::updateNewmod() {
     Gui::moveto(0.25 * bw, 60);
     if (s.button[8]->showanddraw("Back", 8)) s.currentscreen = "browse";
     const auto& form = board(FORMBOARD, "New Mod");
-    // Each row a label over its box, a row and a half of a button apart; each box as wide
-    // as what it takes (in buttons' widths), its check beside it, the guide right of all.
+    // Each row a label over its box, a row and a half of a button apart; the text boxes one
+    // width and the version's one narrower (in buttons' widths), their left edges in a line,
+    // a check beside its box; the guide in a well of its own right of all, from the top.
     const double left = form.left(), top = form.top() - 20, guide = left + 3 * bw + 120;
     const auto row = [&](double n) { return top + 1.5 * bh * n; };
     const auto beside = [&](double boxwidth) { return left + boxwidth * bw + 40; };
-    constexpr double IDBOX = 2, AUTHORBOX = 2, TITLEBOX = 2.5, DESCRIPTIONBOX = 3, VERSIONBOX = 1;
+    constexpr double TEXTBOX = 2, IDBOX = TEXTBOX, AUTHORBOX = TEXTBOX, TITLEBOX = TEXTBOX,
+                     DESCRIPTIONBOX = TEXTBOX, VERSIONBOX = 1;
     const std::string id =
         drawInputText("Mod ID (folder name)", s.newmodid, left, row(0), 0, IDBOX);
     if (id != s.newmodid) {
@@ -199,7 +204,10 @@ void Modmode::updateNewmod() {
     // The checks read in the player's language; a version parser's own words stay English.
     s.textfield[6]->drawtranslate(beside(VERSIONBOX), row(4) + 0.75 * bh + 24, s.versionCheck,
                                   s.versionColor, 1.0, bodyfont(), lumenkit::Text::LEFT);
-    newmodguide(guide, row(1) + 0.75 * bh, form.left() + form.width() - guide);
+    const double formright = form.left() + form.width();
+    displayobjects::SlotWell::show("newmodguide", guide - GUIDEMARGIN, row(0),
+                                   formright - guide + GUIDEMARGIN, row(5.4) - row(0) - 40);
+    newmodguide(guide, row(0) + GUIDEMARGIN, formright - guide - GUIDEMARGIN);
     Gui::moveto(left, row(5.4));
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense,
@@ -211,9 +219,15 @@ void Modmode::updateNewmod() {
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
     auto& create = *s.button[7];
     create.active = ready;
-    // At the form's foot on the right, where a form is sent.
+    // At the form's foot on the right, where a form is sent; in the unavailable look until
+    // the id and the version are good.
     Gui::moveto(form.left() + form.width() - bw - 30, form.bottom() - bh);
-    if (create.showanddraw("Create!", ready ? 3 : 0) && ready) createMod(s.newmodid);
+    if (!ready) {
+        create.unavailableshow("Create!");
+        create.draw();
+    } else if (create.showanddraw("Create!", 3)) {
+        createMod(s.newmodid);
+    }
 }
 
 bool Modmode::createMod(const std::string& id) {

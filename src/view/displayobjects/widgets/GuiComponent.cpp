@@ -188,9 +188,9 @@ bool GuiComponent::diceradio(const std::string& text, bool value, int dicevalue,
     return toggleclick(value);
 }
 
-// A text box in the game's look: a cream face in a wooden rim, which warms to gold under the
-// pointer and with the keyboard; ink letters, a blinking caret after them while typing, and the
-// placeholder in a faded ink while empty.
+// A text box in the game's look, the toggle boxes' beside it: a dark well in a wooden rim,
+// which warms to gold under the pointer and with the keyboard; light letters, a blinking caret
+// after them while typing, and the placeholder in a faded ink while empty.
 std::string GuiComponent::input(const std::string& text, double w, Where where) {
     begin(TEXTBOX, "inputbox", where, &GuiComponent::buildtextbox);
     auto& g = Gui::state();
@@ -202,23 +202,22 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     const bool focused = g.haskeyboardfocus == g.id;
     std::string shown = focused ? g.inputbuffer : text;
     if (g.passwordmode) shown = std::string(shown.size(), '*');
-    constexpr std::uint32_t WOOD = 0x9A6434, WARM = 0xC89212, GOLD = 0xF2B640, FACE = 0xF6E7C8,
-                            INK = 0x2A1E14, FADED = 0x8A6A4A;
+    constexpr std::uint32_t WARMRIM = 0xC89212, LETTERS = 0xF4F0FA, FADED = 0xA49BBC;
     constexpr double RIM = 9, TEXTX = 24, CARET = 8;
-    fillrect->show(ix, iy, w, h, focused || pressed() ? GOLD : hovered() ? WARM : WOOD);
-    fillrect_filled->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, FACE);
+    fillrect->show(ix, iy, w, h, focused || pressed() ? WARM : hovered() ? WARMRIM : WOOD);
+    fillrect_filled->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, WELL);
     // What is typed reads as large as the labels over the boxes: the legible face read small in
     // a box this tall.
     const auto& font = MyLocale::state().readablefont ? MyLocale::state().readablefont
                                                       : MyLocale::state().gamefont;
     const bool empty = shown.empty() && !focused;
     print->internalprint(ix + TEXTX, iy + s.inboxboxtextyoffset,
-                         empty ? MyLocale::translate(placeholder) : shown, empty ? FADED : INK, 1.0,
-                         font, lumenkit::Text::LEFT);
+                         empty ? MyLocale::translate(placeholder) : shown, empty ? FADED : LETTERS,
+                         1.0, font, lumenkit::Text::LEFT);
     print->draw();
     if (focused && kit::app::Clock::current().timerMs() % 400 > 200) {
         const double width = shown.empty() ? 0 : print->get_width();
-        fillrect_cursor->show(ix + TEXTX + width + 4, iy + 2 * RIM, CARET, h - 4 * RIM, INK);
+        fillrect_cursor->show(ix + TEXTX + width + 4, iy + 2 * RIM, CARET, h - 4 * RIM, LETTERS);
     } else {
         fillrect_cursor->remove();
     }

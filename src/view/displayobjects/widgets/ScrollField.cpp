@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displayobjects/widgets/FillRect.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -19,11 +20,11 @@ namespace displayobjects {
 
 namespace {
 
-// A framed list's inks: its rows' texts, the small item under a label, the chosen row's
-// band and gold edge, and the tag of a marked row.
-constexpr int ROWINK = 0xE4DEEE, ITEMINK = 0xA9A2BE, CHOSENBAND = 0x3A64C8, CHOSENEDGE = 0xFADA84,
-              TAGFILL = 0x2F7D46;
-constexpr double EDGEWIDTH = 10, TAGHEIGHT = 50, TAGPADDING = 18;
+// A framed list's inks: its rows' texts, the quieter item under a label, the chosen row's
+// gold rim and the tag of a marked row.
+constexpr int ROWINK = 0xE4DEEE, ITEMINK = 0xBDB6D0, CHOSENEDGE = 0xFADA84, TAGFILL = 0x2F7D46;
+// The chosen row's rim: thick on the left, where the eye starts the row, thin round the rest.
+constexpr double EDGEWIDTH = 10, RIMWIDTH = 5, TAGHEIGHT = 58, TAGPADDING = 18;
 
 } // namespace
 
@@ -64,21 +65,29 @@ double ScrollField::scrolled(ScrollFieldControl& c, const std::string& id, doubl
     return Art::getgui(id).scrollbar(height, 0, n - c.maxitems, position);
 }
 
-// A framed list's lit row: the chosen one in the buttons' blue with a gold edge on its
-// left, so it reads as the one picked whatever tag it carries; the pointer's paler.
+// A framed list's lit row: the chosen one rimmed in gold on the board's dark, as the game's
+// other picks are, so it reads as the one picked whatever tag it carries; the pointer's row
+// faintly lit.
 void ScrollField::band(const ScrollFieldControl& c, const std::string& id, int row, double x,
                        double y, double width, bool hovered, bool chosen) {
+    const std::string key = id + std::to_string(row);
     auto& rect = Art::getfillrect(id + "band" + std::to_string(row));
-    auto& edge = Art::getfillrect(id + "edge" + std::to_string(row));
-    if (!c.framed || !chosen) edge.remove();
+    FillRect* rim[] = {&Art::getfillrect(id + "edge" + std::to_string(row)),
+                       &Art::getfillrect(key + "rimtop"), &Art::getfillrect(key + "rimright"),
+                       &Art::getfillrect(key + "rimfoot")};
+    if (!c.framed || !chosen)
+        for (auto* side : rim) side->remove();
     if (!c.framed || (!hovered && !chosen)) {
         rect.remove();
         return;
     }
     const double height = rowheight(c) - 8;
-    rect.show(x, y, width, height, chosen ? CHOSENBAND : lumenkit::Col::WHITE,
-              chosen ? 0.85 : 0.14);
-    if (chosen) edge.show(x, y, EDGEWIDTH, height, CHOSENEDGE);
+    rect.show(x, y, width, height, lumenkit::Col::WHITE, chosen ? 0.08 : 0.14);
+    if (!chosen) return;
+    rim[0]->show(x, y, EDGEWIDTH, height, CHOSENEDGE);
+    rim[1]->show(x, y, width, RIMWIDTH, CHOSENEDGE);
+    rim[2]->show(x + width - RIMWIDTH, y, RIMWIDTH, height, CHOSENEDGE);
+    rim[3]->show(x, y + height - RIMWIDTH, width, RIMWIDTH, CHOSENEDGE);
 }
 
 void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, int row,
@@ -91,7 +100,7 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
     // In the legible face, as large as the list's header; the scale passed before went
     // in as the alpha, and the rows stood in the plain game face under the header's size.
     auto& text = Art::gettextfield(id + "list" + std::to_string(row));
-    text.internalprint(x, y + (c.framed ? 16 : 12), shown, colour, 1.0,
+    text.internalprint(x, y + 12, shown, colour, 1.0,
                        labelled   ? fonts.choicefont
                        : c.framed ? fonts.readablefont
                                   : fonts.legiblefont,
@@ -102,7 +111,8 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
         under.remove();
         return;
     }
-    under.internalprint(x, y + 76, typed(*item), ITEMINK, 1.0, fonts.legiblefont,
+    // The folder's name a player types reads as readily as the title over it.
+    under.internalprint(x, y + 66, typed(*item), ITEMINK, 1.0, fonts.readablefont,
                         lumenkit::Text::LEFT);
     under.draw();
 }
@@ -116,7 +126,7 @@ void ScrollField::tag(const ScrollFieldControl& c, const std::string& id, int ro
         word.remove();
         return;
     }
-    const auto& font = MyLocale::state().legiblefont;
+    const auto& font = MyLocale::state().readablefont;
     const double width = Symbol::width(c.marktag, font) + 2 * TAGPADDING;
     const double top = y + (rowheight(c) - 8 - TAGHEIGHT) / 2;
     plate.show(right - width, top, width, TAGHEIGHT, TAGFILL);

@@ -18,7 +18,7 @@ public:
     static const dyn::Class& reflection();
     static constexpr double ROWHEIGHT = 72, HOVERWIDTH = 840;
     // A framed list's rows; with labels two lines tall, the item under its label.
-    static constexpr double FRAMEDROWHEIGHT = 96, LABELLEDROWHEIGHT = 138;
+    static constexpr double FRAMEDROWHEIGHT = 96, LABELLEDROWHEIGHT = 150;
     // Where a row's text starts from the list's left edge.
     static constexpr double TEXTINSET = 40;
     // A height of 0 reaches the bottom of the screen.

@@ -25,7 +25,7 @@ public:
     int maxitems = 0;
     // Set by an owner that frames the list itself: no dark backing of its own, taller rows
     // across the whole width in the readable face, the pointer's row lit by a band and the
-    // chosen one by a bolder band with a gold edge, the marked ones carrying a tag.
+    // chosen one rimmed in gold, the marked ones carrying a tag.
     bool framed = false;
     std::string chosen;
     std::vector<std::string> marked;

@@ -96,6 +96,9 @@ void installlistedmod() {
     std::filesystem::create_directories(root / "listedmod");
     std::ofstream(root / "listedmod" / "_modkit_meta.json")
         << R"({"title": "Listed", "api_version": "0.11.0", "mod_version": "1.0.0"})";
+    // A file of its own, for the line naming what it changes.
+    std::filesystem::create_directories(root / "listedmod" / "data" / "text");
+    std::ofstream(root / "listedmod" / "data" / "text" / "modsettings.json") << "{}";
     Mods::state().customModPath = root.string();
 }
 
@@ -280,7 +283,7 @@ TEST_F(FrontScreensLayoutGlTest, EveryTextReadableUncoveredAndOnTheWindow) {
 
 // The mod manager's three boards side by side under the buttons' row, each titled at one
 // height, its rows padded in from its edge: an installed mod's row reads as large as the
-// readable face, the mod shown lit in the list by a blue band, its title and lines inside the
+// readable face, the mod shown lit in the list by a gold rim, its title and lines inside the
 // detail board under its heading, "Move Up" left of "Move Down". The headers and rows stood at
 // the window's left edge, the heading of the mod shown lower than the others and centred
 // over its panel, the mod's row unlit, "Move Down" left of "Move Up", and the lists' dark
@@ -309,7 +312,11 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     for (const auto& b : layout.texts())
         if (b.what == "Listed") (b.x < toload.x ? row : title) = b;
     const auto id = box("listedmod");
-    EXPECT_GE(ScreenLayout::face(row) + 0.5, MyLocale::READABLESIZE / 3);
+    // The title, the folder's name under it, the tag of a mod to load and the file the mod
+    // changes all in the readable face: the name, the tag and the file stood at 11 pixels.
+    for (const auto& small : {row, id, box("Added"), box("Replaces data/text/modsettings.json")}) {
+        EXPECT_GE(ScreenLayout::face(small) + 0.5, MyLocale::READABLESIZE / 3) << small.what;
+    }
     EXPECT_GE(id.y, row.bottom() - 1) << "the folder's name under the title";
     EXPECT_NEAR(id.x, row.x, 1);
     for (const auto& heading : {installed, toload, shown, title}) {
@@ -328,9 +335,16 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     EXPECT_GE(title.x, shown.x);
     EXPECT_GT(title.y, shown.bottom());
     EXPECT_LT(box("Move Up").x, box("Move Down").x);
-    // The lit row's band in the logical stage, left of its text.
-    const auto band = at(shot, 3 * row.x - 20, 3 * (row.y + row.height / 2));
-    EXPECT_GT(channel(band, 2), channel(band, 0) + 60) << "blue " << std::hex << band;
+    // The lit row rimmed in gold on the board's dark (in the logical stage, left of its
+    // text), as the game's other picks are: it stood on a flat bright blue band.
+    const double middle = 3 * (row.y + row.height / 2);
+    const auto band = at(shot, 3 * row.x - 20, middle), rim = at(shot, 3 * row.x - 36, middle);
+    EXPECT_LT(channel(band, 0) + channel(band, 1) + channel(band, 2), 3 * 100)
+        << "dark " << std::hex << band;
+    EXPECT_LT(channel(band, 2), channel(band, 0) + 40) << "not blue " << std::hex << band;
+    EXPECT_GT(channel(rim, 0), 200) << "gold " << std::hex << rim;
+    EXPECT_GT(channel(rim, 1), 170) << "gold " << std::hex << rim;
+    EXPECT_LT(channel(rim, 2), 170) << "gold " << std::hex << rim;
     // Under the boards the floor is the backdrop's, with no line of a list's edge on it.
     for (const double x : {960.0, 963.0, 1929.0}) {
         const auto edge = at(shot, x, 2110), beside = at(shot, x + 40, 2110);
@@ -493,7 +507,7 @@ TEST_F(FrontScreensLayoutGlTest, TheEditorsWarningStandsOnABoardInLargeType) {
 // the boxes' notes at 14, where they stood at 12; the options' heading in the header face's
 // 20, where it stood at 14; the version line a quiet line in the body face at a run's reading
 // size, where it stood at four fifths of the small face; the signs' headings as large as the button labels over them, where they stood
-// at 14.
+// at 14; the editor's as told in its case.
 TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
     Symbol::init(); // the version line's separator
     const struct {
@@ -520,6 +534,12 @@ TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
          },
          30,
          {{"Include MIT License (for code/scripts)", 15}, {"Click to type", 14}}},
+        // The editor's boards name their fighters, or that none is chosen, at 16 pixels,
+        // where they stood at 12; its top bar's title as large as the buttons' labels.
+        {"editorpage",
+         editorat("combat"),
+         30,
+         {{"No player chosen", 16}, {"No enemy chosen", 16}, {"Editor", 19}}},
         {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 15}}, &Settings::endframe},
         {"select",
          [] {
@@ -626,8 +646,7 @@ TEST_F(FrontScreensLayoutGlTest, TheDoorsLinesSitInsideTheirPanel) {
             Episodestate::state().character = Gamedata::state().charactertemplates.front();
             lumenkit::Scene::change(Episodestate::reflection());
             const auto spot = Episodestate::state().doorshotspots.at(0);
-            frames([] { lumenkit::Scene::update(); }, 120, x + 120 + 239,
-                   spot.y + spot.height / 2);
+            frames([] { lumenkit::Scene::update(); }, 120, x + 120 + 239, spot.y + spot.height / 2);
             const auto layout =
                 ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
             auto& panel = *Episodestate::state().infopanel;
