@@ -262,16 +262,23 @@ sheet(map 1050,655,10,10=C49BFF~20)
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
 # A fresh run's backpack reads as a bag with room: stitched leather between its cells, where
-# a grey slab stood, its count "0 / 20" across from its heading, and the first open cell of
-# each grid telling in cream what a card dropped there does. The equipped grid has room
-# under the guide: it stands higher, clear above the status bar, with none of its rim along
-# the ground's foot, where it sat squeezed on the bar.
-sheet(backpack 300,505,20,2=74482A~14 590,60,50,12=E8E2F0~24 130,150,90,30=EAD3A4~24
-  1060,421,100,30=EAD3A4~24 820,390,30,10=AF3633~30 NOT 850,596,250,6=1B1A22~10)
+# a grey slab stood, and the equipped grid's first open cell telling in cream what a card
+# dropped there does. The equipped grid has room under the guide: it stands higher, clear
+# above the status bar, with none of its rim along the ground's foot, where it sat squeezed
+# on the bar.
+sheet(backpack 300,505,20,2=74482A~14 1060,421,100,30=EAD3A4~24 820,390,30,10=AF3633~30
+  NOT 850,596,250,6=1B1A22~10)
 # The open cells fade into the leather, where twenty sunk wells drew the eye from the cards;
-# the guide's lines all white, where the first stood white and the rest grey; the count level
-# with its heading's letters, not a line lower.
-sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16 NOT 590,76,50,8=E8E2F0~24)
+# the guide's lines all white, where the first stood white and the rest grey.
+sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16)
+# The empty backpack says so once across its middle, in cream, its cells all quiet, where
+# its first cell alone hinted at a drop; each count "0 / 20", "3 / 6" stands right after its
+# heading's last letter, not at the grid's far corner. The guide spans the equipped panel
+# edge to edge, none of its violet past either side; the cell's hint keeps clear of its
+# well's right edge, which its letters touched.
+sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8E2F0~24
+  NOT 130,150,90,30=EAD3A4~24 NOT 590,60,50,12=E8E2F0~24 NOT 740,150,20,20=2E2943~12
+  NOT 1190,150,20,20=2E2943~12 NOT 1155,405,10,60=EAD3A4~30)
 # The mod shown tells its place in the load list and what it changes, below its facts, where
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
