@@ -257,7 +257,13 @@ sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 sheet(map 360,137,4,4=F2C230~24 437,97,4,4=F2C230~24 1073,260,4,4=F2C230~24
   1115,188,4,4=F2C230~24)
 # The floor reached is a light violet star on the bar's black, where a dark purple one hid.
-sheet(map 1050,655,10,10=C49BFF~20)
+# Under the stars the line says of how many floors: "Floor 1 of 6", where "Floor 1" left the
+# row's length to guess (a shop's run of two floors showed two stars); in the shop and the
+# trading post of a run with rule changes the level stands left, beside the portrait, as on
+# the map, where it moved to the middle off the map.
+set(floorcount 1180,686,10,12=FFFFFF~40)
+set(levelleft 160,660,50,10=FFFFFF~40 NOT 560,655,130,45=FFFFFF~40)
+sheet(map 1050,655,10,10=C49BFF~20 ${floorcount})
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
@@ -405,7 +411,7 @@ sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
   NOT 20,200,70,300=3A3E58~10)
 # The party bar names its member once, beside the portrait: over the health bar only the
 # dice, where the name stood a second time.
-sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40)
+sheet(finaleparty 415,652,45,14=FFFFFF~40 ${floorcount} NOT 262,650,56,16=FFFFFF~40)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The
@@ -447,7 +453,8 @@ sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.
 sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
-sheet(shop 242,235,20,40=D8DCE6~24 532,240,40,40=3B6FD8~24 772,230,40,40=D8DCE6~24)
+sheet(shop 242,235,20,40=D8DCE6~24 532,240,40,40=3B6FD8~24 772,230,40,40=D8DCE6~24
+  ${floorcount} ${levelleft})
 sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D8453B~24)
 # The shop's price tags: each good's coin and price on a plate under its Buy, the number red
 # while the Warrior's purse (empty) cannot pay it. Yolanda's greeting points its tail down at
@@ -495,7 +502,7 @@ sheet(challenges 566,428,24,14=FFFFFF~40)
 sheet(challengedone 580,172,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
-sheet(trade 560,440,80,16=94353A~16)
+sheet(trade 560,440,80,16=94353A~16 ${floorcount} ${levelleft})
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
