@@ -457,20 +457,28 @@ sheet(shop 242,235,20,40=D8DCE6~24 532,240,40,40=3B6FD8~24 772,230,40,40=D8DCE6~
   ${floorcount} ${levelleft})
 sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D8453B~24)
 # The shop's price tags: each good's coin and price on a plate under its Buy, the number red
-# while the Warrior's purse (empty) cannot pay it. Yolanda's greeting points its tail down at
-# her, and she stands behind her counter's end: its wooden front where her robe's foot was.
+# while the Warrior's purse (two gold) cannot pay it. Yolanda's greeting points its tail down
+# at her, and she stands behind her counter's end: its wooden front where her robe's foot was.
 # She stands tall there, her face and green robe above the counter where the shelves showed
 # over her small figure, and the counter's bins hold wares: red and green flasks, scrolls.
-sheet(shop 172,572,40,18=FF8C78~30 472,572,40,18=FF8C78~30 772,572,40,18=FF8C78~30
+sheet(shop 772,575,50,20=FF8C78~30
   1095,190,20,80=2C283D~8 1040,480,120,40=995D2D~12 1075,330,10,10=B5987E~30
   1055,400,10,10=3D563A~16 995,495,10,10=D8463C~30 1045,495,10,8=4CAF50~30
   1215,492,20,6=F2E2B8~24 NOT 1040,470,120,60=3D563A~12)
 # A price reads at a glance: its digits reach down the plate's foot, where 10-pixel digits
-# ended above it; under an unaffordable one the reason in the same red. The shelf stands off
-# the left edge as the keeper's side does, no card's red at the wall. Yolanda holds her star
-# on a wand, the skin of her hand and the wood under it, where it floated by her robe.
-sheet(shop 780,588,40,2=FF8C78~30 130,606,120,8=FF8C78~30 1095,395,35,30=F0C8A0~16
+# ended above it. The shelf stands off the left edge as the keeper's side does, no card's red
+# at the wall. Yolanda holds her star on a wand, the skin of her hand and the wood under it,
+# where it floated by her robe.
+sheet(shop 780,588,40,2=FF8C78~30 1095,395,35,30=F0C8A0~16
   1108,382,32,32=8A5A2C~16 NOT 28,300,20,20=D8453B~30)
+# A purse a run brings to its first shop buys something: the first Buy lit in the buttons'
+# gold rim and its price white, where all three stood grey over "Not enough gold" in red.
+# Under the one good the purse cannot pay the reason reads in a calm pale tone at 16 pixels;
+# the tags are wider plates, out to x 138, where small ones stood from 145. Yolanda's box
+# hangs lower, over the shelf left of her hat, so its tail is a short one, not a spike.
+sheet(shop 98,512,6,6=F2D07B~24 200,578,16,16=FFFFFF~30 735,612,110,8=E8D2C4~24
+  138,575,4,20=2C2838~10 1000,195,20,10=2C283D~8 NOT 130,606,120,8=FF8C78~30
+  NOT 735,612,110,8=FF8C78~30)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
 # the tail of her offer's box, which comes down to her hat over the bare wall: none of the
