@@ -46,12 +46,16 @@ set(lootplates 200,158,2,2=332E3D~8 1170,158,2,2=332E3D~8 1120,179,3,3=A48334~30
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
   650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
 # The bar's frame in the panel's lit upper part and its figures under it, large: no shaded
-# tone of the panel's slanted edge along the bar's foot, which ran through the bar.
-sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 398,285,2,2=1A1420~10
-  625,355,30,30=FFFFFF~30 ${lootplates} ${nocheatnote} 400,326,484,8=2F2A44~3)
+# tone of the panel's slanted edge along the bar's foot, which ran through the bar. The frame
+# is the game's bars' rounded ink track: its top edge outlined, its corner the panel's violet
+# where a square ink corner stood.
+sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,100,2=1B1A1F~8
+  397,250,2,2=36314B~8 625,355,30,30=FFFFFF~30 ${lootplates} ${nocheatnote}
+  400,326,484,8=2F2A44~3)
 # Under the bar's figures the panel tells what the next level brings, where two bands stood
-# empty: its health in the heart's red and a new reward.
-sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30)
+# empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
+# of 2 rewards" from x 510, where "A new reward" named nothing).
+sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30)
 sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${nocheatnote})
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
