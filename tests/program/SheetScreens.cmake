@@ -43,7 +43,11 @@ set(lowlines 450,488,380,8=FFFFFF~30)
 # clear under the ribbon's tails, where black boxes stood half under them; the star the
 # panel's gold, where it was light blue.
 set(lootplates 200,158,2,2=332E3D~8 1170,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
+# Both plates are one size on every win, room for three digits out to x 266 and 1220, where
+# "x1" and "x2" sat on short plates and the top level's "x1" in one stretched to "x100"'s.
+set(chipsize 264,160,3,30=332E3D~8 1218,160,3,30=332E3D~8)
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
+  ${chipsize}
   650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
 # The bar's frame in the panel's lit upper part and its figures under it, large: no shaded
 # tone of the panel's slanted edge along the bar's foot, which ran through the bar. The frame
@@ -56,7 +60,10 @@ sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,
 # empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
 # of 2 rewards" from x 510, where "A new reward" named nothing).
 sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30)
-sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${nocheatnote})
+# Under "At max level" the lines say the level just reached is the top one ("Level 6 is the
+# highest there is!" from x 480), where "You are now level 6!" alone read as a level-up.
+sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${chipsize} 480,522,12,14=FFFFFF~30
+  ${nocheatnote})
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
 # member's shadow, not on it.

@@ -50,7 +50,7 @@ const std::string FIGURESSIZE = "[250%]";
 // translations), the results in the room under them, spread down to the panel's foot, which
 // stood empty under them.
 constexpr double HEADLINEY = 120, STARY = 455, STARX = 560, NEXTY = 880, CONGRATSY = 880,
-                 HEALTHY = 1040;
+                 HEALTHY = 1040, TOPLEVELY = 1170;
 constexpr double BADGEY = 560, BADGESCALE = 2.4, BADGENUMBERY = 68;
 // Under the bar's figures, what the next level brings: the panel's lower half stood empty.
 constexpr double NEXTLEVELY = 891, NEXTHEALTHY = 1020, NEXTREWARDY = 1155;
@@ -97,17 +97,15 @@ std::string healthline() {
            (change == 0 ? "\n" : "");
 }
 
-std::string congratulations() {
+// A line of the panel naming the player's level.
+std::string levelline(const char* text) {
     const auto p = Combat::player();
     auto vars = std::make_shared<dyn::Dict>();
     vars->set("playerlevel", dyn::Value(p ? p->level : 0));
     return RESULTSIZE +
-           MyLocale::variablestring(
-               MyLocale::translate("Congratulations! You are now level {playerlevel}!"),
-               dyn::Value::object(vars));
+           MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars));
 }
 
-// The next level's number, its health and whether a reward waits there.
 // What the next level's rewards are, as far as they are known before it: a choice among so
 // many, or the one card it gives; "A new reward" told a player nothing to look forward to.
 std::string rewardline(std::int32_t next) {
@@ -131,6 +129,7 @@ std::string rewardline(std::int32_t next) {
     return MyLocale::translate("A new reward");
 }
 
+// The next level's number, its health and what reward waits there.
 std::vector<LevelUpScreen::Line> nextlevellines() {
     const auto p = Combat::player();
     if (!p) return {};
@@ -274,7 +273,15 @@ LevelUpScreen::Box LevelUpScreen::panelbox(double b) {
 std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
     const State& s = state();
     if (s.giveexp > 0) return {};
-    if (s.leveledup) return {{congratulations(), CONGRATSY}, {healthline(), HEALTHY}};
+    if (s.leveledup) {
+        std::vector<Line> lines = {
+            {levelline("Congratulations! You are now level {playerlevel}!"), CONGRATSY},
+            {healthline(), HEALTHY}};
+        // Under "At max level", the level just reached is told as the top one.
+        if (maxlevel())
+            lines.push_back({levelline("Level {playerlevel} is the highest there is!"), TOPLEVELY});
+        return lines;
+    }
     if (maxlevel()) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), NEXTY}};
     if (showsbar()) return nextlevellines();
     return {};
