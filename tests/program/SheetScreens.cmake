@@ -31,7 +31,7 @@ set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 set(torches 71,240,12,12=8C8661~20 1197,240,12,12=8C8661~20)
 # The card viewers' slider: a dark well sunk in a bronze rim across the row, its grip gold at
 # the first card, where a faint white line ran under a tiny dot.
-set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
+set(viewergrip 600,518,1,3=1A1620~16 127,510,2,2=E9A93A~30)
 # The viewers' counter under the slider stands on the framed plate's violet, where the bare
 # line sat on the floor pressed against the groove.
 set(viewercounter 590,608,100,4=312B47~10)
@@ -414,8 +414,11 @@ sheet(challenges 750,411,240,8=7F727E~30 250,664,20,10=FFFFFF~30 597,173,10,16=E
 sheet(challenges 215,630,20,10=2E2943~6 290,575,14,14=F2C230~30 476,600,4,60=FFD84A~30
   NOT 198,150,8,150=2C283B~6)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
-# it stood in the middle with the left third empty.
-sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter})
+# it stood in the middle with the left third empty. Four cards stand a narrow gutter apart
+# (the second's green at x 440, where a half-card gutter showed the jungle), and the slider
+# runs clear above the floor's seam: no rail along y 548, where it lay on the seam.
+sheet(deck 18,270,4,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
+  440,300,10,10=4CAF50~25 NOT 600,548,1,3=1A1620~16)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
@@ -430,8 +433,8 @@ sheet(finaleparty 415,652,45,14=FFFFFF~40 ${floorcount} NOT 262,650,56,16=FFFFFF
 # stood in the middle with the left third empty. The members stand tall down to just over
 # their health bars low on the cards, the Thief's shoes at y 400, where small figures stood in
 # the upper half over an empty grey lower one.
-sheet(finaleparty 245,315,10,20=89343B~16 645,325,10,20=2F6B4F~16 600,198,40,4=332E3D~12
-  100,300,6,60=FFD84A~40 635,400,10,8=1B1A22~14 195,444,10,8=E0413B~20)
+sheet(finaleparty 165,285,10,20=89343B~16 485,295,10,20=2F6B4F~16 440,168,40,4=332E3D~12
+  18,270,4,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 # Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
 # won door's die in the middle of its opening.
