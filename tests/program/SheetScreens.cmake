@@ -30,7 +30,9 @@ set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 # the banner's ribbon ran through them; they stand out by the wall's edges, over the banners.
 set(torches 71,240,12,12=8C8661~20 1197,240,12,12=8C8661~20)
 # The card viewers' slider: a dark well sunk in a bronze rim across the row, its grip gold at
-# the first card, where a faint white line ran under a tiny dot.
+# the first card, where a faint white line ran under a tiny dot. The fight's party row has it
+# where the viewers had it; the viewers' row stands higher, clear above their floor's seam.
+set(fightgrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
 set(viewergrip 600,518,1,3=1A1620~16 127,510,2,2=E9A93A~30)
 # The viewers' counter under the slider stands on the framed plate's violet, where the bare
 # line sat on the floor pressed against the groove.
@@ -174,7 +176,7 @@ sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 222,238,6,6=376
 # left, past the previous arrow, where the Warrior's card stood in the middle with the left
 # third of the stage empty.
 sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~16
-  ${viewergrip} NOT 960,0,300,6=2A1A3A~6)
+  ${fightgrip} NOT 960,0,300,6=2A1A3A~6)
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it.
 sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
