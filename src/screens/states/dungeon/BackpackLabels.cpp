@@ -114,8 +114,7 @@ void emptylines(const std::string& id, const elements::ItemContainer& grid,
     const auto& inv = Inventory::state();
     const auto& fonts = MyLocale::state();
     std::vector<std::string> lines;
-    if (shown)
-        lines = {MyLocale::translate(texts.emptyline), MyLocale::translate(texts.cellhint)};
+    if (shown) lines = {MyLocale::translate(texts.emptyline), MyLocale::translate(texts.cellhint)};
     centredlines(id + "empty", grid.x + inv.slotwidth * grid.width * 0.5,
                  grid.y + inv.slotheight * grid.height * 0.5, lines,
                  {fonts.labelfont, fonts.notefont}, EMPTYSTEP * 2);

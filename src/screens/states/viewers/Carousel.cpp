@@ -108,8 +108,8 @@ void Carousel::navigate(int count, const std::string& counter, const char* curre
     const double left = StageSize::current().widthmid - 1920 + 60;
     const double controls = StageSize::current().heightmid - ROWRISE + offs;
     arrow(left, controls + 480, "combat/leftarrow", "previouscardbutton", target, -1);
-    arrow(StageSize::current().width - 240, controls + 480, "combat/endturnarrow",
-          "nextcardbutton", target, 1);
+    arrow(StageSize::current().width - 240, controls + 480, "combat/endturnarrow", "nextcardbutton",
+          target, 1);
     target = std::min(std::max(target, 0.0), std::max(n - 1, 0.0));
     Gui::moveto(left + 300, controls + 522);
     actual = Art::getgui().gripslider(StageSize::current().width - 720, 0, n - 1, actual);

@@ -187,9 +187,9 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
         elements::LevelProgress::state().leveluprewards = waiting;
         std::vector<std::pair<std::string, double>> lines;
         for (const auto& l : LevelUpScreen::experiencetexts()) lines.emplace_back(l.text, l.y);
-        EXPECT_EQ(lines, (std::vector<std::pair<std::string, double>>{
-                             {"[200%][yellow]At level 2:", 891},
-                             {std::string("[200%]") + line, 1020}}));
+        EXPECT_EQ(lines,
+                  (std::vector<std::pair<std::string, double>>{
+                      {"[200%][yellow]At level 2:", 891}, {std::string("[200%]") + line, 1020}}));
     }
 }
 

@@ -27,6 +27,7 @@ TEST_F(CarouselTest, EveryCardHangsFromOneTopLineAndOnlyOnScreenOnesAreDrawn) {
         bool drawn;
     };
     constexpr double top = 1080 - 450 - 48 - Carousel::ROWRISE;
+    constexpr int rise = static_cast<int>(Carousel::ROWRISE);
     const Case cases[] = {
         {1, 1524, 900, 0, false, top, true},
         {1.6, 1524, 900, 0, false, top, true},
@@ -36,8 +37,8 @@ TEST_F(CarouselTest, EveryCardHangsFromOneTopLineAndOnlyOnScreenOnesAreDrawn) {
         {1, -792.5, 612, 0, false, top, false},
         {1, 3839, 900, 0, false, top, true},
         {1, 3840, 900, 0, false, top, false},
-        {1, 100, 612, 1577 + static_cast<int>(Carousel::ROWRISE), false, 2159, true}, // its top on the last line
-        {1, 100, 612, 1578 + static_cast<int>(Carousel::ROWRISE), false, 2160, false},
+        {1, 100, 612, 1577 + rise, false, 2159, true}, // its top on the last line
+        {1, 100, 612, 1578 + rise, false, 2160, false},
         {1, 100, 900, 0, true, top, false}, // input held back: nothing drawn
     };
     for (const Case& c : cases) {
@@ -63,10 +64,10 @@ TEST_F(CarouselTest, TheRowFillsTheScreenAndNeverShowsPastItsEnds) {
     const Case cases[] = {
         {1, 0, 0},                          // a lone card in the middle
         {2, 0, -0.5 * S},                   // two stand centred, whichever is chosen
-        {2, 1, -0.5 * S},   {3, 2, -S},     // three stand centred, still
-        {4, 0, -1.5 * S},   {4, 3, -1.5 * S}, // four fill the screen, still
+        {2, 1, -0.5 * S}, {3, 2, -S},       // three stand centred, still
+        {4, 0, -1.5 * S}, {4, 3, -1.5 * S}, // four fill the screen, still
         {6, 0, -1.5 * S},                   // a long row: its first card at the left
-        {6, 1, -1.5 * S},   {6, 2.5, -2 * S}, // gliding between two cards in the middle
+        {6, 1, -1.5 * S}, {6, 2.5, -2 * S}, // gliding between two cards in the middle
         {6, 3, -2.5 * S},                   // at rest between two cards, the chosen right of it
         {6, 5, -3.5 * S},                   // its last card at the right
         {6, 7, -3.5 * S},
