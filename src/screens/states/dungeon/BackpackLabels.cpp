@@ -28,8 +28,9 @@ constexpr double HEADINGRISE = 200;
 // The count stands this far right of the heading's last letter, its foot on the heading's.
 constexpr double ROOMGAP = 36, ROOMDROP = 6;
 constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
-// A cell's hint: at most this many lines, kept this far inside the cell's well.
-constexpr std::size_t HINTLINES = 3;
+// A cell's hint: three lines in a face that fits them, else up to this many in the smallest;
+// kept this far inside the cell's well.
+constexpr std::size_t HINTFIT = 3, HINTLINES = 4;
 constexpr double HINTMARGIN = 60;
 // The open cells fade into the leather round them: a sunk well with its lit rim in every
 // one drew the eye from the cards. A held card shows them all again. The wells stand in their
@@ -68,12 +69,19 @@ void heading(const std::string& id, const elements::ItemContainer& grid, const s
           lumenkit::Text::LEFT);
 }
 
-// The hint's face: the note face, or a smaller one where its lines would run past the well.
-Font hintfont(const std::string& text, double width) {
+struct HintFace {
+    Font font;
+    double width;
+};
+
+// The hint's face and measure: the note face, else a smaller one, within the well's margins;
+// a long translation runs closer to the well's edges in the smallest face.
+HintFace hintface(const std::string& text) {
     const auto& l = MyLocale::state();
-    for (const auto& font : {l.notefont, l.choicefont})
-        if (LineFit::wrapped({text}, width, font).size() <= HINTLINES) return font;
-    return l.readablefont;
+    const double width = wellwidth() - 2 * HINTMARGIN;
+    for (const auto& font : {l.notefont, l.choicefont, l.readablefont})
+        if (LineFit::wrapped({text}, width, font).size() <= HINTFIT) return {font, width};
+    return {l.readablefont, wellwidth() - HINTMARGIN};
 }
 
 // Lines centred on (x, middle), step apart; the prints past them taken away.
@@ -99,8 +107,7 @@ void cellhint(const std::string& id, const elements::ItemContainer& grid, const 
     shown = shown && grid.firstfreecell(c, r);
     const auto& inv = Inventory::state();
     const std::string text = MyLocale::translate(key);
-    const double width = wellwidth() - 2 * HINTMARGIN;
-    const auto font = hintfont(text, width);
+    const auto [font, width] = hintface(text);
     const auto lines = shown ? LineFit::wrapped({text}, width, font) : std::vector<std::string>{};
     const double x = grid.x + inv.slotwidth * c + DIMLEFT + wellwidth() * 0.5;
     const double middle = grid.y + inv.slotheight * r + DIMTOP + wellheight() * 0.5;

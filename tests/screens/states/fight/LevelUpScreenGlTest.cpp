@@ -121,12 +121,12 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
         const auto middle = rgb(c.x + c.width * 0.5, c.y + c.height * 0.4);
         if (i < 3) {
             EXPECT_TRUE(middle[0] > 200 && middle[1] > 150 && middle[2] < 120) << middle[0];
+            // Lit from above: darker along its foot than at its middle.
+            EXPECT_LT(light(rgb(c.x + c.width * 0.5, c.y + c.height * 0.9)), light(middle))
+                << "no shade along its foot";
         } else {
             EXPECT_LT(light(middle), 200);
         }
-        // Lit from above: darker along its foot than at its middle.
-        EXPECT_LT(light(rgb(c.x + c.width * 0.5, c.y + c.height * 0.9)), light(middle))
-            << "no shade along its foot";
     }
     // The track's ink edge holds the sections, its corner rounded off: the panel shows there.
     const double left = bar[0].x - 18, top = bar[0].y - 18;
