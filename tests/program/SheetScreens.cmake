@@ -30,8 +30,10 @@ set(nocheatnote NOT 1070,698,200,12=FFFFFF~40)
 # the banner's ribbon ran through them; they stand out by the wall's edges, over the banners.
 set(torches 71,240,12,12=8C8661~20 1197,240,12,12=8C8661~20)
 # The card viewers' slider: a dark well sunk in a bronze rim across the row, its grip gold at
-# the first card, where a faint white line ran under a tiny dot.
-set(viewergrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
+# the first card, where a faint white line ran under a tiny dot. The fight's party row has it
+# where the viewers had it; the viewers' row stands higher, clear above their floor's seam.
+set(fightgrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
+set(viewergrip 600,518,1,3=1A1620~16 127,510,2,2=E9A93A~30)
 # The viewers' counter under the slider stands on the framed plate's violet, where the bare
 # line sat on the floor pressed against the groove.
 set(viewercounter 590,608,100,4=312B47~10)
@@ -43,16 +45,27 @@ set(lowlines 450,488,380,8=FFFFFF~30)
 # clear under the ribbon's tails, where black boxes stood half under them; the star the
 # panel's gold, where it was light blue.
 set(lootplates 200,158,2,2=332E3D~8 1170,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
+# Both plates are one size on every win, room for three digits out to x 266 and 1220, where
+# "x1" and "x2" sat on short plates and the top level's "x1" in one stretched to "x100"'s.
+set(chipsize 264,160,3,30=332E3D~8 1218,160,3,30=332E3D~8)
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
+  ${chipsize}
   650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
 # The bar's frame in the panel's lit upper part and its figures under it, large: no shaded
-# tone of the panel's slanted edge along the bar's foot, which ran through the bar.
-sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 398,285,2,2=1A1420~10
-  625,355,30,30=FFFFFF~30 ${lootplates} ${nocheatnote} 400,326,484,8=2F2A44~3)
+# tone of the panel's slanted edge along the bar's foot, which ran through the bar. The frame
+# is the game's bars' rounded ink track: its top edge outlined, its corner the panel's violet
+# where a square ink corner stood.
+sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,100,2=1B1A1F~8
+  397,250,2,2=36314B~8 625,355,30,30=FFFFFF~30 ${lootplates} ${nocheatnote}
+  400,326,484,8=2F2A44~3)
 # Under the bar's figures the panel tells what the next level brings, where two bands stood
-# empty: its health in the heart's red and a new reward.
-sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30)
-sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${nocheatnote})
+# empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
+# of 2 rewards" from x 510, where "A new reward" named nothing).
+sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30)
+# Under "At max level" the lines say the level just reached is the top one ("Level 6 is the
+# highest there is!" from x 480), where "You are now level 6!" alone read as a level-up.
+sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${chipsize} 480,522,12,14=FFFFFF~30
+  ${nocheatnote})
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
 # member's shadow, not on it.
@@ -170,7 +183,7 @@ sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 222,238,6,6=376
 # left, past the previous arrow, where the Warrior's card stood in the middle with the left
 # third of the stage empty.
 sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~16
-  ${viewergrip} NOT 960,0,300,6=2A1A3A~6)
+  ${fightgrip} NOT 960,0,300,6=2A1A3A~6)
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it.
 sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
@@ -274,21 +287,34 @@ sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 sheet(map 360,137,4,4=F2C230~24 437,97,4,4=F2C230~24 1073,260,4,4=F2C230~24
   1115,188,4,4=F2C230~24)
 # The floor reached is a light violet star on the bar's black, where a dark purple one hid.
-sheet(map 1050,655,10,10=C49BFF~20)
+# Under the stars the line says of how many floors: "Floor 1 of 6", where "Floor 1" left the
+# row's length to guess (a shop's run of two floors showed two stars); in the shop and the
+# trading post of a run with rule changes the level stands left, beside the portrait, as on
+# the map, where it moved to the middle off the map.
+set(floorcount 1180,686,10,12=FFFFFF~40)
+set(levelleft 160,660,50,10=FFFFFF~40 NOT 560,655,130,45=FFFFFF~40)
+sheet(map 1050,655,10,10=C49BFF~20 ${floorcount})
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
 # A fresh run's backpack reads as a bag with room: stitched leather between its cells, where
-# a grey slab stood, its count "0 / 20" across from its heading, and the first open cell of
-# each grid telling in cream what a card dropped there does. The equipped grid has room
-# under the guide: it stands higher, clear above the status bar, with none of its rim along
-# the ground's foot, where it sat squeezed on the bar.
-sheet(backpack 300,505,20,2=74482A~14 590,60,50,12=E8E2F0~24 130,150,90,30=EAD3A4~24
-  1060,421,100,30=EAD3A4~24 820,390,30,10=AF3633~30 NOT 850,596,250,6=1B1A22~10)
+# a grey slab stood, and the equipped grid's first open cell telling in cream what a card
+# dropped there does. The equipped grid has room under the guide: it stands higher, clear
+# above the status bar, with none of its rim along the ground's foot, where it sat squeezed
+# on the bar.
+sheet(backpack 300,505,20,2=74482A~14 1060,421,100,30=EAD3A4~24 820,390,30,10=AF3633~30
+  NOT 850,596,250,6=1B1A22~10)
 # The open cells fade into the leather, where twenty sunk wells drew the eye from the cards;
-# the guide's lines all white, where the first stood white and the rest grey; the count level
-# with its heading's letters, not a line lower.
-sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16 NOT 590,76,50,8=E8E2F0~24)
+# the guide's lines all white, where the first stood white and the rest grey.
+sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16)
+# The empty backpack says so once across its middle, in cream, its cells all quiet, where
+# its first cell alone hinted at a drop; each count "0 / 20", "3 / 6" stands right after its
+# heading's last letter, not at the grid's far corner. The guide spans the equipped panel
+# edge to edge, none of its violet past either side; the cell's hint keeps clear of its
+# well's right edge, which its letters touched.
+sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8E2F0~24
+  NOT 130,150,90,30=EAD3A4~24 NOT 590,60,50,12=E8E2F0~24 NOT 740,150,20,20=2E2943~12
+  NOT 1190,150,20,20=2E2943~12 NOT 1155,405,10,60=EAD3A4~30)
 # The mod shown tells its place in the load list and what it changes, below its facts, where
 # the board stood empty down to its buttons. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
@@ -434,15 +460,18 @@ sheet(challenges 750,411,240,8=7F727E~30 250,664,20,10=FFFFFF~30 597,173,10,16=E
 sheet(challenges 215,630,20,10=2E2943~6 290,575,14,14=F2C230~30 476,600,4,60=FFD84A~30
   NOT 198,150,8,150=2C283B~6)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
-# it stood in the middle with the left third empty.
-sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter})
+# it stood in the middle with the left third empty. Four cards stand a narrow gutter apart
+# (the second's green at x 440, where a half-card gutter showed the jungle), and the slider
+# runs clear above the floor's seam: no rail along y 548, where it lay on the seam.
+sheet(deck 18,270,4,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
+  440,300,10,10=4CAF50~25 NOT 600,548,1,3=1A1620~16)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
   NOT 20,200,70,300=3A3E58~10)
 # The party bar names its member once, beside the portrait: over the health bar only the
 # dice, where the name stood a second time.
-sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40)
+sheet(finaleparty 415,652,45,14=FFFFFF~40 ${floorcount} NOT 262,650,56,16=FFFFFF~40)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The
@@ -450,8 +479,8 @@ sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40)
 # stood in the middle with the left third empty. The members stand tall down to just over
 # their health bars low on the cards, the Thief's shoes at y 400, where small figures stood in
 # the upper half over an empty grey lower one.
-sheet(finaleparty 245,315,10,20=89343B~16 645,325,10,20=2F6B4F~16 600,198,40,4=332E3D~12
-  100,300,6,60=FFD84A~40 635,400,10,8=1B1A22~14 195,444,10,8=E0413B~20)
+sheet(finaleparty 165,285,10,20=89343B~16 485,295,10,20=2F6B4F~16 440,168,40,4=332E3D~12
+  18,270,4,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 # Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
 # won door's die in the middle of its opening.
@@ -488,23 +517,32 @@ sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.
 sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
-sheet(shop 242,235,20,40=D8DCE6~24 532,240,40,40=3B6FD8~24 772,230,40,40=D8DCE6~24)
+sheet(shop 242,235,20,40=D8DCE6~24 532,240,40,40=3B6FD8~24 772,230,40,40=D8DCE6~24
+  ${floorcount} ${levelleft})
 sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D8453B~24)
 # The shop's price tags: each good's coin and price on a plate under its Buy, the number red
-# while the Warrior's purse (empty) cannot pay it. Yolanda's greeting points its tail down at
-# her, and she stands behind her counter's end: its wooden front where her robe's foot was.
+# while the Warrior's purse (two gold) cannot pay it. Yolanda's greeting points its tail down
+# at her, and she stands behind her counter's end: its wooden front where her robe's foot was.
 # She stands tall there, her face and green robe above the counter where the shelves showed
 # over her small figure, and the counter's bins hold wares: red and green flasks, scrolls.
-sheet(shop 172,572,40,18=FF8C78~30 472,572,40,18=FF8C78~30 772,572,40,18=FF8C78~30
+sheet(shop 772,575,50,20=FF8C78~30
   1095,190,20,80=2C283D~8 1040,480,120,40=995D2D~12 1075,330,10,10=B5987E~30
   1055,400,10,10=3D563A~16 995,495,10,10=D8463C~30 1045,495,10,8=4CAF50~30
   1215,492,20,6=F2E2B8~24 NOT 1040,470,120,60=3D563A~12)
 # A price reads at a glance: its digits reach down the plate's foot, where 10-pixel digits
-# ended above it; under an unaffordable one the reason in the same red. The shelf stands off
-# the left edge as the keeper's side does, no card's red at the wall. Yolanda holds her star
-# on a wand, the skin of her hand and the wood under it, where it floated by her robe.
-sheet(shop 780,588,40,2=FF8C78~30 130,606,120,8=FF8C78~30 1095,395,35,30=F0C8A0~16
+# ended above it. The shelf stands off the left edge as the keeper's side does, no card's red
+# at the wall. Yolanda holds her star on a wand, the skin of her hand and the wood under it,
+# where it floated by her robe.
+sheet(shop 780,588,40,2=FF8C78~30 1095,395,35,30=F0C8A0~16
   1108,382,32,32=8A5A2C~16 NOT 28,300,20,20=D8453B~30)
+# A purse a run brings to its first shop buys something: the first Buy lit in the buttons'
+# gold rim and its price white, where all three stood grey over "Not enough gold" in red.
+# Under the one good the purse cannot pay the reason reads in a calm pale tone at 16 pixels;
+# the tags are wider plates, out to x 138, where small ones stood from 145. Yolanda's box
+# hangs lower, over the shelf left of her hat, so its tail is a short one, not a spike.
+sheet(shop 98,512,6,6=F2D07B~24 200,578,16,16=FFFFFF~30 735,612,110,8=E8D2C4~24
+  138,575,4,20=2C2838~10 1000,195,20,10=2C283D~8 NOT 130,606,120,8=FF8C78~30
+  NOT 735,612,110,8=FF8C78~30)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
 # the tail of her offer's box, which comes down to her hat over the bare wall: none of the
@@ -536,7 +574,7 @@ sheet(challenges 566,428,24,14=FFFFFF~40)
 sheet(challengedone 580,172,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
-sheet(trade 560,440,80,16=94353A~16)
+sheet(trade 560,440,80,16=94353A~16 ${floorcount} ${levelleft})
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

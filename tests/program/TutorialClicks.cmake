@@ -89,10 +89,10 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_lastwords.png" 555,155,60,16=F
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_won.png" 230,330,20,20=6D7288~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_won.png" 222,315,1,1=D14843~16)
 # Down the exit the tutorial is done, and the next floor's shop greets a first visit: its
-# keeper's box above her, right of the goods.
+# keeper's box above her hat, right of the goods.
 tutorial_done()
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_shop.png" 820,104,330,14=FFFFFF
-  790,70,80,14=7FD3D3~40)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_shop.png" 820,164,330,14=FFFFFF
+  790,130,80,14=7FD3D3~40)
 if(log MATCHES "No symbol")
   string(APPEND problems "the log reports a missing symbol:\n${log}\n")
 endif()

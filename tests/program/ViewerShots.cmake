@@ -27,11 +27,11 @@ endforeach()
 check_run(1 ".*" "^$" "${PROBE}" "${SHOTS}/spellbook.png" 112,241,40,10=FFFFFF)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/prepared.png" 112,241,40,10=FFFFFF)
 check_run(1 ".*" "^$" "${PROBE}" "${SHOTS}/prepared.png" 106,145,14,10=FFFFFF)
-# The second card, green, is centred; the first, green, on its left and the red third on its
+# The second card, green, is chosen; the first, green, on its left and the red third on its
 # right hang from its top line, their faces' tops beside its own (probed under their titles'
 # plates), where the jungle's sky showed above them a row lower.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/deck.png" 560,225=4CAF50 960,225=D8453B
-  320,225=4CAF50 320,300=4CAF50 960,300=D8453B)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/deck.png" 560,195=4CAF50 880,195=D8453B
+  240,195=4CAF50 240,270=4CAF50 880,270=D8453B)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

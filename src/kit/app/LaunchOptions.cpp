@@ -109,7 +109,8 @@ std::string LaunchOptions::usage(const std::string& program) {
            "  --help             print this help and stop\n"
            "  mod=ID,...         load these mods\n"
            "  testequipment=NAME start a test fight with four copies of NAME\n"
-           "  testenemy=NAME     start a test fight against NAME\n";
+           "  testenemy=NAME     start a test fight against NAME\n"
+           "  testgold=N         start a quick start's run with N gold\n";
 }
 
 } // namespace kit::app

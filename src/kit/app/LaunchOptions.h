@@ -10,7 +10,8 @@ namespace kit::app {
 // starts with one of GAME_ARGUMENTS, such as "mod=a,b") are kept, in order, in rest; any
 // other argument is an error, so that a mistyped flag is not silently ignored.
 struct LaunchOptions {
-    static constexpr const char* GAME_ARGUMENTS[] = {"mod=", "testequipment=", "testenemy="};
+    static constexpr const char* GAME_ARGUMENTS[] = {
+        "mod=", "testequipment=", "testenemy=", "testgold="};
     // What --cutscene NAME and --tutorial leave in rest.
     static constexpr const char* CUTSCENE = "cutscene=";
     static constexpr const char* TUTORIAL = "tutorial";

@@ -9,7 +9,7 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     std::string error;
     ASSERT_TRUE(LaunchOptions::parse({"--headless", "--frames", "120", "mod=a,b", "--screenshot",
                                       "out.png", "testequipment=Shield_upgraded", "--input",
-                                      "clicks.txt", "testenemy=Rat"},
+                                      "clicks.txt", "testenemy=Rat", "testgold=2"},
                                      o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -17,7 +17,7 @@ TEST(LaunchOptions, ReadsFlagsAndKeepsTheRest) {
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.input, "clicks.txt");
     EXPECT_EQ(o.rest, (std::vector<std::string>{"mod=a,b", "testequipment=Shield_upgraded",
-                                                "testenemy=Rat"}));
+                                                "testenemy=Rat", "testgold=2"}));
     EXPECT_FALSE(o.help);
     EXPECT_FALSE(o.seeded);
     ASSERT_TRUE(

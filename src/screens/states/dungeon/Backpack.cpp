@@ -1,6 +1,7 @@
 #include "states/dungeon/Backpack.h"
 
 #include "displayobjects/sprites/AnimatedBackground.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Statusbar.h"
@@ -11,16 +12,12 @@
 #include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/art/Art.h"
-#include "game/locale/LineFit.h"
-#include "game/locale/LocaleFont.h"
-#include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
-#include "lumenkit/Col.h"
 #include "lumenkit/Mouse.h"
-#include "lumenkit/Text.h"
+#include "states/dungeon/BackpackLabels.h"
 #include "states/dungeon/Dungeon.h"
 #include "states/dungeon/NodeVisit.h"
 #include "states/frontend/SceneSwitch.h"
@@ -33,21 +30,9 @@ namespace {
 using CardPtr = Backpack::CardPtr;
 using GridPtr = Backpack::GridPtr;
 
-// The guide's place on the 4K stage: its width and top edge, near the top so that the
-// equipped grid below it has room above the status bar.
-constexpr double GUIDEWIDTH = 1500, GUIDETOP = 60;
-// The open cell's hint: at most three lines, this far apart, in the stitching's cream.
-constexpr std::size_t HINTLINES = 4;
-constexpr double HINTSTEP = 54, HINTMARGIN = 70;
-constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
-// The count's line, from the grid's top: level with the heading's letters beside it, where it
-// stood a line lower on its own.
-constexpr double ROOMY = 184;
-// The open cells but the one that tells what a drop does fade into the leather round them:
-// twenty sunk wells, each with its lit rim, drew the eye from the cards. A held card shows
-// them all again. The wells and their rims stand in their cells by these margins.
-constexpr double DIMLEFT = 3, DIMTOP = 6, DIMRIGHT = 33, DIMFOOT = 32, DIMALPHA = 0.6;
-constexpr int DIMCOLOUR = 0x7A5239;
+// The guide's top edge on the 4K stage, near the top so that the equipped grid below it has
+// room above the status bar; it spans the equipped panel's width.
+constexpr double GUIDETOP = 60;
 
 struct Cell {
     GridPtr grid;
@@ -111,82 +96,12 @@ CardPtr dragged() {
     return std::dynamic_pointer_cast<elements::Collectible>(Game::ui().active_collectible);
 }
 
-void heading(const std::string& id, const elements::ItemContainer& grid, const std::string& key) {
-    const double x = grid.x + static_cast<int>(Inventory::state().slotwidth * grid.width * 0.5);
-    Art::gettextfield(id).drawno_translate(x, grid.y - 200, "[big]" + MyLocale::translate(key),
-                                           lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont,
-                                           lumenkit::Text::CENTER);
-}
-
-// How full the grid is, at its top right across from the heading: "cells covered / cells".
-void room(const std::string& id, const elements::ItemContainer& grid) {
-    const auto& inv = Inventory::state();
-    const std::string text =
-        std::to_string(grid.cellsused()) + " / " + std::to_string(grid.width * grid.height);
-    Art::gettextfield(id + "room")
-        .drawno_translate(grid.x + inv.slotwidth * grid.width - 30, grid.y - ROOMY, text, ROOMTEXT,
-                          1.0, MyLocale::state().readablefont, lumenkit::Text::RIGHT);
-}
-
-// The hint's face: the note face, or a smaller one where its lines would run past the cell.
-std::shared_ptr<LocaleFont> hintfont(const std::string& text, double width) {
-    const auto& l = MyLocale::state();
-    for (const auto& font : {l.notefont, l.choicefont})
-        if (LineFit::wrapped({text}, width, font).size() <= HINTLINES) return font;
-    return l.readablefont;
-}
-
-// The first open cell says what dropping a card there does, unless a card is held: then the
-// cells it would cover are lit instead.
-void hint(const std::string& id, const elements::ItemContainer& grid, const std::string& key) {
-    std::int32_t c = 0, r = 0;
-    const bool shown = !dragged() && grid.firstfreecell(c, r);
-    const auto& inv = Inventory::state();
-    const std::string text = MyLocale::translate(key);
-    const double width = inv.slotwidth - HINTMARGIN;
-    const auto font = hintfont(text, width);
-    const auto lines = shown ? LineFit::wrapped({text}, width, font) : std::vector<std::string>{};
-    const double middle = grid.y + inv.slotheight * (r + 0.5);
-    for (std::size_t i = 0; i < HINTLINES; ++i) {
-        auto& field = Art::gettextfield(id + "hint" + std::to_string(i));
-        if (i >= lines.size()) {
-            field.remove();
-            continue;
-        }
-        const double y = middle + (static_cast<double>(i) - lines.size() * 0.5) * HINTSTEP;
-        field.drawno_translate(grid.x + inv.slotwidth * (c + 0.5), y, lines[i], HINTTEXT, 1.0, font,
-                               lumenkit::Text::CENTER);
-    }
-}
-
-void dimopen(const std::string& id, const elements::ItemContainer& grid) {
-    const auto& inv = Inventory::state();
-    std::int32_t hc = -1, hr = -1;
-    const bool holding = dragged() != nullptr;
-    if (!holding) grid.firstfreecell(hc, hr);
-    for (std::int32_t r = 0; r < grid.height; ++r)
-        for (std::int32_t c = 0; c < grid.width; ++c) {
-            auto& dim = Art::getfillrect(id + "dim" + std::to_string(r * grid.width + c));
-            if (holding || grid.getitem2(c, r) || (c == hc && r == hr)) {
-                dim.remove();
-                continue;
-            }
-            dim.show(grid.x + inv.slotwidth * c + DIMLEFT, grid.y + inv.slotheight * r + DIMTOP,
-                     inv.slotwidth - DIMLEFT - DIMRIGHT, inv.slotheight - DIMTOP - DIMFOOT,
-                     DIMCOLOUR, DIMALPHA);
-        }
-}
-
 // The grid under the pointer becomes the hot one unless an earlier grid was.
-void drawgrid(const GridPtr& grid, const std::string& id, const std::string& key,
-              const std::string& hintkey) {
+void drawgrid(const GridPtr& grid, const std::string& id, const BackpackLabels::Texts& texts) {
     if (!grid || !grid->active) return;
     auto& s = elements::GridPointer::state();
-    heading(id, *grid, key);
-    room(id, *grid);
     grid->draw(false, false);
-    dimopen(id, *grid);
-    hint(id, *grid, hintkey);
+    BackpackLabels::draw(id, *grid, texts);
     if (s.hotslotx != -1 && !s.hotcontainer) s.hotcontainer = grid;
 }
 
@@ -211,11 +126,12 @@ void Backpack::drawguide() {
     const auto& inv = Inventory::state();
     if (!inv.equipmentslots) return;
     if (!guide) guide = std::make_shared<displayobjects::TitledPanel>();
-    // Over the equipped grid's middle, from the top down to its heading.
+    // Over the equipped panel, edge to edge with it, from the top down to its heading.
     const auto& grid = *inv.equipmentslots;
-    const double middle = grid.x + inv.slotwidth * grid.width * 0.5;
-    guide->draw(middle - GUIDEWIDTH * 0.5, GUIDETOP, GUIDEWIDTH, grid.y - GUIDETOP - 280,
-                "The backpack");
+    double left = grid.x, width = inv.slotwidth * grid.width;
+    if (const auto& panel = grid.background)
+        left = panel->x, width = panel->get_width() * panel->get_scale();
+    guide->draw(left, GUIDETOP, width, grid.y - GUIDETOP - 280, "The backpack");
     guide->notice({"Cards in the backpack travel with you but sit out fights.",
                    "Drag a card to Equipped to fight with it.",
                    "Drag it back here to keep it for later.",
@@ -312,9 +228,10 @@ bool Backpack::widgets() {
     elements::GridPointer::state().hotcontainer = nullptr;
     elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
     const auto& inv = Inventory::state();
-    drawgrid(inv.equipmentslots, "equippedheading", "EQUIPPED",
-             "Drop a card here to fight with it");
-    drawgrid(inv.backpack, "backpackheading", "IN BACKPACK", "Drop a card here to carry it");
+    drawgrid(inv.equipmentslots, "equippedheading",
+             {"EQUIPPED", "Drop a card here to fight with it", ""});
+    drawgrid(inv.backpack, "backpackheading",
+             {"IN BACKPACK", "Drop a card here to carry it", "Nothing in the backpack yet"});
     if (!drawpreview() && state().returnscene == "dungeon") {
         drawguide();
     } else if (state().guide) {

@@ -145,7 +145,7 @@ void draw(elements::Floor& floor) {
     if (floor.style == elements::FloorStyle::GROTTO) floor.precompose();
     if (pictures().overworldgrid) pictures().overworldgrid->draw();
     if (scenery) pictures().background->drawTop();
-    if (pictures().statusbar) pictures().statusbar->draw(player().get(), true);
+    if (pictures().statusbar) pictures().statusbar->draw(player().get());
     if (!s.disablebutton && Screen::state().enabledisplay_metaui) {
         Art::getbutton("dungeonbutton").draw();
         if (Rules::state().remix) Art::getbutton("rulesbutton").draw();

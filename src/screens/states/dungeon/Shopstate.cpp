@@ -155,13 +155,13 @@ void pricetag(std::size_t i, double x, double y, std::int32_t price, bool afford
     plate->draw();
     const std::string n = std::to_string(i);
     Art::gettextfield("cost" + n).drawno_translate(
-        x, y + TAGTEXTDROP, "[gold][]" + std::to_string(price),
+        x, y + TAGTEXTDROP, "[bigish][gold][]" + std::to_string(price),
         affordable ? lumenkit::Col::WHITE : Shopstate::DEARCOL, 1.0, MyLocale::state().barfont,
         lumenkit::Text::CENTER);
     if (affordable) return;
     Art::gettextfield("dear" + n).drawno_translate(
         x, y + Shopstate::TAGHEIGHT + TAGTEXTDROP, MyLocale::translate("Not enough gold"),
-        Shopstate::DEARCOL, 1.0, MyLocale::state().readablefont, lumenkit::Text::CENTER);
+        Shopstate::DEARNOTECOL, 1.0, MyLocale::state().notefont, lumenkit::Text::CENTER);
 }
 
 std::vector<std::string> words(const char* key) {

@@ -32,11 +32,12 @@ public:
 
     static constexpr double CARDY = 480;
     // A good's price tag hangs this far under its Buy: a plate as wide and tall as these, its
-    // price in this colour while it is unaffordable.
-    static constexpr double PRICEGAP = 4, TAGWIDTH = 270, TAGHEIGHT = 84;
-    static constexpr int DEARCOL = 0xFF8C78;
-    // The keeper's words stand above her, right of the goods: the box's right edge and foot.
-    static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 500;
+    // price in this colour while it is unaffordable, and the reason under it in a quieter one.
+    static constexpr double PRICEGAP = 6, TAGWIDTH = 330, TAGHEIGHT = 104;
+    static constexpr int DEARCOL = 0xFF8C78, DEARNOTECOL = 0xE8D2C4;
+    // The keeper's words stand above her, right of the goods: the box's right edge and foot,
+    // low enough that its tail is a short one down to her hat.
+    static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 680;
     static constexpr const char* BACKDROP = "shop";
     static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda", {3360, 925}};
 

@@ -30,6 +30,8 @@ class WinCombatAnimation;
 
 namespace states {
 
+class ExperienceGauge;
+
 // The screen after a won fight: the banner, the experience counted point by point with a
 // level-up each time the bar fills, then the new level's rewards and the way back.
 class LevelUpScreen : public GameScreen<LevelUpScreen> {
@@ -74,6 +76,8 @@ public:
         std::vector<std::shared_ptr<displayobjects::DrawImage>> yellowstars, graystars;
         std::vector<std::shared_ptr<displayobjects::DrawImage>> redstars, whitestars;
         std::vector<std::shared_ptr<displayobjects::LumenkitPrimative>> expsections;
+        // The sections as the player sees them, rounded on a rounded track.
+        std::shared_ptr<ExperienceGauge> gauge;
         // The framed panel the headline, the lines and the bar stand on.
         std::shared_ptr<displayobjects::LumenkitSprite> panel;
         // The plate a lone card to take lies on, with its name above it.
@@ -174,8 +178,6 @@ private:
     // and none, whose plate leaves the screen.
     static bool platereward(const Reward& reward);
     static void drawbar(double b);
-    static void drawbarframe(double b);
-    static void drawsectionlight(std::size_t i, const Section& section);
     static void drawbarfigures(double b);
     static void removebar();
     // The panel is shown only while the banner loops: its widgets leave the stage with it.

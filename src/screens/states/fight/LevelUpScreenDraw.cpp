@@ -14,6 +14,7 @@
 #include "displayobjects/widgets/Statusbar.h"
 #include "dyn/Dict.h"
 #include "elements/display/WinCombatAnimation.h"
+#include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/LevelProgress.h"
 #include "elements/rewards/LevelUpReward.h"
@@ -28,6 +29,7 @@
 #include "lumenkit/Core.h"
 #include "lumenkit/Text.h"
 #include "states/fight/Combat.h"
+#include "states/fight/ExperienceGauge.h"
 #include "game/state/StageSize.h"
 
 namespace states {
@@ -48,7 +50,7 @@ const std::string FIGURESSIZE = "[250%]";
 // translations), the results in the room under them, spread down to the panel's foot, which
 // stood empty under them.
 constexpr double HEADLINEY = 120, STARY = 455, STARX = 560, NEXTY = 880, CONGRATSY = 880,
-                 HEALTHY = 1040;
+                 HEALTHY = 1040, TOPLEVELY = 1170;
 constexpr double BADGEY = 560, BADGESCALE = 2.4, BADGENUMBERY = 68;
 // Under the bar's figures, what the next level brings: the panel's lower half stood empty.
 constexpr double NEXTLEVELY = 891, NEXTHEALTHY = 1020, NEXTREWARDY = 1155;
@@ -95,17 +97,39 @@ std::string healthline() {
            (change == 0 ? "\n" : "");
 }
 
-std::string congratulations() {
+// A line of the panel naming the player's level.
+std::string levelline(const char* text) {
     const auto p = Combat::player();
     auto vars = std::make_shared<dyn::Dict>();
     vars->set("playerlevel", dyn::Value(p ? p->level : 0));
     return RESULTSIZE +
-           MyLocale::variablestring(
-               MyLocale::translate("Congratulations! You are now level {playerlevel}!"),
-               dyn::Value::object(vars));
+           MyLocale::variablestring(MyLocale::translate(text), dyn::Value::object(vars));
 }
 
-// The next level's number, its health and whether a reward waits there.
+// What the next level's rewards are, as far as they are known before it: a choice among so
+// many, or the one card it gives; "A new reward" told a player nothing to look forward to.
+std::string rewardline(std::int32_t next) {
+    std::vector<LevelUpScreen::Reward> offered, cards;
+    for (const auto& r : elements::LevelProgress::state().leveluprewards) {
+        if (!r || r->level != next) continue;
+        if (!r->musttake) offered.push_back(r);
+        if (r->equipment && r->type.find("equipment") != std::string::npos) cards.push_back(r);
+    }
+    auto vars = std::make_shared<dyn::Dict>();
+    if (offered.size() >= 2) {
+        vars->set("count", dyn::Value(static_cast<std::int32_t>(offered.size())));
+        return MyLocale::variablestring(MyLocale::translate("Choose one of {count} rewards"),
+                                        dyn::Value::object(vars));
+    }
+    if (cards.size() == 1) {
+        vars->set("card", dyn::Value(MyLocale::translate(cards[0]->equipment->name)));
+        return MyLocale::variablestring(MyLocale::translate("A new card: {card}"),
+                                        dyn::Value::object(vars));
+    }
+    return MyLocale::translate("A new reward");
+}
+
+// The next level's number, its health and what reward waits there.
 std::vector<LevelUpScreen::Line> nextlevellines() {
     const auto p = Combat::player();
     if (!p) return {};
@@ -126,8 +150,7 @@ std::vector<LevelUpScreen::Line> nextlevellines() {
         lines.push_back(
             {RESULTSIZE + line("Maximum health [heart]+{healthincrease}[]"), NEXTHEALTHY});
     if (reward)
-        lines.push_back({RESULTSIZE + MyLocale::translate("A new reward"),
-                         health > 0 ? NEXTREWARDY : NEXTHEALTHY});
+        lines.push_back({RESULTSIZE + rewardline(next), health > 0 ? NEXTREWARDY : NEXTHEALTHY});
     return lines;
 }
 
@@ -176,6 +199,8 @@ void LevelUpScreen::decompose() {
     for (const auto& t : s.textfield) t->remove();
     for (auto* pool : {&s.graystars, &s.yellowstars, &s.redstars, &s.whitestars}) disposeall(*pool);
     disposeall(s.expsections);
+    if (s.gauge) s.gauge->dispose();
+    s.gauge.reset();
     for (auto* sprite : {&s.panel, &s.rewardplate}) {
         if (*sprite) (*sprite)->dispose();
         sprite->reset();
@@ -248,7 +273,15 @@ LevelUpScreen::Box LevelUpScreen::panelbox(double b) {
 std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
     const State& s = state();
     if (s.giveexp > 0) return {};
-    if (s.leveledup) return {{congratulations(), CONGRATSY}, {healthline(), HEALTHY}};
+    if (s.leveledup) {
+        std::vector<Line> lines = {
+            {levelline("Congratulations! You are now level {playerlevel}!"), CONGRATSY},
+            {healthline(), HEALTHY}};
+        // Under "At max level", the level just reached is told as the top one.
+        if (maxlevel())
+            lines.push_back({levelline("Level {playerlevel} is the highest there is!"), TOPLEVELY});
+        return lines;
+    }
     if (maxlevel()) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), NEXTY}};
     if (showsbar()) return nextlevellines();
     return {};
@@ -297,37 +330,30 @@ void LevelUpScreen::drawpanel(double b) {
     s.panel->draw();
 }
 
+// The sections' quads keep the bar's figures; the gauge shows them rounded and outlined, as
+// the health and limit bars are, on an ink track a border wider than they are.
 void LevelUpScreen::drawbar(double b) {
     State& s = state();
     const auto sections = experiencebar(b);
-    if (!sections.empty()) drawbarframe(b);
+    std::vector<ExperienceGauge::Piece> pieces;
     for (std::size_t i = 0; i < s.expsections.size(); ++i) {
         auto& quad = *s.expsections[i];
-        if (i >= sections.size()) {
-            quad.remove();
-            for (const char* part : {"levelupbarshine", "levelupbarshade"})
-                Art::getfillrect(part + std::to_string(i)).remove();
-            continue;
-        }
+        quad.remove();
+        if (i >= sections.size()) continue;
         const Section& c = sections[i];
         quad.color = c.col;
         quad.setto(c.x, c.y, c.width, c.height);
-        quad.compose();
-        quad.draw();
-        drawsectionlight(i, c);
+        pieces.push_back({c.x, c.y, c.width, c.height, c.col == EARNED});
     }
-    if (sections.empty())
+    if (sections.empty()) {
         removebar();
-    else
-        drawbarfigures(b);
-}
-
-// An ink frame around the bar's sections, so that the bar reads as one gauge.
-void LevelUpScreen::drawbarframe(double b) {
+        return;
+    }
     constexpr double border = 18;
-    Art::getfillrect("levelupbarframe")
-        .show(barx() - border, b + BARY - border, BARWIDTH - GAP + 2 * border,
-              BARHEIGHT + 2 * border, 0x1A1420, 1.0);
+    if (!s.gauge) s.gauge = std::make_shared<ExperienceGauge>();
+    s.gauge->draw(barx() - border, b + BARY - border, BARWIDTH - GAP + 2 * border,
+                  BARHEIGHT + 2 * border, pieces);
+    drawbarfigures(b);
 }
 
 // The points earned of the level's total, large under the bar after a star, the points'
@@ -373,24 +399,8 @@ void LevelUpScreen::removebadge() {
     Art::gettextfield("levelupbadge").remove();
 }
 
-// A section's light from above: a bright band along its top and a shade along its foot, as
-// the health bars wear them, so that the gauge reads as a lit tube, not a flat rectangle.
-void LevelUpScreen::drawsectionlight(std::size_t i, const Section& c) {
-    const bool earned = c.col == EARNED;
-    const double inset = c.width * 0.08;
-    Art::getfillrect("levelupbarshine" + std::to_string(i))
-        .show(c.x + inset, c.y + c.height * 0.1, c.width - 2 * inset, c.height * 0.18,
-              earned ? 0xFFFCC4 : 0x4A1E28, 1.0);
-    Art::getfillrect("levelupbarshade" + std::to_string(i))
-        .show(c.x, c.y + c.height * 0.74, c.width, c.height * 0.26, earned ? 0xD8A718 : 0x1E070C,
-              1.0);
-}
-
 void LevelUpScreen::removebar() {
-    for (std::size_t i = 0; i < MAXSECTIONS; ++i)
-        for (const char* part : {"levelupbarshine", "levelupbarshade"})
-            Art::getfillrect(part + std::to_string(i)).remove();
-    Art::getfillrect("levelupbarframe").remove();
+    if (state().gauge) state().gauge->remove();
     Art::gettextfield("levelupbarfigures").remove();
 }
 

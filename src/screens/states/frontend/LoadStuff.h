@@ -54,6 +54,9 @@ public:
         // A quick start with no fight named plays the episode's run (on the dungeon of
         // "generator=" when given) instead of a fight.
         bool run = false;
+        // "testgold=": the gold the quick start's run begins with, as a run reaches its first
+        // shop with its fights' gold; 0 keeps the episode's own.
+        std::int32_t gold = 0;
     };
     // What the launch arguments ask for: the card's name as testequipmentname reads it;
     // "testenemy=" names the enemy (fought with the character's own cards when no card is

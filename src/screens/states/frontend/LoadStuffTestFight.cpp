@@ -118,6 +118,8 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
             r.quickstart = true;
         }
         if (const std::string hero = after(a, "finalehero="); !hero.empty()) r.finalehero = hero;
+        if (const std::string gold = after(a, "testgold="); !gold.empty())
+            std::from_chars(gold.data(), gold.data() + gold.size(), r.gold);
         if (const std::string who = after(a, "quickstart="); !who.empty()) {
             readcharacter(who, r);
             r.quickstart = true;
@@ -140,6 +142,7 @@ bool LoadStuff::startquickrun(const TestFight& request) {
     kit::log::Log::trace("Quickstarting as " + request.character + " episode " + number);
     // A run that failed to start is on the error screen, which leads to the title.
     if (!Episodestate::startorreport(episode)) return true;
+    if (request.gold > 0 && Game::player()) Game::player()->gold = request.gold;
     if (elements::LevelProgress::state().initialchoices.empty()) {
         lumenkit::Scene::change(Dungeon::reflection());
     } else {

@@ -37,7 +37,10 @@ double Carousel::view(std::size_t count) const {
     const double whole = std::floor(StageSize::current().width / SPACING);
     const double first = (whole - 1) / 2, last = n - 1 - first;
     if (last < first) return (n - 1) / 2;
-    return std::min(std::max(actualscrollposition, first), last);
+    // An even number on the screen rests between two cards: the chosen one a step right of
+    // the middle, so that the row's ends stand whole, not halved by the screen's edges.
+    const double lead = std::fmod(whole, 2.0) == 0 ? 0.5 : 0.0;
+    return std::min(std::max(actualscrollposition - lead, first), last);
 }
 
 double Carousel::offset(std::size_t i, std::size_t count) const {
@@ -66,7 +69,7 @@ void Carousel::markchosen(const elements::Equipment& e, std::size_t count) const
 
 bool Carousel::place(elements::Equipment& e, double lift) const {
     const StageSize& stage = StageSize::current();
-    e.y = deckyoffset + stage.heightmid - TALLEST / 2 - lift;
+    e.y = deckyoffset + stage.heightmid - TALLEST / 2 - ROWRISE - lift;
     return e.x >= -e.width && e.x < stage.width && e.y >= -e.height && e.y < stage.height &&
            !lumenkit::Input::suppress();
 }
@@ -103,12 +106,12 @@ void Carousel::navigate(int count, const std::string& counter, const char* curre
         StageSize::current().heightmid + COUNTERTOP + offs,
         "[big]" + MyLocale::variablestring(MyLocale::translate(counter), vars));
     const double left = StageSize::current().widthmid - 1920 + 60;
-    arrow(left, StageSize::current().heightmid + 480 + offs, "combat/leftarrow",
-          "previouscardbutton", target, -1);
-    arrow(StageSize::current().width - 240, StageSize::current().heightmid + 480 + offs,
-          "combat/endturnarrow", "nextcardbutton", target, 1);
+    const double controls = StageSize::current().heightmid - ROWRISE + offs;
+    arrow(left, controls + 480, "combat/leftarrow", "previouscardbutton", target, -1);
+    arrow(StageSize::current().width - 240, controls + 480, "combat/endturnarrow", "nextcardbutton",
+          target, 1);
     target = std::min(std::max(target, 0.0), std::max(n - 1, 0.0));
-    Gui::moveto(left + 300, StageSize::current().heightmid + 522 + offs);
+    Gui::moveto(left + 300, controls + 522);
     actual = Art::getgui().gripslider(StageSize::current().width - 720, 0, n - 1, actual);
     if (Gui::changed()) {
         // While the slider is held the row follows it; let go, it settles on a card.

@@ -19,10 +19,13 @@ namespace states {
 // but never past its ends, and a frame marks the chosen card. The first card chosen in the
 // middle left the screen's left third empty.
 struct Carousel : ViewerFrame {
-    // From one card's centre to the next: at rest the centred card and its two neighbours
-    // stand whole on the screen, the next ones wholly off it (at 960 the third card stood
-    // halved by the screen's edge), as in the fight's party row.
-    static constexpr double SPACING = 1200;
+    // From one card's centre to the next: four cards stand whole on the screen at rest, a
+    // narrow gutter between them, the next ones wholly off it (at 1200 three stood apart
+    // with gutters half a card wide).
+    static constexpr double SPACING = 960;
+    // The row and its controls stand this much higher than the stage's middle would put them:
+    // the slider and arrows clear above the floor's seam, where they lay along it.
+    static constexpr double ROWRISE = 90;
     static constexpr int ARROWDELAY = 10; // frames between steps of a held arrow
     static constexpr int TALLEST = 900;   // the tallest card's height, whose middle is the row's
     // The counter's plate top below the stage's middle: clear under the slider's grip.

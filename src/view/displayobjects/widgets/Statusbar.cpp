@@ -6,6 +6,7 @@
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "dyn/ClassBuilder.h"
+#include "dyn/Dict.h"
 #include "elements/display/FighterHud.h"
 #include "elements/display/FighterStatusbar.h"
 #include "elements/dungeon/DungeonRun.h"
@@ -41,7 +42,7 @@ double Statusbar::symbolx(int i, int n) {
     return StageSize::current().width - 396 - 54.0 * n + 108.0 * i;
 }
 
-void Statusbar::draw(elements::Fighter* fighter, bool remixlayout) {
+void Statusbar::draw(elements::Fighter* fighter) {
     const auto& tutorial = TutorialSwitches::state();
     if (!tutorial.show_statusbar || !Screen::state().enabledisplay_metaui) return;
     const double shift = HEIGHT * offset;
@@ -52,12 +53,11 @@ void Statusbar::draw(elements::Fighter* fighter, bool remixlayout) {
     if (Rules::state().monstermode)
         elements::FighterStatusbar::monstermode_showstatusbar(*fighter, lumenkit::Gfx::LEFT, 0,
                                                               HEIGHT - shift);
-    else if (remixlayout && Rules::state().remix)
-        elements::FighterStatusbar::showstatusbarstats(*fighter, lumenkit::Gfx::LEFT, 0,
-                                                       HEIGHT - shift, true);
     else
+        // A run with rule changes puts its level beside the portrait, clear of the map's
+        // "Rules" button: on every screen of the run, so the bar reads the same off the map.
         elements::FighterStatusbar::showstatusbarstats(*fighter, lumenkit::Gfx::LEFT, 0,
-                                                       HEIGHT - shift);
+                                                       HEIGHT - shift, Rules::state().remix);
 }
 
 void Statusbar::drawfloors(double shift) {
@@ -80,7 +80,13 @@ void Statusbar::drawfloors(double shift) {
 
 std::string Statusbar::label(int current, int floors) {
     if (current == floors - 1) return MyLocale::translate("Final Floor");
-    return MyLocale::translate("Floor") + " " + std::to_string(current + 1);
+    if (floors <= 0) return MyLocale::translate("Floor") + " " + std::to_string(current + 1);
+    // Out of how many: runs differ in length, and a row of stars alone does not say so.
+    auto values = std::make_shared<dyn::Dict>();
+    values->set("floor", dyn::Value(static_cast<std::int32_t>(current + 1)));
+    values->set("floors", dyn::Value(static_cast<std::int32_t>(floors)));
+    return MyLocale::variablestring(MyLocale::translate("Floor {floor} of {floors}"),
+                                    dyn::Value::object(values));
 }
 
 void Statusbar::remove(elements::Fighter* fighter) {
@@ -97,7 +103,7 @@ const dyn::Class& Statusbar::reflection() {
             .constructor<double>()
             .field("offset", &T::offset)
             .method("draw", [](T& bar, std::shared_ptr<elements::Fighter> f,
-                               bool remixlayout) { bar.draw(f.get(), remixlayout); })
+                               bool /*layout: the run decides it*/) { bar.draw(f.get()); })
             .defaults({{}, dyn::Value(false)})
             .method("remove",
                     [](T& bar, std::shared_ptr<elements::Fighter> f) { bar.remove(f.get()); })

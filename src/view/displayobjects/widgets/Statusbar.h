@@ -31,10 +31,12 @@ public:
     explicit Statusbar(double offset = 1.0);
     ~Statusbar() override;
 
-    void draw(elements::Fighter* fighter, bool remixlayout = false);
+    void draw(elements::Fighter* fighter);
     void remove(elements::Fighter* fighter);
     // Where floor i of n symbols stands.
     static double symbolx(int i, int n);
+    // The floor's line under the symbols: which floor of how many, or the final one.
+    static std::string label(int current, int floors);
 
     std::vector<std::unique_ptr<DrawImage>> levelimages;
     std::unique_ptr<Print> floorlabel;
@@ -43,7 +45,6 @@ public:
 
 private:
     void drawfloors(double shift);
-    static std::string label(int current, int floors);
 };
 
 } // namespace displayobjects

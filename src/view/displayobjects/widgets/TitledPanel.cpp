@@ -1,9 +1,12 @@
 #include "displayobjects/widgets/TitledPanel.h"
 
+#include <algorithm>
+
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "game/locale/LineFit.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/GameDisplayView.h"
 #include "lumenkit/Col.h"
@@ -71,14 +74,24 @@ void TitledPanel::figures(const std::vector<std::string>& lines) {
 
 void TitledPanel::centredlines(const std::vector<std::string>& lines,
                                const std::shared_ptr<LocaleFont>& font, bool allwhite, double y) {
-    std::size_t at = NOTICE;
+    std::vector<std::pair<std::string, int>> shown;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int colour = i == 0 || allwhite ? lumenkit::Col::WHITE : GREY;
-        for (const auto& shown : LineFit::wrapped({MyLocale::translate(lines[i])}, width(), font)) {
-            print(at++).drawno_translate(centre(), y, shown, colour, 1.0, font,
-                                         lumenkit::Text::CENTER);
-            y += NOTICESTEP;
-        }
+        for (const auto& line : LineFit::wrapped({MyLocale::translate(lines[i])}, width(), font))
+            shown.emplace_back(line, colour);
+    }
+    // A long translation's lines close up and stand in the box's middle rather than run past
+    // its foot; no closer than the face's own height.
+    double step = NOTICESTEP;
+    const double rows = static_cast<double>(shown.size());
+    if (!shown.empty() && y + rows * step > bottom()) {
+        step = std::max(font ? font->size * 1.2 : 0.0, (bottom() - top()) / rows);
+        y = top() + (bottom() - top() - rows * step) / 2;
+    }
+    std::size_t at = NOTICE;
+    for (const auto& [line, colour] : shown) {
+        print(at++).drawno_translate(centre(), y, line, colour, 1.0, font, lumenkit::Text::CENTER);
+        y += step;
     }
 }
 

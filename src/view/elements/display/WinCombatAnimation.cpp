@@ -11,6 +11,7 @@
 #include "game/art/Art.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "kit/display/TextField.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Text.h"
@@ -38,9 +39,11 @@ constexpr double ARTLEFT = 120, ARTWIDTH = 3600, MEDALLIONY = 1256, COINRADIUS =
 // The count's line, printed from this height, stands level with the medallion's middle.
 constexpr double COUNTY = 1230;
 constexpr double COINX = ARTLEFT + ARTWIDTH * 0.1, STARX = ARTLEFT + ARTWIDTH * 0.9;
-// The plate: a margin round the medallion and the count, both plates as wide as the wider
-// count needs, so that "x100" beside "x1" leaves them a pair.
+// The plate: a margin round the medallion and the count, every plate one width, the room of
+// a three-digit count, so that "x1" and "x100" are chips of one size on every win; the count
+// starts beside the medallion, not stranded in the room's middle.
 constexpr double PLATEMARGIN = 27, PLATEHEIGHT = 156;
+const std::string WIDESTCOUNT = "x000";
 
 WinCombatAnimation::Sprite part(const char* name) {
     return AnimatedAESprite::loadFromJSON(
@@ -209,7 +212,7 @@ void WinCombatAnimation::draw() {
 }
 
 double WinCombatAnimation::widestcount() const {
-    double count = 0;
+    double count = Symbol::width(COUNTSIZE + WIDESTCOUNT, MyLocale::state().gamefontdouble);
     for (const auto& text : {coinstext, exptext})
         if (text && text->textfield) count = std::max(count, text->textfield->width);
     return count;
@@ -226,14 +229,12 @@ void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Pri
     const double banner = winintro ? winintro->y : BANNERY;
     plate->x = left - PLATEMARGIN;
     plate->y = banner + MEDALLIONY - PLATEHEIGHT / 2;
-    // The narrower count stands in the middle of the room the wider one fills; it is drawn
-    // about its own middle, the pop's pivot.
-    const double room = widestcount();
-    plate->set_width(2 * PLATEMARGIN + 2 * STARRADIUS + COUNTGAP + room);
+    // The count is drawn about its own middle, the pop's pivot.
+    plate->set_width(2 * PLATEMARGIN + 2 * STARRADIUS + COUNTGAP + widestcount());
     plate->set_height(PLATEHEIGHT);
     plate->set_alpha(field->alpha);
     plate->draw();
-    field->x = left + 2 * STARRADIUS + COUNTGAP + room / 2;
+    field->x = left + 2 * STARRADIUS + COUNTGAP + field->width / 2;
 }
 
 void WinCombatAnimation::remove() {

@@ -53,7 +53,7 @@ private:
     displayobjects::AnimatedAESprite* current() const;
     void printnumber(displayobjects::Print& text, double x, std::int32_t value);
     void endoutro(const Callback& callback);
-    // The wider count's width: both plates are sized by it, so the two match.
+    // The room for a count: a three-digit one's, or a wider count's; both plates are sized by it.
     double widestcount() const;
     void drawplate(const Plate& plate, const std::shared_ptr<displayobjects::Print>& text,
                    double left);

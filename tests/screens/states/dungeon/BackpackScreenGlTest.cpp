@@ -62,8 +62,9 @@ protected:
 };
 
 // An empty grid reads as a bag with room: brown leather between its cells, where a grey
-// slab stood, each grid's count of covered cells by its heading, and its first open cell
-// saying what a card dropped there does, in type a player reads.
+// slab stood, each grid's count of covered cells right after its heading, and what a card
+// dropped there does, in type a player reads: an empty backpack says so once across its
+// middle, a backpack holding cards in its first open cell.
 TEST_F(BackpackScreenGlTest, EachGridShowsItsRoomAndWhereADroppedCardGoes) {
     struct Case {
         const char* name;
@@ -82,11 +83,24 @@ TEST_F(BackpackScreenGlTest, EachGridShowsItsRoomAndWhereADroppedCardGoes) {
         layout.dumpwhenasked();
         const auto room = line(layout, k.bagroom);
         ASSERT_TRUE(room) << "the backpack's count";
+        const auto heading = line(layout, "IN BACKPACK");
+        ASSERT_TRUE(heading);
+        EXPECT_NEAR(room->x, heading->x + heading->width, 20) << "the count beside its heading";
         const std::string worncount = std::to_string(worn().cellsused()) + " / 6";
         EXPECT_TRUE(line(layout, worncount)) << worncount;
         const auto carry = line(layout, "carry");
-        ASSERT_TRUE(carry) << "the backpack's open cell";
-        EXPECT_TRUE(incell(*carry, bag(), k.bagfreec, 0)) << carry->x << "," << carry->y;
+        ASSERT_TRUE(carry) << "the backpack's hint";
+        const auto nothing = line(layout, "Nothing in the backpack");
+        EXPECT_EQ(nothing.has_value(), k.bagcards == 0);
+        if (k.bagcards == 0) {
+            const auto& inv = Inventory::state();
+            const double middle = (bag().x + inv.slotwidth * bag().width * 0.5) / 3;
+            EXPECT_NEAR(nothing->x + nothing->width / 2, middle, 4);
+            EXPECT_NEAR(carry->x + carry->width / 2, middle, 4);
+            EXPECT_GT(carry->y, nothing->y) << "the hint under the line";
+        } else {
+            EXPECT_TRUE(incell(*carry, bag(), k.bagfreec, 0)) << carry->x << "," << carry->y;
+        }
         const auto fight = line(layout, "fight with");
         ASSERT_TRUE(fight) << "the equipped grid's open cell";
         std::int32_t c = 0, r = 0;

@@ -8,6 +8,7 @@
 #include "displayobjects/cards/Diceslot.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Healthbar.h"
+#include "displayobjects/widgets/Statusbar.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
@@ -18,6 +19,7 @@
 #include "game/data/Rules.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
+#include "game/state/Game.h"
 #include "game/state/StageSize.h"
 #include "game/state/TutorialSwitches.h"
 #include "game/ui/Gui.h"
@@ -25,6 +27,7 @@
 #include "kit/app/FakeClock.h"
 #include "kit/app/Timers.h"
 #include "kit/tween/Tweens.h"
+#include "states/dungeon/Dungeon.h"
 #include "states/dungeon/ShopScene.h"
 #include "states/dungeon/Shopstate.h"
 #include "support/game/ButtonLabels.h"
@@ -115,7 +118,8 @@ TEST_F(SharedTypeGlTest, TheBarTheSpeakersNameAndTheLabelsReadLarge) {
         const auto band = inband(layout);
         const std::string level =
             MyLocale::translate(MyLocale::translate("Level") + " " + std::to_string(player->level));
-        const std::string floor = MyLocale::translate("Floor") + " 1";
+        const std::string floor = displayobjects::Statusbar::label(
+            Game::state().currentfloor, static_cast<int>(states::Dungeon::state().floor.size()));
         double levelrow = 0, progressrow = 0;
         for (const auto& b : band) {
             SCOPED_TRACE(b.what);

@@ -140,7 +140,8 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
          true,
          "looping",
          {{"[200%]Congratulations! You are now level 6!", 880},
-          {"[200%]Maximum health increased by [heart]3[]!", 1040}},
+          {"[200%]Maximum health increased by [heart]3[]!", 1040},
+          {"[200%]Level 6 is the highest there is!", 1170}},
          "[300%]At max level"},
         {6, 0, 0, false, "looping", {{"[200%]You are at max level!", 880}}, "[300%]At max level"},
         {1, 0, 0, false, "looping", {}, "[300%]Next Level:"},
@@ -167,16 +168,29 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(LevelUpScreen::headline(), c.headline);
     }
-    // A reward waiting at the next level is named even without health to gain.
+    // A reward waiting at the next level is named even without health to gain: a choice
+    // among the offered ones by their number, a lone card by its name, else as a reward.
     player->level = 1;
     s.leveledup = s.celebratelevelup = false;
     Rules::state().hpchangeonlevelup = 0;
-    elements::LevelProgress::state().leveluprewards = {
-        std::make_shared<elements::LevelUpReward>("dice", 2, "")};
-    std::vector<std::pair<std::string, double>> lines;
-    for (const auto& l : LevelUpScreen::experiencetexts()) lines.emplace_back(l.text, l.y);
-    EXPECT_EQ(lines, (std::vector<std::pair<std::string, double>>{
-                         {"[200%][yellow]At level 2:", 891}, {"[200%]A new reward", 1020}}));
+    using Reward = elements::LevelUpReward;
+    const std::pair<std::vector<std::shared_ptr<Reward>>, const char*> rewards[] = {
+        {{std::make_shared<Reward>("dice", 2, "", true)}, "A new reward"},
+        {{std::make_shared<Reward>("equipment", 2, "Dagger", true)}, "A new card: Dagger"},
+        {{std::make_shared<Reward>("health", 2, "health:4", true),
+          std::make_shared<Reward>("equipment", 2, "Dagger"),
+          std::make_shared<Reward>("dice", 2, "")},
+         "Choose one of 2 rewards"},
+    };
+    for (const auto& [waiting, line] : rewards) {
+        SCOPED_TRACE(line);
+        elements::LevelProgress::state().leveluprewards = waiting;
+        std::vector<std::pair<std::string, double>> lines;
+        for (const auto& l : LevelUpScreen::experiencetexts()) lines.emplace_back(l.text, l.y);
+        EXPECT_EQ(lines,
+                  (std::vector<std::pair<std::string, double>>{
+                      {"[200%][yellow]At level 2:", 891}, {std::string("[200%]") + line, 1020}}));
+    }
 }
 
 TEST_F(LevelUpScreenDisplayTest, OkBeforeTheBannerEverShowedStillGoesOn) {

@@ -1,5 +1,7 @@
 #include "support/game/ShippedScreenFixture.h"
 
+#include <array>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -97,33 +99,42 @@ protected:
     kit::app::ClockGuard guard{clock};
 };
 
+// The bar is drawn as the game's other bars are: each section a rounded, lit piece, gold
+// when earned and dark still to earn, on a rounded ink track, where square flat blocks
+// stood in a square frame.
 TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) {
     player->level = 2;
     counted(4, 1);
     const auto shot = levelupshot(3, "levelup_bar.png");
     const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::panely());
     ASSERT_EQ(bar.size(), 4u);
+    const auto rgb = [&](double x, double y) {
+        const std::uint32_t p = levelupat(shot, x, y);
+        return std::array<int, 3>{static_cast<int>(p >> 24 & 0xFF),
+                                  static_cast<int>(p >> 16 & 0xFF),
+                                  static_cast<int>(p >> 8 & 0xFF)};
+    };
+    const auto light = [](const std::array<int, 3>& c) { return c[0] + c[1] + c[2]; };
     for (std::size_t i = 0; i < bar.size(); ++i) {
         SCOPED_TRACE(i);
         const auto& c = bar[i];
-        const std::uint32_t want =
-            (static_cast<std::uint32_t>(i < 3 ? LevelUpScreen::EARNED : LevelUpScreen::MISSING)
-             << 8) |
-            0xFF;
-        EXPECT_EQ(levelupat(shot, c.x + c.width * 0.5, c.y + c.height * 0.5), want);
-        // Lit from above: brighter along its top than at its middle, darker along its foot.
-        const auto light = [&](double y) {
-            const std::uint32_t p = levelupat(shot, c.x + c.width * 0.5, c.y + c.height * y);
-            return (p >> 24 & 0xFF) + (p >> 16 & 0xFF) + (p >> 8 & 0xFF);
-        };
-        EXPECT_GT(light(0.18), light(0.5)) << "no shine along its top";
-        EXPECT_LT(light(0.9), light(0.5)) << "no shade along its foot";
+        const auto middle = rgb(c.x + c.width * 0.5, c.y + c.height * 0.4);
+        if (i < 3) {
+            EXPECT_TRUE(middle[0] > 200 && middle[1] > 150 && middle[2] < 120) << middle[0];
+            // Lit from above: darker along its foot than at its middle.
+            EXPECT_LT(light(rgb(c.x + c.width * 0.5, c.y + c.height * 0.9)), light(middle))
+                << "no shade along its foot";
+        } else {
+            EXPECT_LT(light(middle), 200);
+        }
     }
-    // An ink frame holds the sections, so that the bar reads as one gauge.
-    EXPECT_EQ(levelupat(shot, bar[0].x - 9, bar[0].y + bar[0].height * 0.5), 0x1A1420FFu);
-    // Between two sections the gap shows what lies under the bar.
-    EXPECT_NE(levelupat(shot, bar[1].x - 6, bar[1].y + bar[1].height * 0.5),
-              (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
+    // The track's ink edge holds the sections, its corner rounded off: the panel shows there.
+    const double left = bar[0].x - 18, top = bar[0].y - 18;
+    const auto panel = rgb(left - 30, top + 60);
+    EXPECT_LT(light(rgb(left + 3, top + bar[0].height * 0.5 + 18)), 120) << "an ink edge";
+    EXPECT_EQ(rgb(left + 1, top + 1), panel) << "a square corner";
+    // Between two sections the gap shows the track, not the earned gold.
+    EXPECT_LT(light(rgb(bar[1].x - 6, bar[1].y + bar[1].height * 0.5)), 200);
 }
 
 TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheBadgeAndNoBarShows) {

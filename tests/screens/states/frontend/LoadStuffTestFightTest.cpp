@@ -150,6 +150,18 @@ TEST_F(LoadStuffTestFightTest, AQuickRunBuildsTheEpisodesOwnDungeon) {
     EXPECT_FALSE(LoadStuff::startquickrun(LoadStuff::testfight({"quickstart=Thief:9"})));
 }
 
+// "testgold=" fills the quick run's purse, as its first fights would; without it the run
+// keeps the episode's own start.
+TEST_F(LoadStuffTestFightTest, AQuickRunStartsWithTheGoldAskedFor) {
+    for (const auto& [args, gold] :
+         {std::pair{std::vector<std::string>{"quickstart=Warrior", "testgold=7"}, 7},
+          std::pair{std::vector<std::string>{"quickstart=Warrior"}, 0}}) {
+        ASSERT_TRUE(LoadStuff::startquickrun(LoadStuff::testfight(args)));
+        EXPECT_EQ(Game::player()->gold, gold) << args.size();
+        lumenkit::Scene::state().reset();
+    }
+}
+
 TEST_F(LoadStuffTestFightTest, AnUnknownFighterOrNothingAskedStartsNoFight) {
     for (const auto& args :
          std::vector<std::vector<std::string>>{{},

@@ -26,7 +26,8 @@ TEST_F(CarouselTest, EveryCardHangsFromOneTopLineAndOnlyOnScreenOnesAreDrawn) {
         double y; // on the 3840 by 2160 stage, the tallest card's middle at the stage's
         bool drawn;
     };
-    constexpr double top = 1080 - 450 - 48;
+    constexpr double top = 1080 - 450 - 48 - Carousel::ROWRISE;
+    constexpr int rise = static_cast<int>(Carousel::ROWRISE);
     const Case cases[] = {
         {1, 1524, 900, 0, false, top, true},
         {1.6, 1524, 900, 0, false, top, true},
@@ -36,8 +37,8 @@ TEST_F(CarouselTest, EveryCardHangsFromOneTopLineAndOnlyOnScreenOnesAreDrawn) {
         {1, -792.5, 612, 0, false, top, false},
         {1, 3839, 900, 0, false, top, true},
         {1, 3840, 900, 0, false, top, false},
-        {1, 100, 612, 1577, false, 2159, true}, // its top on the last line
-        {1, 100, 612, 1578, false, 2160, false},
+        {1, 100, 612, 1577 + rise, false, 2159, true}, // its top on the last line
+        {1, 100, 612, 1578 + rise, false, 2160, false},
         {1, 100, 900, 0, true, top, false}, // input held back: nothing drawn
     };
     for (const Case& c : cases) {
@@ -59,14 +60,17 @@ TEST_F(CarouselTest, TheRowFillsTheScreenAndNeverShowsPastItsEnds) {
         double actual; // the chosen card, fractional in the glide
         double first;  // the first card's distance from the centre on the 3840 stage
     };
+    constexpr double S = Carousel::SPACING;
     const Case cases[] = {
-        {1, 0, 0},                      // a lone card in the middle
-        {2, 0, -600},                   // two stand centred, whichever is chosen
-        {2, 1, -600},  {3, 0, -1200},   // three fill the screen, still
-        {3, 2, -1200}, {6, 0, -1200},   // a long row: its first card at the left, not in the middle
-        {6, 1, -1200}, {6, 2.5, -3000}, // gliding between two cards in the middle
-        {6, 5, -4800},                  // its last card at the right
-        {6, 7, -4800},
+        {1, 0, 0},                          // a lone card in the middle
+        {2, 0, -0.5 * S},                   // two stand centred, whichever is chosen
+        {2, 1, -0.5 * S}, {3, 2, -S},       // three stand centred, still
+        {4, 0, -1.5 * S}, {4, 3, -1.5 * S}, // four fill the screen, still
+        {6, 0, -1.5 * S},                   // a long row: its first card at the left
+        {6, 1, -1.5 * S}, {6, 2.5, -2 * S}, // gliding between two cards in the middle
+        {6, 3, -2.5 * S},                   // at rest between two cards, the chosen right of it
+        {6, 5, -3.5 * S},                   // its last card at the right
+        {6, 7, -3.5 * S},
     };
     for (const Case& c : cases) {
         Carousel row;

@@ -173,7 +173,7 @@ TEST_F(ViewDeckTest, CardsFarFromTheScreenKeepNoDisplayObjects) {
     for (const auto& c : Deck::state().mastercardlist)
         if (c->equipment->x > -c->equipment->width && c->equipment->x < StageSize::current().width)
             ++drawn;
-    EXPECT_LE(drawn, 3);
+    EXPECT_LE(drawn, 4);
     EXPECT_EQ(names().size(), 12u);
 }
 

@@ -49,7 +49,7 @@ TEST_F(StatusbarGlTest, FloorsReachedAreLitAndCentredOnTheirRow) {
         EXPECT_DOUBLE_EQ(bar.levelimages[i]->get_y(), 1944);
     }
     EXPECT_EQ(alphas(bar), (std::vector<double>{1, 1, 1, 0.2, 0.2}));
-    EXPECT_EQ(label(bar), "Floor 3");
+    EXPECT_EQ(label(bar), "Floor 3 of 5");
     EXPECT_DOUBLE_EQ(bar.floorlabel->get_x(), 3432);
     // On the band's lower row, level with the counts (no face here to lift it by).
     EXPECT_DOUBLE_EQ(bar.floorlabel->get_y(), 1920 + 163);
@@ -67,7 +67,7 @@ TEST_F(StatusbarGlTest, TheLastFloorIsTheFinalOneAndAFloorPastTheRunLightsAll) {
         Statusbar bar;
         bar.draw(nullptr);
         EXPECT_EQ(alphas(bar), (std::vector<double>{1, 1, 1, 1})) << current;
-        EXPECT_EQ(label(bar), current == 3 ? "Final Floor" : "Floor 8");
+        EXPECT_EQ(label(bar), current == 3 ? "Final Floor" : "Floor 8 of 4");
     }
 }
 

@@ -1,0 +1,157 @@
+#include "states/dungeon/BackpackLabels.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/widgets/Print.h"
+#include "elements/rewards/Collectible.h"
+#include "elements/rewards/ItemContainer.h"
+#include "game/art/Art.h"
+#include "game/locale/LineFit.h"
+#include "game/locale/LocaleFont.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
+#include "game/state/Game.h"
+#include "game/state/Inventory.h"
+#include "lumenkit/Col.h"
+#include "lumenkit/Text.h"
+
+namespace states {
+
+namespace {
+
+using Font = std::shared_ptr<LocaleFont>;
+
+// The heading's top above the grid.
+constexpr double HEADINGRISE = 200;
+// The count stands this far right of the heading's last letter, its foot on the heading's.
+constexpr double ROOMGAP = 36, ROOMDROP = 6;
+constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
+// A cell's hint: three lines in a face that fits them, else up to this many in the smallest;
+// kept this far inside the cell's well.
+constexpr std::size_t HINTFIT = 3, HINTLINES = 4;
+constexpr double HINTMARGIN = 60;
+// The open cells fade into the leather round them: a sunk well with its lit rim in every
+// one drew the eye from the cards. A held card shows them all again. The wells stand in their
+// cells by these margins.
+constexpr double DIMLEFT = 3, DIMTOP = 6, DIMRIGHT = 33, DIMFOOT = 32, DIMALPHA = 0.6;
+// An empty grid's cells fade further: only its line and hint stand out on it.
+constexpr double QUIETALPHA = 0.85;
+constexpr int DIMCOLOUR = 0x7A5239;
+// An empty grid's line and the hint under it, this far apart about the grid's middle.
+constexpr double EMPTYSTEP = 44;
+
+bool holding() { return Game::ui().active_collectible != nullptr; }
+
+double wellwidth() { return Inventory::state().slotwidth - DIMLEFT - DIMRIGHT; }
+double wellheight() { return Inventory::state().slotheight - DIMTOP - DIMFOOT; }
+
+void print(const std::string& id, double x, double y, const std::string& text, int colour,
+           const Font& font, int align = lumenkit::Text::CENTER) {
+    Art::gettextfield(id).drawno_translate(x, y, text, colour, 1.0, font, align);
+}
+
+// The heading over the grid's middle and, right after it, "cells covered / cells".
+void heading(const std::string& id, const elements::ItemContainer& grid, const std::string& key) {
+    const auto& fonts = MyLocale::state();
+    const double middle =
+        grid.x + static_cast<int>(Inventory::state().slotwidth * grid.width * 0.5);
+    const double top = grid.y - HEADINGRISE;
+    const std::string shown = "[big]" + MyLocale::translate(key);
+    print(id, middle, top, shown, lumenkit::Col::WHITE, fonts.headerfont);
+    const std::string room =
+        std::to_string(grid.cellsused()) + " / " + std::to_string(grid.width * grid.height);
+    const auto headsize = Symbol::bounds(shown, fonts.headerfont);
+    const double foot = top + headsize.height + ROOMDROP;
+    print(id + "room", middle + headsize.width * 0.5 + ROOMGAP,
+          foot - Symbol::bounds(room, fonts.countfont).height, room, ROOMTEXT, fonts.countfont,
+          lumenkit::Text::LEFT);
+}
+
+struct HintFace {
+    Font font;
+    double width;
+};
+
+// The hint's face and measure: the note face, else a smaller one, within the well's margins;
+// a long translation runs closer to the well's edges in the smallest face.
+HintFace hintface(const std::string& text) {
+    const auto& l = MyLocale::state();
+    const double width = wellwidth() - 2 * HINTMARGIN;
+    for (const auto& font : {l.notefont, l.choicefont, l.readablefont})
+        if (LineFit::wrapped({text}, width, font).size() <= HINTFIT) return {font, width};
+    return {l.readablefont, wellwidth() - HINTMARGIN};
+}
+
+// Lines centred on (x, middle), step apart; the prints past them taken away.
+void centredlines(const std::string& id, double x, double middle,
+                  const std::vector<std::string>& lines, const std::vector<Font>& fonts,
+                  double step) {
+    for (std::size_t i = 0; i < HINTLINES; ++i) {
+        auto& field = Art::gettextfield(id + std::to_string(i));
+        if (i >= lines.size()) {
+            field.remove();
+            continue;
+        }
+        const auto& font = fonts[std::min(i, fonts.size() - 1)];
+        const double y = middle + (static_cast<double>(i) - lines.size() * 0.5) * step;
+        field.drawno_translate(x, y, lines[i], HINTTEXT, 1.0, font, lumenkit::Text::CENTER);
+    }
+}
+
+// The first open cell says what dropping a card there does, in the middle of its well.
+void cellhint(const std::string& id, const elements::ItemContainer& grid, const std::string& key,
+              bool shown) {
+    std::int32_t c = 0, r = 0;
+    shown = shown && grid.firstfreecell(c, r);
+    const auto& inv = Inventory::state();
+    const std::string text = MyLocale::translate(key);
+    const auto [font, width] = hintface(text);
+    const auto lines = shown ? LineFit::wrapped({text}, width, font) : std::vector<std::string>{};
+    const double x = grid.x + inv.slotwidth * c + DIMLEFT + wellwidth() * 0.5;
+    const double middle = grid.y + inv.slotheight * r + DIMTOP + wellheight() * 0.5;
+    centredlines(id + "hint", x, middle, lines, {font}, font ? font->size * 1.1 : 0);
+}
+
+// An empty grid reads as "nothing here yet": one line across its middle, the drop's hint
+// under it.
+void emptylines(const std::string& id, const elements::ItemContainer& grid,
+                const BackpackLabels::Texts& texts, bool shown) {
+    const auto& inv = Inventory::state();
+    const auto& fonts = MyLocale::state();
+    std::vector<std::string> lines;
+    if (shown) lines = {MyLocale::translate(texts.emptyline), MyLocale::translate(texts.cellhint)};
+    centredlines(id + "empty", grid.x + inv.slotwidth * grid.width * 0.5,
+                 grid.y + inv.slotheight * grid.height * 0.5, lines,
+                 {fonts.labelfont, fonts.notefont}, EMPTYSTEP * 2);
+}
+
+void dimopen(const std::string& id, const elements::ItemContainer& grid, bool quiet) {
+    const auto& inv = Inventory::state();
+    std::int32_t hc = -1, hr = -1;
+    if (!holding() && !quiet) grid.firstfreecell(hc, hr);
+    for (std::int32_t r = 0; r < grid.height; ++r)
+        for (std::int32_t c = 0; c < grid.width; ++c) {
+            auto& dim = Art::getfillrect(id + "dim" + std::to_string(r * grid.width + c));
+            if (holding() || grid.getitem2(c, r) || (c == hc && r == hr)) {
+                dim.remove();
+                continue;
+            }
+            dim.show(grid.x + inv.slotwidth * c + DIMLEFT, grid.y + inv.slotheight * r + DIMTOP,
+                     wellwidth(), wellheight(), DIMCOLOUR, quiet ? QUIETALPHA : DIMALPHA);
+        }
+}
+
+} // namespace
+
+void BackpackLabels::draw(const std::string& id, const elements::ItemContainer& grid,
+                          const Texts& texts) {
+    heading(id, grid, texts.heading);
+    const bool empty = !texts.emptyline.empty() && grid.cellsused() == 0;
+    dimopen(id, grid, empty);
+    cellhint(id, grid, texts.cellhint, !holding() && !empty);
+    emptylines(id, grid, texts, !holding() && empty);
+}
+
+} // namespace states

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace elements {
+class ItemContainer;
+}
+
+namespace states {
+
+// What the backpack screen's grids say around their cards: the heading with how full the grid
+// is beside it, the open cells faded into the leather, and what a drop there does: in the
+// first open cell, or across an empty grid's middle where every cell is quiet.
+class BackpackLabels {
+public:
+    struct Texts {
+        std::string heading, cellhint, emptyline;
+    };
+    static void draw(const std::string& id, const elements::ItemContainer& grid,
+                     const Texts& texts);
+};
+
+} // namespace states
