@@ -167,11 +167,13 @@ sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it.
 sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
-# The member just switched out says why its button is greyed, on a plate over its feet; the
-# dice rolled for the turn have their label over them; the enemy's trait strip hangs clear of
-# the window's top, its line larger (wider), where the strip pressed against the edge.
-sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 515,16,6,12=FFFFFF~60
-  NOT 400,1,300,3=3A363D~8)
+# The member just switched out says why on its greyed button, whose label reaches wider than
+# "Select", and stands whole: its greaves show and no plate lies over its feet, where one cut
+# the Warrior at the waist. The dice rolled for the turn have their label over them; the
+# enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
+# strip pressed against the edge.
+sheet(party 178,408,22,14=FFFFFF~40 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
+  515,16,6,12=FFFFFF~60 NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey

@@ -7,7 +7,6 @@
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
-#include "displayobjects/widgets/PlatedLine.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
@@ -95,7 +94,7 @@ void BackupCard::skill(Card& e) {
     std::vector<std::string> lines;
     for (std::size_t i = 1; i < shown.size() && i <= 2; ++i) lines.push_back(shown[i]);
     cardskill->create(raw.empty() ? "" : raw.front(), lines, e.script, e.playersound, e.enemysound);
-    cardskill->name = shown.empty() ? "" : shown.front();
+    cardskill->name = buttonlabel = shown.empty() ? "" : shown.front();
     cardskill->alreadytranslated = true;
     cardskill->key = raw.empty() ? "" : raw.front();
 }
@@ -140,7 +139,7 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
         if (cardhasimage)
             drawmember(e, py, alpha, hidden ? BAREMEMBERFLOOR : MEMBERFLOOR,
                        hidden ? BAREMEMBERHEIGHT : MEMBERHEIGHT);
-        drawswitchedout(e, py, !hidden && cardskill);
+        if (cardskill) labelbutton(e);
     } else if (cardhasimage && tallswitch && !hidden && cardskill)
         drawmember(e, py, alpha, buttontop(), buttontop() - TITLEROOM);
     else if (cardhasimage)
@@ -195,20 +194,13 @@ void BackupCard::drawmember(const Card& e, double py, double alpha, double floor
     cardimage->show(x, py + floor - size.height * scale, imagename, imageatlas, alpha, scale);
 }
 
-std::string BackupCard::noteid() const { return "switchedout" + name; }
-
-// The member just switched out can't be picked again at once: a plate over its feet says so,
-// where its greyed button gave no reason.
-void BackupCard::drawswitchedout(const Card& e, double py, bool buttonshown) {
-    const bool out = buttonshown && !e.skillsavailable.empty() && !e.skillsavailable.front();
-    if (!out) return Art::getplate(noteid()).remove();
-    const std::string line = MyLocale::translate("Just switched out");
-    PlatedLine::show(noteid(), e.x + std::trunc(e.width * 0.5),
-                     py + buttontop() - PlatedLine::height(line) - NOTEGAP, line);
+// Said on the button itself, where a plate over the member's feet hid them.
+void BackupCard::labelbutton(const Card& e) {
+    const bool out = !e.skillsavailable.empty() && !e.skillsavailable.front();
+    cardskill->name = out ? MyLocale::translate("Just switched out") : buttonlabel;
 }
 
 void BackupCard::remove() {
-    Art::getplate(noteid()).remove();
     if (created) {
         if (cardskill) cardskill->remove();
         if (cardhasimage) cardimage->remove();

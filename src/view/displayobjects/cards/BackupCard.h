@@ -60,10 +60,10 @@ private:
     void drawmember(const Card& e, double y, double alpha, double floor, double tallest);
     // The button's top under the card's top, less the gap kept over it.
     double buttontop() const;
-    // The plate telling why the member just switched out can't be picked; its pooled id.
-    void drawswitchedout(const Card& e, double py, bool buttonshown);
-    std::string noteid() const;
-    static constexpr double NOTEGAP = 12;
+    // The member just switched out can't be picked: its greyed button's label says why.
+    void labelbutton(const Card& e);
+    // The button's own label ("Select"), as translated when the card was set up.
+    std::string buttonlabel;
     // The title's row kept free above a fitted portrait, its plate's foot with a gap under
     // it (a witch's hat reached onto the plate), and the gap left above the button.
     static constexpr double TITLEROOM = 80, BUTTONGAP = 6;
