@@ -61,10 +61,8 @@ public:
     std::map<std::string, PanRate> panrates;
 
 private:
-    // How far out the host's gloves move beside a board of four columns, in stage units.
-    static constexpr double GLOVELEFTSHIFT = 90, GLOVERIGHTSHIFT = 90;
     bool finalescene() const;
-    void movegloves();
+    void dimlamps(double amount);
     void disposeextra() override;
     void addcape(const std::string& name, std::shared_ptr<utils::WarpFilter> filter, double x,
                  double y, float scalex, float scaley, bool centred);
