@@ -130,11 +130,13 @@ set(leangloves 30,330,10,30=F4F1EA~12 1240,330,10,30=F4F1EA~12)
 # it glints on her gown. Both her gloves grip the rig at one height, mirrored, each whole with
 # its purple sleeve cut by its edge, where one glove reached in at the right alone; the truss
 # runs low under her words' box, none of its chords beside the box's foot, where the box lay
-# over it.
+# over it. Her plate hangs in a gap of the pennants about its middle, a pennant right of it,
+# where the gap ran on past it; she floats with no shadow under her, where one lay on nothing.
 set(glovesat 0,380,4,20=8E4FC8~12 1266,380,6,20=8E4FC8~12 30,380,10,20=F4F1EA~12
   1240,380,10,20=F4F1EA~12)
 sheet(finale ${hostplate} 0,56,500,22=A0986F~25 ${glovesat} 660,655,380,6=1B1A22~6
-  NOT 660,600,380,46=1B1A22~6 NOT 720,56,220,22=A0986F~25
+  1000,95,20,4=4A4468~10 NOT 660,600,380,46=1B1A22~6 540,446,200,8=463A4E~6
+  NOT 720,56,220,22=A0986F~25
   NOT 130,70,115,135=FFFFFF~20
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
   ${hostplateclear} 859,148,7,4=564A58~8)
