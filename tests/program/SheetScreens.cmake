@@ -413,8 +413,9 @@ sheet(deck 100,300,6,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewer
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
   NOT 20,200,70,300=3A3E58~10)
 # The party bar names its member once, beside the portrait: over the health bar only the
-# dice, where the name stood a second time.
-sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40)
+# dice, where the name stood a second time. The viewer's counter tells the party's size: the
+# bar gives no "fighters remaining" line under it, where both said it.
+sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40 540,682,180,14=FFFFFF~40)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The

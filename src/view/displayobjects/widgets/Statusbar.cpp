@@ -51,7 +51,7 @@ void Statusbar::draw(elements::Fighter* fighter, bool remixlayout) {
     if (!fighter) return;
     if (Rules::state().monstermode)
         elements::FighterStatusbar::monstermode_showstatusbar(*fighter, lumenkit::Gfx::LEFT, 0,
-                                                              HEIGHT - shift);
+                                                              HEIGHT - shift, false, partyline);
     else if (remixlayout && Rules::state().remix)
         elements::FighterStatusbar::showstatusbarstats(*fighter, lumenkit::Gfx::LEFT, 0,
                                                        HEIGHT - shift, true);

@@ -36,6 +36,8 @@ public:
     // Where floor i of n symbols stands.
     static double symbolx(int i, int n);
 
+    // The monster party's count on the bar; off where the screen counts the party itself.
+    bool partyline = true;
     std::vector<std::unique_ptr<DrawImage>> levelimages;
     std::unique_ptr<Print> floorlabel;
     double offset = 1.0;
