@@ -253,15 +253,15 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
             utils::WarpEffect::Vec4{12.0 / 255, 17.0 / 255, 53.0 / 255, 1.0}));
         addcape(name, filter, x, capeoffsety[name], 8, 0.9375f, true);
     }
-    // The giant host past her figure: her gown's sequins over its waving shape, and her hand
-    // on the rig beside her words.
+    // The giant host past her figure: her gown's sequins over its waving shape, and her hands
+    // on the rig on both sides of her words.
     add("gown");
     add("hands");
     for (const char* name :
          {"zizarava", "zizarava_happy", "zizarava_hurt", "riglamps", "scaffolding", "lights"})
         add(name);
     // At the hero's turn she leans over the show: her face at the top right corner, her
-    // gloves on the picture's sides; her figure, its halo and her rig hand have left the view.
+    // gloves on the picture's sides; her figure, its halo and her rig hands have left the view.
     for (const char* name : {"leanface", "leanleft", "leanright"}) {
         add(name);
         panrates[name] = {-2, true};

@@ -212,7 +212,7 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
 
 // The fight camera at the host's view (its top) and the hero's (its bottom): the set moves
 // with it; her leaning face and gloves stand in their place at the hero's view and far above
-// the picture at hers; her figure, its halo and her rig hand in their place at hers and out
+// the picture at hers; her figure, its halo and her rig hands in their place at hers and out
 // of the hero's view above. The truss's lamps go with the truss and dim out on the way down:
 // at the hero's view none shows between the cards.
 TEST_F(AnimatedBackgroundTest, TheHostLeansIntoTheHerosViewAsTheCameraGoesDown) {
