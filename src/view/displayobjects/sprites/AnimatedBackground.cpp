@@ -254,7 +254,7 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
         addcape(name, filter, x, capeoffsety[name], 8, 0.9375f, true);
     }
     // The giant host past her figure: her gown's sequins over its waving shape, and her hands
-    // on the rig on both sides of her words.
+    // on the rig at the picture's sides.
     add("gown");
     add("hands");
     for (const char* name :
