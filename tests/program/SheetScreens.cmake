@@ -149,12 +149,16 @@ sheet(finale ${hostplate} 0,56,500,22=A0986F~25 ${glovesat} 660,655,380,6=1B1A22
 # edge's last 50 px and the gloves' fingertips short of the cards' columns, where both
 # pressed the edges; the gloves whole and mirrored at one height, where the left one gripped
 # high and the right one low, cut by the edge. The innate strip is slim round its line: the
-# stage shows between its foot and the Enemy Moves plate, where the two touched. The switch card, alone in its column, stands as tall as the column and
-# its member large over its button: the Warrior's face high on the card, his greaves where
-# the button's rim stood.
+# stage shows between its foot and the Enemy Moves plate, where the two touched. The switch
+# card, alone in its column, stands as tall as the column and its member large over its
+# button: the Warrior's face on the card's upper half, his greaves where the button's rim
+# stood. The party's count stands on its plate under the card's title and the button in the
+# card's foot, none of the plate there, where the button crossed the card's middle over the
+# count's plate.
 sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   ${leangloves} 1060,20,90,30=2A1A3A~6
-  876,268,40,20=F0C8A0~14 880,348,20,8=9AA6B8~10 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
+  876,310,30,15=F0C8A0~14 880,385,20,8=9AA6B8~10 780,256,20,8=312B47~4 792,436,4,8=DAB360~20
+  NOT 780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
   NOT 1186,405,8,30=959097~12 ${hostplateclear} 540,26,160,3=393442~4)
 # The Witch's board fills four columns, the Cauldron standing tall, packed and centred
