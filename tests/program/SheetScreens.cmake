@@ -144,9 +144,19 @@ sheet(rules 850,94,180,14=FFFFFF~30 725,470,2,2=8E4FC8~16 740,445,2,2=8E4FC8~16
 set(hostplate 736,50,3,60=7A5C1F~20 740,62,60,14=1A1420~40 742,118,200,5=1A1420~40
   953,50,3,60=7A5C1F~20)
 set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
+# The host's gloves at the hero's turn: their white on both sides at one height, mirrored.
+set(leangloves 30,330,10,30=F4F1EA~12 1240,330,10,30=F4F1EA~12)
 # No big white sparkle on the lamps' row, where one hung over the second lamp like a glitch:
-# it glints on her gown.
-sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720,56,220,22=A0986F~25
+# it glints on her gown. Both her gloves grip the rig at one height, mirrored, each whole with
+# its purple sleeve cut by its edge, where one glove reached in at the right alone; the truss
+# runs low under her words' box, none of its chords beside the box's foot, where the box lay
+# over it. Her plate hangs in a gap of the pennants about its middle, a pennant right of it,
+# where the gap ran on past it; she floats with no shadow under her, where one lay on nothing.
+set(glovesat 0,380,4,20=8E4FC8~12 1266,380,6,20=8E4FC8~12 30,380,10,20=F4F1EA~12
+  1240,380,10,20=F4F1EA~12)
+sheet(finale ${hostplate} 0,56,500,22=A0986F~25 ${glovesat} 660,655,380,6=1B1A22~6
+  1000,95,20,4=4A4468~10 NOT 660,600,380,46=1B1A22~6 540,446,200,8=463A4E~6
+  NOT 720,56,220,22=A0986F~25
   NOT 130,70,115,135=FFFFFF~20
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
   ${hostplateclear} 859,148,7,4=564A58~8)
@@ -157,25 +167,34 @@ sheet(finale ${hostplate} 0,56,500,22=A0986F~25 1236,430,40,20=8E4FC8~12 NOT 720
 # the top edge, none of it on the top rows, where it was cut, nor on the top 25, where it
 # touched them. Her face and gloves have room: the face's spikes end short of the right
 # edge's last 50 px and the gloves' fingertips short of the cards' columns, where both
-# pressed the edges. The switch card, alone in its column, stands as tall as the column and
-# its member large over its button: the Warrior's face high on the card, his greaves where
-# the button's rim stood.
+# pressed the edges; the gloves whole and mirrored at one height, where the left one gripped
+# high and the right one low, cut by the edge. The innate strip is slim round its line: the
+# stage shows between its foot and the Enemy Moves plate, where the two touched. The switch
+# card, alone in its column, stands as tall as the column and its member large over its
+# button: the Warrior's face on the card's upper half, his greaves where the button's rim
+# stood. The party's count stands on its plate under the card's title and the button in the
+# card's foot, none of the plate there, where the button crossed the card's middle over the
+# count's plate.
 sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
-  40,180,100,120=F4F1EA~20 1140,350,80,130=F4F1EA~20 1060,20,90,30=2A1A3A~6
-  876,326,40,20=F0C8A0~14 880,406,20,8=9AA6B8~10 NOT 100,60,440,90=6A3E94~20 NOT 540,31,200,8=1B1A22~16 NOT 960,0,300,6=2A1A3A~6
+  ${leangloves} 1060,20,90,30=2A1A3A~6
+  876,310,30,15=F0C8A0~14 880,385,20,8=9AA6B8~10 780,256,20,8=312B47~4 792,436,4,8=DAB360~20
+  NOT 780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
-  NOT 1186,405,8,30=959097~12 ${hostplateclear})
+  NOT 1186,405,8,30=959097~12 ${hostplateclear} 540,26,160,3=393442~4)
 # The Witch's board fills four columns, the Cauldron standing tall, packed and centred
-# between the host's gloves: her left sleeve and glove show whole left of the board, its
-# cards' gold starting right of her glove's reach, where the board stood against the edge;
-# her right glove's white shows past the switch card, where only its fingertips reached in
-# at the edge, and its yellow cuff stands clear of the card.
+# between the host's gloves: her sleeves at both edges and her gloves whole beside the board,
+# none of their white in the strips between the gloves and the cards, where the gloves were
+# pushed out, cut by the edges, the right one's yellow cuff clear of the card. Her face's chin stands clear above the switch card's top,
+# which it touched; no lamp of the truss peeks clipped between the cards, where three did.
 # Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Cauldron pink
 # beside the Fireball's gold, where the whole hand was one mustard block; the Cauldron's slot
 # holds a pair of grey dice, where two small yellow squares looked like a missing picture.
-sheet(finalewitch 0,220,10,40=663B92~12 1236,400,16,60=F4F1EA~16 222,238,6,6=3765C3~20
+sheet(finalewitch 0,330,4,30=8E4FC8~12 1266,330,6,30=8E4FC8~12 ${leangloves} 222,238,6,6=3765C3~20
   508,238,6,6=864BBD~20 774,476,6,6=A25687~20 702,386,4,4=8A8F99~16
-  NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 702,386,4,4=B3912D~30)
+  NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 702,386,4,4=B3912D~30
+  60,180,30,360=F4F1EA~12
+  1212,180,12,360=F4F1EA~12 1000,190,200,12=8E4FC8~12 340,255,40,40=FFF3B0~20
+  630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20)
 # Her whole top hat stands inside the view while the party picks a fighter: its crown shows
 # below the top edge, and none of it touches the top rows, where it was cut. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
@@ -187,11 +206,13 @@ sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it.
 sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
-# The member just switched out says why its button is greyed, on a plate over its feet; the
-# dice rolled for the turn have their label over them; the enemy's trait strip hangs clear of
-# the window's top, its line larger (wider), where the strip pressed against the edge.
-sheet(party 200,364,100,10=FFFFFF~40 590,585,120,12=F2E7CB~40 527,14,12,12=FFFFFF~60
-  NOT 400,1,300,3=3A363D~8)
+# The member just switched out says why on its greyed button, whose label reaches wider than
+# "Select", and stands whole: its greaves show and no plate lies over its feet, where one cut
+# the Warrior at the waist. The dice rolled for the turn have their label over them; the
+# enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
+# strip pressed against the edge.
+sheet(party 178,408,22,14=FFFFFF~40 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
+  527,14,12,12=FFFFFF~60 NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
@@ -470,8 +491,9 @@ sheet(deck 18,270,4,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewerc
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
   NOT 20,200,70,300=3A3E58~10)
 # The party bar names its member once, beside the portrait: over the health bar only the
-# dice, where the name stood a second time.
-sheet(finaleparty 415,652,45,14=FFFFFF~40 ${floorcount} NOT 262,650,56,16=FFFFFF~40)
+# dice, where the name stood a second time. The viewer's counter tells the party's size: the
+# bar gives no "fighters remaining" line under it, where both said it.
+sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40 540,682,180,14=FFFFFF~40)
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The

@@ -330,6 +330,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"hosthands", Host::hands},
         {"hostgown", Host::gown},
         {"hostrig", Host::rig},
+        {"hostlamps", Host::lamps},
         {"hostface", Host::face},
         {"hostreach", Host::reach},
         {"figure", Figures::character},

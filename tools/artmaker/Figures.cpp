@@ -593,13 +593,16 @@ void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_translate(cr, (w - 100 * s) / 2, h - 100 * s - 2);
     cairo_scale(cr, s, s);
     // The shadow it stands on, dark enough to read on any backdrop, its core darker: every
-    // creature, walking or flying, casts it on the one floor line at the box's foot.
-    P::ellipse(cr, 50, 96, 42, 5.5);
-    P::set(cr, P::ink(), 0.42);
-    cairo_fill(cr);
-    P::ellipse(cr, 50, 96, 27, 3.5);
-    P::set(cr, P::ink(), 0.3);
-    cairo_fill(cr);
+    // creature, walking or flying, casts it on the one floor line at the box's foot, but for
+    // one floating high over no floor ("aloft").
+    if (!P::has(n, "aloft")) {
+        P::ellipse(cr, 50, 96, 42, 5.5);
+        P::set(cr, P::ink(), 0.42);
+        cairo_fill(cr);
+        P::ellipse(cr, 50, 96, 27, 3.5);
+        P::set(cr, P::ink(), 0.3);
+        cairo_fill(cr);
+    }
     if (Creatures::draw(cr, n) || Fliers::draw(cr, n, c) || Crafted::draw(cr, n)) {
         cairo_restore(cr);
         return;

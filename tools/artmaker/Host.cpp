@@ -19,6 +19,14 @@ constexpr std::uint32_t GLOVE = 0xF4F1EA, CUFF = 0x8E4FC8, GOLD = 0xF2C230, SEQU
 // The host's hat tips this far (radians) toward the stage; tipped, its crown's high corner
 // stands HATTOP units above her face's box, and a margin more, for the stroke and her breath.
 constexpr double HATTILT = -0.17, HATTOP = -14;
+// A glove's rail stands this share of its size in from the side its arm reaches from, its
+// fingertips a quarter of its size further in.
+constexpr double GRIPIN = 0.57;
+// The rig hands over the host's words: their middle's height, as a share of the picture's,
+// clear above her words' box, and their size as a share of the one glove they were.
+constexpr double RIGHANDY = 0.34, RIGHANDSIZE = 0.52;
+// The truss's lower chord, as a share of its picture's height, which the lamps hang from.
+constexpr double RIGLOW = 0.36;
 
 // One glove over the rail at y: the back of the hand above it, four fingers curled over its
 // front edge and the thumb along its side; mirrored for a right hand.
@@ -83,18 +91,30 @@ void skirt(cairo_t* cr, int w, int h, double line) {
     cairo_close_path(cr);
 }
 
+// A glove of a size whose middle stands at y down the picture, its cuff toward the left or
+// right side: the glove paints its cuff toward its picture's top, so turned a quarter that top
+// is the side and her arm reaches in from beside the view, the rail it grips near that side so
+// that the whole hand shows and only her sleeve is cut by the edge.
+void grip(cairo_t* cr, int w, int h, double y, double size, bool right) {
+    cairo_save(cr);
+    if (right) {
+        cairo_translate(cr, w, 0);
+        cairo_rotate(cr, M_PI / 2);
+    } else {
+        cairo_translate(cr, 0, h);
+        cairo_rotate(cr, -M_PI / 2);
+    }
+    glove(cr, right ? y : h - y, size * GRIPIN, size, right);
+    cairo_restore(cr);
+}
+
 } // namespace
 
-// The glove paints its cuff toward its picture's top: turned a quarter, that top is the right
-// side, so her arm reaches in from beside the view and its cuff stays clear of her skirt's
-// hem over the picture's top, where it lay over the skirt's end.
+// Both her gloves, mirrored at one height, grip the rig beside her skirt's ends: her arms
+// reach in from both sides, as at the hero's turn.
 void Host::hands(cairo_t* cr, const std::string&, int w, int h) {
-    const double size = std::min(h * 0.5, w * 0.16);
-    cairo_save(cr);
-    cairo_translate(cr, w, 0);
-    cairo_rotate(cr, M_PI / 2);
-    glove(cr, h * 0.56, w * 0.1, size, true);
-    cairo_restore(cr);
+    const double size = std::min(h * 0.5, w * 0.16) * RIGHANDSIZE;
+    for (const bool right : {false, true}) grip(cr, w, h, h * RIGHANDY, size, right);
 }
 
 void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
@@ -210,24 +230,12 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
 }
 
 void Host::reach(cairo_t* cr, const std::string& n, int w, int h) {
-    const bool right = P::has(n, "right");
-    const double size = std::min(h * 0.62, w * 0.7);
-    // The glove paints its cuff toward its picture's top: turned, that top is the side.
-    cairo_save(cr);
-    if (right) {
-        cairo_translate(cr, w, 0);
-        cairo_rotate(cr, M_PI / 2);
-    } else {
-        cairo_translate(cr, 0, h);
-        cairo_rotate(cr, -M_PI / 2);
-    }
-    glove(cr, h / 2.0, w * 0.52, size, right);
-    cairo_restore(cr);
+    grip(cr, w, h, h / 2.0, std::min(h * 0.62, w * 0.7), P::has(n, "right"));
 }
 
-void Host::rig(cairo_t* cr, const std::string&, int w, int h) {
-    const double line = std::max(3.0, h * 0.025), top = h * 0.08, low = h * 0.36;
-    // The lamps first, hung under the truss; their beams fall soft toward the stage.
+void Host::lamps(cairo_t* cr, const std::string&, int w, int h) {
+    const double line = std::max(3.0, h * 0.025), low = h * RIGLOW;
+    // Hung under the truss; their beams fall soft toward the stage.
     const int lamps = 9;
     for (int i = 0; i < lamps; ++i) {
         const double x = w * (i + 0.5) / lamps, tilt = (i - (lamps - 1) / 2.0) * -0.06;
@@ -254,6 +262,10 @@ void Host::rig(cairo_t* cr, const std::string&, int w, int h) {
         cairo_new_path(cr);
         cairo_restore(cr);
     }
+}
+
+void Host::rig(cairo_t* cr, const std::string&, int w, int h) {
+    const double line = std::max(3.0, h * 0.025), top = h * 0.08, low = h * RIGLOW;
     // The truss: two chords and the zigzag between them, in the rig's grey.
     const Rgb steel = P::hex(0x5A5E78);
     for (const double y : {top, low - h * 0.04}) {

@@ -11,10 +11,9 @@ namespace art {
 // lamp rig at the top of the hero's view, and the lamp truss of her stage below.
 class Host {
 public:
-    // Her right glove near the picture's right side, fingers curled over an upright piece of
-    // the rig at its middle height, the purple cuff reaching off the right side, below the
-    // top, where her skirt's hem hangs; the rest, where her figure, her health and her rule's
-    // panel stand at the hero's view, is left clear.
+    // Her two gloves at one height near the picture's sides, each gripping an upright piece of
+    // the rig, its purple sleeve reaching in from its side; the rest, where her figure, her
+    // health and her words stand, is left clear.
     static void hands(cairo_t* cr, const std::string& n, int w, int h);
     // Her skirt: a flared purple silhouette, shaded and folded, with a gold-trimmed scalloped
     // hem and sequins; the waving shape behind it shows past the hem as its lining.
@@ -23,12 +22,14 @@ public:
     // hat tipped toward the stage inside the picture, its brim and gold star band, her three
     // eyes and her toothed grin, the spikes of her figure round it.
     static void face(cairo_t* cr, const std::string& n, int w, int h);
-    // A glove gripping the picture's side ("left" or "right" in n), its cuff and forearm
-    // reaching in from that edge, the fingers curled over a gold rail.
+    // A glove gripping a rail near the picture's side ("left" or "right" in n), whole, only its
+    // sleeve reaching in from that edge.
     static void reach(cairo_t* cr, const std::string& n, int w, int h);
-    // The lamp truss across the stage: a steel lattice with stage lamps hung under it and
-    // their soft beams falling below.
+    // The lamp truss across the stage: a steel lattice.
     static void rig(cairo_t* cr, const std::string& n, int w, int h);
+    // The stage lamps hung under the truss in the same picture's place, their soft beams
+    // falling below: apart from it, so that they can dim while the truss stays.
+    static void lamps(cairo_t* cr, const std::string& n, int w, int h);
 };
 
 } // namespace art

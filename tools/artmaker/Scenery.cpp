@@ -537,13 +537,14 @@ void Scenery::band(cairo_t* cr, const std::string& n, int w, int h) {
     const double beam = std::max(12.0, h * (top ? 0.16 : 0.28)), line = std::max(3.0, beam * 0.12);
     // The pennants first, so the beam's edge covers their tops.
     const int count = std::max(2, w / 160);
-    // A band behind the enemy's name and health ("clearhud") hangs no pennant there; a
+    // A band behind the enemy's name and health ("clearhud") hangs no pennant there, the two
+    // left out a gap about the plate's middle, where a third left it off-centre; a
     // fight's top band none under the see-through banner of the enemy's innate rule, which
     // spans the middle ("clearbanner").
     const bool clearhud = P::has(n, "clearhud"), clearbanner = P::has(n, "clearbanner");
     for (int i = 0; i < count; ++i) {
         const double x = (i + 0.5) * w / count, half = std::min(top ? 24.0 : 40.0, w / count * 0.3);
-        if (clearhud && x > w * 0.58 && x < w * 0.82) continue;
+        if (clearhud && x > w * 0.58 && x < w * 0.76) continue;
         if (clearbanner && x > w * 0.25 && x < w * 0.75) continue;
         cairo_move_to(cr, x - half, beam * 0.8);
         cairo_line_to(cr, x + half, beam * 0.8);

@@ -5,6 +5,7 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
+#include "displayobjects/widgets/Statusbar.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
@@ -53,6 +54,8 @@ void ViewParty::reset() {
 void ViewParty::screeninit() {
     State& s = state();
     s.build();
+    // The counter over the bar tells the party's size already: the bar says it no second time.
+    s.statusbar->partyline = false;
     s.previewcards.clear();
     for (const auto& member : Party::state().cardlist)
         if (member) s.previewcards.push_back(Party::createpreviewequipment(member->name));

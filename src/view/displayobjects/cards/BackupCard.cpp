@@ -7,7 +7,6 @@
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
-#include "displayobjects/widgets/PlatedLine.h"
 #include "elements/display/ExtendedTextureAtlas.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/equipment/Skill.h"
@@ -95,7 +94,7 @@ void BackupCard::skill(Card& e) {
     std::vector<std::string> lines;
     for (std::size_t i = 1; i < shown.size() && i <= 2; ++i) lines.push_back(shown[i]);
     cardskill->create(raw.empty() ? "" : raw.front(), lines, e.script, e.playersound, e.enemysound);
-    cardskill->name = shown.empty() ? "" : shown.front();
+    cardskill->name = buttonlabel = shown.empty() ? "" : shown.front();
     cardskill->alreadytranslated = true;
     cardskill->key = raw.empty() ? "" : raw.front();
 }
@@ -116,13 +115,13 @@ void BackupCard::setupbackup(Card& e, bool ismonstercard) {
     cardimage = std::make_unique<DrawImage>();
     skill(e);
     // A party member's button keeps room under it for the member's health bar; the switch
-    // card's only for the party's count in its foot, and standing tall, over its fighter, for
-    // a description broken in two above the count as well.
+    // card's only for the party's count in its foot; standing tall, its count under its title,
+    // the button and its description (broken in two in a long translation) take the foot.
     if (ismonstercard) {
         tallswitch = e.skillcard == SWITCHSKILL && e.size < 2 && e.height >= TALLSWITCHHEIGHT;
-        cardskill->ypos -= e.size >= 2  ? MEMBERBARROOM
-                           : tallswitch ? SWITCHTALLROOM
-                                        : SWITCHCOUNTROOM;
+        cardskill->ypos += e.size >= 2  ? -MEMBERBARROOM
+                           : tallswitch ? SWITCHTALLDROP
+                                        : -SWITCHCOUNTROOM;
         imageoffset->y += 25;
     }
     e.removeskills();
@@ -140,9 +139,10 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
         if (cardhasimage)
             drawmember(e, py, alpha, hidden ? BAREMEMBERFLOOR : MEMBERFLOOR,
                        hidden ? BAREMEMBERHEIGHT : MEMBERHEIGHT);
-        drawswitchedout(e, py, !hidden && cardskill);
+        if (cardskill) labelbutton(e);
     } else if (cardhasimage && tallswitch && !hidden && cardskill)
-        drawmember(e, py, alpha, buttontop(), buttontop() - TITLEROOM);
+        drawmember(e, py, alpha, buttontop(),
+                   buttontop() - TALLCOUNTTOP - TALLCOUNTHEIGHT - BUTTONGAP);
     else if (cardhasimage)
         drawportrait(e, py, alpha, hidden);
     if (hidden || !cardskill) return;
@@ -195,20 +195,13 @@ void BackupCard::drawmember(const Card& e, double py, double alpha, double floor
     cardimage->show(x, py + floor - size.height * scale, imagename, imageatlas, alpha, scale);
 }
 
-std::string BackupCard::noteid() const { return "switchedout" + name; }
-
-// The member just switched out can't be picked again at once: a plate over its feet says so,
-// where its greyed button gave no reason.
-void BackupCard::drawswitchedout(const Card& e, double py, bool buttonshown) {
-    const bool out = buttonshown && !e.skillsavailable.empty() && !e.skillsavailable.front();
-    if (!out) return Art::getplate(noteid()).remove();
-    const std::string line = MyLocale::translate("Just switched out");
-    PlatedLine::show(noteid(), e.x + std::trunc(e.width * 0.5),
-                     py + buttontop() - PlatedLine::height(line) - NOTEGAP, line);
+// Said on the button itself, where a plate over the member's feet hid them.
+void BackupCard::labelbutton(const Card& e) {
+    const bool out = !e.skillsavailable.empty() && !e.skillsavailable.front();
+    cardskill->name = out ? MyLocale::translate("Just switched out") : buttonlabel;
 }
 
 void BackupCard::remove() {
-    Art::getplate(noteid()).remove();
     if (created) {
         if (cardskill) cardskill->remove();
         if (cardhasimage) cardimage->remove();

@@ -43,6 +43,9 @@ public:
     bool member = false;
     // The switch card standing as tall as its column.
     bool tallswitch = false;
+    // A tall switch card's party count stands under its title, over the member; its top
+    // under the card's top. The button and its description stand in the foot below the member.
+    static constexpr double TALLCOUNTTOP = 84, TALLCOUNTHEIGHT = 108;
     // Without its button (the party viewer) a member stands down to just over its health
     // bar, where it stood in the upper half over an empty lower one.
     static constexpr double BAREMEMBERFLOOR = 700, BAREMEMBERHEIGHT = 620;
@@ -60,10 +63,10 @@ private:
     void drawmember(const Card& e, double y, double alpha, double floor, double tallest);
     // The button's top under the card's top, less the gap kept over it.
     double buttontop() const;
-    // The plate telling why the member just switched out can't be picked; its pooled id.
-    void drawswitchedout(const Card& e, double py, bool buttonshown);
-    std::string noteid() const;
-    static constexpr double NOTEGAP = 12;
+    // The member just switched out can't be picked: its greyed button's label says why.
+    void labelbutton(const Card& e);
+    // The button's own label ("Select"), as translated when the card was set up.
+    std::string buttonlabel;
     // The title's row kept free above a fitted portrait, its plate's foot with a gap under
     // it (a witch's hat reached onto the plate), and the gap left above the button.
     static constexpr double TITLEROOM = 80, BUTTONGAP = 6;
@@ -71,7 +74,8 @@ private:
     // width, and grows at most this many times its own size.
     static constexpr double PORTRAITFILL = 0.94, PORTRAITWIDTH = 0.7, PORTRAITGROWTH = 4;
     // How far a party member's button and the switch card's stand above a backup card's.
-    static constexpr int MEMBERBARROOM = 70, SWITCHCOUNTROOM = 4, SWITCHTALLROOM = 40;
+    // A tall switch card's button stands this much lower, in the foot the count left.
+    static constexpr int MEMBERBARROOM = 70, SWITCHCOUNTROOM = 4, SWITCHTALLDROP = 80;
     // The height from which a switch card stands tall, as a column's card does.
     static constexpr double TALLSWITCHHEIGHT = 900;
     static constexpr const char* SWITCHSKILL = "switchfighter";

@@ -1,16 +1,14 @@
 #include "displayobjects/sprites/AnimatedBackground.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/DrawableSprite.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
-#include "elements/equipment/Equipment.h"
-#include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaEnemy.h"
-#include "elements/turns/Fight.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
 #include "kit/display/Graphics.h"
@@ -61,16 +59,6 @@ void sety(ISprite& layer, double y) {
         l->y = y;
     else if (auto* d = dynamic_cast<DrawableSprite*>(&layer))
         d->y = y;
-}
-
-// The columns the hero's board fills, its last card's column and those before it.
-int boardcolumns() {
-    const auto hero = elements::Fight::player();
-    if (!hero) return 0;
-    int columns = 0;
-    for (const auto& card : hero->equipment)
-        if (card && card->ready) columns = std::max(columns, card->column + 1);
-    return columns;
 }
 
 } // namespace
@@ -155,22 +143,10 @@ void AnimatedBackground::draw(const std::optional<std::string>& name) {
 }
 
 void AnimatedBackground::drawBottom() {
-    if (finalescene()) {
-        movegloves();
+    if (finalescene())
         draw();
-    } else {
+    else
         draw("bottom");
-    }
-}
-
-void AnimatedBackground::movegloves() {
-    // A full board of four columns, packed and centred between the leaning host's gloves,
-    // is wider than the room they leave: they step out a little, still framing it.
-    const bool full = boardcolumns() >= 4;
-    for (const auto& [name, outward] :
-         {std::pair{"leanleft", -GLOVELEFTSHIFT}, std::pair{"leanright", GLOVERIGHTSHIFT}})
-        if (auto* glove = dynamic_cast<AnimatedAESprite*>(backgrounds.get(name).get()))
-            glove->x = full ? outward : 0;
 }
 
 void AnimatedBackground::drawTop() {
@@ -201,6 +177,17 @@ void AnimatedBackground::pan(double amount) {
             y += (own->second.rate - 1) * (finale.camera_top - amount);
         sety(*l, y);
     }
+    dimlamps(amount);
+}
+
+// The truss's lamps shine on her stage and dim out as the camera goes down: at the hero's
+// turn none peeks clipped between the cards that stand over the truss.
+void AnimatedBackground::dimlamps(double amount) {
+    const auto& finale = elements::ZizaRavaEnemy::state();
+    const double span = finale.camera_bottom - finale.camera_top;
+    if (Layer lamps = backgrounds.get("riglamps"))
+        lamps->set_alpha(span > 0 ? std::clamp((finale.camera_bottom - amount) / span, 0.0, 1.0)
+                                  : 1.0);
 }
 
 void AnimatedBackground::disposeextra() {
@@ -266,15 +253,15 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
             utils::WarpEffect::Vec4{12.0 / 255, 17.0 / 255, 53.0 / 255, 1.0}));
         addcape(name, filter, x, capeoffsety[name], 8, 0.9375f, true);
     }
-    // The giant host past her figure: her gown's sequins over its waving shape, and her hand
-    // on the rig beside her words.
+    // The giant host past her figure: her gown's sequins over its waving shape, and her hands
+    // on the rig at the picture's sides.
     add("gown");
     add("hands");
     for (const char* name :
-         {"zizarava", "zizarava_happy", "zizarava_hurt", "scaffolding", "lights"})
+         {"zizarava", "zizarava_happy", "zizarava_hurt", "riglamps", "scaffolding", "lights"})
         add(name);
     // At the hero's turn she leans over the show: her face at the top right corner, her
-    // gloves on the picture's sides; her figure, its halo and her rig hand have left the view.
+    // gloves on the picture's sides; her figure, its halo and her rig hands have left the view.
     for (const char* name : {"leanface", "leanleft", "leanright"}) {
         add(name);
         panrates[name] = {-2, true};

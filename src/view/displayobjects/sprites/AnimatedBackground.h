@@ -52,7 +52,7 @@ public:
     // A layer that does not move with the set when the fight camera pans: how far it moves
     // for a unit of pan, and whether it stands at its place with the camera at its bottom
     // (the hero's turn; its place then is on the picture, not the set) rather than its top. The
-    // host's halo and her rig hand leave the hero's view faster than the set; her leaning face and
+    // host's halo and her rig hands leave the hero's view faster than the set; her leaning face and
     // hands move against the pan, so that they come down into view as the camera goes down.
     struct PanRate {
         double rate = 1;
@@ -61,10 +61,8 @@ public:
     std::map<std::string, PanRate> panrates;
 
 private:
-    // How far out the host's gloves move beside a board of four columns, in stage units.
-    static constexpr double GLOVELEFTSHIFT = 90, GLOVERIGHTSHIFT = 90;
     bool finalescene() const;
-    void movegloves();
+    void dimlamps(double amount);
     void disposeextra() override;
     void addcape(const std::string& name, std::shared_ptr<utils::WarpFilter> filter, double x,
                  double y, float scalex, float scaley, bool centred);

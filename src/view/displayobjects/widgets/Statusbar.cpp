@@ -52,7 +52,7 @@ void Statusbar::draw(elements::Fighter* fighter) {
     if (!fighter) return;
     if (Rules::state().monstermode)
         elements::FighterStatusbar::monstermode_showstatusbar(*fighter, lumenkit::Gfx::LEFT, 0,
-                                                              HEIGHT - shift);
+                                                              HEIGHT - shift, false, partyline);
     else
         // A run with rule changes puts its level beside the portrait, clear of the map's
         // "Rules" button: on every screen of the run, so the bar reads the same off the map.

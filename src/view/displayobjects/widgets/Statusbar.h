@@ -38,6 +38,8 @@ public:
     // The floor's line under the symbols: which floor of how many, or the final one.
     static std::string label(int current, int floors);
 
+    // The monster party's count on the bar; off where the screen counts the party itself.
+    bool partyline = true;
     std::vector<std::unique_ptr<DrawImage>> levelimages;
     std::unique_ptr<Print> floorlabel;
     double offset = 1.0;

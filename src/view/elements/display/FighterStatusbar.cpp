@@ -147,7 +147,7 @@ void FighterStatusbar::showstatusbarstats(Fighter& f, double position, double x,
 }
 
 void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, double x, double y,
-                                                 bool showlevel) {
+                                                 bool showlevel, bool partyline) {
     anchor(f, position, x, y);
     showstatusbaricon(f, position, x, y, showlevel);
     const double c = x + 725 + (showlevel ? 160 : 0);
@@ -155,6 +155,7 @@ void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, do
     // The member's dice over the bar's right end, in the bar's face; its name stands once,
     // beside the portrait as on every other bar.
     printonrow(*f.textfield[2], c + 600, y + BANDTOP + PARTYROW, f.dicecount(), Text::RIGHT);
+    if (!partyline) return f.textfield[5]->remove();
     const auto party = Monstermode::state().cardlist.size();
     std::string line;
     if (party == 1) {

@@ -16,8 +16,9 @@ class FighterStatusbar {
 public:
     static void showstatusbarstats(Fighter& f, double position, double x = 0, double y = 0,
                                    bool showlevel = false);
+    // Without partyline the party's count is left to the screen (the party viewer's counter).
     static void monstermode_showstatusbar(Fighter& f, double position, double x = 0, double y = 0,
-                                          bool showlevel = false);
+                                          bool showlevel = false, bool partyline = true);
     static void showstatusbaricon(Fighter& f, double position, double x = 0, double y = 0,
                                   bool showlevel = false);
     // The bar's rows below the top of its band: the health bar's middle, the counts'.

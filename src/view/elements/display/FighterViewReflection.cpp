@@ -78,7 +78,7 @@ void FighterViewReflection::display(dyn::ClassBuilder<Fighter>& b) {
         .method("showstatusbarstats", &FighterStatusbar::showstatusbarstats)
         .defaults({V(), V(0), V(0), V(false)})
         .method("monstermode_showstatusbar", &FighterStatusbar::monstermode_showstatusbar)
-        .defaults({V(), V(0), V(0), V(false)})
+        .defaults({V(), V(0), V(0), V(false), V(true)})
         .method("showstatusbaricon", &FighterStatusbar::showstatusbaricon)
         .defaults({V(), V(0), V(0), V(false)});
     // The limit-break gauge and the super sparkles.

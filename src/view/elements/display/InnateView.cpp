@@ -16,8 +16,9 @@ namespace elements {
 
 namespace {
 
-// The strip's top and height and its line's top from the fighter's trait place.
-constexpr double STRIPTOP = 12, STRIPHEIGHT = 78, LINETOP = 24;
+// The strip's top and height and its line's top from the fighter's trait place: slim round
+// its line, so that the plates under it (the foe's moves, the host's health) keep a gap.
+constexpr double STRIPTOP = 10, STRIPHEIGHT = 66, LINETOP = 19;
 
 } // namespace
 

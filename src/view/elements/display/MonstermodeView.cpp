@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displayobjects/cards/BackupCard.h"
 #include "displayobjects/cards/EquipmentPanel.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/DrawImage.h"
@@ -151,10 +152,17 @@ void MonstermodeView::drawskillcard(Equipment& card, double x, double y) {
     // Made at every change of member; a card drawn before any change makes its own.
     if (!s.switchfightersbacking || !s.switchfighterstext) Monstermode::prepareswitchfighterscard();
     // The count sits in the face's empty foot: under the card it would reach the hero's
-    // name, bar and dice whenever the card stands in the lower row.
+    // name, bar and dice whenever the card stands in the lower row. A card standing tall has it
+    // under its title, so that its button stands in the foot, not across the card's middle
+    // over a second plate.
+    const auto* panel =
+        dynamic_cast<displayobjects::BackupCard*>(&displayobjects::EquipmentPanel::of(card));
+    const bool tall = panel && panel->tallswitch;
+    static_assert(displayobjects::BackupCard::TALLCOUNTHEIGHT == SWITCHCOUNTHEIGHT);
     auto& back = *s.switchfightersbacking;
     back.x = x + SWITCHCOUNTMARGIN;
-    back.y = y + card.height - SWITCHCOUNTHEIGHT - SWITCHCOUNTMARGIN;
+    back.y = tall ? y + displayobjects::BackupCard::TALLCOUNTTOP
+                  : y + card.height - SWITCHCOUNTHEIGHT - SWITCHCOUNTMARGIN;
     back.set_width(card.width - 2 * SWITCHCOUNTMARGIN);
     back.set_height(SWITCHCOUNTHEIGHT);
     back.draw();

@@ -122,8 +122,10 @@ TEST_F(SwitchCardGlTest, ThePartysCountReadsOnItsPlate) {
 
 // Dealt alone in its column the card stands as tall as the column, its fighter large: in
 // every language the figure at least 120 px tall (it stood 60 on a card of one cell), nothing
-// drawn over it, and the description's lines, broken in two in a long translation, above the
-// party's count, whose plate once hid the second.
+// drawn over it. The party's count stands under the title, over the fighter, and the button
+// with its description's lines (broken in two in a long translation) in the card's foot
+// under the fighter, inside the card, where the button crossed the card's middle over the
+// count's plate.
 TEST_F(SwitchCardGlTest, AloneInItsColumnTheCardStandsTallWithItsFighterLarge) {
     Monstermode::state().currentmonster = "Warrior";
     auto hero = std::make_shared<elements::Fighter>();
@@ -145,11 +147,14 @@ TEST_F(SwitchCardGlTest, AloneInItsColumnTheCardStandsTallWithItsFighterLarge) {
             if (!b.text && b.what.find("overworld") != std::string::npos) portrait = &b;
         ASSERT_NE(portrait, nullptr) << boxes(layout);
         EXPECT_GE(portrait->height, 120) << "the fighter's height in px";
-        const double platetop = Monstermode::state().switchfightersbacking->y / 3;
+        auto& plate = *Monstermode::state().switchfightersbacking;
+        const double platefoot = (plate.y + plate.get_height()) / 3;
+        const double cardfoot = (card->y + card->height) / 3;
+        EXPECT_GE(portrait->y, platefoot) << "the count over the fighter";
         for (const auto& b : layout.boxes) {
             SCOPED_TRACE(b.what);
-            if (b.text && b.y < platetop) {
-                EXPECT_LE(b.bottom(), platetop + 1) << "under the plate";
+            if (b.text && b.y > portrait->bottom()) {
+                EXPECT_LE(b.bottom(), cardfoot) << "inside the card's foot";
             }
             if (b.text || b.order < portrait->order || &b == portrait) continue;
             EXPECT_TRUE(b.right() <= portrait->x || portrait->right() <= b.x ||

@@ -72,8 +72,9 @@ TEST_F(BackupCardTest, TheDescriptionMakesTheOneSkillAndAMonsterCardSitsHigher) 
         {"Zap", false, 1, 1000 - 270, ""},
         {"Zap|Do 3 damage.", true, 2, 1000 - 330 - 70, "Do 3 damage."},
         {"Zap|Do 3 damage.", true, 1, 1000 - 330 - 4, "Do 3 damage."},
-        // The switch card standing tall keeps room for its description broken in two.
-        {"Zap|Do 3 damage.", true, 1, 1000 - 330 - 40, "Do 3 damage.", "switchfighter"},
+        // The switch card standing tall has its count under its title: its button stands in
+        // the foot, with room under it for its description broken in two.
+        {"Zap|Do 3 damage.", true, 1, 1000 - 330 + 80, "Do 3 damage.", "switchfighter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description);
