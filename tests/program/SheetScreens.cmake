@@ -63,8 +63,8 @@ sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,
 # of 2 rewards" from x 510, where "A new reward" named nothing).
 sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30)
 # Under "At max level" the lines say the level just reached is the top one ("Level 6 is the
-# highest there is!" from x 480), where "You are now level 6!" alone read as a level-up.
-sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${chipsize} 480,522,12,14=FFFFFF~30
+# highest there is!" from x 490), where "You are now level 6!" alone read as a level-up.
+sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${chipsize} 490,522,12,14=FFFFFF~30
   ${nocheatnote})
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
@@ -177,7 +177,7 @@ sheet(finale ${hostplate} 0,56,500,22=A0986F~25 ${glovesat} 660,655,380,6=1B1A22
 # count's plate.
 sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
   ${leangloves} 1060,20,90,30=2A1A3A~6
-  876,310,30,15=F0C8A0~14 880,385,20,8=9AA6B8~10 780,256,20,8=312B47~4 792,436,4,8=DAB360~20
+  876,360,30,15=F0C8A0~14 880,440,20,4=9AA6B8~10 880,318,20,4=312B47~4 792,496,4,8=DAB360~20
   NOT 780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
   NOT 1186,405,8,30=959097~12 ${hostplateclear} 540,26,160,3=393442~4)
@@ -256,7 +256,7 @@ sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 717,250,20,4=F4F1E
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
 sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
-sheet(finalewitch 680,546,90,4=A05585~12 960,548,160,3=302A45~10)
+sheet(finalewitch 680,546,90,4=A05585~12 1000,552,100,3=585A63~10)
 # The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
 # bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
 sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14
