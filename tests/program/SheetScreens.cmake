@@ -381,13 +381,13 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=6
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
 # white and large, where it stood 9 pixels tall in faded grey; "New!" stands above the card's
 # rim, clear of it. "Challenge" and "Reward" read as headings, wider than the 11 pixel ones.
-sheet(challenges 750,411,240,8=7F727E~30 250,664,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
-  674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,411,240,8=8A5A2A~40
+sheet(challenges 750,428,240,8=7F727E~30 250,636,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
+  674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,428,240,8=8A5A2A~40
   127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
 # The rewards read as a row of cards: each locked one on a solid face with its lock in the
 # corner, where faint outlines stood on the floor; the one waiting to be collected ringed in
 # gold under its "New!". The panel spans the bunting, clear of the Back button's side.
-sheet(challenges 215,630,20,10=2E2943~6 290,575,14,14=F2C230~30 476,600,4,60=FFD84A~30
+sheet(challenges 215,630,20,10=2E2943~6 290,555,14,14=F2C230~30 476,600,4,60=FFD84A~30
   NOT 198,150,8,150=2C283B~6)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty.
@@ -436,6 +436,15 @@ sheet(language 684,274,46,5=FFFFFF~60 266,152,18,18=9A6434~12 268,154,14,14=F2B6
 sheet(language 590,90,100,12=FFFFFF~30 273,158,4,4=F2B640~20 NOT 279,153,4,3=F2B640~40)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
+# Each card reads as its own slot: its lilac "Locked" under its "???", the "New!" a gold tab on
+# the top edge of the card it names, where it floated above the strip; the strip's feet stand
+# clear of the screen's foot, where the faces ran down to it; the tally on the panel's own dark
+# foot, where the stage showed under a shorter panel.
+sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 NOT 215,686,20,6=2E2943~6
+  300,396,400,4=221E32~6)
+# Collected, the card shows the enemy it names: the frog's green on its face, where the icon's
+# missing picture left it bare.
+sheet(challengecollected 520,590,40,20=5FA83A~12)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.
@@ -481,10 +490,10 @@ sheet(doorlocked NOT 640,110,180,70=3A3350~14)
 # where small faces sat beside small names.
 sheet(finaledoor 805,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 NOT 800,64,40,12=FFFFFF~30
   NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40)
-# A challenge not done says so in a capitalised state on its button, wider than the lowercase
-# "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
-# bright pink slab stood.
-sheet(challenges 566,428,24,14=FFFFFF~40)
+# A challenge not done says so in a capitalised line of its panel, lilac under the reward, where
+# a greyed button under the panel read as one to press; a done one stands on the game's dark
+# panel under a gold heading, where a bright pink slab stood.
+sheet(challenges 600,360,120,10=C9BFE0~24)
 sheet(challengedone 580,172,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
