@@ -104,12 +104,18 @@ sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E856
 # slots' panels nor of its tassel under the offered ones, where the panels cut them off.
 sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=665214~16
   NOT 1071,460,5,5=493B18~16)
-# Both headings on one line, where the offer's stood a line lower. The two offered cards are
-# as tall as the slots' column, the Random one's badge as large as a fighter's, the fighter's
-# star inside the card's rim, where it stood on the corner rivet; under them the hint that a
-# click chooses.
-sheet(rules 850,94,180,14=FFFFFF~30 725,470,2,2=8E4FC8~16 740,445,2,2=8E4FC8~16
-  1130,250,20,20=8A8F99~16 830,610,220,14=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16)
+# Both headings on one line, where the offer's stood a line lower. The Random card's badge as
+# large as a fighter's, the fighter's star a badge on its icon's shoulder, where it stood alone
+# at the card's far side or on the corner rivet; under the cards the hint that a click chooses.
+sheet(rules 850,94,180,14=FFFFFF~30 707,293,2,2=8E4FC8~16 713,275,2,2=8E4FC8~16
+  740,164,4,4=8A8F99~16 780,382,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
+  1130,250,20,20=8A8F99~16)
+# The offered cards are sized to their text, the names in the large display face (white high in
+# the card), the card under the pointer lit pink; both columns stand between the curtains, none
+# of a slot's grey on the left curtain; the later empty floors name themselves alone, where each
+# repeated "No rule change yet".
+sheet(rules 765,178,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
+  280,312,120,12=D8D0E8~30)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove

@@ -105,6 +105,29 @@ void Paint::inked(cairo_t* cr, Rgb c, double width) {
     cairo_stroke(cr);
 }
 
+Rgb Paint::shadowof(Rgb base) { return mix(base, hex(0x241C3A), 0.38); }
+
+void Paint::shadesoft(cairo_t* cr, Rgb base) {
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    const double h = y1 - y0;
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    set(cr, base);
+    cairo_paint(cr);
+    const Rgb dark = shadowof(base);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, y0 + h * 0.3, 0, y0 + h * 0.8);
+    cairo_pattern_add_color_stop_rgba(fade, 0, dark.r, dark.g, dark.b, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, dark.r, dark.g, dark.b, 1);
+    cairo_set_source(cr, fade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+}
+
 void Paint::shadeflat(cairo_t* cr, Rgb base, bool shine) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
@@ -115,7 +138,7 @@ void Paint::shadeflat(cairo_t* cr, Rgb base, bool shine) {
     set(cr, base);
     cairo_paint(cr);
     // The shadow: the lower right, cut by a slanted line.
-    const Rgb dark = mix(base, hex(0x241C3A), 0.38);
+    const Rgb dark = shadowof(base);
     cairo_move_to(cr, x0 - 1, y0 + h * 0.62);
     cairo_line_to(cr, x1 + 1, y0 + h * 0.48);
     cairo_line_to(cr, x1 + 1, y1 + 1);
