@@ -226,13 +226,18 @@ sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10
 # A locked contestant's sign: its first plaque closed and grey like the others, where a
 # grey box filled the sign. What unlocks it stands on the game's framed plate, its heading in
 # gold, where a black box in a thin grey frame was.
-sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
+sheet(selectjester 855,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
   440,636,30,12=2E2943~10 600,616,120,18=FFD84A~40 NOT 436,609,400,2=DDDDDD~20)
 # The left sign keeps the locked contestant's secrets: the unknown face above "Locked
 # Contestant" and a lock under it, none of its cards' lines and no difficulty stars, where
 # they told all under a title that said it was locked.
 sheet(selectjester 230,225,20,10=63666F~12 270,388,16,12=C79F2D~30
   NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40)
+# Each closed plaque is chained shut, a large lock hung on the chain, where six grey boxes each
+# said "Locked"; the left sign's foot keeps its difficulty a secret, "???" under "Difficulty:",
+# where it stood bare; what unlocks it is headed at a label's size, where it read 11 pixels.
+sheet(selectjester 860,250,2,4=3C3C44~8 960,250,2,4=3C3C44~8 910,258,10,8=E3B62F~30
+  262,450,30,18=AD7133~30 520,636,240,4=FFD84A~40)
 # The contestant stands on the boards, its boots down on the stage's floor where they ended
 # above it; the cursor's brackets frame the first portrait from its top left, where they sat
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the

@@ -97,7 +97,7 @@ void ChallengeButton::drawreadypanel(double x, double y, bool ready, double puls
     readypanel->draw();
 }
 
-void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready) {
+void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready, bool selected) {
     const std::string id = "challengecard" + challenge->challenge;
     const auto& fonts = MyLocale::state();
     Art::gettextfield(id + "number")
@@ -116,7 +116,8 @@ void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready) {
     else
         state.drawno_translate(x + WIDTH / 2, y + STATEY,
                                MyLocale::translate(ready ? "Complete!" : "Locked"),
-                               ready ? GOLD : LOCKEDINK, 1.0, fonts.notefont,
+                               ready ? GOLD : (selected ? lumenkit::Col::WHITE : LOCKEDINK), 1.0,
+                               fonts.notefont,
                                lumenkit::Text::CENTER);
 }
 
@@ -168,7 +169,7 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
         cardname->drawno_translate(x + 180, y + NAMEY, std::string(NAMESIZE) + "???",
                                    lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     }
-    drawmarks(x, y, revealed, ready);
+    drawmarks(x, y, revealed, ready, selected);
     drawnew(x, y, ready, pulse);
 }
 

@@ -47,8 +47,9 @@ public:
 private:
     displayobjects::LumenkitSprite& panel(bool selected);
     void drawreadypanel(double x, double y, bool ready, double pulse);
-    // The card's number, its state's mark in the corner and the word under its name.
-    void drawmarks(double x, double y, bool revealed, bool ready);
+    // The card's number, its state's mark in the corner and the word under its name (white on
+    // the selected card's pink, where the lilac faded).
+    void drawmarks(double x, double y, bool revealed, bool ready, bool selected);
     void drawnew(double x, double y, bool ready, double pulse);
 
     std::unique_ptr<displayobjects::LumenkitSprite> backingpanel, highlightedpanel, readypanel;
