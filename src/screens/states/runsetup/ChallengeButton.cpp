@@ -9,6 +9,7 @@
 #include "displayobjects/widgets/Print.h"
 #include "elements/templates/ChallengeTemplate.h"
 #include "game/art/Art.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
@@ -113,12 +114,14 @@ void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready, b
     auto& state = Art::gettextfield(id + "state");
     if (revealed)
         state.remove();
-    else
-        state.drawno_translate(x + WIDTH / 2, y + STATEY,
-                               MyLocale::translate(ready ? "Complete!" : "Locked"),
+    else {
+        // A long translation set smaller on the card's face, not out over its neighbours.
+        const std::string word = MyLocale::translate(ready ? "Complete!" : "Locked");
+        state.drawno_translate(x + WIDTH / 2, y + STATEY, word,
                                ready ? GOLD : (selected ? lumenkit::Col::WHITE : LOCKEDINK), 1.0,
-                               fonts.notefont,
+                               LineFit::shrunk(word, WIDTH - 2 * FACEIN - 12, fonts.notefont),
                                lumenkit::Text::CENTER);
+    }
 }
 
 void ChallengeButton::drawnew(double x, double y, bool ready, double pulse) {
