@@ -451,8 +451,8 @@ sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # the top edge of the card it names, where it floated above the strip; the strip's feet stand
 # clear of the screen's foot, where the faces ran down to it; the tally on the panel's own dark
 # foot, where the stage showed under a shorter panel.
-sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 NOT 215,686,20,6=2E2943~6
-  300,396,400,4=221E32~6)
+sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 300,396,400,4=221E32~6
+  NOT 215,686,20,6=2E2943~6)
 # Collected, the card shows the enemy it names: the frog's green on its face, where the icon's
 # missing picture left it bare.
 sheet(challengecollected 520,590,40,20=5FA83A~12)
