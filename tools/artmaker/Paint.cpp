@@ -111,7 +111,8 @@ namespace {
 
 // The base painted inside the current path, then what inside draws over it, clipped to the
 // path, given its extents; the shape's path stays current for its outline.
-template <class Inside> void onface(cairo_t* cr, Rgb base, Inside&& inside) {
+template <class Inside>
+void onface(cairo_t* cr, Rgb base, Inside&& inside) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
     cairo_path_t* path = cairo_copy_path(cr);

@@ -198,8 +198,7 @@ std::vector<Locked::Piece> Locked::conditionpieces(double x, double y, const std
         const std::string printid =
             episode ? "lockedinfo" + std::to_string(line) : "lockbox" + std::to_string(i) + "_";
         out.push_back(text(printid + "a", x + box.a, y + box.b, box.first,
-                           box.plate ? "labelfont" : font,
-                           box.plate ? HEADINGCOLOUR : INFOCOLOUR));
+                           box.plate ? "labelfont" : font, box.plate ? HEADINGCOLOUR : INFOCOLOUR));
         if (box.second)
             out.push_back(text(printid + "b", x + box.a,
                                y + (box.plate ? PLATESECOND : FRAMESECOND), box.second, font));

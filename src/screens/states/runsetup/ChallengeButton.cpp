@@ -109,19 +109,16 @@ void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready, b
     if (revealed)
         mark.remove();
     else
-        mark.drawno_translate(x + WIDTH - LOCKIN, y + LOCKIN - 12, ready ? "[star]" : "[lock]", GOLD,
-                              1.0, fonts.headerfont, lumenkit::Text::RIGHT);
+        mark.drawno_translate(x + WIDTH - LOCKIN, y + LOCKIN - 12, ready ? "[star]" : "[lock]",
+                              GOLD, 1.0, fonts.headerfont, lumenkit::Text::RIGHT);
     auto& state = Art::gettextfield(id + "state");
-    if (revealed)
-        state.remove();
-    else {
-        // A long translation set smaller on the card's face, not out over its neighbours.
-        const std::string word = MyLocale::translate(ready ? "Complete!" : "Locked");
-        state.drawno_translate(x + WIDTH / 2, y + STATEY, word,
-                               ready ? GOLD : (selected ? lumenkit::Col::WHITE : LOCKEDINK), 1.0,
-                               LineFit::shrunk(word, WIDTH - 2 * FACEIN - 12, fonts.notefont),
-                               lumenkit::Text::CENTER);
-    }
+    if (revealed) return state.remove();
+    // A long translation set smaller on the card's face, not out over its neighbours.
+    const std::string word = MyLocale::translate(ready ? "Complete!" : "Locked");
+    state.drawno_translate(x + WIDTH / 2, y + STATEY, word,
+                           ready ? GOLD : (selected ? lumenkit::Col::WHITE : LOCKEDINK), 1.0,
+                           LineFit::shrunk(word, WIDTH - 2 * FACEIN - 12, fonts.notefont),
+                           lumenkit::Text::CENTER);
 }
 
 void ChallengeButton::drawnew(double x, double y, bool ready, double pulse) {

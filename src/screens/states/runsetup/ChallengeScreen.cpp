@@ -215,10 +215,9 @@ void ChallengeScreen::drawselected() {
     // that could be pressed some other way.
     auto& status = Art::gettextfield("challengestatus");
     if (!c->unlocked)
-        return status.drawno_translate(MIDX, PANELY + STATUSY,
-                                       "[lock] " + MyLocale::translate("Not Yet Complete"),
-                                       STATUSINK, 1.0, MyLocale::state().notefont,
-                                       lumenkit::Text::CENTER);
+        return status.drawno_translate(
+            MIDX, PANELY + STATUSY, "[lock] " + MyLocale::translate("Not Yet Complete"), STATUSINK,
+            1.0, MyLocale::state().notefont, lumenkit::Text::CENTER);
     status.remove();
     Gui::moveto(PANELX + PANELW / 2 - ExtendedGui::state().halfbuttonwidth, PANELY + STATUSY - 30);
     if (Art::getbutton("collect").showanddraw("Collect")) {
@@ -319,8 +318,8 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
         const auto& r = card.hotspot;
         Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
         // Over the strip, under the panel: the "New!" tab of a raised card stays in sight.
-        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, TOOLTIPFOOT,
-                                  lumenkit::Text::CENTER, lumenkit::Text::BOTTOM);
+        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, TOOLTIPFOOT, lumenkit::Text::CENTER,
+                                  lumenkit::Text::BOTTOM);
     }
     s.tooltipsset = true;
 }

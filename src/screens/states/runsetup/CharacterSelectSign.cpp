@@ -141,8 +141,8 @@ void drawchain(const Plaque& p, bool shown) {
         return;
     }
     chain.show(p.x + RIM, p.y + (HEIGHT - CHAINH) / 2, WIDTH - 2 * RIM, CHAINH, LOCKED.frame);
-    lock.drawno_translate(p.x + WIDTH / 2, p.y + HEIGHT / 2 - LOCKRISE, "[260%][lock]",
-                          LOCKED.text, 1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    lock.drawno_translate(p.x + WIDTH / 2, p.y + HEIGHT / 2 - LOCKRISE, "[260%][lock]", LOCKED.text,
+                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
 // A locked plaque: its level and a lock hung on a chain across it, no title: six grey boxes

@@ -110,7 +110,8 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
     // A description is translated line by line, as the card tables hold it, and broken to
     // the card's width.
     remix.description = MyLocale::translatearray(remix.fulldescription);
-    const auto& shown = fit.fitted(remix.description, width() - TEXTX - TEXTRIGHT, fonts.readablefont);
+    const auto& shown =
+        fit.fitted(remix.description, width() - TEXTX - TEXTRIGHT, fonts.readablefont);
     // The name and its lines stand in the card's middle, the name in the display face's large
     // size: at its small one it read 13 pixels in a card 200 tall.
     const std::size_t rows = std::min<std::size_t>(std::max<std::size_t>(shown.size(), 1), 3);
@@ -119,8 +120,7 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
                              lumenkit::Col::WHITE, 1.0, fonts.headerfont, left);
     for (std::size_t i = 0; i < shown.size(); ++i)
         line(i + 1).drawno_translate(x + TEXTX, top + NAMEH + LINEH * static_cast<double>(i),
-                                     shown[i], lumenkit::Col::WHITE, 1.0, fonts.readablefont,
-                                     left);
+                                     shown[i], lumenkit::Col::WHITE, 1.0, fonts.readablefont, left);
     for (std::size_t i = shown.size() + 1; i < textfields.size(); ++i) textfields[i]->remove();
 }
 

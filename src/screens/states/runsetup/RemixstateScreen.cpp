@@ -179,13 +179,15 @@ void Remixstate::initstate(const std::string& name) {
         const double column = offerx() + RemixPanel::width() / 2;
         s.elementpositions[0] = {premade ? StageSize::current().width * 2.0 : column, TITLEY};
         // The offered cards stand beside the slots' first two rows, each as a slot's size.
-        s.elementpositions[1] = {offerx(), premade ? sloty(RunRemixes::getfirstemptyslot())
-                                                   : sloty(0)};
+        s.elementpositions[1] = {offerx(),
+                                 premade ? sloty(RunRemixes::getfirstemptyslot()) : sloty(0)};
         s.elementpositions[2] = {offerx(), sloty(1)};
     }
 }
 
-double Remixstate::slotx() { return StageSize::current().widthmid - COLUMNSGAP / 2 - RemixPanel::width(); }
+double Remixstate::slotx() {
+    return StageSize::current().widthmid - COLUMNSGAP / 2 - RemixPanel::width();
+}
 
 double Remixstate::offerx() { return StageSize::current().widthmid + COLUMNSGAP / 2; }
 

@@ -280,8 +280,8 @@ TEST_F(CharacterSelectGlTest, ALockedContestantsSignTellsNothingOfIt) {
     std::vector<std::string> sign;
     for (const auto& b : layout.texts())
         if (b.right() < 470 && b.y > 150 && b.bottom() < 500) sign.push_back(b.what);
-    EXPECT_EQ(sign, (std::vector<std::string>{"Locked Contestant", "[200%][lock]", "Difficulty:",
-                                              "[150%]???"}));
+    EXPECT_EQ(sign, (std::vector<std::string>{"Locked Contestant", "[200%][lock]",
+                                              "Difficulty:", "[150%]???"}));
 }
 
 namespace {
