@@ -124,12 +124,18 @@ sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E856
 # slots' panels nor of its tassel under the offered ones, where the panels cut them off.
 sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=665214~16
   NOT 1071,460,5,5=493B18~16)
-# Both headings on one line, where the offer's stood a line lower. The two offered cards are
-# as tall as the slots' column, the Random one's badge as large as a fighter's, the fighter's
-# star inside the card's rim, where it stood on the corner rivet; under them the hint that a
-# click chooses.
-sheet(rules 850,94,180,14=FFFFFF~30 725,470,2,2=8E4FC8~16 740,445,2,2=8E4FC8~16
-  1130,250,20,20=8A8F99~16 830,610,220,14=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16)
+# Both headings on one line, where the offer's stood a line lower. The Random card's badge as
+# large as a fighter's, the fighter's star a badge on its icon's shoulder, where it stood alone
+# at the card's far side or on the corner rivet; under the cards the hint that a click chooses.
+sheet(rules 850,94,180,14=FFFFFF~30 707,293,2,2=8E4FC8~16 713,275,2,2=8E4FC8~16
+  740,164,4,4=8A8F99~16 780,382,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
+  1130,250,20,20=8A8F99~16)
+# The offered cards are sized to their text, the names in the large display face (white high in
+# the card), the card under the pointer lit pink; both columns stand between the curtains, none
+# of a slot's grey on the left curtain; the later empty floors name themselves alone, where each
+# repeated "No rule change yet".
+sheet(rules 765,178,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
+  280,312,120,12=D8D0E8~30)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove
@@ -271,13 +277,18 @@ sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10
 # A locked contestant's sign: its first plaque closed and grey like the others, where a
 # grey box filled the sign. What unlocks it stands on the game's framed plate, its heading in
 # gold, where a black box in a thin grey frame was.
-sheet(selectjester 900,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
+sheet(selectjester 855,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
   440,636,30,12=2E2943~10 600,616,120,18=FFD84A~40 NOT 436,609,400,2=DDDDDD~20)
 # The left sign keeps the locked contestant's secrets: the unknown face above "Locked
 # Contestant" and a lock under it, none of its cards' lines and no difficulty stars, where
 # they told all under a title that said it was locked.
 sheet(selectjester 230,225,20,10=63666F~12 270,388,16,12=C79F2D~30
   NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40)
+# Each closed plaque is chained shut, a large lock hung on the chain, where six grey boxes each
+# said "Locked"; the left sign's foot keeps its difficulty a secret, "???" under "Difficulty:",
+# where it stood bare; what unlocks it is headed at a label's size, where it read 11 pixels.
+sheet(selectjester 860,250,2,4=3C3C44~8 960,250,2,4=3C3C44~8 910,258,10,8=E3B62F~30
+  262,450,30,18=AD7133~30 520,636,240,4=FFD84A~40)
 # The contestant stands on the boards, its boots down on the stage's floor where they ended
 # above it; the cursor's brackets frame the first portrait from its top left, where they sat
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
@@ -472,13 +483,13 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=6
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
 # white and large, where it stood 9 pixels tall in faded grey; "New!" stands above the card's
 # rim, clear of it. "Challenge" and "Reward" read as headings, wider than the 11 pixel ones.
-sheet(challenges 750,411,240,8=7F727E~30 250,664,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
-  674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,411,240,8=8A5A2A~40
+sheet(challenges 750,428,240,8=7F727E~30 250,636,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
+  674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,428,240,8=8A5A2A~40
   127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
 # The rewards read as a row of cards: each locked one on a solid face with its lock in the
 # corner, where faint outlines stood on the floor; the one waiting to be collected ringed in
 # gold under its "New!". The panel spans the bunting, clear of the Back button's side.
-sheet(challenges 215,630,20,10=2E2943~6 290,575,14,14=F2C230~30 476,600,4,60=FFD84A~30
+sheet(challenges 215,630,20,10=2E2943~6 290,555,14,14=F2C230~30 476,600,4,60=FFD84A~30
   NOT 198,150,8,150=2C283B~6)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty. Four cards stand a narrow gutter apart
@@ -535,6 +546,15 @@ sheet(language 590,90,100,12=FFFFFF~30 296,158,4,4=F2B640~20 NOT 303,153,3,3=F2B
 sheet(language 600,432,150,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 290,152,3,3=9A6434~20)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
+# Each card reads as its own slot: its lilac "Locked" under its "???", the "New!" a gold tab on
+# the top edge of the card it names, where it floated above the strip; the strip's feet stand
+# clear of the screen's foot, where the faces ran down to it; the tally on the panel's own dark
+# foot, where the stage showed under a shorter panel.
+sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 300,396,400,4=221E32~6
+  NOT 215,686,20,6=2E2943~6)
+# Collected, the card shows the enemy it names: the frog's green on its face, where the icon's
+# missing picture left it bare.
+sheet(challengecollected 520,590,40,20=5FA83A~12)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name.
@@ -589,10 +609,10 @@ sheet(doorlocked NOT 640,110,180,70=3A3350~14)
 # where small faces sat beside small names.
 sheet(finaledoor 805,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 NOT 800,64,40,12=FFFFFF~30
   NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40)
-# A challenge not done says so in a capitalised state on its button, wider than the lowercase
-# "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
-# bright pink slab stood.
-sheet(challenges 566,428,24,14=FFFFFF~40)
+# A challenge not done says so in a capitalised line of its panel, lilac under the reward, where
+# a greyed button under the panel read as one to press; a done one stands on the game's dark
+# panel under a gold heading, where a bright pink slab stood.
+sheet(challenges 600,360,120,10=C9BFE0~24)
 sheet(challengedone 580,172,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.

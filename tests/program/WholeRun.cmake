@@ -26,9 +26,9 @@ foreach(part 1_floor1 2_floor2 3_floor3 4_floor4 5_finale)
 endforeach()
 # The gray star of the offered change and the Random card's icon; the chosen card in floor
 # 2's slot.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 1132,252,10,15=8A8F99
-  732,462,20,20=D2B9E9)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remixchosen.png" 60,160,440,60=CB6BA1)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 740,160,10,15=8A8F99
+  704,295,20,20=D2B9E9)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remixchosen.png" 260,160,340,60=CB6BA1)
 # The Warrior's row pink on the scorecard, the Thief's not.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/scorecard.png" 500,160,340,20=A65784)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/scorecard.png" 500,240,340,20=A65784)
@@ -46,8 +46,9 @@ foreach(flag "\"warrior_playedas\":\"true\"" "\"episode_warrior_warming up_win\"
     string(APPEND problems "the progress file lacks ${flag}:\n${progress}\n")
   endif()
 endforeach()
-# The fixture profile: its challenge's card revealed (the Frog), its reward taken; the
-# Warrior's episode doors, the first with its won die, the fourth locked.
+# The fixture profile: its challenge's card revealed (the Frog, on the stage between the
+# curtains), its reward taken; the Warrior's episode doors, the first with its won die, the
+# fourth locked.
 set(STORAGE "${STORAGE}_profile")
 file(REMOVE_RECURSE "${STORAGE}")
 file(MAKE_DIRECTORY "${STORAGE}")
@@ -64,7 +65,7 @@ configure_file("${INPUT}/6_challenges.txt" "${SHOTS}/6_challenges.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --input "${SHOTS}/6_challenges.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/challenges.png" 500,580,80,60=C86A9E
-  230,230,60,40=5FA83A)
+  340,230,60,40=5FA83A)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/doors.png" 142,434,35,30=FFFFFF
   712,434,30,30=E0A830)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/doors.png" 712,434,30,30=FFFFFF)

@@ -105,37 +105,63 @@ void Paint::inked(cairo_t* cr, Rgb c, double width) {
     cairo_stroke(cr);
 }
 
-void Paint::shadeflat(cairo_t* cr, Rgb base, bool shine) {
+Rgb Paint::shadowof(Rgb base) { return mix(base, hex(0x241C3A), 0.38); }
+
+namespace {
+
+// The base painted inside the current path, then what inside draws over it, clipped to the
+// path, given its extents; the shape's path stays current for its outline.
+template <class Inside>
+void onface(cairo_t* cr, Rgb base, Inside&& inside) {
     double x0, y0, x1, y1;
     cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
-    const double w = x1 - x0, h = y1 - y0;
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_save(cr);
     cairo_clip(cr);
-    set(cr, base);
+    Paint::set(cr, base);
     cairo_paint(cr);
-    // The shadow: the lower right, cut by a slanted line.
-    const Rgb dark = mix(base, hex(0x241C3A), 0.38);
-    cairo_move_to(cr, x0 - 1, y0 + h * 0.62);
-    cairo_line_to(cr, x1 + 1, y0 + h * 0.48);
-    cairo_line_to(cr, x1 + 1, y1 + 1);
-    cairo_line_to(cr, x0 - 1, y1 + 1);
-    cairo_close_path(cr);
-    set(cr, dark);
-    cairo_fill(cr);
-    // The highlight: a soft oval near the top left.
-    // A small mark even on a large shape; grounds and ridges go without, their pattern
-    // carries them.
-    const double rx = std::min({w * 0.2, h * 0.35, 60.0});
-    if (shine && w <= 800) {
-        ellipse(cr, x0 + w * 0.1 + rx, y0 + h * 0.22, rx, std::min(h * 0.09, rx * 0.45));
-        set(cr, mix(base, hex(0xFFFFFF), 0.55), 0.85);
-        cairo_fill(cr);
-    }
+    inside(x0, y0, x1, y1);
     cairo_restore(cr);
-    // The shape's path stays current for its outline.
     cairo_append_path(cr, path);
     cairo_path_destroy(path);
+}
+
+} // namespace
+
+void Paint::shadesoft(cairo_t* cr, Rgb base) {
+    onface(cr, base, [&](double, double y0, double, double y1) {
+        const double h = y1 - y0;
+        const Rgb dark = shadowof(base);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, y0 + h * 0.3, 0, y0 + h * 0.8);
+        cairo_pattern_add_color_stop_rgba(fade, 0, dark.r, dark.g, dark.b, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 1, dark.r, dark.g, dark.b, 1);
+        cairo_set_source(cr, fade);
+        cairo_paint(cr);
+        cairo_pattern_destroy(fade);
+    });
+}
+
+void Paint::shadeflat(cairo_t* cr, Rgb base, bool shine) {
+    onface(cr, base, [&](double x0, double y0, double x1, double y1) {
+        const double w = x1 - x0, h = y1 - y0;
+        // The shadow: the lower right, cut by a slanted line.
+        cairo_move_to(cr, x0 - 1, y0 + h * 0.62);
+        cairo_line_to(cr, x1 + 1, y0 + h * 0.48);
+        cairo_line_to(cr, x1 + 1, y1 + 1);
+        cairo_line_to(cr, x0 - 1, y1 + 1);
+        cairo_close_path(cr);
+        set(cr, shadowof(base));
+        cairo_fill(cr);
+        // The highlight: a soft oval near the top left.
+        // A small mark even on a large shape; grounds and ridges go without, their pattern
+        // carries them.
+        const double rx = std::min({w * 0.2, h * 0.35, 60.0});
+        if (shine && w <= 800) {
+            ellipse(cr, x0 + w * 0.1 + rx, y0 + h * 0.22, rx, std::min(h * 0.09, rx * 0.45));
+            set(cr, mix(base, hex(0xFFFFFF), 0.55), 0.85);
+            cairo_fill(cr);
+        }
+    });
 }
 
 void Paint::shaderound(cairo_t* cr, Rgb base, double line) {

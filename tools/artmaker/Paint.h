@@ -60,6 +60,11 @@ public:
     static void shade(cairo_t* cr, Rgb base, double line);
     // The same without the outline, for shapes inside an outlined one.
     static void shadeflat(cairo_t* cr, Rgb base, bool shine = true);
+    // The face on the current path with shadeflat's shadow faded in down it, no edge: a box
+    // that a nine-slice grid stretches, where a cut edge becomes a seam across it.
+    static void shadesoft(cairo_t* cr, Rgb base);
+    // The shadow's tone for a face's base colour.
+    static Rgb shadowof(Rgb base);
     // Strokes the current path as a line of the colour inside a line of the ink: the way a
     // thin part (a string, a blade's edge) keeps its outline.
     static void inked(cairo_t* cr, Rgb c, double width);

@@ -25,7 +25,7 @@ int trailing(const std::string& n) {
 // The frame language: ink outline, a band of the colour's dark tone and the face inside with a
 // top highlight and a bottom shadow line.
 void frame(cairo_t* cr, Rgb c, double x, double y, double w, double h, double band, double r,
-           bool shine) {
+           bool shine, bool soft = false) {
     const double line = std::max(3.0, band * 0.35);
     P::rounded(cr, x, y, w, h, r);
     P::set(cr, P::mix(c, P::ink(), 0.45));
@@ -35,7 +35,10 @@ void frame(cairo_t* cr, Rgb c, double x, double y, double w, double h, double ba
     cairo_stroke(cr);
     const double i = band;
     P::rounded(cr, x + i, y + i, w - 2 * i, h - 2 * i, std::max(2.0, r - i * 0.6));
-    P::shadeflat(cr, c, shine);
+    if (soft)
+        P::shadesoft(cr, c);
+    else
+        P::shadeflat(cr, c, shine);
     cairo_new_path(cr);
     // Rivets in the band's corners.
     for (int k = 0; k < 4; ++k) {
@@ -343,13 +346,16 @@ void Ui::panel(cairo_t* cr, const std::string& n, int w, int h, bool border) {
     const double r = std::min(m * 0.12, 60.0);
     // Text boxes print their first words where a shine would sit, and a stretched empty slot
     // draws it as a long streak: theirs go without.
-    const bool shine = border && !P::has(n, "silence") && !P::has(n, "emptyslot");
+    const bool textbox = P::has(n, "silence") || P::has(n, "emptyslot");
+    const bool shine = border && !textbox;
     if (!border) {
         P::rounded(cr, 2, 2, w - 4, h - 4, r);
         P::shadeflat(cr, c, shine);
         cairo_new_path(cr);
     } else {
-        frame(cr, c, 3, 3, w - 6, h - 6, band, r, shine);
+        // Text boxes, stretched to any height, fade their shadow in: its cut edge ran across
+        // them as a seam between two tones.
+        frame(cr, c, 3, 3, w - 6, h - 6, band, r, shine, textbox);
     }
     hatch(cr, band + 4, band + 4, w - 2 * band - 8, h - 2 * band - 8, P::ink(), m * 0.06);
     if (P::has(n, "upgraded")) {

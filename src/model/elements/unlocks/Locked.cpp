@@ -71,7 +71,8 @@ struct Box {
     double a, b;
     const char* second;
     // A box alone on the screen stands on the game's framed plate, its heading in the display
-    // face; one over a grid of the screen's own is a thin frame on a dark veil.
+    // face at a label's size (at the header's own it read 11 pixels tall); one over a grid of
+    // the screen's own is a thin frame on a dark veil.
     bool plate;
 };
 
@@ -197,8 +198,7 @@ std::vector<Locked::Piece> Locked::conditionpieces(double x, double y, const std
         const std::string printid =
             episode ? "lockedinfo" + std::to_string(line) : "lockbox" + std::to_string(i) + "_";
         out.push_back(text(printid + "a", x + box.a, y + box.b, box.first,
-                           box.plate ? "headerfont" : font,
-                           box.plate ? HEADINGCOLOUR : INFOCOLOUR));
+                           box.plate ? "labelfont" : font, box.plate ? HEADINGCOLOUR : INFOCOLOUR));
         if (box.second)
             out.push_back(text(printid + "b", x + box.a,
                                y + (box.plate ? PLATESECOND : FRAMESECOND), box.second, font));

@@ -9,6 +9,7 @@
 #include "displayobjects/widgets/Print.h"
 #include "elements/templates/ChallengeTemplate.h"
 #include "game/art/Art.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
@@ -23,13 +24,16 @@ namespace {
 constexpr const char* NAMESIZE = "[160%]";
 // The name stays readable on a faded card: only its picture fades.
 constexpr double NAMEALPHA = 0.9;
-// "New!" stands this far above the card's top edge, clear of its rim.
-constexpr double NEWRISE = 85;
+// A hidden card's "???" and, under it, the word for its state.
+constexpr double NAMEY = 250, STATEY = 336;
+// The "New!" tab over the top edge of a card waiting to be collected: its size and ink.
+constexpr double NEWW = 220, NEWH = 72;
+constexpr int NEWINK = 0x2A2238;
 // Every card stands on a solid face inside its panel's rounded rim, so that a locked one
 // reads as a card and not as a faint outline on the floor; a locked one shows its lock in
 // its corner, and one waiting to be collected is ringed in gold under its "New!".
 constexpr double FACEIN = 18, RIMOUT = 10, RIMWIDTH = 12, LOCKIN = 34;
-constexpr int FACE = 0x2E2943, GOLD = 0xFFD84A;
+constexpr int FACE = 0x2E2943, GOLD = 0xFFD84A, NUMBERINK = 0xE8E2F0, LOCKEDINK = 0xB8AED0;
 
 void drawrim(const std::string& id, double x, double y, bool shown) {
     const double l = x - RIMOUT, t = y - RIMOUT;
@@ -48,8 +52,8 @@ void drawrim(const std::string& id, double x, double y, bool shown) {
 }
 } // namespace
 
-ChallengeButton::ChallengeButton(TemplatePtr t)
-    : challenge(std::move(t)), backingpanel(GameDisplayView::createbackingpanel()),
+ChallengeButton::ChallengeButton(TemplatePtr t, int place)
+    : challenge(std::move(t)), number(place), backingpanel(GameDisplayView::createbackingpanel()),
       charactericon(std::make_unique<displayobjects::DrawImage>()),
       cardname(std::make_unique<displayobjects::Print>()),
       newtext(std::make_unique<displayobjects::Print>()) {}
@@ -80,6 +84,59 @@ displayobjects::LumenkitSprite& ChallengeButton::panel(bool selected) {
     return selected ? *highlightedpanel : *backingpanel;
 }
 
+void ChallengeButton::drawreadypanel(double x, double y, bool ready, double pulse) {
+    if (!ready) {
+        if (readypanel) readypanel->remove();
+        return;
+    }
+    if (!readypanel) readypanel = GameDisplayView::createbackingpanel("ui/panels/borderless_white");
+    readypanel->x = x;
+    readypanel->y = y;
+    readypanel->set_width(WIDTH);
+    readypanel->set_height(HEIGHT);
+    readypanel->set_alpha(0.2 + 0.1 * pulse);
+    readypanel->draw();
+}
+
+void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready, bool selected) {
+    const std::string id = "challengecard" + challenge->challenge;
+    const auto& fonts = MyLocale::state();
+    Art::gettextfield(id + "number")
+        .drawno_translate(x + LOCKIN - 6, y + LOCKIN - 12, std::to_string(number), NUMBERINK, 1.0,
+                          fonts.headerfont, lumenkit::Text::LEFT);
+    // A locked one shows its lock in the corner, a done one the gold star of its "Complete!".
+    auto& mark = Art::gettextfield(id + "lock");
+    if (revealed)
+        mark.remove();
+    else
+        mark.drawno_translate(x + WIDTH - LOCKIN, y + LOCKIN - 12, ready ? "[star]" : "[lock]",
+                              GOLD, 1.0, fonts.headerfont, lumenkit::Text::RIGHT);
+    auto& state = Art::gettextfield(id + "state");
+    if (revealed) return state.remove();
+    // A long translation set smaller on the card's face, not out over its neighbours.
+    const std::string word = MyLocale::translate(ready ? "Complete!" : "Locked");
+    state.drawno_translate(x + WIDTH / 2, y + STATEY, word,
+                           ready ? GOLD : (selected ? lumenkit::Col::WHITE : LOCKEDINK), 1.0,
+                           LineFit::shrunk(word, WIDTH - 2 * FACEIN - 12, fonts.notefont),
+                           lumenkit::Text::CENTER);
+}
+
+void ChallengeButton::drawnew(double x, double y, bool ready, double pulse) {
+    const std::string id = "challengecard" + challenge->challenge + "new";
+    auto& plate = Art::getfillrect(id);
+    if (!ready) {
+        plate.remove();
+        newtext->remove();
+        return;
+    }
+    // A gold tab on the card's own top edge: floating above the strip it read as the
+    // neighbour's.
+    const double top = y - NEWH / 2 + 5 * pulse;
+    plate.show(x + (WIDTH - NEWW) / 2, top, NEWW, NEWH, GOLD);
+    newtext->drawno_translate(x + WIDTH / 2, top + 4, MyLocale::translate("New!"), NEWINK, 1.0,
+                              MyLocale::state().headerfont, lumenkit::Text::CENTER);
+}
+
 void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
     if (!challenge || !backingpanel) return;
     const bool revealed = challenge->unlocked && challenge->accepted;
@@ -96,18 +153,7 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
     p.set_alpha(panelalpha(revealed, hovered, selected));
     p.draw();
     const double pulse = std::sin(static_cast<double>(lumenkit::Core::gettimer()) / 200.0);
-    if (ready) {
-        if (!readypanel)
-            readypanel = GameDisplayView::createbackingpanel("ui/panels/borderless_white");
-        readypanel->x = x;
-        readypanel->y = y;
-        readypanel->set_width(WIDTH);
-        readypanel->set_height(HEIGHT);
-        readypanel->set_alpha(0.2 + 0.1 * pulse);
-        readypanel->draw();
-    } else if (readypanel) {
-        readypanel->remove();
-    }
+    drawreadypanel(x, y, ready, pulse);
     const double alpha = contentalpha(revealed, hovered, selected);
     const auto& font = MyLocale::state().headerfontsmall;
     const int centre = lumenkit::Text::CENTER;
@@ -120,21 +166,11 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
                                    lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     } else {
         charactericon->show(x + 120, y + 60, "ui/random", nullptr, alpha, 0.75);
-        cardname->drawno_translate(x + 180, y + 290, std::string(NAMESIZE) + "???",
+        cardname->drawno_translate(x + 180, y + NAMEY, std::string(NAMESIZE) + "???",
                                    lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     }
-    auto& lock = Art::gettextfield(id + "lock");
-    if (!challenge->unlocked)
-        lock.drawno_translate(x + WIDTH - LOCKIN, y + LOCKIN - 12, "[lock]", GOLD, 1.0,
-                              MyLocale::state().headerfont, lumenkit::Text::RIGHT);
-    else
-        lock.remove();
-    // The header face itself: its small size read 11 pixels at 1280 x 720.
-    if (ready)
-        newtext->drawno_translate(x + 180, y - NEWRISE + 5 * pulse, MyLocale::translate("New!"),
-                                  lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont, centre);
-    else
-        newtext->remove();
+    drawmarks(x, y, revealed, ready, selected);
+    drawnew(x, y, ready, pulse);
 }
 
 void ChallengeButton::dispose() {

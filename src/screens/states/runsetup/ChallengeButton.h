@@ -24,7 +24,8 @@ public:
         double x = 0, y = 0, width = 0, height = 0;
     };
 
-    explicit ChallengeButton(TemplatePtr challenge);
+    // number: the card's place in the strip, 1 first, printed in its corner.
+    explicit ChallengeButton(TemplatePtr challenge, int number = 0);
     ~ChallengeButton();
     ChallengeButton(const ChallengeButton&) = delete;
     ChallengeButton& operator=(const ChallengeButton&) = delete;
@@ -41,9 +42,15 @@ public:
 
     TemplatePtr challenge;
     Rect hotspot;
+    int number = 0;
 
 private:
     displayobjects::LumenkitSprite& panel(bool selected);
+    void drawreadypanel(double x, double y, bool ready, double pulse);
+    // The card's number, its state's mark in the corner and the word under its name (white on
+    // the selected card's pink, where the lilac faded).
+    void drawmarks(double x, double y, bool revealed, bool ready, bool selected);
+    void drawnew(double x, double y, bool ready, double pulse);
 
     std::unique_ptr<displayobjects::LumenkitSprite> backingpanel, highlightedpanel, readypanel;
     std::unique_ptr<displayobjects::DrawImage> charactericon;

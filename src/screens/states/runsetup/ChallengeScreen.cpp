@@ -53,11 +53,18 @@ constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // Its foot leaves room, between the button under it and the slider, for a card's tooltip.
 // It spans the bunting above it, clear of the Back button, and stands a little below the
 // bunting; its condition's band is no taller than two lines need.
-constexpr double PANELX = 760, PANELY = 470, PANELW = W - 2 * PANELX, PANELH = 740,
+constexpr double PANELX = 760, PANELY = 470, PANELW = W - 2 * PANELX, PANELH = 820,
                  CONDITIONH = 330, REWARDY = 330, LINE = 72;
+// Under the reward, the line that says a challenge is not yet done or the button that collects
+// a done one, and the panel's foot with the tally of those done.
+constexpr double STATUSY = 580, FOOTH = 100;
+constexpr int STATUSINK = 0xC9BFE0;
 // The cards' slider, and how far a card's tooltip stands clear above its grip.
-constexpr double SLIDERX = 360, SLIDERY = MIDY + 462, KNOBY = -displayobjects::GripTrack::GRIPRISE,
-                 TOOLTIPGAP = 10;
+// A revealed enemy and its facts side by side on the open stage, between the curtains that
+// hid the enemy and the sheet's title at the stage's far edges.
+constexpr double MONSTERX = MIDX / 2 - 390, FACTSX = MIDX - 350;
+constexpr double SLIDERX = 360, SLIDERY = MIDY + 402,
+                 TOOLTIPFOOT = ChallengeScreen::CARDTOP - 30 - 36 - 10;
 
 std::int32_t count() {
     return static_cast<std::int32_t>(ChallengeScreen::state().challengepanel.size());
@@ -83,7 +90,7 @@ void placemonster() {
     const ChallengeScreen::State& s = ChallengeScreen::state();
     if (!s.displaymonster || !s.displaymonster->graphic || !s.currentmonster) return;
     const auto& off = *s.currentmonster->imageoffset;
-    const double x = MIDX / 2 - 720 + s.displaymonster->graphicxoff + off.x;
+    const double x = MONSTERX + s.displaymonster->graphicxoff + off.x;
     const double y = MIDY - 570 + s.displaymonster->graphicyoff + off.y - s.monsterlift;
     if (auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(s.displaymonster->graphic.get()))
         a->x = x, a->y = y;
@@ -145,7 +152,7 @@ void ChallengeScreen::screeninit() {
     s.titlebacking = GameDisplayView::createbackingpanel("ui/panels/borderless_pink");
     s.challengepanel.clear();
     for (const auto& t : Gamedata::state().challengetemplates)
-        s.challengepanel.push_back(std::make_shared<ChallengeButton>(t));
+        s.challengepanel.push_back(std::make_shared<ChallengeButton>(t, count() + 1));
 }
 
 void ChallengeScreen::changeenemy(std::int32_t index) {
@@ -197,20 +204,22 @@ void ChallengeScreen::drawselected() {
     const auto& c = s.currentmonster;
     if (!c) return;
     if (c->unlocked && c->accepted)
-        return drawfacts(MIDX + 300 + s.factsheetoffset.x, MIDY - 240 + s.factsheetoffset.y);
+        return drawfacts(FACTSX + s.factsheetoffset.x, MIDY - 240 + s.factsheetoffset.y);
     // Solid under its text: the curtains' stripes ran through a see-through one. A completed
     // one keeps the game's dark panel, its heading gold, where a bright pink slab stood.
     panel(*s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
     elements::Locked::showchallengecondition(PANELX, PANELY, PANELW, CONDITIONH, c->challenge,
                                              c->unlocked);
     drawreward();
-    Gui::moveto(PANELX + PANELW / 2 - ExtendedGui::state().halfbuttonwidth, PANELY + PANELH + 36);
-    if (!c->unlocked) {
-        auto& b = Art::getbutton("challengeunavailable");
-        b.unavailableshow("Not Yet Complete");
-        b.draw();
-        return;
-    }
+    // One not done says so in a line of its panel: a greyed button under it read as one
+    // that could be pressed some other way.
+    auto& status = Art::gettextfield("challengestatus");
+    if (!c->unlocked)
+        return status.drawno_translate(
+            MIDX, PANELY + STATUSY, "[lock] " + MyLocale::translate("Not Yet Complete"), STATUSINK,
+            1.0, MyLocale::state().notefont, lumenkit::Text::CENTER);
+    status.remove();
+    Gui::moveto(PANELX + PANELW / 2 - ExtendedGui::state().halfbuttonwidth, PANELY + STATUSY - 30);
     if (Art::getbutton("collect").showanddraw("Collect")) {
         c->accepted = true;
         Savedata::setflag("accepted_" + c->challenge);
@@ -242,7 +251,11 @@ void ChallengeScreen::drawreward() {
     dyn::Value counts = dyn::Value::object();
     counts.asDict().set("done", dyn::Value(done));
     counts.asDict().set("total", dyn::Value(count()));
-    write("challengesdone", PANELY + PANELH - 130,
+    // The tally on the panel's darker foot, a band of its own under the reward.
+    Art::getfillrect("challengetallyband")
+        .show(PANELX + 24, PANELY + PANELH - FOOTH - 24, PANELW - 48, FOOTH, lumenkit::Col::BLACK,
+              0.3);
+    write("challengesdone", PANELY + PANELH - 24 - FOOTH + 22,
           MyLocale::variablestring(MyLocale::translate("Challenges complete: {done}/{total}"),
                                    counts),
           tally, l.readablefont);
@@ -260,7 +273,7 @@ void ChallengeScreen::drawchallengecards() {
     for (auto [x, image, id, step] :
          {std::tuple{60.0, "combat/fleearrow", "previouscardbutton", -1},
           std::tuple{W - 240, "combat/endturnarrow", "nextcardbutton", 1}}) {
-        const double y = MIDY + 420;
+        const double y = MIDY + 360;
         const bool over = mx >= x - 100 && my >= y && mx < x + 270 && my < y + 300 &&
                           !lumenkit::Input::suppress();
         Art::getdrawimage(id).show(x, y, image, nullptr, over ? 1.0 : 0.7);
@@ -304,8 +317,9 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
                              lumenkit::Col::WHITE, lumenkit::Text::CENTER);
         const auto& r = card.hotspot;
         Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
-        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, SLIDERY + KNOBY - TOOLTIPGAP,
-                                  lumenkit::Text::CENTER, lumenkit::Text::BOTTOM);
+        // Over the strip, under the panel: the "New!" tab of a raised card stays in sight.
+        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, TOOLTIPFOOT, lumenkit::Text::CENTER,
+                                  lumenkit::Text::BOTTOM);
     }
     s.tooltipsset = true;
 }

@@ -30,7 +30,7 @@ class ChallengeButton;
 class ChallengeScreen : public GameScreen<ChallengeScreen> {
 public:
     using TemplatePtr = std::shared_ptr<elements::templates::ChallengeTemplate>;
-    static constexpr double CARDSTEP = 420, CARDTOP = 2160 - 480;
+    static constexpr double CARDSTEP = 420, CARDTOP = 2160 - 540;
 
     struct Point {
         double x = 0, y = 0;

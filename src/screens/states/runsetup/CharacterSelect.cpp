@@ -445,17 +445,21 @@ void drawdifficulty(std::int32_t points, double sx, double sy) {
 }
 
 // A locked contestant keeps its secrets: the unknown face, the title and a lock, no lines,
-// stats or stars; the box under the stage tells how it opens.
+// stats or stars; its difficulty stands where every sign has it, a secret too, so that the
+// sign's foot is not bare. The box under the stage tells how it opens.
 void drawlockedsign(double sx, double sy) {
     const double scale = artscale() * LOCKEDFACE, half = ICONSIZE * scale / 2;
     Art::getdrawimage("lockedface")
         .show(sx + 833 - half, sy + 760 - half, UNKNOWNICON, nullptr, 1.0, scale);
     print("name", sx + 833, sy + 965, MyLocale::translate("Locked Contestant"), lumenkit::Col::RED,
           MyLocale::state().labelfont);
-    print("lockmark", sx + 833, sy + 1110, "[200%][lock]", lumenkit::Col::BROWN,
+    print("lockmark", sx + 833, sy + 1080, "[200%][lock]", lumenkit::Col::BROWN,
           MyLocale::state().headerfont);
     HeroSign::hide();
-    Art::gettextfield("difficulty").remove();
+    print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
+          lumenkit::Col::RED, MyLocale::state().headerfont);
+    print("difficultysecret", sx + 833, sy + 1335, "[150%]???", lumenkit::Col::BROWN,
+          MyLocale::state().headerfont);
     drawdifficulty(0, sx, sy);
 }
 
@@ -473,6 +477,7 @@ void CharacterSelect::drawsign() {
     }
     Art::getdrawimage("lockedface").remove();
     Art::gettextfield("lockmark").remove();
+    Art::gettextfield("difficultysecret").remove();
     // The name heads the sign as "Episodes" heads the other one, at a button label's size.
     print("name", sx + 833, sy + 525, MyLocale::translate(t.name), lumenkit::Col::RED,
           MyLocale::state().labelfont);

@@ -34,6 +34,9 @@ using Episode = elements::templates::EpisodeTemplate;
 constexpr double LEFT = 1320, TOP = 630, WIDTH = 450, HEIGHT = 252, COLUMN = 490, ROW = 280;
 constexpr double RIM = 10, PAD = 26, LINE = 48, LIGHT = 12, BEVEL = 12, DROP = 9;
 constexpr std::size_t NAMELINES = 3;
+// A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
+// stands so that the lock hangs across the chain.
+constexpr double CHAINH = 30, LOCKRISE = 66;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
 // A plaque's colours: its frame, its face and its writing.
@@ -127,10 +130,26 @@ std::vector<std::string> fitted(const std::string& text) {
     return lines;
 }
 
-// A locked plaque: its level and lock, no title.
+// A closed plaque's chain across its face and the large lock hung on it; taken off an open one.
+void drawchain(const Plaque& p, bool shown) {
+    auto& chain = Art::getfillrect("episodechain" + p.id);
+    auto& lock = Art::gettextfield("episodelock" + p.id);
+    if (!shown) {
+        chain.remove();
+        lock.remove();
+        return;
+    }
+    chain.show(p.x + RIM, p.y + (HEIGHT - CHAINH) / 2, WIDTH - 2 * RIM, CHAINH, LOCKED.frame);
+    lock.drawno_translate(p.x + WIDTH / 2, p.y + HEIGHT / 2 - LOCKRISE, "[260%][lock]", LOCKED.text,
+                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+}
+
+// A locked plaque: its level and a lock hung on a chain across it, no title: six grey boxes
+// each saying "Locked" read as placeholders.
 void drawclosed(const Plaque& p, std::int32_t level) {
     drawframe(p, LOCKED);
-    drawwriting(p, LOCKED, level, "[170%][lock]", fitted(MyLocale::translate("Locked")));
+    drawwriting(p, LOCKED, level, "", {});
+    drawchain(p, true);
 }
 
 // One plaque of the sign; the tooltip only on the frame that rebuilds the set.
@@ -148,6 +167,7 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
     const std::string name = MyLocale::translate(ep.episodename);
     const Look& look = wins > 0 ? WON : OPEN;
     drawframe(p, look);
+    drawchain(p, false);
     drawwriting(p, look, ep.level, wins > 0 ? "[170%][star]" : "", fitted(name));
     if (!tips) return;
     if (wins <= 0) {
@@ -168,9 +188,9 @@ void hideplaques() {
     for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k) {
         const std::string id = std::to_string(k);
         for (const char* rect : {"episodedrop", "episodelight", "episodeframe", "episodeface",
-                                 "episodegleam", "episodeshade"})
+                                 "episodegleam", "episodeshade", "episodechain"})
             Art::getfillrect(rect + id).remove();
-        for (const char* text : {"episodelevel", "episodemark"})
+        for (const char* text : {"episodelevel", "episodemark", "episodelock"})
             Art::gettextfield(text + id).remove();
         for (std::size_t n = 0; n < NAMELINES; ++n)
             Art::gettextfield("episodename" + id + "_" + std::to_string(n)).remove();

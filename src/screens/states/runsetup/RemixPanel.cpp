@@ -1,5 +1,6 @@
 #include "states/runsetup/RemixPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -28,9 +29,17 @@ const std::map<std::string, std::string>& placeicons() {
     return regions;
 }
 
+// The name and description's left edge and their room on the right; the name's size, its
+// height and a description line's.
+constexpr double TEXTX = 330, TEXTRIGHT = 48, NAMEH = 84, LINEH = 64;
+constexpr const char* NAMESIZE = "[150%]";
+// An enemy icon's top in the card and the left edge of the star on its shoulder.
+constexpr double ICONTOP = 40, STARX = 230;
+
 } // namespace
 
-double RemixPanel::width() { return StageSize::current().widthmid - 360.0; }
+// Two of them side by side between the stage's curtains.
+double RemixPanel::width() { return StageSize::current().widthmid - 740.0; }
 
 RemixPanel::RemixPanel()
     : backingpanel(GameDisplayView::createbackingpanel()),
@@ -70,9 +79,10 @@ void RemixPanel::drawicon(double x, double y, std::int32_t slot,
     const double oy = icon.offset ? remix.imageoffset->y : 0;
     auto atlas = icon.atlas ? Art::getspritesoverworldatlas() : nullptr;
     if (icon.fighter) {
-        Art::getdrawimage(icon.id).show(x + 60 + ox, y + oy, icon.picture, atlas);
-        // Inside the rim: at its edge the star stood on the corner rivet.
-        star->show(x + width() - 260, y + 84, "ui/bigsymbols/graystar", nullptr, 1.0, 1.5);
+        Art::getdrawimage(icon.id).show(x + 60 + ox, y + ICONTOP + oy, icon.picture, atlas);
+        // The star rides on the icon's shoulder, a badge of it: alone at the card's far side
+        // it read as a mark of its own that nothing explained.
+        star->show(x + STARX, y + ICONTOP - 6, "ui/bigsymbols/graystar", nullptr, 1.0, 0.6);
         return;
     }
     Art::getdrawimage(icon.id).show(x + icon.left + ox, y + icon.top + oy, icon.picture, atlas, 1.0,
@@ -97,23 +107,21 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
     drawicon(x, y, slot, remix);
     const auto& fonts = MyLocale::state();
     const int left = lumenkit::Text::LEFT;
-    auto& title = line(0);
-    // A description is translated line by line, as the card tables hold it.
-    const std::vector<std::string> shown = MyLocale::translatearray(remix.fulldescription);
-    if (remix.description.size() == 1) {
-        title.drawtranslate(x + 390, y + 36, remix.name, lumenkit::Col::WHITE, 1.0,
-                            fonts.headerfont, left);
-        line(1).drawno_translate(x + 390, y + 108, shown.empty() ? "" : shown.front(),
-                                 lumenkit::Col::WHITE, 1.0, fonts.readablefont, left);
-        return;
-    }
-    title.drawtranslate(x + 390, y + 12, remix.name, lumenkit::Col::WHITE, 1.0, fonts.headerfont,
-                        left);
-    remix.description = shown;
-    for (std::size_t i = 0; i < remix.description.size(); ++i)
-        line(i + 1).drawno_translate(x + 390, y + 12 + 72.0 * static_cast<double>(i + 1),
-                                     remix.description[i], lumenkit::Col::WHITE, 1.0,
-                                     fonts.readablefont, left);
+    // A description is translated line by line, as the card tables hold it, and broken to
+    // the card's width.
+    remix.description = MyLocale::translatearray(remix.fulldescription);
+    const auto& shown =
+        fit.fitted(remix.description, width() - TEXTX - TEXTRIGHT, fonts.readablefont);
+    // The name and its lines stand in the card's middle, the name in the display face's large
+    // size: at its small one it read 13 pixels in a card 200 tall.
+    const std::size_t rows = std::min<std::size_t>(std::max<std::size_t>(shown.size(), 1), 3);
+    const double top = y + std::floor((HEIGHT - NAMEH - LINEH * static_cast<double>(rows)) / 2);
+    line(0).drawno_translate(x + TEXTX, top, NAMESIZE + MyLocale::translate(remix.name) + "[]",
+                             lumenkit::Col::WHITE, 1.0, fonts.headerfont, left);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        line(i + 1).drawno_translate(x + TEXTX, top + NAMEH + LINEH * static_cast<double>(i),
+                                     shown[i], lumenkit::Col::WHITE, 1.0, fonts.readablefont, left);
+    for (std::size_t i = shown.size() + 1; i < textfields.size(); ++i) textfields[i]->remove();
 }
 
 void RemixPanel::remove() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/locale/LineFit.h"
+
 namespace displayobjects {
 class DrawImage;
 class LumenkitSprite;
@@ -29,8 +31,9 @@ public:
     RemixPanel& operator=(const RemixPanel&) = delete;
 
     // slot only keeps the icon's widget apart from the other cards' (-1 for offers).
-    // Rewrites the record's description lines from its full description, as shown. A card
-    // taller than HEIGHT keeps its icon and lines in its middle.
+    // Rewrites the record's description lines from its full description, translated; they are
+    // shown broken to the card's width. A card taller than HEIGHT keeps its icon and lines in
+    // its middle.
     void draw(double x, double y, std::int32_t slot, elements::templates::RemixTemplate& remix,
               bool highlight = false, double height = HEIGHT);
     void remove();
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<displayobjects::LumenkitSprite> highlightedpanel, backingpanel;
     std::vector<std::unique_ptr<displayobjects::Print>> textfields;
     std::unique_ptr<displayobjects::DrawImage> star;
+    LineFit fit;
 };
 
 } // namespace states

@@ -126,7 +126,7 @@ void Remixstate::addremix(const RemixPtr& remix, double x, double y) {
     };
     kit::tween::Tweens::shared().to(
         flightanchor(),
-        {{"x", [&p] { return p.x; }, [&p](double v) { p.x = v; }, 120.0},
+        {{"x", [&p] { return p.x; }, [&p](double v) { p.x = v; }, slotx()},
          {"y", [&p] { return p.y; }, [&p](double v) { p.y = v; }, sloty(slot)}},
         spec);
 }

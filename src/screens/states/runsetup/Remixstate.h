@@ -41,8 +41,6 @@ public:
         // The cards on show: one or two, a missing candidate null.
         std::vector<RemixPtr> remixoptions;
         bool previewmode = false;
-        // The offered cards stand as tall as the slots' column while they wait for the click.
-        bool tallcards = false;
         std::int32_t selectedremix = -1;
         std::string state;
         double statedelay = 0;
@@ -73,8 +71,10 @@ public:
     static void returntodungeon();
     // The y of slot i in the selection modes.
     static double sloty(std::int32_t slot);
-    // The height of an offered card waiting for the click: two of them fill the slots' column.
-    static double offerheight();
+    // The left edges of the slots' column and of the offered cards' in the selection modes:
+    // both between the stage's curtains.
+    static double slotx();
+    static double offerx();
 
     // --- the screen (RemixstateScreen.cpp) ---
     static void reset();
@@ -84,7 +84,7 @@ public:
     // The label of an empty slot: the floor it is offered on, or "Hard mode".
     static std::string emptyslotlabel(std::int32_t slot);
     // The line under an empty slot's label, translated: the first empty floor takes the rule
-    // change chosen now, the later ones have none yet.
+    // change chosen now; the later ones have none.
     static std::string emptyslotnote(std::int32_t slot);
 
 private:

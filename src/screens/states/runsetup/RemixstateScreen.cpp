@@ -37,10 +37,13 @@ namespace {
 // Below the stage's valance, whose fringe reaches y 195: at 186 the title's letters stood in
 // its shadow, a few pixels under the fringe's points.
 constexpr double TITLEY = 258;
-// The room between two slots of the column.
-constexpr double SLOTGAP = 36;
-// The hint under the offered cards, above the stage's front edge.
-constexpr double HINTY = 1812;
+// An empty slot after the one the choice goes to: its label's alpha, and how far inside its
+// rim its face is shaded.
+constexpr double QUIETALPHA = 0.55, QUIETIN = 24;
+// The room between the slots' column and the offered cards'.
+constexpr double COLUMNSGAP = 80;
+// The hint under the offered cards, as far below the second as the rows stand apart.
+constexpr double HINTGAP = 12;
 
 using Easing = lumenkitaddons::Easing;
 
@@ -79,18 +82,29 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     const auto& slots = Remixstate::state().emptyslots;
     if (slot < 0 || static_cast<std::size_t>(slot) >= slots.size()) return;
     auto& sprite = *slots[static_cast<std::size_t>(slot)];
+    // The slot the choice goes to is lit and says so; the later ones wait quietly, their
+    // floor's number alone on a dimmed slot, where each repeated the same sentence.
+    const bool next = slot == RunRemixes::getfirstemptyslot();
     sprite.x = x;
     sprite.y = y;
     sprite.set_alpha(1.0);
     sprite.draw();
     const std::string id = "emptyslot" + std::to_string(static_cast<int>(x)) + "|" +
                            std::to_string(static_cast<int>(y));
+    // Solid still, only shaded: a see-through slot let the stage's lights run through it.
+    auto& shade = Art::getfillrect(id + "shade");
+    if (next)
+        shade.remove();
+    else
+        shade.show(x + QUIETIN, y + QUIETIN, sprite.get_width() - 2 * QUIETIN,
+                   sprite.get_height() - 2 * QUIETIN, lumenkit::Col::BLACK, 0.3);
     const double mid = x + std::floor(sprite.get_width() / 2);
-    Art::gettextfield(id).drawno_translate(mid, y + 66, Remixstate::emptyslotlabel(slot),
-                                           lumenkit::Col::WHITE, 1.0, MyLocale::state().headerfont,
-                                           lumenkit::Text::CENTER);
-    Art::gettextfield(id + "note")
-        .drawno_translate(mid, y + 142, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
+    Art::gettextfield(id).drawno_translate(
+        mid, y + (next ? 66 : 108), Remixstate::emptyslotlabel(slot), lumenkit::Col::WHITE,
+        next ? 1.0 : QUIETALPHA, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    auto& note = Art::gettextfield(id + "note");
+    if (!next) return note.remove();
+    note.drawno_translate(mid, y + 142, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
 
@@ -116,22 +130,11 @@ Remixstate::RemixPtr option(std::size_t i) {
     return i < list.size() ? list[i] : nullptr;
 }
 
-// An offered card's height as drawn: tall while it waits, shrinking to a slot's while the
-// chosen one sets off for its slot.
-double shownheight() {
-    const Remixstate::State& s = Remixstate::state();
-    const double tall = Remixstate::offerheight(), low = RemixPanel::HEIGHT;
-    if (!s.tallcards) return low;
-    if (s.state == "selection") return tall;
-    if (s.state != "selection_1") return low;
-    const double left = std::clamp(s.statedelay / (0.5 / speed()), 0.0, 1.0);
-    return low + (tall - low) * left;
-}
-
 void drawhint() {
     auto& hint = Art::gettextfield("remixhint");
     if (Remixstate::state().state != "selection") return hint.remove();
-    hint.drawno_translate(StageSize::current().widthmid * 1.5 - 60, HINTY,
+    hint.drawno_translate(Remixstate::offerx() + RemixPanel::width() / 2,
+                          Remixstate::sloty(2) + HINTGAP,
                           MyLocale::translate("Click a rule change to choose it."), 0xF2E7CB, 1.0,
                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
@@ -170,26 +173,23 @@ void Remixstate::initstate(const std::string& name) {
     s.state = name;
     s.statedelay = 0;
     s.elementpositions = {};
-    s.tallcards = name == "selection";
     if (name == "selection" || name == "premadeselection") {
         s.selectedremix = -1;
         const bool premade = name == "premadeselection";
-        s.elementpositions[0] = {premade ? StageSize::current().width * 2.0
-                                         : StageSize::current().widthmid * 1.5 - 60,
-                                 TITLEY};
-        // The offered cards stand beside the slots' column, top to top and foot to foot.
-        s.elementpositions[1] = {StageSize::current().widthmid + 120.0,
+        const double column = offerx() + RemixPanel::width() / 2;
+        s.elementpositions[0] = {premade ? StageSize::current().width * 2.0 : column, TITLEY};
+        // The offered cards stand beside the slots' first two rows, each as a slot's size.
+        s.elementpositions[1] = {offerx(),
                                  premade ? sloty(RunRemixes::getfirstemptyslot()) : sloty(0)};
-        s.elementpositions[2] = {StageSize::current().widthmid + 120.0,
-                                 sloty(0) + offerheight() + SLOTGAP};
+        s.elementpositions[2] = {offerx(), sloty(1)};
     }
 }
 
-double Remixstate::offerheight() {
-    const double column =
-        sloty(RunRemixes::state().totalremixes - 1) + RemixPanel::HEIGHT - sloty(0);
-    return std::max(RemixPanel::HEIGHT, std::floor((column - SLOTGAP) / 2));
+double Remixstate::slotx() {
+    return StageSize::current().widthmid - COLUMNSGAP / 2 - RemixPanel::width();
 }
+
+double Remixstate::offerx() { return StageSize::current().widthmid + COLUMNSGAP / 2; }
 
 std::string Remixstate::emptyslotlabel(std::int32_t slot) {
     if (RunRemixes::state().hardmode && slot == 0) return MyLocale::translate("Hard mode");
@@ -198,9 +198,9 @@ std::string Remixstate::emptyslotlabel(std::int32_t slot) {
 }
 
 std::string Remixstate::emptyslotnote(std::int32_t slot) {
-    return MyLocale::translate(slot == RunRemixes::getfirstemptyslot()
-                                   ? "Your choice starts on this floor"
-                                   : "No rule change yet");
+    return slot == RunRemixes::getfirstemptyslot()
+               ? MyLocale::translate("Your choice starts on this floor")
+               : "";
 }
 
 void Remixstate::drawslots() {
@@ -215,7 +215,7 @@ void Remixstate::drawslots() {
         if (s.previewmode)
             showremix(px, sloty(i) - 42, i, *s.remixpanel[slot], remix);
         else
-            showremix(120, sloty(i), i, *s.remixpanel[slot], remix);
+            showremix(slotx(), sloty(i), i, *s.remixpanel[slot], remix);
     }
 }
 
@@ -260,7 +260,7 @@ void Remixstate::drawoffer() {
     title("remixchoose", t.x, t.y, "Choose a rule change:");
     std::int32_t hover = -1;
     const double mx = Screen::state().mousex, my = Screen::state().mousey;
-    const double w = RemixPanel::width(), h = shownheight();
+    const double w = RemixPanel::width(), h = RemixPanel::HEIGHT;
     if (s.state == "selection") {
         for (std::int32_t i = 1; i >= 0; --i) {
             const Point& p = s.elementpositions[static_cast<std::size_t>(i) + 1];
@@ -350,8 +350,7 @@ void Remixstate::update() {
         }
     } else {
         // The whole stage keeps one shade: a darker left half drew a seam down the middle.
-        title("remixtitle", StageSize::current().widthmid * 0.5 - 60, TITLEY,
-              "Current rule changes");
+        title("remixtitle", slotx() + RemixPanel::width() / 2, TITLEY, "Current rule changes");
         drawslots();
     }
     if (s.statedelay > 0) s.statedelay = std::max(0.0, s.statedelay - Game::state().deltatime);

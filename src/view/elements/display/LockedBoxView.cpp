@@ -5,6 +5,7 @@
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "game/art/Art.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "lumenkit/Text.h"
@@ -12,6 +13,9 @@
 namespace elements {
 
 namespace {
+
+// How far a plate's lines stay inside its edges.
+constexpr double PLATEMARGIN = 70;
 
 std::shared_ptr<LocaleFont> fontnamed(const std::string& name) {
     const auto& locale = MyLocale::state();
@@ -29,14 +33,19 @@ std::shared_ptr<LocaleFont> fontnamed(const std::string& name) {
 // Through the widget pools under each piece's id, so a box drawn every frame from one place
 // reuses its plate, rectangles and prints.
 void LockedBoxView::draw(const std::vector<Locked::Piece>& pieces) {
+    // A plate's lines keep inside its rim: a long translation of its heading is set smaller.
+    double room = 0;
     for (const Locked::Piece& p : pieces) {
         if (p.kind == Locked::Piece::RECT) {
             Art::getfillrect(p.id).show(p.x, p.y, p.w, p.h, p.colour, p.alpha);
         } else if (p.kind == Locked::Piece::PLATE) {
             Art::getplate(p.id).show(p.x, p.y, p.w, p.h, p.alpha);
+            room = p.w - 2 * PLATEMARGIN;
         } else {
             displayobjects::Print& print = Art::gettextfield(p.id);
-            print.internalprint(p.x, p.y, p.text, p.colour, 1.0, fontnamed(p.font),
+            const auto font = fontnamed(p.font);
+            print.internalprint(p.x, p.y, p.text, p.colour, 1.0,
+                                room > 0 ? LineFit::shrunk(p.text, room, font) : font,
                                 lumenkit::Text::CENTER);
             print.draw();
         }

@@ -52,13 +52,14 @@ TEST(Locked, ChallengeAndLockBoxes) {
     EXPECT_EQ(two[0].colour, 0xFFD84A);
     for (std::size_t k = 1; k < two.size(); ++k) EXPECT_EQ(two[k].colour, 0xDDDDDD) << two[k].text;
 
-    // A contestant's box stands on the game's plate, its heading in the display face.
+    // A contestant's box stands on the game's plate, its heading in the display face at the
+    // label size: at the header's own it read 11 pixels tall.
     auto jester = Locked::conditionpieces(100, 200, "unlockjester", 5);
     ASSERT_EQ(jester.size(), 3u); // plate, two texts
     EXPECT_EQ(jester[0].kind, Locked::Piece::PLATE);
     EXPECT_EQ(jester[0].w, 1300);
     EXPECT_EQ(jester[1].x, 750);
-    EXPECT_EQ(jester[1].font, "headerfont");
+    EXPECT_EQ(jester[1].font, "labelfont");
     EXPECT_EQ(jester[2].text, "???");
     EXPECT_EQ(jester[2].y, 304);
     auto episode = Locked::conditionpieces(0, 0, "lockedepisode", 42);

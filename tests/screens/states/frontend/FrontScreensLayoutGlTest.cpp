@@ -717,7 +717,8 @@ TEST_F(FrontScreensLayoutGlTest, TheSignsTooltipsLeaveTheArrowInSight) {
 
 // The episodes sign shows each of the hero's six episodes as a plaque of a grid of two
 // columns and three rows inside its cream face: its level and, while open, its title; the won
-// one starred; a locked one says so without its title. The sign showed grey boxes and dice.
+// one starred; a locked one shows its large lock without its title. The sign showed grey
+// boxes and dice.
 TEST_F(FrontScreensLayoutGlTest, TheEpisodesSignShowsEveryEpisodeOnAPlaque) {
     played({"Warrior", "Thief", "Robot", "Inventor", "Witch"});
     const auto hero = Gamedata::getchar("Warrior");
@@ -756,7 +757,7 @@ TEST_F(FrontScreensLayoutGlTest, TheEpisodesSignShowsEveryEpisodeOnAPlaque) {
         EXPECT_EQ(name.size(), e->level <= 3 ? 1u : 0u) << "the title shown while open";
         for (const auto& b : name) EXPECT_TRUE(onface(b));
     }
-    EXPECT_EQ(drawn(MyLocale::translate("Locked")).size(), 3u);
+    EXPECT_EQ(drawn("[260%][lock]").size(), 3u) << "each locked one's large lock";
     std::size_t starred = 0;
     for (const auto& b : layout.texts()) starred += b.what.find("[star]") != std::string::npos;
     EXPECT_EQ(starred, 1u) << "the won episode's";

@@ -66,8 +66,8 @@ TEST_F(ChallengeScreenGlTest, ACompletedChallengeIsCollectedAndItsCardRevealed) 
     const double picture = ChallengeScreen::CARDTOP - 30 + 150;
     const auto ready = run(10);
     save(ready, "challenges");
-    // On the Collect button, centred under the panel (its top 36 below the panel's foot).
-    run(1, 1920, 470 + 740 + 36 + 70, 2);
+    // On the Collect button, centred in the panel under the reward.
+    run(1, 1920, 470 + 580 + 30, 2);
     EXPECT_TRUE(t.front()->accepted);
     EXPECT_TRUE(Savedata::checkflag("accepted_" + id));
     const auto revealed = run(60);

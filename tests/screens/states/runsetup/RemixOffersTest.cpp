@@ -155,7 +155,7 @@ TEST_F(RemixOffers, AChoiceAppliesAndFliesIntoTheFirstEmptySlot) {
     remixframes(40);
     ASSERT_TRUE(RunRemixes::state().remixes[1]);
     EXPECT_EQ(RunRemixes::state().remixes[1]->name, "Sharp Edges");
-    EXPECT_DOUBLE_EQ(Remixstate::state().elementpositions[0].x, 120);
+    EXPECT_DOUBLE_EQ(Remixstate::state().elementpositions[0].x, Remixstate::slotx());
     EXPECT_DOUBLE_EQ(Remixstate::state().elementpositions[0].y, Remixstate::sloty(1));
     remixframes(40);
     EXPECT_EQ(Remixstate::state().scene, "dungeon");

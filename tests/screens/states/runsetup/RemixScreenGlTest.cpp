@@ -72,7 +72,8 @@ TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
     // The hovered card wears the pink backing; the other one and the free slot do not.
     EXPECT_TRUE(pinkish(at(shot, cx, top))) << std::hex << at(shot, cx, top);
     EXPECT_FALSE(pinkish(at(shot, cx, bottom))) << std::hex << at(shot, cx, bottom);
-    EXPECT_NE(at(shot, 150, Remixstate::sloty(0) + 30), at(shot, 150, Remixstate::sloty(1) + 30))
+    const double slot = Remixstate::slotx() + 30;
+    EXPECT_NE(at(shot, slot, Remixstate::sloty(0) + 30), at(shot, slot, Remixstate::sloty(1) + 30))
         << "a taken slot shows its card, a free one its outline";
     EXPECT_NEAR(brightness(shot, shot.width / 2 - 16), brightness(shot, shot.width / 2 + 8), 6)
         << "no seam down the middle of the stage";
@@ -85,8 +86,8 @@ TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
     EXPECT_FALSE(states::Dungeon::state().descendingfromcontinue) << "the floor started";
 }
 
-// The free slots and the offered cards are solid: across one, over the curtains' stripes and
-// over the dark stage alike, it shows its own face.
+// The free slots and the offered cards are solid: across one, over a spotlight's beam and
+// over the dark stage beside it alike, it shows its own face.
 TEST_F(RemixScreenGlTest, SlotsAndCardsHideTheStageBehindThem) {
     Remixstate::offerremixes({"Sharp Edges", "Thick Skin"});
     Remixstate::run();
@@ -102,14 +103,15 @@ TEST_F(RemixScreenGlTest, SlotsAndCardsHideTheStageBehindThem) {
     for (std::int32_t slot = 1; slot < 4; ++slot) {
         SCOPED_TRACE(slot);
         const double y = Remixstate::sloty(slot) + states::RemixPanel::HEIGHT * 0.8;
-        // The curtains end at logical x 690; the slots run from 120 on.
-        EXPECT_TRUE(near(at(shot, 300, y), at(shot, 1300, y)))
-            << std::hex << at(shot, 300, y) << " " << at(shot, 1300, y);
+        // Over a spotlight's beam and over the dark stage beside it.
+        const double left = Remixstate::slotx() + 100, right = Remixstate::slotx() + 1000;
+        EXPECT_TRUE(near(at(shot, left, y), at(shot, right, y)))
+            << std::hex << at(shot, left, y) << " " << at(shot, right, y);
     }
     const auto& p = Remixstate::state().elementpositions;
     const double y = p[1].y + states::RemixPanel::HEIGHT * 0.8;
-    EXPECT_TRUE(near(at(shot, p[1].x + 1200, y), at(shot, p[1].x + 1500, y)))
-        << "an offered card over the curtain's edge";
+    EXPECT_TRUE(near(at(shot, p[1].x + 400, y), at(shot, p[1].x + 1100, y)))
+        << "an offered card over a beam's edge";
 }
 
 TEST_F(RemixScreenGlTest, TheRandomCardSpinsAndLandsOnTheSecondCandidate) {

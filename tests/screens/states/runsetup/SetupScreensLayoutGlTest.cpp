@@ -105,12 +105,12 @@ TEST_F(SetupScreensLayoutGlTest, TextsReadableUncoveredAndTitlesOnTheStage) {
          90,
          // Under the condition, what collecting it adds and how many are done.
          {"Reward", "Collect it to add this enemy's card", "Challenges complete: "}},
-        // Every empty floor says what it holds: the first the choice made now.
+        // Every empty floor names itself; the first says it takes the choice made now.
         {"rules",
          rulechanges,
          &Remixstate::update,
          60,
-         {"Current rule changes", "Your choice starts on this floor", "No rule change yet"}},
+         {"Current rule changes", "Your choice starts on this floor", "Floor 3"}},
         {"scorecard",
          [] { endgame({"completedepisode"}); },
          &GameComplete::update,

@@ -1,5 +1,7 @@
 #include "support/game/DataFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -360,6 +362,47 @@ TEST_F(ShippedArt, EveryRuleChangeHasItsIcon) {
         EXPECT_TRUE((icon.atlas && map->has(icon.picture)) ||
                     lumenkit::Assets::exists("data/graphics/" + icon.picture + ".png"))
             << r->name << ": " << icon.picture;
+    }
+}
+
+// Each challenge's card, once collected, shows its enemy's picture from the map's atlas.
+TEST_F(ShippedArt, EveryChallengeHasItsIcon) {
+    quietly(Gamedata::loadall);
+    ASSERT_FALSE(Gamedata::state().challengetemplates.empty());
+    const auto map = Art::getspritesoverworldatlas();
+    ASSERT_TRUE(map);
+    for (const auto& c : Gamedata::state().challengetemplates)
+        EXPECT_TRUE(map->has("enemies/" + c->iconname + "_01")) << c->name << ": " << c->iconname;
+}
+
+// A text box's face darkens down its height without an edge: its nine-slice grid stretches
+// the middle, where a shadow's cut edge ran across the box as a seam between two tones.
+// Row means over a hatch period or two, a block of 8 rows against the next.
+TEST_F(ShippedArt, TextBoxPanelsShadeWithoutASeam) {
+    for (const char* name : {"ui/panels/small_silence", "ui/panels/witch/emptyslot"}) {
+        std::string error;
+        const auto panel = lumenkit::Data::getgraphicsasset(
+            "data/graphics/" + std::string(name) + ".png", false, &error);
+        ASSERT_TRUE(panel) << error;
+        const int x0 = panel->width / 2 - 40, x1 = panel->width / 2 + 40;
+        std::vector<double> rows;
+        for (int y = 0; y < panel->height; ++y) {
+            double sum = 0;
+            for (int x = x0; x < x1; ++x) {
+                const std::uint32_t c = panel->pixel(x, y);
+                sum += (c >> 24 & 0xFF) + (c >> 16 & 0xFF) + (c >> 8 & 0xFF);
+            }
+            rows.push_back(sum / (3.0 * (x1 - x0)));
+        }
+        const auto block = [&rows](int y) {
+            double sum = 0;
+            for (int k = 0; k < 8; ++k) sum += rows[static_cast<std::size_t>(y + k)];
+            return sum / 8;
+        };
+        double jump = 0;
+        for (int y = 180; y + 16 < panel->height - 180; ++y)
+            jump = std::max(jump, std::abs(block(y + 8) - block(y)));
+        EXPECT_LT(jump, 3.0) << name;
     }
 }
 
