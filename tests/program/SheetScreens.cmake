@@ -241,7 +241,11 @@ sheet(select 560,570,60,8=1B1A22~10 458,70,12,4=2A292C~12 235,462,20,16=F6DD9D~1
 # The season's figures start right under its panel's rule, where an empty band stood between.
 sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,10=8E4FC8~12)
 # The page arrows share one look: "previous" in the gold of "next", where it stood red.
-sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20)
+# A season played to its end adds its won finale in a third line, apart from the contestants'
+# episodes, where their figure counted the finale in and no line told it. The loud bird's
+# shout ends inside its picture: no stroke cut off by the picture's left edge at its beak.
+sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20 600,452,80,12=FFFFFF~40
+  NOT 668,226,4,14=FFFFFF~60)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it.
 sheet(credits 340,278,24,6=9AA6B8~12)
