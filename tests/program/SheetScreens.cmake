@@ -375,11 +375,16 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # of its light on it; once his lines are typed a gold arrow bobs in the box's corner, where
 # nothing said a click goes on; the words at 16 px, the box wider for them. The host's name
 # tag is gold as in her fight, not teal.
-sheet(cutscene 790,160,200,45=FFFFFF~40 885,258,6,6=322D42~8 860,595,40,12=9C7F2A~16
-  1010,212,16,18=F2C230~20 1042,170,4,20=2B2639~6 NOT 536,500,220,50=FFFFFF~40
-  NOT 536,240,220,45=FFFFFF~40 NOT 860,660,40,12=9C7F2A~16 NOT 880,12,10,10=643F3B~6)
-sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=625309~16
-  NOT 392,244,4,4=174D66~16)
+# A speaker alone on the stage stands in its middle, the Jester's shoes there and the host's
+# box's tail over the middle, where each stood off to a side of an empty stage; the name's
+# tab stands astride the box's top edge over its middle, above who speaks, where it sat
+# squeezed into the box's top left corner.
+sheet(cutscene 530,160,200,45=FFFFFF~40 637,258,6,6=322D42~8 610,595,40,12=9C7F2A~16
+  755,212,16,18=F2C230~20 790,170,4,20=2B2639~6 606,110,4,4=645409~16
+  NOT 536,500,220,50=FFFFFF~40 NOT 536,240,220,45=FFFFFF~40 NOT 610,660,40,12=9C7F2A~16
+  NOT 630,12,10,10=643F3B~6)
+sheet(finalecutscene 450,600,200,30=8F4FC8~50 637,380,6,6=332D43~8 594,228,4,4=625309~16
+  NOT 594,228,4,4=174D66~16)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
