@@ -338,7 +338,7 @@ sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
-sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 801,84,8,2=7C3233~14)
+sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 793,84,8,2=7C3233~14)
 # An episode's tooltip stands beside the hovered plaque's row, left of the grid, where it
 # stood under the sign's foot as a stray box; the fifth plaque below shows its wood.
 sheet(selectwon 660,355,20,10=2F2A44~10 880,430,40,20=8A5528~12 NOT 930,540,140,50=3A374D~8)
@@ -488,8 +488,13 @@ sheet(doorlocked NOT 640,110,180,70=3A3350~14)
 # right sign's rope. The door's difficulty is five stars like the heroes' scale, no sixth
 # star past it. The party's faces fill their plaques' height, their gold rims out to x 900,
 # where small faces sat beside small names.
-sheet(finaledoor 805,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 NOT 800,64,40,12=FFFFFF~30
-  NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40)
+# The row of seven steps closer, the cursor's frame round the last portrait ending short of
+# the right sign's rope, where it ran into it. The door's few lines in a larger face across
+# the sign's face, its last rule reaching out left to x 120, where six short lines stood small
+# in its middle.
+sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 NOT 800,64,40,12=FFFFFF~30
+  NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40 NOT 851,70,8,80=F2C230~40
+  120,368,20,18=6B3A14~30)
 # A challenge not done says so in a capitalised state on its button, wider than the lowercase
 # "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
 # bright pink slab stood.

@@ -35,6 +35,12 @@ public:
     using FigurePtr = std::shared_ptr<displayobjects::ISprite>;
     // The portraits' row stands whole above the two boards' tops.
     static constexpr double ICONSTEP = 180, ICONY = 222;
+    // The room the row's steps share between the two signs' inner ropes, less the cursor's
+    // frame round an end portrait: a longer row (the finale's door the seventh) steps closer,
+    // where its last frame and tag ran into the right sign's rope.
+    static constexpr double ICONROWROOM = 1190;
+    // The step from one portrait to the next for a row of n.
+    static double iconstep(std::size_t n);
     // Where the signs fly to while the character changes.
     static constexpr double SIGNAWAY = -2000;
     // The figures stand lowered from the screen's middle onto the stage's boards, their feet
