@@ -474,9 +474,10 @@ sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
   1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
   NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
 # Val's box hangs low over her, its tail a short one ending above her hat, where a long one
-# ran from the wall's top into the hat; Deal! and No deal stand under the middles of the two
-# cards, where both sat between them.
-sheet(trade 520,585,10,10=6E5D74~12 1120,585,10,10=6E5D74~12 NOT 195,295,12,10=242127~10)
+# ran from the wall's top into the hat. Deal! and No deal stand as a pair close under the
+# question, its answers, where one under each card's middle read as a choice of a card.
+sheet(trade 770,585,10,10=6E5D74~12 870,585,10,10=6E5D74~12 NOT 1120,585,10,10=6E5D74~12
+  NOT 195,295,12,10=242127~10)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
 # under it, where the doors stood bare; a door standing open puts its plate away.
 sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)
