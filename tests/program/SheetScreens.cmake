@@ -261,7 +261,9 @@ sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 sheet(map 360,137,4,4=F2C230~24 437,97,4,4=F2C230~24 1073,260,4,4=F2C230~24
   1115,188,4,4=F2C230~24)
 # The floor reached is a light violet star on the bar's black, where a dark purple one hid.
-sheet(map 1050,655,10,10=C49BFF~20)
+# The shop stands on its node's middle, the pad's green showing under its counter, as the
+# chests sit on theirs, where the stall covered the whole pad.
+sheet(map 1050,655,10,10=C49BFF~20 775,252,50,6=2D632D~24)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)

@@ -189,6 +189,16 @@ void stall(cairo_t* cr, Rgb c, int w, int h, bool tent) {
     }
 }
 
+// The map's shop: the stall a little narrower than its node and standing on the node's middle,
+// the node's front rim showing under its counter, where the stall covered the whole node.
+void shopstall(cairo_t* cr, int w, int h) {
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.075, 0);
+    cairo_scale(cr, 0.85, 0.8);
+    stall(cr, P::hex(0xF08A24), w, h, false);
+    cairo_restore(cr);
+}
+
 // Flasks standing on a bin's floor at y across x0 to x0 + w, s tall.
 void flasks(cairo_t* cr, double x0, double y, double w, double s) {
     static const char* brews[] = {"red", "blue", "green"};
@@ -394,7 +404,7 @@ void Things::draw(cairo_t* cr, const std::string& n, int w, int h) {
     else if (P::has(n, "trading_post"))
         stall(cr, P::hex(0x4CAF50), w, h, true);
     else if (P::has(n, "shop"))
-        stall(cr, P::hex(0xF08A24), w, h, false);
+        shopstall(cr, w, h);
     else if (P::has(n, "episodedoor"))
         episodedoor(cr, n, w, h);
     else if (P::has(n, "spacedoor"))
