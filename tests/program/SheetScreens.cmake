@@ -495,9 +495,9 @@ sheet(doorlocked NOT 640,110,180,70=3A3350~14)
 # the right sign's rope, where it ran into it. The door's few lines in a larger face across
 # the sign's face, its last rule reaching out left to x 120, where six short lines stood small
 # in its middle.
-sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 NOT 800,64,40,12=FFFFFF~30
-  NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40 NOT 851,70,8,80=F2C230~40
-  120,368,20,18=6B3A14~30)
+sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
+  NOT 800,64,40,12=FFFFFF~30 NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40
+  NOT 851,70,8,80=F2C230~40)
 # A challenge not done says so in a capitalised state on its button, wider than the lowercase
 # "incomplete" was; a done one stands on the game's dark panel under a gold heading, where a
 # bright pink slab stood.
