@@ -257,9 +257,10 @@ sheet(credits 560,112,20,20=FFFFFF~40 420,233,190,2=FFFFFF~40)
 sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 # The slanted path pieces join their spots, their gold reaching the pads' rims at both ends,
 # where short bars stopped short of them; the trapdoor's lid carries a gold arrow down, where
-# a bare brown oval read as a barrel.
+# a bare brown oval read as a barrel. The lid lies in its node's pad, its arrow on the pad's
+# middle, where it floated over the pad: none of its brown above the pad.
 sheet(map 360,137,4,4=F2C230~24 437,97,4,4=F2C230~24 1073,260,4,4=F2C230~24
-  1115,188,4,4=F2C230~24)
+  1113,230,8,12=F2C230~24 NOT 1095,180,40,12=8B5A32~30)
 # The floor reached is a light violet star on the bar's black, where a dark purple one hid.
 # The shop stands on its node's middle, the pad's green showing under its counter, as the
 # chests sit on theirs, where the stall covered the whole pad.

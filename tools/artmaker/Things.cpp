@@ -271,7 +271,11 @@ void tillcounter(cairo_t* cr, int w, int h) {
     }
 }
 
-void trapdoor(cairo_t* cr, const std::string& n, int w, int h) {
+// The lid in a box of its own proportions, a little narrower than the pad it lies in, its
+// middle at LIDMIDDLE of the tall box's height: on the node's middle.
+constexpr double LIDMIDDLE = 0.65, LIDSCALE = 0.85, LIDSHAPE = 110.0 / 160.0;
+
+void lid(cairo_t* cr, const std::string& n, int w, int h) {
     const double line = std::max(3.0, w * 0.03);
     P::ellipse(cr, w / 2.0, h / 2.0, w * 0.44, h * 0.4);
     P::set(cr, P::hex(0x15131C));
@@ -301,6 +305,15 @@ void trapdoor(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_line_to(cr, w / 2.0 - shaft, mid);
     cairo_close_path(cr);
     P::shade(cr, kGold, line * 0.7);
+}
+
+void trapdoor(cairo_t* cr, const std::string& n, int w, int h) {
+    const double lh = w * LIDSHAPE * LIDSCALE, lw = w * LIDSCALE;
+    cairo_save(cr);
+    cairo_translate(cr, (w - lw) / 2, h * LIDMIDDLE - lh / 2);
+    cairo_scale(cr, LIDSCALE, LIDSCALE);
+    lid(cr, n, w, static_cast<int>(std::lround(w * LIDSHAPE)));
+    cairo_restore(cr);
 }
 
 // Ziza Rava's mark: a pink face with three eyes and a crown of spikes.
