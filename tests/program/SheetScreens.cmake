@@ -488,6 +488,9 @@ sheet(doorwon 325,372,50,8=FFD84A~50 NOT 135,372,50,8=FFD84A~50)
 # A locked door is told once, on the panel under the doors: no box of its own over the door
 # repeating the lock word for word.
 sheet(doorlocked NOT 640,110,180,70=3A3350~14)
+# The "Episodes" board hangs low on long chains into the band over the doors, its cream at y
+# 120, where it sat on the valance over an empty band of stage.
+sheet(doors 440,120,60,8=FAEED2~20)
 # The last icon's "New!" stands under it, not on the top rail above it nor beside it on the
 # right sign's rope. The door's difficulty is five stars like the heroes' scale, no sixth
 # star past it. The party's faces fill their plaques' height, their gold rims out to x 900,
