@@ -349,9 +349,9 @@ sheet(selectwon 660,355,20,10=2F2A44~10 880,430,40,20=8A5528~12 NOT 930,540,140,
 # where the floor's lines ran through them.
 sheet(doorwon 380,590,40,20=2E2943~10)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
-# above it, and a locked door's tooltip starts below the board's foot, where the board's top
-# edge sat on the window's top and the tooltip touched it.
-sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9=342D40~14)
+# above it, and nothing of a box touches the board's foot, where the board's top edge sat on
+# the window's top and the tooltip touched it.
+sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,186,220,9=342D40~14)
 # The finale's line-up: the six heroes in one row on the boards between the side curtains,
 # the Witch's robe purple and the Jester's coat red in the dark beside the lit one, where the
 # two stood on the curtains and the unlit ones were barely dimmed; the lit Inventor's orange
@@ -487,7 +487,7 @@ sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~4
 sheet(doorwon 325,372,50,8=FFD84A~50 NOT 135,372,50,8=FFD84A~50)
 # A locked door is told once, on the panel under the doors: no box of its own over the door
 # repeating the lock word for word.
-sheet(doorlocked NOT 640,110,180,70=3A3350~14)
+sheet(doorlocked NOT 650,235,160,60=3A3350~14)
 # The "Episodes" board hangs low on long chains into the band over the doors, its cream at y
 # 120, where it sat on the valance over an empty band of stage.
 sheet(doors 440,120,60,8=FAEED2~20)
