@@ -12,7 +12,7 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
 # The Jester's yellow name and a white line in the box; the stage behind it at six tenths of
 # its light (the speaking light under the listeners' shade): a lamp of 989070 and a curtain of
 # 612F39 in full light, closer than any other share of it.
-check_run(0 "^$" "^$" "${PROBE}" "${shot}" 752,126,60,16=F0D040 780,160,190,14=FFFFFF
+check_run(0 "^$" "^$" "${PROBE}" "${shot}" 605,110,60,14=F0D040 530,160,190,14=FFFFFF
   133,43,1,1=5B5643~4 100,300,1,1=3A1C22~4)
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "[Ee]rror")

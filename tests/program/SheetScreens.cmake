@@ -303,7 +303,11 @@ sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~1
 # The season's figures start right under its panel's rule, where an empty band stood between.
 sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,10=8E4FC8~12)
 # The page arrows share one look: "previous" in the gold of "next", where it stood red.
-sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20)
+# A season played to its end adds its won finale in a third line, apart from the contestants'
+# episodes, where their figure counted the finale in and no line told it. The loud bird's
+# shout ends inside its picture: no stroke cut off by the picture's left edge at its beak.
+sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20 600,452,80,12=FFFFFF~40
+  NOT 668,226,4,14=FFFFFF~60)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it.
 sheet(credits 340,278,24,6=9AA6B8~12)
@@ -315,9 +319,10 @@ sheet(credits 560,112,20,20=FFFFFF~40 420,233,190,2=FFFFFF~40)
 sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
 # The slanted path pieces join their spots, their gold reaching the pads' rims at both ends,
 # where short bars stopped short of them; the trapdoor's lid carries a gold arrow down, where
-# a bare brown oval read as a barrel.
+# a bare brown oval read as a barrel. The lid lies in its node's pad, its arrow on the pad's
+# middle, where it floated over the pad: none of its brown above the pad.
 sheet(map 360,137,4,4=F2C230~24 437,97,4,4=F2C230~24 1073,260,4,4=F2C230~24
-  1115,188,4,4=F2C230~24)
+  1113,230,8,12=F2C230~24 NOT 1095,180,40,12=8B5A32~30)
 # The floor reached is a light violet star on the bar's black, where a dark purple one hid.
 # Under the stars the line says of how many floors: "Floor 1 of 6", where "Floor 1" left the
 # row's length to guess (a shop's run of two floors showed two stars); in the shop and the
@@ -325,7 +330,9 @@ sheet(map 360,137,4,4=F2C230~24 437,97,4,4=F2C230~24 1073,260,4,4=F2C230~24
 # the map, where it moved to the middle off the map.
 set(floorcount 1180,686,10,12=FFFFFF~40)
 set(levelleft 160,660,50,10=FFFFFF~40 NOT 560,655,130,45=FFFFFF~40)
-sheet(map 1050,655,10,10=C49BFF~20 ${floorcount})
+# The shop stands on its node's middle, the pad's green showing under its counter, as the
+# chests sit on theirs, where the stall covered the whole pad.
+sheet(map 1050,655,10,10=C49BFF~20 ${floorcount} 775,252,50,6=2D632D~24)
 # The backpack says what it is for on a panel above the equipped grid, where the floor's
 # scenery stood bare until a card was pointed at.
 sheet(backpack 760,110,20,10=2E2943~12)
@@ -435,7 +442,7 @@ sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
-sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 820,84,8,2=7C3233~14)
+sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 793,84,8,2=7C3233~14)
 # An episode's tooltip hangs centred under the sign's foot, clear of the plaques and of the
 # contestant, where it floated left of the grid nearly touching both; the fifth plaque below
 # shows its wood.
@@ -444,9 +451,9 @@ sheet(selectwon 910,578,20,6=3A374D~8 880,430,40,20=8A5528~12 NOT 660,355,20,10=
 # where the floor's lines ran through them.
 sheet(doorwon 380,590,40,20=2E2943~10)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
-# above it, and a locked door's tooltip starts below the board's foot, where the board's top
-# edge sat on the window's top and the tooltip touched it.
-sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,83,220,9=342D40~14)
+# above it, and nothing of a box touches the board's foot, where the board's top edge sat on
+# the window's top and the tooltip touched it.
+sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,186,220,9=342D40~14)
 # The finale's line-up: the six heroes in one row on the boards between the side curtains,
 # the Witch's robe purple and the Jester's coat red in the dark beside the lit one, where the
 # two stood on the curtains and the unlit ones were barely dimmed; the lit Inventor's orange
@@ -473,11 +480,16 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # of its light on it; once his lines are typed a gold arrow bobs in the box's corner, where
 # nothing said a click goes on; the words at 16 px, the box wider for them. The host's name
 # tag is gold as in her fight, not teal.
-sheet(cutscene 790,160,200,45=FFFFFF~40 885,258,6,6=322D42~8 860,595,40,12=9C7F2A~16
-  1010,212,16,18=F2C230~20 1031,170,4,20=2B2639~6 NOT 536,500,220,50=FFFFFF~40
-  NOT 536,240,220,45=FFFFFF~40 NOT 860,660,40,12=9C7F2A~16 NOT 880,12,10,10=643F3B~6)
-sheet(finalecutscene 450,600,200,30=8F4FC8~50 538,331,6,6=332D43~8 392,244,4,4=625309~16
-  NOT 392,244,4,4=174D66~16)
+# A speaker alone on the stage stands in its middle, the Jester's shoes there and the host's
+# box's tail over the middle, where each stood off to a side of an empty stage; the name's
+# tab stands astride the box's top edge over its middle, above who speaks, where it sat
+# squeezed into the box's top left corner.
+sheet(cutscene 530,160,200,45=FFFFFF~40 637,258,6,6=322D42~8 610,595,40,12=9C7F2A~16
+  755,212,16,18=F2C230~20 790,170,4,20=2B2639~6 606,110,4,4=645409~16
+  NOT 536,500,220,50=FFFFFF~40 NOT 536,240,220,45=FFFFFF~40 NOT 610,660,40,12=9C7F2A~16
+  NOT 630,12,10,10=643F3B~6)
+sheet(finalecutscene 450,600,200,30=8F4FC8~50 637,380,6,6=332D43~8 594,228,4,4=625309~16
+  NOT 594,228,4,4=174D66~16)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
@@ -593,22 +605,31 @@ sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
   1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
   NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
 # Val's box hangs low over her, its tail a short one ending above her hat, where a long one
-# ran from the wall's top into the hat; Deal! and No deal stand under the middles of the two
-# cards, where both sat between them.
-sheet(trade 520,585,10,10=6E5D74~12 1120,585,10,10=6E5D74~12 NOT 195,295,12,10=242127~10)
+# ran from the wall's top into the hat. Deal! and No deal stand as a pair close under the
+# question, its answers, where one under each card's middle read as a choice of a card.
+sheet(trade 770,585,10,10=6E5D74~12 870,585,10,10=6E5D74~12 NOT 1120,585,10,10=6E5D74~12
+  NOT 195,295,12,10=242127~10)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
 # under it, where the doors stood bare; a door standing open puts its plate away.
 sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)
 sheet(doorwon 325,372,50,8=FFD84A~50 NOT 135,372,50,8=FFD84A~50)
 # A locked door is told once, on the panel under the doors: no box of its own over the door
 # repeating the lock word for word.
-sheet(doorlocked NOT 640,110,180,70=3A3350~14)
+sheet(doorlocked NOT 650,235,160,60=3A3350~14)
+# The "Episodes" board hangs low on long chains into the band over the doors, its cream at y
+# 120, where it sat on the valance over an empty band of stage.
+sheet(doors 440,120,60,8=FAEED2~20)
 # The last icon's "New!" stands under it, not on the top rail above it nor beside it on the
 # right sign's rope. The door's difficulty is five stars like the heroes' scale, no sixth
 # star past it. The party's faces fill their plaques' height, their gold rims out to x 900,
 # where small faces sat beside small names.
-sheet(finaledoor 805,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 NOT 800,64,40,12=FFFFFF~30
-  NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40)
+# The row of seven steps closer, the cursor's frame round the last portrait ending short of
+# the right sign's rope, where it ran into it. The door's few lines in a larger face across
+# the sign's face, its last rule reaching out left to x 120, where six short lines stood small
+# in its middle.
+sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
+  NOT 800,64,40,12=FFFFFF~30 NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40
+  NOT 851,70,8,80=F2C230~40)
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where
 # a greyed button under the panel read as one to press; a done one stands on the game's dark
 # panel under a gold heading, where a bright pink slab stood.

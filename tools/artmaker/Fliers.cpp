@@ -19,6 +19,11 @@ void stroke(cairo_t* cr, Rgb c, double width) {
 
 // Loud bird: a round songbird on two thin legs, its beak wide open in a shout.
 void loudbird(cairo_t* cr, Rgb c) {
+    // A little smaller and to the right, so that its shout ends inside the box, not cut by
+    // its left edge to a stray stroke.
+    cairo_save(cr);
+    cairo_translate(cr, 6, 4);
+    cairo_scale(cr, 0.92, 0.92);
     for (int side : {0, 1}) { // legs and toes
         const double x = 48 + side * 14;
         cairo_move_to(cr, x, 78);
@@ -64,10 +69,11 @@ void loudbird(cairo_t* cr, Rgb c) {
     cairo_close_path(cr);
     P::shade(cr, P::hex(0xF08A24), 2);
     for (int i = 0; i < 3; ++i) { // the shout
-        cairo_arc(cr, 10, 45, 8 + i * 5, M_PI * 0.8, M_PI * 1.2);
+        cairo_arc(cr, 10, 45, 4 + i * 4, M_PI * 0.8, M_PI * 1.2);
         stroke(cr, P::hex(0xF4F1EA), 1.8);
     }
     Creatures::eyes(cr, 42, 39, 12, 2, true);
+    cairo_restore(cr);
 }
 
 // Buster: a moth the size of a wardrobe, its wings spread and eyed, feathery feelers up.

@@ -444,14 +444,15 @@ void chain(cairo_t* cr, double x, double y, double line) {
     }
 }
 
-// A cream board for a screen's title, hung on two chains from the top middle: whole on the
-// screen with a stretch of chain above it, and short enough that the tooltips over the doors
-// below (their tops 97 px down a 720p screen) stay clear of it.
+// A cream board for a screen's title, hung on two long chains from the top middle down into
+// the air over the doors, which stand on the boards: it fills the band above them, where it
+// hung on the valance over an empty band, and ends above the tooltips over the doors (their
+// tops 77 px above the doors' on a 720p screen).
 void signboard(cairo_t* cr, int w, int h) {
     const double line = std::max(3.0, w * 0.004);
-    const double top = h * 0.045;
+    const double top = h * 0.15;
     for (const double x : {0.38, 0.62}) chain(cr, w * x, top + line, line);
-    P::rounded(cr, w * 0.34, top, w * 0.32, h * 0.064, h * 0.025);
+    P::rounded(cr, w * 0.32, top, w * 0.36, h * 0.1, h * 0.03);
     P::shade(cr, P::hex(0xFFF3D6), line * 1.5);
 }
 

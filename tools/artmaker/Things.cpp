@@ -189,6 +189,16 @@ void stall(cairo_t* cr, Rgb c, int w, int h, bool tent) {
     }
 }
 
+// The map's shop: the stall a little narrower than its node and standing on the node's middle,
+// the node's front rim showing under its counter, where the stall covered the whole node.
+void shopstall(cairo_t* cr, int w, int h) {
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.075, 0);
+    cairo_scale(cr, 0.85, 0.8);
+    stall(cr, P::hex(0xF08A24), w, h, false);
+    cairo_restore(cr);
+}
+
 // Flasks standing on a bin's floor at y across x0 to x0 + w, s tall.
 void flasks(cairo_t* cr, double x0, double y, double w, double s) {
     static const char* brews[] = {"red", "blue", "green"};
@@ -261,7 +271,11 @@ void tillcounter(cairo_t* cr, int w, int h) {
     }
 }
 
-void trapdoor(cairo_t* cr, const std::string& n, int w, int h) {
+// The lid in a box of its own proportions, a little narrower than the pad it lies in, its
+// middle at LIDMIDDLE of the tall box's height: on the node's middle.
+constexpr double LIDMIDDLE = 0.65, LIDSCALE = 0.85, LIDSHAPE = 110.0 / 160.0;
+
+void lid(cairo_t* cr, const std::string& n, int w, int h) {
     const double line = std::max(3.0, w * 0.03);
     P::ellipse(cr, w / 2.0, h / 2.0, w * 0.44, h * 0.4);
     P::set(cr, P::hex(0x15131C));
@@ -291,6 +305,15 @@ void trapdoor(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_line_to(cr, w / 2.0 - shaft, mid);
     cairo_close_path(cr);
     P::shade(cr, kGold, line * 0.7);
+}
+
+void trapdoor(cairo_t* cr, const std::string& n, int w, int h) {
+    const double lh = w * LIDSHAPE * LIDSCALE, lw = w * LIDSCALE;
+    cairo_save(cr);
+    cairo_translate(cr, (w - lw) / 2, h * LIDMIDDLE - lh / 2);
+    cairo_scale(cr, LIDSCALE, LIDSCALE);
+    lid(cr, n, w, static_cast<int>(std::lround(w * LIDSHAPE)));
+    cairo_restore(cr);
 }
 
 // Ziza Rava's mark: a pink face with three eyes and a crown of spikes.
@@ -394,7 +417,7 @@ void Things::draw(cairo_t* cr, const std::string& n, int w, int h) {
     else if (P::has(n, "trading_post"))
         stall(cr, P::hex(0x4CAF50), w, h, true);
     else if (P::has(n, "shop"))
-        stall(cr, P::hex(0xF08A24), w, h, false);
+        shopstall(cr, w, h);
     else if (P::has(n, "episodedoor"))
         episodedoor(cr, n, w, h);
     else if (P::has(n, "spacedoor"))

@@ -43,7 +43,10 @@ constexpr const char* kOverworldFolder = "data/graphics/overworld/";
 
 } // namespace
 
-TextboxCommand::TextboxCommand() : actualtextbox(std::make_shared<displayobjects::Textbox>()) {}
+// A cutscene's speaker stands under the box's tail: the name's tab stands over it.
+TextboxCommand::TextboxCommand() : actualtextbox(std::make_shared<displayobjects::Textbox>()) {
+    actualtextbox->nameontop = true;
+}
 
 TextboxCommand::~TextboxCommand() = default;
 

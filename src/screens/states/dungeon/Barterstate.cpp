@@ -199,10 +199,11 @@ void Barterstate::offer() {
                  "Your [yellow]{youritem}[][;] for her [yellow]{theiritem}[]. Deal?"),
              dyn::Value::object(vars)));
     Art::getdrawimage("dealarrow").show(2375, mid - 240, "combat/endturnarrow");
-    // Each button under the middle of a card, the deal's under yours, in the cards' columns.
-    Gui::moveto(YOURRIGHT - mine.width * 0.5 - bw * 0.5, mid + 630);
+    // The two answers a pair close under the question, where one under each card read as a
+    // choice between the cards.
+    Gui::moveto(MIDX - bw * 1.05, mid + 630);
     if (Art::getbutton("dealbutton").showanddraw("Deal!")) NodeVisit::fadethen(&Barterstate::deal);
-    Gui::moveto(THEIRLEFT + theirs.width * 0.5 - bw * 0.5, mid + 630);
+    Gui::moveto(MIDX + bw * 0.05, mid + 630);
     if (Art::getbutton("nodealbutton").showanddraw("No deal"))
         NodeVisit::fadethen(&Barterstate::refuse);
 }

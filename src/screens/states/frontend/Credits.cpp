@@ -44,9 +44,9 @@ namespace {
 
 using Entry = Credits::Entry;
 constexpr int WHITE = 0xFFFFFF;
-// The season's panel on the 4K stage: its width and height, the highest it stands and the
-// lowest its foot may reach, above the floor's arrows. As tall as its figures under its rule
-// need, where they stood at the foot of an empty band.
+// The season's panel on the 4K stage: its width and its height for two figures, the highest
+// it stands and the lowest its foot may reach, above the floor's arrows. As tall as its
+// figures under its rule need, where they stood at the foot of an empty band.
 constexpr double SEASONWIDTH = 1440, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONFOOT = 1700;
 // The most a role's line may reach right of its start.
 constexpr double ROLEWIDTH = 780;
@@ -121,24 +121,37 @@ double column(int n, int count) {
     return n % 2 == 0 ? -480 : 600;
 }
 
-// { won, episodes, played, contestants }: the episodes won of all, the contestants played of
-// all.
-dyn::Value seasonfigures() {
-    std::int32_t episodes = 0, contestants = 0, played = 0;
+// The name of the finale's door: an episode, but no contestant's.
+constexpr const char* FINALE = "Backstage";
+
+// { won, episodes, played, contestants } over the contestants' own episodes, as their doors
+// count them; the finale, won or not, stands apart.
+struct Season {
+    dyn::Value counts = dyn::Value::object();
+    bool finalewon = false;
+};
+
+Season seasonfigures() {
+    std::int32_t episodes = 0, won = 0, contestants = 0, played = 0;
+    Season season;
     for (const auto& c : Gamedata::state().charactertemplates) {
         if (!c || c->episodes.empty()) continue;
+        const std::int32_t wins = ProgressTracking::numepisodeswon(c->name);
+        if (c->name == FINALE) {
+            season.finalewon = wins > 0;
+            continue;
+        }
         episodes += static_cast<std::int32_t>(c->episodes.size());
-        // The finale's door is an episode, but no contestant.
-        if (c->name == "Backstage") continue;
+        won += wins;
         ++contestants;
         played += c->playedas ? 1 : 0;
     }
-    dyn::Value counts = dyn::Value::object();
-    counts.asDict().set("won", dyn::Value(ProgressTracking::completedepisodes()));
-    counts.asDict().set("episodes", dyn::Value(episodes));
-    counts.asDict().set("played", dyn::Value(played));
-    counts.asDict().set("contestants", dyn::Value(contestants));
-    return counts;
+    auto& counts = season.counts.asDict();
+    counts.set("won", dyn::Value(won));
+    counts.set("episodes", dyn::Value(episodes));
+    counts.set("played", dyn::Value(played));
+    counts.set("contestants", dyn::Value(contestants));
+    return season;
 }
 
 } // namespace
@@ -234,15 +247,20 @@ std::optional<double> Credits::drawpage(int page) {
 void Credits::drawseason(double below) {
     auto& panel = state().season;
     if (!panel) panel = std::make_shared<displayobjects::TitledPanel>();
+    const Season season = seasonfigures();
     const double top = std::max(below, SEASONTOP);
-    if (top + SEASONHEIGHT > SEASONFOOT) return panel->remove();
-    const dyn::Value counts = seasonfigures();
+    const double height =
+        SEASONHEIGHT + (season.finalewon ? displayobjects::TitledPanel::LINESTEP : 0);
+    if (top + height > SEASONFOOT) return panel->remove();
     const auto figure = [&](const char* text) {
-        return MyLocale::variablestring(MyLocale::translate(text), counts);
+        return MyLocale::variablestring(MyLocale::translate(text), season.counts);
     };
-    panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, SEASONHEIGHT, "This season");
-    panel->figures({figure("Episodes won: {won} of {episodes}"),
-                    figure("Contestants played: {played} of {contestants}")});
+    std::vector<std::string> lines = {figure("Episodes won: {won} of {episodes}"),
+                                      figure("Contestants played: {played} of {contestants}")};
+    // Named once it is won: the door it stands behind opens late in the season.
+    if (season.finalewon) lines.push_back(MyLocale::translate("Finale: won"));
+    panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, height, "This season");
+    panel->figures(lines);
 }
 
 void Credits::header(const std::string& text, double y) {
@@ -352,7 +370,8 @@ bool Credits::getanimatedoverworld(double x, double y, const std::string& imagen
     // A line without a picture keeps its place.
     if (imagename.empty()) return false;
     if (imagename[0] == '_') {
-        const std::string n = imagename.substr(1), name = "characters/" + n + "/overworld_" + n + "1";
+        const std::string n = imagename.substr(1),
+                          name = "characters/" + n + "/overworld_" + n + "1";
         auto& still = Art::getdrawimage(key + "1");
         still.load(name);
         const Point at = leftof(still, x, y, scale);

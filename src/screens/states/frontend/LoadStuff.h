@@ -67,7 +67,8 @@ public:
     static bool starttestfight(const TestFight& request);
     // The quick start's run: the character's episode started as its door starts it, on the
     // level-up screen's first choices or the floor screen (or on the error screen when its
-    // dungeon failed); false when the episode is unknown (logged).
+    // dungeon failed); false when the episode is unknown (logged). The finale's run with
+    // "finalehero=" is led by that hero, every contestant of its party list joined.
     static bool startquickrun(const TestFight& request);
     // Whether a start asks the player for a language first, by the saved settings.
     static bool languageselectionneeded();

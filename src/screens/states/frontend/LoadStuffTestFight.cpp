@@ -92,6 +92,15 @@ bool joincontestants(const std::vector<std::string>& party, const std::string& h
     }
 }
 
+// The finale's hero chosen as its line-up's "Start" chooses it, the other contestants of the
+// episode's party list joined.
+bool choosefinaleparty(const std::string& hero) {
+    const auto ft = RunEpisode::state().activeepisode->fightertemplate;
+    const auto party = ft ? ft->equipment : std::vector<std::string>{};
+    FinaleCharacterSelection::choosehero(hero);
+    return joincontestants(party, hero);
+}
+
 // Built as the map builds it: the Jester's levels and Ziza Rava have their own templates.
 std::shared_ptr<elements::Fighter> enemy(const std::string& name) {
     try {
@@ -127,7 +136,7 @@ LoadStuff::TestFight LoadStuff::testfight(const std::vector<std::string>& argume
     }
     // An enemy named without a card is fought with the character's own cards.
     if (r.equipment.empty() && fightnamed) r.quickstart = true;
-    r.run = r.quickstart && !fightnamed && r.equipment.empty() && r.finalehero.empty();
+    r.run = r.quickstart && !fightnamed && r.equipment.empty();
     return r;
 }
 
@@ -142,6 +151,8 @@ bool LoadStuff::startquickrun(const TestFight& request) {
     kit::log::Log::trace("Quickstarting as " + request.character + " episode " + number);
     // A run that failed to start is on the error screen, which leads to the title.
     if (!Episodestate::startorreport(episode)) return true;
+    // The finale's map as its line-up's "Start" opens it: the hero leads, not the stand-in.
+    if (!request.finalehero.empty() && !choosefinaleparty(request.finalehero)) return false;
     if (request.gold > 0 && Game::player()) Game::player()->gold = request.gold;
     if (elements::LevelProgress::state().initialchoices.empty()) {
         lumenkit::Scene::change(Dungeon::reflection());
@@ -175,10 +186,7 @@ bool LoadStuff::starttestfight(const TestFight& request) {
     }
     Game::set_player(p);
     if (!request.finalehero.empty()) {
-        const auto ft = RunEpisode::state().activeepisode->fightertemplate;
-        const auto party = ft ? ft->equipment : std::vector<std::string>{};
-        FinaleCharacterSelection::choosehero(request.finalehero);
-        if (!joincontestants(party, request.finalehero)) return false;
+        if (!choosefinaleparty(request.finalehero)) return false;
         p = Game::player();
     }
     // The episode's own rules (the Thief's second steals), its grids and its level-up

@@ -156,6 +156,10 @@ void startrun() {
 
 } // namespace
 
+double CharacterSelect::iconstep(std::size_t n) {
+    return n == 0 ? ICONSTEP : std::min(ICONSTEP, ICONROWROOM / static_cast<double>(n));
+}
+
 void CharacterSelect::reset() {
     State& s = state();
     s.tooltipsset = false;
@@ -203,9 +207,10 @@ void CharacterSelect::screeninit() {
         s.selectedcharacter = 0;
     s.charselect.clear();
     s.charselectpositions.clear();
+    const double step = iconstep(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double x = ICONSTEP * i + 1920 - static_cast<int>(n * ICONSTEP * 0.5);
+        const double x = step * i + 1920 - static_cast<int>(n * step * 0.5);
         const double inset = ICONSTEP * (1 - ICONSHRINK) / 2;
         auto icon = sprite(iconimage(*s.availablecharactertemplates[k], s.charavailable[k]),
                            x + inset, ICONY + inset);
@@ -214,7 +219,7 @@ void CharacterSelect::screeninit() {
         s.charselectpositions.push_back({x + 6, ICONY + 40});
     }
     const Point first = s.charselectpositions.empty() ? Point{} : s.charselectpositions.front();
-    s.charselectrect = {first.x - 40, first.y - 40, (s.showfinaledoor ? 1225.0 : 1050.0) + 80,
+    s.charselectrect = {first.x - 40, first.y - 40, std::max(0, n - 1) * step + 150 + 80,
                         197.0 + 80};
     s.charselectcursor =
         n > 0 ? s.charselectpositions[static_cast<std::size_t>(s.selectedcharacter)] : Point{};

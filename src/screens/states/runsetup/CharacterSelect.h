@@ -37,6 +37,12 @@ public:
     static constexpr double ICONSTEP = 180, ICONY = 222;
     // The icons' share of their step, so that a gap parts each from the next.
     static constexpr double ICONSHRINK = 0.84;
+    // The room the row's steps share between the two signs' inner ropes, less the cursor's
+    // frame round an end portrait: a longer row (the finale's door the seventh) steps closer,
+    // where its last frame and tag ran into the right sign's rope.
+    static constexpr double ICONROWROOM = 1190;
+    // The step from one portrait to the next for a row of n.
+    static double iconstep(std::size_t n);
     // Where the signs fly to while the character changes.
     static constexpr double SIGNAWAY = -2000;
     // The figures stand lowered from the screen's middle onto the stage's boards, their feet

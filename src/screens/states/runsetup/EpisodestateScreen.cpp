@@ -50,7 +50,7 @@ constexpr double SPOTX = 120, SPOTY = 85, SPOTW = 478, SPOTH = 747;
 // one's night both fill it, so its die or lock stands there.
 constexpr double OPENINGMIDX = 359, OPENINGMIDY = 491;
 // Where the backdrop's sign sits; the title is drawn 75 below it, in the board's middle.
-constexpr double SIGNY = 18;
+constexpr double SIGNY = 264;
 // The description panel under the hovered door: its gap below the doors' feet, the room
 // under its last line (a line's own height, then the rim's padding), and the room inside its
 // rim left and right and between its two columns.
@@ -375,7 +375,7 @@ void Episodestate::update() {
     if (hidden) hidden->remove();
     if (backdrop) backdrop->draw();
     print("signheader", StageSize::current().widthmid, SIGNY + 75,
-          "[260%]" + MyLocale::translate("Episodes"), MyLocale::state().headerfont,
+          "[300%]" + MyLocale::translate("Episodes"), MyLocale::state().headerfont,
           lumenkit::Text::CENTER, SIGNRED);
     for (const auto* list : {&s.spacedoors, &s.doors})
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });

@@ -39,8 +39,20 @@ struct Row {
     double before; // the extra space above it
 };
 
-void add(std::vector<Row>& rows, const std::vector<std::string>& lines, int colour, double before) {
-    for (const auto& line : LineFit::wrapped(lines, WIDTH, MyLocale::state().legiblefont)) {
+// The sign's type: its face, the width its lines wrap at and their spacing.
+struct Type {
+    std::shared_ptr<LocaleFont> font;
+    double width, line;
+};
+
+Type smalltype() { return {MyLocale::state().legiblefont, WIDTH, LINE}; }
+// The finale's door tells only its story and its rules, in few lines: a larger face on the
+// face's whole width, where six short lines stood small in its middle.
+Type largetype() { return {MyLocale::state().choicefont, 990, 76}; }
+
+void add(std::vector<Row>& rows, const std::vector<std::string>& lines, int colour, double before,
+         const Type& type) {
+    for (const auto& line : LineFit::wrapped(lines, type.width, type.font)) {
         rows.push_back({line, colour, before});
         before = 0;
     }
@@ -98,22 +110,23 @@ std::vector<std::string> cardlines(const elements::templates::FighterTemplate& t
 
 // What the hero's first episode starts it with; the finale's door, whose party is every
 // contestant, tells its rules.
-void addstart(std::vector<Row>& rows, const elements::templates::CharacterTemplate& hero) {
+void addstart(std::vector<Row>& rows, const elements::templates::CharacterTemplate& hero,
+              const Type& type) {
     const auto episode = firstepisode(hero);
     if (!episode) return;
     if (!episode->fightertemplate || hero.name == "Backstage") {
         std::vector<std::string> rules;
         for (const auto& r : episode->rulesdescription) rules.push_back(MyLocale::translate(r));
-        add(rows, rules, DARKBROWN, GAP);
+        add(rows, rules, DARKBROWN, GAP, type);
         return;
     }
     const auto& t = *episode->fightertemplate;
     add(rows,
         {filled("[heart] {hp} health", "hp", t.health) + "      " +
          filled("{dice} dice", "dice", t.dice)},
-        DARKBROWN, GAP);
-    add(rows, {MyLocale::translate("Starting cards")}, lumenkit::Col::RED, GAP / 2);
-    add(rows, cardlines(t), DARKBROWN, 0);
+        DARKBROWN, GAP, type);
+    add(rows, {MyLocale::translate("Starting cards")}, lumenkit::Col::RED, GAP / 2, type);
+    add(rows, cardlines(t), DARKBROWN, 0, type);
 }
 
 void hidefrom(std::size_t first) {
@@ -121,24 +134,41 @@ void hidefrom(std::size_t first) {
         Art::gettextfield("hero" + std::to_string(i)).remove();
 }
 
+std::vector<Row> rowsof(const elements::templates::CharacterTemplate& hero,
+                        const std::string& progress, const Type& type) {
+    std::vector<Row> rows;
+    add(rows, Game::splittrimandtranslate(hero.initialdescription, "|"), INK, 0, type);
+    if (progress != hero.initialdescription)
+        add(rows, Game::splittrimandtranslate(progress, "|"), DARKBROWN, GAP / 2, type);
+    addstart(rows, hero, type);
+    return rows;
+}
+
+double heightof(const std::vector<Row>& rows, const Type& type) {
+    double height = 0;
+    for (const Row& r : rows) height += r.before + type.line;
+    return height;
+}
+
 } // namespace
 
 void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const std::string& progress,
                     double x, double y) {
-    std::vector<Row> rows;
-    add(rows, Game::splittrimandtranslate(hero.initialdescription, "|"), INK, 0);
-    if (progress != hero.initialdescription)
-        add(rows, Game::splittrimandtranslate(progress, "|"), DARKBROWN, GAP / 2);
-    addstart(rows, hero);
-    double height = 0;
-    for (const Row& r : rows) height += r.before + LINE;
+    Type type = hero.name == "Backstage" ? largetype() : smalltype();
+    std::vector<Row> rows = rowsof(hero, progress, type);
+    // A longer translation that the larger face cannot fit keeps the small one.
+    if (heightof(rows, type) > BOTTOM - TOP) {
+        type = smalltype();
+        rows = rowsof(hero, progress, type);
+    }
+    const double height = heightof(rows, type);
     double at = y + TOP + (BOTTOM - TOP - height) / 2;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         at += rows[i].before;
         Art::gettextfield("hero" + std::to_string(i))
-            .drawno_translate(x, at, rows[i].text, rows[i].colour, 1.0,
-                              MyLocale::state().legiblefont, lumenkit::Text::CENTER);
-        at += LINE;
+            .drawno_translate(x, at, rows[i].text, rows[i].colour, 1.0, type.font,
+                              lumenkit::Text::CENTER);
+        at += type.line;
     }
     hidefrom(rows.size());
 }

@@ -27,9 +27,10 @@ double rightward(double from, double width, const kit::gpu::Rect& figure,
     return left;
 }
 
-// The figures of one half placed from the middle out: mirrored, the left half is a right one.
+// The figures of one half placed from the middle out, each keeping that share of its distance
+// from it: mirrored, the left half is a right one.
 std::vector<double> half(const std::vector<kit::gpu::Rect>& figures,
-                         const std::vector<kit::gpu::Rect>& boxes, double width) {
+                         const std::vector<kit::gpu::Rect>& boxes, double width, double pull) {
     const double mid = width / 2;
     std::vector<double> shifts(figures.size(), 0.0);
     std::vector<std::size_t> order(figures.size());
@@ -43,7 +44,7 @@ std::vector<double> half(const std::vector<kit::gpu::Rect>& figures,
     for (const std::size_t i : order) {
         const kit::gpu::Rect& f = figures[i];
         const double centre = f.x + f.width / 2.0;
-        const double home = mid + (centre - mid) * StageBlocking::PULL - f.width / 2.0;
+        const double home = mid + (centre - mid) * pull - f.width / 2.0;
         double left = rightward(std::max(home, taken), f.width, f, sorted);
         left = std::min(left, width - f.width);
         shifts[i] = left - f.x;
@@ -75,8 +76,11 @@ std::vector<double> StageBlocking::shifts(const std::vector<kit::gpu::Rect>& fig
             leftat.push_back(i);
         }
     }
-    const std::vector<double> r = half(right, boxes, width);
-    const std::vector<double> l = half(left, leftboxes, width);
+    // A speaker alone on the stage takes its middle, where it stood off to a side of an empty
+    // stage; the next to come on sends it back toward its own side.
+    const double pull = right.size() + left.size() == 1 ? 0.0 : PULL;
+    const std::vector<double> r = half(right, boxes, width, pull);
+    const std::vector<double> l = half(left, leftboxes, width, pull);
     for (std::size_t k = 0; k < r.size(); ++k) out[rightat[k]] = r[k];
     for (std::size_t k = 0; k < l.size(); ++k) out[leftat[k]] = -l[k];
     return out;
@@ -89,8 +93,9 @@ void StageBlocking::place(
     lastms = nowms;
     std::vector<kit::gpu::Rect> footprints;
     std::vector<std::shared_ptr<displayobjects::CutsceneSprite>> placed;
+    // Only who is on show takes room: one still to come on leaves a lone speaker the middle.
     for (const auto& figure : figures)
-        if (const auto room = figure->footprint()) {
+        if (const auto room = figure->visible ? figure->footprint() : std::nullopt) {
             footprints.push_back(*room);
             placed.push_back(figure);
         }

@@ -12,8 +12,8 @@ class CutsceneSprite;
 
 namespace states {
 
-// Where the cutscene stage's speakers stand: the places scripts give them at the edges, pulled
-// in toward the middle, each kept beside the speech boxes that are open and beside its
+// Where the cutscene stage's speakers stand: a lone one in the middle, the places scripts give
+// them at the edges pulled in toward the middle, each kept beside the speech boxes that are open and beside its
 // neighbours on its side, so that no figure covers a line. A speaker glides to a new place.
 class StageBlocking {
 public:

@@ -30,6 +30,8 @@ using kit::tween::Tweens;
 constexpr double MARGIN = 60, LINEPITCH = 90;
 // The name's tab: how far it reaches round the name, and its shade of the speaker's colour.
 constexpr double TABPADX = 24, TABTOP = 30, TABHEIGHT = 90, TABSHADE = 0.3;
+// The first line's top with the name's tab over the box: under the tab's lower half.
+constexpr double TOPLINEY = 96;
 
 double speed() { return BuildConfig::state().speed; }
 
@@ -163,17 +165,12 @@ bool Textbox::awaitsclick() const {
 
 void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
                        const std::vector<std::string>& lines, bool symbols) {
-    const auto& l = MyLocale::state();
     const bool titled = !t.empty();
     if (titled) {
         title->set_alpha(alpha);
         if (showcharactericon)
             charicon->show(x + 60, y + 24, charactericon, nullptr, alpha, iconscale());
-        const std::string shown = MyLocale::translate(t);
-        drawnametab(x, y, shown, titlecol);
-        title->internalprint(x + titlex(), y + 30, shown, titlecol, 1.0, l.labelfont,
-                             lumenkit::Text::LEFT);
-        title->draw();
+        drawname(x, y, MyLocale::translate(t), titlecol);
     }
     for (int o = 0; o < static_cast<int>(contents.size()) && o <= cursorline; ++o) {
         auto& line = *contents[static_cast<std::size_t>(o)];
@@ -193,15 +190,22 @@ void Textbox::drawtext(double x, double y, const std::string& t, int titlecol,
     }
 }
 
-void Textbox::drawnametab(double x, double y, const std::string& shown, int titlecol) {
-    const double w = Symbol::bounds(shown, MyLocale::state().labelfont).width + 2 * TABPADX;
+void Textbox::drawname(double x, double y, const std::string& shown, int titlecol) {
+    const auto& font = MyLocale::state().labelfont;
+    const double w = Symbol::bounds(shown, font).width + 2 * TABPADX;
+    const double left = nameabove() ? x + std::trunc((width - w) * 0.5) : x + titlex() - TABPADX;
+    const double top = nameabove() ? y - TABHEIGHT * 0.5 : y + TABTOP;
     if (!nametab) nametab = std::make_unique<LumenkitPrimative>();
-    nametab->setto(x + titlex() - TABPADX, y + TABTOP, w, TABHEIGHT);
+    nametab->setto(left, top, w, TABHEIGHT);
     nametab->color = lumenkit::Col::multiplylightness(titlecol, TABSHADE);
     nametab->alpha = alpha * 0.95;
     nametab->compose();
     nametab->draw();
+    title->internalprint(left + TABPADX, top, shown, titlecol, 1.0, font, lumenkit::Text::LEFT);
+    title->draw();
 }
+
+bool Textbox::nameabove() const { return nameontop && !showcharactericon; }
 
 void Textbox::drawtail() {
     const bool shown = showbacking && backing && backing->attached && backing->image;
@@ -220,6 +224,7 @@ double Textbox::titlex() const { return showcharactericon ? 60 + iconwidth + 30 
 
 // Under the title, and under the portrait when it reaches lower.
 double Textbox::firstliney() const {
+    if (nameabove()) return TOPLINEY;
     return showcharactericon ? std::max(132.0, 24 + iconheight + 24) : 132;
 }
 

@@ -68,6 +68,10 @@ public:
     bool dismissed = false;
     bool requestdismissed = false;
     bool showcharactericon = false;
+    // The name's tab astride the top edge over the box's middle, above the tail and the one
+    // who speaks under it, set before the box is first shown; else it stands in the corner.
+    // A box with a portrait keeps the name beside it.
+    bool nameontop = false;
     std::string charactericon;
     std::unique_ptr<DrawImage> charicon;
     // The portrait as drawn, so that the title stands beside it and the lines under it.
@@ -88,7 +92,9 @@ private:
     void chatter(int n);
     // Over the panel, under the words: the tail toward pointat, or none.
     void drawtail();
-    void drawnametab(double x, double y, const std::string& shown, int titlecol);
+    // The name on its tab, the box's top left corner at x, y.
+    void drawname(double x, double y, const std::string& shown, int titlecol);
+    bool nameabove() const;
     double iconscale() const;
     double titlex() const;
     double firstliney() const;

@@ -17,7 +17,7 @@ namespace displayobjects {
 namespace {
 constexpr int GREY = 0xC8C0D8;
 // The notice's lines, as far apart as list rows.
-constexpr double NOTICESTEP = 84;
+constexpr double NOTICESTEP = TitledPanel::LINESTEP;
 // The prints the header keeps; the notice's follow.
 constexpr std::size_t TITLE = 0, SUBTITLE = 1, NOTICE = 2;
 } // namespace

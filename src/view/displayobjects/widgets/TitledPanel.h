@@ -20,6 +20,8 @@ public:
     static constexpr double PADDING = 60;
     // The header's height from the panel's top edge with a subtitle and without one.
     static constexpr double HEADER = 220, SHORTHEADER = 150;
+    // The step from one line of its notices or figures to the next.
+    static constexpr double LINESTEP = 84;
 
     TitledPanel();
     ~TitledPanel();

@@ -600,10 +600,11 @@ TEST_F(FrontScreensLayoutGlTest, TheTitleButtonLeavesTheSignsRopesInSight) {
     Gamedata::getchar("Warrior")->playedas = false;
 }
 
-// The doors' "Episodes" board hangs whole on two chains below the window's top, and the
-// tooltip of a door under it keeps clear of it: the board's top edge sat on the window's top,
-// no chain in sight, and a lower door tooltip's top touched the board's foot. Door 3 is the
-// last open one under the board: a locked door has no tooltip, its panel tells the lock.
+// The doors' "Episodes" board hangs whole on two long chains well below the window's top, in
+// the band over the doors, and the tooltip of a door under it keeps clear of it: the board's
+// top edge sat on the window's top, no chain in sight, and a lower door tooltip's top touched
+// the board's foot. Door 3 is the last open one under the board: a locked door has no tooltip,
+// its panel tells the lock.
 TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
     Episodestate::state().character = Gamedata::state().charactertemplates.front();
     lumenkit::Scene::change(Episodestate::reflection());
@@ -623,14 +624,14 @@ TEST_F(FrontScreensLayoutGlTest, TheEpisodesBoardHangsWholeAboveTheTooltips) {
                (channel(rgba, 0) > channel(rgba, 1) && channel(rgba, 1) > channel(rgba, 2) + 20);
     };
     // Logical places, three to a pixel of the 1280 x 720 window.
-    EXPECT_TRUE(cream(at(shot, 1410, 165))) << "the board";
+    EXPECT_TRUE(cream(at(shot, 1410, 360))) << "the board";
     for (const double y : {6.0, 45.0})
         EXPECT_FALSE(cream(at(shot, 1920, y))) << "above the board at " << y;
     for (const double y : {45.0, 75.0})
         EXPECT_TRUE(link(at(shot, 1459, y))) << y << " " << std::hex << at(shot, 1459, y);
     // Over door 3, down the board: the board, the stage between, the tooltip.
-    EXPECT_TRUE(cream(at(shot, 1614, 135))) << "the board over door 3";
-    EXPECT_FALSE(cream(at(shot, 1614, 258)) || dark(at(shot, 1614, 258))) << "the gap";
+    EXPECT_TRUE(cream(at(shot, 1614, 372))) << "the board over door 3";
+    EXPECT_FALSE(cream(at(shot, 1614, 600)) || dark(at(shot, 1614, 600))) << "the gap";
     EXPECT_TRUE(dark(at(shot, 1440, spot.y - 90))) << "the tooltip";
 }
 

@@ -4,9 +4,11 @@
 
 #include "elements/rewards/LevelProgress.h"
 #include "elements/templates/EpisodeTemplate.h"
+#include "elements/templates/FighterTemplate.h"
 #include "elements/special/Monstermode.h"
 #include "elements/special/ZizaRavaEnemy.h"
 #include "elements/statuses/Innate.h"
+#include "game/data/Gamedata.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/state/RunEpisode.h"
 #include "game/ui/FadeControl.h"
@@ -196,6 +198,22 @@ TEST_F(LoadStuffTestFightTest, AFinaleQuickStartPlaysTheHeroAgainstTheHostAsHerN
     EXPECT_TRUE(elements::Innate::has(host.get(), "randomequipmentzizarava"));
     EXPECT_TRUE(elements::ZizaRavaEnemy::state().active);
     elements::ZizaRavaEnemy::state().active = false;
+}
+
+// The finale's run quick-started as a hero opens its map led by that hero, each member on the
+// health of its own row of the finale's table, where a stand-in led on the episode's health.
+TEST_F(LoadStuffTestFightTest, AFinaleQuickRunOpensTheMapLedByTheHeroOnTheTablesHealth) {
+    ASSERT_TRUE(LoadStuff::startquickrun(
+        LoadStuff::testfight({"quickstart=Backstage", "finalehero=Warrior"})));
+    EXPECT_EQ(lumenkit::Scene::getcurrentsceneclass(), &states::Dungeon::reflection());
+    const auto player = Game::player();
+    EXPECT_EQ(player->name, "Warrior");
+    EXPECT_EQ(player->maxhp, Gamedata::getfinalemember("Warrior")->health);
+    const auto& cards = elements::Monstermode::state().cardlist;
+    ASSERT_EQ(cards.size(), 6u);
+    for (const auto& card : cards)
+        EXPECT_EQ(card->maxhp, Gamedata::getfinalemember(card->name.substr(4))->health)
+            << card->name;
 }
 
 // Whoever leads, each contestant is in the party once and the hero is the one on stage.

@@ -17,9 +17,9 @@ struct Case {
     std::vector<double> lefts; // where each figure's left edge ends up
 };
 
-// Speakers come in from the edges to a share of their distance from the middle, step aside
-// for a box they would cover and for the neighbour nearer the middle, stay on the stage, and
-// a figure as wide as scenery stays where it stands.
+// Speakers come in from the edges to a share of their distance from the middle, a lone one
+// to the middle itself, step aside for a box they would cover and for the neighbour nearer
+// the middle, stay on the stage, and a figure as wide as scenery stays where it stands.
 TEST(StageBlocking, SpeakersComeInFromTheEdgesClearOfBoxesAndOfEachOther) {
     const double right = MID + (3550 - MID) * StageBlocking::PULL - 150;
     const double left = MID + (410 - MID) * StageBlocking::PULL - 150;
@@ -29,7 +29,9 @@ TEST(StageBlocking, SpeakersComeInFromTheEdgesClearOfBoxesAndOfEachOther) {
         {"one at each edge", {figure(3400), figure(260)}, {box}, {right, left}},
         {"a box it would cover", {figure(3400)}, {widebox}, {2900 + StageBlocking::GAP}},
         {"a box on the left, mirrored", {figure(260)}, {widebox}, {1000 - 60 - 300}},
-        {"a box over its head", {figure(3400)}, {high}, {right}},
+        {"a box over their heads", {figure(3400), figure(260)}, {high}, {right, left}},
+        {"alone, in the middle", {figure(3400)}, {}, {MID - 150}},
+        {"alone on the left, in the middle", {figure(260)}, {high}, {MID - 150}},
         {"the neighbour nearer the middle",
          {figure(3400), figure(2300)},
          {box},
