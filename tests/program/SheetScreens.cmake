@@ -442,7 +442,7 @@ sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
-sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 793,84,8,2=7C3233~14)
+sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~14)
 # An episode's tooltip hangs centred under the sign's foot, clear of the plaques and of the
 # contestant, where it floated left of the grid nearly touching both; the fifth plaque below
 # shows its wood.
@@ -485,7 +485,7 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # tab stands astride the box's top edge over its middle, above who speaks, where it sat
 # squeezed into the box's top left corner.
 sheet(cutscene 530,160,200,45=FFFFFF~40 637,258,6,6=322D42~8 610,595,40,12=9C7F2A~16
-  755,212,16,18=F2C230~20 790,170,4,20=2B2639~6 606,110,4,4=645409~16
+  755,212,16,18=F2C230~20 778,170,4,20=2B2639~6 606,110,4,4=645409~16
   NOT 536,500,220,50=FFFFFF~40 NOT 536,240,220,45=FFFFFF~40 NOT 610,660,40,12=9C7F2A~16
   NOT 630,12,10,10=643F3B~6)
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 637,380,6,6=332D43~8 594,228,4,4=625309~16
