@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -138,6 +140,16 @@ std::vector<std::string> characters(std::int32_t episode) {
         if (ToolOptions::number(level, n) && n == episode) out.push_back(name);
     }
     return out;
+}
+
+bool hasepisode(const std::string& character, std::int32_t episode) {
+    for (const std::string& name : characters(episode))
+        if (std::equal(name.begin(), name.end(), character.begin(), character.end(),
+                       [](unsigned char a, unsigned char b) {
+                           return std::tolower(a) == std::tolower(b);
+                       }))
+            return true;
+    return false;
 }
 
 // A storage folder of its own for a run: the language chosen and the tutorial done.
@@ -325,6 +337,8 @@ int main(int argc, char** argv) {
     for (std::int32_t episode = first; episode <= last; ++episode) {
         const std::vector<std::string> names =
             o.character == "all" ? characters(episode) : std::vector<std::string>{o.character};
+        // Every episode of one hero: the levels it has, not the finale's seventh it lacks.
+        if (o.episode == 0 && o.character != "all" && !hasepisode(o.character, episode)) continue;
         if (names.empty()) {
             kit::log::Log::error("runsim: no character has an episode " + std::to_string(episode));
             return 1;
