@@ -405,10 +405,10 @@ sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10
 sheet(editorpage 770,170,100,8=FFFFFF~30 740,484,80,8=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel a modal in
 # the screen's middle, both its sides' violet the same distance in, where it stood right of
-# the title's logo; the title's menu hidden under it, where its buttons showed through the
-# dimming.
+# the title's logo; the title's menu and logo hidden under it, where its buttons showed
+# through the dimming and the logo's first letters peeked out left of the panel.
 sheet(options 640,143,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
-  NOT 1025,495,45,20=333333~12)
+  NOT 1025,495,45,20=333333~12 NOT 155,125,20,20=32270E~5)
 # A full slider still reads as one: its dark groove runs on past the knob at the end, where
 # the gold ended under the knob. Mods in the corner buttons' violet, not red; the version line
 # in the bottom corner, off the top edge it pressed against, a quiet grey line, not bold white.

@@ -175,6 +175,8 @@ void Title::drawframe() {
 void Title::drawlogo() {
     const State& s = state();
     if (!s.logo || !s.background) return;
+    // Under the open settings its letters would peek out past the modal's edge, half a word.
+    if (Settings::state().showsettingsmenu) return s.logo->remove();
     const double cycle = std::fmod(kit::app::Clock::current().timerMs() / 2000.0, 1.0);
     const double swell = 1 + 0.04 * (cycle < 0.5 ? cycle * 2 : (1 - cycle) * 2);
     const double scale = Screen::state().assetscale * swell;
