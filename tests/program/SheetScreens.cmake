@@ -136,6 +136,9 @@ sheet(rules 850,94,180,14=FFFFFF~30 707,293,2,2=8E4FC8~16 713,275,2,2=8E4FC8~16
 # repeated "No rule change yet".
 sheet(rules 765,178,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
   280,312,120,12=D8D0E8~30)
+# A later floor's number reads at the slot's size in a light grey, where it stood small and
+# faint.
+sheet(rules 400,295,64,22=CCCBCE~16)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove

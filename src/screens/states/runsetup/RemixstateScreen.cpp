@@ -37,9 +37,9 @@ namespace {
 // Below the stage's valance, whose fringe reaches y 195: at 186 the title's letters stood in
 // its shadow, a few pixels under the fringe's points.
 constexpr double TITLEY = 258;
-// An empty slot after the one the choice goes to: its label's alpha, and how far inside its
-// rim its face is shaded.
-constexpr double QUIETALPHA = 0.55, QUIETIN = 24;
+// An empty slot after the one the choice goes to: its label's alpha (dimmed, not faint), and
+// how far inside its rim its face is shaded.
+constexpr double QUIETALPHA = 0.75, QUIETIN = 24;
 // The room between the slots' column and the offered cards'.
 constexpr double COLUMNSGAP = 80;
 // The hint under the offered cards, as far below the second as the rows stand apart.
@@ -99,9 +99,10 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
         shade.show(x + QUIETIN, y + QUIETIN, sprite.get_width() - 2 * QUIETIN,
                    sprite.get_height() - 2 * QUIETIN, lumenkit::Col::BLACK, 0.3);
     const double mid = x + std::floor(sprite.get_width() / 2);
-    Art::gettextfield(id).drawno_translate(
-        mid, y + (next ? 66 : 108), Remixstate::emptyslotlabel(slot), lumenkit::Col::WHITE,
-        next ? 1.0 : QUIETALPHA, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    Art::gettextfield(id).drawno_translate(mid, y + (next ? 60 : 100),
+                                           "[130%]" + Remixstate::emptyslotlabel(slot) + "[]",
+                                           lumenkit::Col::WHITE, next ? 1.0 : QUIETALPHA,
+                                           MyLocale::state().headerfont, lumenkit::Text::CENTER);
     auto& note = Art::gettextfield(id + "note");
     if (!next) return note.remove();
     note.drawno_translate(mid, y + 142, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
