@@ -395,13 +395,12 @@ sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
 # the empty boards hold a framed slot where the fighter will stand, their hints inside, and
 # "Mods" stands on the floor below the wall's foot, where it sat across that line.
 # The editor's name stands on a plate in the top bar, where the bar held no title. The slots
-# hold a dimmed stand-in figure (its question mark) beside their hints; "Random hero" under the
-# player's Change as "Random enemy" under the enemy's, where the player's board had one
-# button; "Mods" in the boards' violet, where it stood alone in red.
+# hold a dimmed stand-in figure (its question mark) beside their hints; "Mods" in the boards'
+# violet, where it stood alone in red.
 sheet(editor 336,384,600,12=C8C0D8~24 539,325,18,16=9A6434~12 400,386,480,10=DCD6EA~10
   615,42,50,12=FFFFFF~20)
 sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10=69576F~16
-  307,250,1,60=6A5E8A~12 368,248,10,14=876E39~16 400,484,120,8=FFFFFF~30
+  307,250,1,60=6A5E8A~12 368,248,10,14=876E39~16
   NOT 560,604,40,10=8E3542~30)
 # An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
 # with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.

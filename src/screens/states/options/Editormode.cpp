@@ -68,8 +68,8 @@ constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET 
 // A chosen fighter's name under the board's title, above the figure; an empty board says
 // there that none is chosen.
 constexpr double NAMETOP = SIDETOP + 190;
-// The boards' Change buttons below the middle, a random pick under each, low enough for the
-// slot above them to hold a figure beside its hint.
+// The boards' Change buttons below the middle, the enemy's random pick under its own, low enough
+// for the slot above them to hold a figure beside its hint.
 constexpr double CHANGEDOWN = 120;
 
 std::vector<std::string> translated(const std::vector<std::string>& keys) {
@@ -153,7 +153,7 @@ void titleplate() {
                        1.0, font, lumenkit::Text::CENTER);
 }
 
-// The row of the boards' random picks, under their Change buttons.
+// The row of the enemy board's random pick, under its Change button.
 double randomrow() {
     return StageSize::current().heightmid + CHANGEDOWN + 30 + ExtendedGui::state().buttonheight;
 }
@@ -368,9 +368,6 @@ void Editormode::playerside() {
         changecurrentscene("playerselect");
         return;
     }
-    // Under Change as the enemy's board has it, so the two boards stand alike.
-    Gui::moveto(wm - SIDEOFFSET - bw() / 2, randomrow());
-    if (Art::getbutton("randomhero").showanddraw("Random hero")) randomhero();
 }
 
 void Editormode::enemyside() {
@@ -399,12 +396,6 @@ void Editormode::enemyside() {
     // A button under Change: the word by a die at the board's top read as the chosen enemy.
     Gui::moveto(wm + SIDEOFFSET - bw() / 2, randomrow());
     if (Art::getbutton("randomenemy").showanddraw("Random enemy")) randomenemy();
-}
-
-bool Editormode::randomhero() {
-    const auto& heroes = state().playeroptions;
-    const auto name = lumenkit::Random::pick(heroes);
-    return name && choosecharacter(*name);
 }
 
 bool Editormode::randomenemy() {

@@ -103,8 +103,6 @@ public:
     // The player from scratch as that character's first episode has it; false, logged,
     // when the data has no such character or episode.
     static bool choosecharacter(const std::string& name);
-    // A random hero of the six, chosen as Change would; false when none can be.
-    static bool randomhero();
     // A random enemy of the game's list; false when the list is empty.
     static bool randomenemy();
     // The enemy page's pick: super only where the enemy has a super version.

@@ -127,21 +127,6 @@ TEST_F(EditormodeTest, ARandomEnemyComesFromTheListAndAnEmptyListGivesNone) {
     EXPECT_EQ(Game::get_monster(), nullptr);
 }
 
-// The player's board has a random pick as the enemy's has: one of the six heroes, set up as
-// Change would set them; none without heroes to pick from.
-TEST_F(EditormodeTest, ARandomHeroIsOneOfTheSixSetUpAfresh) {
-    Editormode::init();
-    ASSERT_TRUE(Editormode::randomhero());
-    const auto p = editorTestPlayer();
-    ASSERT_TRUE(p);
-    const auto& heroes = Editormode::state().playeroptions;
-    EXPECT_NE(std::find(heroes.begin(), heroes.end(), p->name), heroes.end());
-    EXPECT_TRUE(p->charactertemplate);
-    Editormode::state().playeroptions.clear();
-    EXPECT_FALSE(Editormode::randomhero());
-    EXPECT_EQ(Game::get_player(), p);
-}
-
 TEST_F(EditormodeTest, ANewCharacterStartsAfreshAndAMissingOneChangesNothing) {
     Editormode::init();
     ASSERT_TRUE(Editormode::choosecharacter("Warrior"));
