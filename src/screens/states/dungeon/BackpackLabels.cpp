@@ -1,6 +1,7 @@
 #include "states/dungeon/BackpackLabels.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "displayobjects/widgets/FillRect.h"
@@ -71,17 +72,18 @@ void heading(const std::string& id, const elements::ItemContainer& grid, const s
 
 struct HintFace {
     Font font;
-    double width;
+    std::vector<std::string> lines;
 };
 
-// The hint's face and measure: the note face, else a smaller one, within the well's margins;
-// a long translation runs closer to the well's edges in the smallest face.
+// The hint in the note face, else a smaller one, within the well's margins; a long
+// translation runs closer to the well's edges in the smallest face.
 HintFace hintface(const std::string& text) {
     const auto& l = MyLocale::state();
     const double width = wellwidth() - 2 * HINTMARGIN;
     for (const auto& font : {l.notefont, l.choicefont, l.readablefont})
-        if (LineFit::wrapped({text}, width, font).size() <= HINTFIT) return {font, width};
-    return {l.readablefont, wellwidth() - HINTMARGIN};
+        if (auto lines = LineFit::wrapped({text}, width, font); lines.size() <= HINTFIT)
+            return {font, std::move(lines)};
+    return {l.readablefont, LineFit::wrapped({text}, wellwidth() - HINTMARGIN, l.readablefont)};
 }
 
 // Lines centred on (x, middle), step apart; the prints past them taken away.
@@ -106,12 +108,12 @@ void cellhint(const std::string& id, const elements::ItemContainer& grid, const 
     std::int32_t c = 0, r = 0;
     shown = shown && grid.firstfreecell(c, r);
     const auto& inv = Inventory::state();
-    const std::string text = MyLocale::translate(key);
-    const auto [font, width] = hintface(text);
-    const auto lines = shown ? LineFit::wrapped({text}, width, font) : std::vector<std::string>{};
+    // Measured only where it shows: the grids are drawn every frame.
+    const HintFace hint = shown ? hintface(MyLocale::translate(key)) : HintFace{};
     const double x = grid.x + inv.slotwidth * c + DIMLEFT + wellwidth() * 0.5;
     const double middle = grid.y + inv.slotheight * r + DIMTOP + wellheight() * 0.5;
-    centredlines(id + "hint", x, middle, lines, {font}, font ? font->size * 1.1 : 0);
+    centredlines(id + "hint", x, middle, hint.lines, {hint.font},
+                 hint.font ? hint.font->size * 1.1 : 0);
 }
 
 // An empty grid reads as "nothing here yet": one line across its middle, the drop's hint

@@ -187,13 +187,9 @@ void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
                                 lumenkit::Text::CENTER);
 }
 
-double width(const std::string& text, const std::shared_ptr<LocaleFont>& font) {
-    return Symbol::bounds(text, font).width;
-}
-
 double widest(const std::vector<std::string>& lines, const std::shared_ptr<LocaleFont>& font) {
     double w = 0;
-    for (const auto& line : lines) w = std::max(w, width(line, font));
+    for (const auto& line : lines) w = std::max(w, Symbol::width(line, font));
     return w;
 }
 
@@ -204,7 +200,8 @@ double showinfopanel(std::int32_t door, double textwidth, std::size_t rows) {
     const auto& panel = Episodestate::state().infopanel;
     if (!panel) return 0;
     const double w = std::min(textwidth + 2 * INFOPAD, StageSize::current().width - 120.0);
-    const double mid = DOORX[std::clamp(door, 0, Episodestate::DOORS - 1)] + OPENINGMIDX;
+    const double doorx = DOORX[std::clamp(door, 0, Episodestate::DOORS - 1)];
+    const double mid = doorx + OPENINGMIDX;
     panel->x = std::clamp(mid - w / 2, 60.0, StageSize::current().width - 60.0 - w);
     panel->y = DOORY + SPOTY + SPOTH + INFOGAP;
     panel->set_width(w);
@@ -214,9 +211,7 @@ double showinfopanel(std::int32_t door, double textwidth, std::size_t rows) {
     panel->set_alpha(1.0);
     panel->draw();
     auto& mark = Art::getfillrect("doormark");
-    mark.show(DOORX[std::clamp(door, 0, Episodestate::DOORS - 1)] + SPOTX + 40, panel->y,
-              SPOTW - 80, MARKH, static_cast<int>(MARKGOLD));
-    mark.draw();
+    mark.show(doorx + SPOTX + 40, panel->y, SPOTW - 80, MARKH, static_cast<int>(MARKGOLD));
     return panel->x;
 }
 
@@ -246,8 +241,9 @@ void drawdescription(std::int32_t door, const Episodestate::EpisodePtr& e) {
     const auto lines = Game::splittrimandtranslate(e->description, "|");
     std::vector<std::string> rulelines;
     for (const auto& line : e->rulesdescription) rulelines.push_back(MyLocale::translate(line));
-    const double descw = std::max(width(name, l.headerfont), widest(lines, l.readablefont));
-    const double rulesw = std::max(width(rules, l.headerfont), widest(rulelines, l.readablefont));
+    const double descw = std::max(Symbol::width(name, l.headerfont), widest(lines, l.readablefont));
+    const double rulesw =
+        std::max(Symbol::width(rules, l.headerfont), widest(rulelines, l.readablefont));
     const double x0 = showinfopanel(door, descw + INFOCOLUMNS + rulesw,
                                     std::max(lines.size(), rulelines.size())) +
                       INFOPAD;

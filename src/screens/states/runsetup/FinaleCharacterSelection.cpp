@@ -129,11 +129,14 @@ void FinaleCharacterSelection::drawnameplates() {
     State& s = state();
     const auto& font = MyLocale::state().headerfont;
     for (std::size_t i = 0; i < s.nameplates.size() && i < std::size(SEATS); ++i) {
-        std::string name = "[150%]" + MyLocale::translate(SEATS[i].name);
-        if (Symbol::bounds(name, font).width + 2 * PLATEPADDING > PLATEMAXWIDTH)
-            name = "[110%]" + MyLocale::translate(SEATS[i].name);
-        const double width =
-            std::min<double>(Symbol::bounds(name, font).width + 2 * PLATEPADDING, PLATEMAXWIDTH);
+        const std::string shown = MyLocale::translate(SEATS[i].name);
+        std::string name = "[150%]" + shown;
+        double textwidth = Symbol::width(name, font);
+        if (textwidth + 2 * PLATEPADDING > PLATEMAXWIDTH) {
+            name = "[110%]" + shown;
+            textwidth = Symbol::width(name, font);
+        }
+        const double width = std::min<double>(textwidth + 2 * PLATEPADDING, PLATEMAXWIDTH);
         const bool lit = static_cast<std::int32_t>(i) == s.characterselection;
         if (lit)
             Art::getfillrect("finalelitplate")

@@ -199,8 +199,9 @@ void WinCombatAnimation::draw() {
     AnimatedAESprite* shown = current();
     for (const auto& s : {winintro, winloop, winoutro})
         if (s && s.get() != shown) s->remove();
-    drawplate(coinsplate, coinstext, COINX - COINRADIUS);
-    drawplate(expplate, exptext, STARX - STARRADIUS);
+    const double count = widestcount();
+    drawplate(coinsplate, coinstext, COINX - COINRADIUS, count);
+    drawplate(expplate, exptext, STARX - STARRADIUS, count);
     if (shown) shown->draw();
     for (const auto& text : {exptext, coinstext}) {
         if (!text) continue;
@@ -219,7 +220,7 @@ double WinCombatAnimation::widestcount() const {
 }
 
 void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Print>& text,
-                                   double left) {
+                                   double left, double count) {
     if (!plate) return;
     const auto field = text ? text->textfield : nullptr;
     if (state == HIDDEN || !field || field->alpha <= 0) {
@@ -230,7 +231,7 @@ void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Pri
     plate->x = left - PLATEMARGIN;
     plate->y = banner + MEDALLIONY - PLATEHEIGHT / 2;
     // The count is drawn about its own middle, the pop's pivot.
-    plate->set_width(2 * PLATEMARGIN + 2 * STARRADIUS + COUNTGAP + widestcount());
+    plate->set_width(2 * PLATEMARGIN + 2 * STARRADIUS + COUNTGAP + count);
     plate->set_height(PLATEHEIGHT);
     plate->set_alpha(field->alpha);
     plate->draw();

@@ -55,8 +55,9 @@ private:
     void endoutro(const Callback& callback);
     // The room for a count: a three-digit one's, or a wider count's; both plates are sized by it.
     double widestcount() const;
+    // A plate from left, its count's room measured once a frame for both plates.
     void drawplate(const Plate& plate, const std::shared_ptr<displayobjects::Print>& text,
-                   double left);
+                   double left, double count);
 };
 
 } // namespace elements
