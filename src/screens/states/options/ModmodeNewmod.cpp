@@ -191,7 +191,8 @@ void Modmode::updateNewmod() {
     s.textfield[1]->drawtranslate(beside(IDBOX), row(0) + 0.75 * bh + 24, s.modidCheck, RED, 1.0,
                                   bodyfont(), lumenkit::Text::LEFT);
     s.authorText = drawInputText("Author", s.authorText, left, row(1), 2, AUTHORBOX);
-    s.titleText = drawInputText("Title", s.titleText, left, row(2), 3, TITLEBOX);
+    // Its own key: "Title" alone is the title screen's button in some languages.
+    s.titleText = drawInputText("Mod title", s.titleText, left, row(2), 3, TITLEBOX);
     s.descriptionText =
         drawInputText("Description", s.descriptionText, left, row(3), 4, DESCRIPTIONBOX);
     // The default version reads as the box's hint, grey as the other boxes' hints are: an
