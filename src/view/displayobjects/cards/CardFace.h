@@ -16,7 +16,7 @@ namespace displayobjects {
 // The structure of a tall card's face (a big card, or any card a shelf draws as tall as a
 // big one), the same on every such card: the picture of what it is under the title plate,
 // the slots on one row under it with each slot's limit right under the slot, and the rules
-// set in the band between that row and the card's foot, centred in it. A small card keeps
+// set in the band between that row and the card's foot. A small card keeps
 // the places its size gives, where its dice are put.
 class CardFace {
 public:
@@ -28,7 +28,7 @@ public:
     // own size's face, its one row moved down to where a tall card's row stands.
     static Slots drawnslots(const elements::Equipment& e);
     // The y of the first of L rules lines a step apart on a tall face, from the card's top:
-    // the block centred in the band under the slots' row and their limits.
+    // the block a little above the middle of the band under the slots' row and their limits.
     static double rulestop(const elements::Equipment& e, std::size_t lines, double step);
     // The top of that band, from the card's top.
     static double bandtop(const elements::Equipment& e);
