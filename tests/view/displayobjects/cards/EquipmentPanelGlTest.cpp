@@ -697,9 +697,10 @@ bool caption(const ScreenLayout::Box& b) {
 
 // On the shipped art, cards as a shelf or a viewer draws them, as tall as a big card, seen on
 // a 1280 x 720 window: every face has one structure, the picture over one row of slots at one
-// height, each limit under its slot, and the rules in the band under the row, clear of the
+// height, each limit under its slot in capitals of 14 pixels, and the rules in the band under the row, clear of the
 // captions and near them (a small card stretched kept its slot high beside its picture, the
-// rules far below across an empty band, and a big card's row stood lower).
+// rules far below across an empty band, a big card's row stood lower and the doubles' caption
+// shrank to 10 pixels).
 TEST_F(EquipmentPanelGlTest, TallFacesShowThePictureOverOneRowAtOneHeightAndTheRulesUnderIt) {
     const auto shots = useshippedart("test/shots/cards");
     Symbol::init();
@@ -740,6 +741,7 @@ TEST_F(EquipmentPanelGlTest, TallFacesShowThePictureOverOneRowAtOneHeightAndTheR
                 rowfoot = std::max(rowfoot, b.bottom());
             } else if (b.text && b.y > slottop && caption(b)) {
                 rowfoot = std::max(rowfoot, b.bottom());
+                EXPECT_GE(b.lettersbottom - b.letterstop, 13.5) << b.what << ": capitals of 14 px";
             } else if (b.text && b.y > slottop) {
                 rulestop = std::min(rulestop, b.y);
                 rulesfoot = std::max(rulesfoot, b.bottom());
