@@ -18,6 +18,8 @@ constexpr double FRAME = 140, LIMITFOOT = 84, CAPTIONFOOT = 320;
 constexpr double BANDGAP = 18, FOOT = 84;
 // Where in the band's room the rules' block stands, from its top.
 constexpr double RISE = 0.4;
+// A small face's rules under its slots' limits: this much lower, of the room over its foot.
+constexpr double LIMITCLEAR = 21;
 
 double ownheight(const elements::Equipment& e) { return e.size % 2 == 0 ? TALL : SMALL; }
 
@@ -66,6 +68,10 @@ double CardFace::bandtop(const elements::Equipment& e) {
     for (const auto& p : slots) lowest = std::max(lowest, p->y);
     const double row = captioned(e) ? CAPTIONFOOT : FRAME + (limited(e) ? LIMITFOOT : 0);
     return lowest + row + BANDGAP;
+}
+
+double CardFace::smallclearance(const elements::Equipment& e) {
+    return limited(e) ? LIMITCLEAR : 0;
 }
 
 double CardFace::rulestop(const elements::Equipment& e, std::size_t lines, double step) {

@@ -32,6 +32,9 @@ public:
     static double rulestop(const elements::Equipment& e, std::size_t lines, double step);
     // The top of that band, from the card's top.
     static double bandtop(const elements::Equipment& e);
+    // How much lower than its size's place a small face sets its rules: clear of the limits
+    // under its slots, in the room over its foot.
+    static double smallclearance(const elements::Equipment& e);
     // The rules' line step on a tall face, in logical units.
     static constexpr double STEP = 72;
 };

@@ -254,7 +254,8 @@ double CardView::liney(std::size_t L, std::size_t i) const {
     const Spacing sp =
         card.slotpositions.empty() ? Spacing{132} : spacing(L, card.size, card.slots.size(), total);
     return card.descriptiontextoffset + card.height - sp.offset + i * sp.line -
-           (static_cast<double>(L) - 1) * sp.line - 168;
+           (static_cast<double>(L) - 1) * sp.line - 168 +
+           displayobjects::CardFace::smallclearance(card);
 }
 
 // A plain skill card with no slot for a die would show a bare face above its one line: its
