@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "displayobjects/cards/CardFace.h"
 #include "displayobjects/cards/EquipmentPanel.h"
 #include "displayobjects/cards/RulesText.h"
 #include "displayobjects/cards/TinyDiceGraphic.h"
@@ -35,7 +34,9 @@ namespace {
 using Panel = displayobjects::EquipmentPanel;
 
 // What a line of text keeps clear of the face's sides, in logical units.
-constexpr double LINEMARGIN = 36;
+constexpr double LINEMARGIN = 54;
+// The rules' lines, in their larger face, may come nearer the sides.
+constexpr double RULESMARGIN = 36;
 
 struct Spacing {
     double offset = 0;
@@ -231,7 +232,7 @@ void CardView::renderdescription(double alpha) {
             Game::equipmentstring(self_of(card), owner, line), dice);
     // Inside the face with a margin, in the rules' face: a long line takes two.
     const auto font = displayobjects::RulesText::font();
-    lines = panel.rules.fitted(lines, linewidth(card), font);
+    lines = panel.rules.fitted(lines, card.width - 24 - 2 * RULESMARGIN, font);
     const std::size_t L = lines.size();
     const double px = card.tx + 20 + static_cast<int>(0.5 * (card.width - 24));
     auto& printers = panel.description;
@@ -245,17 +246,12 @@ void CardView::renderdescription(double alpha) {
     for (std::size_t i = L; i < printers.size(); ++i) printers[i]->remove();
 }
 
-// A small face keeps its size's places; a tall one sets its lines in the band under its slots.
 double CardView::liney(std::size_t L, std::size_t i) const {
-    if (displayobjects::CardFace::tall(card) && !card.slotpositions.empty())
-        return displayobjects::CardFace::rulestop(card, L, displayobjects::CardFace::STEP) +
-               static_cast<double>(i) * displayobjects::CardFace::STEP;
     const bool total = card.needstotal >= 1 || card.conditionalslots || card.needsdoubles;
     const Spacing sp =
         card.slotpositions.empty() ? Spacing{132} : spacing(L, card.size, card.slots.size(), total);
     return card.descriptiontextoffset + card.height - sp.offset + i * sp.line -
-           (static_cast<double>(L) - 1) * sp.line - 168 +
-           displayobjects::CardFace::smallclearance(card);
+           (static_cast<double>(L) - 1) * sp.line - 168;
 }
 
 // A plain skill card with no slot for a die would show a bare face above its one line: its

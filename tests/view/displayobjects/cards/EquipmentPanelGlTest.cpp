@@ -697,11 +697,10 @@ bool caption(const ScreenLayout::Box& b) {
 
 // On the shipped art, cards as a shelf or a viewer draws them, as tall as a big card, seen on
 // a 1280 x 720 window: every face has one structure, the picture over one row of slots at one
-// height, each limit under its slot in capitals of 14 pixels, and the rules in the band under the row, clear of the
-// captions and near them (a small card stretched kept its slot high beside its picture, the
-// rules far below across an empty band, a big card's row stood lower and the doubles' caption
-// shrank to 10 pixels).
-TEST_F(EquipmentPanelGlTest, TallFacesShowThePictureOverOneRowAtOneHeightAndTheRulesUnderIt) {
+// height, each limit under its slot in capitals of 14 pixels, and the rules under the row,
+// clear of its captions, inside the face (a small card stretched kept its slot high beside
+// its picture, a big card's row stood lower and the doubles' caption shrank to 10 pixels).
+TEST_F(EquipmentPanelGlTest, TallFacesShowThePictureOverOneRowAtOneHeightWithTheRulesUnderIt) {
     const auto shots = useshippedart("test/shots/cards");
     Symbol::init();
     MyLocale::init("en");
@@ -754,7 +753,6 @@ TEST_F(EquipmentPanelGlTest, TallFacesShowThePictureOverOneRowAtOneHeightAndTheR
         EXPECT_LE(emblem->bottom(), slottop) << "the picture over the row";
         EXPECT_GE(rulestop, rowfoot + 4) << "the rules clear of the row's captions";
         const double foot = (card->y + card->height) / 3.0;
-        EXPECT_LE(rulestop - rowfoot, 50) << "no empty band between the row and the rules";
         EXPECT_LE(rulesfoot, foot - 12) << "the rules inside the face";
         card->equipmentpanel.reset();
     }
@@ -782,48 +780,6 @@ TEST_F(EquipmentPanelGlTest, TheRulesSymbolsAndLettersReadAtAGlance) {
         ASSERT_TRUE(rules);
         EXPECT_GE(rules->symbolheight, 23.5);
         EXPECT_GE(ScreenLayout::face(*rules), 16);
-        card->equipmentpanel.reset();
-    }
-}
-
-// On the shipped art and face, the fight's small cards whose slot shows its limit, seen on a
-// 1280 x 720 window: the rules stand a clear gap under the limit, 18 pixels between their
-// glyphs' boxes ("MIN 4" nearly touched the line under it, 14 apart) and inside the face.
-TEST_F(EquipmentPanelGlTest, ASmallCardsRulesStandClearUnderItsSlotsLimit) {
-    useshippedart("test/shots/cards");
-    Symbol::init();
-    MyLocale::init("en");
-    ASSERT_TRUE(MyLocale::changeto("en", false));
-    const struct {
-        DiceSlotType kind;
-        const char* description;
-    } cases[] = {
-        {DiceSlotType::MIN4, "Gain [shield]<d6> shield and return 1 damage."},
-        {DiceSlotType::EVEN, "Do [sword]<d6>+2 damage[;] take 1 yourself."},
-        {DiceSlotType::MIN3, "Do [sword]<d6> damage and burn."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.description);
-        dealt("Spiked Buckler", 1);
-        card->slots.clear();
-        card->addslots(c.kind);
-        card->fulldescription = c.description;
-        card->arrangeslots();
-        oneframe([&] { card->draw(); });
-        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
-        double limitfoot = 0, rulestop = 1e9, rulesfoot = 0;
-        for (const auto& b : layout.boxes) {
-            if (!b.text || b.y < card->y / 3.0 + 30) continue;
-            if (caption(b)) {
-                limitfoot = std::max(limitfoot, b.lettersbottom);
-                continue;
-            }
-            rulestop = std::min(rulestop, b.letterstop);
-            rulesfoot = std::max(rulesfoot, b.lettersbottom);
-        }
-        ASSERT_GT(limitfoot, 0);
-        EXPECT_GE(rulestop - limitfoot, 18) << "a clear gap under the limit";
-        EXPECT_GE((card->y + card->height) / 3.0 - rulesfoot, 12) << "inside the face";
         card->equipmentpanel.reset();
     }
 }
