@@ -577,10 +577,11 @@ sheet(challengecollected 520,590,40,20=5FA83A~12)
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name. On the
 # shelf every card has one structure: the dagger and the buckler above their slots too, and
-# all three rows of slots at one height, where the small cards' slots stood 20 px higher.
+# all three rows of slots at one height, where the small cards' slots stood 20 px higher. The
+# Broadsword's rules show both dice it adds, the second's question mark inked (one die showed).
 sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
 sheet(shop 183,230,16,40=D8DCE6~24 470,235,40,40=3B6FD8~24 772,230,40,40=D8DCE6~24
-  160,310,16,10=1F1D28~12 460,310,16,10=1F1D28~12 707,310,16,10=1F1D28~12
+  160,310,16,10=1F1D28~12 460,310,16,10=1F1D28~12 707,310,16,10=1F1D28~12 800,430,6,6=1B1A22~24
   ${floorcount} ${levelleft})
 sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D8453B~24)
 # The shop's price tags: each good's coin and price on a plate under its Buy, the number red
