@@ -129,6 +129,14 @@ protected:
         EXPECT_LE(box.bottom(), top + card->height / 3.0 - 12);
     }
     EquipmentPanel& panel() { return EquipmentPanel::of(*card); }
+    // The shipped art drawn, in English with its symbols; the folder of the cards' pictures.
+    std::filesystem::path shippedinenglish() {
+        const auto shots = useshippedart("test/shots/cards");
+        Symbol::init();
+        MyLocale::init("en");
+        EXPECT_TRUE(MyLocale::changeto("en", false));
+        return shots;
+    }
     // The title's text after its size mark.
     std::string title() {
         const std::string text = panel().titletext->get_text();
@@ -701,10 +709,7 @@ bool caption(const ScreenLayout::Box& b) {
 // clear of its captions, inside the face (a small card stretched kept its slot high beside
 // its picture, a big card's row stood lower and the doubles' caption shrank to 10 pixels).
 TEST_F(EquipmentPanelGlTest, TallFacesShowThePictureOverOneRowAtOneHeightWithTheRulesUnderIt) {
-    const auto shots = useshippedart("test/shots/cards");
-    Symbol::init();
-    MyLocale::init("en");
-    ASSERT_TRUE(MyLocale::changeto("en", false));
+    const auto shots = shippedinenglish();
     const struct {
         const char* name;
         int size;
@@ -763,10 +768,7 @@ TEST_F(EquipmentPanelGlTest, TallFacesShowThePictureOverOneRowAtOneHeightWithThe
 // tall, and the letters in a face of 16 pixels or more, on the fight's small cards and the
 // tall ones alike (the symbols' art stood 10 to 12 pixels tall).
 TEST_F(EquipmentPanelGlTest, TheRulesSymbolsAndLettersReadAtAGlance) {
-    useshippedart("test/shots/cards");
-    Symbol::init();
-    MyLocale::init("en");
-    ASSERT_TRUE(MyLocale::changeto("en", false));
+    shippedinenglish();
     for (const int size : {1, 2}) {
         SCOPED_TRACE(size);
         dealt("Rusty Sword", size);
