@@ -514,7 +514,7 @@ sheet(challenges 215,630,20,10=2E2943~6 290,555,14,14=F2C230~30 476,600,4,60=FFD
 # runs clear above the floor's seam: no rail along y 548, where it lay on the seam.
 # Every card's face has one structure: the Pie's picture over its slot, where it stood beside.
 sheet(deck 18,270,4,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
-  440,300,10,10=4CAF50~25 NOT 600,548,1,3=1A1620~16 790,228,20,8=F5EED9~16)
+  440,300,10,10=4CAF50~25 790,228,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
