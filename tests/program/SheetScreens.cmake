@@ -265,7 +265,10 @@ sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 717,250,20,4=F4F1E
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
 sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
-sheet(finalewitch 680,546,90,4=A05585~12 1000,552,100,3=585A63~10)
+# Each spell its own picture: Magic Missile's blue bolt and both Hexes' eye, where all three
+# showed the one purple spellbook.
+sheet(finalewitch 680,546,90,4=A05585~12 1000,552,100,3=585A63~10 270,210,30,30=6BCCF4~24
+  545,208,10,8=F5EED9~16 545,421,10,8=F5EED9~16)
 # The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
 # bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
 sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14
@@ -509,8 +512,9 @@ sheet(challenges 215,630,20,10=2E2943~6 290,555,14,14=F2C230~30 476,600,4,60=FFD
 # it stood in the middle with the left third empty. Four cards stand a narrow gutter apart
 # (the second's green at x 440, where a half-card gutter showed the jungle), and the slider
 # runs clear above the floor's seam: no rail along y 548, where it lay on the seam.
+# Every card's face has one structure: the Pie's picture over its slot, where it stood beside.
 sheet(deck 18,270,4,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
-  440,300,10,10=4CAF50~25 NOT 600,548,1,3=1A1620~16)
+  440,300,10,10=4CAF50~25 790,228,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
@@ -571,9 +575,13 @@ sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 300,396,400,4=221
 sheet(challengecollected 520,590,40,20=5FA83A~12)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
-# its two slots, the broadsword; in the backpack each card's picture above its name.
+# its two slots, the broadsword; in the backpack each card's picture above its name. On the
+# shelf every card has one structure: the dagger and the buckler above their slots too, and
+# all three rows of slots at one height, where the small cards' slots stood 20 px higher. The
+# Broadsword's rules show both dice it adds, the second's question mark inked (one die showed).
 sheet(fight 360,190,40,40=D8DCE6~24 360,410,40,40=3B6FD8~24 240,152,140,10=2E2A38~12)
-sheet(shop 242,235,20,40=D8DCE6~24 532,240,40,40=3B6FD8~24 772,230,40,40=D8DCE6~24
+sheet(shop 183,230,16,40=D8DCE6~24 470,235,40,40=3B6FD8~24 772,230,40,40=D8DCE6~24
+  160,310,16,10=1F1D28~12 460,310,16,10=1F1D28~12 707,310,16,10=1F1D28~12 800,430,6,6=1B1A22~24
   ${floorcount} ${levelleft})
 sheet(backpack 820,401,30,25=D8DCE6~24 825,501,30,30=3B6FD8~24 960,406,30,25=D8453B~24)
 # The shop's price tags: each good's coin and price on a plate under its Buy, the number red

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "Paint.h"
@@ -351,6 +352,46 @@ void wind(cairo_t* cr, double cx, double cy, double s) {
     P::inked(cr, P::hex(0xBFF4FF), s * 0.06);
 }
 
+// A bolt of magic: a glowing star flying up to the right on a tapering, fading trail.
+void missile(cairo_t* cr, double cx, double cy, double s) {
+    const double hx = cx + s * 0.16, hy = cy - s * 0.16;
+    for (int i = 0; i < 3; ++i) {
+        const double off = (i - 1) * 0.11;
+        cairo_move_to(cr, hx - s * (0.06 - off), hy + s * (0.06 + off));
+        cairo_line_to(cr, cx - s * (0.4 - off * 0.5), cy + s * (0.4 + off * 0.5));
+        P::inked(cr, P::mix(P::hex(0x7FF3FF), P::hex(0x3B6FD8), 0.3 * i), s * (0.09 - 0.02 * i));
+    }
+    cairo_arc(cr, hx, hy, s * 0.2, 0, 2 * M_PI);
+    P::shaderound(cr, P::hex(0x4FA8F0), s * 0.04);
+    P::star(cr, hx, hy, s * 0.15, 4, 0.4);
+    P::shade(cr, kWhite, s * 0.02);
+}
+
+// A curse: a wide violet eye under a crescent brow, with sparks about it.
+void hex(cairo_t* cr, double cx, double cy, double s) {
+    cairo_move_to(cr, cx - s * 0.42, cy + s * 0.06);
+    cairo_curve_to(cr, cx - s * 0.2, cy - s * 0.26, cx + s * 0.2, cy - s * 0.26, cx + s * 0.42,
+                   cy + s * 0.06);
+    cairo_curve_to(cr, cx + s * 0.2, cy + s * 0.34, cx - s * 0.2, cy + s * 0.34, cx - s * 0.42,
+                   cy + s * 0.06);
+    cairo_close_path(cr);
+    P::shade(cr, kBone, s * 0.04);
+    cairo_arc(cr, cx, cy + s * 0.06, s * 0.16, 0, 2 * M_PI);
+    P::shaderound(cr, P::hex(0x9B4FD8), s * 0.03);
+    P::ellipse(cr, cx, cy + s * 0.06, s * 0.04, s * 0.1);
+    P::set(cr, P::ink());
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - s * 0.34, cy - s * 0.24);
+    cairo_curve_to(cr, cx - s * 0.12, cy - s * 0.44, cx + s * 0.12, cy - s * 0.44, cx + s * 0.34,
+                   cy - s * 0.24);
+    P::inked(cr, P::hex(0x6E3FA8), s * 0.07);
+    for (const auto& [x, y, r] : {std::tuple{-0.36, 0.34, 0.08}, {0.38, 0.32, 0.07},
+                                  {0.42, -0.3, 0.06}}) {
+        P::star(cr, cx + s * x, cy + s * y, s * r, 4, 0.35);
+        P::shade(cr, P::hex(0xEC6CEE), s * 0.02);
+    }
+}
+
 // The things the UI already draws a symbol of, by the symbol's name.
 const std::map<std::string, std::string>& symbolled() {
     static const std::map<std::string, std::string> m = {
@@ -390,7 +431,8 @@ void Emblems::draw(cairo_t* cr, const std::string& n, int w, int h) {
         {"spear", spear}, {"fist", fist},     {"fang", fang},   {"cannon", cannon},
         {"bomb", bomb},   {"armour", armour}, {"wing", wing},   {"book", book},
         {"skull", skull}, {"horn", horn},     {"cloud", cloud}, {"web", web},
-        {"leaf", leaf},   {"pie", pie},       {"wind", wind},   {"dice", dice}};
+        {"leaf", leaf},   {"pie", pie},       {"wind", wind},   {"dice", dice},
+        {"missile", missile}, {"hex", hex}};
     const auto it = painters.find(thing);
     if (it == painters.end()) {
         Ui::icon(cr, n, w, h);

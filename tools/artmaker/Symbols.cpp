@@ -242,9 +242,20 @@ void extraturn(cairo_t* cr, double cx, double cy, double s) {
 }
 
 // The empty die a text names: an outlined ivory square without pips.
+// A die whose value is not rolled yet: an ivory die marked with a question, never blank like
+// the empty slot it goes on.
 void plaindie(cairo_t* cr, double cx, double cy, double s) {
     P::rounded(cr, cx - s * 0.34, cy - s * 0.34, s * 0.68, s * 0.68, s * 0.12);
     P::shade(cr, P::hex(0xF4F1EA), s * 0.05);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - s * 0.09, s * 0.11, M_PI, M_PI * 2.3);
+    cairo_line_to(cr, cx, cy + s * 0.07);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, s * 0.075);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy + s * 0.2, s * 0.045, 0, 2 * M_PI);
+    cairo_fill(cr);
 }
 
 } // namespace

@@ -74,8 +74,10 @@ const Table& namewords() {
         {"book", "book"},
         {"spellbook", "book"},
         {"scroll", "book"},
-        {"hex", "book"},
-        {"curse", "book"},
+        {"hex", "hex"},
+        {"curse", "hex"},
+        {"jinx", "hex"},
+        {"missile", "missile"},
         {"star", "star"},
         {"starfall", "star"},
         {"moonbeam", "star"},
@@ -191,7 +193,7 @@ const Table& symbols() {
     static const Table t = {
         {"sword", "sword"},   {"shield", "shield"}, {"heal", "heart"},       {"health", "heart"},
         {"poison", "poison"}, {"burn", "flame"},    {"freeze", "snowflake"}, {"shock", "bolt"},
-        {"gold", "coin"},     {"dice", "dice"},     {"d6", "dice"},          {"curse", "book"},
+        {"gold", "coin"},     {"dice", "dice"},     {"d6", "dice"},          {"curse", "hex"},
         {"cog", "gear"},      {"potion", "potion"}, {"star", "star"},        {"vampire", "fang"},
     };
     return t;

@@ -27,9 +27,8 @@ int within(DiceSlotType t, DiceSlotType first, DiceSlotType last) {
 
 // Between the frame's foot and the condition's line.
 constexpr double CAPTIONGAP = 6;
-// A condition's widest line: under the left slot of a card with two it stays inside the
-// card's edge.
-constexpr double CAPTIONROOM = 264;
+// The doubles' line, centred on the card, has the face's width.
+constexpr double FACEROOM = 600;
 
 } // namespace
 
@@ -66,12 +65,12 @@ void Diceslot::decoration(const std::string& image, int dx, int dy) {
     showdecoration = true;
 }
 
-void Diceslot::label(std::size_t i, const std::string& text) {
+void Diceslot::label(std::size_t i, const std::string& text, double room) {
     const auto& l = MyLocale::state();
     // The conditions in the card titles' display face, their capitals 14 pixels tall, a long
     // one shrunk to the room beside a second slot.
     restrictiontext[i]->internalprint(0, 0, text, lumenkit::Col::WHITE, 1.0,
-                                      LineFit::shrunk(text, CAPTIONROOM, l.barfont),
+                                      LineFit::shrunk(text, room, l.barfont),
                                       lumenkit::Text::CENTER);
 }
 
@@ -111,7 +110,7 @@ void Diceslot::look() {
         restrictionyoffset1 = -6;
     } else if (type == DiceSlotType::DOUBLES) {
         frame("ui/diceslots/doubles", 10, 6);
-        label(2, MyLocale::translate("NEEDS DOUBLES"));
+        label(2, MyLocale::translate("NEEDS DOUBLES"), FACEROOM);
     } else {
         frame("ui/diceslots/diceslot");
         if (type == DiceSlotType::SKILL) {

@@ -51,10 +51,13 @@ public:
     bool captionbelow = false;
 
 private:
+    // A condition's widest line: under the left slot of a card with two it stays inside the
+    // card's edge.
+    static constexpr double CAPTIONROOM = 264;
     void look();
     void frame(const std::string& image, int dx = 0, int dy = 0);
     void decoration(const std::string& image, int dx, int dy);
-    void label(std::size_t i, const std::string& text);
+    void label(std::size_t i, const std::string& text, double room = CAPTIONROOM);
     void shaded(const std::string& word, const std::string& value = "");
     bool cachecleared() const;
 };

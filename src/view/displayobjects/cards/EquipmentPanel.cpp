@@ -5,6 +5,7 @@
 
 #include "displayobjects/cards/BackupCard.h"
 #include "displayobjects/cards/CardEmblem.h"
+#include "displayobjects/cards/CardFace.h"
 #include "displayobjects/cards/CardTitle.h"
 #include "displayobjects/cards/DeckPanel.h"
 #include "displayobjects/cards/Diceslot.h"
@@ -174,11 +175,12 @@ std::string EquipmentPanel::shownname(const Card& e) {
 }
 
 void EquipmentPanel::drawslots(Card& e, double px, double py, double alpha) {
+    const CardFace::Slots places = CardFace::drawnslots(e);
     for (std::size_t i = 0; i < diceslot.size(); ++i) {
         Diceslot& slot = *diceslot[i];
-        const bool placed = i < e.slotpositions.size();
-        slot.set_x(px + 20 + (placed ? e.slotpositions[i]->x : 0));
-        slot.set_y(py + 20 + (placed ? e.slotpositions[i]->y : 0));
+        const bool placed = i < places.size();
+        slot.set_x(px + 20 + (placed ? places[i]->x : 0));
+        slot.set_y(py + 20 + (placed ? places[i]->y : 0));
         const int labelx = e.needsdoubles ? middle(e, px) : static_cast<int>(slot.get_x() + 120);
         slot.draw(labelx, alpha, alphamult * alpha, e.remainingcountdown);
     }
@@ -301,7 +303,7 @@ EquipmentPanel::emblemplace(const Card& e, const std::vector<std::shared_ptr<uti
 }
 
 EquipmentPanel::EmblemPlace EquipmentPanel::emblemplace(const Card& e) {
-    return emblemplace(e, e.slotpositions);
+    return emblemplace(e, CardFace::drawnslots(e));
 }
 
 EquipmentPanel::EmblemPlace
@@ -334,7 +336,8 @@ EquipmentPanel::emblemplace(const Card& e,
     const double beside = std::min({gapwidth, 2 * (rowmiddle - top), EMBLEMMOST});
     // Or above the row, where a tall card has room: whichever place holds it larger.
     const double over = std::min(rowtop - EMBLEMGAP - top, EMBLEMMOST);
-    if (over >= EMBLEMLEAST && over > beside) return {face, top, over, false};
+    // A tall face shows it over the row on every card alike.
+    if (over >= EMBLEMLEAST && (over > beside || CardFace::tall(e))) return {face, top, over, false};
     if (beside >= EMBLEMLEAST)
         return {gapfrom + 0.5 * gapwidth, rowmiddle - 0.5 * beside, beside, false};
     // No room round a full row: large and faint behind it.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "game/locale/LineFit.h"
+#include "displayobjects/cards/RulesText.h"
 
 namespace elements {
 class Equipment;
@@ -155,8 +155,8 @@ public:
     std::string fittedtitle;
     // The card's description lines, one print a line, filled by the card.
     std::vector<std::shared_ptr<Print>> description;
-    // The description's lines as fitted to the face, kept between frames.
-    LineFit descriptionfit;
+    // The description's lines as fitted to the face, broken evenly, kept between frames.
+    RulesText rules;
     bool created = false;
 
 protected:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "displayobjects/cards/EquipmentPanel.h"
+#include "displayobjects/cards/RulesText.h"
 #include "displayobjects/cards/TinyDiceGraphic.h"
 #include "displayobjects/widgets/Healthbar.h"
 #include "displayobjects/widgets/Print.h"
@@ -34,6 +35,8 @@ using Panel = displayobjects::EquipmentPanel;
 
 // What a line of text keeps clear of the face's sides, in logical units.
 constexpr double LINEMARGIN = 54;
+// The rules' lines, in their larger face, may come nearer the sides.
+constexpr double RULESMARGIN = 36;
 
 struct Spacing {
     double offset = 0;
@@ -223,25 +226,32 @@ void CardView::renderdescription(double alpha) {
         }
     }
     const auto owner = card.equippedby.lock();
-    for (auto& line : lines) line = Game::equipmentstring(self_of(card), owner, line);
-    // Inside the face with a margin, in the readable face: a long line takes two.
-    const auto& font = MyLocale::state().readablefont;
-    lines = panel.descriptionfit.fitted(lines, linewidth(card), font);
+    const int dice = displayobjects::RulesText::summed(card);
+    for (auto& line : lines)
+        line = displayobjects::RulesText::shown(
+            Game::equipmentstring(self_of(card), owner, line), dice);
+    // Inside the face with a margin, in the rules' face: a long line takes two.
+    const auto font = displayobjects::RulesText::font();
+    lines = panel.rules.fitted(lines, card.width - 24 - 2 * RULESMARGIN, font);
     const std::size_t L = lines.size();
-    const bool total = card.needstotal >= 1 || card.conditionalslots || card.needsdoubles;
-    const Spacing sp =
-        card.slotpositions.empty() ? Spacing{132} : spacing(L, card.size, card.slots.size(), total);
+    const double px = card.tx + 20 + static_cast<int>(0.5 * (card.width - 24));
     auto& printers = panel.description;
     while (printers.size() < L) printers.push_back(std::make_shared<displayobjects::Print>());
-    const double px = card.tx + 20 + static_cast<int>(0.5 * (card.width - 24));
     for (std::size_t i = 0; i < L; ++i) {
-        const double py = card.ty + card.descriptiontextoffset + card.height - sp.offset +
-                          i * sp.line - (static_cast<double>(L) - 1) * sp.line - 168;
-        printers[i]->internalprint(px, py, lines[i], 0xFFFFFF, alpha, font, lumenkit::Text::CENTER);
+        printers[i]->internalprint(px, card.ty + liney(L, i), lines[i], 0xFFFFFF, alpha, font,
+                                   lumenkit::Text::CENTER);
         printers[i]->draw();
     }
     // Lines a longer description printed earlier leave the screen.
     for (std::size_t i = L; i < printers.size(); ++i) printers[i]->remove();
+}
+
+double CardView::liney(std::size_t L, std::size_t i) const {
+    const bool total = card.needstotal >= 1 || card.conditionalslots || card.needsdoubles;
+    const Spacing sp =
+        card.slotpositions.empty() ? Spacing{132} : spacing(L, card.size, card.slots.size(), total);
+    return card.descriptiontextoffset + card.height - sp.offset + i * sp.line -
+           (static_cast<double>(L) - 1) * sp.line - 168;
 }
 
 // A plain skill card with no slot for a die would show a bare face above its one line: its

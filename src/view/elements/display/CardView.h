@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,8 @@ private:
     bool renderface(bool colours, double alpha);
     void renderemblem(double alpha);
     void renderdescription(double alpha);
+    // The y of line i of L of the description, from the card's top.
+    double liney(std::size_t L, std::size_t i) const;
     void renderuses();
     void renderhealthbar();
 };

@@ -34,6 +34,9 @@ TEST(CardEmblem, TheNameThenTheSoundThenTheTextThenTheCategoryTellWhatACardIs) {
         {"Mud Toss", "", "Gain [gold]3 and [shield]<d6>.", ItemCategory::ITEM, "", "coin"},
         {"Mud Toss", "unheard", "[unknown] Gain [shield]<d6>.", ItemCategory::WEAPON, "", "shield"},
         {"Mud Toss", "", "Do 3 damage.", ItemCategory::MAGIC, "", "book"},
+        // Two spells of one sound and category still tell apart by their names' words.
+        {"Magic Missile", "spell", "Do [sword]<d6> damage.", ItemCategory::MAGIC, "", "missile"},
+        {"Hex", "spell", "Curse the enemy.", ItemCategory::MAGIC, "", "hex"},
         {"Mud Toss", "", "", ItemCategory::FINAL, "", "star"},
         // The characters' own cards keep their faces.
         {"Lucky Coin", "coins", "", ItemCategory::ITEM, "witch", ""},

@@ -1,5 +1,7 @@
 #include "view/displayobjects/WidgetFixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <string>
 
@@ -127,6 +129,14 @@ protected:
         EXPECT_LE(box.bottom(), top + card->height / 3.0 - 12);
     }
     EquipmentPanel& panel() { return EquipmentPanel::of(*card); }
+    // The shipped art drawn, in English with its symbols; the folder of the cards' pictures.
+    std::filesystem::path shippedinenglish() {
+        const auto shots = useshippedart("test/shots/cards");
+        Symbol::init();
+        MyLocale::init("en");
+        EXPECT_TRUE(MyLocale::changeto("en", false));
+        return shots;
+    }
     // The title's text after its size mark.
     std::string title() {
         const std::string text = panel().titletext->get_text();
@@ -682,4 +692,96 @@ TEST_F(EquipmentPanelGlTest, TheCharactersCardTitlesFitTheirPlatesInEveryLanguag
         }
     }
     MyLocale::changeto("en", false);
+}
+
+namespace {
+
+// A caption of a slot ("MAX 3", "NEEDS DOUBLES"): capitals and figures only.
+bool caption(const ScreenLayout::Box& b) {
+    return std::none_of(b.what.begin(), b.what.end(), [](char c) { return std::islower(c); });
+}
+
+} // namespace
+
+// On the shipped art, cards as a shelf or a viewer draws them, as tall as a big card, seen on
+// a 1280 x 720 window: every face has one structure, the picture over one row of slots at one
+// height, each limit under its slot in capitals of 14 pixels, and the rules under the row,
+// clear of its captions, inside the face (a small card stretched kept its slot high beside
+// its picture, a big card's row stood lower and the doubles' caption shrank to 10 pixels).
+TEST_F(EquipmentPanelGlTest, TallFacesShowThePictureOverOneRowAtOneHeightWithTheRulesUnderIt) {
+    const auto shots = shippedinenglish();
+    const struct {
+        const char* name;
+        int size;
+        std::vector<DiceSlotType> slots;
+        const char* description;
+    } cases[] = {
+        {"Dagger", 1, {DiceSlotType::MAX3}, "Do [sword]<d6> damage.|(3 uses this turn)"},
+        {"Spiked Buckler", 1, {DiceSlotType::MIN4}, "Gain [shield]<d6> shield and return 1 damage."},
+        {"Confetti", 1, {DiceSlotType::MIN4, DiceSlotType::FREE5}, "Confuse the enemy."},
+        {"Broadsword", 2, {DiceSlotType::NORMAL, DiceSlotType::NORMAL}, "Do [sword]<d6> damage."},
+        {"Cauldron", 2, {DiceSlotType::DOUBLES, DiceSlotType::DOUBLES}, "Heal <d6> health."},
+    };
+    double row = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dealt(c.name, c.size);
+        card->slots.clear();
+        for (const DiceSlotType kind : c.slots) card->addslots(kind);
+        card->needsdoubles = c.slots.front() == DiceSlotType::DOUBLES;
+        card->fulldescription = c.description;
+        card->arrangeslots();
+        card->height = 900;
+        card->x = 60;
+        card->y = 300;
+        oneframe([&] { card->draw(); });
+        keptshot(shots, "tall_" + std::string(c.name));
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        EXPECT_EQ(layout.problems(), "");
+        double slottop = 1e9, rowfoot = 0, rulestop = 1e9, rulesfoot = 0;
+        for (const auto& b : layout.boxes) {
+            if (!b.text && b.what.find("diceslots/") != std::string::npos) {
+                slottop = std::min(slottop, b.y);
+                rowfoot = std::max(rowfoot, b.bottom());
+            } else if (b.text && b.y > slottop && caption(b)) {
+                rowfoot = std::max(rowfoot, b.bottom());
+                EXPECT_GE(b.lettersbottom - b.letterstop, 13.5) << b.what << ": capitals of 14 px";
+            } else if (b.text && b.y > slottop) {
+                rulestop = std::min(rulestop, b.y);
+                rulesfoot = std::max(rulesfoot, b.bottom());
+            }
+        }
+        if (row < 0) row = slottop;
+        EXPECT_NEAR(slottop, row, 2) << "every card's row at one height";
+        const ScreenLayout::Box* emblem = emblembox(layout);
+        ASSERT_TRUE(emblem) << "the emblem is faint";
+        EXPECT_LE(emblem->bottom(), slottop) << "the picture over the row";
+        EXPECT_GE(rulestop, rowfoot + 4) << "the rules clear of the row's captions";
+        const double foot = (card->y + card->height) / 3.0;
+        EXPECT_LE(rulesfoot, foot - 12) << "the rules inside the face";
+        card->equipmentpanel.reset();
+    }
+}
+
+// On the shipped art and face, a card's rules seen on a 1280 x 720 window: the symbols
+// inside a line ("Do [sword][d6] damage") stand in squares of 24 pixels, their art 18 pixels
+// tall, and the letters in a face of 16 pixels or more, on the fight's small cards and the
+// tall ones alike (the symbols' art stood 10 to 12 pixels tall).
+TEST_F(EquipmentPanelGlTest, TheRulesSymbolsAndLettersReadAtAGlance) {
+    shippedinenglish();
+    for (const int size : {1, 2}) {
+        SCOPED_TRACE(size);
+        dealt("Rusty Sword", size);
+        card->fulldescription = "Do [sword]<d6> damage.";
+        card->arrangeslots();
+        oneframe([&] { card->draw(); });
+        const auto layout = ScreenLayout::of(*stage, 3840, 2160);
+        const ScreenLayout::Box* rules = nullptr;
+        for (const auto& b : layout.boxes)
+            if (b.text && b.what.find("damage") != std::string::npos) rules = &b;
+        ASSERT_TRUE(rules);
+        EXPECT_GE(rules->symbolheight, 23.5);
+        EXPECT_GE(ScreenLayout::face(*rules), 16);
+        card->equipmentpanel.reset();
+    }
 }
