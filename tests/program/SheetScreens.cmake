@@ -180,13 +180,14 @@ sheet(finale ${hostplate} 0,56,500,22=A0986F~25 ${glovesat} 660,655,380,6=1B1A22
 # high and the right one low, cut by the edge. The innate strip is slim round its line: the
 # stage shows between its foot and the Enemy Moves plate, where the two touched. The switch
 # card, alone in its column, stands as tall as the column and its member large over its
-# button: the Warrior's face on the card's upper half, his greaves where the button's rim
-# stood. The party's count stands on its plate under the card's title and the button in the
-# card's foot, none of the plate there, where the button crossed the card's middle over the
-# count's plate.
+# button: the Warrior's face on the card's upper half, his greaves a gap over the button's
+# rim. The party's count stands on its plate over the card, apart from it, where it lay
+# across the card's picture under its title; the button in the card's foot, none of the plate
+# there, where the button crossed the card's middle over the count's plate.
+set(switchcount 786,238,14,6=3A3450~8 NOT 786,300,14,6=3A3450~8)
 sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
-  ${leangloves} 1060,20,90,30=2A1A3A~6
-  876,360,30,15=F0C8A0~14 880,440,20,4=9AA6B8~10 880,318,20,4=312B47~4 792,496,4,8=DAB360~20
+  ${leangloves} 1060,20,90,30=2A1A3A~6 ${switchcount}
+  876,340,30,10=F0C8A0~14 880,425,20,4=9AA6B8~10 792,496,4,8=DAB360~20
   NOT 780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
   NOT 1186,405,8,30=959097~12 ${hostplateclear} 540,26,160,3=393442~4)
@@ -219,9 +220,14 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # "Select", and stands whole: its greaves show and no plate lies over its feet, where one cut
 # the Warrior at the waist. The dice rolled for the turn have their label over them; the
 # enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
-# strip pressed against the edge.
+# strip pressed against the edge, and a margin under it, where it touched the top rows. The
+# dice's label is as large as the game's notes, its letters reaching down to y 597, where
+# they stood 11 pixels tall. The party plays the shipped tables, as the finale's run and
+# its party viewer show them: the Warrior's four dice, where a test mod's three stood (and
+# its 24 health on every card, where the viewer showed the Warrior's 51).
 sheet(party 178,408,22,14=FFFFFF~40 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
-  527,14,12,12=FFFFFF~60 NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4)
+  527,14,12,12=FFFFFF~60 NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4
+  NOT 400,4,300,3=3A363D~8 600,596,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
@@ -265,7 +271,9 @@ sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 717,250,20,4=F4F1E
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
 sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
-sheet(finalewitch 680,546,90,4=A05585~12 1000,552,100,3=585A63~10)
+# The Witch's switch card has its count on the plate over it too, not over her picture.
+sheet(finalewitch 680,546,90,4=A05585~12 1000,552,100,3=585A63~10 940,238,14,6=3A3450~8
+  NOT 940,300,14,6=3A3450~8)
 # The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
 # bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
 sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14
