@@ -498,8 +498,10 @@ sheet(cutscene 530,160,200,45=FFFFFF~40 637,258,6,6=322D42~8 610,595,40,12=9C7F2
   755,212,16,18=F2C230~20 778,170,4,20=2B2639~6 606,110,4,4=645409~16
   NOT 536,500,220,50=FFFFFF~40 NOT 536,240,220,45=FFFFFF~40 NOT 610,660,40,12=9C7F2A~16
   NOT 630,12,10,10=643F3B~6)
+# The host's lines stand as far from the box's right side as from its left, where
+# "backstage." ran up to the frame.
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 637,380,6,6=332D43~8 594,228,4,4=625309~16
-  NOT 594,228,4,4=174D66~16)
+  NOT 594,228,4,4=174D66~16 NOT 782,276,22,45=FFFFFF~60)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads

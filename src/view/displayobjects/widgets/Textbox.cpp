@@ -104,7 +104,9 @@ void Textbox::create(const std::string& icon, const std::string& t,
         width = std::max(width, static_cast<int>(Symbol::bounds(shown, font).width));
     }
     const int n = static_cast<int>(lines.size());
-    width += t.empty() ? 150 : 210;
+    // As much room right of the longest line as left of it (a titled box's lines stand 120
+    // in), where they ran up to the frame's right side.
+    width += t.empty() ? 150 : 240;
     height = t.empty() ? 102 * n + 66 : static_cast<int>(linepitch() * n + 108 + firstliney());
     backing->set_width(width);
     backing->set_height(height);
