@@ -332,7 +332,6 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"hostrig", Host::rig},
         {"hostlamps", Host::lamps},
         {"hostface", Host::face},
-        {"hostreach", Host::reach},
         {"figure", Figures::character},
         {"mapfigure", mapfigure},
         {"monster", Figures::monster},
