@@ -165,8 +165,11 @@ set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # its lamps hang whole over the view's foot, their lenses clear of its last rows, where the
 # edge cut them. Her plate hangs in a gap of the pennants about its middle, a pennant right
 # of it, where the gap ran on past it; she floats with no shadow under her, where one lay on
-# nothing.
-sheet(finale ${hostplate} 0,56,500,22=A0986F~25 20,640,30,12=F4F1EA~12 1230,640,30,12=F4F1EA~12
+# nothing. The contestants she greets stand in the stage's shadow behind the truss right of
+# her words' box, where that half of the stage stood empty; her name's tab stands a gap
+# clear of her portrait, the box's face between them, where it pressed against the rim.
+sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
+  20,640,30,12=F4F1EA~12 1230,640,30,12=F4F1EA~12
   0,580,4,20=8E4FC8~12 1276,580,4,20=8E4FC8~12 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
   1000,95,20,4=4A4468~10 NOT 660,600,380,46=1B1A22~6 540,446,200,8=463A4E~6
   ${noslicedgloves} 600,708,80,8=FFF3B0~20

@@ -329,6 +329,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"band", Scenery::band},
         {"hosthands", Host::hands},
         {"hostgown", Host::gown},
+        {"hostcontestants", Host::contestants},
         {"hostrig", Host::rig},
         {"hostlamps", Host::lamps},
         {"hostface", Host::face},

@@ -110,6 +110,31 @@ void Host::hands(cairo_t* cr, const std::string&, int w, int h) {
     cairo_restore(cr);
 }
 
+// The contestants she speaks to, lined up behind the truss on the stage's right, in the
+// stage's shadow as the title's line-up shows them unmet, a faint lilac rim of her light on
+// each: the party on her stage, not an empty half beside her words.
+void Host::contestants(cairo_t* cr, const std::string&, int w, int h) {
+    static const char* const heroes[] = {"warrior", "thief", "robot", "inventor", "witch", "jester"};
+    const double each = w / 6.0;
+    for (int i = 0; i < 6; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, i * each, 0);
+        cairo_push_group(cr);
+        Figures::character(cr, heroes[i], static_cast<int>(each), h);
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        for (const auto& [dx, colour, alpha] : {std::tuple{-h * 0.012, 0xB89AD8u, 0.55},
+                                                std::tuple{0.0, 0x1E1630u, 0.95}}) {
+            cairo_save(cr);
+            cairo_translate(cr, dx, dx);
+            P::set(cr, P::hex(colour), alpha);
+            cairo_mask(cr, shape);
+            cairo_restore(cr);
+        }
+        cairo_pattern_destroy(shape);
+        cairo_restore(cr);
+    }
+}
+
 void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
     const double line = std::max(4.0, w * 0.003);
     // The skirt itself, lit in its middle and shadowed toward its sides, so that it reads as

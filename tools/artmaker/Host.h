@@ -14,6 +14,9 @@ public:
     // Her two gloves gripping the truss's top chord near the picture's sides, mirrored, each
     // whole, its purple sleeve reaching down to it from beside the view.
     static void hands(cairo_t* cr, const std::string& n, int w, int h);
+    // The six contestants lined up side by side in the stage's shadow, each rimmed in her
+    // lilac light.
+    static void contestants(cairo_t* cr, const std::string& n, int w, int h);
     // Her skirt: a flared purple silhouette, shaded and folded, with a gold-trimmed scalloped
     // hem and sequins; the waving shape behind it shows past the hem as its lining.
     static void gown(cairo_t* cr, const std::string& n, int w, int h);

@@ -256,6 +256,9 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
     // The giant host past her figure: her gown's sequins over its waving shape, and her hands
     // gripping the truss from above at the picture's sides, going with it as the camera does.
     add("gown");
+    // The contestants she speaks to behind the truss; gone from the hero's view above it.
+    add("contestants");
+    panrates["contestants"] = {2, false};
     for (const char* name : {"zizarava", "zizarava_happy", "zizarava_hurt", "riglamps",
                              "scaffolding", "lights", "hands"})
         add(name);

@@ -221,8 +221,9 @@ void Textbox::drawtail() {
 
 double Textbox::iconscale() const { return Screen::state().use4kassets ? 0.5 : 1.0; }
 
-// Right of the portrait, else where the lines' margin is.
-double Textbox::titlex() const { return showcharactericon ? 60 + iconwidth + 30 : 60; }
+// Right of the portrait with its name's tab a gap clear of it (the tab reaching TABPADX
+// round the name stood pressed against the portrait), else where the lines' margin is.
+double Textbox::titlex() const { return showcharactericon ? 60 + iconwidth + 60 : 60; }
 
 // Under the title, and under the portrait when it reaches lower.
 double Textbox::firstliney() const {
