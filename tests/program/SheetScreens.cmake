@@ -155,12 +155,12 @@ set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
 # their purple sleeves reaching down to them from beside it (at the hero's turn, where the
 # truss stands; none of their white in the side strips at mid height, where the screen's
 # edges sliced a glove on each side).
-set(trussgloves 20,240,30,12=F4F1EA~12 1230,240,30,12=F4F1EA~12 0,180,4,30=8E4FC8~12
-  1276,180,4,30=8E4FC8~12)
+set(trussgloves 20,265,30,12=F4F1EA~12 1230,265,30,12=F4F1EA~12 0,205,4,30=8E4FC8~12
+  1276,205,4,30=8E4FC8~12)
 set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # No big white sparkle on the lamps' row, where one hung over the second lamp like a glitch:
-# it glints on her gown. Her gloves grip the truss at her stage too, low under her words' box
-# and clear of it, where they gripped rig pieces cut by the edges; the truss runs low under
+# it glints on her gown. Her gloves grip the truss at her stage too, under the foot of her
+# words' box and clear of it, where they gripped rig pieces cut by the edges; the truss runs low under
 # her words' box, none of its chords beside the box's foot, where the box lay over it, and
 # its lamps hang whole over the view's foot, their lenses clear of its last rows, where the
 # edge cut them. Her plate hangs in a gap of the pennants about its middle, a pennant right
@@ -169,8 +169,8 @@ set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # her words' box, where that half of the stage stood empty; her name's tab stands a gap
 # clear of her portrait, the box's face between them, where it pressed against the rim.
 sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
-  20,640,30,12=F4F1EA~12 1230,640,30,12=F4F1EA~12
-  0,580,4,20=8E4FC8~12 1276,580,4,20=8E4FC8~12 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
+  20,665,30,12=F4F1EA~12 1230,665,30,12=F4F1EA~12
+  0,605,4,20=8E4FC8~12 1276,605,4,20=8E4FC8~12 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
   1000,95,20,4=4A4468~10 NOT 660,600,380,46=1B1A22~6 540,446,200,8=463A4E~6
   ${noslicedgloves} 600,708,80,8=FFF3B0~20
   NOT 720,56,220,22=A0986F~25
@@ -218,7 +218,7 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20
 # cards' middles, where small figures stood left of them. The row starts at the free width's
 # left, past the previous arrow, where the Warrior's card stood in the middle with the left
 # third of the stage empty.
-sheet(party ${hostleans} 20,238,30,12=F4F1EA~12 1230,238,30,12=F4F1EA~12 255,330,10,20=89343B~16
+sheet(party ${hostleans} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~12 255,330,10,20=89343B~16
   655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves})
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it.

@@ -16,7 +16,7 @@ namespace {
 using P = Paint;
 
 constexpr std::uint32_t GLOVE = 0xF4F1EA, CUFF = 0x8E4FC8, GOLD = 0xF2C230, SEQUIN = 0xF07AB8;
-// The truss's top chord, as a share of the gloves' picture's height, which her gloves grip
+// The truss's lower chord, as a share of the gloves' picture's height, which her gloves grip
 // from above; a glove's size as a share of that height, and its middle's distance from the
 // side its arm reaches in from, as a share of its size: whole inside the view, clear of the
 // board's side columns and of her words' box.
@@ -98,7 +98,7 @@ void skirt(cairo_t* cr, int w, int h, double line) {
 
 } // namespace
 
-// Both her gloves grip the truss's top chord near the view's sides, mirrored: her arms reach
+// Both her gloves grip the truss's lower chord near the view's sides, mirrored: her arms reach
 // in from above beside the view, at her stage and at the hero's turn alike.
 void Host::hands(cairo_t* cr, const std::string&, int w, int h) {
     const double size = h * GLOVESIZE, y = h * RAILY, cx = size * GLOVEIN;
@@ -232,7 +232,8 @@ void Host::lamps(cairo_t* cr, const std::string&, int w, int h) {
     // Hung under the truss; their beams fall soft toward the stage.
     const int lamps = 9;
     for (int i = 0; i < lamps; ++i) {
-        const double x = w * (i + 0.5) / lamps, tilt = (i - (lamps - 1) / 2.0) * -0.06;
+        // Spread short of the truss's ends, where her gloves grip it.
+        const double x = w * (i + 1.0) / (lamps + 1), tilt = (i - (lamps - 1) / 2.0) * -0.06;
         cairo_move_to(cr, x - h * 0.065, low + h * 0.2);
         cairo_line_to(cr, x + h * 0.065, low + h * 0.2);
         cairo_line_to(cr, x + h * 0.4 + tilt * h * 3, h);

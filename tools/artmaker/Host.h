@@ -11,7 +11,7 @@ namespace art {
 // lamp truss of her stage from above.
 class Host {
 public:
-    // Her two gloves gripping the truss's top chord near the picture's sides, mirrored, each
+    // Her two gloves gripping the truss's lower chord near the picture's sides, mirrored, each
     // whole, its purple sleeve reaching down to it from beside the view.
     static void hands(cairo_t* cr, const std::string& n, int w, int h);
     // The six contestants lined up side by side in the stage's shadow, each rimmed in her
