@@ -114,7 +114,8 @@ void Host::hands(cairo_t* cr, const std::string&, int w, int h) {
 // stage's shadow as the title's line-up shows them unmet, a faint lilac rim of her light on
 // each: the party on her stage, not an empty half beside her words.
 void Host::contestants(cairo_t* cr, const std::string&, int w, int h) {
-    static const char* const heroes[] = {"warrior", "thief", "robot", "inventor", "witch", "jester"};
+    static const char* const heroes[] = {"warrior",  "thief", "robot",
+                                         "inventor", "witch", "jester"};
     const double each = w / 6.0;
     for (int i = 0; i < 6; ++i) {
         cairo_save(cr);
@@ -122,8 +123,8 @@ void Host::contestants(cairo_t* cr, const std::string&, int w, int h) {
         cairo_push_group(cr);
         Figures::character(cr, heroes[i], static_cast<int>(each), h);
         cairo_pattern_t* shape = cairo_pop_group(cr);
-        for (const auto& [dx, colour, alpha] : {std::tuple{-h * 0.012, 0xB89AD8u, 0.55},
-                                                std::tuple{0.0, 0x1E1630u, 0.95}}) {
+        for (const auto& [dx, colour, alpha] :
+             {std::tuple{-h * 0.012, 0xB89AD8u, 0.55}, std::tuple{0.0, 0x1E1630u, 0.95}}) {
             cairo_save(cr);
             cairo_translate(cr, dx, dx);
             P::set(cr, P::hex(colour), alpha);
