@@ -141,9 +141,7 @@ sheet(rules 765,178,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=
 sheet(rules 400,295,64,22=CCCBCE~16)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
-# gown above it and its dark lining out of sight, neither beside nor under the box. Her glove
-# grips the rig with her arm reaching in from the right side, its purple at the edge, clear of
-# her skirt's end: none of its cuff under the hem, where it lay over the skirt.
+# gown above it and its dark lining out of sight, neither beside nor under the box.
 # Her name, dice and health stand on the foe's bronze-rimmed plate, its stone under the bar
 # too, where they floated over the ceiling's lamp strip. The plate is closed on its right,
 # stands clear of the lamp left of it and a gap below the innate strip's foot, where its
@@ -153,65 +151,75 @@ sheet(rules 400,295,64,22=CCCBCE~16)
 set(hostplate 736,50,3,60=7A5C1F~20 740,62,60,14=1A1420~40 742,118,200,5=1A1420~40
   953,50,3,60=7A5C1F~20)
 set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
-# The host's gloves at the hero's turn: their white on both sides at one height, mirrored.
-set(leangloves 30,330,10,30=F4F1EA~12 1240,330,10,30=F4F1EA~12)
+# The host's gloves grip the truss from above at both sides, mirrored, whole inside the view,
+# their purple sleeves reaching down to them from beside it (at the hero's turn, where the
+# truss stands; none of their white in the side strips at mid height, where the screen's
+# edges sliced a glove on each side).
+set(trussgloves 20,265,30,12=F4F1EA~12 1230,265,30,12=F4F1EA~12 0,205,4,30=8E4FC8~12
+  1276,205,4,30=8E4FC8~12)
+set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # No big white sparkle on the lamps' row, where one hung over the second lamp like a glitch:
-# it glints on her gown. Both her gloves grip the rig at one height, mirrored, each whole with
-# its purple sleeve cut by its edge, where one glove reached in at the right alone; the truss
-# runs low under her words' box, none of its chords beside the box's foot, where the box lay
-# over it. Her plate hangs in a gap of the pennants about its middle, a pennant right of it,
-# where the gap ran on past it; she floats with no shadow under her, where one lay on nothing.
-set(glovesat 0,380,4,20=8E4FC8~12 1266,380,6,20=8E4FC8~12 30,380,10,20=F4F1EA~12
-  1240,380,10,20=F4F1EA~12)
-sheet(finale ${hostplate} 0,56,500,22=A0986F~25 ${glovesat} 660,655,380,6=1B1A22~6
+# it glints on her gown. Her gloves grip the truss at her stage too, under the foot of her
+# words' box and clear of it, where they gripped rig pieces cut by the edges; the truss runs low under
+# her words' box, none of its chords beside the box's foot, where the box lay over it, and
+# its lamps hang whole over the view's foot, their lenses clear of its last rows, where the
+# edge cut them. Her plate hangs in a gap of the pennants about its middle, a pennant right
+# of it, where the gap ran on past it; she floats with no shadow under her, where one lay on
+# nothing. The contestants she greets stand in the stage's shadow behind the truss right of
+# her words' box, where that half of the stage stood empty; her name's tab stands a gap
+# clear of her portrait, the box's face between them, where it pressed against the rim.
+sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
+  20,665,30,12=F4F1EA~12 1230,665,30,12=F4F1EA~12
+  0,605,4,20=8E4FC8~12 1276,605,4,20=8E4FC8~12 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
   1000,95,20,4=4A4468~10 NOT 660,600,380,46=1B1A22~6 540,446,200,8=463A4E~6
+  ${noslicedgloves} 600,708,80,8=FFF3B0~20
   NOT 720,56,220,22=A0986F~25
   NOT 130,70,115,135=FFFFFF~20
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
   ${hostplateclear} 859,148,7,4=564A58~8)
-# The hero's turn, the camera down on the stage: the host leans in, her face at the top
-# right (her three eyes over her grin) and her gloves on both sides, and the top of the
-# view, where her rule, the turn and her moves are read, shows the set, not her skirt nor
-# her figure's foot under the rule's strip. Her whole top hat is in view: its crown below
-# the top edge, none of it on the top rows, where it was cut, nor on the top 25, where it
-# touched them. Her face and gloves have room: the face's spikes end short of the right
-# edge's last 50 px and the gloves' fingertips short of the cards' columns, where both
-# pressed the edges; the gloves whole and mirrored at one height, where the left one gripped
-# high and the right one low, cut by the edge. The innate strip is slim round its line: the
-# stage shows between its foot and the Enemy Moves plate, where the two touched. The switch
+# The hero's turn, the camera down on the stage: the host leans in, her figure at the top
+# right as her stage shows it (its gold star crown, her three eyes), where a top-hatted face
+# floated, her gown falling behind it off the view's corner, and her gloves on both sides;
+# the top of the view, where her rule, the turn and her moves are read, shows the set, not
+# her skirt nor her figure's foot under the rule's strip, and no hat's dark on the top rows.
+# The gloves' fingertips end short of the cards' columns. The innate strip is slim round its
+# line: the stage shows between its foot and the Enemy Moves plate, where the two touched;
+# none of it on the top rows, which it touched. The switch
 # card, alone in its column, stands as tall as the column and its member large over its
-# button: the Warrior's face on the card's upper half, his greaves where the button's rim
-# stood. The party's count stands on its plate under the card's title and the button in the
-# card's foot, none of the plate there, where the button crossed the card's middle over the
-# count's plate.
-sheet(finaleturn ${hostplate} 1090,124,60,20=FFF3B0~20 1040,140,160,60=8E4FC8~12
-  ${leangloves} 1060,20,90,30=2A1A3A~6
-  876,360,30,15=F0C8A0~14 880,440,20,4=9AA6B8~10 880,318,20,4=312B47~4 792,496,4,8=DAB360~20
-  NOT 780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
-  NOT 1000,0,250,25=2A1A3A~6 NOT 1220,140,12,20=603A86~12 NOT 112,230,14,40=A5A0A7~12
-  NOT 1186,405,8,30=959097~12 ${hostplateclear} 540,26,160,3=393442~4)
+# button: the Warrior's face on the card's upper half, his greaves a gap over the button's
+# rim. The party's count stands on its plate over the card, apart from it, where it lay
+# across the card's picture under its title; the button in the card's foot, none of the plate
+# there, where the button crossed the card's middle over the count's plate.
+set(hostleans 1080,35,25,20=F2C230~20 1085,95,50,15=FFF3B0~20 1230,10,40,40=623B89~12)
+sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} 786,238,14,6=3A3450~8
+  876,340,30,10=F0C8A0~14 880,425,20,4=9AA6B8~10 792,496,4,8=DAB360~20
+  NOT 786,300,14,6=3A3450~8 ${noslicedgloves}
+  780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
+  1000,0,250,25=2A1A3A~6 112,230,14,40=A5A0A7~12 400,4,300,3=3A363D~8
+  1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4)
 # The Witch's board fills four columns, the Cauldron standing tall, packed and centred
 # between the host's gloves: her sleeves at both edges and her gloves whole beside the board,
 # none of their white in the strips between the gloves and the cards, where the gloves were
-# pushed out, cut by the edges, the right one's yellow cuff clear of the card. Her face's chin stands clear above the switch card's top,
-# which it touched; no lamp of the truss peeks clipped between the cards, where three did.
+# pushed out, cut by the edges, the right one's yellow cuff clear of the card. Her face's
+# chin stands clear above the switch card's top, which it touched; no lamp of the truss
+# peeks clipped between the cards, where three did.
 # Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Cauldron pink
 # beside the Fireball's gold, where the whole hand was one mustard block; the Cauldron's slot
 # holds a pair of grey dice, where two small yellow squares looked like a missing picture.
-sheet(finalewitch 0,330,4,30=8E4FC8~12 1266,330,6,30=8E4FC8~12 ${leangloves} 222,238,6,6=3765C3~20
+sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20
   508,238,6,6=864BBD~20 774,476,6,6=A25687~20 702,386,4,4=8A8F99~16
   NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 702,386,4,4=B3912D~30
-  60,180,30,360=F4F1EA~12
-  1212,180,12,360=F4F1EA~12 1000,190,200,12=8E4FC8~12 340,255,40,40=FFF3B0~20
+  ${noslicedgloves} 72,180,26,360=F4F1EA~12
+  1184,180,30,360=F4F1EA~12 1000,190,200,12=8E4FC8~12 340,255,40,40=FFF3B0~20
   630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20)
-# Her whole top hat stands inside the view while the party picks a fighter: its crown shows
-# below the top edge, and none of it touches the top rows, where it was cut. The fighters to
+# Her figure leans in at the top right while the party picks a fighter, her gloves on the
+# truss, as at the hero's turn, none of her on the top rows' dark. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
 # cards' middles, where small figures stood left of them. The row starts at the free width's
 # left, past the previous arrow, where the Warrior's card stood in the middle with the left
 # third of the stage empty.
-sheet(party 1060,20,90,30=2A1A3A~6 255,330,10,20=89343B~16 655,300,10,20=2F6B4F~16
-  ${fightgrip} NOT 960,0,300,6=2A1A3A~6)
+sheet(party ${hostleans} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~12 255,330,10,20=89343B~16
+  655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves})
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it.
 sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
@@ -219,9 +227,14 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # "Select", and stands whole: its greaves show and no plate lies over its feet, where one cut
 # the Warrior at the waist. The dice rolled for the turn have their label over them; the
 # enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
-# strip pressed against the edge.
+# strip pressed against the edge, and a margin under it, where it touched the top rows. The
+# dice's label is as large as the game's notes, its letters reaching down to y 597, where
+# they stood 11 pixels tall. The party plays the shipped tables, as the finale's run and
+# its party viewer show them: the Warrior's four dice, where a test mod's three stood (and
+# its 24 health on every card, where the viewer showed the Warrior's 51).
 sheet(party 178,408,22,14=FFFFFF~40 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
-  527,14,12,12=FFFFFF~60 NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4)
+  527,14,12,12=FFFFFF~60 600,596,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
+  NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey
@@ -266,9 +279,11 @@ sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 717,250,20,4=F4F1E
 # clear under the host, whose foot the switch card's top touched.
 sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
 # Each spell its own picture: Magic Missile's blue bolt and both Hexes' eye, where all three
-# showed the one purple spellbook.
+# showed the one purple spellbook. The Witch's switch card has its count on the plate over it
+# too, not over her picture.
 sheet(finalewitch 680,546,90,4=A05585~12 1000,552,100,3=585A63~10 270,210,30,30=6BCCF4~24
-  545,208,10,8=F5EED9~16 545,421,10,8=F5EED9~16)
+  545,208,10,8=F5EED9~16 545,421,10,8=F5EED9~16 940,238,14,6=3A3450~8
+  NOT 940,300,14,6=3A3450~8)
 # The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
 # bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
 sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14
@@ -493,8 +508,10 @@ sheet(cutscene 530,160,200,45=FFFFFF~40 637,258,6,6=322D42~8 610,595,40,12=9C7F2
   755,212,16,18=F2C230~20 778,170,4,20=2B2639~6 606,110,4,4=645409~16
   NOT 536,500,220,50=FFFFFF~40 NOT 536,240,220,45=FFFFFF~40 NOT 610,660,40,12=9C7F2A~16
   NOT 630,12,10,10=643F3B~6)
+# The host's lines stand as far from the box's right side as from its left, where
+# "backstage." ran up to the frame.
 sheet(finalecutscene 450,600,200,30=8F4FC8~50 637,380,6,6=332D43~8 594,228,4,4=625309~16
-  NOT 594,228,4,4=174D66~16)
+  NOT 594,228,4,4=174D66~16 NOT 782,276,22,45=FFFFFF~60)
 # The challenges' panel hides the back wall under it: no brown of a poster behind it pokes out
 # below its foot.
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "Creatures.h"
+#include "Figures.h"
 #include "Paint.h"
 
 namespace art {
@@ -16,51 +16,56 @@ namespace {
 using P = Paint;
 
 constexpr std::uint32_t GLOVE = 0xF4F1EA, CUFF = 0x8E4FC8, GOLD = 0xF2C230, SEQUIN = 0xF07AB8;
-// The host's hat tips this far (radians) toward the stage; tipped, its crown's high corner
-// stands HATTOP units above her face's box, and a margin more, for the stroke and her breath.
-constexpr double HATTILT = -0.17, HATTOP = -14;
-// A glove's rail stands this share of its size in from the side its arm reaches from, its
-// fingertips a quarter of its size further in.
-constexpr double GRIPIN = 0.57;
-// The rig hands over the host's words: their middle's height, as a share of the picture's,
-// clear above her words' box, and their size as a share of the one glove they were.
-constexpr double RIGHANDY = 0.34, RIGHANDSIZE = 0.52;
+// The truss's lower chord, as a share of the gloves' picture's height, which her gloves grip
+// from above; a glove's size as a share of that height, and its middle's distance from the
+// side its arm reaches in from, as a share of its size: whole inside the view, clear of the
+// board's side columns and of her words' box.
+constexpr double RAILY = 0.75, GLOVESIZE = 0.44, GLOVEIN = 0.56;
 // The truss's lower chord, as a share of its picture's height, which the lamps hang from.
 constexpr double RIGLOW = 0.36;
+// The figure she shows on her stage, drawn again where she leans into the hero's view.
+constexpr const char* FIGURE = "purple_aloft/zizarava";
+// How far (radians) she tips toward the stage as she leans in from the top right corner.
+constexpr double LEANTILT = -0.3;
 
-// One glove over the rail at y: the back of the hand above it, four fingers curled over its
-// front edge and the thumb along its side; mirrored for a right hand.
-void glove(cairo_t* cr, double cx, double y, double size, bool right) {
-    const double line = std::max(3.0, size * 0.026), side = right ? -1 : 1;
-    // The piece of the lamp rig the hand grips.
-    P::rounded(cr, cx - size * 0.75, y - size * 0.05, size * 1.5, size * 0.12, size * 0.05);
-    P::shade(cr, P::hex(0x44505E), line);
-    // The cuff and forearm reach up off the picture.
-    cairo_move_to(cr, cx - size * 0.34 * side, y - size * 0.2);
-    cairo_line_to(cr, cx - size * 0.5 * side, -line);
-    cairo_line_to(cr, cx + size * 0.28 * side, -line);
-    cairo_line_to(cr, cx + size * 0.34 * side, y - size * 0.2);
+// Her sleeve from the picture's left side down to the wrist over the rail at y: a long arm
+// reaching in from above beside the view, so that the edge cuts her sleeve and never a glove.
+void sleeve(cairo_t* cr, double cx, double y, double size, double line) {
+    cairo_move_to(cr, -line, y - size * 1.5);
+    cairo_line_to(cr, cx + size * 0.36, y - size * 0.44);
+    cairo_line_to(cr, cx - size * 0.36, y - size * 0.4);
+    cairo_line_to(cr, -line, y - size * 0.82);
     cairo_close_path(cr);
     P::shade(cr, P::hex(CUFF), line);
-    P::rounded(cr, cx - size * 0.42, y - size * 0.34, size * 0.84, size * 0.3, size * 0.08);
+    // The sleeve's sheen along its upper side, as her gown's cloth has.
+    cairo_move_to(cr, 0, y - size * 1.3);
+    cairo_line_to(cr, cx, y - size * 0.52);
+    cairo_set_line_width(cr, line * 1.4);
+    P::set(cr, P::hex(0xFFFFFF), 0.18);
+    cairo_stroke(cr);
+}
+
+// One glove over the rail at y from above: its gold cuff, the back of the hand, four fingers
+// curled over the rail's front and the thumb along its side.
+void glove(cairo_t* cr, double cx, double y, double size) {
+    const double line = std::max(3.0, size * 0.026);
+    sleeve(cr, cx, y, size, line);
+    P::rounded(cr, cx - size * 0.4, y - size * 0.5, size * 0.8, size * 0.22, size * 0.08);
     P::shade(cr, P::hex(GOLD), line);
-    // The back of the hand.
-    P::ellipse(cr, cx, y - size * 0.02, size * 0.46, size * 0.2);
+    P::ellipse(cr, cx, y - size * 0.1, size * 0.44, size * 0.24);
     P::shade(cr, P::hex(GLOVE), line);
-    // Fingers over the rail's edge, each a rounded tip below it.
     for (int f = 0; f < 4; ++f) {
         const double fx = cx + (f - 1.5) * size * 0.21;
         P::rounded(cr, fx - size * 0.09, y - size * 0.04, size * 0.18, size * 0.3, size * 0.09);
         P::shade(cr, P::hex(GLOVE), line);
     }
-    // The thumb along the side nearest her.
-    P::ellipse(cr, cx + size * 0.5 * side, y + size * 0.02, size * 0.1, size * 0.16);
+    P::ellipse(cr, cx + size * 0.5, y + size * 0.02, size * 0.1, size * 0.16);
     P::shade(cr, P::hex(GLOVE), line);
     // Three stitched lines on the back, as stage gloves have.
     cairo_set_line_width(cr, line * 0.6);
     for (int k = -1; k <= 1; ++k) {
-        cairo_move_to(cr, cx + k * size * 0.12, y - size * 0.15);
-        cairo_line_to(cr, cx + k * size * 0.1, y - size * 0.05);
+        cairo_move_to(cr, cx + k * size * 0.12, y - size * 0.24);
+        cairo_line_to(cr, cx + k * size * 0.1, y - size * 0.08);
     }
     P::set(cr, P::mix(P::hex(GLOVE), P::ink(), 0.35));
     cairo_stroke(cr);
@@ -91,30 +96,44 @@ void skirt(cairo_t* cr, int w, int h, double line) {
     cairo_close_path(cr);
 }
 
-// A glove of a size whose middle stands at y down the picture, its cuff toward the left or
-// right side: the glove paints its cuff toward its picture's top, so turned a quarter that top
-// is the side and her arm reaches in from beside the view, the rail it grips near that side so
-// that the whole hand shows and only her sleeve is cut by the edge.
-void grip(cairo_t* cr, int w, int h, double y, double size, bool right) {
+} // namespace
+
+// Both her gloves grip the truss's lower chord near the view's sides, mirrored: her arms reach
+// in from above beside the view, at her stage and at the hero's turn alike.
+void Host::hands(cairo_t* cr, const std::string&, int w, int h) {
+    const double size = h * GLOVESIZE, y = h * RAILY, cx = size * GLOVEIN;
+    glove(cr, cx, y, size);
     cairo_save(cr);
-    if (right) {
-        cairo_translate(cr, w, 0);
-        cairo_rotate(cr, M_PI / 2);
-    } else {
-        cairo_translate(cr, 0, h);
-        cairo_rotate(cr, -M_PI / 2);
-    }
-    glove(cr, right ? y : h - y, size * GRIPIN, size, right);
+    cairo_translate(cr, w, 0);
+    cairo_scale(cr, -1, 1);
+    glove(cr, cx, y, size);
     cairo_restore(cr);
 }
 
-} // namespace
-
-// Both her gloves, mirrored at one height, grip the rig beside her skirt's ends: her arms
-// reach in from both sides, as at the hero's turn.
-void Host::hands(cairo_t* cr, const std::string&, int w, int h) {
-    const double size = std::min(h * 0.5, w * 0.16) * RIGHANDSIZE;
-    for (const bool right : {false, true}) grip(cr, w, h, h * RIGHANDY, size, right);
+// The contestants she speaks to, lined up behind the truss on the stage's right, in the
+// stage's shadow as the title's line-up shows them unmet, a faint lilac rim of her light on
+// each: the party on her stage, not an empty half beside her words.
+void Host::contestants(cairo_t* cr, const std::string&, int w, int h) {
+    static const char* const heroes[] = {"warrior",  "thief", "robot",
+                                         "inventor", "witch", "jester"};
+    const double each = w / 6.0;
+    for (int i = 0; i < 6; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, i * each, 0);
+        cairo_push_group(cr);
+        Figures::character(cr, heroes[i], static_cast<int>(each), h);
+        cairo_pattern_t* shape = cairo_pop_group(cr);
+        for (const auto& [dx, colour, alpha] :
+             {std::tuple{-h * 0.012, 0xB89AD8u, 0.55}, std::tuple{0.0, 0x1E1630u, 0.95}}) {
+            cairo_save(cr);
+            cairo_translate(cr, dx, dx);
+            P::set(cr, P::hex(colour), alpha);
+            cairo_mask(cr, shape);
+            cairo_restore(cr);
+        }
+        cairo_pattern_destroy(shape);
+        cairo_restore(cr);
+    }
 }
 
 void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
@@ -181,56 +200,32 @@ void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
 }
 
 void Host::face(cairo_t* cr, const std::string&, int w, int h) {
-    // Drawn in her figure's 100-unit box, her chin at the picture's foot and her face as
-    // large as leaves her whole hat, tip of the crown and all, inside the picture's top.
-    const double s = std::min(w / 110.0, h / (94.0 - HATTOP));
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0 - 50 * s, h - 94 * s);
-    cairo_scale(cr, s, s);
-    const Rgb skin = P::hex(CUFF), hat = P::hex(0x2A1A3A);
-    // Her figure's spikes fan out behind the face.
-    for (int i = 0; i < 7; ++i) {
-        const double a = M_PI * (0.05 + 0.9 * i / 6.0);
-        cairo_move_to(cr, 50, 64);
-        cairo_line_to(cr, 50 - std::cos(a) * 54, 64 - std::sin(a) * 40);
-    }
-    P::set(cr, P::mix(skin, P::ink(), 0.4));
-    cairo_set_line_width(cr, 8);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double line = std::max(4.0, h * 0.016);
+    // Her gown falls from the corner behind her, off the view's top and right side: she leans
+    // down from above the stage, not a face afloat over it.
+    cairo_move_to(cr, w * 0.46, -line);
+    cairo_curve_to(cr, w * 0.4, h * 0.55, w * 0.62, h * 0.98, w + line, h * 0.9);
+    cairo_line_to(cr, w + line, -line);
+    cairo_close_path(cr);
+    cairo_pattern_t* cloth = cairo_pattern_create_linear(w * 0.4, 0, w, 0);
+    const Rgb dark = P::mix(P::hex(CUFF), P::ink(), 0.45), lit = P::hex(CUFF);
+    cairo_pattern_add_color_stop_rgb(cloth, 0, lit.r, lit.g, lit.b);
+    cairo_pattern_add_color_stop_rgb(cloth, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, cloth);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(cloth);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, line * 2);
     cairo_stroke(cr);
-    P::ellipse(cr, 50, 63, 44, 29);
-    P::shaderound(cr, skin, 2.4);
-    Creatures::eyes(cr, 50, 58, 15, 3, false);
-    // The grin, wide and toothed, lifted at its corners.
-    Creatures::teeth(cr, 50, 74, 20);
-    for (const double side : {-1.0, 1.0}) {
-        cairo_arc(cr, 50 + side * 22, 72, 2.4, 0, 2 * M_PI);
-        P::set(cr, P::mix(skin, P::hex(0xF07AB8), 0.6));
-        cairo_fill(cr);
-    }
-    // The top hat, tipped toward the stage: crown, gold band with her star on it, and brim.
-    cairo_translate(cr, 50, 39);
-    cairo_rotate(cr, HATTILT);
-    cairo_translate(cr, -50, -39);
-    P::rounded(cr, 30, -2, 40, 41, 3);
-    P::shade(cr, hat, 2.4);
-    cairo_rectangle(cr, 30, 27, 40, 7);
-    P::shade(cr, P::hex(GOLD), 1.6);
-    P::star(cr, 50, 30.5, 7, 5, 0.5);
-    P::shade(cr, P::hex(GOLD), 1.6);
-    P::ellipse(cr, 50, 39, 40, 5);
-    P::shade(cr, hat, 2.4);
-    P::ellipse(cr, 40, 37.8, 16, 1.2); // the brim's sheen
-    P::set(cr, P::hex(0xFFFFFF), 0.25);
-    cairo_fill(cr);
-    P::rounded(cr, 34, 2, 6, 22, 3); // the crown's sheen
-    P::set(cr, P::hex(0xFFFFFF), 0.12);
-    cairo_fill(cr);
+    // Her figure as her stage shows it, its crown's star and all inside the view, tipped
+    // toward the stage.
+    const double box = h * 1.02;
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.47, h * 0.5);
+    cairo_rotate(cr, LEANTILT);
+    cairo_translate(cr, -box / 2, -box / 2);
+    Figures::monster(cr, FIGURE, static_cast<int>(box), static_cast<int>(box));
     cairo_restore(cr);
-}
-
-void Host::reach(cairo_t* cr, const std::string& n, int w, int h) {
-    grip(cr, w, h, h / 2.0, std::min(h * 0.62, w * 0.7), P::has(n, "right"));
 }
 
 void Host::lamps(cairo_t* cr, const std::string&, int w, int h) {
@@ -238,9 +233,10 @@ void Host::lamps(cairo_t* cr, const std::string&, int w, int h) {
     // Hung under the truss; their beams fall soft toward the stage.
     const int lamps = 9;
     for (int i = 0; i < lamps; ++i) {
-        const double x = w * (i + 0.5) / lamps, tilt = (i - (lamps - 1) / 2.0) * -0.06;
-        cairo_move_to(cr, x - h * 0.08, low + h * 0.3);
-        cairo_line_to(cr, x + h * 0.08, low + h * 0.3);
+        // Spread short of the truss's ends, where her gloves grip it.
+        const double x = w * (i + 1.0) / (lamps + 1), tilt = (i - (lamps - 1) / 2.0) * -0.06;
+        cairo_move_to(cr, x - h * 0.065, low + h * 0.2);
+        cairo_line_to(cr, x + h * 0.065, low + h * 0.2);
         cairo_line_to(cr, x + h * 0.4 + tilt * h * 3, h);
         cairo_line_to(cr, x - h * 0.4 + tilt * h * 3, h);
         cairo_close_path(cr);
@@ -253,11 +249,12 @@ void Host::lamps(cairo_t* cr, const std::string&, int w, int h) {
         cairo_save(cr);
         cairo_translate(cr, x, low);
         cairo_rotate(cr, tilt);
-        P::rounded(cr, -h * 0.03, 0, h * 0.06, h * 0.1, h * 0.02); // the clamp
+        // Short enough to hang whole over the view's foot at her stage, where they were cut.
+        P::rounded(cr, -h * 0.03, 0, h * 0.06, h * 0.07, h * 0.02); // the clamp
         P::shade(cr, P::hex(0x44505E), line);
-        P::rounded(cr, -h * 0.1, h * 0.06, h * 0.2, h * 0.22, h * 0.05); // the can
+        P::rounded(cr, -h * 0.08, h * 0.04, h * 0.16, h * 0.14, h * 0.04); // the can
         P::shade(cr, P::hex(0x2A2838), line);
-        P::ellipse(cr, 0, h * 0.28, h * 0.08, h * 0.03); // its lit lens
+        P::ellipse(cr, 0, h * 0.18, h * 0.065, h * 0.025); // its lit lens
         P::shadeflat(cr, P::hex(i % 2 ? 0xF07AB8 : 0xFFF3B0));
         cairo_new_path(cr);
         cairo_restore(cr);

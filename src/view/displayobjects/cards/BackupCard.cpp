@@ -115,7 +115,7 @@ void BackupCard::setupbackup(Card& e, bool ismonstercard) {
     cardimage = std::make_unique<DrawImage>();
     skill(e);
     // A party member's button keeps room under it for the member's health bar; the switch
-    // card's only for the party's count in its foot; standing tall, its count under its title,
+    // card's only for the party's count in its foot; standing tall, its count over the card,
     // the button and its description (broken in two in a long translation) take the foot.
     if (ismonstercard) {
         tallswitch = e.skillcard == SWITCHSKILL && e.size < 2 && e.height >= TALLSWITCHHEIGHT;
@@ -141,8 +141,8 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
                        hidden ? BAREMEMBERHEIGHT : MEMBERHEIGHT);
         if (cardskill) labelbutton(e);
     } else if (cardhasimage && tallswitch && !hidden && cardskill)
-        drawmember(e, py, alpha, buttontop(),
-                   buttontop() - TALLCOUNTTOP - TALLCOUNTHEIGHT - BUTTONGAP);
+        drawmember(e, py, alpha, buttontop() - TALLMEMBERGAP,
+                   buttontop() - TALLMEMBERGAP - TITLEROOM - BUTTONGAP);
     else if (cardhasimage)
         drawportrait(e, py, alpha, hidden);
     if (hidden || !cardskill) return;

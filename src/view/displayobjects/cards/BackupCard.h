@@ -43,9 +43,9 @@ public:
     bool member = false;
     // The switch card standing as tall as its column.
     bool tallswitch = false;
-    // A tall switch card's party count stands under its title, over the member; its top
-    // under the card's top. The button and its description stand in the foot below the member.
-    static constexpr double TALLCOUNTTOP = 84, TALLCOUNTHEIGHT = 108;
+    // A tall switch card's member stands from under its title down to this much over its
+    // button, the button and its description in the foot below it.
+    static constexpr double TALLMEMBERGAP = 30;
     // Without its button (the party viewer) a member stands down to just over its health
     // bar, where it stood in the upper half over an empty lower one.
     static constexpr double BAREMEMBERFLOOR = 700, BAREMEMBERHEIGHT = 620;
@@ -74,7 +74,7 @@ private:
     // width, and grows at most this many times its own size.
     static constexpr double PORTRAITFILL = 0.94, PORTRAITWIDTH = 0.7, PORTRAITGROWTH = 4;
     // How far a party member's button and the switch card's stand above a backup card's.
-    // A tall switch card's button stands this much lower, in the foot the count left.
+    // A tall switch card's button stands this much lower, in the card's foot.
     static constexpr int MEMBERBARROOM = 70, SWITCHCOUNTROOM = 4, SWITCHTALLDROP = 80;
     // The height from which a switch card stands tall, as a column's card does.
     static constexpr double TALLSWITCHHEIGHT = 900;

@@ -254,19 +254,18 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
         addcape(name, filter, x, capeoffsety[name], 8, 0.9375f, true);
     }
     // The giant host past her figure: her gown's sequins over its waving shape, and her hands
-    // on the rig at the picture's sides.
+    // gripping the truss from above at the picture's sides, going with it as the camera does.
     add("gown");
-    add("hands");
-    for (const char* name :
-         {"zizarava", "zizarava_happy", "zizarava_hurt", "riglamps", "scaffolding", "lights"})
+    // The contestants she speaks to behind the truss; gone from the hero's view above it.
+    add("contestants");
+    panrates["contestants"] = {2, false};
+    for (const char* name : {"zizarava", "zizarava_happy", "zizarava_hurt", "riglamps",
+                             "scaffolding", "lights", "hands"})
         add(name);
-    // At the hero's turn she leans over the show: her face at the top right corner, her
-    // gloves on the picture's sides; her figure, its halo and her rig hands have left the view.
-    for (const char* name : {"leanface", "leanleft", "leanright"}) {
-        add(name);
-        panrates[name] = {-2, true};
-    }
-    panrates["hands"] = {2, false};
+    // At the hero's turn she leans over the show at the top right corner; her figure and
+    // its halo have left the view.
+    add("leanface");
+    panrates["leanface"] = {-2, true};
     for (const char* name : {"zizarava", "zizarava_happy", "zizarava_hurt", "zizarava_back",
                              "zizarava_happy_back", "zizarava_hurt_back"})
         panrates[name] = {1.25, false};

@@ -104,7 +104,9 @@ void Textbox::create(const std::string& icon, const std::string& t,
         width = std::max(width, static_cast<int>(Symbol::bounds(shown, font).width));
     }
     const int n = static_cast<int>(lines.size());
-    width += t.empty() ? 150 : 210;
+    // As much room right of the longest line as left of it (a titled box's lines stand 120
+    // in), where they ran up to the frame's right side.
+    width += t.empty() ? 150 : 240;
     height = t.empty() ? 102 * n + 66 : static_cast<int>(linepitch() * n + 108 + firstliney());
     backing->set_width(width);
     backing->set_height(height);
@@ -219,8 +221,9 @@ void Textbox::drawtail() {
 
 double Textbox::iconscale() const { return Screen::state().use4kassets ? 0.5 : 1.0; }
 
-// Right of the portrait, else where the lines' margin is.
-double Textbox::titlex() const { return showcharactericon ? 60 + iconwidth + 30 : 60; }
+// Right of the portrait with its name's tab a gap clear of it (the tab reaching TABPADX
+// round the name stood pressed against the portrait), else where the lines' margin is.
+double Textbox::titlex() const { return showcharactericon ? 60 + iconwidth + 60 : 60; }
 
 // Under the title, and under the portrait when it reaches lower.
 double Textbox::firstliney() const {

@@ -17,8 +17,9 @@ namespace elements {
 namespace {
 
 // The strip's top and height and its line's top from the fighter's trait place: slim round
-// its line, so that the plates under it (the foe's moves, the host's health) keep a gap.
-constexpr double STRIPTOP = 10, STRIPHEIGHT = 66, LINETOP = 19;
+// its line, so that the plates under it (the foe's moves, the host's health) keep a gap, and
+// a margin down from the window's top, which it touched.
+constexpr double STRIPTOP = 18, STRIPHEIGHT = 58, LINETOP = 19;
 
 } // namespace
 

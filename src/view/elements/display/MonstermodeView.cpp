@@ -95,10 +95,11 @@ void labeldice(const Fighter& fighter) {
         any = true;
     }
     if (!any) return;
+    // In the notes' size: in the readable one it read as a faint caption under the row.
     Art::gettextfield("partydicelabel")
         .drawno_translate((left + right) / 2 + DIEHALF, top - DICELABELGAP,
                           MyLocale::translate("Your dice this turn"), 0xF2E7CB, 1.0,
-                          MyLocale::state().readablefont, lumenkit::Text::CENTER);
+                          MyLocale::state().notefont, lumenkit::Text::CENTER);
 }
 
 } // namespace
@@ -152,16 +153,15 @@ void MonstermodeView::drawskillcard(Equipment& card, double x, double y) {
     // Made at every change of member; a card drawn before any change makes its own.
     if (!s.switchfightersbacking || !s.switchfighterstext) Monstermode::prepareswitchfighterscard();
     // The count sits in the face's empty foot: under the card it would reach the hero's
-    // name, bar and dice whenever the card stands in the lower row. A card standing tall has it
-    // under its title, so that its button stands in the foot, not across the card's middle
-    // over a second plate.
+    // name, bar and dice whenever the card stands in the lower row. A card standing tall,
+    // from its column's top, has it on its plate over the card, so that its member and its
+    // button have the face to themselves, where the plate lay across the member's picture.
     const auto* panel =
         dynamic_cast<displayobjects::BackupCard*>(&displayobjects::EquipmentPanel::of(card));
     const bool tall = panel && panel->tallswitch;
-    static_assert(displayobjects::BackupCard::TALLCOUNTHEIGHT == SWITCHCOUNTHEIGHT);
     auto& back = *s.switchfightersbacking;
     back.x = x + SWITCHCOUNTMARGIN;
-    back.y = tall ? y + displayobjects::BackupCard::TALLCOUNTTOP
+    back.y = tall ? y - SWITCHCOUNTHEIGHT - SWITCHCOUNTMARGIN
                   : y + card.height - SWITCHCOUNTHEIGHT - SWITCHCOUNTMARGIN;
     back.set_width(card.width - 2 * SWITCHCOUNTMARGIN);
     back.set_height(SWITCHCOUNTHEIGHT);

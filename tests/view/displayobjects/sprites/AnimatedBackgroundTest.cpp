@@ -171,16 +171,15 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
                                             "cape1",
                                             "cape2",
                                             "gown",
-                                            "hands",
+                                            "contestants",
                                             "zizarava",
                                             "zizarava_happy",
                                             "zizarava_hurt",
                                             "riglamps",
                                             "scaffolding",
                                             "lights",
-                                            "leanface",
-                                            "leanleft",
-                                            "leanright"};
+                                            "hands",
+                                            "leanface"};
     std::vector<std::string> files = order;
     files.push_back("bottom");
     scenery("data/graphics/backgrounds/combat/finale", files);
@@ -193,13 +192,13 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
     b.drawBottom();
     EXPECT_EQ(onstage(),
               (std::vector<std::string>{"background", "arc", "zizarava_back", "cape1", "cape2",
-                                        "gown", "hands", "zizarava", "riglamps", "scaffolding",
-                                        "lights", "leanface", "leanleft", "leanright"}));
+                                        "gown", "contestants", "zizarava", "riglamps",
+                                        "scaffolding", "lights", "hands", "leanface"}));
     b.showlayer("zizarava_happy");
     b.drawBottom();
     EXPECT_EQ(onstage()[8], "zizarava_happy") << "back in its place in the order";
     b.drawTop();
-    EXPECT_EQ(onstage().size(), 15u) << "the finale has no top";
+    EXPECT_EQ(onstage().size(), 14u) << "the finale has no top";
     lumenkit::Core::set_delta(1.0 / 60);
     const double before = b.warpfilters[1]->get_time();
     b.update("lights");
@@ -211,18 +210,18 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
 }
 
 // The fight camera at the host's view (its top) and the hero's (its bottom): the set moves
-// with it; her leaning face and gloves stand in their place at the hero's view and far above
-// the picture at hers; her figure, its halo and her rig hands in their place at hers and out
-// of the hero's view above. The truss's lamps go with the truss and dim out on the way down:
-// at the hero's view none shows between the cards.
+// with it, her gloves on the truss with the truss; her leaning face stands in its place at
+// the hero's view and far above the picture at hers; her figure, its halo and the contestants
+// in their place at hers and out of the hero's view above. The truss's lamps go with the
+// truss and dim out on the way down: at the hero's view none shows between the cards.
 TEST_F(AnimatedBackgroundTest, TheHostLeansIntoTheHerosViewAsTheCameraGoesDown) {
     auto& finale = elements::ZizaRavaEnemy::state();
     const auto kept = finale;
     finale.camera_top = 0;
     finale.camera_bottom = 1200;
-    const std::vector<std::string> layers = {"gown",          "hands",       "zizarava",
-                                             "zizarava_back", "leanface",    "leanleft",
-                                             "leanright",     "scaffolding", "riglamps"};
+    const std::vector<std::string> layers = {"gown",        "contestants",   "hands",
+                                             "zizarava",    "zizarava_back", "leanface",
+                                             "scaffolding", "riglamps"};
     scenery("data/graphics/backgrounds/combat/finale", layers);
     AnimatedBackground b;
     b.load(FloorStyle::FINALE, DungeonPlace::COMBAT);
@@ -233,10 +232,10 @@ TEST_F(AnimatedBackgroundTest, TheHostLeansIntoTheHerosViewAsTheCameraGoesDown) 
         const char* layer;
         double top, bottom; // its y with the camera at each end
     };
-    const Row rows[] = {
-        {"gown", 0, -1200},     {"scaffolding", 0, -1200}, {"riglamps", 0, -1200},
-        {"hands", 0, -2400},    {"zizarava", 0, -1500},    {"zizarava_back", 0, -1500},
-        {"leanface", -2400, 0}, {"leanleft", -2400, 0},    {"leanright", -2400, 0}};
+    const Row rows[] = {{"gown", 0, -1200},     {"scaffolding", 0, -1200},
+                        {"riglamps", 0, -1200}, {"hands", 0, -1200},
+                        {"zizarava", 0, -1500}, {"zizarava_back", 0, -1500},
+                        {"leanface", -2400, 0}, {"contestants", 0, -2400}};
     for (const Row& r : rows) {
         b.pan(0);
         EXPECT_DOUBLE_EQ(y(r.layer), r.top) << r.layer << " at her view";
