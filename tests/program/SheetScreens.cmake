@@ -515,10 +515,17 @@ sheet(deck 18,270,4,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewerc
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
   NOT 20,200,70,300=3A3E58~10)
-# The party bar names its member once, beside the portrait: over the health bar only the
-# dice, where the name stood a second time. The viewer's counter tells the party's size: the
-# bar gives no "fighters remaining" line under it, where both said it.
-sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40 540,682,180,14=FFFFFF~40)
+# The party bar names its member once, beside the portrait: nothing over the health bar,
+# where the name stood a second time. The viewer's counter tells the party's size: the bar
+# gives no "fighters remaining" line under it, where both said it.
+# The bar keeps the map's layout on every screen of the run: its health bar from x 318 to 512
+# and the dice at its right end under it, on the deck and the finale's party as on the map,
+# where the deck's bar started at 265 and the party's stood low with its dice over it; the
+# deck's level beside the portrait, where it moved to the bar's middle.
+set(hudbar 490,664,8,8=99333A~16 476,688,10,10=F4F1EA~30)
+sheet(finaleparty ${hudbar} NOT 262,650,56,16=FFFFFF~40 540,682,180,14=FFFFFF~40)
+sheet(deck ${hudbar} ${levelleft})
+sheet(map ${hudbar})
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The
@@ -611,6 +618,11 @@ sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
 # question, its answers, where one under each card's middle read as a choice of a card.
 sheet(trade 770,585,10,10=6E5D74~12 870,585,10,10=6E5D74~12 NOT 1120,585,10,10=6E5D74~12
   NOT 195,295,12,10=242127~10)
+# An unavailable button is the game's button put out: its plate, gold rim and end lamps
+# greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
+# hatched plate read as a placeholder.
+sheet(editor 549,486,3,3=A9A6A2~20 NOT 560,466,150,3=878491~8)
+sheet(shop 699,530,3,3=A9A6A2~20)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
 # under it, where the doors stood bare; a door standing open puts its plate away.
 sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)
