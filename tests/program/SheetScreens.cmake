@@ -618,6 +618,16 @@ sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
 # question, its answers, where one under each card's middle read as a choice of a card.
 sheet(trade 770,585,10,10=6E5D74~12 870,585,10,10=6E5D74~12 NOT 1120,585,10,10=6E5D74~12
   NOT 195,295,12,10=242127~10)
+# The backpack's open cells read as pockets, a seam stitched inside each, where the empty
+# grid was one brown slab; both headings with their counts stand on the game's framed
+# plates, not loose on the jungle; the guide fits its lines, the last one low on the board,
+# where the board's lower half stood empty under them.
+sheet(backpack 150,120,40,6=967254~10 918,328,4,4=3A3450~10 298,68,4,4=2F2944~10
+  860,238,240,8=FFFFFF~16)
+# The scorecard's pulsing die grows about its slot's middle, its top and left edges round the
+# slot, where it grew from the slot's corner down and right out of line with its row; the
+# line under the rows says what the dice mean in a full sentence, from x 440.
+sheet(scorecard 510,158,10,1=1B1A22~12 492,170,1,8=1B1A22~12 440,595,20,14=E4DFF0~30)
 # An unavailable button is the game's button put out: its plate, gold rim and end lamps
 # greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
 # hatched plate read as a placeholder.

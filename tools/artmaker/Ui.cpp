@@ -417,6 +417,9 @@ void recess(cairo_t* cr, Rgb leather, double x, double y, double w, double h) {
     cairo_line_to(cr, x + w - 2, y + 10);
     P::set(cr, P::mix(leather, kWhite, 0.45), 0.4);
     cairo_stroke(cr);
+    // A pocket's seam just inside its edge: an empty place reads as a slot, not as more
+    // leather, while its face stays quiet under a card.
+    stitches(cr, x + 9, y + 9, w - 18, h - 18, 8, 3.5);
 }
 
 } // namespace
