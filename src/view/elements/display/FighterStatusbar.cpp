@@ -42,8 +42,9 @@ void print(displayobjects::Print& p, double x, double y, const std::string& text
 constexpr double BANDTOP = 20;
 // Between the portrait and the health bar: where the level or, without it, the name stands,
 // and the room its lines have. One place on every screen of a run, the finale's party too, so
-// the bar never rearranges itself between the map and the screens off it.
-constexpr double LEVELX = 505, BESIDEROOM = 600;
+// the bar never rearranges itself between the map and the screens off it. The lines stand
+// midway between the portrait and the health bar, with all the room between them.
+constexpr double LEVELX = 530, BESIDEROOM = 680;
 // The health bar's left end past the bar's corner, clear of the lines beside the portrait.
 constexpr double BARX = 725 + 160;
 

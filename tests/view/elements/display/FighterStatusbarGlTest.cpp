@@ -107,7 +107,7 @@ TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
             elements::FighterStatusbar::showstatusbarstats(*f, Gfx::LEFT, 0, 0, c.runflag);
         });
         EXPECT_EQ(text(0), c.beside);
-        EXPECT_DOUBLE_EQ(x(0), 60 + 505);
+        EXPECT_DOUBLE_EQ(x(0), 60 + 530);
         EXPECT_DOUBLE_EQ(x(1), 60 + 725 + 160);
         EXPECT_EQ(text(4), "") << "no second level in the bar's middle";
         if (c.runflag) {
