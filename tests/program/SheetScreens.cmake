@@ -523,7 +523,10 @@ sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
 # where the deck's bar started at 265 and the party's stood low with its dice over it; the
 # deck's level beside the portrait, where it moved to the bar's middle.
 set(hudbar 490,664,8,8=99333A~16 476,688,10,10=F4F1EA~30)
-sheet(finaleparty ${hudbar} NOT 262,650,56,16=FFFFFF~40 540,682,180,14=FFFFFF~40)
+# The member beside the portrait is named as the cards name it, "The Warrior" out to x 248,
+# where the bar said "Warrior" over cards titled "The Warrior".
+sheet(finaleparty ${hudbar} NOT 262,650,56,16=FFFFFF~40 540,682,180,14=FFFFFF~40
+  238,672,10,14=FFFFFF~40)
 sheet(deck ${hudbar} ${levelleft})
 sheet(map ${hudbar})
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
@@ -633,6 +636,8 @@ sheet(scorecard 510,158,10,1=1B1A22~12 492,170,1,8=1B1A22~12 440,595,20,14=E4DFF
 # hatched plate read as a placeholder.
 sheet(editor 549,486,3,3=A9A6A2~20 NOT 560,466,150,3=878491~8)
 sheet(shop 699,530,3,3=A9A6A2~20)
+# Yolanda's speech tail ends over her hat's tip, left of where it ran on into the hat's side.
+sheet(shop 1070,238,30,6=2C283D~10 NOT 1100,262,30,10=2C283D~10)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
 # under it, where the doors stood bare; a door standing open puts its plate away.
 sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)
