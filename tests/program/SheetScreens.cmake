@@ -619,8 +619,12 @@ sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
 # Val's box hangs low over her, its tail a short one ending above her hat, where a long one
 # ran from the wall's top into the hat. Deal! and No deal stand as a pair close under the
 # question, its answers, where one under each card's middle read as a choice of a card.
-sheet(trade 770,585,10,10=6E5D74~12 870,585,10,10=6E5D74~12 NOT 1120,585,10,10=6E5D74~12
+sheet(trade 720,585,10,10=6E5D74~12 820,585,10,10=6E5D74~12 NOT 1120,585,10,10=6E5D74~12
   NOT 195,295,12,10=242127~10)
+# The offer stands as far from Val's box as from the screen's right edge, clear of her
+# shelf: the first card's red from x 455, the second's ending short of x 1140, where the
+# pair stood pushed right.
+sheet(trade 455,300,10,10=D8453B~30 NOT 1140,300,20,10=D8453B~30)
 # The backpack's open cells read as pockets, a seam stitched inside each, where the empty
 # grid was one brown slab; both headings with their counts stand on the game's framed
 # plates, not loose on the jungle; the guide fits its lines, the last one low on the board,
