@@ -525,8 +525,8 @@ sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
 set(hudbar 490,664,8,8=99333A~16 476,688,10,10=F4F1EA~30)
 # The member beside the portrait is named as the cards name it, "The Warrior" out to x 248,
 # where the bar said "Warrior" over cards titled "The Warrior".
-sheet(finaleparty ${hudbar} NOT 262,650,56,16=FFFFFF~40 540,682,180,14=FFFFFF~40
-  238,672,10,14=FFFFFF~40)
+sheet(finaleparty ${hudbar} 238,672,10,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40
+  540,682,180,14=FFFFFF~40)
 sheet(deck ${hudbar} ${levelleft})
 sheet(map ${hudbar})
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
