@@ -536,10 +536,20 @@ sheet(deck 18,270,4,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewerc
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
   NOT 20,200,70,300=3A3E58~10)
-# The party bar names its member once, beside the portrait: over the health bar only the
-# dice, where the name stood a second time. The viewer's counter tells the party's size: the
-# bar gives no "fighters remaining" line under it, where both said it.
-sheet(finaleparty 415,652,45,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40 540,682,180,14=FFFFFF~40)
+# The party bar names its member once, beside the portrait: nothing over the health bar,
+# where the name stood a second time. The viewer's counter tells the party's size: the bar
+# gives no "fighters remaining" line under it, where both said it.
+# The bar keeps the map's layout on every screen of the run: its health bar from x 318 to 512
+# and the dice at its right end under it, on the deck and the finale's party as on the map,
+# where the deck's bar started at 265 and the party's stood low with its dice over it; the
+# deck's level beside the portrait, where it moved to the bar's middle.
+set(hudbar 490,664,8,8=99333A~16 476,688,10,10=F4F1EA~30)
+# The member beside the portrait is named as the cards name it, "The Warrior" out to x 248,
+# where the bar said "Warrior" over cards titled "The Warrior".
+sheet(finaleparty ${hudbar} 238,672,10,14=FFFFFF~40 NOT 262,650,56,16=FFFFFF~40
+  540,682,180,14=FFFFFF~40)
+sheet(deck ${hudbar} ${levelleft})
+sheet(map ${hudbar})
 # The party's cards are their members' pictures: the Warrior's red coat right of the card's
 # middle and the Thief's green one there on the next card, where small figures stood left of
 # it; the next card's title plate on the first one's top line, where it hung a row lower. The
@@ -634,8 +644,29 @@ sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
 # Val's box hangs low over her, its tail a short one ending above her hat, where a long one
 # ran from the wall's top into the hat. Deal! and No deal stand as a pair close under the
 # question, its answers, where one under each card's middle read as a choice of a card.
-sheet(trade 770,585,10,10=6E5D74~12 870,585,10,10=6E5D74~12 NOT 1120,585,10,10=6E5D74~12
+sheet(trade 720,585,10,10=6E5D74~12 820,585,10,10=6E5D74~12 NOT 1120,585,10,10=6E5D74~12
   NOT 195,295,12,10=242127~10)
+# The offer stands as far from Val's box as from the screen's right edge, clear of her
+# shelf: the first card's red from x 455, the second's ending short of x 1140, where the
+# pair stood pushed right.
+sheet(trade 455,300,10,10=D8453B~30 NOT 1140,300,20,10=D8453B~30)
+# The backpack's open cells read as pockets, a seam stitched inside each, where the empty
+# grid was one brown slab; both headings with their counts stand on the game's framed
+# plates, not loose on the jungle; the guide fits its lines, the last one low on the board,
+# where the board's lower half stood empty under them.
+sheet(backpack 150,120,40,6=967254~10 918,328,4,4=3A3450~10 298,68,4,4=2F2944~10
+  860,238,240,8=FFFFFF~16)
+# The scorecard's pulsing die grows about its slot's middle, its top and left edges round the
+# slot, where it grew from the slot's corner down and right out of line with its row; the
+# line under the rows says what the dice mean in a full sentence, from x 440.
+sheet(scorecard 510,158,10,1=1B1A22~12 492,170,1,8=1B1A22~12 440,595,20,14=E4DFF0~30)
+# An unavailable button is the game's button put out: its plate, gold rim and end lamps
+# greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
+# hatched plate read as a placeholder.
+sheet(editor 549,486,3,3=A9A6A2~20 NOT 560,466,150,3=878491~8)
+sheet(shop 699,530,3,3=A9A6A2~20)
+# Yolanda's speech tail ends over her hat's tip, left of where it ran on into the hat's side.
+sheet(shop 1070,238,30,6=2C283D~10 NOT 1100,262,30,10=2C283D~10)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
 # under it, where the doors stood bare; a door standing open puts its plate away.
 sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)

@@ -123,9 +123,9 @@ void platface(cairo_t* cr, Rgb tone, double y, double h, std::uint32_t seed) {
 }
 
 // The plate's rim: a metal band graded from its light top to its dark foot between an ink
-// line outside and a dark line inside; dashed on the unavailable button.
+// line outside and a dark line inside.
 void platrim(cairo_t* cr, double x, double y, double w, double h, double r, double rim, Rgb light,
-             Rgb dark, bool dashed) {
+             Rgb dark) {
     P::rounded(cr, x - rim * 0.6, y - rim * 0.6, w + rim * 1.2, h + rim * 1.2, r + rim * 0.6);
     P::set(cr, P::ink());
     cairo_set_line_width(cr, rim * 0.35);
@@ -133,13 +133,8 @@ void platrim(cairo_t* cr, double x, double y, double w, double h, double r, doub
     P::rounded(cr, x, y, w, h, r);
     P::setvertical(cr, y - rim, y + h + rim,
                    {{0, light}, {0.5, P::mix(light, dark, 0.45)}, {1, dark}});
-    if (dashed) {
-        const double dash[] = {rim * 3, rim * 2};
-        cairo_set_dash(cr, dash, 2, 0);
-    }
     cairo_set_line_width(cr, rim);
     cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
     P::rounded(cr, x + rim * 0.55, y + rim * 0.55, w - rim * 1.1, h - rim * 1.1, r - rim * 0.55);
     P::set(cr, P::mix(dark, P::ink(), 0.5), 0.8);
     cairo_set_line_width(cr, rim * 0.25);
@@ -422,6 +417,9 @@ void recess(cairo_t* cr, Rgb leather, double x, double y, double w, double h) {
     cairo_line_to(cr, x + w - 2, y + 10);
     P::set(cr, P::mix(leather, kWhite, 0.45), 0.4);
     cairo_stroke(cr);
+    // A pocket's seam just inside its edge: an empty place reads as a slot, not as more
+    // leather, while its face stays quiet under a card.
+    stitches(cr, x + 9, y + 9, w - 18, h - 18, 8, 3.5);
 }
 
 } // namespace
@@ -456,34 +454,43 @@ void Ui::cells(cairo_t* cr, const std::string& n, int w, int h) {
             recess(cr, leather, 2 + k * cw + gap, 2 + row * ch + gap, cw - 2 * gap, ch - 2 * gap);
 }
 
+namespace {
+
+// The unavailable button's tone for a colour of the pressable one: drained toward its own
+// grey and dimmed, so it reads as the same button put out, not as another kind.
+Rgb greyed(Rgb c) {
+    const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+    return P::mix(P::mix(c, {grey, grey, grey}, 0.85), P::ink(), 0.3);
+}
+
+} // namespace
+
 void Ui::button(cairo_t* cr, const std::string& n, int w, int h) {
-    const bool hot = P::has(n, "_hot"), down = P::has(n, "_active");
+    // The outline is the unavailable button: the gray button's plate, rim and lamps greyed,
+    // the same on all its looks since it does not answer the pointer.
     const bool off = P::has(n, "outline");
+    const bool hot = !off && P::has(n, "_hot"), down = !off && P::has(n, "_active");
+    auto shown = [off](Rgb c) { return off ? greyed(c) : c; };
     // The plate leaves room round it for its outline and below it for the shadow; a press sinks
     // it toward the shadow, which shrinks under it.
     const double side = h * 0.07, top = h * 0.05 + (down ? h * 0.06 : 0), rim = h * 0.075;
     const double pw = w - 2 * side, ph = h * 0.76, r = ph * 0.42;
     platshadow(cr, side, top, pw, ph, r, down ? h * 0.03 : h * 0.09);
-    Rgb tone = off ? P::hex(0x4A4752) : P::mix(P::colourOf(n), kPlum, 0.5);
+    Rgb tone = shown(P::mix(P::colourOf(off ? "gray" : n), kPlum, 0.5));
     if (hot) tone = P::mix(tone, kWhite, 0.16);
     if (down) tone = P::mix(tone, P::ink(), 0.2);
     P::rounded(cr, side, top, pw, ph, r);
-    platface(cr, tone, top, ph, P::hashOf(off ? "outline" : P::has(n, "small") ? "small" : "full"));
+    platface(cr, tone, top, ph, P::hashOf(P::has(n, "small") ? "small" : "full"));
     if (hot) platglow(cr, side, top, pw, ph, r, rim);
-    if (off) {
-        hatch(cr, side, top, pw, ph, P::ink(), h * 0.2);
-        platrim(cr, side, top, pw, ph, r, rim, P::hex(0x8A8794), P::hex(0x5C5966), true);
-        return;
-    }
     const Rgb gold = hot ? P::hex(0xFFF1B8) : P::hex(0xFFE08A);
-    platrim(cr, side, top, pw, ph, r, rim, gold, P::hex(0x9A6518), false);
+    platrim(cr, side, top, pw, ph, r, rim, shown(gold), shown(P::hex(0x9A6518)));
     // A lamp at each end of a wide plate, on the rim, clear of the label.
     if (pw > ph * 2.5)
         for (const double lx : {side + rim * 0.5 + r * 0.35, side + pw - rim * 0.5 - r * 0.35}) {
             cairo_arc(cr, lx, top + ph / 2, rim * 0.55, 0, 2 * M_PI);
-            P::set(cr, hot ? P::hex(0xFFFBE6) : P::hex(0xF7E2A8));
+            P::set(cr, shown(hot ? P::hex(0xFFFBE6) : P::hex(0xF7E2A8)));
             cairo_fill_preserve(cr);
-            P::set(cr, P::hex(0x7A4E12));
+            P::set(cr, shown(P::hex(0x7A4E12)));
             cairo_set_line_width(cr, rim * 0.2);
             cairo_stroke(cr);
         }

@@ -30,9 +30,10 @@ namespace {
 using CardPtr = Backpack::CardPtr;
 using GridPtr = Backpack::GridPtr;
 
-// The guide's top edge on the 4K stage, near the top so that the equipped grid below it has
-// room above the status bar; it spans the equipped panel's width.
-constexpr double GUIDETOP = 60;
+// The guide on the 4K stage spans the equipped panel's width and stands over its heading,
+// as tall as its title and four lines with as much room under them as over them, where a
+// taller board stood half empty; its top then lines up with the backpack's heading.
+constexpr double GUIDEHEIGHT = 720, GUIDEABOVEGRID = 280;
 
 struct Cell {
     GridPtr grid;
@@ -131,7 +132,7 @@ void Backpack::drawguide() {
     double left = grid.x, width = inv.slotwidth * grid.width;
     if (const auto& panel = grid.background)
         left = panel->x, width = panel->get_width() * panel->get_scale();
-    guide->draw(left, GUIDETOP, width, grid.y - GUIDETOP - 280, "The backpack");
+    guide->draw(left, grid.y - GUIDEABOVEGRID - GUIDEHEIGHT, width, GUIDEHEIGHT, "The backpack");
     guide->notice({"Cards in the backpack travel with you but sit out fights.",
                    "Drag a card to Equipped to fight with it.",
                    "Drag it back here to keep it for later.",

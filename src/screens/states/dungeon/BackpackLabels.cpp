@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/widgets/PlatedLine.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/ItemContainer.h"
@@ -35,10 +37,11 @@ constexpr std::size_t HINTFIT = 3, HINTLINES = 4;
 constexpr double HINTMARGIN = 60;
 // The open cells fade into the leather round them: a sunk well with its lit rim in every
 // one drew the eye from the cards. A held card shows them all again. The wells stand in their
-// cells by these margins.
-constexpr double DIMLEFT = 3, DIMTOP = 6, DIMRIGHT = 33, DIMFOOT = 32, DIMALPHA = 0.6;
-// An empty grid's cells fade further: only its line and hint stand out on it.
-constexpr double QUIETALPHA = 0.85;
+// cells by these margins. Each pocket's seam still shows through, so an open cell reads as a
+// place for a card, not as bare leather.
+constexpr double DIMLEFT = 3, DIMTOP = 6, DIMRIGHT = 33, DIMFOOT = 32, DIMALPHA = 0.45;
+// An empty grid's cells fade a little further: its line and hint stand out on it.
+constexpr double QUIETALPHA = 0.55;
 constexpr int DIMCOLOUR = 0x7A5239;
 // An empty grid's line and the hint under it, this far apart about the grid's middle.
 constexpr double EMPTYSTEP = 44;
@@ -60,14 +63,21 @@ void heading(const std::string& id, const elements::ItemContainer& grid, const s
         grid.x + static_cast<int>(Inventory::state().slotwidth * grid.width * 0.5);
     const double top = grid.y - HEADINGRISE;
     const std::string shown = "[big]" + MyLocale::translate(key);
-    print(id, middle, top, shown, lumenkit::Col::WHITE, fonts.headerfont);
     const std::string room =
         std::to_string(grid.cellsused()) + " / " + std::to_string(grid.width * grid.height);
     const auto headsize = Symbol::bounds(shown, fonts.headerfont);
+    const auto roomsize = Symbol::bounds(room, fonts.countfont);
+    // Heading and count on one of the game's framed plates, as the viewers' counts are, where
+    // they stood loose on the scenery.
+    using displayobjects::PlatedLine;
+    const double left = middle - headsize.width * 0.5 - PlatedLine::PADX;
+    const double right = middle + headsize.width * 0.5 + ROOMGAP + roomsize.width + PlatedLine::PADX;
+    Art::getplate(id + "plate").show(left, top - PlatedLine::PADY, right - left,
+                                     PlatedLine::height(shown));
+    print(id, middle, top, shown, lumenkit::Col::WHITE, fonts.headerfont);
     const double foot = top + headsize.height + ROOMDROP;
-    print(id + "room", middle + headsize.width * 0.5 + ROOMGAP,
-          foot - Symbol::bounds(room, fonts.countfont).height, room, ROOMTEXT, fonts.countfont,
-          lumenkit::Text::LEFT);
+    print(id + "room", middle + headsize.width * 0.5 + ROOMGAP, foot - roomsize.height, room,
+          ROOMTEXT, fonts.countfont, lumenkit::Text::LEFT);
 }
 
 struct HintFace {

@@ -37,6 +37,9 @@ namespace {
 using elements::EquipmentLayout;
 using CardPtr = Barterstate::CardPtr;
 
+// Half the arrow's width: it points from the one card to the other on the offer's middle.
+constexpr double ARROWHALF = 90;
+
 std::shared_ptr<elements::Fighter> trader() { return Game::player(); }
 
 bool deckplayer() {
@@ -198,7 +201,7 @@ void Barterstate::offer() {
              MyLocale::translate(
                  "Your [yellow]{youritem}[][;] for her [yellow]{theiritem}[]. Deal?"),
              dyn::Value::object(vars)));
-    Art::getdrawimage("dealarrow").show(2375, mid - 240, "combat/endturnarrow");
+    Art::getdrawimage("dealarrow").show(MIDX - ARROWHALF, mid - 240, "combat/endturnarrow");
     // The two answers a pair close under the question, where one under each card read as a
     // choice between the cards.
     Gui::moveto(MIDX - bw * 1.05, mid + 630);

@@ -29,7 +29,9 @@ public:
     using TradePtr = std::shared_ptr<elements::Trade>;
     using CardPtr = std::shared_ptr<elements::Equipment>;
 
-    static constexpr double MIDX = 2465, YOURRIGHT = 2225, THEIRLEFT = 2705;
+    // The offer's middle, the first card's right edge and the second's left: the pair stands
+    // as far from the keeper's box as from the screen's right edge.
+    static constexpr double MIDX = 2365, YOURRIGHT = MIDX - 240, THEIRLEFT = MIDX + 240;
     // The keeper's offer stands above her, left of the cards, its left edge here.
     static constexpr double SPEECHLEFT = 60;
     static constexpr const char* BACKDROP = "trading_post";

@@ -36,10 +36,11 @@ public:
     static constexpr double PRICEGAP = 6, TAGWIDTH = 330, TAGHEIGHT = 104;
     static constexpr int DEARCOL = 0xFF8C78, DEARNOTECOL = 0xE8D2C4;
     // The keeper's words stand above her, right of the goods: the box's right edge and foot,
-    // low enough that its tail is a short one down to her hat.
+    // low enough that its tail is a short one down to her. The tail ends just over her hat's
+    // tip, where it ran on into the hat's side.
     static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 680;
     static constexpr const char* BACKDROP = "shop";
-    static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda", {3360, 925}};
+    static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda", {3255, 795}};
 
     struct State : ShopScene {
         ShopPtr currentshop;

@@ -57,7 +57,8 @@ constexpr double ROWSTEP = 222, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH =
                  ROWPLATEHEIGHT = 192, ICONSCALE = 0.9, ICONHEIGHT = 180 * ICONSCALE, ICONX = 15,
                  ICONY = ROWPLATEY + (ROWPLATEHEIGHT - ICONHEIGHT) / 2;
 constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIESCALE = 0.9,
-                 SCOREDIEY = ROWPLATEY + (ROWPLATEHEIGHT - 120 * SCOREDIESCALE) / 2,
+                 SCOREDIESIZE = 120 * SCOREDIESCALE,
+                 SCOREDIEY = ROWPLATEY + (ROWPLATEHEIGHT - SCOREDIESIZE) / 2,
                  SCORELOCKEDY = 34;
 // A locked row's heading says what the line under it is for, in one or two lines of the note
 // face within the plate: the hint alone read as the row's own contestant's record.
@@ -365,8 +366,10 @@ void GameComplete::showscorerow(std::size_t i) {
             slot.remove();
         else
             slot.show(x, y, "ui/dice/lildie_empty", nullptr, 1.0, SCOREDIESCALE);
+        // The pulse grows the die about its slot's middle, so it stays in line with its row.
+        const double grown = SCOREDIESIZE * (scale - 1) / 2;
         Art::getdrawimage("scoredie" + std::to_string(k))
-            .show(x, y, "ui/dice/dice" + std::to_string(j + 1), nullptr,
+            .show(x - grown, y - grown, "ui/dice/dice" + std::to_string(j + 1), nullptr,
                   active ? 1.0 : diealpha(e, true), scale * SCOREDIESCALE);
     }
 }
@@ -465,7 +468,7 @@ void GameComplete::drawstate(double& buttons) {
         }
         showscorecard();
         print("scorelegend", rowy(ROWS - 1) + ROWPLATEY + ROWPLATEHEIGHT + LEGENDGAP,
-              MyLocale::translate("Each die is an episode: white once won"), LEGENDCOLOUR,
+              MyLocale::translate("Each die is one episode. It turns white when you win it."), LEGENDCOLOUR,
               l.notefont);
         buttons = BUTTONSY;
     } else {

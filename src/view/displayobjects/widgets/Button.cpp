@@ -19,7 +19,7 @@ namespace displayobjects {
 
 namespace {
 constexpr double FULLW = 628, FULLH = 152, SHORTW = 160, DIE = 247;
-// The tile set of a button that cannot be pressed: a grey plate without the gold rim.
+// The tile set of a button that cannot be pressed: the plate, rim and lamps greyed.
 constexpr int UNAVAILABLE = 10;
 // The label stands in the middle of the plate, the reason line under it; a press sinks the
 // plate and its label together.

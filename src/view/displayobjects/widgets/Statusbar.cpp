@@ -54,8 +54,8 @@ void Statusbar::draw(elements::Fighter* fighter) {
         elements::FighterStatusbar::monstermode_showstatusbar(*fighter, lumenkit::Gfx::LEFT, 0,
                                                               HEIGHT - shift, false, partyline);
     else
-        // A run with rule changes puts its level beside the portrait, clear of the map's
-        // "Rules" button: on every screen of the run, so the bar reads the same off the map.
+        // A run with rule changes asks for its level beside the portrait; every run's bar
+        // stands so once the level shows, clear of the map's buttons.
         elements::FighterStatusbar::showstatusbarstats(*fighter, lumenkit::Gfx::LEFT, 0,
                                                        HEIGHT - shift, Rules::state().remix);
 }

@@ -40,11 +40,13 @@ void print(displayobjects::Print& p, double x, double y, const std::string& text
 
 // The band's top above a bar's corner.
 constexpr double BANDTOP = 20;
-// Between the portrait and the health bar: where the name or the level stands, and the room
-// its lines have; the tutorial's level stands right of the bar.
-constexpr double NAMEX = 453, LEVELX = 505, BESIDEROOM = 600, TUTORIALROOM = 900;
-// The party member's dice stand over its lower health bar.
-constexpr double PARTYROW = 58;
+// Between the portrait and the health bar: where the level or, without it, the name stands,
+// and the room its lines have. One place on every screen of a run, the finale's party too, so
+// the bar never rearranges itself between the map and the screens off it. The lines stand
+// midway between the portrait and the health bar, with all the room between them.
+constexpr double LEVELX = 530, BESIDEROOM = 680;
+// The health bar's left end past the bar's corner, clear of the lines beside the portrait.
+constexpr double BARX = 725 + 160;
 
 // The bar's corner for a position, then the jitter of a health loss.
 void anchor(const Fighter& f, double position, double& x, double& y) {
@@ -90,13 +92,47 @@ std::string leveltext(const Fighter& f) {
 }
 
 // The level over its progress, one a row, centred on x.
-void levelrows(Fighter& f, double x, double y, int levelfield, double room) {
+void levelrows(Fighter& f, double x, double y) {
     const double band = y + BANDTOP;
-    FighterStatusbar::printonrow(*f.textfield[static_cast<std::size_t>(levelfield)], x,
-                                 band + FighterStatusbar::UPPERROW, leveltext(f), Text::CENTER,
-                                 room);
+    FighterStatusbar::printonrow(*f.textfield[0], x, band + FighterStatusbar::UPPERROW,
+                                 leveltext(f), Text::CENTER, BESIDEROOM);
     FighterStatusbar::printonrow(*f.textfield[5], x, band + FighterStatusbar::LOWERROW, levelup(),
-                                 Text::CENTER, room);
+                                 Text::CENTER, BESIDEROOM);
+}
+
+// The dice count at the right end of the counts' row under the health bar.
+void dicerow(Fighter& f, double c, double y, const std::string& dice) {
+    FighterStatusbar::printonrow(*f.textfield[2], c + 597,
+                                 y + BANDTOP + FighterStatusbar::LOWERROW, dice, Text::RIGHT);
+}
+
+// The portrait at the bar's left end.
+void portrait(Fighter& f, double x, double y) {
+    FighterView::makehudsprites(f);
+    const int frame = portraitframe(f);
+    if (frame < 0 || !f.statsicon) return;
+    f.statsicon->changeimageframe(frame);
+    f.statsicon->set_scale(1);
+    f.statsicon->x = x - 20;
+    f.statsicon->y = y - 15 + 140 - f.statsicon->get_height() * f.statsicon->get_scale() / 2 +
+                     (f.layout == EquipmentLayout::SPELLBOOK ? 16 : 0);
+    f.statsicon->draw();
+}
+
+// Alone, the name stands in the band's middle where the level's two rows stand.
+void namerow(Fighter& f, double x, double y, const std::string& name) {
+    FighterStatusbar::printonrow(
+        *f.textfield[0], x + LEVELX,
+        y + BANDTOP + (FighterStatusbar::UPPERROW + FighterStatusbar::LOWERROW) / 2, name,
+        Text::CENTER, BESIDEROOM);
+}
+
+// The party member as its card in the party names it ("The Warrior" for the Warrior), so the
+// bar and the party's cards call it one thing.
+std::string membername(const Fighter& f) {
+    const std::string card = "The " + f.name;
+    if (!f.hassuper && Monstermode::getmonstermodecard(card)) return MyLocale::translate(card);
+    return FighterName::shown(f);
 }
 
 } // namespace
@@ -110,51 +146,40 @@ void FighterStatusbar::printonrow(displayobjects::Print& p, double x, double row
 }
 
 void FighterStatusbar::showstatusbaricon(Fighter& f, double, double x, double y, bool showlevel) {
-    FighterView::makehudsprites(f);
-    const int frame = portraitframe(f);
-    if (frame >= 0 && f.statsicon) {
-        f.statsicon->changeimageframe(frame);
-        f.statsicon->set_scale(1);
-        f.statsicon->x = x - 20;
-        f.statsicon->y = y - 15 + 140 - f.statsicon->get_height() * f.statsicon->get_scale() / 2 +
-                         (f.layout == EquipmentLayout::SPELLBOOK ? 16 : 0);
-        f.statsicon->draw();
-    }
-    if (showlevel) {
-        levelrows(f, x + LEVELX, y, 0, BESIDEROOM);
-    } else {
-        // Alone, the name stands in the band's middle.
-        printonrow(*f.textfield[0], x + NAMEX, y + BANDTOP + (UPPERROW + LOWERROW) / 2,
-                   FighterName::shown(f), Text::CENTER, BESIDEROOM);
-    }
+    portrait(f, x, y);
+    if (showlevel)
+        levelrows(f, x + LEVELX, y);
+    else
+        namerow(f, x, y, FighterName::shown(f));
 }
 
 void FighterStatusbar::showstatusbarstats(Fighter& f, double position, double x, double y,
                                           bool showlevel) {
     anchor(f, position, x, y);
-    showstatusbaricon(f, position, x, y, showlevel);
-    const double c = x + 725 + (showlevel ? 160 : 0);
+    // The level, once the tutorial shows it, stands beside the portrait in every run, not in
+    // the middle of the bar where the map's buttons are.
+    showstatusbaricon(f, position, x, y, showlevel || TutorialSwitches::state().show_levelupinfo);
+    const double c = x + BARX;
     f.healthbar->draw(c, y, f.hp, f.maxhp);
     // The counts under the health bar, clear of its bottom edge.
-    const double counts = y + BANDTOP + LOWERROW;
-    printonrow(*f.textfield[1], c, counts, "[gold]" + std::to_string(f.gold), Text::LEFT);
-    const std::string dicefield = f.name == "Robot" ? "[gray]" + MyLocale::translate("CPU") +
-                                                          "[] " + std::to_string(f.roll_target)
-                                                    : f.dicecount();
-    printonrow(*f.textfield[2], c + 597, counts, dicefield, Text::RIGHT);
-    if (TutorialSwitches::state().show_levelupinfo && !showlevel)
-        levelrows(f, c + 1090, y, 4, TUTORIALROOM);
+    printonrow(*f.textfield[1], c, y + BANDTOP + LOWERROW, "[gold]" + std::to_string(f.gold),
+               Text::LEFT);
+    dicerow(f, c, y,
+            f.name == "Robot"
+                ? "[gray]" + MyLocale::translate("CPU") + "[] " + std::to_string(f.roll_target)
+                : f.dicecount());
 }
 
 void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, double x, double y,
-                                                 bool showlevel, bool partyline) {
+                                                 bool, bool partyline) {
     anchor(f, position, x, y);
-    showstatusbaricon(f, position, x, y, showlevel);
-    const double c = x + 725 + (showlevel ? 160 : 0);
-    f.healthbar->draw(c, y + 72, f.hp, f.maxhp);
-    // The member's dice over the bar's right end, in the bar's face; its name stands once,
-    // beside the portrait as on every other bar.
-    printonrow(*f.textfield[2], c + 600, y + BANDTOP + PARTYROW, f.dicecount(), Text::RIGHT);
+    // The member's name where the plain bar's level stands, its health and dice where the
+    // plain bar has them: switching members changes the figures, not the layout.
+    portrait(f, x, y);
+    namerow(f, x, y, membername(f));
+    const double c = x + BARX;
+    f.healthbar->draw(c, y, f.hp, f.maxhp);
+    dicerow(f, c, y, f.dicecount());
     if (!partyline) return f.textfield[5]->remove();
     const auto party = Monstermode::state().cardlist.size();
     std::string line;
@@ -167,7 +192,7 @@ void FighterStatusbar::monstermode_showstatusbar(Fighter& f, double position, do
                                         dyn::Value::object(values));
     }
     // Level with the party's health bar.
-    printonrow(*f.textfield[5], c + 1100, y + 72 + BANDTOP + UPPERROW, line, Text::CENTER);
+    printonrow(*f.textfield[5], c + 1100, y + BANDTOP + UPPERROW, line, Text::CENTER);
 }
 
 } // namespace elements

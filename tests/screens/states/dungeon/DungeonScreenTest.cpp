@@ -274,7 +274,7 @@ TEST_F(DungeonScreenTest, TheRuleBarShowsTheRemixesTakenBeforeTheScreenWasBuilt)
     remixes.clear();
 }
 
-TEST_F(DungeonScreenTest, WithRuleChangesTheLevelMovesBesideThePortraitClearOfTheRulesButton) {
+TEST_F(DungeonScreenTest, WithOrWithoutRuleChangesTheLevelStandsBesideThePortrait) {
     TutorialSwitches::state().show_levelupinfo = true;
     Dungeon::state().floor = {styled("t_dscreen", elements::FloorStyle::CASTLE)};
     Dungeon::descend(false);
@@ -283,9 +283,9 @@ TEST_F(DungeonScreenTest, WithRuleChangesTheLevelMovesBesideThePortraitClearOfTh
         bool remix;
         double goldx;
     };
-    // The bar column starts 160 further right when the level stands by the portrait; else
-    // the level would sit under the "Rules" button at 1650.
-    for (const Case c : {Case{false, 60 + 725}, Case{true, 60 + 725 + 160}}) {
+    // The bar column starts 160 further right, the level standing by the portrait, in every
+    // run: clear of the "Rules" button at 1650, and the bar the same on and off the map.
+    for (const Case c : {Case{false, 60 + 725 + 160}, Case{true, 60 + 725 + 160}}) {
         SCOPED_TRACE(c.remix);
         Rules::state().remix = c.remix;
         Dungeon::screeninit();

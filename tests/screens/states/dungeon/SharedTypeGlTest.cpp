@@ -167,7 +167,8 @@ TEST_F(SharedTypeGlTest, TheBarTheSpeakersNameAndTheLabelsReadLarge) {
 }
 
 // The finale's party count under the bar reads as the bar's other lines: in its face, its
-// letters 14 pixels tall, on the party's health bar's row. It stood 11 tall above it.
+// letters 14 pixels tall, on the party's health bar's row, which is the plain bar's. It stood
+// 11 tall above it.
 TEST_F(SharedTypeGlTest, ThePartysCountReadsOnTheBar) {
     Rules::state().monstermode = true;
     for (const char* n : {"The Thief", "Frog", "Yeti"})
@@ -179,7 +180,7 @@ TEST_F(SharedTypeGlTest, ThePartysCountReadsOnTheBar) {
         if (b.what == "3 fighters remaining") {
             counted = true;
             EXPECT_GE(ScreenLayout::inkrows(shot, b, 0xFFFFFF), 14);
-            EXPECT_GE(b.y, 672) << "level with the party's health bar";
+            EXPECT_NEAR(b.y + b.height / 2, 666, 4) << "level with the party's health bar";
         }
     EXPECT_TRUE(counted);
     EXPECT_EQ(player->textfield[5]->textfield->font, MyLocale::state().barfont);

@@ -64,6 +64,7 @@ TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
     const double W = StageSize::current().width;
     f->bonusdice = 2;
     f->extradice = -3;
+    TutorialSwitches::state().show_levelupinfo = false;
     const auto px =
         drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::RIGHT); });
     ASSERT_TRUE(f->statsicon);
@@ -73,11 +74,11 @@ TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
     EXPECT_EQ(text(0), "Thief");
     EXPECT_EQ(text(1), "[gold]12");
     EXPECT_EQ(text(2), "[dice]x4 [gray](-1)");
-    EXPECT_DOUBLE_EQ(x(2), W - 1320 + 725 + 597);
+    EXPECT_DOUBLE_EQ(x(2), W - 1320 + 725 + 160 + 597);
     // The portrait spans x 2480..2680, y 125..245: column 43, row 9 (rows start 6 down).
     EXPECT_TRUE(near(rgba(px, 43, 9), {0, 0xFF, 0, 255}, 2));
-    // The bar's front: x 3245..3692 (three quarters of 597) at y 108..210: column 56, row 8.
-    EXPECT_TRUE(near(rgba(px, 56, 8), {0xBE, 0x26, 0x33, 255}, 2));
+    // The bar's front: x 3405..3852 (three quarters of 597) at y 108..210: column 60, row 8.
+    EXPECT_TRUE(near(rgba(px, 60, 8), {0xBE, 0x26, 0x33, 255}, 2));
 
     f->layout = elements::EquipmentLayout::SPELLBOOK;
     drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::RIGHT); });
@@ -88,35 +89,52 @@ TEST_F(FighterStatusbarGlTest, PortraitBarGoldAndDiceInTheTopRightCorner) {
     EXPECT_FALSE(onscreen(f->statsicon->image.get())) << "no portrait for an unknown character";
 }
 
+// The bar keeps one layout on every screen of every run: the level beside the portrait
+// whether the run's rule changes ask for it or the tutorial shows it (where it stood in the
+// middle of the bar off the map), the name there without it; the health bar in one place.
 TEST_F(FighterStatusbarGlTest, LevelsTheRobotsCounterAndTheHitJitter) {
     elements::LevelProgress::state().nextlevelexp = 5;
     f->level = 4;
-    drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::LEFT, 0, 0, true); });
-    EXPECT_EQ(text(0), "Level 4");
-    EXPECT_EQ(text(5), "Level up in [star][]5");
-    EXPECT_DOUBLE_EQ(x(1), 60 + 725 + 160) << "the level moves the bar along";
+    struct Case {
+        bool runflag, levelinfo;
+        const char* beside;
+    };
+    for (const Case& c : {Case{true, false, "Level 4"}, Case{false, true, "Level 4"},
+                          Case{false, false, "Thief"}}) {
+        SCOPED_TRACE(c.beside);
+        TutorialSwitches::state().show_levelupinfo = c.levelinfo;
+        drawnframe([&] {
+            elements::FighterStatusbar::showstatusbarstats(*f, Gfx::LEFT, 0, 0, c.runflag);
+        });
+        EXPECT_EQ(text(0), c.beside);
+        EXPECT_DOUBLE_EQ(x(0), 60 + 530);
+        EXPECT_DOUBLE_EQ(x(1), 60 + 725 + 160);
+        EXPECT_EQ(text(4), "") << "no second level in the bar's middle";
+        if (c.runflag) {
+            EXPECT_EQ(text(5), "Level up in [star][]5");
+        }
+    }
     f->name = "Robot";
     f->roll_target = 17;
     TutorialSwitches::state().show_levelupinfo = true;
     drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::LEFT); });
     EXPECT_EQ(text(2), "[gray]CPU[] 17");
-    EXPECT_EQ(text(4), "Level 4");
-    EXPECT_DOUBLE_EQ(x(4), 60 + 725 + 1090);
     f->showhploss = 0.25;
     lumenkit::Random::set_seed(20261227);
     std::set<double> seen;
     for (int i = 0; i < 20; ++i) {
         drawnframe([&] { elements::FighterStatusbar::showstatusbarstats(*f, Gfx::LEFT); });
-        EXPECT_NEAR(x(1), 60 + 725, 18);
+        EXPECT_NEAR(x(1), 60 + 725 + 160, 18);
         seen.insert(x(1));
     }
     EXPECT_GT(seen.size(), 3u) << "a hit shakes the bar every frame";
 }
 
-// The member's name stands once, beside the portrait as on the plain bar: a second copy over
-// the health bar told it twice.
+// The member's name stands once, beside the portrait as on the plain bar, as its party card
+// names it: a second copy over the health bar told it twice, and "Thief" beside the cards'
+// "The Thief" told it two ways.
 TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeftAndNamesTheMemberOnce) {
-    const double c = StageSize::current().width - 1320 + 725;
+    const double c = StageSize::current().width - 1320 + 725 + 160;
     for (const char* n : {"The Thief", "Frog", "Yeti"})
         elements::Monstermode::state().cardlist.push_back(elements::Monstermodecard::make(n));
     f->hassuper = true;
@@ -125,12 +143,12 @@ TEST_F(FighterStatusbarGlTest, ThePartyModeCountsTheFightersLeftAndNamesTheMembe
     EXPECT_EQ(text(0), "Super Thief");
     EXPECT_EQ(text(1), "") << "no second name over the bar";
     EXPECT_EQ(text(2), "[dice]x4");
-    EXPECT_DOUBLE_EQ(x(2), c + 600);
+    EXPECT_DOUBLE_EQ(x(2), c + 597) << "the dice where the plain bar has them";
     elements::Monstermode::state().cardlist.resize(1);
     f->hassuper = false;
     drawnframe([&] { elements::FighterStatusbar::monstermode_showstatusbar(*f, Gfx::RIGHT); });
     EXPECT_EQ(text(5), "Last fighter");
-    EXPECT_EQ(text(0), "Thief");
+    EXPECT_EQ(text(0), "The Thief") << "named as the party's card names the member";
 }
 
 TEST_F(FighterStatusbarGlTest, TheFinalesLeaderShowsHisOwnPortrait) {
