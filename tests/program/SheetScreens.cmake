@@ -418,6 +418,10 @@ sheet(options 640,143,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
 # label named it.
 sheet(options 805,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
   840,368,75,16=FFFFFF~30 NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40)
+# A full slider's knob stands at its groove's end, where it stopped a knob's width short of it;
+# the version line at a note's size in a light grey, reaching further left than its 13 pixel
+# letters did.
+sheet(options 803,135,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
@@ -555,9 +559,12 @@ sheet(language 684,274,46,5=FFFFFF~60 289,151,20,20=9A6434~12 291,153,14,14=F2B6
 # corner.
 sheet(language 590,90,100,12=FFFFFF~30 296,158,4,4=F2B640~20 NOT 303,153,3,3=F2B640~40)
 # The choices read as one of several, not boxes to tick: diamond wells, no wood in a square's
-# corner. The columns even, seven and seven, the fifteenth language alone on a row under the
-# middle, where the left column held eight.
-sheet(language 600,432,150,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 290,152,3,3=9A6434~20)
+# corner. The columns filled one by one, eight and seven, the left one's eighth row the last,
+# where the fifteenth language stood alone under the middle of two columns of seven. The
+# window modes are a group of their own: a gold rule over them and their heading beside them,
+# where they read as two more languages.
+sheet(language 470,432,120,14=DDDDDD~40 NOT 660,432,200,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20
+  NOT 290,152,3,3=9A6434~20 400,463,480,2=A7872B~30 425,484,100,10=CFC8DC~30)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # Each card reads as its own slot: its lilac "Locked" under its "???", the "New!" a gold tab on
