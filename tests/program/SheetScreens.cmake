@@ -416,12 +416,12 @@ sheet(options 640,143,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
 # in the bottom corner, off the top edge it pressed against, a quiet grey line, not bold white.
 # The pace's slider shows its name past its end as the volumes their figures, where only its
 # label named it.
-sheet(options 805,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
-  840,368,75,16=FFFFFF~30 NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40)
 # A full slider's knob stands at its groove's end, where it stopped a knob's width short of it;
 # the version line at a note's size in a light grey, reaching further left than its 13 pixel
 # letters did.
-sheet(options 803,135,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30)
+sheet(options 805,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
+  840,368,75,16=FFFFFF~30 803,135,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30
+  NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
