@@ -449,13 +449,17 @@ sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~14)
-# An episode's tooltip hangs centred under the sign's foot, clear of the plaques and of the
-# contestant, where it floated left of the grid nearly touching both; the fifth plaque below
-# shows its wood.
-sheet(selectwon 910,578,20,6=3A374D~8 880,430,40,20=8A5528~12 NOT 660,355,20,10=2F2A44~10)
+# An episode's tooltip hangs from its plaque's foot, solid over the plaque below, clear of the
+# contestant, where it hung detached under the sign's foot, 140 pixels below its plaque; its
+# title in the display face, its letters reaching down to y 419 where they stood 12 tall.
+sheet(selectwon 825,445,10,10=2E2943~10 852,405,125,2=FFFFFF~40 852,417,125,2=FFFFFF~40
+  NOT 910,578,20,6=3A374D~8 NOT 660,355,20,10=2F2A44~10)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
-# where the floor's lines ran through them.
-sheet(doorwon 380,590,40,20=2E2943~10)
+# where the floor's lines ran through them; under the first door it starts at the door's left
+# edge, where it ran out past it to the screen's. The won episode's stats title is in the
+# display face, its letters reaching down to y 256 where they stood 11 tall.
+sheet(doorwon 380,590,40,20=2E2943~10 455,600,20,30=2F2944~8 NOT 40,600,25,30=322B48~8
+  110,255,100,2=FFFFFF~40)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
 # above it, and nothing of a box touches the board's foot, where the board's top edge sat on
 # the window's top and the tooltip touched it.
@@ -546,7 +550,10 @@ sheet(doors 300,540,8,8=743934~12 128,38,10,10=D1C790~24)
 # The hovered door's panel stands under it, as wide as its lines, a gold edge under the door
 # it tells about, where a full-width panel named no door; the won episode's stats hang on
 # the door's top, and its description and rules start on one row.
-sheet(doorlocked 700,568,40,2=F2C230~30 NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8)
+# A lock's panel is its door's width, its lines wrapped in it, where it ran 110 pixels past the
+# door on either side.
+sheet(doorlocked 700,568,40,2=F2C230~30 NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8
+  NOT 570,610,60,30=302A45~6 NOT 830,610,60,30=302A45~6)
 sheet(doorwon 100,296,4,4=392D43~10 58,619,190,1=FFFFFF~40 305,619,100,1=FFFFFF~40)
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
 # The window modes are one choice: a gold diamond in the chosen box, where a tick stood.
@@ -619,9 +626,10 @@ sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
 sheet(trade 770,585,10,10=6E5D74~12 870,585,10,10=6E5D74~12 NOT 1120,585,10,10=6E5D74~12
   NOT 195,295,12,10=242127~10)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
-# under it, where the doors stood bare; a door standing open puts its plate away.
+# under it, where the doors stood bare; a door standing open keeps its plate, its title, where
+# it put it away.
 sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)
-sheet(doorwon 325,372,50,8=FFD84A~50 NOT 135,372,50,8=FFD84A~50)
+sheet(doorwon 325,372,50,8=FFD84A~50 135,372,50,8=FFD84A~50)
 # A locked door is told once, on the panel under the doors: no box of its own over the door
 # repeating the lock word for word.
 sheet(doorlocked NOT 650,235,160,60=3A3350~14)

@@ -51,12 +51,10 @@ constexpr int LIT = 0xFFE36A;
 struct Plaque {
     double x, y;
     std::string id;
-    // Where the episodes' tooltips hang: the top middle of the room under the sign's foot.
-    double tipx = 0, tipy = 0;
 };
 
-// The tooltip's drop under the plaques' grid: past the sign's foot, clear of it.
-constexpr double TIPDROP = 2 * ROW + HEIGHT + 130;
+// The tooltip's gap under its plaque's foot, the plaque's light and a hair.
+constexpr double TIPGAP = LIGHT + 6;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -77,12 +75,14 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Centred under the sign's foot, on the boards' dark: under the plaque it covered the one
-    // below, following the pointer it reached past the sign over the arrow, and left of the
-    // grid it floated between the plaques and the contestant, nearly touching both.
-    Tooltips::setpositiontype(id, 1, p.tipx, p.tipy, lumenkit::Text::CENTER, lumenkit::Text::TOP);
+    // Hung from the hovered plaque's foot, centred on it, over the one below while pointed:
+    // under the sign's foot it hung detached, far below its plaque; following the pointer it
+    // reached past the sign over the arrow.
+    Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, p.y + HEIGHT + TIPGAP, lumenkit::Text::CENTER,
+                              lumenkit::Text::TOP);
+    // The title in the buttons' display face, where the header face's letters stood 12 pixels.
     if (titled)
-        Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
+        Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.labelfont,
                                     lumenkit::Text::CENTER);
 }
 
@@ -292,7 +292,7 @@ void CharacterSelect::drawepisodessign() {
         const auto ep = episodeoflevel(t, j + 1);
         if (!ep) continue;
         const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
-                       std::to_string(j), w - LEFT + sx + (COLUMN + WIDTH) / 2, TOP + TIPDROP + sy};
+                       std::to_string(j)};
         if (s.charavailable[k])
             drawplaque(*ep, p, s.numepisodes[k], tips);
         else
