@@ -312,8 +312,9 @@ sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,
 sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20 600,452,80,12=FFFFFF~40
   NOT 668,226,4,14=FFFFFF~60)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
-# beside his line, where a small figure ended above it.
-sheet(credits 340,278,24,6=9AA6B8~12)
+# beside his line, where a small figure ended above it. Each stands on its soft shadow, the
+# Warrior's and the Thief's darkening the stage beside their shoes, where they floated.
+sheet(credits 340,278,24,6=9AA6B8~12 345,302,20,3=2D2436~4 340,556,30,3=2D2436~6)
 # The page's heading reads as a page title, wider than the small one it was, and the roles
 # over the names are set larger, their letters reaching higher.
 sheet(credits 560,112,20,20=FFFFFF~40 420,233,190,2=FFFFFF~40)

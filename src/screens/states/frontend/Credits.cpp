@@ -60,11 +60,32 @@ struct Point {
     double x, y;
 };
 
+// The soft shadow a hero standing on the stage casts at its feet: its picture's feet stand
+// this share of its height down from its top, the shadow this share of its width across.
+constexpr const char* FLOORSHADOW = "cutscenes/floorshadow";
+constexpr double SHADOWFEET = 0.965, SHADOWSPAN = 0.9;
+
 // The top left of a picture drawn at scale with its right edge at x and its middle at y: an
 // atlas's 1080 region is drawn at twice its own size.
 Point leftof(const displayobjects::DrawImage& image, double x, double y, double scale) {
     const double twice = image.img && !image.img->uses4kasset ? 2 : 1;
     return {x - image.width * twice * scale, y - image.height * twice * scale * 0.5};
+}
+
+// Under a hero's picture, its top left at, of a width and height: the heroes floated on the
+// stage with nothing under their feet.
+void floorshadow(const std::string& key, const Point& at, double width, double height,
+                 double alpha) {
+    auto& shadow = Art::getdrawimage(key + "shadow");
+    shadow.load(FLOORSHADOW);
+    const double twice = shadow.img && !shadow.img->uses4kasset ? 2 : 1;
+    const double natural = shadow.width * twice;
+    if (natural <= 0) return;
+    const double scale = width * SHADOWSPAN / natural;
+    const double w = natural * scale, h = shadow.height * twice * scale;
+    shadow.show(at.x + (width - w) / 2, at.y + height * SHADOWFEET - h / 2, FLOORSHADOW, nullptr,
+                alpha, scale);
+    shadow.draw();
 }
 
 struct Page {
@@ -375,6 +396,7 @@ bool Credits::getanimatedoverworld(double x, double y, const std::string& imagen
         auto& still = Art::getdrawimage(key + "1");
         still.load(name);
         const Point at = leftof(still, x, y, scale);
+        floorshadow(key, at, x - at.x, 2 * (y - at.y), alpha);
         still.show(at.x, at.y, name, nullptr, alpha, scale);
         still.draw();
         return true;
