@@ -297,8 +297,12 @@ sheet(selectjester 860,250,2,4=3C3C44~8 960,250,2,4=3C3C44~8 910,258,10,8=E3B62F
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
 # left arrow stands in from the screen's edge as the right one does; the plaques' titles in
 # the readable face, "Warming Up" reaching further right than its 13 pixel letters did.
+# "Difficulty:" in the display face, its letters reaching down to y 440 where they stood 12
+# pixels, the sign's smallest; a won plaque's star a rim's width in from its corner, none of its
+# ink near the frame's top or right side, where it nearly touched them.
 sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~10
-  924,250,8,14=FFF1D6~30 NOT 8,370,8,40=D8453B~30)
+  924,250,8,14=FFF1D6~30 NOT 8,370,8,40=D8453B~30 236,440,90,2=B8263A~40
+  NOT 977,224,8,10=1B1A22~16 NOT 950,215,30,5=1B1A22~16)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
@@ -652,7 +656,10 @@ sheet(doors 440,120,60,8=FAEED2~20)
 # the right sign's rope, where it ran into it. The door's few lines in a larger face across
 # the sign's face, its last rule reaching out left to x 120, where six short lines stood small
 # in its middle.
+# The tag in the display face, its letters reaching down to y 166 where they stood 11 pixels,
+# left of the right sign's corner, which it ran into.
 sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
+  760,165,40,2=FFFFFF~30 NOT 803,148,30,22=FFFFFF~30
   NOT 800,64,40,12=FFFFFF~30 NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40
   NOT 851,70,8,80=F2C230~40)
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where

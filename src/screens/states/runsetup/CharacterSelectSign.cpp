@@ -34,6 +34,7 @@ using Episode = elements::templates::EpisodeTemplate;
 constexpr double LEFT = 1320, TOP = 630, WIDTH = 450, HEIGHT = 252, COLUMN = 490, ROW = 280;
 constexpr double RIM = 10, PAD = 26, LINE = 48, LIGHT = 12, BEVEL = 12, DROP = 9;
 constexpr std::size_t NAMELINES = 3;
+constexpr double MARKIN = 12;
 // A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
@@ -114,9 +115,10 @@ void drawwriting(const Plaque& p, const Look& look, std::int32_t level, const st
     Art::gettextfield("episodelevel" + p.id)
         .drawno_translate(p.x + PAD, p.y + PAD - 6, std::to_string(level), look.text, 1.0,
                           l.headerfont, lumenkit::Text::LEFT);
+    // The mark a rim's width further in than the level: at its corner it touched the frame.
     Art::gettextfield("episodemark" + p.id)
-        .drawno_translate(p.x + WIDTH - PAD, p.y + PAD - 14, mark, look.text, 1.0, l.headerfont,
-                          lumenkit::Text::RIGHT);
+        .drawno_translate(p.x + WIDTH - PAD - MARKIN, p.y + PAD - 14 + MARKIN, mark, look.text, 1.0,
+                          l.headerfont, lumenkit::Text::RIGHT);
     for (std::size_t n = 0; n < NAMELINES; ++n)
         Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))
             .drawno_translate(p.x + PAD, p.y + 100 + LINE * static_cast<double>(n),
