@@ -195,6 +195,7 @@ void CharacterSelect::buildlist() {
 
 void CharacterSelect::screeninit() {
     Art::initdisplayobjects();
+    HeroSign::forget();
     State& s = state();
     s.camerapanpercent = 0;
     s.showchallengebutton = ProgressTracking::isunlocked("challenges");
