@@ -240,8 +240,9 @@ void LanguageSelection::windowheading(double optionx, double y) {
     Art::getfillrect("windowrule")
         .show(mid - RULEWIDTH / 2, y - RULERISE, RULEWIDTH, RULETHICK, RULEINK, 0.8);
     Art::gettextfield("windowheading")
-        .drawno_translate(optionx - HEADINGROOM, y - HEADINGLIFT, MyLocale::translate("Display mode"), HEADINGINK,
-                          1.0, MyLocale::state().labelfont, lumenkit::Text::RIGHT);
+        .drawno_translate(optionx - HEADINGROOM, y - HEADINGLIFT,
+                          MyLocale::translate("Display mode"), HEADINGINK, 1.0,
+                          MyLocale::state().labelfont, lumenkit::Text::RIGHT);
 }
 
 void LanguageSelection::confirm() {

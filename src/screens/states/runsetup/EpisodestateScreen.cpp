@@ -47,7 +47,8 @@ constexpr double DOORY = 860;
 // A door's mouse area from its picture's corner.
 constexpr double SPOTX = 120, SPOTY = 85, SPOTW = 478, SPOTH = 747;
 // The row of doors' outer edges: a panel under an end door stands from its edge inwards.
-constexpr double ROWLEFT = DOORX[0] + SPOTX, ROWRIGHT = DOORX[Episodestate::DOORS - 1] + SPOTX + SPOTW;
+constexpr double ROWLEFT = DOORX[0] + SPOTX,
+                 ROWRIGHT = DOORX[Episodestate::DOORS - 1] + SPOTX + SPOTW;
 // The middle of a door's opening from its picture's corner: a closed door's leaf and a won
 // one's night both fill it, so its die or lock stands there.
 constexpr double OPENINGMIDX = 359, OPENINGMIDY = 491;
@@ -451,9 +452,9 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     const EpisodePtr e = active;
     if (!e) {
         if (hovered == -1) return hideinfopanel();
-        return drawcentred(hovered, doorlines("", MyLocale::translate(
-                                                      "This episode isn't ready yet. Check back "
-                                                      "in a later version!")));
+        const std::string notready =
+            MyLocale::translate("This episode isn't ready yet. Check back in a later version!");
+        return drawcentred(hovered, doorlines("", notready));
     }
     Tooltips::dispose();
     const std::int32_t door = e->level - 1;

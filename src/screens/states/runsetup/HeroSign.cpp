@@ -183,8 +183,8 @@ const Layout& layout(const elements::templates::CharacterTemplate& hero,
         rows = rowsof(hero, progress, type);
     }
     const double height = heightof(rows, type);
-    last = {&hero,         hero.name,   progress, l.currentlanguage, l.legiblefont,
-            l.choicefont,  type,        std::move(rows), height};
+    last = {&hero, hero.name,       progress, l.currentlanguage, l.legiblefont, l.choicefont,
+            type,  std::move(rows), height};
     return last;
 }
 

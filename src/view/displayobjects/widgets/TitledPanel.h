@@ -63,9 +63,9 @@ private:
         std::vector<std::pair<std::string, int>> shown;
     };
     Wrapped wrapped_;
-    const std::vector<std::pair<std::string, int>>&
-    wrapped(const std::vector<std::string>& lines, const std::shared_ptr<LocaleFont>& font,
-            bool allwhite);
+    const std::vector<std::pair<std::string, int>>& wrapped(const std::vector<std::string>& lines,
+                                                            const std::shared_ptr<LocaleFont>& font,
+                                                            bool allwhite);
     Print& print(std::size_t i);
     void centredlines(const std::vector<std::string>& lines,
                       const std::shared_ptr<LocaleFont>& font, bool allwhite, double y);
