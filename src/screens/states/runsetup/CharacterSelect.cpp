@@ -20,6 +20,7 @@
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/data/Gamedata.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -574,12 +575,16 @@ void CharacterSelect::update() {
         const double bob = 5 * std::sin(t / 200);
         const std::string tag = MyLocale::translate("New!");
         double x = icon.x + ICONSTEP * ICONSHRINK / 2;
-        // Under the last icon it stands left of the right sign's corner, which it ran into.
+        // Under the last icon it stands left of the right sign's corner, which it ran into;
+        // over an icon of the row it keeps to the icon's width, clear of its neighbours' frames.
+        auto font = l.labelfont;
         if (last)
-            x = std::min(x, StageSize::current().width - NEWTAGBOARDIN -
-                                Symbol::width(tag, l.labelfont) / 2);
+            x = std::min(x,
+                         StageSize::current().width - NEWTAGBOARDIN - Symbol::width(tag, font) / 2);
+        else
+            font = LineFit::shrunk(tag, ICONSTEP * ICONSHRINK, font);
         print("charicon" + std::to_string(i), x, icon.y + (last ? NEWTAGBELOWY : -35) + bob, tag,
-              lumenkit::Col::WHITE, l.labelfont, lumenkit::Text::CENTER);
+              lumenkit::Col::WHITE, font, lumenkit::Text::CENTER);
     }
     drawcursors();
     drawarrows();
