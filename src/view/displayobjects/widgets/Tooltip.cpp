@@ -45,10 +45,7 @@ Tooltip::Tooltip(const std::vector<std::string>& lines, const std::string& style
     const bool status = style == "status";
     background = GameDisplayView::createbackingpanel();
     if (background) {
-        // An episode's record or lock hangs over its neighbours' plaques: through a see-through
-        // panel their titles ran into its lines.
-        const bool solid = style == "episodedetails" || style == "lockeddetails";
-        background->set_alpha(solid ? 1.0 : 0.9);
+        background->set_alpha(0.9);
         background->set_width(status || style == "limitbreak" ? w + 180 : w + 60 + 180);
         background->set_height(status ? (lines.size() == 1 ? 150 : 72 * n + 108) : 72 * n + 78);
     }
