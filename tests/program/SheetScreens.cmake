@@ -301,7 +301,7 @@ sheet(selectjester 860,250,2,4=3C3C44~8 960,250,2,4=3C3C44~8 910,258,10,8=E3B62F
 # pixels, the sign's smallest; a won plaque's star a rim's width in from its corner, none of its
 # ink near the frame's top or right side, where it nearly touched them.
 sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~10
-  924,250,8,14=FFF1D6~30 NOT 8,370,8,40=D8453B~30 236,440,90,2=B8263A~40
+  924,250,8,14=FFF1D6~30 236,440,90,2=B8263A~40 NOT 8,370,8,40=D8453B~30
   NOT 977,224,8,10=1B1A22~16 NOT 950,215,30,5=1B1A22~16)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
@@ -471,8 +471,8 @@ sheet(selectwon 825,575,15,15=2E2943~10 852,549,120,2=FFFFFF~40 NOT 1045,575,20,
 # where the floor's lines ran through them; under the first door it starts at the door's left
 # edge, where it ran out past it to the screen's. The won episode's stats title is in the
 # display face, its letters reaching down to y 256 where they stood 11 tall.
-sheet(doorwon 380,590,40,20=2E2943~10 455,600,20,30=2F2944~8 NOT 40,600,25,30=322B48~8
-  110,255,100,2=FFFFFF~40)
+sheet(doorwon 380,590,40,20=2E2943~10 455,600,20,30=2F2944~8 110,255,100,2=FFFFFF~40
+  NOT 40,600,25,30=322B48~8)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
 # above it, and nothing of a box touches the board's foot, where the board's top edge sat on
 # the window's top and the tooltip touched it.
@@ -571,20 +571,20 @@ sheet(doorwon 100,296,4,4=392D43~10 58,619,190,1=FFFFFF~40 305,619,100,1=FFFFFF~
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
 # The window modes are one choice: a gold diamond in the chosen box, where a tick stood.
 sheet(language 557,489,3,3=F2B640~12 NOT 562,485,3,2=F2B640~40)
-sheet(language 684,274,46,5=FFFFFF~60 289,151,20,20=9A6434~12 291,153,14,14=F2B640~12
+sheet(language 684,274,46,5=FFFFFF~60 309,151,20,20=9A6434~12 311,153,14,14=F2B640~12
   NOT 684,288,46,3=FFFFFF~60 NOT 684,328,46,3=FFFFFF~60 NOT 684,368,46,3=FFFFFF~60
   NOT 684,408,46,3=FFFFFF~60)
 # The page says what it is: "Language" over the list. The languages are one choice as the
 # window modes are: the chosen one's box holds the same gold diamond, no tick reaching its
 # corner.
-sheet(language 590,90,100,12=FFFFFF~30 296,158,4,4=F2B640~20 NOT 303,153,3,3=F2B640~40)
+sheet(language 590,90,100,12=FFFFFF~30 316,158,4,4=F2B640~20 NOT 323,153,3,3=F2B640~40)
 # The choices read as one of several, not boxes to tick: diamond wells, no wood in a square's
 # corner. The columns filled one by one, eight and seven, the left one's eighth row the last,
 # where the fifteenth language stood alone under the middle of two columns of seven. The
 # window modes are a group of their own: a gold rule over them and their heading beside them,
 # where they read as two more languages.
-sheet(language 470,432,120,14=DDDDDD~40 NOT 660,432,200,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20
-  NOT 290,152,3,3=9A6434~20 400,463,480,2=A7872B~30 425,484,100,10=CFC8DC~30)
+sheet(language 470,432,120,14=DDDDDD~40 400,463,480,2=A7872B~30 425,484,100,10=CFC8DC~30
+  NOT 660,432,200,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 310,152,3,3=9A6434~20)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # Each card reads as its own slot: its lilac "Locked" under its "???", the "New!" a gold tab on
