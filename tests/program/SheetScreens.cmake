@@ -315,8 +315,12 @@ sheet(selectjester 860,250,2,4=3C3C44~8 960,250,2,4=3C3C44~8 910,258,10,8=E3B62F
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
 # left arrow stands in from the screen's edge as the right one does; the plaques' titles in
 # the readable face, "Warming Up" reaching further right than its 13 pixel letters did.
+# "Difficulty:" in the display face, its letters reaching down to y 440 where they stood 12
+# pixels, the sign's smallest; a won plaque's star a rim's width in from its corner, none of its
+# ink near the frame's top or right side, where it nearly touched them.
 sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~10
-  924,250,8,14=FFF1D6~30 NOT 8,370,8,40=D8453B~30)
+  924,250,8,14=FFF1D6~30 236,440,90,2=B8263A~40 NOT 8,370,8,40=D8453B~30
+  NOT 977,224,8,10=1B1A22~16 NOT 950,215,30,5=1B1A22~16)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
@@ -330,8 +334,9 @@ sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,
 sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20 600,452,80,12=FFFFFF~40
   NOT 668,226,4,14=FFFFFF~60)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
-# beside his line, where a small figure ended above it.
-sheet(credits 340,278,24,6=9AA6B8~12)
+# beside his line, where a small figure ended above it. Each stands on its soft shadow, the
+# Warrior's and the Thief's darkening the stage beside their shoes, where they floated.
+sheet(credits 340,278,24,6=9AA6B8~12 345,302,20,3=2D2436~4 340,556,30,3=2D2436~6)
 # The page's heading reads as a page title, wider than the small one it was, and the roles
 # over the names are set larger, their letters reaching higher.
 sheet(credits 560,112,20,20=FFFFFF~40 420,233,190,2=FFFFFF~40)
@@ -434,11 +439,22 @@ sheet(options 640,143,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
 # in the bottom corner, off the top edge it pressed against, a quiet grey line, not bold white.
 # The pace's slider shows its name past its end as the volumes their figures, where only its
 # label named it.
+# A full slider's knob stands at its groove's end, where it stopped a knob's width short of it;
+# the version line at a note's size in a light grey, reaching further left than its 13 pixel
+# letters did.
 sheet(options 805,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
-  840,368,75,16=FFFFFF~30 NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40)
+  840,368,75,16=FFFFFF~30 803,135,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30
+  NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
-sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16)
+# The cast stands on one floor line, the Warrior's: the shadowed figures' feet down at y 595
+# with his, none below it, where they stood 17 pixels higher; they spread out to the menu, the
+# last one's at x 845, where the row ended at x 800.
+sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16 80,593,60,3=1B1A22~24
+  235,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24 NOT 235,599,700,4=1B1A22~24)
+# Played, each figure's shoes on that line, where they bobbed between y 590 and 598.
+sheet(titleplayed 80,593,60,3=1B1A22~24 235,593,55,3=1B1A22~24 380,593,55,3=1B1A22~24
+  535,593,60,3=1B1A22~24 685,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24)
 # No pale starburst and sword behind the hero's sign, cut off by its corner. Its lines in dark
 # inks on the cream, the description darkest, where they stood in a light brown.
 sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=8B9A92~20)
@@ -463,13 +479,18 @@ sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~14)
-# An episode's tooltip hangs centred under the sign's foot, clear of the plaques and of the
-# contestant, where it floated left of the grid nearly touching both; the fifth plaque below
-# shows its wood.
-sheet(selectwon 910,578,20,6=3A374D~8 880,430,40,20=8A5528~12 NOT 660,355,20,10=2F2A44~10)
+# An episode's tooltip hangs under the sign's foot, where it covers no plaque's line, centred
+# under the pointed plaque's column, where it stood under the sign's middle, apart from its
+# plaque; clear of the contestant. Its title in the display face, its letters reaching down to
+# y 549 where they stood 12 tall.
+sheet(selectwon 825,575,15,15=2E2943~10 852,549,120,2=FFFFFF~40 NOT 1045,575,20,15=312B47~8
+  NOT 660,355,20,10=2F2A44~10)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
-# where the floor's lines ran through them.
-sheet(doorwon 380,590,40,20=2E2943~10)
+# where the floor's lines ran through them; under the first door it starts at the door's left
+# edge, where it ran out past it to the screen's. The won episode's stats title is in the
+# display face, its letters reaching down to y 256 where they stood 11 tall.
+sheet(doorwon 380,590,40,20=2E2943~10 455,600,20,30=2F2944~8 110,255,100,2=FFFFFF~40
+  NOT 40,600,25,30=322B48~8)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
 # above it, and nothing of a box touches the board's foot, where the board's top edge sat on
 # the window's top and the tooltip touched it.
@@ -573,22 +594,28 @@ sheet(doors 300,540,8,8=743934~12 128,38,10,10=D1C790~24)
 # The hovered door's panel stands under it, as wide as its lines, a gold edge under the door
 # it tells about, where a full-width panel named no door; the won episode's stats hang on
 # the door's top, and its description and rules start on one row.
-sheet(doorlocked 700,568,40,2=F2C230~30 NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8)
+# A lock's panel is its door's width, its lines wrapped in it, where it ran 110 pixels past the
+# door on either side.
+sheet(doorlocked 700,568,40,2=F2C230~30 NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8
+  NOT 570,610,60,30=302A45~6 NOT 830,610,60,30=302A45~6)
 sheet(doorwon 100,296,4,4=392D43~10 58,619,190,1=FFFFFF~40 305,619,100,1=FFFFFF~40)
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
 # The window modes are one choice: a gold diamond in the chosen box, where a tick stood.
 sheet(language 557,489,3,3=F2B640~12 NOT 562,485,3,2=F2B640~40)
-sheet(language 684,274,46,5=FFFFFF~60 289,151,20,20=9A6434~12 291,153,14,14=F2B640~12
+sheet(language 684,274,46,5=FFFFFF~60 309,151,20,20=9A6434~12 311,153,14,14=F2B640~12
   NOT 684,288,46,3=FFFFFF~60 NOT 684,328,46,3=FFFFFF~60 NOT 684,368,46,3=FFFFFF~60
   NOT 684,408,46,3=FFFFFF~60)
 # The page says what it is: "Language" over the list. The languages are one choice as the
 # window modes are: the chosen one's box holds the same gold diamond, no tick reaching its
 # corner.
-sheet(language 590,90,100,12=FFFFFF~30 296,158,4,4=F2B640~20 NOT 303,153,3,3=F2B640~40)
+sheet(language 590,90,100,12=FFFFFF~30 316,158,4,4=F2B640~20 NOT 323,153,3,3=F2B640~40)
 # The choices read as one of several, not boxes to tick: diamond wells, no wood in a square's
-# corner. The columns even, seven and seven, the fifteenth language alone on a row under the
-# middle, where the left column held eight.
-sheet(language 600,432,150,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 290,152,3,3=9A6434~20)
+# corner. The columns filled one by one, eight and seven, the left one's eighth row the last,
+# where the fifteenth language stood alone under the middle of two columns of seven. The
+# window modes are a group of their own: a gold rule over them and their heading beside them,
+# where they read as two more languages.
+sheet(language 470,432,120,14=DDDDDD~40 400,463,480,2=A7872B~30 425,484,100,10=CFC8DC~30
+  NOT 660,432,200,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 310,152,3,3=9A6434~20)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # Each card reads as its own slot: its lilac "Locked" under its "???", the "New!" a gold tab on
@@ -668,9 +695,10 @@ sheet(shop 699,530,3,3=A9A6A2~20)
 # Yolanda's speech tail ends over her hat's tip, left of where it ran on into the hat's side.
 sheet(shop 1070,238,30,6=2C283D~10 NOT 1100,262,30,10=2C283D~10)
 # Each door has its name plate on its leaf: its number in gold, an open one's name in white
-# under it, where the doors stood bare; a door standing open puts its plate away.
+# under it, where the doors stood bare; a door standing open keeps its plate, its title, where
+# it put it away.
 sheet(doors 135,372,50,8=FFD84A~50 1080,384,50,8=FFD84A~50 120,394,80,6=FFFFFF~40)
-sheet(doorwon 325,372,50,8=FFD84A~50 NOT 135,372,50,8=FFD84A~50)
+sheet(doorwon 325,372,50,8=FFD84A~50 135,372,50,8=FFD84A~50)
 # A locked door is told once, on the panel under the doors: no box of its own over the door
 # repeating the lock word for word.
 sheet(doorlocked NOT 650,235,160,60=3A3350~14)
@@ -685,7 +713,10 @@ sheet(doors 440,120,60,8=FAEED2~20)
 # the right sign's rope, where it ran into it. The door's few lines in a larger face across
 # the sign's face, its last rule reaching out left to x 120, where six short lines stood small
 # in its middle.
+# The tag in the display face, its letters reaching down to y 166 where they stood 11 pixels,
+# left of the right sign's corner, which it ran into.
 sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
+  760,165,40,2=FFFFFF~30 NOT 803,148,30,22=FFFFFF~30
   NOT 800,64,40,12=FFFFFF~30 NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40
   NOT 851,70,8,80=F2C230~40)
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where

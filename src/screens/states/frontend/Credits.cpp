@@ -60,11 +60,32 @@ struct Point {
     double x, y;
 };
 
+// The soft shadow a hero standing on the stage casts at its feet: its picture's feet stand
+// this share of its height down from its top, the shadow this share of its width across.
+constexpr const char* FLOORSHADOW = "cutscenes/floorshadow";
+constexpr double SHADOWFEET = 0.965, SHADOWSPAN = 0.9;
+
 // The top left of a picture drawn at scale with its right edge at x and its middle at y: an
 // atlas's 1080 region is drawn at twice its own size.
 Point leftof(const displayobjects::DrawImage& image, double x, double y, double scale) {
     const double twice = image.img && !image.img->uses4kasset ? 2 : 1;
     return {x - image.width * twice * scale, y - image.height * twice * scale * 0.5};
+}
+
+// Under a hero's picture, its top left at, of a width and height: the heroes floated on the
+// stage with nothing under their feet.
+void floorshadow(const std::string& key, const Point& at, double width, double height,
+                 double alpha) {
+    auto& shadow = Art::getdrawimage(key + "shadow");
+    shadow.load(FLOORSHADOW);
+    const double twice = shadow.img && !shadow.img->uses4kasset ? 2 : 1;
+    const double natural = shadow.width * twice;
+    if (natural <= 0) return;
+    const double scale = width * SHADOWSPAN / natural;
+    const double w = natural * scale, h = shadow.height * twice * scale;
+    shadow.show(at.x + (width - w) / 2, at.y + height * SHADOWFEET - h / 2, FLOORSHADOW, nullptr,
+                alpha, scale);
+    shadow.draw();
 }
 
 struct Page {
@@ -124,21 +145,18 @@ double column(int n, int count) {
 // The name of the finale's door: an episode, but no contestant's.
 constexpr const char* FINALE = "Backstage";
 
-// { won, episodes, played, contestants } over the contestants' own episodes, as their doors
-// count them; the finale, won or not, stands apart.
-struct Season {
-    dyn::Value counts = dyn::Value::object();
-    bool finalewon = false;
-};
-
-Season seasonfigures() {
+// The season's figures over the contestants' own episodes, as their doors count them: the
+// episodes won of all and the contestants played of all; the finale, won or not, stands
+// apart, named in a third line once it is won (the door it stands behind opens late in the
+// season).
+std::vector<std::string> seasonfigures() {
     std::int32_t episodes = 0, won = 0, contestants = 0, played = 0;
-    Season season;
+    bool finalewon = false;
     for (const auto& c : Gamedata::state().charactertemplates) {
         if (!c || c->episodes.empty()) continue;
         const std::int32_t wins = ProgressTracking::numepisodeswon(c->name);
         if (c->name == FINALE) {
-            season.finalewon = wins > 0;
+            finalewon = wins > 0;
             continue;
         }
         episodes += static_cast<std::int32_t>(c->episodes.size());
@@ -146,12 +164,19 @@ Season seasonfigures() {
         ++contestants;
         played += c->playedas ? 1 : 0;
     }
-    auto& counts = season.counts.asDict();
+    dyn::Value values = dyn::Value::object();
+    auto& counts = values.asDict();
     counts.set("won", dyn::Value(won));
     counts.set("episodes", dyn::Value(episodes));
     counts.set("played", dyn::Value(played));
     counts.set("contestants", dyn::Value(contestants));
-    return season;
+    const auto figure = [&](const char* text) {
+        return MyLocale::variablestring(MyLocale::translate(text), values);
+    };
+    std::vector<std::string> lines = {figure("Episodes won: {won} of {episodes}"),
+                                      figure("Contestants played: {played} of {contestants}")};
+    if (finalewon) lines.push_back(MyLocale::translate("Finale: won"));
+    return lines;
 }
 
 } // namespace
@@ -183,6 +208,7 @@ void Credits::screeninit() {
     Art::initdisplayobjects();
     State& s = state();
     s.animated_overworld.clear();
+    s.seasonlines.clear();
     s.backdrop.dispose();
     s.backdrop.make();
 }
@@ -245,20 +271,15 @@ std::optional<double> Credits::drawpage(int page) {
 }
 
 void Credits::drawseason(double below) {
-    auto& panel = state().season;
+    State& s = state();
+    auto& panel = s.season;
     if (!panel) panel = std::make_shared<displayobjects::TitledPanel>();
-    const Season season = seasonfigures();
+    if (s.seasonlines.empty()) s.seasonlines = seasonfigures();
+    const auto& lines = s.seasonlines;
     const double top = std::max(below, SEASONTOP);
-    const double height =
-        SEASONHEIGHT + (season.finalewon ? displayobjects::TitledPanel::LINESTEP : 0);
+    const double extra = static_cast<double>(lines.size()) - 2;
+    const double height = SEASONHEIGHT + extra * displayobjects::TitledPanel::LINESTEP;
     if (top + height > SEASONFOOT) return panel->remove();
-    const auto figure = [&](const char* text) {
-        return MyLocale::variablestring(MyLocale::translate(text), season.counts);
-    };
-    std::vector<std::string> lines = {figure("Episodes won: {won} of {episodes}"),
-                                      figure("Contestants played: {played} of {contestants}")};
-    // Named once it is won: the door it stands behind opens late in the season.
-    if (season.finalewon) lines.push_back(MyLocale::translate("Finale: won"));
     panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, height, "This season");
     panel->figures(lines);
 }
@@ -375,6 +396,7 @@ bool Credits::getanimatedoverworld(double x, double y, const std::string& imagen
         auto& still = Art::getdrawimage(key + "1");
         still.load(name);
         const Point at = leftof(still, x, y, scale);
+        floorshadow(key, at, x - at.x, 2 * (y - at.y), alpha);
         still.show(at.x, at.y, name, nullptr, alpha, scale);
         still.draw();
         return true;

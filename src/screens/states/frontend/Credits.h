@@ -43,6 +43,9 @@ public:
         std::map<std::string, Portrait> animated_overworld;
         // The player's season in figures, under a page short enough to leave it room.
         std::shared_ptr<displayobjects::TitledPanel> season;
+        // Its figures' lines, counted once an entry: the season does not change while the
+        // credits run.
+        std::vector<std::string> seasonlines;
         void reset() { *this = State(); }
     };
     static State& state();

@@ -28,6 +28,16 @@
 
 namespace states {
 
+namespace {
+
+// The window modes' rule and heading: the curtains' gold, dimmed, and a pale lilac, apart
+// from the languages' white names and the chosen one's yellow.
+constexpr int RULEINK = 0xA7872B, HEADINGINK = 0xCFC8DC;
+// The display face stands lower on its line than the options' face: lifted onto their line.
+constexpr double HEADINGLIFT = 12;
+
+} // namespace
+
 int LanguageSelection::calcColumns(int n) {
     if (n < 10) return 1;
     return n > 20 ? 3 : 2;
@@ -110,23 +120,37 @@ LanguageSelection::FontPtr LanguageSelection::optionfont(const std::string& lang
     return scale < 1 ? font->scaled(scale) : font;
 }
 
-int LanguageSelection::widestoption(const std::vector<std::string>& languages,
-                                    const std::vector<std::string>& labels, double scale) {
-    int widest = 0;
+std::vector<int> LanguageSelection::columnwidths(const std::vector<std::string>& languages,
+                                                 const std::vector<std::string>& labels, int rows,
+                                                 double scale) {
+    std::vector<int> widths;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const FontPtr font = optionfont(languages[i], scale);
         // The toggle's box and the room before its label: one and a half of its face.
         const int box = static_cast<int>(1.5 * font->size);
-        widest = std::max(widest, Symbol::bounds(labels[i], font).width + box);
+        const auto column = i / static_cast<std::size_t>(std::max(rows, 1));
+        if (widths.size() <= column) widths.push_back(0);
+        widths[column] = std::max(widths[column], Symbol::bounds(labels[i], font).width + box);
     }
-    return widest;
+    return widths;
 }
 
+namespace {
+
+int blockwidth(const std::vector<int>& columns, int gap) {
+    int w = 0;
+    for (const int c : columns) w += c;
+    return w + gap * std::max(0, static_cast<int>(columns.size()) - 1);
+}
+
+} // namespace
+
 double LanguageSelection::gridscale(const std::vector<std::string>& languages,
-                                    const std::vector<std::string>& labels, int cols) {
+                                    const std::vector<std::string>& labels, int rows) {
     // The options' widths grow with their face; the gaps between the columns stay.
-    const int gaps = COLUMNGAP * (cols - 1);
-    const int options = widestoption(languages, labels, 1) * cols;
+    const auto columns = columnwidths(languages, labels, rows, 1);
+    const int gaps = COLUMNGAP * std::max(0, static_cast<int>(columns.size()) - 1);
+    const int options = blockwidth(columns, 0);
     if (options + gaps <= GRIDROOM) return 1;
     return std::max(MyLocale::LEGIBLESIZE / MyLocale::CHOICESIZE,
                     static_cast<double>(GRIDROOM - gaps) / options);
@@ -137,31 +161,25 @@ std::string LanguageSelection::languagegrid() {
     const std::vector<std::string> languages = offeredlanguages();
     const int n = static_cast<int>(languages.size());
     const int cols = calcColumns(n);
-    // A count one over the columns' even share leaves its last language alone on a row of its
-    // own under the middle, so that the columns stand even.
-    const int lone = cols > 1 && n % cols == 1 ? 1 : 0;
-    const int rows = (n - lone + cols - 1) / cols;
+    // Filled column by column, the last one a row short at most: eight and seven, where the
+    // fifteenth stood alone under two columns of seven.
+    const int rows = (n + cols - 1) / cols;
     // Under the page's heading.
-    const int ytop = -240 - static_cast<int>((rows + lone) * 120 * 0.5) + GRIDDROP;
+    const int ytop = -240 - static_cast<int>(rows * 120 * 0.5) + GRIDDROP;
     std::vector<std::string> labels;
     for (const std::string& lang : languages) labels.push_back(label(lang, l.currentlanguage));
-    // Columns as wide as the widest option, centred between the curtains: a long name in
-    // brackets stays off the next column and the curtains in every language.
-    const double scale = gridscale(languages, labels, cols);
-    const int widest = widestoption(languages, labels, scale);
-    const int pitch = widest + COLUMNGAP;
-    int colx = -(pitch * (cols - 1) + widest) / 2;
+    // Each column as wide as its widest option, the block of them centred between the
+    // curtains: a long name in brackets stays off the next column and the curtains in every
+    // language, and a narrow column leaves no room at its side.
+    const double scale = gridscale(languages, labels, rows);
+    const auto widths = columnwidths(languages, labels, rows, scale);
+    int colx = -blockwidth(widths, COLUMNGAP) / 2;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
     Screen::align(0.5, 0.5);
     std::string chosen;
     int y = ytop;
     for (int i = 0; i < n; ++i) {
         const std::string& lang = languages[static_cast<std::size_t>(i)];
-        if (lone && i == n - 1) {
-            const auto at = static_cast<std::size_t>(i);
-            colx = -widestoption({languages[at]}, {labels[at]}, scale) / 2;
-            y = ytop + rows * 120;
-        }
         Gui::moveto(colx, y);
         // One language of them all, as one window mode of two: the same diamond.
         Art::getgui("lang" + std::to_string(i) + l.currentlanguage)
@@ -173,7 +191,7 @@ std::string LanguageSelection::languagegrid() {
         }
         y += 120;
         if ((i + 1) % rows == 0) {
-            colx += pitch;
+            colx += widths[static_cast<std::size_t>(i / rows)] + COLUMNGAP;
             y = ytop;
         }
     }
@@ -201,6 +219,7 @@ void LanguageSelection::windowoptions() {
     const double h = StageSize::current().height;
     // One of the two is always chosen: any mode other than windowed starts full screen.
     const bool fullscreen = Savedata::state().fullscreen != 0;
+    windowheading(x, h - 720);
     Gui::moveto(x, h - 720);
     Art::getgui().choice("Start Windowed", !fullscreen, listfont());
     if (Gui::changed()) {
@@ -213,6 +232,17 @@ void LanguageSelection::windowoptions() {
         Screen::set_fullscreen(true);
         Savedata::savesettings();
     }
+}
+
+void LanguageSelection::windowheading(double optionx, double y) {
+    // In the same diamonds right under the list, the two modes read as more languages.
+    const double mid = StageSize::current().widthmid;
+    Art::getfillrect("windowrule")
+        .show(mid - RULEWIDTH / 2, y - RULERISE, RULEWIDTH, RULETHICK, RULEINK, 0.8);
+    Art::gettextfield("windowheading")
+        .drawno_translate(optionx - HEADINGROOM, y - HEADINGLIFT,
+                          MyLocale::translate("Display mode"), HEADINGINK, 1.0,
+                          MyLocale::state().labelfont, lumenkit::Text::RIGHT);
 }
 
 void LanguageSelection::confirm() {

@@ -54,14 +54,18 @@ private:
     static const FontPtr& listfont();
     // The face an option's label is drawn in, times scale.
     static FontPtr optionfont(const std::string& language, double scale);
-    // The widest option with its box, on the logical screen, its face times scale.
-    static int widestoption(const std::vector<std::string>& languages,
-                            const std::vector<std::string>& labels, double scale);
+    // The widest option with its box of each column of rows options, on the logical screen,
+    // its face times scale.
+    static std::vector<int> columnwidths(const std::vector<std::string>& languages,
+                                         const std::vector<std::string>& labels, int rows,
+                                         double scale);
     // The options' faces at the choice size, or as much smaller (down to the legible size) as
-    // keeps a grid of cols columns between the curtains.
+    // keeps the grid's columns between the curtains.
     static double gridscale(const std::vector<std::string>& languages,
-                            const std::vector<std::string>& labels, int cols);
+                            const std::vector<std::string>& labels, int rows);
     static void windowoptions();
+    // The window modes' own group under the list: a rule across and their heading beside them.
+    static void windowheading(double optionx, double y);
     // "Language" over the list.
     static void heading();
     static void translatorcredit();
@@ -70,6 +74,9 @@ private:
     // column, and the grid's room between the curtains.
     static constexpr int COLUMNGAP = 120;
     static constexpr int GRIDROOM = 2400;
+    // The rule over the window modes: its width, its thickness and its rise above their first
+    // row; the heading's room before their boxes.
+    static constexpr double RULEWIDTH = 1500, RULETHICK = 6, RULERISE = 48, HEADINGROOM = 40;
     // The page's heading under the valance, and the grid's drop below it.
     static constexpr double HEADINGY = 228;
     static constexpr int GRIDDROP = 90;

@@ -59,12 +59,13 @@ bool takesinput(const std::string& page) {
 // The panel's rows: a label above its slider, the slider's value past its end. It stands in the
 // stage's middle on every screen, the title's too: a modal over the dimmed screen.
 constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 170, ROW = 175,
-                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 520, HDROW = 140,
+                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 460, HDROW = 140,
                  PANELFOOT = 55, VALUEMARGIN = 45;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;
-// The version line's margin from the screen's edges and its line's height; a quiet ink.
+// The version line's margin from the screen's edges and its line's height; a quiet ink, light
+// enough to read on the dimmed screen.
 constexpr double VERSIONMARGIN = 90, VERSIONLINE = 60;
-constexpr int VERSIONINK = 0xB4ACC4;
+constexpr int VERSIONINK = 0xCFC8DC;
 // The page's heading over its rows' labels.
 constexpr double HEADINGSCALE = 1.3;
 
@@ -392,7 +393,7 @@ void Settings::showrowvalue(displayobjects::Print& print, double x, double y, do
     // Past the groove's end, level with the knob; a long name (the Russian pace's) set smaller
     // to end inside the panel.
     const double knob = Gui::state().guisettings->scrollbarwidth;
-    const double at = x + width + knob * displayobjects::GuiComponent::ENDCAP + 50;
+    const double at = x + width + 50;
     const double room = x - SLIDERINSET + PANELWIDTH - VALUEMARGIN - at;
     const auto& row = rowfont();
     const auto font = LineFit::shrunk(value, room, row);
@@ -446,12 +447,13 @@ void Settings::showversioninfo() {
         dyn::Value::object(fill));
     const int bits = static_cast<int>(sizeof(void*) * 8);
     const std::string line = version + ", " + buildpart(bits, renderer, Mods::state().active);
-    // A quiet line in the body face at a run's reading size, under the dimmed screen's bottom
-    // right corner, a margin from both edges, clear of the corner buttons at the top.
+    // A quiet line in the body face at a note's size, in the dimmed screen's bottom right
+    // corner, a margin from both edges, clear of the corner buttons at the top: at the reading
+    // size its grey letters stood 13 pixels tall.
     const auto& stage = StageSize::current();
     state().versioninfotext[0]->drawno_translate(
         stage.width - VERSIONMARGIN, stage.height - VERSIONMARGIN - VERSIONLINE, line, VERSIONINK,
-        1.0, MyLocale::state().readablefont, lumenkit::Text::RIGHT);
+        1.0, MyLocale::state().notefont, lumenkit::Text::RIGHT);
 }
 
 void Settings::optionsbutton() {

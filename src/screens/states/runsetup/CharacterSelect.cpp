@@ -20,8 +20,10 @@
 #include "game/art/Art.h"
 #include "game/cutscene/Cutscene.h"
 #include "game/data/Gamedata.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -71,6 +73,8 @@ constexpr double LOCKEDFACE = 2, ICONSIZE = 90;
 // The "New!" tag under the last icon, clear of the cursor's frame: beside it the tag ran
 // into the right sign's rope.
 constexpr double NEWTAGBELOWY = 200;
+// The right sign's left edge from the stage's right one, and a margin off it.
+constexpr double NEWTAGBOARDIN = 1416 + 24;
 
 double artscale() { return Screen::get_scale4kto1080(); }
 
@@ -192,6 +196,7 @@ void CharacterSelect::buildlist() {
 
 void CharacterSelect::screeninit() {
     Art::initdisplayobjects();
+    HeroSign::forget();
     State& s = state();
     s.camerapanpercent = 0;
     s.showchallengebutton = ProgressTracking::isunlocked("challenges");
@@ -452,6 +457,13 @@ void drawdifficulty(std::int32_t points, double sx, double sy) {
 // A locked contestant keeps its secrets: the unknown face, the title and a lock, no lines,
 // stats or stars; its difficulty stands where every sign has it, a secret too, so that the
 // sign's foot is not bare. The box under the stage tells how it opens.
+// "Difficulty:" over the stars in the buttons' display face, where the header face's letters
+// stood 12 pixels, the sign's smallest.
+void difficultylabel(double sx, double sy) {
+    print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
+          lumenkit::Col::RED, MyLocale::state().labelfont);
+}
+
 void drawlockedsign(double sx, double sy) {
     const double scale = artscale() * LOCKEDFACE, half = ICONSIZE * scale / 2;
     Art::getdrawimage("lockedface")
@@ -461,8 +473,7 @@ void drawlockedsign(double sx, double sy) {
     print("lockmark", sx + 833, sy + 1080, "[200%][lock]", lumenkit::Col::BROWN,
           MyLocale::state().headerfont);
     HeroSign::hide();
-    print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
-          lumenkit::Col::RED, MyLocale::state().headerfont);
+    difficultylabel(sx, sy);
     print("difficultysecret", sx + 833, sy + 1335, "[150%]???", lumenkit::Col::BROWN,
           MyLocale::state().headerfont);
     drawdifficulty(0, sx, sy);
@@ -487,8 +498,7 @@ void CharacterSelect::drawsign() {
     print("name", sx + 833, sy + 525, MyLocale::translate(t.name), lumenkit::Col::RED,
           MyLocale::state().labelfont);
     HeroSign::draw(t, description(t, k), sx + 833, sy + 525);
-    print("difficulty", sx + 833, sy + 1255, MyLocale::translate("Difficulty") + ":",
-          lumenkit::Col::RED, MyLocale::state().headerfont);
+    difficultylabel(sx, sy);
     drawdifficulty(t.difficulty, sx, sy);
 }
 
@@ -559,12 +569,22 @@ void CharacterSelect::update() {
         auto& icon = *s.charselect[i];
         icon.draw();
         if (!s.charavailable[i] || !s.charnew[i]) continue;
-        // The last icon's tag stands under it, where above it the tag lay on the top rail.
+        // The last icon's tag stands under it, where above it the tag lay on the top rail; in
+        // the buttons' display face, where the header face's letters stood 11 pixels.
         const bool last = i + 1 == s.charselect.size();
         const double bob = 5 * std::sin(t / 200);
-        print("charicon" + std::to_string(i), icon.x + ICONSTEP * ICONSHRINK / 2,
-              icon.y + (last ? NEWTAGBELOWY : -35) + bob, MyLocale::translate("New!"),
-              lumenkit::Col::WHITE, l.headerfont, lumenkit::Text::CENTER);
+        const std::string tag = MyLocale::translate("New!");
+        double x = icon.x + ICONSTEP * ICONSHRINK / 2;
+        // Under the last icon it stands left of the right sign's corner, which it ran into;
+        // over an icon of the row it keeps to the icon's width, clear of its neighbours' frames.
+        auto font = l.labelfont;
+        if (last)
+            x = std::min(x,
+                         StageSize::current().width - NEWTAGBOARDIN - Symbol::width(tag, font) / 2);
+        else
+            font = LineFit::shrunk(tag, ICONSTEP * ICONSHRINK, font);
+        print("charicon" + std::to_string(i), x, icon.y + (last ? NEWTAGBELOWY : -35) + bob, tag,
+              lumenkit::Col::WHITE, font, lumenkit::Text::CENTER);
     }
     drawcursors();
     drawarrows();

@@ -34,6 +34,10 @@ using Episode = elements::templates::EpisodeTemplate;
 constexpr double LEFT = 1320, TOP = 630, WIDTH = 450, HEIGHT = 252, COLUMN = 490, ROW = 280;
 constexpr double RIM = 10, PAD = 26, LINE = 48, LIGHT = 12, BEVEL = 12, DROP = 9;
 constexpr std::size_t NAMELINES = 3;
+// A won plaque's star: its size, and how far further in than the level it stands from the
+// corner, clear of the frame it touched and above the name's line.
+constexpr const char* STAR = "[140%][star]";
+constexpr double MARKINX = 6, MARKINY = 10;
 // A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
@@ -51,11 +55,11 @@ constexpr int LIT = 0xFFE36A;
 struct Plaque {
     double x, y;
     std::string id;
-    // Where the episodes' tooltips hang: the top middle of the room under the sign's foot.
-    double tipx = 0, tipy = 0;
+    // The grid's top: the tooltips hang a fixed drop under it.
+    double top = 0;
 };
 
-// The tooltip's drop under the plaques' grid: past the sign's foot, clear of it.
+// The tooltips' top under the plaques' grid: the sign's foot, where no plaque's line is.
 constexpr double TIPDROP = 2 * ROW + HEIGHT + 130;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
@@ -77,12 +81,14 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Centred under the sign's foot, on the boards' dark: under the plaque it covered the one
-    // below, following the pointer it reached past the sign over the arrow, and left of the
-    // grid it floated between the plaques and the contestant, nearly touching both.
-    Tooltips::setpositiontype(id, 1, p.tipx, p.tipy, lumenkit::Text::CENTER, lumenkit::Text::TOP);
+    // Under the sign's foot, on the boards' dark, centred under the pointed plaque's column: under
+    // the plaque it covered the one below, following the pointer it reached past the sign over
+    // the arrow, and centred under the sign it hung apart from its plaque.
+    Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, p.top + TIPDROP, lumenkit::Text::CENTER,
+                              lumenkit::Text::TOP);
+    // The title in the buttons' display face, where the header face's letters stood 12 pixels.
     if (titled)
-        Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
+        Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.labelfont,
                                     lumenkit::Text::CENTER);
 }
 
@@ -115,8 +121,8 @@ void drawwriting(const Plaque& p, const Look& look, std::int32_t level, const st
         .drawno_translate(p.x + PAD, p.y + PAD - 6, std::to_string(level), look.text, 1.0,
                           l.headerfont, lumenkit::Text::LEFT);
     Art::gettextfield("episodemark" + p.id)
-        .drawno_translate(p.x + WIDTH - PAD, p.y + PAD - 14, mark, look.text, 1.0, l.headerfont,
-                          lumenkit::Text::RIGHT);
+        .drawno_translate(p.x + WIDTH - PAD - MARKINX, p.y + PAD - 14 + MARKINY, mark, look.text,
+                          1.0, l.headerfont, lumenkit::Text::RIGHT);
     for (std::size_t n = 0; n < NAMELINES; ++n)
         Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))
             .drawno_translate(p.x + PAD, p.y + 100 + LINE * static_cast<double>(n),
@@ -168,7 +174,7 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
     const Look& look = wins > 0 ? WON : OPEN;
     drawframe(p, look);
     drawchain(p, false);
-    drawwriting(p, look, ep.level, wins > 0 ? "[170%][star]" : "", fitted(name));
+    drawwriting(p, look, ep.level, wins > 0 ? STAR : "", fitted(name));
     if (!tips) return;
     if (wins <= 0) {
         addtip(p, {name, MyLocale::translate("Not Yet Won")}, "episodedetails", true);
@@ -292,7 +298,7 @@ void CharacterSelect::drawepisodessign() {
         const auto ep = episodeoflevel(t, j + 1);
         if (!ep) continue;
         const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
-                       std::to_string(j), w - LEFT + sx + (COLUMN + WIDTH) / 2, TOP + TIPDROP + sy};
+                       std::to_string(j), TOP + sy};
         if (s.charavailable[k])
             drawplaque(*ep, p, s.numepisodes[k], tips);
         else

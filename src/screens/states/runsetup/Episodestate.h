@@ -48,10 +48,12 @@ public:
         AnimatedPtr intro, loop;
         std::vector<AnimatedPtr> doors, spacedoors;
         std::vector<SpritePtr> dice, diceslot;
-        // Each door's name plate on its leaf, hidden while the leaf stands open, and the
-        // plate's lines: the episode's number, then its name as wrapped (none while locked).
+        // Each door's name plate on its leaf, and the plate's lines: the episode's number,
+        // then its name as wrapped (none while locked).
         std::vector<SpritePtr> plates;
         std::vector<std::vector<std::string>> platelines;
+        // A locked door's panel lines, wrapped once: the lock, then how it opens.
+        std::vector<std::vector<std::string>> lockedlines;
         std::vector<bool> episodeavailable, episodecomplete;
         std::vector<Rect> doorshotspots;
         // The panel the pointed episode's description and rules, or its lock, stand on.

@@ -46,6 +46,9 @@ constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960}
 constexpr double DOORY = 860;
 // A door's mouse area from its picture's corner.
 constexpr double SPOTX = 120, SPOTY = 85, SPOTW = 478, SPOTH = 747;
+// The row of doors' outer edges: a panel under an end door stands from its edge inwards.
+constexpr double ROWLEFT = DOORX[0] + SPOTX,
+                 ROWRIGHT = DOORX[Episodestate::DOORS - 1] + SPOTX + SPOTW;
 // The middle of a door's opening from its picture's corner: a closed door's leaf and a won
 // one's night both fill it, so its die or lock stands there.
 constexpr double OPENINGMIDX = 359, OPENINGMIDY = 491;
@@ -55,6 +58,10 @@ constexpr double SIGNY = 264;
 // under its last line (a line's own height, then the rim's padding), and the room inside its
 // rim left and right and between its two columns.
 constexpr double INFOGAP = 12, INFOFOOT = 66 + 54, INFOPAD = 100, INFOCOLUMNS = 140;
+// A lock's panel is its door's width, its lines wrapped inside a narrower rim; wider, step by
+// step, only where they would take more than LOCKROWS lines: it stood twice its door's width.
+constexpr double LOCKPAD = 40, LOCKWIDEN = 60, LOCKWIDEST = 1200;
+constexpr std::size_t LOCKROWS = 3;
 // Its header's and its first line's tops under the panel's top, one line a row: the
 // description's and the rules' lines on the same rows.
 constexpr double HEADTOP = 46, LINETOP = 132, LINEPITCH = 80;
@@ -118,6 +125,28 @@ std::vector<std::string> platelines(std::int32_t i, bool open) {
     return lines;
 }
 
+// A heading, then a text wrapped as narrow as a door lets it stand in LOCKROWS lines, wider
+// only where it must.
+std::vector<std::string> doorlines(const std::string& heading, const std::string& text) {
+    const auto& font = MyLocale::state().readablefont;
+    std::vector<std::string> lines;
+    for (double w = SPOTW - 2 * LOCKPAD;; w += LOCKWIDEN) {
+        lines = LineFit::wrapped({text}, w, font);
+        if (lines.size() <= LOCKROWS || w >= LOCKWIDEST) break;
+    }
+    if (!heading.empty()) lines.insert(lines.begin(), heading);
+    return lines;
+}
+
+// A locked door's lines: the lock, then how it opens; none for an open one.
+std::vector<std::string> lockedlines(std::int32_t door, bool open) {
+    if (open || door < 3) return {};
+    std::string joined;
+    for (const auto& line : elements::Locked::getconditiontext(LOCKKINDS[door - 3]))
+        joined += (joined.empty() ? "" : " ") + line;
+    return doorlines(MyLocale::translate("[lock] Locked"), joined);
+}
+
 void makeplate(std::int32_t i, bool open) {
     Episodestate::State& s = Episodestate::state();
     auto plate = std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/titleplate");
@@ -128,6 +157,7 @@ void makeplate(std::int32_t i, bool open) {
     plate->set_height(PLATEH);
     s.plates.push_back(plate);
     s.platelines.push_back(platelines(i, open));
+    s.lockedlines.push_back(lockedlines(i, open));
 }
 
 void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
@@ -164,12 +194,11 @@ void makedoor(std::int32_t i, const Art::AtlasPtr& atlas) {
     makeplate(i, open);
 }
 
-// Shows or hides what a door shows on its leaf while closed: its name plate, and while not
-// won its slot and the faint die in it.
+// Shows or hides what a door shows on its leaf while closed and not won: its slot and the
+// faint die in it. Its name plate stays: an open door that put it away lost its title.
 void showunearned(std::int32_t i, bool shown) {
     const auto k = static_cast<std::size_t>(i);
     Episodestate::State& s = Episodestate::state();
-    s.plates[k]->set_visible(shown);
     if (s.episodecomplete[k]) return;
     s.diceslot[k]->set_visible(shown);
     s.dice[k]->set_visible(shown);
@@ -183,7 +212,8 @@ void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
     Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
     Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - 30, lumenkit::Text::CENTER,
                               lumenkit::Text::BOTTOM);
-    Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.headerfont,
+    // The title in the buttons' display face, where the header face's letters stood 11 pixels.
+    Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.labelfont,
                                 lumenkit::Text::CENTER);
 }
 
@@ -194,15 +224,16 @@ double widest(const std::vector<std::string>& lines, const std::shared_ptr<Local
 }
 
 // The panel under the hovered door, as wide as its text and as tall as its rows, its middle
-// under the door's as far as the stage lets it: solid, the floor's lines ran through the
-// description standing on it. Gives its left edge.
-double showinfopanel(std::int32_t door, double textwidth, std::size_t rows) {
+// under the door's as far as the row of doors lets it, an end door's edge its own: solid, the
+// floor's lines ran through the description standing on it, and under the first door it ran
+// out past the door's left edge to the screen's. Gives its left edge.
+double showinfopanel(std::int32_t door, double textwidth, std::size_t rows, double pad = INFOPAD) {
     const auto& panel = Episodestate::state().infopanel;
     if (!panel) return 0;
-    const double w = std::min(textwidth + 2 * INFOPAD, StageSize::current().width - 120.0);
+    const double w = std::min(std::max(textwidth + 2 * pad, SPOTW), ROWRIGHT - ROWLEFT);
     const double doorx = DOORX[std::clamp(door, 0, Episodestate::DOORS - 1)];
     const double mid = doorx + OPENINGMIDX;
-    panel->x = std::clamp(mid - w / 2, 60.0, StageSize::current().width - 60.0 - w);
+    panel->x = std::clamp(mid - w / 2, ROWLEFT, ROWRIGHT - w);
     panel->y = DOORY + SPOTY + SPOTH + INFOGAP;
     panel->set_width(w);
     const double last =
@@ -220,13 +251,14 @@ void hideinfopanel() {
     Art::getfillrect("doormark").remove();
 }
 
-// Lines centred on the panel, one a row: a locked door's lock and how it opens.
+// Lines centred on the panel, one a row, the first a heading: a locked door's lock and how it
+// opens, or a door with no episode behind it.
 void drawcentred(std::int32_t door, const std::vector<std::string>& lines) {
     const auto& font = MyLocale::state().readablefont;
     const double w = widest(lines, font);
-    const double left = showinfopanel(door, w, lines.size() - 1);
+    const double left = showinfopanel(door, w, lines.size() - 1, LOCKPAD);
     const double top = Episodestate::state().infopanel->y;
-    const double mid = left + INFOPAD + w / 2;
+    const double mid = left + std::max(LOCKPAD + w / 2, SPOTW / 2);
     for (std::size_t k = 0; k < lines.size(); ++k)
         print("lockedline" + std::to_string(k), mid,
               top + (k == 0 ? HEADTOP : LINETOP + LINEPITCH * static_cast<double>(k - 1)), lines[k],
@@ -389,8 +421,8 @@ void Episodestate::update() {
     Screen::endrender();
 }
 
-// Each closed door's plate and its lines, the block of them in the plate's middle; an open
-// door's are put away, its tooltip names it.
+// Each door's plate and its lines, the block of them in the plate's middle, an open door's
+// too: the door keeps its title while its stats hang above it.
 void Episodestate::drawplates() {
     State& s = state();
     const MyLocale::State& l = MyLocale::state();
@@ -420,9 +452,9 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
     const EpisodePtr e = active;
     if (!e) {
         if (hovered == -1) return hideinfopanel();
-        return drawcentred(
-            hovered,
-            {MyLocale::translate("This episode isn't ready yet. Check back in a later version!")});
+        const std::string notready =
+            MyLocale::translate("This episode isn't ready yet. Check back in a later version!");
+        return drawcentred(hovered, doorlines("", notready));
     }
     Tooltips::dispose();
     const std::int32_t door = e->level - 1;
@@ -445,10 +477,7 @@ void Episodestate::drawactiveepisode(std::int32_t hovered) {
         return;
     }
     // The panel under the door tells the lock once; a box over the door repeated it.
-    std::string joined;
-    for (const auto& line : elements::Locked::getconditiontext(LOCKKINDS[door - 3]))
-        joined += (joined.empty() ? "" : " ") + line;
-    drawcentred(door, {MyLocale::translate("[lock] Locked"), joined});
+    drawcentred(door, s.lockedlines[static_cast<std::size_t>(door)]);
 }
 
 void Episodestate::clickondoor(std::int32_t door) {

@@ -150,10 +150,31 @@ double heightof(const std::vector<Row>& rows, const Type& type) {
     return height;
 }
 
-} // namespace
+// The sign as last laid out, and what it was laid out for: the sign is drawn every frame, its
+// lines wrapped and its cards packed only when the hero, its progress line, the language or
+// the faces change.
+struct Layout {
+    const elements::templates::CharacterTemplate* hero = nullptr;
+    std::string name, progress, language;
+    std::shared_ptr<LocaleFont> small, large;
+    Type type;
+    std::vector<Row> rows;
+    double height = 0;
+};
 
-void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const std::string& progress,
-                    double x, double y) {
+Layout& lastlayout() {
+    static Layout last;
+    return last;
+}
+
+const Layout& layout(const elements::templates::CharacterTemplate& hero,
+                     const std::string& progress) {
+    Layout& last = lastlayout();
+    const auto& l = MyLocale::state();
+    if (last.hero == &hero && last.name == hero.name && last.progress == progress &&
+        last.language == l.currentlanguage && last.small == l.legiblefont &&
+        last.large == l.choicefont)
+        return last;
     Type type = hero.name == "Backstage" ? largetype() : smalltype();
     std::vector<Row> rows = rowsof(hero, progress, type);
     // A longer translation that the larger face cannot fit keeps the small one.
@@ -162,6 +183,19 @@ void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const st
         rows = rowsof(hero, progress, type);
     }
     const double height = heightof(rows, type);
+    last = {&hero, hero.name,       progress, l.currentlanguage, l.legiblefont, l.choicefont,
+            type,  std::move(rows), height};
+    return last;
+}
+
+} // namespace
+
+void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const std::string& progress,
+                    double x, double y) {
+    const Layout& sign = layout(hero, progress);
+    const Type& type = sign.type;
+    const std::vector<Row>& rows = sign.rows;
+    const double height = sign.height;
     double at = y + TOP + (BOTTOM - TOP - height) / 2;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         at += rows[i].before;
@@ -174,5 +208,7 @@ void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const st
 }
 
 void HeroSign::hide() { hidefrom(0); }
+
+void HeroSign::forget() { lastlayout() = Layout(); }
 
 } // namespace states

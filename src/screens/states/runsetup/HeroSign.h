@@ -18,6 +18,8 @@ public:
                      const std::string& progress, double x, double y);
     // Takes the sign's rows off: a locked contestant's sign keeps its secrets.
     static void hide();
+    // Lays the next sign out anew: an entry of the screen may follow a change of the tables.
+    static void forget();
 };
 
 } // namespace states

@@ -282,7 +282,7 @@ double GuiComponent::filledslider(double length, double min, double max, double 
     const double ix = g.internalx, iy = g.internaly;
     constexpr int TRACK = 0x2A2433, GOLD = 0xF2B640, INK = 0x1B1A22, CREAM = 0xFFF1D6,
                   LIT = 0xFFE36A;
-    const double track = s / 3, frame = 6, groove = length + s * ENDCAP;
+    const double track = s / 3, frame = 6, groove = length;
     fillrect_rim->show(ix - frame, iy + (s - track) / 2 - frame, groove + 2 * frame,
                        track + 2 * frame, INK);
     fillrect->show(ix, iy + (s - track) / 2, groove, track, TRACK);

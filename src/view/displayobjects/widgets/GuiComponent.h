@@ -49,9 +49,8 @@ public:
     double scrollbar(double height, double min, double max, double value,
                      Where where = Where::current());
     // A slider that reads as a gauge: a dark track filled up to a framed knob, in the game's
-    // gold; it takes the pointer as the plain one. The track's rimmed groove runs ENDCAP knob
-    // widths past the knob's last place, so a full slider still shows its empty end.
-    static constexpr double ENDCAP = 0.6;
+    // gold; it takes the pointer as the plain one. The rimmed groove is the knob's travel: at
+    // either end the knob stands at the groove's end, where a full one stopped short of it.
     double filledslider(double width, double min, double max, double value,
                         Where where = Where::current());
     // The card viewers' slider: a recessed track and a gold grip; it takes the pointer as the

@@ -72,14 +72,26 @@ void TitledPanel::figures(const std::vector<std::string>& lines) {
     centredlines(lines, MyLocale::state().notefont, true, (top() + bottom() - rows) / 2);
 }
 
+const std::vector<std::pair<std::string, int>>&
+TitledPanel::wrapped(const std::vector<std::string>& lines, const std::shared_ptr<LocaleFont>& font,
+                     bool allwhite) {
+    std::vector<std::string> asked;
+    for (const auto& line : lines) asked.push_back(MyLocale::translate(line));
+    Wrapped& w = wrapped_;
+    if (w.asked == asked && w.width == width() && w.font.lock() == font && w.allwhite == allwhite)
+        return w.shown;
+    w = {asked, width(), font, allwhite, {}};
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        const int colour = i == 0 || allwhite ? lumenkit::Col::WHITE : GREY;
+        for (const auto& line : LineFit::wrapped({asked[i]}, width(), font))
+            w.shown.emplace_back(line, colour);
+    }
+    return w.shown;
+}
+
 void TitledPanel::centredlines(const std::vector<std::string>& lines,
                                const std::shared_ptr<LocaleFont>& font, bool allwhite, double y) {
-    std::vector<std::pair<std::string, int>> shown;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int colour = i == 0 || allwhite ? lumenkit::Col::WHITE : GREY;
-        for (const auto& line : LineFit::wrapped({MyLocale::translate(lines[i])}, width(), font))
-            shown.emplace_back(line, colour);
-    }
+    const auto& shown = wrapped(lines, font, allwhite);
     // A long translation's lines close up and stand in the box's middle rather than run past
     // its foot; no closer than the face's own height.
     double step = NOTICESTEP;

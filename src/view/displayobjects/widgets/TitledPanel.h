@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class LocaleFont;
@@ -52,6 +53,19 @@ private:
     std::unique_ptr<FillRect> rule;
     std::vector<std::unique_ptr<Print>> prints;
     double x_ = 0, y_ = 0, width_ = 0, height_ = 0, contenttop_ = 0;
+    // The translated lines last centred and what they were wrapped for, and the wrapped lines
+    // with their colours: a panel drawn every frame wraps them only when one of those changes.
+    struct Wrapped {
+        std::vector<std::string> asked;
+        double width = -1;
+        std::weak_ptr<LocaleFont> font;
+        bool allwhite = false;
+        std::vector<std::pair<std::string, int>> shown;
+    };
+    Wrapped wrapped_;
+    const std::vector<std::pair<std::string, int>>& wrapped(const std::vector<std::string>& lines,
+                                                            const std::shared_ptr<LocaleFont>& font,
+                                                            bool allwhite);
     Print& print(std::size_t i);
     void centredlines(const std::vector<std::string>& lines,
                       const std::shared_ptr<LocaleFont>& font, bool allwhite, double y);

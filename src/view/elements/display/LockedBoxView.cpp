@@ -1,6 +1,8 @@
 #include "elements/display/LockedBoxView.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
@@ -28,6 +30,24 @@ std::shared_ptr<LocaleFont> fontnamed(const std::string& name) {
     return locale.gamefont;
 }
 
+// A plate's heading's face fitted to its room, by the piece's id: the box is drawn every
+// frame, its heading measured only when its text, room or face changes.
+struct Fitted {
+    std::string text;
+    double room = -1;
+    std::weak_ptr<LocaleFont> font;
+    std::shared_ptr<LocaleFont> fitted;
+};
+
+std::shared_ptr<LocaleFont> fittedfont(const Locked::Piece& p, double room,
+                                       const std::shared_ptr<LocaleFont>& font) {
+    static std::map<std::string, Fitted> last;
+    Fitted& f = last[p.id];
+    if (f.text != p.text || f.room != room || f.font.lock() != font)
+        f = {p.text, room, font, LineFit::shrunk(p.text, room, font)};
+    return f.fitted;
+}
+
 } // namespace
 
 // Through the widget pools under each piece's id, so a box drawn every frame from one place
@@ -45,7 +65,7 @@ void LockedBoxView::draw(const std::vector<Locked::Piece>& pieces) {
             displayobjects::Print& print = Art::gettextfield(p.id);
             const auto font = fontnamed(p.font);
             print.internalprint(p.x, p.y, p.text, p.colour, 1.0,
-                                room > 0 ? LineFit::shrunk(p.text, room, font) : font,
+                                room > 0 ? fittedfont(p, room, font) : font,
                                 lumenkit::Text::CENTER);
             print.draw();
         }
