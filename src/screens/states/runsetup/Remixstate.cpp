@@ -12,6 +12,7 @@
 #include "lumenkit/Scene.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/dungeon/Dungeon.h"
+#include "states/runsetup/RemixPanel.h"
 #include "game/state/StageSize.h"
 
 namespace states {
@@ -99,8 +100,17 @@ void Remixstate::giveremix(const std::string& name) {
 }
 
 double Remixstate::sloty(std::int32_t slot) {
-    return StageSize::current().heightmid - RunRemixes::state().totalremixes * 168.0 +
-           slot * 336.0 + 30.0;
+    double total = -SLOTGAP, above = 0;
+    for (std::int32_t j = 0; j < RunRemixes::state().totalremixes; ++j) {
+        const double cell = slotheight(j) + SLOTGAP;
+        total += cell;
+        if (j < slot) above += cell;
+    }
+    return COLUMNMID - total / 2 + above;
+}
+
+double Remixstate::slotheight(std::int32_t slot) {
+    return laterslot(slot) ? LATERH : RemixPanel::HEIGHT;
 }
 
 void Remixstate::addremix(const RemixPtr& remix, double x, double y) {

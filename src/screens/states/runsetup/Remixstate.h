@@ -69,12 +69,21 @@ public:
     static void addremix(const RemixPtr& remix, double x, double y);
     static void randomiseremix(double x, double y);
     static void returntodungeon();
-    // The y of slot i in the selection modes.
+    // The y of slot i in the selection modes. The column stands centred on COLUMNMID: a later
+    // floor's slot is a plate LATERH tall, the others are cards, SLOTGAP apart.
+    static constexpr double COLUMNMID = 990, LATERH = 210, SLOTGAP = 36;
     static double sloty(std::int32_t slot);
+    static double slotheight(std::int32_t slot);
     // The left edges of the slots' column and of the offered cards' in the selection modes:
     // both between the stage's curtains.
     static double slotx();
     static double offerx();
+    // The offered cards' height and the top of offered card i: both taller than a slot and
+    // centred on the slots' column, where they stood at its top over an empty lower right.
+    static constexpr double OFFERH = 400, OFFERGAP = 48;
+    static double offery(std::int32_t card);
+    // Whether slot i is a later floor's: empty, after the one the choice goes to.
+    static bool laterslot(std::int32_t slot);
 
     // --- the screen (RemixstateScreen.cpp) ---
     static void reset();
