@@ -126,6 +126,8 @@ void Remixstate::addremix(const RemixPtr& remix, double x, double y) {
         Game::delaycall([] { returntodungeon(); }, 0.5 / BuildConfig::state().speed);
         return;
     }
+    // The column keeps the plan it shows while the card flies into its slot and after.
+    s.plannedslot = slot;
     Point& p = s.elementpositions[0];
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.5 / BuildConfig::state().speed;

@@ -54,6 +54,9 @@ public:
         std::vector<RemixPtr> randomremixlist;
         // Where the screen went: "dungeon" once left.
         std::string scene;
+        // The slot the choice goes to as the screen opened, -2 before: the plan's layout holds
+        // while the chosen card flies into it, where the column grew and jumped as it landed.
+        std::int32_t plannedslot = -2;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -82,7 +85,9 @@ public:
     // centred on the slots' column, where they stood at its top over an empty lower right.
     static constexpr double OFFERH = 400, OFFERGAP = 48;
     static double offery(std::int32_t card);
-    // Whether slot i is a later floor's: empty, after the one the choice goes to.
+    // The slot the choice goes to, as the screen opened; whether slot i is a later floor's:
+    // empty, after that one.
+    static std::int32_t plannedslot();
     static bool laterslot(std::int32_t slot);
 
     // --- the screen (RemixstateScreen.cpp) ---

@@ -87,7 +87,7 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     auto& sprite = *slots[static_cast<std::size_t>(slot)];
     // The slot the choice goes to is lit and says so; the later ones wait quietly, their
     // floor's number alone on a dimmed slot, where each repeated the same sentence.
-    const bool next = slot == RunRemixes::getfirstemptyslot();
+    const bool next = slot == Remixstate::plannedslot();
     const bool later = Remixstate::laterslot(slot);
     if (later) x += LATERIN;
     sprite.set_width(RemixPanel::width() - (later ? 2 * LATERIN : 0));
@@ -168,6 +168,7 @@ void Remixstate::reset() {
     Art::initdisplayobjects();
     State& s = state();
     s.background = Art::gettwoframebackground("openstage");
+    s.plannedslot = RunRemixes::getfirstemptyslot();
     makepanels();
     s.randomremixlist.clear();
     for (const std::string& name : Gamedata::state().fighterlist)
@@ -184,6 +185,7 @@ void Remixstate::decompose() {
     s.remixpanel.clear();
     for (const auto& e : s.emptyslots) e->dispose();
     s.emptyslots.clear();
+    s.plannedslot = -2;
 }
 
 void Remixstate::initstate(const std::string& name) {
@@ -212,8 +214,13 @@ double Remixstate::offery(std::int32_t card) {
     return COLUMNMID - OFFERH - OFFERGAP / 2 + card * (OFFERH + OFFERGAP);
 }
 
+std::int32_t Remixstate::plannedslot() {
+    const std::int32_t planned = state().plannedslot;
+    return planned >= -1 ? planned : RunRemixes::getfirstemptyslot();
+}
+
 bool Remixstate::laterslot(std::int32_t slot) {
-    const std::int32_t next = RunRemixes::getfirstemptyslot();
+    const std::int32_t next = plannedslot();
     const auto& taken = RunRemixes::state().remixes;
     const auto i = static_cast<std::size_t>(slot);
     return next >= 0 && slot > next && (i >= taken.size() || !taken[i]);
