@@ -571,7 +571,7 @@ sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # the top edge of the card it names, where it floated above the strip; the strip's feet stand
 # clear of the screen's foot, where the faces ran down to it; the tally on the panel's own dark
 # foot, where the stage showed under a shorter panel.
-sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 300,396,400,4=221E32~6
+sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 300,373,400,4=221E32~6
   NOT 215,686,20,6=2E2943~6)
 # Collected, the card shows the enemy it names: the frog's green on its face, where the icon's
 # missing picture left it bare.
@@ -649,8 +649,8 @@ sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where
 # a greyed button under the panel read as one to press; a done one stands on the game's dark
 # panel under a gold heading, where a bright pink slab stood.
-sheet(challenges 600,360,120,10=C9BFE0~24)
-sheet(challengedone 580,172,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
+sheet(challenges 600,337,120,10=C9BFE0~24)
+sheet(challengedone 580,149,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
 sheet(trade 560,440,80,16=94353A~16 ${floorcount} ${levelleft})

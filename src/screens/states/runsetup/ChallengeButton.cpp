@@ -95,8 +95,8 @@ void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready, b
     if (revealed)
         mark.remove();
     else
-        mark.drawno_translate(x + WIDTH - MARKIN, y + MARKTOP, ready ? "[star]" : "[lock]",
-                              GOLD, 1.0, fonts.headerfont, lumenkit::Text::RIGHT);
+        mark.drawno_translate(x + WIDTH - MARKIN, y + MARKTOP, ready ? "[star]" : "[lock]", GOLD,
+                              1.0, fonts.headerfont, lumenkit::Text::RIGHT);
     auto& state = Art::gettextfield(id + "state");
     if (revealed) return state.remove();
     // A long translation set smaller on the card's face, not out over its neighbours.

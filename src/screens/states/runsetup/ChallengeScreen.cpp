@@ -57,12 +57,14 @@ constexpr double PANELX = 760, PANELY = 400, PANELW = W - 2 * PANELX, PANELH = 8
                  CONDITIONH = 330, REWARDY = 330, LINE = 72;
 // How far the selected card stands raised above the strip.
 constexpr double RAISE = 30;
+// Under the reward, the line that says a challenge is not yet done or the button that collects
+// a done one, and the panel's foot with the tally of those done.
 constexpr double STATUSY = 580, FOOTH = 100;
 constexpr int STATUSINK = 0xC9BFE0;
 // A revealed enemy and its facts side by side on the open stage, between the curtains that
-// hid the enemy and the sheet's title at the stage's far edges.
-// Both stand low on the stage, the enemy on a plinth down to the stage's floor, where it
-// floated high with the stage under it bare; its facts beside it, their centre at FACTSY.
+// hid the enemy and the sheet's title at the stage's far edges. Both stand low on the stage,
+// the enemy on a plinth down to the stage's floor, where it floated high over a bare stage;
+// its facts beside it, their centre at FACTSY.
 constexpr double MONSTERX = MIDX / 2 - 390, MONSTERY = MIDY - 234, FACTSX = MIDX - 350,
                  FACTSY = MIDY + 120;
 // The plinth: its middle under the enemy, its width, its top under the enemy's feet (the
@@ -77,9 +79,9 @@ constexpr const char* FACTHEADSIZE = "[135%]";
 constexpr double FACTHEADROW = 110, FACTROW = 90, FACTGAP = 60;
 // The cards' slider; a card's tooltip stands centred in the gap between the panel's foot and
 // the raised card's "New!" at the top of its bob, where it nearly touched the tab.
-constexpr double SLIDERX = 360, SLIDERY = MIDY + 402,
-                 TOOLTIPMID = (PANELY + PANELH + ChallengeScreen::CARDTOP - RAISE -
-                               ChallengeButton::NEWRISE) / 2;
+constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, PANELFOOT = PANELY + PANELH,
+                 NEWTOP = ChallengeScreen::CARDTOP - RAISE - ChallengeButton::NEWRISE,
+                 TOOLTIPMID = (PANELFOOT + NEWTOP) / 2;
 
 std::int32_t count() {
     return static_cast<std::int32_t>(ChallengeScreen::state().challengepanel.size());
@@ -115,7 +117,8 @@ void placemonster() {
 }
 
 // A stage plinth the revealed enemy stands on: a lit top, a cap with a gold band, a body
-// shaded under the cap and down its right side, a base on the floor and its shadow there. It waits on the stage for the enemy to land.
+// shaded under the cap and down its right side, a base on the floor and its shadow there.
+// It waits on the stage for the enemy to land.
 void drawplinth() {
     const double top = PLINTHTOP, left = PLINTHMID - PLINTHW / 2, body = 48;
     struct Part {
@@ -128,7 +131,8 @@ void drawplinth() {
         {"plinthshadow", left - 30, STAGEFLOOR - 14, PLINTHW + 60, 40, lumenkit::Col::BLACK, 0.35},
         {"plinthbody", left + body, top + 84, PLINTHW - 2 * body, STAGEFLOOR - top - 84, 0x3A3352,
          1.0},
-        {"plinthundercap", left + body, top + 84, PLINTHW - 2 * body, 30, lumenkit::Col::BLACK, 0.3},
+        {"plinthundercap", left + body, top + 84, PLINTHW - 2 * body, 30, lumenkit::Col::BLACK,
+         0.3},
         {"plinthside", PLINTHMID + PLINTHW / 2 - body - 90, top + 84, 90, STAGEFLOOR - top - 84,
          lumenkit::Col::BLACK, 0.22},
         {"plinthbase", left + body / 2, STAGEFLOOR - 48, PLINTHW - body, 48, 0x4C4369, 1.0},
@@ -136,8 +140,7 @@ void drawplinth() {
         {"plinthcap", left, top + 42, PLINTHW, 30, 0x4C4369, 1.0},
         {"plinthband", left, top + 72, PLINTHW, 12, 0xC9A24A, 1.0},
     };
-    for (const Part& p : parts)
-        Art::getfillrect(p.id).show(p.x, p.y, p.w, p.h, p.colour, p.alpha);
+    for (const Part& p : parts) Art::getfillrect(p.id).show(p.x, p.y, p.w, p.h, p.colour, p.alpha);
 }
 
 void disposemonster() {
@@ -244,9 +247,10 @@ void ChallengeScreen::drawselected() {
     State& s = state();
     const auto& c = s.currentmonster;
     if (!c) return;
-    if (c->unlocked && c->accepted)
-        return drawplinth(),
-               drawfacts(FACTSX + s.factsheetoffset.x, FACTSY + s.factsheetoffset.y);
+    if (c->unlocked && c->accepted) {
+        drawplinth();
+        return drawfacts(FACTSX + s.factsheetoffset.x, FACTSY + s.factsheetoffset.y);
+    }
     // Solid under its text: the curtains' stripes ran through a see-through one. A completed
     // one keeps the game's dark panel, its heading gold, where a bright pink slab stood.
     panel(*s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
@@ -416,8 +420,9 @@ void ChallengeScreen::drawfacts(double x, double y) {
               lumenkit::Text::LEFT);
     const double tx = left + FACTSW - TABW, ty = top - 36 - TABGAP - TABH;
     panel(*s.titlebacking, tx, ty, TABW, TABH, 1.0);
-    print("facttitle", tx + TABW / 2, ty, "[150%]" + MyLocale::translate(s.currentmonster->name) + "[]",
-          l.headerfont, lumenkit::Text::CENTER);
+    print("facttitle", tx + TABW / 2, ty,
+          "[150%]" + MyLocale::translate(s.currentmonster->name) + "[]", l.headerfont,
+          lumenkit::Text::CENTER);
 }
 
 void ChallengeScreen::update() {

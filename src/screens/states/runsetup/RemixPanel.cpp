@@ -36,7 +36,7 @@ constexpr double TEXTX = 330, TEXTRIGHT = 48, NAMEH = 84, LINEH = 64;
 constexpr const char* NAMESIZE = "[150%]";
 // An enemy icon's top in the card; the star's scale, its size at that scale and its gap after
 // the name it stands beside.
-constexpr double ICONTOP = 40, STARSCALE = 0.6, STARSIZE = 66, STARGAP = 24;
+constexpr double ICONTOP = 40, STARSCALE = 0.6, STARSIZE = 66, STARGAP = 36;
 
 } // namespace
 
