@@ -129,21 +129,21 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
 # card's far side, on the corner rivet or over the icon's point; the offered cards centred on
 # the slots' column, the hint that a click chooses under them low in the column, where the
 # cards stood at its top over an empty lower right.
-sheet(rules 850,94,180,14=FFFFFF~30 707,389,2,2=8E4FC8~16 713,371,2,2=8E4FC8~16
-  893,243,4,4=8A8F99~16 780,498,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
+sheet(rules 850,94,180,14=FFFFFF~30 707,378,2,2=8E4FC8~16 713,360,2,2=8E4FC8~16
+  897,232,4,4=8A8F99~16 780,487,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
   1130,250,20,20=8A8F99~16)
 # The offered cards are sized to their text, the names in the large display face (white high in
 # the card), the card under the pointer lit pink; both columns stand between the curtains, none
 # of a slot's grey on the left curtain; the later empty floors name themselves alone, where each
 # repeated "No rule change yet".
-sheet(rules 765,247,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
+sheet(rules 765,236,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
   280,312,120,12=D8D0E8~30)
 # The later floors read as the plan: narrower plates than the floor the choice goes to, a rail
 # joining each to the one above, where slabs as large as cards stood apart.
-sheet(rules 428,340,4,10=796D92~12 NOT 238,290,10,40=2B2835~10)
+sheet(rules 428,329,4,10=796D92~12 NOT 238,290,10,40=2B2835~10)
 # A later floor's number reads at the slot's size in a light grey, where it stood small and
 # faint.
-sheet(rules 400,295,64,22=CCCBCE~16)
+sheet(rules 400,284,64,22=CCCBCE~16)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box. Her glove

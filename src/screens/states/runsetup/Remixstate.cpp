@@ -1,5 +1,7 @@
 #include "states/runsetup/Remixstate.h"
 
+#include <algorithm>
+
 #include "dyn/ClassBuilder.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/config/BuildConfig.h"
@@ -100,13 +102,17 @@ void Remixstate::giveremix(const std::string& name) {
 }
 
 double Remixstate::sloty(std::int32_t slot) {
-    double total = -SLOTGAP, above = 0;
-    for (std::int32_t j = 0; j < RunRemixes::state().totalremixes; ++j) {
-        const double cell = slotheight(j) + SLOTGAP;
-        total += cell;
-        if (j < slot) above += cell;
-    }
-    return COLUMNMID - total / 2 + above;
+    double y = std::min(COLUMNTOP, COLUMNFOOT - columnheight());
+    for (std::int32_t j = 0; j < slot && j < RunRemixes::state().totalremixes; ++j)
+        y += slotheight(j) + SLOTGAP;
+    return y;
+}
+
+double Remixstate::columnheight() {
+    double total = -SLOTGAP;
+    for (std::int32_t j = 0; j < RunRemixes::state().totalremixes; ++j)
+        total += slotheight(j) + SLOTGAP;
+    return total;
 }
 
 double Remixstate::slotheight(std::int32_t slot) {

@@ -72,11 +72,13 @@ public:
     static void addremix(const RemixPtr& remix, double x, double y);
     static void randomiseremix(double x, double y);
     static void returntodungeon();
-    // The y of slot i in the selection modes. The column stands centred on COLUMNMID: a later
-    // floor's slot is a plate LATERH tall, the others are cards, SLOTGAP apart.
-    static constexpr double COLUMNMID = 990, LATERH = 210, SLOTGAP = 36;
+    // The y of slot i in the selection modes. A later floor's slot is a plate LATERH tall, the
+    // others are cards, SLOTGAP apart. The column starts at COLUMNTOP, clear under the
+    // headings; one too tall to end by COLUMNFOOT starts higher.
+    static constexpr double COLUMNTOP = 438, COLUMNFOOT = 1914, LATERH = 210, SLOTGAP = 36;
     static double sloty(std::int32_t slot);
     static double slotheight(std::int32_t slot);
+    static double columnheight();
     // The left edges of the slots' column and of the offered cards' in the selection modes:
     // both between the stage's curtains.
     static double slotx();

@@ -211,7 +211,8 @@ double Remixstate::slotx() {
 double Remixstate::offerx() { return StageSize::current().widthmid + COLUMNSGAP / 2; }
 
 double Remixstate::offery(std::int32_t card) {
-    return COLUMNMID - OFFERH - OFFERGAP / 2 + card * (OFFERH + OFFERGAP);
+    const double middle = sloty(0) + columnheight() / 2;
+    return middle - OFFERH - OFFERGAP / 2 + card * (OFFERH + OFFERGAP);
 }
 
 std::int32_t Remixstate::plannedslot() {
