@@ -125,20 +125,25 @@ sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E856
 sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=665214~16
   NOT 1071,460,5,5=493B18~16)
 # Both headings on one line, where the offer's stood a line lower. The Random card's badge as
-# large as a fighter's, the fighter's star a badge on its icon's shoulder, where it stood alone
-# at the card's far side or on the corner rivet; under the cards the hint that a click chooses.
-sheet(rules 850,94,180,14=FFFFFF~30 707,293,2,2=8E4FC8~16 713,275,2,2=8E4FC8~16
-  740,164,4,4=8A8F99~16 780,382,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
+# large as a fighter's, the fighter's star a badge after its name, where it stood alone at the
+# card's far side, on the corner rivet or over the icon's point; the offered cards centred on
+# the slots' column, the hint that a click chooses under them low in the column, where the
+# cards stood at its top over an empty lower right.
+sheet(rules 850,94,180,14=FFFFFF~30 707,378,2,2=8E4FC8~16 713,360,2,2=8E4FC8~16
+  897,232,4,4=8A8F99~16 780,487,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
   1130,250,20,20=8A8F99~16)
 # The offered cards are sized to their text, the names in the large display face (white high in
 # the card), the card under the pointer lit pink; both columns stand between the curtains, none
 # of a slot's grey on the left curtain; the later empty floors name themselves alone, where each
 # repeated "No rule change yet".
-sheet(rules 765,178,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
+sheet(rules 765,236,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
   280,312,120,12=D8D0E8~30)
+# The later floors read as the plan: narrower plates than the floor the choice goes to, a rail
+# joining each to the one above, where slabs as large as cards stood apart.
+sheet(rules 428,329,4,10=796D92~12 NOT 238,290,10,40=2B2835~10)
 # A later floor's number reads at the slot's size in a light grey, where it stood small and
 # faint.
-sheet(rules 400,295,64,22=CCCBCE~16)
+sheet(rules 400,284,64,22=CCCBCE~16)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
@@ -542,10 +547,12 @@ sheet(challenges 750,428,240,8=7F727E~30 250,636,20,10=FFFFFF~30 597,173,10,16=E
   674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,428,240,8=8A5A2A~40
   127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
 # The rewards read as a row of cards: each locked one on a solid face with its lock in the
-# corner, where faint outlines stood on the floor; the one waiting to be collected ringed in
-# gold under its "New!". The panel spans the bunting, clear of the Back button's side.
-sheet(challenges 215,630,20,10=2E2943~6 290,555,14,14=F2C230~30 476,600,4,60=FFD84A~30
-  NOT 198,150,8,150=2C283B~6)
+# corner, where faint outlines stood on the floor. The panel spans the bunting, clear of the
+# Back button's side. The selected card alone is lit: the one waiting to be collected shows
+# its star and gold word under its "New!", with no gold ring vying with the selection's pink;
+# the raised card's lock stands inside its rounded corner, where it sat on it.
+sheet(challenges 215,630,20,10=2E2943~6 290,555,14,14=F2C230~30 NOT 198,150,8,150=2C283B~6
+  476,600,4,60=FFD84A~30 163,547,5,12=1B1A22~20)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty. Four cards stand a narrow gutter apart
 # (the second's green at x 440, where a half-card gutter showed the jungle), and the slider
@@ -622,11 +629,18 @@ sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # the top edge of the card it names, where it floated above the strip; the strip's feet stand
 # clear of the screen's foot, where the faces ran down to it; the tally on the panel's own dark
 # foot, where the stage showed under a shorter panel.
-sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 300,396,400,4=221E32~6
+sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 300,373,400,4=221E32~6
   NOT 215,686,20,6=2E2943~6)
 # Collected, the card shows the enemy it names: the frog's green on its face, where the icon's
 # missing picture left it bare.
 sheet(challengecollected 520,590,40,20=5FA83A~12)
+# Its name tab stands over the facts sheet, clear of it, where it lay over the sheet's heading
+# and ran out past its side; the fact's heading reads large; the enemy stands on a plinth
+# down to the stage's floor, where it floated over a bare stage.
+sheet(challengecollected 800,290,20,4=F07AB8~30 523,365,30,8=FFFFFF~40 300,470,120,10=3A3352~10
+  NOT 710,220,270,36=F07AB8~40)
+# The hovered card's tooltip stands clear of the raised card's "New!", where it nearly met it.
+sheet(challengedone NOT 500,503,80,8=36304A~8)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name. On the
@@ -722,8 +736,8 @@ sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where
 # a greyed button under the panel read as one to press; a done one stands on the game's dark
 # panel under a gold heading, where a bright pink slab stood.
-sheet(challenges 600,360,120,10=C9BFE0~24)
-sheet(challengedone 580,172,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
+sheet(challenges 600,337,120,10=C9BFE0~24)
+sheet(challengedone 580,149,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
 sheet(trade 560,440,80,16=94353A~16 ${floorcount} ${levelleft})

@@ -61,7 +61,7 @@ shot(4350 backpack.png)
 click(4360 888 671)  # Back
 click(4550 1117 205) # the stairs: the rule change before the boss floor
 shot(4790 remix.png)
-click(4800 850 195)  # Sharp Edges: the choice flies into its slot, then the boss's card
+click(4800 850 265)  # Sharp Edges: the choice flies into its slot, then the boss's card
 shot(5200 boss.png)
 file(WRITE "${STORAGE}/shops.txt" "${steps}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")

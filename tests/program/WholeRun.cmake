@@ -24,10 +24,10 @@ foreach(part 1_floor1 2_floor2 3_floor3 4_floor4 5_finale)
   check_run(0 "${expected}" ".*" "${PROGRAM}" --headless --seed ${SEED7}
     --input "${SHOTS}/${part}.txt" mod=rm_pinnedruns,rm_winbutton)
 endforeach()
-# The gray star of the offered change and the Random card's icon; the chosen card in floor
-# 2's slot.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 740,160,10,15=8A8F99
-  704,295,20,20=D2B9E9)
+# The gray star after the offered change's name and the Random card's icon; the chosen card
+# in floor 2's slot.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 897,232,6,6=8A8F99
+  704,380,20,20=D2B9E9)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remixchosen.png" 260,160,340,60=CB6BA1)
 # The Warrior's row pink on the scorecard, the Thief's not.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/scorecard.png" 500,160,340,20=A65784)
@@ -65,7 +65,7 @@ configure_file("${INPUT}/6_challenges.txt" "${SHOTS}/6_challenges.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --input "${SHOTS}/6_challenges.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/challenges.png" 500,580,80,60=C86A9E
-  340,230,60,40=5FA83A)
+  340,342,60,40=5FA83A)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/doors.png" 142,434,35,30=FFFFFF
   712,434,30,30=E0A830)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/doors.png" 712,434,30,30=FFFFFF)

@@ -26,30 +26,16 @@ constexpr const char* NAMESIZE = "[160%]";
 constexpr double NAMEALPHA = 0.9;
 // A hidden card's "???" and, under it, the word for its state.
 constexpr double NAMEY = 250, STATEY = 336;
-// The "New!" tab over the top edge of a card waiting to be collected: its size and ink.
-constexpr double NEWW = 220, NEWH = 72;
+// The "New!" tab over the top edge of a card waiting to be collected: its width and ink.
+constexpr double NEWW = 220, NEWH = ChallengeButton::NEWH;
 constexpr int NEWINK = 0x2A2238;
 // Every card stands on a solid face inside its panel's rounded rim, so that a locked one
-// reads as a card and not as a faint outline on the floor; a locked one shows its lock in
-// its corner, and one waiting to be collected is ringed in gold under its "New!".
-constexpr double FACEIN = 18, RIMOUT = 10, RIMWIDTH = 12, LOCKIN = 34;
+// reads as a card and not as a faint outline on the floor. Its number and its state's mark
+// stand well inside the rim: nearer, they sat on the pink card's rounded corner. The selected
+// card alone is lit; a done one says so by its star and its gold word, not by a frame that
+// vied with the selection's.
+constexpr double FACEIN = 18, MARKIN = 48, MARKTOP = 30;
 constexpr int FACE = 0x2E2943, GOLD = 0xFFD84A, NUMBERINK = 0xE8E2F0, LOCKEDINK = 0xB8AED0;
-
-void drawrim(const std::string& id, double x, double y, bool shown) {
-    const double l = x - RIMOUT, t = y - RIMOUT;
-    const double w = ChallengeButton::WIDTH + 2 * RIMOUT, h = ChallengeButton::HEIGHT + 2 * RIMOUT;
-    const double edges[4][4] = {{l, t, w, RIMWIDTH},
-                                {l, t + h - RIMWIDTH, w, RIMWIDTH},
-                                {l, t, RIMWIDTH, h},
-                                {l + w - RIMWIDTH, t, RIMWIDTH, h}};
-    for (int i = 0; i < 4; ++i) {
-        auto& edge = Art::getfillrect(id + std::to_string(i));
-        if (shown)
-            edge.show(edges[i][0], edges[i][1], edges[i][2], edges[i][3], GOLD);
-        else
-            edge.remove();
-    }
-}
 } // namespace
 
 ChallengeButton::ChallengeButton(TemplatePtr t, int place)
@@ -102,15 +88,15 @@ void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready, b
     const std::string id = "challengecard" + challenge->challenge;
     const auto& fonts = MyLocale::state();
     Art::gettextfield(id + "number")
-        .drawno_translate(x + LOCKIN - 6, y + LOCKIN - 12, std::to_string(number), NUMBERINK, 1.0,
+        .drawno_translate(x + MARKIN, y + MARKTOP, std::to_string(number), NUMBERINK, 1.0,
                           fonts.headerfont, lumenkit::Text::LEFT);
     // A locked one shows its lock in the corner, a done one the gold star of its "Complete!".
     auto& mark = Art::gettextfield(id + "lock");
     if (revealed)
         mark.remove();
     else
-        mark.drawno_translate(x + WIDTH - LOCKIN, y + LOCKIN - 12, ready ? "[star]" : "[lock]",
-                              GOLD, 1.0, fonts.headerfont, lumenkit::Text::RIGHT);
+        mark.drawno_translate(x + WIDTH - MARKIN, y + MARKTOP, ready ? "[star]" : "[lock]", GOLD,
+                              1.0, fonts.headerfont, lumenkit::Text::RIGHT);
     auto& state = Art::gettextfield(id + "state");
     if (revealed) return state.remove();
     // A long translation set smaller on the card's face, not out over its neighbours.
@@ -142,7 +128,6 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
     const bool revealed = challenge->unlocked && challenge->accepted;
     const bool ready = challenge->unlocked && !challenge->accepted;
     const std::string id = "challengecard" + challenge->challenge;
-    drawrim(id + "rim", x, y, ready);
     Art::getfillrect(id + "face")
         .show(x + FACEIN, y + FACEIN, WIDTH - 2 * FACEIN, HEIGHT - 2 * FACEIN, FACE);
     auto& p = panel(selected);

@@ -19,6 +19,9 @@ class ChallengeButton {
 public:
     using TemplatePtr = std::shared_ptr<elements::templates::ChallengeTemplate>;
     static constexpr double WIDTH = 360, HEIGHT = 420;
+    // The "New!" tab over a ready card's top edge: its height, and how far above the card's
+    // top it reaches at the top of its bob.
+    static constexpr double NEWH = 72, NEWRISE = NEWH / 2 + 5;
 
     struct Rect {
         double x = 0, y = 0, width = 0, height = 0;

@@ -50,21 +50,38 @@ using Tooltips = displayobjects::TooltipManager;
 constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // The selected challenge's panel, across the stage above the strip: its condition on top,
 // below it what collecting it brings and how many are done. CONDITIONH is the condition's band.
-// Its foot leaves room, between the button under it and the slider, for a card's tooltip.
 // It spans the bunting above it, clear of the Back button, and stands a little below the
-// bunting; its condition's band is no taller than two lines need.
-constexpr double PANELX = 760, PANELY = 470, PANELW = W - 2 * PANELX, PANELH = 820,
+// bunting; its condition's band is no taller than two lines need. Its foot stands high enough
+// that a card's tooltip fits between it and the raised card's "New!" with room on both sides.
+constexpr double PANELX = 760, PANELY = 400, PANELW = W - 2 * PANELX, PANELH = 820,
                  CONDITIONH = 330, REWARDY = 330, LINE = 72;
+// How far the selected card stands raised above the strip.
+constexpr double RAISE = 30;
 // Under the reward, the line that says a challenge is not yet done or the button that collects
 // a done one, and the panel's foot with the tally of those done.
 constexpr double STATUSY = 580, FOOTH = 100;
 constexpr int STATUSINK = 0xC9BFE0;
-// The cards' slider, and how far a card's tooltip stands clear above its grip.
 // A revealed enemy and its facts side by side on the open stage, between the curtains that
-// hid the enemy and the sheet's title at the stage's far edges.
-constexpr double MONSTERX = MIDX / 2 - 390, FACTSX = MIDX - 350;
-constexpr double SLIDERX = 360, SLIDERY = MIDY + 402,
-                 TOOLTIPFOOT = ChallengeScreen::CARDTOP - 30 - 36 - 10;
+// hid the enemy and the sheet's title at the stage's far edges. Both stand low on the stage,
+// the enemy on a plinth down to the stage's floor, where it floated high over a bare stage;
+// its facts beside it, their centre at FACTSY.
+constexpr double MONSTERX = MIDX / 2 - 390, MONSTERY = MIDY - 234, FACTSX = MIDX - 350,
+                 FACTSY = MIDY + 120;
+// The plinth: its middle under the enemy, its width, its top under the enemy's feet (the
+// enemy's own shadow lies on it) and the stage floor its foot stands on.
+constexpr double PLINTHMID = MONSTERX + 560, PLINTHW = 660, PLINTHTOP = MIDY + 150,
+                 STAGEFLOOR = 1692;
+// The facts sheet's name tab stands over the sheet, its right edge on the sheet's, a gap
+// clear of it: laid over the sheet's top it hid its heading and ran out past its side.
+constexpr double FACTSW = 1464, TABW = 960, TABH = 180, TABGAP = 30;
+// A fact's heading in the display face at a size read 14 pixels or more, and the rows.
+constexpr const char* FACTHEADSIZE = "[135%]";
+constexpr double FACTHEADROW = 110, FACTROW = 90, FACTGAP = 60;
+// The cards' slider; a card's tooltip stands centred in the gap between the panel's foot and
+// the raised card's "New!" at the top of its bob, where it nearly touched the tab.
+constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, PANELFOOT = PANELY + PANELH,
+                 NEWTOP = ChallengeScreen::CARDTOP - RAISE - ChallengeButton::NEWRISE,
+                 TOOLTIPMID = (PANELFOOT + NEWTOP) / 2;
 
 std::int32_t count() {
     return static_cast<std::int32_t>(ChallengeScreen::state().challengepanel.size());
@@ -91,12 +108,39 @@ void placemonster() {
     if (!s.displaymonster || !s.displaymonster->graphic || !s.currentmonster) return;
     const auto& off = *s.currentmonster->imageoffset;
     const double x = MONSTERX + s.displaymonster->graphicxoff + off.x;
-    const double y = MIDY - 570 + s.displaymonster->graphicyoff + off.y - s.monsterlift;
+    const double y = MONSTERY + s.displaymonster->graphicyoff + off.y - s.monsterlift;
     if (auto* a = dynamic_cast<displayobjects::AnimatedAESprite*>(s.displaymonster->graphic.get()))
         a->x = x, a->y = y;
     else if (auto* l =
                  dynamic_cast<displayobjects::LumenkitSprite*>(s.displaymonster->graphic.get()))
         l->x = x, l->y = y;
+}
+
+// A stage plinth the revealed enemy stands on: a lit top, a cap with a gold band, a body
+// shaded under the cap and down its right side, a base on the floor and its shadow there.
+// It waits on the stage for the enemy to land.
+void drawplinth() {
+    const double top = PLINTHTOP, left = PLINTHMID - PLINTHW / 2, body = 48;
+    struct Part {
+        const char* id;
+        double x, y, w, h;
+        int colour;
+        double alpha;
+    };
+    const Part parts[] = {
+        {"plinthshadow", left - 30, STAGEFLOOR - 14, PLINTHW + 60, 40, lumenkit::Col::BLACK, 0.35},
+        {"plinthbody", left + body, top + 84, PLINTHW - 2 * body, STAGEFLOOR - top - 84, 0x3A3352,
+         1.0},
+        {"plinthundercap", left + body, top + 84, PLINTHW - 2 * body, 30, lumenkit::Col::BLACK,
+         0.3},
+        {"plinthside", PLINTHMID + PLINTHW / 2 - body - 90, top + 84, 90, STAGEFLOOR - top - 84,
+         lumenkit::Col::BLACK, 0.22},
+        {"plinthbase", left + body / 2, STAGEFLOOR - 48, PLINTHW - body, 48, 0x4C4369, 1.0},
+        {"plinthtop", left, top, PLINTHW, 42, 0x74689A, 1.0},
+        {"plinthcap", left, top + 42, PLINTHW, 30, 0x4C4369, 1.0},
+        {"plinthband", left, top + 72, PLINTHW, 12, 0xC9A24A, 1.0},
+    };
+    for (const Part& p : parts) Art::getfillrect(p.id).show(p.x, p.y, p.w, p.h, p.colour, p.alpha);
 }
 
 void disposemonster() {
@@ -203,8 +247,10 @@ void ChallengeScreen::drawselected() {
     State& s = state();
     const auto& c = s.currentmonster;
     if (!c) return;
-    if (c->unlocked && c->accepted)
-        return drawfacts(FACTSX + s.factsheetoffset.x, MIDY - 240 + s.factsheetoffset.y);
+    if (c->unlocked && c->accepted) {
+        drawplinth();
+        return drawfacts(FACTSX + s.factsheetoffset.x, FACTSY + s.factsheetoffset.y);
+    }
     // Solid under its text: the curtains' stripes ran through a see-through one. A completed
     // one keeps the game's dark panel, its heading gold, where a bright pink slab stood.
     panel(*s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
@@ -318,8 +364,8 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
         const auto& r = card.hotspot;
         Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
         // Over the strip, under the panel: the "New!" tab of a raised card stays in sight.
-        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, TOOLTIPFOOT, lumenkit::Text::CENTER,
-                                  lumenkit::Text::BOTTOM);
+        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, TOOLTIPMID, lumenkit::Text::CENTER,
+                                  lumenkit::Text::CENTER);
     }
     s.tooltipsset = true;
 }
@@ -340,7 +386,7 @@ void ChallengeScreen::drawcards() {
             if (lumenkit::Mouse::leftclick()) changeenemy(i);
         }
         const bool selected = i == s.currentmonsterindex;
-        card.draw(x, CARDTOP - (selected ? 30 : 0), over, selected);
+        card.draw(x, CARDTOP - (selected ? RAISE : 0), over, selected);
     }
     cardtooltip(hovered);
 }
@@ -358,23 +404,23 @@ void ChallengeScreen::drawfacts(double x, double y) {
     std::size_t texts = 0;
     for (std::size_t i = 0; i < s.currentmonster->facts.size(); ++i) {
         const auto& fact = *s.currentmonster->facts[i];
-        lines.push_back(
-            {"factheader" + std::to_string(i), MyLocale::translate(fact.header) + ":", r, true});
-        r += 90;
+        lines.push_back({"factheader" + std::to_string(i),
+                         FACTHEADSIZE + MyLocale::translate(fact.header) + ":[]", r, true});
+        r += FACTHEADROW;
         for (const auto& t : Game::splittrimandtranslate(fact.text, "|")) {
             lines.push_back({"facttext" + std::to_string(texts++), t, r, false});
-            r += 90;
+            r += FACTROW;
         }
-        r += 60;
+        r += FACTGAP;
     }
-    const double h = r + 48, top = y - h / 2;
-    panel(*s.factsbacking, x - 72, top - 36, 1464, h, 1.0);
+    const double h = r + 48, top = y - h / 2, left = x - 72;
+    panel(*s.factsbacking, left, top - 36, FACTSW, h, 1.0);
     for (const auto& line : lines)
         print(line.id, x, top + line.y, line.text, line.header ? l.headerfont : l.legiblefont,
               lumenkit::Text::LEFT);
-    const double tx = x - 72 + 1464 - 840;
-    panel(*s.titlebacking, tx, top - 90, 960, 180, 1.0);
-    print("facttitle", tx + 480, top - 90,
+    const double tx = left + FACTSW - TABW, ty = top - 36 - TABGAP - TABH;
+    panel(*s.titlebacking, tx, ty, TABW, TABH, 1.0);
+    print("facttitle", tx + TABW / 2, ty,
           "[150%]" + MyLocale::translate(s.currentmonster->name) + "[]", l.headerfont,
           lumenkit::Text::CENTER);
 }

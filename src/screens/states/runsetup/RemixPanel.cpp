@@ -10,6 +10,7 @@
 #include "elements/templates/RemixTemplate.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
@@ -33,8 +34,9 @@ const std::map<std::string, std::string>& placeicons() {
 // height and a description line's.
 constexpr double TEXTX = 330, TEXTRIGHT = 48, NAMEH = 84, LINEH = 64;
 constexpr const char* NAMESIZE = "[150%]";
-// An enemy icon's top in the card and the left edge of the star on its shoulder.
-constexpr double ICONTOP = 40, STARX = 230;
+// An enemy icon's top in the card; the star's scale, its size at that scale and its gap after
+// the name it stands beside.
+constexpr double ICONTOP = 40, STARSCALE = 0.6, STARSIZE = 66, STARGAP = 36;
 
 } // namespace
 
@@ -71,22 +73,33 @@ displayobjects::Print& RemixPanel::line(std::size_t i) {
     return *textfields[i];
 }
 
-void RemixPanel::drawicon(double x, double y, std::int32_t slot,
+bool RemixPanel::drawicon(double x, double y, std::int32_t slot,
                           const elements::templates::RemixTemplate& remix) {
     const Icon icon = iconof(remix.image, slot);
-    if (icon.picture.empty()) return;
+    if (icon.picture.empty()) return false;
     const double ox = icon.offset ? remix.imageoffset->x : 0;
     const double oy = icon.offset ? remix.imageoffset->y : 0;
     auto atlas = icon.atlas ? Art::getspritesoverworldatlas() : nullptr;
     if (icon.fighter) {
         Art::getdrawimage(icon.id).show(x + 60 + ox, y + ICONTOP + oy, icon.picture, atlas);
-        // The star rides on the icon's shoulder, a badge of it: alone at the card's far side
-        // it read as a mark of its own that nothing explained.
-        star->show(x + STARX, y + ICONTOP - 6, "ui/bigsymbols/graystar", nullptr, 1.0, 0.6);
-        return;
+        return true;
     }
     Art::getdrawimage(icon.id).show(x + icon.left + ox, y + icon.top + oy, icon.picture, atlas, 1.0,
                                     icon.scale);
+    return false;
+}
+
+void RemixPanel::drawstar(double x, double y, const std::string& name) {
+    // The star is the name's badge, beside it: on the icon's shoulder it covered the icon's
+    // point, alone at the card's far side it read as a mark of its own.
+    if (name != starname) {
+        starname = name;
+        // A name as long as the card keeps its star inside the card's right margin.
+        starx = std::min(Symbol::width(name, MyLocale::state().headerfont) + STARGAP,
+                         width() - TEXTX - TEXTRIGHT - STARSIZE);
+    }
+    star->show(x + starx, y + std::floor((NAMEH - STARSIZE) / 2), "ui/bigsymbols/graystar", nullptr,
+               1.0, STARSCALE);
 }
 
 void RemixPanel::draw(double x, double y, std::int32_t slot,
@@ -104,7 +117,7 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
     panel.set_alpha(1.0);
     panel.draw();
     y += std::floor((height - HEIGHT) / 2);
-    drawicon(x, y, slot, remix);
+    const bool fighter = drawicon(x, y, slot, remix);
     const auto& fonts = MyLocale::state();
     const int left = lumenkit::Text::LEFT;
     // A description is translated line by line, as the card tables hold it, and broken to
@@ -116,8 +129,10 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
     // size: at its small one it read 13 pixels in a card 200 tall.
     const std::size_t rows = std::min<std::size_t>(std::max<std::size_t>(shown.size(), 1), 3);
     const double top = y + std::floor((HEIGHT - NAMEH - LINEH * static_cast<double>(rows)) / 2);
-    line(0).drawno_translate(x + TEXTX, top, NAMESIZE + MyLocale::translate(remix.name) + "[]",
-                             lumenkit::Col::WHITE, 1.0, fonts.headerfont, left);
+    const std::string name = NAMESIZE + MyLocale::translate(remix.name) + "[]";
+    line(0).drawno_translate(x + TEXTX, top, name, lumenkit::Col::WHITE, 1.0, fonts.headerfont,
+                             left);
+    if (fighter) drawstar(x + TEXTX, top, name);
     for (std::size_t i = 0; i < shown.size(); ++i)
         line(i + 1).drawno_translate(x + TEXTX, top + NAMEH + LINEH * static_cast<double>(i),
                                      shown[i], lumenkit::Col::WHITE, 1.0, fonts.readablefont, left);

@@ -52,13 +52,18 @@ public:
     static Icon iconof(const std::string& image, std::int32_t slot);
 
 private:
-    void drawicon(double x, double y, std::int32_t slot,
+    // True when the icon is a fighter's, whose star stands after the name.
+    bool drawicon(double x, double y, std::int32_t slot,
                   const elements::templates::RemixTemplate& remix);
+    // The star after the name printed at (x, y); its width measured once per name.
+    void drawstar(double x, double y, const std::string& name);
     displayobjects::Print& line(std::size_t i);
 
     std::unique_ptr<displayobjects::LumenkitSprite> highlightedpanel, backingpanel;
     std::vector<std::unique_ptr<displayobjects::Print>> textfields;
     std::unique_ptr<displayobjects::DrawImage> star;
+    std::string starname;
+    double starx = 0;
     LineFit fit;
 };
 

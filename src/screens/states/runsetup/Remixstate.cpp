@@ -1,5 +1,7 @@
 #include "states/runsetup/Remixstate.h"
 
+#include <algorithm>
+
 #include "dyn/ClassBuilder.h"
 #include "elements/templates/RemixTemplate.h"
 #include "game/config/BuildConfig.h"
@@ -12,6 +14,7 @@
 #include "lumenkit/Scene.h"
 #include "lumenkitaddons/Easing.h"
 #include "states/dungeon/Dungeon.h"
+#include "states/runsetup/RemixPanel.h"
 #include "game/state/StageSize.h"
 
 namespace states {
@@ -99,8 +102,21 @@ void Remixstate::giveremix(const std::string& name) {
 }
 
 double Remixstate::sloty(std::int32_t slot) {
-    return StageSize::current().heightmid - RunRemixes::state().totalremixes * 168.0 +
-           slot * 336.0 + 30.0;
+    double y = std::min(COLUMNTOP, COLUMNFOOT - columnheight());
+    for (std::int32_t j = 0; j < slot && j < RunRemixes::state().totalremixes; ++j)
+        y += slotheight(j) + SLOTGAP;
+    return y;
+}
+
+double Remixstate::columnheight() {
+    double total = -SLOTGAP;
+    for (std::int32_t j = 0; j < RunRemixes::state().totalremixes; ++j)
+        total += slotheight(j) + SLOTGAP;
+    return total;
+}
+
+double Remixstate::slotheight(std::int32_t slot) {
+    return laterslot(slot) ? LATERH : RemixPanel::HEIGHT;
 }
 
 void Remixstate::addremix(const RemixPtr& remix, double x, double y) {
@@ -116,6 +132,8 @@ void Remixstate::addremix(const RemixPtr& remix, double x, double y) {
         Game::delaycall([] { returntodungeon(); }, 0.5 / BuildConfig::state().speed);
         return;
     }
+    // The column keeps the plan it shows while the card flies into its slot and after.
+    s.plannedslot = slot;
     Point& p = s.elementpositions[0];
     kit::tween::Tweens::Spec spec;
     spec.seconds = 0.5 / BuildConfig::state().speed;

@@ -54,6 +54,9 @@ public:
         std::vector<RemixPtr> randomremixlist;
         // Where the screen went: "dungeon" once left.
         std::string scene;
+        // The slot the choice goes to as the screen opened, -2 before: the plan's layout holds
+        // while the chosen card flies into it, where the column grew and jumped as it landed.
+        std::int32_t plannedslot = -2;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -69,12 +72,25 @@ public:
     static void addremix(const RemixPtr& remix, double x, double y);
     static void randomiseremix(double x, double y);
     static void returntodungeon();
-    // The y of slot i in the selection modes.
+    // The y of slot i in the selection modes. A later floor's slot is a plate LATERH tall, the
+    // others are cards, SLOTGAP apart. The column starts at COLUMNTOP, clear under the
+    // headings; one too tall to end by COLUMNFOOT starts higher.
+    static constexpr double COLUMNTOP = 438, COLUMNFOOT = 1914, LATERH = 210, SLOTGAP = 36;
     static double sloty(std::int32_t slot);
+    static double slotheight(std::int32_t slot);
+    static double columnheight();
     // The left edges of the slots' column and of the offered cards' in the selection modes:
     // both between the stage's curtains.
     static double slotx();
     static double offerx();
+    // The offered cards' height and the top of offered card i: both taller than a slot and
+    // centred on the slots' column, where they stood at its top over an empty lower right.
+    static constexpr double OFFERH = 400, OFFERGAP = 48;
+    static double offery(std::int32_t card);
+    // The slot the choice goes to, as the screen opened; whether slot i is a later floor's:
+    // empty, after that one.
+    static std::int32_t plannedslot();
+    static bool laterslot(std::int32_t slot);
 
     // --- the screen (RemixstateScreen.cpp) ---
     static void reset();

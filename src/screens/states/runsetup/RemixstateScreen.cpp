@@ -37,12 +37,15 @@ namespace {
 // Below the stage's valance, whose fringe reaches y 195: at 186 the title's letters stood in
 // its shadow, a few pixels under the fringe's points.
 constexpr double TITLEY = 258;
-// An empty slot after the one the choice goes to: its label's alpha (dimmed, not faint), and
-// how far inside its rim its face is shaded.
-constexpr double QUIETALPHA = 0.75, QUIETIN = 24;
+// An empty slot after the one the choice goes to: its label's alpha (dimmed, not faint), how
+// far inside its rim its face is shaded, and how much narrower it is: a later floor of the
+// plan is a shorter, narrower plate, where it stood a slab as large as a card, and a rail
+// joins it to the floor before it.
+constexpr double QUIETALPHA = 0.75, QUIETIN = 24, LATERIN = 60, RAILW = 12;
+constexpr int RAILINK = 0x8A7FA8;
 // The room between the slots' column and the offered cards'.
 constexpr double COLUMNSGAP = 80;
-// The hint under the offered cards, as far below the second as the rows stand apart.
+// The hint under the offered cards, a little below the second.
 constexpr double HINTGAP = 12;
 
 using Easing = lumenkitaddons::Easing;
@@ -84,7 +87,11 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     auto& sprite = *slots[static_cast<std::size_t>(slot)];
     // The slot the choice goes to is lit and says so; the later ones wait quietly, their
     // floor's number alone on a dimmed slot, where each repeated the same sentence.
-    const bool next = slot == RunRemixes::getfirstemptyslot();
+    const bool next = slot == Remixstate::plannedslot();
+    const bool later = Remixstate::laterslot(slot);
+    if (later) x += LATERIN;
+    sprite.set_width(RemixPanel::width() - (later ? 2 * LATERIN : 0));
+    sprite.set_height(Remixstate::slotheight(slot));
     sprite.x = x;
     sprite.y = y;
     sprite.set_alpha(1.0);
@@ -99,7 +106,7 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
         shade.show(x + QUIETIN, y + QUIETIN, sprite.get_width() - 2 * QUIETIN,
                    sprite.get_height() - 2 * QUIETIN, lumenkit::Col::BLACK, 0.3);
     const double mid = x + std::floor(sprite.get_width() / 2);
-    Art::gettextfield(id).drawno_translate(mid, y + (next ? 60 : 100),
+    Art::gettextfield(id).drawno_translate(mid, y + (next ? 60 : (Remixstate::LATERH - 80) / 2),
                                            "[130%]" + Remixstate::emptyslotlabel(slot) + "[]",
                                            lumenkit::Col::WHITE, next ? 1.0 : QUIETALPHA,
                                            MyLocale::state().headerfont, lumenkit::Text::CENTER);
@@ -107,6 +114,16 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     if (!next) return note.remove();
     note.drawno_translate(mid, y + 142, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
+}
+
+// The rail from the bottom of the slot above down to a later slot's plate at (x, y): the
+// floors read as one plan, a path on from the floor the choice goes to.
+void drawrail(double x, double y, std::int32_t slot, double above) {
+    auto& rail = Art::getfillrect("remixrail" + std::to_string(slot));
+    if (!Remixstate::laterslot(slot)) return rail.remove();
+    const double bottom = above + Remixstate::slotheight(slot - 1);
+    rail.show(x + std::floor((RemixPanel::width() - RAILW) / 2), bottom, RAILW, y - bottom, RAILINK,
+              0.8);
 }
 
 void makepanels() {
@@ -135,7 +152,7 @@ void drawhint() {
     auto& hint = Art::gettextfield("remixhint");
     if (Remixstate::state().state != "selection") return hint.remove();
     hint.drawno_translate(Remixstate::offerx() + RemixPanel::width() / 2,
-                          Remixstate::sloty(2) + HINTGAP,
+                          Remixstate::offery(2) + HINTGAP,
                           MyLocale::translate("Click a rule change to choose it."), 0xF2E7CB, 1.0,
                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
@@ -151,6 +168,7 @@ void Remixstate::reset() {
     Art::initdisplayobjects();
     State& s = state();
     s.background = Art::gettwoframebackground("openstage");
+    s.plannedslot = RunRemixes::getfirstemptyslot();
     makepanels();
     s.randomremixlist.clear();
     for (const std::string& name : Gamedata::state().fighterlist)
@@ -167,6 +185,7 @@ void Remixstate::decompose() {
     s.remixpanel.clear();
     for (const auto& e : s.emptyslots) e->dispose();
     s.emptyslots.clear();
+    s.plannedslot = -2;
 }
 
 void Remixstate::initstate(const std::string& name) {
@@ -179,10 +198,9 @@ void Remixstate::initstate(const std::string& name) {
         const bool premade = name == "premadeselection";
         const double column = offerx() + RemixPanel::width() / 2;
         s.elementpositions[0] = {premade ? StageSize::current().width * 2.0 : column, TITLEY};
-        // The offered cards stand beside the slots' first two rows, each as a slot's size.
         s.elementpositions[1] = {offerx(),
-                                 premade ? sloty(RunRemixes::getfirstemptyslot()) : sloty(0)};
-        s.elementpositions[2] = {offerx(), sloty(1)};
+                                 premade ? sloty(RunRemixes::getfirstemptyslot()) : offery(0)};
+        s.elementpositions[2] = {offerx(), offery(1)};
     }
 }
 
@@ -191,6 +209,23 @@ double Remixstate::slotx() {
 }
 
 double Remixstate::offerx() { return StageSize::current().widthmid + COLUMNSGAP / 2; }
+
+double Remixstate::offery(std::int32_t card) {
+    const double middle = sloty(0) + columnheight() / 2;
+    return middle - OFFERH - OFFERGAP / 2 + card * (OFFERH + OFFERGAP);
+}
+
+std::int32_t Remixstate::plannedslot() {
+    const std::int32_t planned = state().plannedslot;
+    return planned >= -1 ? planned : RunRemixes::getfirstemptyslot();
+}
+
+bool Remixstate::laterslot(std::int32_t slot) {
+    const std::int32_t next = plannedslot();
+    const auto& taken = RunRemixes::state().remixes;
+    const auto i = static_cast<std::size_t>(slot);
+    return next >= 0 && slot > next && (i >= taken.size() || !taken[i]);
+}
 
 std::string Remixstate::emptyslotlabel(std::int32_t slot) {
     if (RunRemixes::state().hardmode && slot == 0) return MyLocale::translate("Hard mode");
@@ -213,10 +248,9 @@ void Remixstate::drawslots() {
         const auto slot = static_cast<std::size_t>(i);
         const RemixPtr remix =
             slot < RunRemixes::state().remixes.size() ? RunRemixes::state().remixes[slot] : nullptr;
-        if (s.previewmode)
-            showremix(px, sloty(i) - 42, i, *s.remixpanel[slot], remix);
-        else
-            showremix(slotx(), sloty(i), i, *s.remixpanel[slot], remix);
+        const double x = s.previewmode ? px : slotx(), lift = s.previewmode ? 42 : 0;
+        showremix(x, sloty(i) - lift, i, *s.remixpanel[slot], remix);
+        drawrail(x, sloty(i) - lift, i, sloty(i - 1) - lift);
     }
 }
 
@@ -261,7 +295,7 @@ void Remixstate::drawoffer() {
     title("remixchoose", t.x, t.y, "Choose a rule change:");
     std::int32_t hover = -1;
     const double mx = Screen::state().mousex, my = Screen::state().mousey;
-    const double w = RemixPanel::width(), h = RemixPanel::HEIGHT;
+    const double w = RemixPanel::width(), h = OFFERH;
     if (s.state == "selection") {
         for (std::int32_t i = 1; i >= 0; --i) {
             const Point& p = s.elementpositions[static_cast<std::size_t>(i) + 1];

@@ -102,14 +102,15 @@ TEST_F(RemixScreenGlTest, SlotsAndCardsHideTheStageBehindThem) {
     };
     for (std::int32_t slot = 1; slot < 4; ++slot) {
         SCOPED_TRACE(slot);
-        const double y = Remixstate::sloty(slot) + states::RemixPanel::HEIGHT * 0.8;
-        // Over a spotlight's beam and over the dark stage beside it.
-        const double left = Remixstate::slotx() + 100, right = Remixstate::slotx() + 1000;
+        const double y = Remixstate::sloty(slot) + Remixstate::slotheight(slot) * 0.8;
+        // Over a spotlight's beam and over the dark stage beside it, inside a later floor's
+        // narrower plate.
+        const double left = Remixstate::slotx() + 160, right = Remixstate::slotx() + 1000;
         EXPECT_TRUE(near(at(shot, left, y), at(shot, right, y)))
             << std::hex << at(shot, left, y) << " " << at(shot, right, y);
     }
     const auto& p = Remixstate::state().elementpositions;
-    const double y = p[1].y + states::RemixPanel::HEIGHT * 0.8;
+    const double y = p[1].y + Remixstate::OFFERH * 0.8;
     EXPECT_TRUE(near(at(shot, p[1].x + 400, y), at(shot, p[1].x + 1100, y)))
         << "an offered card over a beam's edge";
 }
