@@ -243,7 +243,7 @@ sheet(party 178,408,22,14=FFFFFF~40 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7C
 # (an orange shield's for the host), where the arrow stood alone on the stone.
 set(foecards 562,88,20,6=B03838~24)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
-  40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
+  40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,650,80,18=E0E0E0~20
   1040,235,230,1=827975~20 1245,230,20,4=86797A~10 1100,249,150,3=7A5C1F~14
   1100,545,150,10=665B60~10 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
   1009,25,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
@@ -253,11 +253,20 @@ sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
 # plate stands clear of the counter's column, whose top rim it covered. The counter's target
 # unit beside the plate is the jackpot zone's white, where all nine units were one grey.
-# The limit gauge's empty track is amber, ticked, where an empty black pill stood; the hero's
-# name stands clear of the hand's bottom edge, where it touched it. "End Turn" in a button's
-# label face reaches left of where its small letters began.
-sheet(fight 240,664,20,2=5F4E33~16 237,576,50,10=FFFFFF~40 1163,676,5,10=FFFFFF~40
-  NOT 237,565,50,5=FFFFFF~40)
+# The limit gauge's empty track is a dark groove ticked in amber under its pale name, where an
+# empty black pill stood and then an olive one; the hero's name stands clear of the hand's
+# bottom edge, where it touched it. "End Turn" in a button's label face reaches left of where
+# its small letters began.
+sheet(fight 240,664,20,2=3D3631~10 256,650,3,8=7E632C~16 237,576,50,10=FFFFFF~40
+  1163,658,5,10=FFFFFF~40 NOT 237,565,50,5=FFFFFF~40 240,664,20,2=5F4E33~16)
+# The castle's bunting hangs whole on every castle screen: a pale cord swags between the
+# pennants, where lone triangles hung from the top edge with nothing between them. "TURN 1"
+# stands 17 pixels tall, its letters' tops above where the 12-pixel ones began. End Turn's
+# arrow and label stand on one framed plate, its bronze rim left of them, where the label
+# hung apart under a bare arrow. The wall's left banner ends above the hero's portrait frame,
+# where the frame covered its foot.
+sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
+  NOT 60,462,60,12=57202D~14)
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 717,250,20,4=F4F1EA~24
   NOT 35,40,60,15=FFFFFF~40 784,250,6,30=F4F1EA~10)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
