@@ -500,9 +500,9 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
     const auto named = n.find("/ui/");
     Rgb c = P::colourOf(named == std::string::npos ? n : n.substr(0, named));
     if (P::has(n, "healthbar_front")) c = P::hex(0xE0413B);
-    // The won fight's experience: the bar's own gold for points earned, its dark red for the
-    // rest.
-    if (P::has(n, "expsection_earned")) c = P::hex(0xFDF532);
+    // The won fight's experience: the banner's warm gold for points earned, its dark red for
+    // the rest; the bar's flat lemon yellow glared on the panel's muted violet.
+    if (P::has(n, "expsection_earned")) c = P::hex(0xF0BE3C);
     if (P::has(n, "expsection_missing")) c = P::hex(0x2E0D14);
     if (P::has(n, "shadowbar")) {
         P::rounded(cr, 0, 0, w, h, r);

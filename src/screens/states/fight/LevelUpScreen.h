@@ -18,7 +18,6 @@ class AnimatedBackground;
 class Button;
 class DrawImage;
 class FillRect;
-class LumenkitPrimative;
 class LumenkitSprite;
 class Print;
 class Statusbar;
@@ -75,7 +74,6 @@ public:
         std::vector<std::shared_ptr<displayobjects::Print>> textfield;
         std::vector<std::shared_ptr<displayobjects::DrawImage>> yellowstars, graystars;
         std::vector<std::shared_ptr<displayobjects::DrawImage>> redstars, whitestars;
-        std::vector<std::shared_ptr<displayobjects::LumenkitPrimative>> expsections;
         // The sections as the player sees them, rounded on a rounded track.
         std::shared_ptr<ExperienceGauge> gauge;
         // The framed panel the headline, the lines and the bar stand on.
