@@ -568,7 +568,7 @@ void swag(cairo_t* cr, const Area& a, double x0, int first, int count, double pi
     }
 }
 
-// A top band's bunting: swags of up to six pennants along the beam, none where it keeps
+// A top band's bunting: even swags of up to six pennants along the beam, none where it keeps
 // clear; pennants cut by the top edge with no cord between them read as a broken picture.
 void bunting(cairo_t* cr, const Area& a, const std::string& n, double beam, double line, int w) {
     constexpr int SWAG = 6;
@@ -581,8 +581,13 @@ void bunting(cairo_t* cr, const Area& a, const std::string& n, double beam, doub
             continue;
         }
         int end = i;
-        while (end < count && !clear(end) && end - i < SWAG) ++end;
-        swag(cr, a, i * pitch, i, end - i, pitch, beam, line);
+        while (end < count && !clear(end)) ++end;
+        // The run split into even swags: a short one left at its end read as a remnant.
+        const int swags = (end - i + SWAG - 1) / SWAG;
+        for (int k = 0; k < swags; ++k) {
+            const int from = i + (end - i) * k / swags, to = i + (end - i) * (k + 1) / swags;
+            swag(cr, a, from * pitch, from, to - from, pitch, beam, line);
+        }
         i = end;
     }
 }

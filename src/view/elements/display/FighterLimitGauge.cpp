@@ -158,8 +158,8 @@ void FighterLimitGauge::drawlimitlabel(Fighter& f, double x, double y, bool full
     const auto font = LineFit::shrunk(label, f.limitbarback->get_width() - NAMEPAD, l.barfont);
     name.internalprint(x + 298.5, y, label, colour, 1.0, font, Text::CENTER);
     const double middle = y + f.limitbarback->get_height() / 2;
-    name.internalprint(x + 298.5, std::trunc(middle - name.lettersdrop()), label, colour, 1.0,
-                       font, Text::CENTER);
+    name.internalprint(x + 298.5, std::trunc(middle - name.lettersdrop()), label, colour, 1.0, font,
+                       Text::CENTER);
     name.draw();
     Text::align() = Text::LEFT;
     usefont(l.gamefont);

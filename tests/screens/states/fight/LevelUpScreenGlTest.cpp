@@ -163,7 +163,7 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheBadgeAndNoBarShow
             << "channel at bit " << shift;
     const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::panely());
     EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),
-              (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
+              (static_cast<std::uint32_t>(LevelUpScreen::EARNEDTONE) << 8) | 0xFF);
     // Both stars keep inside the panel: over them its rim's rows are the rim's own, as they
     // are over the headline's middle, where the stars' tips lay on the rim.
     const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
