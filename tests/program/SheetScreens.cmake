@@ -44,10 +44,11 @@ set(lowlines 450,488,380,8=FFFFFF~30)
 # The loot counts in the top corners on framed plates reaching under the coin and the star,
 # clear under the ribbon's tails, where black boxes stood half under them; the star the
 # panel's gold, where it was light blue.
-set(lootplates 200,158,2,2=332E3D~8 1170,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
-# Both plates are one size on every win, room for three digits out to x 266 and 1220, where
-# "x1" and "x2" sat on short plates and the top level's "x1" in one stretched to "x100"'s.
-set(chipsize 264,160,3,30=332E3D~8 1218,160,3,30=332E3D~8)
+set(lootplates 200,158,2,2=332E3D~8 1000,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
+# Both plates are the panel's tabs, one size on every win: each reaches from its medallion to
+# under the panel's side (x 300 and 975), where they floated beside the panel and "x100" filled
+# its plate edge to edge; the counts stand in the room between medallion and panel.
+set(chipsize 300,160,3,30=332E3D~8 975,160,3,30=332E3D~8)
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
   ${chipsize}
   650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
@@ -62,18 +63,24 @@ sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,
 # empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
 # of 2 rewards" from x 510, where "A new reward" named nothing).
 sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30)
-# Under "At max level" the lines say the level just reached is the top one ("Level 6 is the
-# highest there is!" from x 490), where "You are now level 6!" alone read as a level-up.
-sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${chipsize} 490,522,12,14=FFFFFF~30
-  ${nocheatnote})
+# Under "At max level" the level just reached and its health, no third line telling again
+# that it is the top one ("Level 6 is the highest there is!" stood under them).
+sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${chipsize} ${nocheatnote}
+  NOT 480,522,320,14=FFFFFF~30)
+# The level-up's badge fills the room between the headline and the lines, its star's tip
+# above where the smaller star's began; the lines are larger, the heart in the health line
+# 14 pixels tall beside the larger figure, where it stood 12 pixels tall. The experience
+# bar's earned sections are the banner's warm gold, not a flat lemon yellow.
+sheet(levelup 636,230,8,4=1B1A22~8 811,492,12,4=E04050~60)
+sheet(experience 450,280,100,10=F0BE3C~12 NOT 450,280,100,10=FDF532~12)
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
 # member's shadow, not on it.
 # Both stand on a plate, not on the bare bricks, the name clear above the arch's keystone,
-# which it touched.
+# which it touched, and the plate's room under the name, which pressed against its foot.
 sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
   NOT 470,22,338,26=FFFFFF~30 550,580,180,30=F8D882~30 340,62,14,76=3C3B48~4
-  600,140,80,8=FFD84A~40)
+  600,140,80,8=FFD84A~40 600,129,80,8=FFD84A~40)
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 # Take stands right under the lone card, and its plate ends under Take, where the plate's
 # lower part stood empty between them.
@@ -261,7 +268,7 @@ sheet(party 178,408,22,14=FFFFFF~40 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7C
 # (an orange shield's for the host), where the arrow stood alone on the stone.
 set(foecards 562,88,20,6=B03838~24)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
-  40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,668,80,18=E0E0E0~20
+  40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,650,80,18=E0E0E0~20
   1040,235,230,1=827975~20 1245,230,20,4=86797A~10 1100,249,150,3=7A5C1F~14
   1100,545,150,10=665B60~10 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
   1009,25,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
@@ -271,11 +278,20 @@ sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
 # plate stands clear of the counter's column, whose top rim it covered. The counter's target
 # unit beside the plate is the jackpot zone's white, where all nine units were one grey.
-# The limit gauge's empty track is amber, ticked, where an empty black pill stood; the hero's
-# name stands clear of the hand's bottom edge, where it touched it. "End Turn" in a button's
-# label face reaches left of where its small letters began.
-sheet(fight 240,664,20,2=5F4E33~16 237,576,50,10=FFFFFF~40 1163,676,5,10=FFFFFF~40
-  NOT 237,565,50,5=FFFFFF~40)
+# The limit gauge's empty track is a dark groove ticked in amber under its pale name, where an
+# empty black pill stood and then an olive one; the hero's name stands clear of the hand's
+# bottom edge, where it touched it. "End Turn" in a button's label face reaches left of where
+# its small letters began.
+sheet(fight 240,664,20,2=3D3631~10 256,650,3,8=7E632C~16 237,576,50,10=FFFFFF~40
+  1163,658,5,10=FFFFFF~40 NOT 237,565,50,5=FFFFFF~40 240,664,20,2=5F4E33~16)
+# The castle's bunting hangs whole on every castle screen: a pale cord swags between the
+# pennants, where lone triangles hung from the top edge with nothing between them. "TURN 1"
+# stands 17 pixels tall, its letters' tops above where the 12-pixel ones began. End Turn's
+# arrow and label stand on one framed plate, its bronze rim left of them, where the label
+# hung apart under a bare arrow. The wall's left banner ends above the hero's portrait frame,
+# where the frame covered its foot.
+sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
+  NOT 60,462,60,12=57202D~14)
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 717,250,20,4=F4F1EA~24
   NOT 35,40,60,15=FFFFFF~40 784,250,6,30=F4F1EA~10)
 # The board reads as one block: its columns end on one foot line over the hero's name, the

@@ -24,7 +24,7 @@ public:
     // and wide enough that the win banner's lines under it stand on its dark inside.
     static void arch(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed);
     // Two banners low on the sides, below the win banner's gold and stars and their counts
-    // and above the bars.
+    // and above the bars, their feet clear above the hero's portrait frame in the corner.
     static void banners(cairo_t* cr, const Tones& t, int w, int h);
     // A torch's iron plate on the wall, size high from y.
     static void bracket(cairo_t* cr, double x, double y, double size);

@@ -82,9 +82,9 @@ void bricks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
 void torches(cairo_t* cr, const Area& a, int w, int h) {
     for (int side : {-1, 1}) {
         const double x = w / 2.0 + side * w * 0.44;
-        cairo_arc(cr, x, h * 0.36, h * 0.16, 0, 2 * M_PI);
-        P::set(cr, P::hex(a.light), 0.18);
-        cairo_fill(cr);
+        // Its light a soft glow that fades out before the picture's edge: a disc cut by
+        // the edge read as a stain.
+        D::glow(cr, P::hex(a.light), x, h * 0.35, std::min(x * 0.95, h * 0.12), 0.5);
         Masonry::bracket(cr, x, h * 0.37, h * 0.085);
         P::rounded(cr, x - 16, h * 0.4, 32, 36, 8);
         P::shade(cr, P::hex(0x6B3E1F), 5);
@@ -523,6 +523,92 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     }
 }
 
+namespace {
+
+// Whether a band keeps clear at x: behind the enemy's name and health ("clearhud"), a gap
+// about the plate's middle, or in a fight's top band under the see-through banner of the
+// enemy's innate rule and beside it the enemy's health plate ("clearbanner").
+bool keptclear(const std::string& n, double x, int w) {
+    if (P::has(n, "clearhud") && x > w * 0.58 && x < w * 0.76) return true;
+    return P::has(n, "clearbanner") && x > w * 0.2 && x < w * 0.8;
+}
+
+// One swag of a top band's bunting from x0 over count pennants a pitch apart: a cord tied
+// to the beam by a nail at each end, sagging, the pennants hanging from it in the area's
+// light and middle tones, each whole under the picture's top edge as the band bobs up.
+void swag(cairo_t* cr, const Area& a, double x0, int first, int count, double pitch, double beam,
+          double line) {
+    const double x1 = x0 + count * pitch, tie = beam * 0.85, sag = beam;
+    const double half = pitch * 0.3, drop = beam * 1.4;
+    const auto cordy = [&](double x) {
+        const double t = (x - x0) / (x1 - x0);
+        return tie + sag * 4 * t * (1 - t);
+    };
+    for (int k = 0; k < count; ++k) {
+        const double x = x0 + (k + 0.5) * pitch, ya = cordy(x - half), yb = cordy(x + half);
+        cairo_move_to(cr, x - half, ya);
+        cairo_line_to(cr, x + half, yb);
+        cairo_line_to(cr, x, (ya + yb) / 2 + drop);
+        cairo_close_path(cr);
+        P::shade(cr, P::hex((first + k) % 2 ? a.mid : a.light), line);
+    }
+    cairo_move_to(cr, x0, tie);
+    for (double x = x0; x < x1; x += pitch / 8) cairo_line_to(cr, x, cordy(x));
+    cairo_line_to(cr, x1, tie);
+    // A pale cord over an ink one, so that it reads on a dark wall.
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, line * 2.2);
+    cairo_stroke_preserve(cr);
+    P::set(cr, P::mix(P::hex(a.light), P::hex(a.near), 0.35));
+    cairo_set_line_width(cr, line * 1.2);
+    cairo_stroke(cr);
+    for (const double x : {x0, x1}) {
+        cairo_arc(cr, x, tie, line * 1.4, 0, 2 * M_PI);
+        P::shade(cr, P::hex(a.light), line * 0.6);
+    }
+}
+
+// A top band's bunting: even swags of up to six pennants along the beam, none where it keeps
+// clear; pennants cut by the top edge with no cord between them read as a broken picture.
+void bunting(cairo_t* cr, const Area& a, const std::string& n, double beam, double line, int w) {
+    constexpr int SWAG = 6;
+    const int count = std::max(2, w / 96);
+    const double pitch = static_cast<double>(w) / count;
+    const auto clear = [&](int i) { return keptclear(n, (i + 0.5) * pitch, w); };
+    for (int i = 0; i < count;) {
+        if (clear(i)) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < count && !clear(end)) ++end;
+        // The run split into even swags: a short one left at its end read as a remnant.
+        const int swags = (end - i + SWAG - 1) / SWAG;
+        for (int k = 0; k < swags; ++k) {
+            const int from = i + (end - i) * k / swags, to = i + (end - i) * (k + 1) / swags;
+            swag(cr, a, from * pitch, from, to - from, pitch, beam, line);
+        }
+        i = end;
+    }
+}
+
+// The taller set pieces' pennants hang from the beam's edge, which covers their tops.
+void pennants(cairo_t* cr, const Area& a, const std::string& n, double beam, double line, int w,
+              int h) {
+    const int count = std::max(2, w / 160);
+    for (int i = 0; i < count; ++i) {
+        const double x = (i + 0.5) * w / count, half = std::min(40.0, w / count * 0.3);
+        if (keptclear(n, x, w)) continue;
+        cairo_move_to(cr, x - half, beam * 0.8);
+        cairo_line_to(cr, x + half, beam * 0.8);
+        cairo_line_to(cr, x, std::min(h - line, beam + h * 0.45));
+        cairo_close_path(cr);
+        P::shade(cr, P::hex(i % 2 ? a.mid : a.light), line);
+    }
+}
+
+} // namespace
+
 void Scenery::band(cairo_t* cr, const std::string& n, int w, int h) {
     const Area& a = areaOf(n);
     cairo_pattern_t* shadow = cairo_pattern_create_linear(0, 0, 0, h);
@@ -531,30 +617,15 @@ void Scenery::band(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_set_source(cr, shadow);
     cairo_paint(cr);
     cairo_pattern_destroy(shadow);
-    // An area's top band (120 high) has a thin beam and short pennants, keeping to the top
-    // 40 % of its height, above the texts the screens set under it (the enemy's name, a find's
-    // header); the finale's taller set pieces stand mid-screen, clear of texts.
+    // An area's top band (120 high) has a thin beam and short bunting, keeping to the top
+    // half of its height, above the texts the screens set under it (the enemy's name, a
+    // find's header); the finale's taller set pieces stand mid-screen, clear of texts.
     const bool top = h <= 120;
     const double beam = std::max(12.0, h * (top ? 0.16 : 0.28)), line = std::max(3.0, beam * 0.12);
-    // The pennants first, so the beam's edge covers their tops.
-    const int count = std::max(2, w / 160);
-    // A band behind the enemy's name and health ("clearhud") hangs no pennant there, the two
-    // left out a gap about the plate's middle, where a third left it off-centre; a
-    // fight's top band none under the see-through banner of the enemy's innate rule, which
-    // spans the middle ("clearbanner").
-    const bool clearhud = P::has(n, "clearhud"), clearbanner = P::has(n, "clearbanner");
-    for (int i = 0; i < count; ++i) {
-        const double x = (i + 0.5) * w / count, half = std::min(top ? 24.0 : 40.0, w / count * 0.3);
-        if (clearhud && x > w * 0.58 && x < w * 0.76) continue;
-        if (clearbanner && x > w * 0.25 && x < w * 0.75) continue;
-        cairo_move_to(cr, x - half, beam * 0.8);
-        cairo_line_to(cr, x + half, beam * 0.8);
-        cairo_line_to(cr, x, std::min(h - line, beam + h * (top ? 0.22 : 0.45)));
-        cairo_close_path(cr);
-        P::shade(cr, P::hex(i % 2 ? a.mid : a.light), line);
-    }
+    if (!top) pennants(cr, a, n, beam, line, w, h);
     cairo_rectangle(cr, -line, line / 2, w + 2 * line, beam);
     P::shade(cr, P::hex(a.near), line);
+    if (top) bunting(cr, a, n, beam, line, w);
 }
 
 } // namespace art

@@ -507,9 +507,9 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
     const auto named = n.find("/ui/");
     Rgb c = P::colourOf(named == std::string::npos ? n : n.substr(0, named));
     if (P::has(n, "healthbar_front")) c = P::hex(0xE0413B);
-    // The won fight's experience: the bar's own gold for points earned, its dark red for the
-    // rest.
-    if (P::has(n, "expsection_earned")) c = P::hex(0xFDF532);
+    // The won fight's experience: the banner's warm gold for points earned, its dark red for
+    // the rest; the bar's flat lemon yellow glared on the panel's muted violet.
+    if (P::has(n, "expsection_earned")) c = P::hex(0xF0BE3C);
     if (P::has(n, "expsection_missing")) c = P::hex(0x2E0D14);
     if (P::has(n, "shadowbar")) {
         P::rounded(cr, 0, 0, w, h, r);
@@ -518,9 +518,10 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
         return;
     }
     if (back) c = P::hex(0x2A2830);
-    // The limit gauge's empty track reads as a gauge: a dim amber groove ticked as its charge.
+    // The limit gauge's empty track reads as a gauge: a dark groove ticked in amber as its
+    // charge, under the pale name; a lighter amber groove read as an olive pill.
     const bool track = P::has(n, "limitbar_back");
-    if (track) c = P::mix(c, P::hex(0xE8B23A), 0.28);
+    if (track) c = P::mix(c, P::hex(0xE8B23A), 0.1);
     // The health bar's front stands 6 lower than its back and, full, 597 of its 634 wide: the
     // trough keeps to what a full front covers, so that no sliver of it shows past the end.
     const double top = P::has(n, "healthbar_back") ? h * 6.0 / 102 : 0;
@@ -536,7 +537,7 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
         P::rounded(cr, line * 1.5, top + line * 1.5, w - right - line * 3, h * 0.25, r * 0.5);
         P::set(cr, P::hex(0x000000), 0.35);
         cairo_fill(cr);
-        if (track) ticks(cr, w, h, standing, line);
+        if (track) ticks(cr, w, h, standing, line, P::hex(0xE8B23A), 0.45);
         return;
     }
     P::shade(cr, c, line);
@@ -546,7 +547,7 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
 }
 
 // Ticks every tenth of the way, the bar's pattern.
-void Ui::ticks(cairo_t* cr, int w, int h, bool standing, double line) {
+void Ui::ticks(cairo_t* cr, int w, int h, bool standing, double line, Rgb tone, double alpha) {
     for (int i = 1; i < 10; ++i) {
         if (standing) {
             cairo_move_to(cr, w * 0.3, h * i / 10.0);
@@ -556,7 +557,7 @@ void Ui::ticks(cairo_t* cr, int w, int h, bool standing, double line) {
             cairo_line_to(cr, w * i / 10.0, h * 0.7);
         }
     }
-    P::set(cr, P::ink(), 0.25);
+    P::set(cr, tone, alpha);
     cairo_set_line_width(cr, std::max(1.5, line * 0.4));
     cairo_stroke(cr);
 }

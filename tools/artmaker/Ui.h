@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Paint.h"
+
 namespace art {
 
 // The UI's painters: frames, panels, buttons, bars, dice and their slots, icons and effect
@@ -15,7 +17,8 @@ public:
     static void panel(cairo_t* cr, const std::string& n, int w, int h, bool border);
     static void button(cairo_t* cr, const std::string& n, int w, int h);
     static void bar(cairo_t* cr, const std::string& n, int w, int h);
-    static void ticks(cairo_t* cr, int w, int h, bool standing, double line);
+    static void ticks(cairo_t* cr, int w, int h, bool standing, double line,
+                      Rgb tone = Paint::ink(), double alpha = 0.25);
     static void die(cairo_t* cr, const std::string& n, int w, int h);
     static void slot(cairo_t* cr, const std::string& n, int w, int h);
     static void icon(cairo_t* cr, const std::string& n, int w, int h);

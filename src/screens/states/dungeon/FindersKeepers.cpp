@@ -54,9 +54,10 @@ constexpr double RECRUITFEET = 670, FIGUREMIDDLE = 0.69;
 // wall. The steal screens' longer lines keep theirs.
 // The cheer stands clear under the top band's pennants, the new member's name in gold under it,
 // both on a plate over the wall's busy bricks and above the arch's keystone, which the name
-// touched.
-constexpr double HEADERY = 60, CHEERY = 192, RECRUITNAMEY = 300;
-constexpr double CHEERPLATETOP = 162, CHEERPLATEFOOT = 426, CHEERPLATEPAD = 72, CHEERPLATEMIN = 900;
+// touched; the plate's room is even above the cheer and under the name, which stood pressed
+// against its foot.
+constexpr double HEADERY = 60, CHEERY = 178, RECRUITNAMEY = 282;
+constexpr double CHEERPLATETOP = 150, CHEERPLATEFOOT = 426, CHEERPLATEPAD = 72, CHEERPLATEMIN = 900;
 const char* const HEADERSIZE = "[150%]";
 const char* const CHEERSIZE = "[250%]";
 const char* const RECRUITNAMESIZE = "[200%]";

@@ -18,7 +18,6 @@ class AnimatedBackground;
 class Button;
 class DrawImage;
 class FillRect;
-class LumenkitPrimative;
 class LumenkitSprite;
 class Print;
 class Statusbar;
@@ -75,7 +74,6 @@ public:
         std::vector<std::shared_ptr<displayobjects::Print>> textfield;
         std::vector<std::shared_ptr<displayobjects::DrawImage>> yellowstars, graystars;
         std::vector<std::shared_ptr<displayobjects::DrawImage>> redstars, whitestars;
-        std::vector<std::shared_ptr<displayobjects::LumenkitPrimative>> expsections;
         // The sections as the player sees them, rounded on a rounded track.
         std::shared_ptr<ExperienceGauge> gauge;
         // The framed panel the headline, the lines and the bar stand on.
@@ -135,6 +133,9 @@ public:
         int col;
     };
     static constexpr int EARNED = 0xFDF532, MISSING = 0x2E0D14;
+    // An earned section's tone as the gauge's art draws it: the banner's warm gold, toned
+    // from the bar's flat yellow to the panel's palette.
+    static constexpr int EARNEDTONE = 0xF0BE3C;
     static constexpr std::size_t MAXSECTIONS = 20;
     static std::vector<Section> experiencebar(double b);
     // The experience panel's headline ("Level Up", "At max level" or "Next Level:"), and the

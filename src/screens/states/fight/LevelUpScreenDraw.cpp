@@ -5,7 +5,6 @@
 #include "displayobjects/sprites/AmbientMotes.h"
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
-#include "displayobjects/sprites/LumenkitPrimative.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
@@ -49,9 +48,11 @@ const std::string FIGURESSIZE = "[250%]";
 // the top level's two blinking stars (beside the headline they covered its longest
 // translations), the results in the room under them, spread down to the panel's foot, which
 // stood empty under them.
-constexpr double HEADLINEY = 120, STARY = 455, STARX = 560, NEXTY = 880, CONGRATSY = 880,
-                 HEALTHY = 1040, TOPLEVELY = 1170;
-constexpr double BADGEY = 560, BADGESCALE = 2.4, BADGENUMBERY = 68;
+constexpr double HEADLINEY = 120, STARY = 455, STARX = 560, NEXTY = 880, CONGRATSY = 900,
+                 HEALTHY = 1070;
+// The badge fills the room between the headline and the lines, where the panel stood half
+// empty round a smaller star.
+constexpr double BADGEY = 560, BADGESCALE = 2.8, BADGENUMBERY = 68;
 // Under the bar's figures, what the next level brings: the panel's lower half stood empty.
 constexpr double NEXTLEVELY = 891, NEXTHEALTHY = 1020, NEXTREWARDY = 1155;
 constexpr int BADGENUMBERCOLOUR = 0x3A2208;
@@ -59,9 +60,10 @@ const char* const BADGEIMAGE = "ui/emblems/star";
 constexpr int HEADLINECOLOUR = 0xFFD84A;
 constexpr double STARSCALE = 1.75, STARALPHA = 0.8;
 // The panel's message, well over the least size: "[150%]" drew these lines about 14 pixels
-// tall on a 1280 x 720 window, small on so large a board. The headline is set as the game's
-// other headings are, in the display face.
-const std::string RESULTSIZE = "[200%]", NEXTSIZE = "[200%]", HEADLINESIZE = "[300%]",
+// tall on a 1280 x 720 window, small on so large a board, and at "[200%]" the heart in a line
+// stood 14 pixels tall. The headline is set as the game's other headings are, in the display
+// face.
+const std::string RESULTSIZE = "[240%]", NEXTSIZE = "[240%]", HEADLINESIZE = "[300%]",
                   BADGESIZE = "[400%]";
 
 // The bar's left edge: the sections and the gaps between them centred on the panel.
@@ -173,12 +175,14 @@ void LevelUpScreen::screeninit() {
     fill(s.graystars, STARS);
     fill(s.redstars, BIGSTARS);
     fill(s.whitestars, BIGSTARS);
-    fill(s.expsections, MAXSECTIONS);
     // The bar stays below view on this screen.
     s.statusbar = std::make_shared<displayobjects::Statusbar>(0.0);
     s.alphabackground = std::make_shared<displayobjects::FillRect>();
     s.backdropalpha = 0;
     s.winanimation = std::make_shared<elements::WinCombatAnimation>();
+    // The gold's and the points' plates are the experience panel's tabs.
+    const Box panel = panelbox(0);
+    s.winanimation->tieto(panel.x, panel.x + panel.width);
     s.winanimationstate = "before";
     s.rewardplate = std::shared_ptr<displayobjects::LumenkitSprite>(
         GameDisplayView::createbackingpanel().release());
@@ -198,7 +202,6 @@ void LevelUpScreen::decompose() {
     for (const auto& b : s.button) b->remove();
     for (const auto& t : s.textfield) t->remove();
     for (auto* pool : {&s.graystars, &s.yellowstars, &s.redstars, &s.whitestars}) disposeall(*pool);
-    disposeall(s.expsections);
     if (s.gauge) s.gauge->dispose();
     s.gauge.reset();
     for (auto* sprite : {&s.panel, &s.rewardplate}) {
@@ -274,13 +277,10 @@ std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
     const State& s = state();
     if (s.giveexp > 0) return {};
     if (s.leveledup) {
-        std::vector<Line> lines = {
-            {levelline("Congratulations! You are now level {playerlevel}!"), CONGRATSY},
-            {healthline(), HEALTHY}};
-        // Under "At max level", the level just reached is told as the top one.
-        if (maxlevel())
-            lines.push_back({levelline("Level {playerlevel} is the highest there is!"), TOPLEVELY});
-        return lines;
+        // Under "At max level" too: the headline and the badge's twin stars tell the level is
+        // the top one, where a third line told it again.
+        return {{levelline("Congratulations! You are now level {playerlevel}!"), CONGRATSY},
+                {healthline(), HEALTHY}};
     }
     if (maxlevel()) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), NEXTY}};
     if (showsbar()) return nextlevellines();
@@ -301,7 +301,6 @@ void LevelUpScreen::drawexperience() {
     } else {
         drawbadge(top + BADGEY);
         if (maxlevel()) drawstars(top + STARY);
-        for (const auto& quad : s.expsections) quad->remove();
         removebar();
     }
     const auto lines = experiencetexts();
@@ -330,21 +329,14 @@ void LevelUpScreen::drawpanel(double b) {
     s.panel->draw();
 }
 
-// The sections' quads keep the bar's figures; the gauge shows them rounded and outlined, as
-// the health and limit bars are, on an ink track a border wider than they are.
+// The gauge shows the bar's sections rounded and outlined, as the health and limit bars are,
+// on an ink track a border wider than they are.
 void LevelUpScreen::drawbar(double b) {
     State& s = state();
     const auto sections = experiencebar(b);
     std::vector<ExperienceGauge::Piece> pieces;
-    for (std::size_t i = 0; i < s.expsections.size(); ++i) {
-        auto& quad = *s.expsections[i];
-        quad.remove();
-        if (i >= sections.size()) continue;
-        const Section& c = sections[i];
-        quad.color = c.col;
-        quad.setto(c.x, c.y, c.width, c.height);
+    for (const Section& c : sections)
         pieces.push_back({c.x, c.y, c.width, c.height, c.col == EARNED});
-    }
     if (sections.empty()) {
         removebar();
         return;
@@ -370,7 +362,6 @@ void LevelUpScreen::drawbarfigures(double b) {
 
 void LevelUpScreen::removeexperience() {
     State& s = state();
-    for (const auto& quad : s.expsections) quad->remove();
     for (auto* pool : {&s.redstars, &s.whitestars})
         for (const auto& star : *pool) star->remove();
     for (const auto& t : s.textfield) t->remove();

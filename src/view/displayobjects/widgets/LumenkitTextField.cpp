@@ -118,14 +118,8 @@ void LumenkitTextField::localcompose() {
 }
 
 void LumenkitTextField::draw() {
-    if (!textfield || !textcache || textcache->forceredraw) {
-        localcompose();
-        textcache->forceredraw = false;
-    }
+    const double fy = drawntop();
     double fx = std::trunc(halign * StageSize::current().width + x + font->xoffset);
-    const double fy = std::trunc(valign * StageSize::current().height + y - 2.0 + font->yoffset +
-                                 textcache->yadjust) +
-                      12;
     if (partial && textfield->percent() != percent) textfield->setPercent(percent);
     if (textalign == lumenkit::Text::CENTER)
         fx -= textcache->halfwidth;
@@ -135,6 +129,16 @@ void LumenkitTextField::draw() {
     textfield->setAlpha(static_cast<float>(alpha));
     Screen::addchild(textfield);
     attached = true;
+}
+
+double LumenkitTextField::drawntop() {
+    if (!textfield || !textcache || textcache->forceredraw) {
+        localcompose();
+        textcache->forceredraw = false;
+    }
+    return std::trunc(valign * StageSize::current().height + y - 2.0 + font->yoffset +
+                      textcache->yadjust) +
+           12;
 }
 
 void LumenkitTextField::remove() {

@@ -46,6 +46,9 @@ public:
     void screenalign(double h, double v);
     void localcompose();
     void draw();
+    // Lays the text out if its text or face changed since (as draw does), and where draw
+    // puts the laid-out field's top for the field's y.
+    double drawntop();
     void remove();
     void dispose();
 

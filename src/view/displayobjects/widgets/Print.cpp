@@ -56,6 +56,13 @@ double Print::lettersmiddle() const {
     return field->y() + letters.y + letters.height / 2;
 }
 
+double Print::lettersdrop() {
+    if (!textfield) return 0;
+    const double top = textfield->drawntop() - textfield->y;
+    const auto letters = textfield->kitfield()->textBounds();
+    return top + letters.y + letters.height / 2;
+}
+
 void Print::remove() {
     if (textfield) textfield->remove();
 }

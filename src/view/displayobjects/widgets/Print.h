@@ -48,6 +48,9 @@ public:
     double get_height() const { return textfield ? textfield->height : 0; }
     // Where the middle of its letters lies as last drawn; its top without a field.
     double lettersmiddle() const;
+    // How far below the y it is printed at its letters' middle lies, measured without a
+    // draw: 0 without a field.
+    double lettersdrop();
 
     bool once = false;
     double _x = 0, _y = 0;

@@ -152,14 +152,14 @@ void FighterLimitGauge::drawlimitlabel(Fighter& f, double x, double y, bool full
         }
     }
     // The gauge's name in the bar's display face, shrunk to the bar's room in a long
-    // translation, its letters' middle on the gauge's.
+    // translation, its letters' middle on the gauge's: the text is set, its letters measured
+    // where they fall in the field, and the field drawn once, on the middle.
     auto& name = *f.textfield[5];
     const auto font = LineFit::shrunk(label, f.limitbarback->get_width() - NAMEPAD, l.barfont);
     name.internalprint(x + 298.5, y, label, colour, 1.0, font, Text::CENTER);
-    name.draw();
     const double middle = y + f.limitbarback->get_height() / 2;
-    name.internalprint(x + 298.5, std::trunc(y + middle - name.lettersmiddle()), label, colour, 1.0,
-                       font, Text::CENTER);
+    name.internalprint(x + 298.5, std::trunc(middle - name.lettersdrop()), label, colour, 1.0, font,
+                       Text::CENTER);
     name.draw();
     Text::align() = Text::LEFT;
     usefont(l.gamefont);

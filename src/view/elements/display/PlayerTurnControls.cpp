@@ -36,6 +36,10 @@ constexpr int WHITE = 0xFFFFFF;
 // The End Turn label's widest line: centred 240 in from the screen's right edge, it ends 48
 // short of it.
 constexpr double ENDTURNROOM = 384;
+// End Turn's label stands close under its arrow, and one plate frames the two as a button:
+// the label hung apart under the arrow and the two read as two things. The plate reaches
+// ENDTURNPAD past the label's room either side and ENDTURNHEIGHT down from the button's top.
+constexpr double ENDTURNLABEL = 132, ENDTURNPAD = 12, ENDTURNHEIGHT = 228;
 
 // The buttons take no click while a die is held or the options overlay is open.
 bool inputopen() { return Game::ui().active_dice <= 0 && !lumenkit::Input::suppress(); }
@@ -50,6 +54,15 @@ bool hovered() {
 // The preview's plate round its label, the foe's cards and the arrow, a button framed as the
 // foe's plate is, its top under an innate strip's foot.
 EnemyLedge::Box previewplate() { return EnemyMovesHint::plate(); }
+
+// End Turn's cursor: its arrow's corner; the label is centred 80 right of it.
+double endturnx() { return StageSize::current().width - 320; }
+double endturny() { return StageSize::current().height - 360; }
+
+EnemyLedge::Box endturnplate() {
+    const double mid = endturnx() + 80, half = ENDTURNROOM / 2 + ENDTURNPAD;
+    return {mid - half, endturny(), mid + half, endturny() + ENDTURNHEIGHT};
+}
 
 int foecards() {
     const auto foe = Game::monster();
@@ -71,10 +84,10 @@ bool previewactive() {
 
 // The plate under a button's image on frames the image shows, else taken down; before the
 // preview opens, the foe's cards wait on it in small.
-void drawonplate(const char* image, const char* plate, bool cards) {
+void drawonplate(const char* image, const char* plate, const EnemyLedge::Box& box, bool cards) {
     auto& button = Art::getdrawimage(image);
     if (button.once)
-        EnemyLedge::showclosedframe(previewplate(), plate);
+        EnemyLedge::showclosedframe(box, plate);
     else
         EnemyLedge::removeframe(plate);
     const auto foe = Game::monster();
@@ -188,8 +201,11 @@ void PlayerTurnControls::flee() {
     // The label stands beside the flag, level with its middle, on every fight: above it the
     // rule changes' bar may run, under it a four-column board's first card stands.
     // The header face's space is narrow beside its digits: two keep the number apart.
-    text("fleetext", x + 402, 279, MyLocale::translate("TURN") + "  " + std::to_string(s.turncount),
-         alpha, MyLocale::state().countfont);
+    // Larger than End Turn's label: the fight's one turn count reads at a glance, where the
+    // count face's letters stood 12 pixels tall.
+    text("fleetext", x + 402, 262,
+         "[115%]" + MyLocale::translate("TURN") + "  " + std::to_string(s.turncount), alpha,
+         MyLocale::state().labelfont);
     if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();
 }
 
@@ -216,7 +232,7 @@ void PlayerTurnControls::endturn(Fighter& player) {
     if (!TutorialSwitches::state().show_endturn || !metaui() || partyselecting() ||
         CS::state().previewingequipment)
         return;
-    Gui::moveto(StageSize::current().width - 320, StageSize::current().height - 360);
+    Gui::moveto(endturnx(), endturny());
     const bool done = CS::fighterisdone(player);
     const bool over = hovered();
     const double alpha = over ? (done ? 0.95 : 0.8) : (done ? 0.8 : 0.5);
@@ -224,7 +240,8 @@ void PlayerTurnControls::endturn(Fighter& player) {
     // The arrow dims while dice are left; its label reads as a button's in every state, shrunk
     // in a long translation to stay clear of the screen's edge.
     const std::string label = MyLocale::translate("End Turn");
-    text("endturntext", Gui::get_x() + 80, Gui::get_y() + 200, label, over || done ? 1.0 : 0.9,
+    text("endturntext", Gui::get_x() + 80, Gui::get_y() + ENDTURNLABEL, label,
+         over || done ? 1.0 : 0.9,
          LineFit::shrunk(label, ENDTURNROOM, MyLocale::state().labelfont));
     if (!over || !clickable() || !lumenkit::Mouse::leftclick()) return;
     player.endturnnow();
@@ -234,9 +251,9 @@ void PlayerTurnControls::endturn(Fighter& player) {
 void PlayerTurnControls::drawwidgets() {
     const auto img = [](const char* id) { Art::getdrawimage(id).drawonce(); };
     const auto txt = [](const char* id) { Art::gettextfield(id).drawonce(); };
-    drawonplate("previewbutton", "previewplate", true);
+    drawonplate("previewbutton", "previewplate", previewplate(), true);
     txt("previewtext");
-    img("endturnbutton");
+    drawonplate("endturnbutton", "endturnplate", endturnplate(), false);
     txt("endturntext");
     img("cheatbutton");
     img("fleebutton");
@@ -245,7 +262,7 @@ void PlayerTurnControls::drawwidgets() {
 }
 
 void PlayerTurnControls::drawpreviewwidgets() {
-    drawonplate("endpreviewbutton", "endpreviewplate", false);
+    drawonplate("endpreviewbutton", "endpreviewplate", previewplate(), false);
     Art::gettextfield("endpreviewtext").drawonce();
 }
 

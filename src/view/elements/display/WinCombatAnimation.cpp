@@ -44,6 +44,8 @@ constexpr double COINX = ARTLEFT + ARTWIDTH * 0.1, STARX = ARTLEFT + ARTWIDTH * 
 // starts beside the medallion, not stranded in the room's middle.
 constexpr double PLATEMARGIN = 27, PLATEHEIGHT = 156;
 const std::string WIDESTCOUNT = "x000";
+// A tied plate's end tucks this far under the panel's frame.
+constexpr double TUCK = 24;
 
 WinCombatAnimation::Sprite part(const char* name) {
     return AnimatedAESprite::loadFromJSON(
@@ -158,6 +160,11 @@ void WinCombatAnimation::onwinmarker(const std::string& name) {
         pop(*exptext, name == "star_in");
 }
 
+void WinCombatAnimation::tieto(double left, double right) {
+    panelleft = left;
+    panelright = right;
+}
+
 void WinCombatAnimation::hide(Callback callback) {
     state = OUTRO;
     if (!winoutro) return endoutro(callback);
@@ -199,9 +206,10 @@ void WinCombatAnimation::draw() {
     AnimatedAESprite* shown = current();
     for (const auto& s : {winintro, winloop, winoutro})
         if (s && s.get() != shown) s->remove();
-    const double count = widestcount();
-    drawplate(coinsplate, coinstext, COINX - COINRADIUS, count);
-    drawplate(expplate, exptext, STARX - STARRADIUS, count);
+    if (panelright > panelleft)
+        drawtied();
+    else
+        drawuntied();
     if (shown) shown->draw();
     for (const auto& text : {exptext, coinstext}) {
         if (!text) continue;
@@ -219,8 +227,31 @@ double WinCombatAnimation::widestcount() const {
     return count;
 }
 
+// Each count starts a gap right of its medallion.
+void WinCombatAnimation::drawuntied() {
+    const double width = 2 * PLATEMARGIN + 2 * STARRADIUS + COUNTGAP + widestcount();
+    const auto plate = [&](const Plate& p, const std::shared_ptr<Print>& text, double left) {
+        const double half = text && text->textfield ? text->textfield->width / 2 : 0;
+        drawplate(p, text, left - PLATEMARGIN, width, left + 2 * STARRADIUS + COUNTGAP + half);
+    };
+    plate(coinsplate, coinstext, COINX - COINRADIUS);
+    plate(expplate, exptext, STARX - STARRADIUS);
+}
+
+// The coin's plate from left of the coin to under the panel's left side, the star's mirrored,
+// each count in the middle of the room between its medallion and the panel: the plates read
+// as the panel's tabs, where they floated beside it and the counts filled them edge to edge.
+void WinCombatAnimation::drawtied() {
+    const double width = std::max(panelleft + TUCK - (COINX - COINRADIUS - PLATEMARGIN),
+                                  STARX + STARRADIUS + PLATEMARGIN - (panelright - TUCK));
+    drawplate(coinsplate, coinstext, panelleft + TUCK - width, width,
+              (COINX + COINRADIUS + COUNTGAP + panelleft) / 2);
+    drawplate(expplate, exptext, panelright - TUCK, width,
+              (panelright + STARX - STARRADIUS - COUNTGAP) / 2);
+}
+
 void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Print>& text,
-                                   double left, double count) {
+                                   double left, double width, double mid) {
     if (!plate) return;
     const auto field = text ? text->textfield : nullptr;
     if (state == HIDDEN || !field || field->alpha <= 0) {
@@ -228,14 +259,14 @@ void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Pri
         return;
     }
     const double banner = winintro ? winintro->y : BANNERY;
-    plate->x = left - PLATEMARGIN;
+    plate->x = left;
     plate->y = banner + MEDALLIONY - PLATEHEIGHT / 2;
-    // The count is drawn about its own middle, the pop's pivot.
-    plate->set_width(2 * PLATEMARGIN + 2 * STARRADIUS + COUNTGAP + count);
+    plate->set_width(width);
     plate->set_height(PLATEHEIGHT);
     plate->set_alpha(field->alpha);
     plate->draw();
-    field->x = left + 2 * STARRADIUS + COUNTGAP + field->width / 2;
+    // The count is drawn about its own middle, the pop's pivot.
+    field->x = mid;
 }
 
 void WinCombatAnimation::remove() {

@@ -37,6 +37,11 @@ public:
     // The outro; callback once it has played, then everything rewinds.
     void hide(Callback callback = nullptr);
     void onwinmarker(const std::string& name);
+    // Ties the plates to a panel between them whose sides stand at left and right: the coin's
+    // plate reaches under its left side, the star's under its right, each count in the room
+    // between its medallion and the panel. Untied, each plate holds a three-digit count beside
+    // its medallion.
+    void tieto(double left, double right);
     void update();
     void draw();
     void remove();
@@ -48,6 +53,8 @@ public:
     using Plate = std::shared_ptr<displayobjects::LumenkitSprite>;
     Plate coinsplate, expplate;
     int state = HIDDEN;
+    // The sides of the panel the plates are tied to; equal when untied.
+    double panelleft = 0, panelright = 0;
 
 private:
     displayobjects::AnimatedAESprite* current() const;
@@ -55,9 +62,13 @@ private:
     void endoutro(const Callback& callback);
     // The room for a count: a three-digit one's, or a wider count's; both plates are sized by it.
     double widestcount() const;
-    // A plate from left, its count's room measured once a frame for both plates.
+    // A plate from left, width wide, its count's middle at mid.
     void drawplate(const Plate& plate, const std::shared_ptr<displayobjects::Print>& text,
-                   double left, double count);
+                   double left, double width, double mid);
+    // Both plates beside their medallions, their counts' room measured once a frame.
+    void drawuntied();
+    // Both plates reaching under the panel's sides, one width.
+    void drawtied();
 };
 
 } // namespace elements

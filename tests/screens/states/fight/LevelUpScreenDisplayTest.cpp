@@ -65,7 +65,6 @@ TEST_F(LevelUpScreenDisplayTest, TheBannerLoopsBeforeCountingAndTheBackdropDarke
     EXPECT_NE(s.background, nullptr) << "a fight without a floor keeps its backdrop, not black";
     ASSERT_EQ(s.button.size(), LevelUpScreen::BUTTONS);
     EXPECT_EQ(s.textfield.size(), LevelUpScreen::TEXTS);
-    EXPECT_EQ(s.expsections.size(), LevelUpScreen::MAXSECTIONS);
     EXPECT_EQ(s.redstars.size(), LevelUpScreen::BIGSTARS);
     EXPECT_EQ(s.graystars.size(), LevelUpScreen::STARS);
     levelupframes(1);
@@ -114,36 +113,36 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
          3,
          true,
          "looping",
-         {{"[200%]Congratulations! You are now level 2!", 880},
-          {"[200%]Maximum health increased by [heart]3[]!", 1040}},
+         {{"[240%]Congratulations! You are now level 2!", 900},
+          {"[240%]Maximum health increased by [heart]3[]!", 1070}},
          "[300%]Level Up"},
         {3,
          0,
          -2,
          true,
          "looping",
-         {{"[200%]Congratulations! You are now level 3!", 880},
-          {"[200%]Maximum health reduced by [heart]2[]...", 1040}},
+         {{"[240%]Congratulations! You are now level 3!", 900},
+          {"[240%]Maximum health reduced by [heart]2[]...", 1070}},
          "[300%]Level Up"},
         {2,
          0,
          0,
          true,
          "looping",
-         {{"[200%]Congratulations! You are now level 2!", 880},
-          {"[200%]But your maximum health doesn't increase...\n", 1040}},
+         {{"[240%]Congratulations! You are now level 2!", 900},
+          {"[240%]But your maximum health doesn't increase...\n", 1070}},
          "[300%]Level Up"},
-        // The win that reaches the top level says so over the level-up's lines.
+        // The win that reaches the top level says so in its headline over the level-up's
+        // lines, which do not tell it a third time.
         {6,
          0,
          3,
          true,
          "looping",
-         {{"[200%]Congratulations! You are now level 6!", 880},
-          {"[200%]Maximum health increased by [heart]3[]!", 1040},
-          {"[200%]Level 6 is the highest there is!", 1170}},
+         {{"[240%]Congratulations! You are now level 6!", 900},
+          {"[240%]Maximum health increased by [heart]3[]!", 1070}},
          "[300%]At max level"},
-        {6, 0, 0, false, "looping", {{"[200%]You are at max level!", 880}}, "[300%]At max level"},
+        {6, 0, 0, false, "looping", {{"[240%]You are at max level!", 880}}, "[300%]At max level"},
         {1, 0, 0, false, "looping", {}, "[300%]Next Level:"},
         // Counted short of a level: what the next one brings, under the bar.
         {1,
@@ -151,7 +150,7 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
          3,
          false,
          "looping",
-         {{"[200%][yellow]At level 2:", 891}, {"[200%]Maximum health [heart]+3[]", 1020}},
+         {{"[240%][yellow]At level 2:", 891}, {"[240%]Maximum health [heart]+3[]", 1020}},
          "[300%]Next Level:"},
         {4, 0, -2, false, "looping", {}, "[300%]Next Level:"},
     };
@@ -189,7 +188,7 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
         for (const auto& l : LevelUpScreen::experiencetexts()) lines.emplace_back(l.text, l.y);
         EXPECT_EQ(lines,
                   (std::vector<std::pair<std::string, double>>{
-                      {"[200%][yellow]At level 2:", 891}, {std::string("[200%]") + line, 1020}}));
+                      {"[240%][yellow]At level 2:", 891}, {std::string("[240%]") + line, 1020}}));
     }
 }
 

@@ -163,7 +163,7 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheBadgeAndNoBarShow
             << "channel at bit " << shift;
     const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::panely());
     EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),
-              (static_cast<std::uint32_t>(LevelUpScreen::EARNED) << 8) | 0xFF);
+              (static_cast<std::uint32_t>(LevelUpScreen::EARNEDTONE) << 8) | 0xFF);
     // Both stars keep inside the panel: over them its rim's rows are the rim's own, as they
     // are over the headline's middle, where the stars' tips lay on the rim.
     const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
@@ -454,6 +454,10 @@ TEST_F(LevelUpScreenGlTest, TheCountsStandOnMatchingPlatesUnderTheRibbonBesideAG
     const auto shot = levelupshot(150, "levelup_plates.png");
     ASSERT_TRUE(banner.coinsplate && banner.expplate);
     EXPECT_DOUBLE_EQ(banner.coinsplate->get_width(), banner.expplate->get_width());
+    // Both are the panel's tabs: each runs under its side, where they floated beside it.
+    const auto panel = LevelUpScreen::panelbox(0);
+    EXPECT_GT(banner.coinsplate->x + banner.coinsplate->get_width(), panel.x);
+    EXPECT_LT(banner.expplate->x, panel.x + panel.width);
     const auto red = [](std::uint32_t p) {
         return (p >> 24 & 0xFF) > 150 && (p >> 16 & 0xFF) < 100 && (p >> 8 & 0xFF) < 100;
     };

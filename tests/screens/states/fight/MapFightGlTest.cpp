@@ -206,7 +206,7 @@ TEST_F(MapFightGlTest, AWonFightCountsItsExperienceAndTheMapComesBackWithTheNode
     EXPECT_EQ(shot.pixel(static_cast<int>((first.x + first.width / 2) / 3),
                          static_cast<int>((first.y + first.height / 2) / 3)) >>
                   8,
-              LevelUpScreen::EARNED)
+              LevelUpScreen::EARNEDTONE)
         << "the bar's first section is earned";
     step(1, StageSize::current().widthmid,
          StageSize::current().heightmid + 660 + ExtendedGui::state().buttonheight / 2, 2);

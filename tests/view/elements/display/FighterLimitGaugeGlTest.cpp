@@ -157,6 +157,8 @@ TEST_F(FighterLimitBreakGlTest, SilenceShadesTheBarAndOnlyThePlainStatusCounts) 
     const auto px = gauge();
     EXPECT_TRUE(near(rgba(px, 15, 17), {0, 255, 0, 255}, 2)) << "the shadow over the bar";
     EXPECT_EQ(label().get_text(), "silenced");
+    EXPECT_NEAR(f->textfield[5]->lettersmiddle(), 660, 1)
+        << "a new label is measured where it falls and drawn once, on the middle";
     EXPECT_EQ(label().get_col(), 0xFFFFFF);
     EXPECT_TRUE(shown(f->limitbarglow)) << "a full gauge still glows";
     EXPECT_GT(indexonscreen(label().kitfield()), indexonscreen(f->limitbarshadow->image.get()));

@@ -147,6 +147,9 @@ TEST_F(PlayerTurnControlsGame, ThePlateShowsTheFoesCardsInSmallUntilThePreviewOp
 
 TEST_F(PlayerTurnControlsGame, ThePreviewOpensAndClosesAndHidesEndTurnAndFleeMeanwhile) {
     Combat::state().fleedelay = 0;
+    frames(1);
+    PTC::drawwidgets();
+    EXPECT_TRUE(shown("endturnplate")) << "End Turn's arrow and label stand on one plate";
     clickat(previewx(), ROWY);
     ASSERT_TRUE(Combat::state().previewingequipment);
     frames(120);
@@ -161,6 +164,8 @@ TEST_F(PlayerTurnControlsGame, ThePreviewOpensAndClosesAndHidesEndTurnAndFleeMea
     EXPECT_EQ(text("endpreviewtext"), "End Preview");
     EXPECT_FALSE(endturn.once);
     EXPECT_FALSE(flag.once);
+    PTC::drawwidgets();
+    EXPECT_FALSE(shown("endturnplate")) << "the plate goes with its button";
     // No End Turn while previewing, wherever the click.
     clickat(endturnx(), endturny());
     EXPECT_FALSE(player->doendturnnow);
@@ -177,7 +182,7 @@ TEST_F(PlayerTurnControlsGame, TheFlagCountsTheTurnsLeftThenAClickAsksToFlee) {
     EXPECT_FALSE(Combat::state().flee_showprompt) << "no click while counting down";
     Combat::state().fleedelay = 0;
     clickat(FLAGX, ROWY);
-    EXPECT_EQ(text("fleetext"), "TURN  " + std::to_string(Combat::state().turncount));
+    EXPECT_EQ(text("fleetext"), "[115%]TURN  " + std::to_string(Combat::state().turncount));
     EXPECT_TRUE(Combat::state().flee_showprompt);
     EXPECT_TRUE(Combat::playerallocating()) << "the prompt asks before the turn ends";
 }
@@ -201,7 +206,7 @@ TEST_F(PlayerTurnControlsGame, TheFleeCountdownGoesDownOneATurnUntilTheFlagShows
     EXPECT_EQ(text("fleetext"), "FLEE IN");
     nextturn();
     EXPECT_EQ(Combat::state().fleedelay, 0);
-    EXPECT_EQ(text("fleetext"), "TURN  3") << "the flag, no countdown";
+    EXPECT_EQ(text("fleetext"), "[115%]TURN  3") << "the flag, no countdown";
 }
 
 TEST_F(PlayerTurnControlsGame, InfiniteDealsADieEveryHalfSecond) {
