@@ -258,8 +258,12 @@ sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
 # label face reaches left of where its small letters began.
 sheet(fight 240,664,20,2=5F4E33~16 237,576,50,10=FFFFFF~40 1163,676,5,10=FFFFFF~40
   NOT 237,565,50,5=FFFFFF~40)
-sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 717,250,20,4=F4F1EA~24
-  NOT 35,40,60,15=FFFFFF~40 784,250,6,30=F4F1EA~10)
+# Its board spans the band like the Warrior's: the Calculate card reaches the Frog's pedestal
+# (its grey at x 990, where bare bricks stood) and the wall's arch shows whole between the
+# columns (no card's grey at x 640, where the card cut the arch into fragments).
+sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1EA~24
+  990,440,20,20=5A5A6B~12
+  NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,

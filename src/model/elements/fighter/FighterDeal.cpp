@@ -33,7 +33,11 @@ using Grid = std::array<std::array<bool, 2>, 4>;
 // keeps its place over the hero's name and the upper one rises; ROWGAP is the gutter between
 // a column's two cards. The board reads as one block: every column ends on one foot line,
 // a two-row board's clear under the enemy that stands over a full board, and up to the band's
-// columns the block is centred in the band left of the enemy's room. A full board of four columns
+// columns the block spans the band left of the enemy's room: a narrower board's outer columns
+// stand on the band's edges, so that it stands centred between the hero's frame and the enemy
+// with the wall's arch whole between its columns, where a packed pair left the band's right
+// end bare and cut the arch into fragments; a lone column, or a board with a card two columns
+// wide over the next column's card, keeps the band's pitch, centred in it. A full board of four columns
 // spans the stage, centred on it and packed tighter: on the finale's stage it stands between the
 // leaning host's gloves.
 constexpr double ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
@@ -140,11 +144,15 @@ void standswitchcard(const Grid& g, Equipment& card) {
     if (card.height != before) FighterHooks::call(FighterHooks::current().renewcardface, card);
 }
 
-double boardpitch(int width) { return width > BoardBand::COLUMNS ? FULLPITCH : BoardBand::PITCH; }
+double boardpitch(int width, bool wide) {
+    if (width > BoardBand::COLUMNS) return FULLPITCH;
+    if (width < 2 || wide) return BoardBand::PITCH;
+    return (BoardBand::RIGHT - BoardBand::LEFT - BoardBand::CARDWIDTH) / (width - 1);
+}
 
 // The first column's left edge: the block centred in the band, or a full board on the stage.
-double boardleft(int width) {
-    const double span = (width - 1) * boardpitch(width) + BoardBand::CARDWIDTH;
+double boardleft(int width, bool wide) {
+    const double span = (width - 1) * boardpitch(width, wide) + BoardBand::CARDWIDTH;
     if (width > BoardBand::COLUMNS) return (screenw() - span) * 0.5;
     return (BoardBand::LEFT + BoardBand::RIGHT - span) * 0.5;
 }
@@ -178,8 +186,11 @@ void Fighter::getequipmentposition(bool finderskeepers) {
         c->y = c->initialpos->y = c->finalpos->y =
             finderskeepers ? keepersplace(g, *c) : boardplace(g, *c, block);
     }
-    const double x0 = finderskeepers ? keepersleft(width) : boardleft(width);
-    const double pitch = finderskeepers ? keeperspitch(width) : boardpitch(width);
+    const bool wide = std::any_of(equipment.begin(), equipment.end(), [](const CardPtr& c) {
+        return c->ready && c->column >= 0 && c->size >= 3;
+    });
+    const double x0 = finderskeepers ? keepersleft(width) : boardleft(width, wide);
+    const double pitch = finderskeepers ? keeperspitch(width) : boardpitch(width, wide);
     for (auto it = equipment.rbegin(); it != equipment.rend(); ++it)
         (*it)->finalpos->x = x0 + (*it)->column * pitch;
     equipmentslotsleft = 0;
