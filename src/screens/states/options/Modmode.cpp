@@ -55,7 +55,7 @@ constexpr double LINESTEP = 60, QUIETSTEP = 54;
 constexpr double WELLINSET = 30, WELLGAP = 10;
 // The characters of a problem's line the detail board holds in the readable face.
 constexpr std::size_t BOARDPROBLEMWIDTH = 52;
-constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xBDB6D0;
+constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xD2CCE2;
 
 const auto& gui() { return ExtendedGui::state(); }
 double W() { return StageSize::current().width; }
@@ -94,6 +94,14 @@ bool showavailable(ButtonJob job, double x, double y, const std::string& label, 
     b.unavailableshow(label);
     b.draw();
     return false;
+}
+
+// A list written with bare commas ("CC BY 4.0,MIT") as a reader's list, a space after each.
+std::string listed(const std::string& text) {
+    std::string out;
+    for (const auto& part : lumenkit::S::split(text, ","))
+        out += (out.empty() ? "" : ", ") + lumenkit::S::trimspaces(part);
+    return out;
 }
 
 std::string joined(const std::vector<std::string>& ids) {
@@ -438,7 +446,8 @@ std::vector<std::string> Modmode::facts(const modkit::ModMetadata& meta) {
     };
     field("Author:", meta.author);
     field("Version:", meta.modVersion.toString());
-    field("License:", meta.license);
+    // The file's licences joined by a bare comma read as one word: a space after each.
+    field("License:", listed(meta.license));
     field("For Mod API version:", meta.apiVersion.toString());
     return out;
 }
@@ -458,7 +467,7 @@ std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::strin
                                                     bool quiet) {
     auto& s = state();
     const auto& panel = *s.boards[DETAILBOARD];
-    const auto& font = quiet ? MyLocale::state().readablefont : bodyfont();
+    const auto& font = quiet ? MyLocale::state().choicefont : bodyfont();
     const double step = quiet ? QUIETSTEP : LINESTEP;
     const double last = panel.bottom() - gui().buttonheight - 40 - step;
     for (const auto& line : lines) {
@@ -473,7 +482,7 @@ std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::strin
     return {first, y};
 }
 
-const std::shared_ptr<LocaleFont>& Modmode::bodyfont() { return MyLocale::state().choicefont; }
+const std::shared_ptr<LocaleFont>& Modmode::bodyfont() { return MyLocale::state().notefont; }
 
 // The mod's errors and warnings of this start, below what the board shows already, fitted
 // to its width.
