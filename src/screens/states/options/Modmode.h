@@ -258,8 +258,9 @@ private:
     static void detailpanel();
     // With no mod shown: what the board will tell of one, beside the game's Mod API version.
     static void emptydetail(displayobjects::TitledPanel& panel);
-    // Beside the New Mod form: the folder Create! makes and the files it starts with.
-    static void newmodguide(double x, double y, double width);
+    // Beside the New Mod form, in a well as tall as its lines from top on: the folder Create!
+    // makes and the files it starts with.
+    static void newmodguide(double x, double top, double width, double margin);
     // The icon's width on the board, 0 without one.
     static double showicon(const modkit::ModMetadata& meta);
     // Lines of the detail board from the pool's print first on, below y and above the

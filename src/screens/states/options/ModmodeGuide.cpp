@@ -7,6 +7,7 @@
 
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/ScrollField.h"
+#include "displayobjects/widgets/SlotWell.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "dyn/Dict.h"
 #include "game/art/Art.h"
@@ -138,7 +139,7 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
     }
 }
 
-void Modmode::newmodguide(double x, double y, double width) {
+void Modmode::newmodguide(double x, double top, double width, double margin) {
     const auto& s = state();
     std::vector<GuideLine> lines;
     const auto add = [&](const std::string& text, int colour, bool heading) {
@@ -156,7 +157,8 @@ void Modmode::newmodguide(double x, double y, double width) {
                                                    "picture for the lists and the licences "
                                                    "ticked below.");
     const std::string replaces =
-        MyLocale::translate("A file put in it where the game keeps its own replaces the game's.");
+        MyLocale::translate("A file in it with the same path as one of the game's files "
+                            "replaces that file.");
     const std::string merges =
         MyLocale::translate("Files in {merge} are mixed into the game's own[;] files in "
                             "{append} added after them.");
@@ -167,6 +169,10 @@ void Modmode::newmodguide(double x, double y, double width) {
         lines.push_back({"", GREYTEXT, false});
         add(text, GREYTEXT, false);
     }
+    // The well ends a margin under its last line, where it stood empty to the form's foot.
+    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin,
+                                   guideheight(lines) + margin);
+    double y = top + margin;
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
         Art::gettextfield("newmodguide" + std::to_string(i))
             .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),

@@ -32,6 +32,9 @@ constexpr Stroke TICKSTROKES[] = {{0.2, 0.5, 0.44, 0.76}, {0.36, 0.76, 0.84, 0.2
 constexpr double TICKWIDTH = 0.16;
 // A choice's diamond pip, its side as a share of the box's.
 constexpr double PIPSIDE = 0.4;
+// A box to tick, to its label's size: 24 pixels at 1280 x 720 beside a 15-pixel label, where
+// a box a little taller than the letters read as a bullet.
+constexpr double TICKBOX = 1.6;
 
 bool pressed() { return Gui::pressed(); }
 bool hovered() { return Gui::hot(); }
@@ -69,10 +72,12 @@ void GuiComponent::buildchoice() { buildquads(true, true); }
 void GuiComponent::buildquads(bool box, bool pip) {
     print = std::make_unique<Print>();
     const double labelwidth = Symbol::bounds(MyLocale::translate(label_), font_).width;
-    radioboxsize = 1.5 * (font_ ? font_->size : 0);
-    radioxoffset = radioboxsize + x;
-    width = 1.5 * radioboxsize + labelwidth;
-    height = 0.8 * radioboxsize;
+    const double size = font_ ? font_->size : 0;
+    radioboxsize = 1.5 * size;
+    height = box && !pip ? std::trunc(TICKBOX * size) : 0.8 * radioboxsize;
+    // The label a fifth of the box's size past it, as far as beside the smaller marks.
+    radioxoffset = x + height + 0.3 * size;
+    width = radioxoffset - x + 0.75 * size + labelwidth;
     const double t = std::trunc((radioboxsize - height) * 0.5);
     const auto& s = Screen::state();
     auto quad = [&](double qx, double qy, double w, double h, int colour, double alpha) {
