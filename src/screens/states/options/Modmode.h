@@ -87,6 +87,11 @@ public:
         std::vector<std::shared_ptr<RMModMetaData>> modinfos;
         std::shared_ptr<displayobjects::LumenkitSprite> icon;
         std::string currenticonname;
+        // The shipped default icon's bytes, read once: a mod still carrying it has no icon of
+        // its own. The initials' face, grown once for each language's face.
+        std::optional<std::string> defaulticon;
+        std::shared_ptr<LocaleFont> initialsface;
+        std::string initialsfacefrom;
         // Mods whose icon was tried (decoded once each; a bad one is logged once).
         std::set<std::string> icontried;
         // The files the mod shown changes, listed once when it is first shown.
@@ -241,6 +246,9 @@ public:
     // The tooltip of "Unload All", by id.
     static constexpr const char* UNLOADTIP = "unloadall";
 
+    // What New Mod writes as a new mod's icon until its author draws one.
+    static const std::string& defaulticonbytes();
+
 private:
     static void topbuttons();
     static void unloadtooltip(double x, double y);
@@ -261,8 +269,12 @@ private:
     // Beside the New Mod form, in a well as tall as its lines from top on: the folder Create!
     // makes and the files it starts with.
     static void newmodguide(double x, double top, double width, double margin);
-    // The icon's width on the board, 0 without one.
+    // The icon's width on the board: the mod's own, or for a mod without one its initials on
+    // a plate of the icons' size.
     static double showicon(const modkit::ModMetadata& meta);
+    static double showinitials(const modkit::ModMetadata& meta);
+    // Up to two words' first letters of a title, capitals where they are Latin.
+    static std::string initials(const std::string& title);
     // Lines of the detail board from the pool's print first on, below y and above the
     // board's buttons; the next print and y.
     static std::pair<std::size_t, double> detaillines(const std::vector<std::string>& lines,

@@ -91,12 +91,18 @@ std::vector<std::pair<std::string, std::string>> modfiles(const Modmode::State& 
          filled(s.checkedmitlicense ? asset("data/text/licenses/MIT.txt") : PLACEHOLDER, year,
                 holder)},
         {"_modkit_meta.json", meta.dump(4)},
-        {"_modkit_icon.png", assetbytes("data/graphics/default_mod_icon.png")},
+        {"_modkit_icon.png", Modmode::defaulticonbytes()},
         {"INSTRUCTIONS.TXT", asset("data/MODDING.txt")},
     };
 }
 
 } // namespace
+
+const std::string& Modmode::defaulticonbytes() {
+    auto& icon = state().defaulticon;
+    if (!icon) icon = assetbytes("data/graphics/default_mod_icon.png");
+    return *icon;
+}
 
 std::string Modmode::enforceAlphaNumericLowerCase(const std::string& text) {
     std::string out;
