@@ -195,6 +195,8 @@ public:
     static std::vector<ChangedPart> changedparts(const std::string& id);
     // The facts of a mod's metadata its author gave, each after its label.
     static std::vector<std::string> facts(const modkit::ModMetadata& meta);
+    // Up to two words' first letters of a title, capitals where they are Latin.
+    static std::string initials(const std::string& title);
     // The boards' body text: a size a player reads at a glance.
     static const std::shared_ptr<LocaleFont>& bodyfont();
     // The mod's place in the load list ("Loads 2 of 3"), or that it is not in it.
@@ -273,8 +275,6 @@ private:
     // a plate of the icons' size.
     static double showicon(const modkit::ModMetadata& meta);
     static double showinitials(const modkit::ModMetadata& meta);
-    // Up to two words' first letters of a title, capitals where they are Latin.
-    static std::string initials(const std::string& title);
     // Lines of the detail board from the pool's print first on, below y and above the
     // board's buttons; the next print and y.
     static std::pair<std::size_t, double> detaillines(const std::vector<std::string>& lines,

@@ -524,6 +524,21 @@ TEST_F(ModmodeTest, AModsFactsLeaveOutWhatItsAuthorDidNotGive) {
     EXPECT_EQ(Modmode::facts(meta),
               (std::vector<std::string>{"Author: Me", "Version: 1.2.0", "License: MIT",
                                         "For Mod API version: 0.11.0"}));
+    // The licences New Mod joins with a bare comma read as a list, however they were written.
+    for (const char* written : {"CC BY 4.0,MIT", "CC BY 4.0, MIT", " CC BY 4.0 ,MIT"}) {
+        meta.license = written;
+        EXPECT_EQ(Modmode::facts(meta)[2], "License: CC BY 4.0, MIT") << written;
+    }
+}
+
+// A mod without an icon of its own shows its title's initials: two words' first letters,
+// Latin ones as capitals, other scripts' as they are.
+TEST_F(ModmodeTest, AModWithoutItsOwnIconIsNamedByItsInitials) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Thorn Whip", "TW"},   {"hardy frogs and more", "HF"}, {"solo", "S"},
+        {"sharper_sword", "SS"}, {"Éclair Blade", "ÉB"},         {"  spaced  out ", "SO"},
+        {"", ""}};
+    for (const auto& [title, initials] : cases) EXPECT_EQ(Modmode::initials(title), initials) << title;
 }
 
 TEST_F(ModmodeTest, TheRecordIsMadeByNameAndKeepsOnlyMetadata) {
@@ -685,6 +700,20 @@ TEST_F(ModmodeTest, AModsIconIsDecodedOnceAndABadOneToldOnce) {
     EXPECT_GT(s.icon->x, right - 400);
     EXPECT_DOUBLE_EQ(s.icon->y, Modmode::BOARDTOP + displayobjects::TitledPanel::SHORTHEADER + 20);
     EXPECT_EQ(warnings(), 1);
+    // A mod still carrying the game's default badge has no icon of its own: its initials
+    // stand in its place, where every mod showed the same badge.
+    // (The good picture stands in for the badge here.)
+    std::ifstream good(fs::path(root) / "good" / "_modkit_icon.png", std::ios::binary);
+    s.defaulticon = std::string(std::istreambuf_iterator<char>(good), {});
+    mod("plain");
+    fs::copy_file(fs::path(root) / "good" / "_modkit_icon.png",
+                  fs::path(root) / "plain" / "_modkit_icon.png");
+    Modmode::screeninit();
+    Modmode::toggleload("plain");
+    for (int i = 0; i < 3; ++i) frame(Modmode::updateBrowse);
+    EXPECT_NE(s.currenticonname, "_modkit_icon_plain");
+    EXPECT_FALSE(s.icon && s.icon->attached);
+    s.defaulticon.reset();
 }
 
 } // namespace
