@@ -53,6 +53,15 @@ public:
         bool heading;
     };
 
+    // A folder's path as a guide shows it, broken into lines no wider than width in font:
+    // asked every frame, worked out again only for another path, width or face.
+    struct PathFit {
+        std::string path;
+        double width = -1;
+        std::weak_ptr<LocaleFont> font;
+        std::vector<std::string> lines;
+    };
+
     // A part of the game a mod changes, in a player's words, and the author's lines naming
     // the files that change it.
     struct ChangedPart {
@@ -90,6 +99,7 @@ public:
         // The shipped default icon's bytes, read once: a mod still carrying it has no icon of
         // its own. The initials' face, grown once for each language's face.
         std::optional<std::string> defaulticon;
+        PathFit pathfit;
         std::shared_ptr<LocaleFont> initialsface;
         std::string initialsfacefrom;
         // Mods whose icon was tried (decoded once each; a bad one is logged once).
@@ -185,13 +195,10 @@ public:
     // reason, when a write fails.
     static bool createMod(const std::string& id);
     static std::string getModDir(const std::string& id);
-    // What the files of a mod's folder do to the game's, one line each in path order
-    // ("Replaces data/text/fighters.csv", "Merges into ...", "Appends to ..."), at most
-    // CHANGELINES with the last telling how many more; its own metadata and icon left out.
-    static std::vector<std::string> changelines(const std::string& id);
-    // The parts of the game a mod's files change, in path order of their first files; at
-    // most CHANGELINES lines of parts and files together, the last file line then telling
-    // how many more files there are.
+    // The parts of the game a mod's files change, in path order of their first files, each
+    // with what its files do to the game's ("Replaces data/text/fighters.csv", "Merges into
+    // ...", "Appends to ..."); at most CHANGELINES lines of parts and files together, the last
+    // file line then telling how many more files there are; its own metadata and icon left out.
     static std::vector<ChangedPart> changedparts(const std::string& id);
     // The facts of a mod's metadata its author gave, each after its label.
     static std::vector<std::string> facts(const modkit::ModMetadata& meta);

@@ -43,22 +43,18 @@ std::size_t addpath(std::vector<Modmode::GuideLine>& out, const std::string& pat
                     const std::shared_ptr<LocaleFont>& font) {
     const std::string shown = Modmode::readablepath(Modmode::enforceSlashRule(path),
                                                     Modmode::enforceSlashRule(homefolder()));
-    // Asked every frame: worked out again only for another path, width or font.
-    static std::string askedpath;
-    static double askedwidth = -1;
-    static std::weak_ptr<LocaleFont> askedfont;
-    static std::vector<std::string> lines;
-    if (shown != askedpath || width != askedwidth || font != askedfont.lock()) {
-        askedpath = shown;
-        askedwidth = width;
-        askedfont = font;
-        lines = Modmode::fittedpath(shown, [&](const std::string& line) {
+    auto& fit = Modmode::state().pathfit;
+    if (shown != fit.path || width != fit.width || font != fit.font.lock()) {
+        fit.path = shown;
+        fit.width = width;
+        fit.font = font;
+        fit.lines = Modmode::fittedpath(shown, [&](const std::string& line) {
             return Symbol::width(displayobjects::ScrollField::typed(line), font) <= width;
         });
     }
-    for (const auto& line : lines)
+    for (const auto& line : fit.lines)
         out.push_back({displayobjects::ScrollField::typed(line), GREYTEXT, false});
-    return lines.size();
+    return fit.lines.size();
 }
 
 void addwrapped(std::vector<Modmode::GuideLine>& out, const std::string& key, int colour,

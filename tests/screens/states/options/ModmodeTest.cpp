@@ -444,19 +444,12 @@ TEST_F(ModmodeTest, TheModShownTellsWhatItChangesAndWhereItLoads) {
     std::ofstream(m / "_modkit_icon.png") << "x";
     std::ofstream(base / "secret.txt") << "no";
     fs::create_symlink(base / "secret.txt", m / "data" / "secret.txt");
-    EXPECT_EQ(Modmode::changelines("m"),
-              (std::vector<std::string>{"Appends to data/text/jester.csv",
-                                        "Merges into data/text/episodes.csv",
-                                        "Replaces data/text/fighters.csv"}));
     mod("big");
     fs::create_directories(fs::path(root) / "big" / "data");
     for (std::size_t i = 0; i < Modmode::CHANGELINES + 2; ++i)
         std::ofstream(fs::path(root) / "big" / "data" / ("f" + std::to_string(i) + ".csv")) << "x";
-    const auto big = Modmode::changelines("big");
-    ASSERT_EQ(big.size(), Modmode::CHANGELINES);
-    EXPECT_EQ(big.front(), "Replaces data/f0.csv");
-    EXPECT_EQ(big.back(), "... and 3 more files");
-    // In a player's words, each part once, its files' lines under it for the author.
+    // In a player's words, each part once, its files' lines under it for the author in path
+    // order, the linked file and the mod's own icon left out.
     const auto parts = Modmode::changedparts("m");
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].part, "Heroes and enemies");
