@@ -37,9 +37,9 @@ using Grid = std::array<std::array<bool, 2>, 4>;
 // stand on the band's edges, so that it stands centred between the hero's frame and the enemy
 // with the wall's arch whole between its columns, where a packed pair left the band's right
 // end bare and cut the arch into fragments; a lone column, or a board with a card two columns
-// wide over the next column's card, keeps the band's pitch, centred in it. A full board of four columns
-// spans the stage, centred on it and packed tighter: on the finale's stage it stands between the
-// leaning host's gloves.
+// wide over the next column's card, keeps the band's pitch, centred in it. A full board of four
+// columns spans the stage, centred on it and packed tighter: on the finale's stage it stands
+// between the leaning host's gloves.
 constexpr double ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
 constexpr double FULLPITCH = 816, SMALLHEIGHT = 612;
 constexpr const char* SWITCHCARD = "switchfighter";

@@ -85,7 +85,7 @@ std::vector<Part> partsofthegame() {
 }
 
 const std::string& partof(const std::string& file, const std::vector<Part>& parts) {
-    const auto& scripts = parts[parts.size() - 2], &others = parts.back();
+    const auto &scripts = parts[parts.size() - 2], &others = parts.back();
     if (file.ends_with(".rmscript") || file.ends_with(".hs")) return scripts.words;
     for (const Part& p : parts)
         for (const char* start : p.starts)

@@ -527,11 +527,15 @@ TEST_F(ModmodeTest, AModsFactsLeaveOutWhatItsAuthorDidNotGive) {
 // A mod without an icon of its own shows its title's initials: two words' first letters,
 // Latin ones as capitals, other scripts' as they are.
 TEST_F(ModmodeTest, AModWithoutItsOwnIconIsNamedByItsInitials) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Thorn Whip", "TW"},   {"hardy frogs and more", "HF"}, {"solo", "S"},
-        {"sharper_sword", "SS"}, {"Éclair Blade", "ÉB"},         {"  spaced  out ", "SO"},
-        {"", ""}};
-    for (const auto& [title, initials] : cases) EXPECT_EQ(Modmode::initials(title), initials) << title;
+    const std::pair<const char*, const char*> cases[] = {{"Thorn Whip", "TW"},
+                                                         {"hardy frogs and more", "HF"},
+                                                         {"solo", "S"},
+                                                         {"sharper_sword", "SS"},
+                                                         {"Éclair Blade", "ÉB"},
+                                                         {"  spaced  out ", "SO"},
+                                                         {"", ""}};
+    for (const auto& [title, initials] : cases)
+        EXPECT_EQ(Modmode::initials(title), initials) << title;
 }
 
 TEST_F(ModmodeTest, TheRecordIsMadeByNameAndKeepsOnlyMetadata) {
