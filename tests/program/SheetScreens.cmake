@@ -455,6 +455,9 @@ sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
 # The guide's well ends under its last line (its rim at y 437), where it stood empty down to
 # y 576.
 sheet(modsnew 900,437,300,3=675B86~12 NOT 1228,460,1,80=695C88~12)
+# Its text boxes are framed as its tick boxes: a thick wooden rim round an ink line (at x 55)
+# sunk round the well, where a thin orange outline stood.
+sheet(modsnew 55,285,1,6=1A1410~10)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
 # beside them, and the default version a grey hint as the other boxes' hints are, where
 # boxes ran across the form and "0.0.0" stood in black.

@@ -126,6 +126,7 @@ void GuiComponent::builddicetoggle() {
 void GuiComponent::buildtextbox() {
     print = std::make_unique<Print>();
     fillrect = std::make_unique<FillRect>();
+    fillrect_rim = std::make_unique<FillRect>();
     fillrect_cursor = std::make_unique<FillRect>();
     fillrect_filled = std::make_unique<FillRect>();
 }
@@ -193,8 +194,9 @@ bool GuiComponent::diceradio(const std::string& text, bool value, int dicevalue,
     return toggleclick(value);
 }
 
-// A text box in the game's look, the toggle boxes' beside it: a dark well in a wooden rim,
-// which warms to gold under the pointer and with the keyboard; light letters, a blinking caret
+// A text box in the game's look, the toggle boxes' beside it: a dark well sunk in an ink line
+// inside a wooden rim as thick as theirs, where a thin outline stood; the rim warms to gold
+// under the pointer and with the keyboard; light letters, a blinking caret
 // after them while typing, and the placeholder in a faded ink while empty.
 std::string GuiComponent::input(const std::string& text, double w, Where where) {
     begin(TEXTBOX, "inputbox", where, &GuiComponent::buildtextbox);
@@ -208,9 +210,11 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     std::string shown = focused ? g.inputbuffer : text;
     if (g.passwordmode) shown = std::string(shown.size(), '*');
     constexpr std::uint32_t WARMRIM = 0xC89212, LETTERS = 0xF4F0FA, FADED = 0xA49BBC;
-    constexpr double RIM = 9, TEXTX = 24, CARET = 8;
+    constexpr double RIM = 12, LINE = 5, TEXTX = 24, CARET = 8;
     fillrect->show(ix, iy, w, h, focused || pressed() ? WARM : hovered() ? WARMRIM : WOOD);
-    fillrect_filled->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, WELL);
+    fillrect_rim->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, INK);
+    fillrect_filled->show(ix + RIM + LINE, iy + RIM + LINE, w - 2 * (RIM + LINE),
+                          h - 2 * (RIM + LINE), WELL);
     // What is typed reads as large as the labels over the boxes: the legible face read small in
     // a box this tall.
     const auto& font = MyLocale::state().readablefont ? MyLocale::state().readablefont
