@@ -111,10 +111,12 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
     for (const Case& c : {
              Case{{"Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}}, 1410, 6},
              Case{{"Rusty Sword"}, {{0, 0}}, 1410, 7},
-             // A card two columns wide keeps the next column's card under its right half.
              Case{{"Bear Hug", "Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}, {1, 1}}, 975, 4},
-             // Two columns of single cards stand on the band's edges, the arch between them.
-             Case{{"Rusty Sword", "Dagger", "Dagger"}, {{0, 0}, {0, 1}, {1, 0}}, 540, 5, 1740},
+             // Two columns of small cards stay packed; a tall card alone in the second
+             // column stands on the band's right edge, the arch between it and the first.
+             Case{{"Rusty Sword", "Dagger", "Dagger"}, {{0, 0}, {0, 1}, {1, 0}}, 975, 5},
+             Case{{"Rusty Sword", "Dagger", "Warrior Rally"}, {{0, 0}, {0, 1}, {1, 0}}, 540, 4,
+                  1740},
          }) {
         std::vector<Fighter::CardPtr> cards;
         for (const char* n : c.cards) cards.push_back(elements::Equipment::make(n));
