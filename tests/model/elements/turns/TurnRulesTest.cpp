@@ -115,7 +115,10 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
              // Two columns of small cards stay packed; a tall card alone in the second
              // column stands on the band's right edge, the arch between it and the first.
              Case{{"Rusty Sword", "Dagger", "Dagger"}, {{0, 0}, {0, 1}, {1, 0}}, 975, 5},
-             Case{{"Rusty Sword", "Dagger", "Warrior Rally"}, {{0, 0}, {0, 1}, {1, 0}}, 540, 4,
+             Case{{"Rusty Sword", "Dagger", "Warrior Rally"},
+                  {{0, 0}, {0, 1}, {1, 0}},
+                  540,
+                  4,
                   1740},
          }) {
         std::vector<Fighter::CardPtr> cards;
