@@ -17,7 +17,7 @@ set(jester_checks 1190,622,12,4=967938
 set(witch_checks 1190,622,12,4=967938 325,290,20,20=324F9C 910,290,20,20=8A8F99)
 # the red Wrench and the purple gadget card; End Turn bright: none of the roll's 2, 1 and 6
 # fits the Wrench's 3 to 4 or the cannon's spare slot, which takes only a 3
-set(inventor_checks 1190,622,12,4=CEA533 460,290,20,20=94353A 734,470,20,20=8E4FC8)
+set(inventor_checks 1190,622,12,4=CEA533 460,290,20,20=94353A 878,470,20,20=8E4FC8)
 foreach(who Jester Witch Inventor)
   string(TOLOWER ${who} name)
   set(SHOT "${SHOTS}/${name}.png")
@@ -32,7 +32,7 @@ configure_file("${INPUT}" "${SHOTS}/warrior_input.txt" @ONLY)
 check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 770 --testfight Frog --input "${SHOTS}/warrior_input.txt")
 check_run(0 "^$" "^$" "${PROBE}" "${SHOT}" 1190,622,12,4=967938)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOT}" 734,470,20,20=8E4FC8)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOT}" 878,470,20,20=8E4FC8)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

@@ -292,8 +292,12 @@ sheet(fight 240,664,20,2=3D3631~10 256,650,3,8=7E632C~16 237,576,50,10=FFFFFF~40
 # where the frame covered its foot.
 sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
   NOT 60,462,60,12=57202D~14)
-sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 717,250,20,4=F4F1EA~24
-  NOT 35,40,60,15=FFFFFF~40 784,250,6,30=F4F1EA~10)
+# Its board spans the band like the Warrior's: the Calculate card reaches the Frog's pedestal
+# (its grey at x 990, where bare bricks stood) and the wall's arch shows whole between the
+# columns (no card's grey at x 640, where the card cut the arch into fragments).
+sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1EA~24
+  990,440,20,20=5A5A6B~12
+  NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
@@ -401,8 +405,8 @@ sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16)
 sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8E2F0~24
   NOT 130,150,90,30=EAD3A4~24 NOT 590,60,50,12=E8E2F0~24 NOT 740,150,20,20=2E2943~12
   NOT 1190,150,20,20=2E2943~12 NOT 1155,405,10,60=EAD3A4~30)
-# The mod shown tells its place in the load list and what it changes, below its facts, where
-# the board stood empty down to its buttons. First in the load list it cannot move up: "Move
+# The mod shown tells what it changes below its facts and its place in the load list over its
+# buttons, where the board stood empty down to them. First in the load list it cannot move up: "Move
 # Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
 # stood grey and green.
 # The chosen row is rimmed in gold on the board's dark in both lists, no flat blue band under
@@ -410,7 +414,7 @@ sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8
 # were both told by tints; the part of the game the mod changes comes in words, its file
 # quieter under it; the guide's heading stands where it stands on the empty page, where a
 # longer path pushed it up.
-sheet(modsinspect 770,352,120,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,10=575C9B~16
+sheet(modsinspect 770,578,90,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,10=575C9B~16
   407,182,2,10=FADA84~30 47,240,2,10=FADA84~30 305,196,45,16=2F7D46~20 770,416,150,8=BDB6D0~16
   50,549,130,8=FFFFFF~30 NOT 780,605,180,4=FADA84~25 NOT 420,195,40,6=3A64C8~40)
 # The mods lists end on what an author needs: how to add a mod and, in the guide's light ink
@@ -429,6 +433,12 @@ sheet(mods 53,292,80,12=E4DEEE~30 42,400,1,60=655982~12 762,500,1,60=655982~12
 # Back from the new mod's page the mod put in the load list is still there, shown and tagged
 # "Added": the shot showed the same page as the first visit.
 sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
+# The Added tag's plate holds its word with room under it (its green down to y 314, where the
+# word's foot met its edge). A mod without an icon of its own has its initials in gold on a
+# plate (Thorn Whip's "TW"; Sharper Rusty Sword's default badge too), where every mod showed
+# the same green badge; its place in the load order stands over the buttons that move it.
+sheet(modsback 295,313,1,2=2F7D46~10 1100,215,100,40=FFD060~30 771,580,80,8=FFFFFF~40)
+sheet(modsinspect 1131,232,4,4=FFD060~40)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it
@@ -441,7 +451,7 @@ sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
 # The editor's name stands on a plate in the top bar, where the bar held no title. The slots
 # hold a dimmed stand-in figure (its question mark) beside their hints; "Mods" in the boards'
 # violet, where it stood alone in red.
-sheet(editor 336,384,600,12=C8C0D8~24 539,325,18,16=9A6434~12 400,386,480,10=DCD6EA~10
+sheet(editor 336,430,600,12=C8C0D8~24 539,362,18,16=9A6434~12 400,432,480,10=DCD6EA~10
   615,42,50,12=FFFFFF~20)
 sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10=69576F~16
   307,250,1,60=6A5E8A~12 368,248,10,14=876E39~16
@@ -449,6 +459,11 @@ sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10
 # An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
 # with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.
 sheet(editorpage 770,170,100,8=FFFFFF~30 740,484,80,8=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
+# "Mods" stands on a plate as wide as the boards over it (its violet at x 300), where it stood
+# alone on the floor. The welcome's box to tick is 24 pixels, its wood at x 561, where a
+# 16-pixel box stood beside the 15-pixel label.
+sheet(editorpage 300,600,30,10=2E2943~20)
+sheet(editor 561,365,1,15=9A6434~16)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel a modal in
 # the screen's middle, both its sides' violet the same distance in, where it stood right of
 # the title's logo; the title's menu and logo hidden under it, where its buttons showed
@@ -492,10 +507,16 @@ sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 50,592,18,18=9A6434~
 # Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
+# The guide's well ends under its last line (its rim at y 437), where it stood empty down to
+# y 576.
+sheet(modsnew 900,437,300,3=675B86~12 NOT 1228,460,1,80=695C88~12)
+# Its text boxes are framed as its tick boxes: a thick wooden rim round an ink line (at x 55)
+# sunk round the well, where a thin orange outline stood.
+sheet(modsnew 55,285,1,6=1A1410~10)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
 # beside them, and the default version a grey hint as the other boxes' hints are, where
 # boxes ran across the form and "0.0.0" stood in black.
-sheet(modsnew 696,340,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12=2A1E14~40)
+sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12=2A1E14~40)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.

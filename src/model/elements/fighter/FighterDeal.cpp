@@ -33,9 +33,13 @@ using Grid = std::array<std::array<bool, 2>, 4>;
 // keeps its place over the hero's name and the upper one rises; ROWGAP is the gutter between
 // a column's two cards. The board reads as one block: every column ends on one foot line,
 // a two-row board's clear under the enemy that stands over a full board, and up to the band's
-// columns the block is centred in the band left of the enemy's room. A full board of four columns
-// spans the stage, centred on it and packed tighter: on the finale's stage it stands between the
-// leaning host's gloves.
+// columns the block is centred in the band left of the enemy's room. A pair of columns whose
+// second is one tall card (the Robot's Calculate) spreads to the band's edges, the tall card
+// by the enemy as a full board's is, so that the pair stands centred between the hero's frame
+// and the enemy with the wall's arch whole between them, where the packed pair left the band's
+// right end bare and cut the arch into fragments. A full board of four
+// columns spans the stage, centred on it and packed tighter: on the finale's stage it stands
+// between the leaning host's gloves.
 constexpr double ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
 constexpr double FULLPITCH = 816, SMALLHEIGHT = 612;
 constexpr const char* SWITCHCARD = "switchfighter";
@@ -140,11 +144,22 @@ void standswitchcard(const Grid& g, Equipment& card) {
     if (card.height != before) FighterHooks::call(FighterHooks::current().renewcardface, card);
 }
 
-double boardpitch(int width) { return width > BoardBand::COLUMNS ? FULLPITCH : BoardBand::PITCH; }
+double boardpitch(int width, bool spread) {
+    if (width > BoardBand::COLUMNS) return FULLPITCH;
+    if (!spread) return BoardBand::PITCH;
+    return (BoardBand::RIGHT - BoardBand::LEFT - BoardBand::CARDWIDTH) / (width - 1);
+}
+
+// Two columns, the second one tall card.
+bool spreads(const std::vector<Fighter::CardPtr>& cards, int width) {
+    return width == 2 && std::any_of(cards.begin(), cards.end(), [](const Fighter::CardPtr& c) {
+               return c->ready && c->column == 1 && c->size == 2;
+           });
+}
 
 // The first column's left edge: the block centred in the band, or a full board on the stage.
-double boardleft(int width) {
-    const double span = (width - 1) * boardpitch(width) + BoardBand::CARDWIDTH;
+double boardleft(int width, bool spread) {
+    const double span = (width - 1) * boardpitch(width, spread) + BoardBand::CARDWIDTH;
     if (width > BoardBand::COLUMNS) return (screenw() - span) * 0.5;
     return (BoardBand::LEFT + BoardBand::RIGHT - span) * 0.5;
 }
@@ -178,8 +193,9 @@ void Fighter::getequipmentposition(bool finderskeepers) {
         c->y = c->initialpos->y = c->finalpos->y =
             finderskeepers ? keepersplace(g, *c) : boardplace(g, *c, block);
     }
-    const double x0 = finderskeepers ? keepersleft(width) : boardleft(width);
-    const double pitch = finderskeepers ? keeperspitch(width) : boardpitch(width);
+    const bool spread = spreads(equipment, width);
+    const double x0 = finderskeepers ? keepersleft(width) : boardleft(width, spread);
+    const double pitch = finderskeepers ? keeperspitch(width) : boardpitch(width, spread);
     for (auto it = equipment.rbegin(); it != equipment.rend(); ++it)
         (*it)->finalpos->x = x0 + (*it)->column * pitch;
     equipmentslotsleft = 0;

@@ -71,6 +71,8 @@ constexpr double NAMETOP = SIDETOP + 190;
 // The boards' Change buttons below the middle, the enemy's random pick under its own, low enough
 // for the slot above them to hold a figure beside its hint.
 constexpr double CHANGEDOWN = 120;
+// The action row's plate reaches this far over and under its buttons.
+constexpr double ACTIONPAD = 30;
 
 std::vector<std::string> translated(const std::vector<std::string>& keys) {
     std::vector<std::string> out;
@@ -294,20 +296,21 @@ void Editormode::introscreen() {
     const auto& fonts = MyLocale::state();
     if (!s.welcome) s.welcome = std::make_shared<displayobjects::TitledPanel>();
     auto& board = *s.welcome;
-    const double width = 2100, height = 1140;
-    board.draw(stage.widthmid - width / 2, 480, width, height,
+    // Centred on the stage below the top bar, where it hung high over an empty floor.
+    const double width = 2100, height = 1260, topbar = 225;
+    board.draw(stage.widthmid - width / 2, (stage.height + topbar - height) / 2, width, height,
                s.intromessage.empty() ? "" : s.intromessage.front());
-    double y = board.top() + 60;
+    double y = board.top() + 70;
     for (std::size_t i = 1; i < s.intromessage.size(); ++i) {
         if (s.intromessage[i].empty()) continue;
         s.textfield[i]->drawtranslate(board.centre(), y, s.intromessage[i], 0xFFFFFF, 1.0,
                                       fonts.choicefont, lumenkit::Text::CENTER);
-        y += 84;
+        y += 90;
     }
-    Gui::moveto(board.centre() - bw() / 2, y + 90);
+    Gui::moveto(board.centre() - bw() / 2, y + 100);
     s.accepteditorwarning =
         Art::getgui().radio("I understand!", s.accepteditorwarning, fonts.choicefont);
-    about(board, "editorabout", y + 260,
+    about(board, "editorabout", y + 290,
           {"Here you set up any fight: pick a hero and an enemy[;] give them cards[;] items and "
            "levels[;] then play it.",
            "Mods opens the mod manager[;] where you make and load mods."});
@@ -331,6 +334,12 @@ void Editormode::combatscreen() {
     const double row = SIDETOP + SIDEHEIGHT + 180;
     // "Fight!" once both are chosen, left of "Mods" in one row centred under the boards.
     const bool ready = player() && monster();
+    // The row on a plate as wide as the boards over it, so its buttons read as the page's
+    // actions, where "Mods" stood alone on the bare floor.
+    const double bh = ExtendedGui::state().buttonheight;
+    Art::getplate("editoractions")
+        .show(wm - SIDEOFFSET - SIDEWIDTH / 2, row - ACTIONPAD, 2 * SIDEOFFSET + SIDEWIDTH,
+              bh + 2 * ACTIONPAD);
     if (ready) {
         Gui::moveto(wm - bw() - 30, row);
         if (s.button[3]->showanddraw("Fight!"))
@@ -359,8 +368,9 @@ void Editormode::playerside() {
     } else {
         emptyslot(side, "editorplayerabout");
         slothint(side, "editorplayerabout",
-                 {"The hero you test.", "Change picks one of the six. Then give them cards and "
-                                        "items[;] teach them spells or level them up here."});
+                 {"The hero you test.", "Change lets you pick one of the six heroes. Then give "
+                                        "them cards and items here[;] teach them spells or "
+                                        "raise their level."});
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, "No player chosen");
     }
     Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
@@ -50,12 +51,16 @@ enum ButtonJob { BACK, NEWMOD, MODPATH, LOAD, UNLOAD, MOVEUP, MOVEDOWN, CREATE, 
 // The detail board's lines a line apart; an author's quieter lines (the files) closer, in
 // the readable face still.
 constexpr double LINESTEP = 60, QUIETSTEP = 54;
+// The board's groups of lines (what the mod is, its facts, what it changes) apart.
+constexpr double SECTIONGAP = 54;
 // The boards' wells reach this far past their content's sides, their rows this far in from
 // the wells' rims.
 constexpr double WELLINSET = 30, WELLGAP = 10;
 // The characters of a problem's line the detail board holds in the readable face.
 constexpr std::size_t BOARDPROBLEMWIDTH = 52;
-constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xBDB6D0;
+// A mod without an icon has its initials on a plate of the shipped icon's size.
+constexpr double INITIALSPLATE = 465, INITIALSSIZE = 180;
+constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xD2CCE2;
 
 const auto& gui() { return ExtendedGui::state(); }
 double W() { return StageSize::current().width; }
@@ -94,6 +99,14 @@ bool showavailable(ButtonJob job, double x, double y, const std::string& label, 
     b.unavailableshow(label);
     b.draw();
     return false;
+}
+
+// A list written with bare commas ("CC BY 4.0,MIT") as a reader's list, a space after each.
+std::string listed(const std::string& text) {
+    std::string out;
+    for (const auto& part : lumenkit::S::split(text, ","))
+        out += (out.empty() ? "" : ", ") + lumenkit::S::trimspaces(part);
+    return out;
 }
 
 std::string joined(const std::vector<std::string>& ids) {
@@ -409,22 +422,25 @@ void Modmode::inspectMod(const std::string& id) {
                                : LineFit::wrapped({meta->description}, beside, bodyfont());
     auto [next, y] = detaillines(described, 0, panel.top() + 100, WHITE);
     std::tie(next, y) =
-        detaillines(facts(*meta), next, std::max(y + 30, panel.top() + 100), GREYTEXT);
-    std::tie(next, y) = detaillines(packlines(*meta), next, y + 30, WHITE);
-    std::tie(next, y) = detaillines({loadplace(id)}, next, y + 30, WHITE);
+        detaillines(facts(*meta), next, std::max(y + SECTIONGAP, panel.top() + 100), GREYTEXT);
+    std::tie(next, y) = detaillines(packlines(*meta), next, y + SECTIONGAP, WHITE);
     if (s.changesof != id) {
         s.changesof = id;
         s.changes = changedparts(id);
     }
     if (!s.changes.empty())
         std::tie(next, y) =
-            detaillines({MyLocale::translate("What it changes:")}, next, y + 30, WHITE);
+            detaillines({MyLocale::translate("What it changes:")}, next, y + SECTIONGAP, WHITE);
     // Each part in the player's words, the files under it quieter, for the mod's author.
     for (const auto& part : s.changes) {
         std::tie(next, y) = detaillines({part.part}, next, y, PARTTEXT);
         std::tie(next, y) = detaillines(part.files, next, y, FILETEXT, true);
     }
-    showproblems(id, next, y + 30);
+    std::tie(next, y) = showproblems(id, next, y + SECTIONGAP);
+    // Its place in the load order over the buttons that move it, where it stood among the
+    // facts and left the board's lower half bare.
+    const double loadrow = panel.bottom() - gui().buttonheight - 40 - LINESTEP;
+    detaillines({loadplace(id)}, next, std::max(y + SECTIONGAP, loadrow), WHITE);
     if (s.icon && s.currenticonname == "_modkit_icon_" + id) s.icon->draw();
     movebuttons(id);
 }
@@ -438,7 +454,8 @@ std::vector<std::string> Modmode::facts(const modkit::ModMetadata& meta) {
     };
     field("Author:", meta.author);
     field("Version:", meta.modVersion.toString());
-    field("License:", meta.license);
+    // The file's licences joined by a bare comma read as one word: a space after each.
+    field("License:", listed(meta.license));
     field("For Mod API version:", meta.apiVersion.toString());
     return out;
 }
@@ -458,7 +475,7 @@ std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::strin
                                                     bool quiet) {
     auto& s = state();
     const auto& panel = *s.boards[DETAILBOARD];
-    const auto& font = quiet ? MyLocale::state().readablefont : bodyfont();
+    const auto& font = quiet ? MyLocale::state().choicefont : bodyfont();
     const double step = quiet ? QUIETSTEP : LINESTEP;
     const double last = panel.bottom() - gui().buttonheight - 40 - step;
     for (const auto& line : lines) {
@@ -473,7 +490,7 @@ std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::strin
     return {first, y};
 }
 
-const std::shared_ptr<LocaleFont>& Modmode::bodyfont() { return MyLocale::state().choicefont; }
+const std::shared_ptr<LocaleFont>& Modmode::bodyfont() { return MyLocale::state().notefont; }
 
 // The mod's errors and warnings of this start, below what the board shows already, fitted
 // to its width.
@@ -497,7 +514,9 @@ double Modmode::showicon(const modkit::ModMetadata& meta) {
     auto& s = state();
     const std::string name = "_modkit_icon_" + meta.id;
     // Decoding is the costly part: once per mod, and a bad icon is told once.
-    if (s.icontried.insert(meta.id).second && meta.icon) {
+    // The game's default badge is no icon of the mod's own (every new mod starts with it):
+    // such a mod shows its initials.
+    if (s.icontried.insert(meta.id).second && meta.icon && *meta.icon != defaulticonbytes()) {
         std::string error;
         const auto bitmap =
             kit::gpu::Bitmap::decode(reinterpret_cast<const std::uint8_t*>(meta.icon->data()),
@@ -507,13 +526,57 @@ double Modmode::showicon(const modkit::ModMetadata& meta) {
         else
             GfxHack::loadbitmap(name, &bitmap);
     }
-    if (!GfxHack::loadbitmap(name, nullptr)) return 0;
+    if (!GfxHack::loadbitmap(name, nullptr)) return showinitials(meta);
     changeIcon(name);
     const auto& panel = *s.boards[DETAILBOARD];
     const double width = lumenkit::Gfx::imagewidth(name) * Screen::state().assetscale;
     s.icon->x = panel.left() + panel.width() - width;
     s.icon->y = panel.top();
     return width;
+}
+
+// A placeholder that reads as one: the title's initials on a plate, where a mod without an
+// icon showed nothing, or the last mod's icon.
+double Modmode::showinitials(const modkit::ModMetadata& meta) {
+    auto& s = state();
+    if (s.icon) s.icon->remove();
+    const auto& panel = *s.boards[DETAILBOARD];
+    const double x = panel.left() + panel.width() - INITIALSPLATE, y = panel.top();
+    Art::getplate("modinitials").show(x, y, INITIALSPLATE, INITIALSPLATE);
+    const auto& face = MyLocale::state().labelfont;
+    if (!face) return INITIALSPLATE;
+    if (!s.initialsface || s.initialsfacefrom != face->cachename) {
+        s.initialsface = face->atleast(INITIALSSIZE);
+        s.initialsfacefrom = face->cachename;
+    }
+    const auto& font = s.initialsface;
+    Art::gettextfield("modinitials")
+        .drawno_translate(x + INITIALSPLATE / 2, y + (INITIALSPLATE - font->size * 1.2) / 2,
+                          initials(meta.title.empty() ? meta.id : meta.title), YELLOWTEXT, 1.0,
+                          font, lumenkit::Text::CENTER);
+    return INITIALSPLATE;
+}
+
+std::string Modmode::initials(const std::string& title) {
+    std::string out;
+    int words = 0;
+    bool start = true;
+    for (std::size_t i = 0; i < title.size() && words < 2; ++i) {
+        const unsigned char c = static_cast<unsigned char>(title[i]);
+        if (c == ' ' || c == '_' || c == '-') {
+            start = true;
+            continue;
+        }
+        // A continuation byte belongs to the letter before it.
+        if ((c & 0xC0) == 0x80) continue;
+        if (!start) continue;
+        start = false;
+        ++words;
+        std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        const std::string letter = title.substr(i, length);
+        out += letter.size() == 1 && c >= 'a' && c <= 'z' ? std::string(1, char(c - 32)) : letter;
+    }
+    return out;
 }
 
 void Modmode::changeIcon(const std::string& name) {

@@ -53,6 +53,15 @@ public:
         bool heading;
     };
 
+    // A folder's path as a guide shows it, broken into lines no wider than width in font:
+    // asked every frame, worked out again only for another path, width or face.
+    struct PathFit {
+        std::string path;
+        double width = -1;
+        std::weak_ptr<LocaleFont> font;
+        std::vector<std::string> lines;
+    };
+
     // A part of the game a mod changes, in a player's words, and the author's lines naming
     // the files that change it.
     struct ChangedPart {
@@ -87,6 +96,12 @@ public:
         std::vector<std::shared_ptr<RMModMetaData>> modinfos;
         std::shared_ptr<displayobjects::LumenkitSprite> icon;
         std::string currenticonname;
+        // The shipped default icon's bytes, read once: a mod still carrying it has no icon of
+        // its own. The initials' face, grown once for each language's face.
+        std::optional<std::string> defaulticon;
+        PathFit pathfit;
+        std::shared_ptr<LocaleFont> initialsface;
+        std::string initialsfacefrom;
         // Mods whose icon was tried (decoded once each; a bad one is logged once).
         std::set<std::string> icontried;
         // The files the mod shown changes, listed once when it is first shown.
@@ -180,16 +195,15 @@ public:
     // reason, when a write fails.
     static bool createMod(const std::string& id);
     static std::string getModDir(const std::string& id);
-    // What the files of a mod's folder do to the game's, one line each in path order
-    // ("Replaces data/text/fighters.csv", "Merges into ...", "Appends to ..."), at most
-    // CHANGELINES with the last telling how many more; its own metadata and icon left out.
-    static std::vector<std::string> changelines(const std::string& id);
-    // The parts of the game a mod's files change, in path order of their first files; at
-    // most CHANGELINES lines of parts and files together, the last file line then telling
-    // how many more files there are.
+    // The parts of the game a mod's files change, in path order of their first files, each
+    // with what its files do to the game's ("Replaces data/text/fighters.csv", "Merges into
+    // ...", "Appends to ..."); at most CHANGELINES lines of parts and files together, the last
+    // file line then telling how many more files there are; its own metadata and icon left out.
     static std::vector<ChangedPart> changedparts(const std::string& id);
     // The facts of a mod's metadata its author gave, each after its label.
     static std::vector<std::string> facts(const modkit::ModMetadata& meta);
+    // Up to two words' first letters of a title, capitals where they are Latin.
+    static std::string initials(const std::string& title);
     // The boards' body text: a size a player reads at a glance.
     static const std::shared_ptr<LocaleFont>& bodyfont();
     // The mod's place in the load list ("Loads 2 of 3"), or that it is not in it.
@@ -241,6 +255,9 @@ public:
     // The tooltip of "Unload All", by id.
     static constexpr const char* UNLOADTIP = "unloadall";
 
+    // What New Mod writes as a new mod's icon until its author draws one.
+    static const std::string& defaulticonbytes();
+
 private:
     static void topbuttons();
     static void unloadtooltip(double x, double y);
@@ -258,10 +275,13 @@ private:
     static void detailpanel();
     // With no mod shown: what the board will tell of one, beside the game's Mod API version.
     static void emptydetail(displayobjects::TitledPanel& panel);
-    // Beside the New Mod form: the folder Create! makes and the files it starts with.
-    static void newmodguide(double x, double y, double width);
-    // The icon's width on the board, 0 without one.
+    // Beside the New Mod form, in a well as tall as its lines from top on: the folder Create!
+    // makes and the files it starts with.
+    static void newmodguide(double x, double top, double width, double margin);
+    // The icon's width on the board: the mod's own, or for a mod without one its initials on
+    // a plate of the icons' size.
     static double showicon(const modkit::ModMetadata& meta);
+    static double showinitials(const modkit::ModMetadata& meta);
     // Lines of the detail board from the pool's print first on, below y and above the
     // board's buttons; the next print and y.
     static std::pair<std::size_t, double> detaillines(const std::vector<std::string>& lines,

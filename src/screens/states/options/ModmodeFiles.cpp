@@ -53,15 +53,16 @@ std::string changeline(const std::string& file) {
     return MyLocale::variablestring(MyLocale::translate(line), values);
 }
 
-// The part of the game a file of a mod changes, in a player's words, by where the file
-// stands in the game's data (after its _merge or _append folder).
-std::string partof(const std::string& file) {
-    struct Part {
-        std::vector<const char*> starts;
-        std::string words;
-    };
-    // Looked up on each call: the player may have changed the language since.
-    const Part parts[] = {
+// The parts of the game a mod's files change, in a player's words, by where a file stands
+// in the game's data (after its _merge or _append folder); the scripts' and the rest's last.
+struct Part {
+    std::vector<const char*> starts;
+    std::string words;
+};
+
+// Looked up once for each mod shown: the player may have changed the language since.
+std::vector<Part> partsofthegame() {
+    return {
         {{"data/text/modsettings.json"}, MyLocale::translate("Cheats and test settings")},
         {{"data/text/fighters.csv", "data/text/characters.csv", "data/text/jester.csv",
           "data/text/finaleparty.csv"},
@@ -78,13 +79,18 @@ std::string partof(const std::string& file) {
         {{"data/text/locale/"}, MyLocale::translate("Texts and translations")},
         {{"data/graphics/"}, MyLocale::translate("Pictures")},
         {{"data/soundstuff/"}, MyLocale::translate("Sounds and music")},
+        {{}, MyLocale::translate("How cards and enemies behave")},
+        {{}, MyLocale::translate("Other files")},
     };
-    if (file.ends_with(".rmscript") || file.ends_with(".hs"))
-        return MyLocale::translate("How cards and enemies behave");
+}
+
+const std::string& partof(const std::string& file, const std::vector<Part>& parts) {
+    const auto &scripts = parts[parts.size() - 2], &others = parts.back();
+    if (file.ends_with(".rmscript") || file.ends_with(".hs")) return scripts.words;
     for (const Part& p : parts)
         for (const char* start : p.starts)
             if (file.starts_with(start)) return p.words;
-    return MyLocale::translate("Other files");
+    return others.words;
 }
 
 std::string unfolded(const std::string& file) {
@@ -115,21 +121,13 @@ std::string morefiles(std::size_t count) {
 
 } // namespace
 
-std::vector<std::string> Modmode::changelines(const std::string& id) {
-    const auto files = modfiles(getModDir(id));
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < files.size() && i < CHANGELINES; ++i)
-        out.push_back(changeline(files[i]));
-    if (files.size() > CHANGELINES) out.back() = morefiles(files.size() - CHANGELINES + 1);
-    return out;
-}
-
 std::vector<Modmode::ChangedPart> Modmode::changedparts(const std::string& id) {
     std::vector<ChangedPart> out;
     std::size_t lines = 0;
     const auto files = modfiles(getModDir(id));
+    const auto parts = partsofthegame();
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string part = partof(unfolded(files[i]));
+        const std::string& part = partof(unfolded(files[i]), parts);
         const auto same = [&](const ChangedPart& p) { return p.part == part; };
         auto at = std::find_if(out.begin(), out.end(), same);
         // This file's line, its part's heading when new, and a count if files follow.

@@ -7,6 +7,7 @@
 
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/ScrollField.h"
+#include "displayobjects/widgets/SlotWell.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "dyn/Dict.h"
 #include "game/art/Art.h"
@@ -42,22 +43,18 @@ std::size_t addpath(std::vector<Modmode::GuideLine>& out, const std::string& pat
                     const std::shared_ptr<LocaleFont>& font) {
     const std::string shown = Modmode::readablepath(Modmode::enforceSlashRule(path),
                                                     Modmode::enforceSlashRule(homefolder()));
-    // Asked every frame: worked out again only for another path, width or font.
-    static std::string askedpath;
-    static double askedwidth = -1;
-    static std::weak_ptr<LocaleFont> askedfont;
-    static std::vector<std::string> lines;
-    if (shown != askedpath || width != askedwidth || font != askedfont.lock()) {
-        askedpath = shown;
-        askedwidth = width;
-        askedfont = font;
-        lines = Modmode::fittedpath(shown, [&](const std::string& line) {
+    auto& fit = Modmode::state().pathfit;
+    if (shown != fit.path || width != fit.width || font != fit.font.lock()) {
+        fit.path = shown;
+        fit.width = width;
+        fit.font = font;
+        fit.lines = Modmode::fittedpath(shown, [&](const std::string& line) {
             return Symbol::width(displayobjects::ScrollField::typed(line), font) <= width;
         });
     }
-    for (const auto& line : lines)
+    for (const auto& line : fit.lines)
         out.push_back({displayobjects::ScrollField::typed(line), GREYTEXT, false});
-    return lines.size();
+    return fit.lines.size();
 }
 
 void addwrapped(std::vector<Modmode::GuideLine>& out, const std::string& key, int colour,
@@ -138,7 +135,7 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
     }
 }
 
-void Modmode::newmodguide(double x, double y, double width) {
+void Modmode::newmodguide(double x, double top, double width, double margin) {
     const auto& s = state();
     std::vector<GuideLine> lines;
     const auto add = [&](const std::string& text, int colour, bool heading) {
@@ -156,7 +153,8 @@ void Modmode::newmodguide(double x, double y, double width) {
                                                    "picture for the lists and the licences "
                                                    "ticked below.");
     const std::string replaces =
-        MyLocale::translate("A file put in it where the game keeps its own replaces the game's.");
+        MyLocale::translate("A file in it with the same path as one of the game's files "
+                            "replaces that file.");
     const std::string merges =
         MyLocale::translate("Files in {merge} are mixed into the game's own[;] files in "
                             "{append} added after them.");
@@ -167,6 +165,10 @@ void Modmode::newmodguide(double x, double y, double width) {
         lines.push_back({"", GREYTEXT, false});
         add(text, GREYTEXT, false);
     }
+    // The well ends a margin under its last line, where it stood empty to the form's foot.
+    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin,
+                                   guideheight(lines) + margin);
+    double y = top + margin;
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
         Art::gettextfield("newmodguide" + std::to_string(i))
             .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),

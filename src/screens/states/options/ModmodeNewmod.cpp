@@ -9,7 +9,6 @@
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/GuiComponent.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/widgets/SlotWell.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "game/art/Art.h"
 #include "game/data/Mods.h"
@@ -92,12 +91,18 @@ std::vector<std::pair<std::string, std::string>> modfiles(const Modmode::State& 
          filled(s.checkedmitlicense ? asset("data/text/licenses/MIT.txt") : PLACEHOLDER, year,
                 holder)},
         {"_modkit_meta.json", meta.dump(4)},
-        {"_modkit_icon.png", assetbytes("data/graphics/default_mod_icon.png")},
+        {"_modkit_icon.png", Modmode::defaulticonbytes()},
         {"INSTRUCTIONS.TXT", asset("data/MODDING.txt")},
     };
 }
 
 } // namespace
+
+const std::string& Modmode::defaulticonbytes() {
+    auto& icon = state().defaulticon;
+    if (!icon) icon = assetbytes("data/graphics/default_mod_icon.png");
+    return *icon;
+}
 
 std::string Modmode::enforceAlphaNumericLowerCase(const std::string& text) {
     std::string out;
@@ -206,9 +211,7 @@ void Modmode::updateNewmod() {
     s.textfield[6]->drawtranslate(beside(VERSIONBOX), row(4) + 0.75 * bh + 24, s.versionCheck,
                                   s.versionColor, 1.0, bodyfont(), lumenkit::Text::LEFT);
     const double formright = form.left() + form.width();
-    displayobjects::SlotWell::show("newmodguide", guide - GUIDEMARGIN, row(0),
-                                   formright - guide + GUIDEMARGIN, row(5.4) - row(0) - 40);
-    newmodguide(guide, row(0) + GUIDEMARGIN, formright - guide - GUIDEMARGIN);
+    newmodguide(guide, row(0), formright - guide - GUIDEMARGIN, GUIDEMARGIN);
     Gui::moveto(left, row(5.4));
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense,

@@ -40,6 +40,13 @@ constexpr int LABELRISE = 36, LARGERISE = 45;
 // The target's plate's height, its label's top and its value's top below the plate's top:
 // the label clear under the plate's rim, where it touched it.
 constexpr double TARGETHEIGHT = 210, TARGETLABEL = 26, TARGETVALUE = 96;
+// The units stand inside the bar's rim; the bar's foot this far under their span. The units'
+// foot stands FOOT over the card's, the cursor's count plate outside the bar's left rim.
+constexpr double UNITWIDTH = RobotCalculatePanel::BARWIDTH - 24,
+                 BARHEIGHT = RobotCalculatePanel::UNITSPAN + 43, CURSORWIDTH = 150;
+constexpr int FOOT = 336, BARTOP = 110;
+// The help's top over the card's foot, between the bar's foot and the button.
+constexpr double HELPRISE = 262;
 
 // Near-black on the light units, white on the lit ones.
 int labelcolour(int frame) {
@@ -62,6 +69,11 @@ std::pair<int, int> nudges(int target) {
     case 11: return {6, 0};
     default: return {6, 6};
     }
+}
+
+// The cursor's plate reaches under the bar's left rim.
+double cursorleft(int barmiddle) {
+    return barmiddle - RobotCalculatePanel::BARWIDTH / 2 + 12 - CURSORWIDTH;
 }
 
 std::string targetrange(const elements::Fighter& robot) {
@@ -101,11 +113,17 @@ void RobotCalculatePanel::buildface(Card&) {
     targetinfo->scale9grid(50, 40, 150, 70);
     targetinfo->set_width(TARGETWIDTH);
     targetinfo->set_height(TARGETHEIGHT);
+    backgroundbar->set_width(BARWIDTH);
+    backgroundbar->set_height(BARHEIGHT);
     cursorinfo = newunit();
+    cursorinfo->set_width(CURSORWIDTH);
     calculatebutton = std::make_unique<Button>();
     calculatebutton_unavailable = std::make_unique<Button>();
     unit.clear();
-    for (int i = 0; i < UNITS; ++i) unit.push_back(newunit());
+    for (int i = 0; i < UNITS; ++i) {
+        unit.push_back(newunit());
+        unit.back()->set_width(UNITWIDTH);
+    }
     unitlabels = newprints(UNITS);
     unitheight = unit.front()->get_height();
 }
@@ -138,26 +156,26 @@ RobotCalculatePanel::Bar RobotCalculatePanel::layout(const Card& e, double x,
                                                      const elements::Fighter& robot) {
     Bar b;
     b.target = std::clamp<int>(robot.roll_target, 1, UNITS);
-    // The bar stands on the card's middle: the target's plate beside it, right of the middle
-    // of the robot cards' faces, ran over the card's rim.
-    b.X = static_cast<int>(x + e.width * 0.5);
+    // The bar and the target's plate stand as one group over the card's middle.
+    b.mid = static_cast<int>(x + e.width * 0.5);
+    b.X = static_cast<int>(b.mid - BARSHIFT);
     const auto [m, t] = nudges(b.target);
     b.textnudge = t;
-    b.pitch = 660 / b.target;
+    b.pitch = static_cast<int>(UNITSPAN) / b.target;
     b.B = m + e.y + e.height;
-    b.T = static_cast<int>(b.B - 312 - b.target * b.pitch - 12);
+    b.T = static_cast<int>(b.B - FOOT - 6 - b.target * b.pitch - 12);
     const int reached = static_cast<int>(robot.roll_barposition / 100);
-    b.C = static_cast<int>(b.B - 306 - b.pitch * reached);
+    b.C = static_cast<int>(b.B - FOOT - b.pitch * reached);
     return b;
 }
 
 void RobotCalculatePanel::drawmarkers(const elements::Fighter& robot, const Bar& b, double y) {
-    at(*backgroundbar, b.X - 123, y + 110);
+    at(*backgroundbar, b.X - BARWIDTH / 2, y + BARTOP);
     backgroundbar->set_frame(0);
-    at(*targetinfo, backgroundbar->x + TARGETLEFT, b.T);
+    at(*targetinfo, b.X + TARGETMID - TARGETWIDTH / 2, b.T);
     targetinfo->set_frame(robot.roll_jackpot >= 1 ? 1 : 0);
     targetinfo->draw();
-    at(*cursorinfo, backgroundbar->x - 210, b.C);
+    at(*cursorinfo, cursorleft(b.X), b.C);
     if (robot.roll_error) {
         cursorinfo->set_frame(ERROR);
         cursorinfo->set_height(targetinfo->get_height());
@@ -174,7 +192,7 @@ void RobotCalculatePanel::drawmarkers(const elements::Fighter& robot, const Bar&
 }
 
 void RobotCalculatePanel::drawbutton(Card& e, const elements::Fighter& robot, const Bar& b) {
-    Gui::moveto(b.X - 0.5 * ExtendedGui::state().buttonwidth, e.y + e.height - 150);
+    Gui::moveto(b.mid - 0.5 * ExtendedGui::state().buttonwidth, e.y + e.height - 150);
     bool allowed = robot.roll_jackpot == 0 && !robot.roll_error;
     if (Rules::state().robot_nogoingback && robot.equipmentused > 0) allowed = false;
     if (!allowed) {
@@ -195,7 +213,7 @@ void RobotCalculatePanel::drawbutton(Card& e, const elements::Fighter& robot, co
 
 // What "Calculate" does, between the bar's foot and the button.
 void RobotCalculatePanel::drawhelp(const Card& e, const Bar& b) {
-    say(*robottextfield[4], b.X, e.y + e.height - 250,
+    say(*robottextfield[4], b.mid, e.y + e.height - HELPRISE,
         MyLocale::translate("Roll a die into the counter."), lumenkit::Col::WHITE,
         MyLocale::state().readablefont);
 }
@@ -216,7 +234,7 @@ void RobotCalculatePanel::drawunits(const elements::Fighter& robot, const Bar& b
             frame = COUNTED;
         LumenkitSprite& u = *unit[static_cast<std::size_t>(J)];
         u.set_frame(frame);
-        at(u, b.X - 111, b.B - 306 - J * b.pitch - b.pitch);
+        at(u, b.X - UNITWIDTH / 2, b.B - FOOT - J * b.pitch - b.pitch);
         u.draw();
         drawunitlabel(J, frame, b);
     }
@@ -230,7 +248,7 @@ void RobotCalculatePanel::drawunitlabel(int J, int frame, const Bar& b) {
         label.remove();
         return;
     }
-    const double middle = b.B - 306 - J * b.pitch - b.pitch * 0.5 - 3;
+    const double middle = b.B - FOOT - J * b.pitch - b.pitch * 0.5 - 3;
     const int rise = b.pitch < LARGEPITCH ? LABELRISE : LARGERISE;
     say(label, b.X, middle - rise, std::to_string(n), labelcolour(frame), unitfont(b.pitch));
 }
@@ -255,13 +273,14 @@ void RobotCalculatePanel::drawtexts(const elements::Fighter& robot, const Bar& b
         colour, locale.countfont);
     say(*robottextfield[1], b.X + TARGETMID, b.T + TARGETVALUE, targetrange(robot), colour,
         locale.labelfont);
+    const double cursormid = cursorleft(b.X) + CURSORWIDTH / 2;
     if (robot.roll_error) {
-        say(*robottextfield[3], b.X - 222, b.C - 24, MyLocale::translate("Error"),
+        say(*robottextfield[3], cursormid, b.C - 24, MyLocale::translate("Error"),
             lumenkit::Col::WHITE, font);
-        say(*robottextfield[2], b.X - 222, b.C + 48, std::to_string(robot.roll_realtotal),
+        say(*robottextfield[2], cursormid, b.C + 48, std::to_string(robot.roll_realtotal),
             lumenkit::Col::WHITE, font);
     } else if (robot.roll_jackpot == 1 || robot.roll_barposition >= 100) {
-        say(*robottextfield[2], b.X - 222, b.textnudge + b.C - 30,
+        say(*robottextfield[2], cursormid, b.textnudge + b.C - 30,
             std::to_string(static_cast<int>(robot.roll_barposition / 100)), lumenkit::Col::WHITE,
             font);
     }
@@ -274,12 +293,12 @@ void RobotCalculatePanel::drawblind(const elements::Fighter& robot, const Bar& b
     blindpanel->set_width(panelimage->get_width() - 60);
     blindpanel->set_height(panelimage->get_height() - 240 - 60);
     blindpanel->draw();
-    say(*blindtext[0], b.X, y + 360, MyLocale::translate("Blind"), lumenkit::Col::WHITE,
+    say(*blindtext[0], b.mid, y + 360, MyLocale::translate("Blind"), lumenkit::Col::WHITE,
         MyLocale::state().headerfont);
     const std::string second = robot.roll_error
                                    ? MyLocale::translate("Error")
                                    : MyLocale::translate("Target") + ": " + targetrange(robot);
-    say(*blindtext[1], b.X, y + 450, MyLocale::translate(second), lumenkit::Col::WHITE,
+    say(*blindtext[1], b.mid, y + 450, MyLocale::translate(second), lumenkit::Col::WHITE,
         MyLocale::state().readablefont);
 }
 

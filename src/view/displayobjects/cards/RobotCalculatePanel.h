@@ -20,9 +20,12 @@ public:
 
     // Units the bar can show; a target outside 1 to this is drawn as the nearest of them.
     static constexpr int UNITS = 21;
-    // The target's plate: its left edge from the bar's, a gap past the bar's right rim; its
-    // width, its right edge inside the card's rim; its labels' middle from the card's middle.
-    static constexpr double TARGETLEFT = 252, TARGETWIDTH = 230, TARGETMID = 244;
+    // The counter's column: its middle this far left of the card's middle, its width and
+    // the height its units share, slim enough to leave the target its own room.
+    static constexpr double BARSHIFT = 96, BARWIDTH = 196, UNITSPAN = 630;
+    // The target's plate: its width, and its middle from the bar's, centred in the room
+    // between the bar's right rim and the card's.
+    static constexpr double TARGETWIDTH = 230, TARGETMID = 280;
 
     RobotCalculatePanel();
     ~RobotCalculatePanel() override;
@@ -51,8 +54,9 @@ protected:
 
 private:
     // Where this frame's bar goes.
+    // X: the bar's middle; mid: the card's, under which the help and the button stand.
     struct Bar {
-        int X = 0, pitch = 0, textnudge = 0, target = 0, T = 0, C = 0;
+        int X = 0, mid = 0, pitch = 0, textnudge = 0, target = 0, T = 0, C = 0;
         double B = 0;
     };
     static Bar layout(const Card& e, double x, const elements::Fighter& robot);

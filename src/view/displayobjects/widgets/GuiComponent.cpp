@@ -32,6 +32,9 @@ constexpr Stroke TICKSTROKES[] = {{0.2, 0.5, 0.44, 0.76}, {0.36, 0.76, 0.84, 0.2
 constexpr double TICKWIDTH = 0.16;
 // A choice's diamond pip, its side as a share of the box's.
 constexpr double PIPSIDE = 0.4;
+// A box to tick, to its label's size: 24 pixels at 1280 x 720 beside a 15-pixel label, where
+// a box a little taller than the letters read as a bullet.
+constexpr double TICKBOX = 1.6;
 
 bool pressed() { return Gui::pressed(); }
 bool hovered() { return Gui::hot(); }
@@ -69,10 +72,12 @@ void GuiComponent::buildchoice() { buildquads(true, true); }
 void GuiComponent::buildquads(bool box, bool pip) {
     print = std::make_unique<Print>();
     const double labelwidth = Symbol::bounds(MyLocale::translate(label_), font_).width;
-    radioboxsize = 1.5 * (font_ ? font_->size : 0);
-    radioxoffset = radioboxsize + x;
-    width = 1.5 * radioboxsize + labelwidth;
-    height = 0.8 * radioboxsize;
+    const double size = font_ ? font_->size : 0;
+    radioboxsize = 1.5 * size;
+    height = box && !pip ? std::trunc(TICKBOX * size) : 0.8 * radioboxsize;
+    // The label a fifth of the box's size past it, as far as beside the smaller marks.
+    radioxoffset = x + height + 0.3 * size;
+    width = radioxoffset - x + 0.75 * size + labelwidth;
     const double t = std::trunc((radioboxsize - height) * 0.5);
     const auto& s = Screen::state();
     auto quad = [&](double qx, double qy, double w, double h, int colour, double alpha) {
@@ -121,6 +126,7 @@ void GuiComponent::builddicetoggle() {
 void GuiComponent::buildtextbox() {
     print = std::make_unique<Print>();
     fillrect = std::make_unique<FillRect>();
+    fillrect_rim = std::make_unique<FillRect>();
     fillrect_cursor = std::make_unique<FillRect>();
     fillrect_filled = std::make_unique<FillRect>();
 }
@@ -188,8 +194,9 @@ bool GuiComponent::diceradio(const std::string& text, bool value, int dicevalue,
     return toggleclick(value);
 }
 
-// A text box in the game's look, the toggle boxes' beside it: a dark well in a wooden rim,
-// which warms to gold under the pointer and with the keyboard; light letters, a blinking caret
+// A text box in the game's look, the toggle boxes' beside it: a dark well sunk in an ink line
+// inside a wooden rim as thick as theirs, where a thin outline stood; the rim warms to gold
+// under the pointer and with the keyboard; light letters, a blinking caret
 // after them while typing, and the placeholder in a faded ink while empty.
 std::string GuiComponent::input(const std::string& text, double w, Where where) {
     begin(TEXTBOX, "inputbox", where, &GuiComponent::buildtextbox);
@@ -203,9 +210,11 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     std::string shown = focused ? g.inputbuffer : text;
     if (g.passwordmode) shown = std::string(shown.size(), '*');
     constexpr std::uint32_t WARMRIM = 0xC89212, LETTERS = 0xF4F0FA, FADED = 0xA49BBC;
-    constexpr double RIM = 9, TEXTX = 24, CARET = 8;
+    constexpr double RIM = 12, LINE = 5, TEXTX = 24, CARET = 8;
     fillrect->show(ix, iy, w, h, focused || pressed() ? WARM : hovered() ? WARMRIM : WOOD);
-    fillrect_filled->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, WELL);
+    fillrect_rim->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, INK);
+    fillrect_filled->show(ix + RIM + LINE, iy + RIM + LINE, w - 2 * (RIM + LINE),
+                          h - 2 * (RIM + LINE), WELL);
     // What is typed reads as large as the labels over the boxes: the legible face read small in
     // a box this tall.
     const auto& font = MyLocale::state().readablefont ? MyLocale::state().readablefont

@@ -22,9 +22,11 @@ namespace {
 
 // A framed list's inks: its rows' texts, the quieter item under a label, the chosen row's
 // gold rim and the tag of a marked row.
-constexpr int ROWINK = 0xE4DEEE, ITEMINK = 0xBDB6D0, CHOSENEDGE = 0xFADA84, TAGFILL = 0x2F7D46;
+constexpr int ROWINK = 0xE4DEEE, ITEMINK = 0xD2CCE2, CHOSENEDGE = 0xFADA84, TAGFILL = 0x2F7D46;
 // The chosen row's rim: thick on the left, where the eye starts the row, thin round the rest.
-constexpr double EDGEWIDTH = 10, RIMWIDTH = 5, TAGHEIGHT = 58, TAGPADDING = 18;
+// The tag's plate holds its word's whole line with a margin over and under it, clear of the
+// rim's foot, where the word's foot met the plate's edge.
+constexpr double EDGEWIDTH = 10, RIMWIDTH = 5, TAGHEIGHT = 66, TAGPADDING = 18, TAGTEXTTOP = 2;
 
 } // namespace
 
@@ -111,8 +113,8 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
         under.remove();
         return;
     }
-    // The folder's name a player types reads as readily as the title over it.
-    under.internalprint(x, y + 66, typed(*item), ITEMINK, 1.0, fonts.readablefont,
+    // The folder's name a player types reads as readily as the title over it, in its face.
+    under.internalprint(x, y + 66, typed(*item), ITEMINK, 1.0, fonts.choicefont,
                         lumenkit::Text::LEFT);
     under.draw();
 }
@@ -126,13 +128,23 @@ void ScrollField::tag(const ScrollFieldControl& c, const std::string& id, int ro
         word.remove();
         return;
     }
-    const auto& font = MyLocale::state().readablefont;
-    const double width = Symbol::width(c.marktag, font) + 2 * TAGPADDING;
+    const double width = c.tagwidth;
     const double top = y + (rowheight(c) - 8 - TAGHEIGHT) / 2;
     plate.show(right - width, top, width, TAGHEIGHT, TAGFILL);
-    word.internalprint(right - width + TAGPADDING, top + 4, c.marktag, lumenkit::Col::WHITE, 1.0,
-                       font, lumenkit::Text::LEFT);
+    word.internalprint(right - width + TAGPADDING, top + TAGTEXTTOP, c.marktag,
+                       lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
+                       lumenkit::Text::LEFT);
     word.draw();
+}
+
+double ScrollField::tagwidth(ScrollFieldControl& c) {
+    const auto& font = MyLocale::state().readablefont;
+    if (c.tagmeasured != c.marktag || c.tagface != font.get()) {
+        c.tagwidth = c.marktag.empty() ? 0 : Symbol::width(c.marktag, font) + 2 * TAGPADDING;
+        c.tagmeasured = c.marktag;
+        c.tagface = font.get();
+    }
+    return c.tagwidth;
 }
 
 void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x, double y,
@@ -148,6 +160,7 @@ void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x,
         !c.framed ? HOVERWIDTH
                   : width - (c.maxitems < n ? Gui::state().guisettings->scrollbarwidth + 12 : 0);
     std::optional<std::string> selection = std::string();
+    tagwidth(c);
     for (int i = 0; i < c.maxitems && i < n; ++i) {
         const auto k = static_cast<std::size_t>(std::trunc(position + i));
         const std::optional<std::string> item =

@@ -42,6 +42,8 @@ private:
     // The tag at a marked row's right end, or none.
     static void tag(const ScrollFieldControl& control, const std::string& id, int row, double right,
                     double y, bool shown);
+    // The tag's plate width for its word, measured again only for another word or face.
+    static double tagwidth(ScrollFieldControl& control);
 };
 
 } // namespace displayobjects

@@ -35,6 +35,10 @@ public:
     // The word on a marked row's tag (shown as it is); without one the marked rows' texts
     // are tinted instead.
     std::string marktag;
+    // The tag's width, measured once for its word in its face, not for each row each frame.
+    double tagwidth = 0;
+    std::string tagmeasured;
+    const void* tagface = nullptr;
 
     static const dyn::Class& reflection();
 };

@@ -16,6 +16,8 @@ namespace displayobjects {
 
 namespace {
 constexpr int GREY = 0xC8C0D8;
+// The subtitle tells what a click does: a light ink at the choices' size, not a faint caption.
+constexpr int SUBTITLEGREY = 0xDCD6EA;
 // The notice's lines, as far apart as list rows.
 constexpr double NOTICESTEP = TitledPanel::LINESTEP;
 // The prints the header keeps; the notice's follow.
@@ -54,8 +56,8 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
     if (subtitle.empty())
         print(SUBTITLE).remove();
     else
-        print(SUBTITLE).drawtranslate(left(), y + 116, subtitle, GREY, 1.0, fonts.readablefont,
-                                      lumenkit::Text::LEFT);
+        print(SUBTITLE).drawtranslate(left(), y + 112, subtitle, SUBTITLEGREY, 1.0,
+                                      fonts.choicefont, lumenkit::Text::LEFT);
     rule->show(left(), y + header - 12, width - 2 * PADDING, 4, lumenkit::Col::WHITE, 0.25);
     contenttop_ = y + header + 20;
     for (std::size_t i = NOTICE; i < prints.size(); ++i) prints[i]->remove();

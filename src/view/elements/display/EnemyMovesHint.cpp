@@ -66,11 +66,8 @@ constexpr int BLACKEDOUT = 0x232323;
 // The card face's bright fill, from the palette row the card is drawn in.
 int facecolour(const Equipment& card) {
     if (card.blackedout) return BLACKEDOUT;
-    const auto& palette = ExtendedGui::state().buttonpalette;
-    const auto row = static_cast<std::size_t>(std::max(card.equipmentcol, 0));
-    if (row < palette.size() && !palette[row].empty() && palette[row][0] != 0)
-        return palette[row][0];
-    return Equipment::colourof(card.equipmentcol);
+    const int face = ExtendedGui::shade(std::max(card.equipmentcol, 0), 0);
+    return face != 0 ? face : Equipment::colourof(card.equipmentcol);
 }
 
 double step(int count) {

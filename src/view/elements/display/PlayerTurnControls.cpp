@@ -166,9 +166,10 @@ void PlayerTurnControls::preview() {
     // The party picking its next member has no moves to look ahead at: the row is the stage.
     if (partyselecting() && !s.previewingequipment) return;
     Gui::moveto(StageSize::current().widthmid - 185, 240);
+    // The pointer's place asked once a frame: lit while over it and the moves can be seen.
     const bool over = previewhovered() && !s.previewtransition;
     if (!s.previewingequipment) {
-        const bool active = previewactive();
+        const bool active = over && CS::canpreviewmoves();
         previewbutton("previewbutton", "previewtext", "combat/uparrow", "Enemy Moves",
                       active ? 0.95 : 0.8, foecards());
         if (active && !s.selectspellslotmode && lumenkit::Mouse::leftclick())
@@ -241,11 +242,21 @@ void PlayerTurnControls::endturn(Fighter& player) {
     // in a long translation to stay clear of the screen's edge.
     const std::string label = MyLocale::translate("End Turn");
     text("endturntext", Gui::get_x() + 80, Gui::get_y() + ENDTURNLABEL, label,
-         over || done ? 1.0 : 0.9,
-         LineFit::shrunk(label, ENDTURNROOM, MyLocale::state().labelfont));
+         over || done ? 1.0 : 0.9, endturnface(label));
     if (!over || !clickable() || !lumenkit::Mouse::leftclick()) return;
     player.endturnnow();
     CS::state().limitusedthisturn = 0;
+}
+
+const std::shared_ptr<LocaleFont>& PlayerTurnControls::endturnface(const std::string& label) {
+    EndTurnFace& fitted = endturnfitted();
+    const auto& font = MyLocale::state().labelfont;
+    if (fitted.label != label || fitted.from.lock() != font || !fitted.face) {
+        fitted.label = label;
+        fitted.from = font;
+        fitted.face = LineFit::shrunk(label, ENDTURNROOM, font);
+    }
+    return fitted.face;
 }
 
 void PlayerTurnControls::drawwidgets() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+class LocaleFont;
 
 namespace elements {
 
@@ -33,6 +36,17 @@ public:
     // showed it.
     static void drawwidgets();
     static void drawpreviewwidgets();
+
+    // The End Turn label's face: shrunk to its room once for each translation and face, not
+    // measured again every frame.
+    struct EndTurnFace {
+        std::string label;
+        std::weak_ptr<LocaleFont> from;
+        std::shared_ptr<LocaleFont> face;
+    };
+    static const std::shared_ptr<LocaleFont>& endturnface(const std::string& label);
+    // Kept in the UI's owned context, so a reset starts it afresh.
+    static EndTurnFace& endturnfitted();
 };
 
 } // namespace elements

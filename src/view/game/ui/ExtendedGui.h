@@ -38,9 +38,10 @@ public:
     // "ExtendedGui" by name.
     static const dyn::Class& reflection();
 
-private:
     // An entry of a palette row; 0 beyond its end.
     static std::int32_t shade(int col, std::size_t entry);
+
+private:
     static bool clicked();
     static void imagelike(bool tile, const std::string& name, int n, double alpha, bool futuredraw);
 };

@@ -3,6 +3,7 @@
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/display/MapPictures.h"
+#include "elements/display/PlayerTurnControls.h"
 #include "game/art/Art.h"
 #include "game/art/Particles.h"
 #include "game/state/Game.h"
@@ -25,6 +26,7 @@ struct UiParts {
     ShownButtons::State shownbuttons;
     displayobjects::LumenkitTextField::State lumenkittextfield;
     elements::MapPictures mappictures;
+    elements::PlayerTurnControls::EndTurnFace endturnface;
 };
 
 UiContext::UiContext() = default;
@@ -42,6 +44,7 @@ void UiContext::reset() {
     p.shownbuttons.reset();
     p.lumenkittextfield.reset();
     p.mappictures.reset();
+    p.endturnface = {};
     // Game's UI part is owned in the model, where its reflection binds it.
     Game::ui().reset();
 }
@@ -62,4 +65,7 @@ displayobjects::LumenkitTextField::State& displayobjects::LumenkitTextField::sta
 }
 elements::MapPictures& elements::MapPictures::current() {
     return UiContext::current().parts().mappictures;
+}
+elements::PlayerTurnControls::EndTurnFace& elements::PlayerTurnControls::endturnfitted() {
+    return UiContext::current().parts().endturnface;
 }

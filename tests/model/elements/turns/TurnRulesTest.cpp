@@ -106,11 +106,20 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
         std::vector<std::pair<int, int>> cells; // column, row; -1 for none
         double x0;
         std::int32_t left;
+        double pitch = 870;
     };
     for (const Case& c : {
              Case{{"Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}}, 1410, 6},
              Case{{"Rusty Sword"}, {{0, 0}}, 1410, 7},
              Case{{"Bear Hug", "Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}, {1, 1}}, 975, 4},
+             // Two columns of small cards stay packed; a tall card alone in the second
+             // column stands on the band's right edge, the arch between it and the first.
+             Case{{"Rusty Sword", "Dagger", "Dagger"}, {{0, 0}, {0, 1}, {1, 0}}, 975, 5},
+             Case{{"Rusty Sword", "Dagger", "Warrior Rally"},
+                  {{0, 0}, {0, 1}, {1, 0}},
+                  540,
+                  4,
+                  1740},
          }) {
         std::vector<Fighter::CardPtr> cards;
         for (const char* n : c.cards) cards.push_back(elements::Equipment::make(n));
@@ -121,7 +130,7 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
             EXPECT_EQ(cards[i]->column, c.cells[i].first) << c.cards[i];
             EXPECT_EQ(cards[i]->row, c.cells[i].second) << c.cards[i];
         }
-        EXPECT_EQ(cards.back()->finalpos->x, c.x0 + cards.back()->column * 870);
+        EXPECT_EQ(cards.back()->finalpos->x, c.x0 + cards.back()->column * c.pitch);
         EXPECT_EQ(player->equipmentslotsleft, c.left);
     }
     // Two small cards share a column with a gutter of 27 (9 px at 720) between them, the

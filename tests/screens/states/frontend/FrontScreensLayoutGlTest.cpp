@@ -317,6 +317,11 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     for (const auto& small : {row, id, box("Added"), box("Replaces data/text/modsettings.json")}) {
         EXPECT_GE(ScreenLayout::face(small) + 0.5, MyLocale::READABLESIZE / 3) << small.what;
     }
+    // What a player reads to use the lists at the choices' 15 pixels: the folder's name, the
+    // boards' subtitles, the file a mod changes and the guides stood at 13 and 14.
+    for (const auto& quiet : {id, box("Click to add/remove"), box("Click to inspect"),
+                              box("Replaces data/text/modsettings.json"), box("Load order")})
+        EXPECT_GE(ScreenLayout::face(quiet) + 0.5, MyLocale::CHOICESIZE / 3) << quiet.what;
     EXPECT_GE(id.y, row.bottom() - 1) << "the folder's name under the title";
     EXPECT_NEAR(id.x, row.x, 1);
     for (const auto& heading : {installed, toload, shown, title}) {

@@ -444,19 +444,12 @@ TEST_F(ModmodeTest, TheModShownTellsWhatItChangesAndWhereItLoads) {
     std::ofstream(m / "_modkit_icon.png") << "x";
     std::ofstream(base / "secret.txt") << "no";
     fs::create_symlink(base / "secret.txt", m / "data" / "secret.txt");
-    EXPECT_EQ(Modmode::changelines("m"),
-              (std::vector<std::string>{"Appends to data/text/jester.csv",
-                                        "Merges into data/text/episodes.csv",
-                                        "Replaces data/text/fighters.csv"}));
     mod("big");
     fs::create_directories(fs::path(root) / "big" / "data");
     for (std::size_t i = 0; i < Modmode::CHANGELINES + 2; ++i)
         std::ofstream(fs::path(root) / "big" / "data" / ("f" + std::to_string(i) + ".csv")) << "x";
-    const auto big = Modmode::changelines("big");
-    ASSERT_EQ(big.size(), Modmode::CHANGELINES);
-    EXPECT_EQ(big.front(), "Replaces data/f0.csv");
-    EXPECT_EQ(big.back(), "... and 3 more files");
-    // In a player's words, each part once, its files' lines under it for the author.
+    // In a player's words, each part once, its files' lines under it for the author in path
+    // order, the linked file and the mod's own icon left out.
     const auto parts = Modmode::changedparts("m");
     ASSERT_EQ(parts.size(), 2u);
     EXPECT_EQ(parts[0].part, "Heroes and enemies");
@@ -524,6 +517,25 @@ TEST_F(ModmodeTest, AModsFactsLeaveOutWhatItsAuthorDidNotGive) {
     EXPECT_EQ(Modmode::facts(meta),
               (std::vector<std::string>{"Author: Me", "Version: 1.2.0", "License: MIT",
                                         "For Mod API version: 0.11.0"}));
+    // The licences New Mod joins with a bare comma read as a list, however they were written.
+    for (const char* written : {"CC BY 4.0,MIT", "CC BY 4.0, MIT", " CC BY 4.0 ,MIT"}) {
+        meta.license = written;
+        EXPECT_EQ(Modmode::facts(meta)[2], "License: CC BY 4.0, MIT") << written;
+    }
+}
+
+// A mod without an icon of its own shows its title's initials: two words' first letters,
+// Latin ones as capitals, other scripts' as they are.
+TEST_F(ModmodeTest, AModWithoutItsOwnIconIsNamedByItsInitials) {
+    const std::pair<const char*, const char*> cases[] = {{"Thorn Whip", "TW"},
+                                                         {"hardy frogs and more", "HF"},
+                                                         {"solo", "S"},
+                                                         {"sharper_sword", "SS"},
+                                                         {"Éclair Blade", "ÉB"},
+                                                         {"  spaced  out ", "SO"},
+                                                         {"", ""}};
+    for (const auto& [title, initials] : cases)
+        EXPECT_EQ(Modmode::initials(title), initials) << title;
 }
 
 TEST_F(ModmodeTest, TheRecordIsMadeByNameAndKeepsOnlyMetadata) {
@@ -685,6 +697,20 @@ TEST_F(ModmodeTest, AModsIconIsDecodedOnceAndABadOneToldOnce) {
     EXPECT_GT(s.icon->x, right - 400);
     EXPECT_DOUBLE_EQ(s.icon->y, Modmode::BOARDTOP + displayobjects::TitledPanel::SHORTHEADER + 20);
     EXPECT_EQ(warnings(), 1);
+    // A mod still carrying the game's default badge has no icon of its own: its initials
+    // stand in its place, where every mod showed the same badge.
+    // (The good picture stands in for the badge here.)
+    std::ifstream good(fs::path(root) / "good" / "_modkit_icon.png", std::ios::binary);
+    s.defaulticon = std::string(std::istreambuf_iterator<char>(good), {});
+    mod("plain");
+    fs::copy_file(fs::path(root) / "good" / "_modkit_icon.png",
+                  fs::path(root) / "plain" / "_modkit_icon.png");
+    Modmode::screeninit();
+    Modmode::toggleload("plain");
+    for (int i = 0; i < 3; ++i) frame(Modmode::updateBrowse);
+    EXPECT_NE(s.currenticonname, "_modkit_icon_plain");
+    EXPECT_FALSE(s.icon && s.icon->attached);
+    s.defaulticon.reset();
 }
 
 } // namespace

@@ -62,21 +62,21 @@ protected:
     static std::string text(const displayobjects::Print& p) {
         return p.textfield && p.textfield->attached ? p.textfield->get_text() : "";
     }
-    // The card's bar x: its middle.
-    static constexpr int X = 100 + 800 / 2;
+    // The card's bar x: its middle, left of the card's to leave the target its room.
+    static constexpr int X = 100 + 800 / 2 - static_cast<int>(RobotCalculatePanel::BARSHIFT);
     std::shared_ptr<elements::Fighter> robot = std::make_shared<elements::Fighter>();
 };
 
 TEST_F(RobotCalculatePanelGlTest, TheUnitPitchFollowsTheTargetAndOnlyTargetUnitsShow) {
     struct Case {
         int target, pitch, height, m, shown;
-    } cases[] = {{9, 73, 67, 6, 9},
-                 {21, 31, 25, 0, 21},
-                 {13, 50, 44, 0, 13},
+    } cases[] = {{9, 70, 64, 6, 9},
+                 {21, 30, 24, 0, 21},
+                 {13, 48, 42, 0, 13},
                  // Targets the bar cannot show are drawn as its nearest size.
-                 {0, 660, 654, 6, 1},
-                 {-4, 660, 654, 6, 1},
-                 {30, 31, 25, 0, 21}};
+                 {0, 630, 624, 6, 1},
+                 {-4, 630, 624, 6, 1},
+                 {30, 30, 24, 0, 21}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.target);
         robot->roll_target = k.target;
@@ -84,8 +84,8 @@ TEST_F(RobotCalculatePanelGlTest, TheUnitPitchFollowsTheTargetAndOnlyTargetUnits
         EXPECT_EQ(panel().unitheight, k.height);
         EXPECT_EQ(unitframes().size(), static_cast<std::size_t>(k.shown));
         const auto& top = *panel().unit[static_cast<std::size_t>(k.shown - 1)];
-        EXPECT_DOUBLE_EQ(top.x, X - 111);
-        EXPECT_DOUBLE_EQ(top.y, k.m + 1080 - 306 - (k.shown - 1) * k.pitch - k.pitch);
+        EXPECT_DOUBLE_EQ(top.x, X - 86);
+        EXPECT_DOUBLE_EQ(top.y, k.m + 1080 - 336 - (k.shown - 1) * k.pitch - k.pitch);
         panel().remove();
     }
 }
@@ -144,16 +144,20 @@ TEST_F(RobotCalculatePanelGlTest, TheCursorAndLabelsSitOnTheBar) {
     robot->roll_range = 2;
     draw();
     const double B = 6 + 1080;
-    const int T = static_cast<int>(B - 312 - 9 * 73 - 12);
-    const int C = static_cast<int>(B - 306 - 73 * 2);
-    EXPECT_DOUBLE_EQ(panel().backgroundbar->x, X - 123);
+    const int T = static_cast<int>(B - 342 - 9 * 70 - 12);
+    const int C = static_cast<int>(B - 336 - 70 * 2);
+    EXPECT_DOUBLE_EQ(panel().backgroundbar->x, X - 98);
     EXPECT_DOUBLE_EQ(panel().backgroundbar->y, 110);
-    EXPECT_DOUBLE_EQ(panel().targetinfo->x, X - 123 + RobotCalculatePanel::TARGETLEFT);
-    // The target's plate stands clear of the bar: it covered the top of its right rim.
-    EXPECT_GE(panel().targetinfo->x,
-              panel().backgroundbar->x + panel().backgroundbar->get_width() + 6);
+    // The counter is a slim column, the target's plate with room on both its sides: it
+    // covered the top of the bar's right rim, then stood jammed in the card's corner beside
+    // a column a third of the card wide.
+    const double barright = panel().backgroundbar->x + panel().backgroundbar->get_width();
+    const double plateright = panel().targetinfo->x + panel().targetinfo->get_width();
+    EXPECT_LE(panel().backgroundbar->get_width(), 800 / 4);
+    EXPECT_GE(panel().targetinfo->x - barright, 48);
+    EXPECT_GE(100 + 800 - 30 - plateright, 48) << "inside the card's rim";
     EXPECT_DOUBLE_EQ(panel().targetinfo->y, T);
-    EXPECT_DOUBLE_EQ(panel().cursorinfo->x, X - 123 - 210);
+    EXPECT_DOUBLE_EQ(panel().cursorinfo->x, X - 98 + 12 - 150);
     EXPECT_DOUBLE_EQ(panel().cursorinfo->y, C);
     EXPECT_EQ(panel().cursorinfo->get_frame(), 3);
     EXPECT_EQ(text(*panel().robottextfield[0]), "Target");
@@ -179,7 +183,7 @@ TEST_F(RobotCalculatePanelGlTest, AnErrorBlackensTheBarAndClosesCalculate) {
     EXPECT_EQ(panel().backgroundbar->get_frame(), 1);
     EXPECT_EQ(panel().cursorinfo->get_frame(), 5);
     EXPECT_DOUBLE_EQ(panel().cursorinfo->get_height(), panel().targetinfo->get_height());
-    const int C = static_cast<int>(6 + 1080 - 306 - 73 * 9);
+    const int C = static_cast<int>(6 + 1080 - 336 - 70 * 9);
     EXPECT_DOUBLE_EQ(panel().cursorinfo->y, C - 12);
     EXPECT_EQ(text(*panel().robottextfield[3]), "Error");
     EXPECT_EQ(text(*panel().robottextfield[2]), "12");

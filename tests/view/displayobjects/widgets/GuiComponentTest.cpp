@@ -56,9 +56,11 @@ TEST_F(GuiComponentTest, ToggleClickedWhilePressedTurnsOn) {
 TEST_F(GuiComponentTest, ToggleKeepsItsBoxWhereItWasBuilt) {
     frame(100, 100, [&] { return c.radio("Sound", false); });
     const float boxx = c.boxes[0]->quad->x();
+    const double labelx = c.radioxoffset;
+    EXPECT_GT(labelx, 100 + c.height) << "the label past its box";
     frame(400, 300, [&] { return c.radio("Sound", false); });
     EXPECT_EQ(c.boxes[0]->quad->x(), boxx);
-    EXPECT_DOUBLE_EQ(c.radioxoffset, c.radioboxsize + 100) << "label x stays";
+    EXPECT_DOUBLE_EQ(c.radioxoffset, labelx) << "label x stays";
     EXPECT_GT(c.print->get_y(), 250) << "label y follows the cursor";
 }
 
