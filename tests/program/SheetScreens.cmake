@@ -741,7 +741,7 @@ sheet(scorecard 510,158,10,1=1B1A22~12 492,170,1,8=1B1A22~12 440,595,20,14=E4DFF
 # An unavailable button is the game's button put out: its plate, gold rim and end lamps
 # greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
 # hatched plate read as a placeholder.
-sheet(editor 549,486,3,3=A9A6A2~20 NOT 560,466,150,3=878491~8)
+sheet(editor 549,553,3,3=A9A6A2~20 NOT 560,536,150,3=878491~8)
 sheet(shop 699,530,3,3=A9A6A2~20)
 # Yolanda's speech tail ends over her hat's tip, left of where it ran on into the hat's side.
 sheet(shop 1070,238,30,6=2C283D~10 NOT 1100,262,30,10=2C283D~10)
