@@ -249,6 +249,12 @@ std::vector<double> Shopstate::shelfx(std::size_t n) {
     }
 }
 
+double Shopstate::speechroom() {
+    const std::vector<double> xs = shelfx(goods().size());
+    const double shelfright = xs.empty() ? 0 : xs.back() + CARDHALF;
+    return SPEECHRIGHT - shelfright - SPEECHMARGIN;
+}
+
 bool Shopstate::buy(std::size_t i) {
     auto& g = goods();
     const auto p = player();
@@ -315,7 +321,10 @@ void Shopstate::speech() {
     const std::vector<std::string> lines = s.bearmode        ? words("Yolanda_bear")
                                            : goods().empty() ? words("Yolanda_boughteverything")
                                                              : s.shoptext_split;
-    if (!lines.empty() && waited()) say(SPEECHRIGHT, SPEECHBOTTOM, lines, lumenkit::Text::RIGHT);
+    if (lines.empty() || !waited()) return;
+    say(SPEECHRIGHT, SPEECHBOTTOM,
+        s.speechfit.fitted(lines, speechroom(), MyLocale::state().readablefont),
+        lumenkit::Text::RIGHT);
 }
 
 // A purchase that leaves at once ends the frame: the shelf is gone.

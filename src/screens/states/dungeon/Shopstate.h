@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
+#include "game/locale/LineFit.h"
 #include "states/dungeon/ShopScreen.h"
 
 namespace dyn {
@@ -39,6 +40,9 @@ public:
     // low enough that its tail is a short one down to her. The tail ends just over her hat's
     // tip, where it ran on into the hat's side.
     static constexpr double SPEECHRIGHT = 3760, SPEECHBOTTOM = 680;
+    // Its lines wrap to the room right of the last good, less the box's margins and a gap: a
+    // long translation grew the box over the third card's corner. Half a card's width.
+    static constexpr double SPEECHMARGIN = 270, CARDHALF = 390;
     static constexpr const char* BACKDROP = "shop";
     static constexpr ShopScene::Keeper KEEPER{"Yolanda", "chat_yolanda", {3255, 795}};
 
@@ -49,6 +53,7 @@ public:
         std::int32_t finalegift = 0;
         std::string shoptext;
         std::vector<std::string> shoptext_split;
+        LineFit speechfit;
         // Set by changescene: the rest of the frame is skipped.
         bool forcescenechange = false;
         // The plate of each good's price tag.
@@ -67,6 +72,8 @@ public:
     static void pickshoptext(elements::Shop& shop);
     // Where the cards of a shelf of n goods stand; empty for any other count.
     static std::vector<double> shelfx(std::size_t n);
+    // How wide the keeper's lines may run right of the shelf.
+    static double speechroom();
     // The Buy button of good i; false when the player cannot pay for it.
     static bool buy(std::size_t i);
 

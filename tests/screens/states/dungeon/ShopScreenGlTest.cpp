@@ -18,6 +18,7 @@
 #include "lumenkit/Scene.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/rewards/Trade.h"
+#include "game/cutscene/Tutorial.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "game/state/StageSize.h"
@@ -186,6 +187,29 @@ TEST_F(ShopScreenGlTest, TheShelfsCardsStandOneSizeInLine) {
             if (&c != &d) {
                 EXPECT_TRUE(c.right() <= d.x || d.right() <= c.x) << c.x << " " << d.x;
             }
+}
+
+// A keeper's line longer than the room right of the shelf wraps there: one line grew the box
+// leftward over the third card's corner.
+TEST_F(ShopScreenGlTest, ALongKeepersLineWrapsRightOfTheShelf) {
+    readable();
+    Tutorial::state().shoptext =
+        "Browse all you like, dear, every good on this shelf was polished this very morning.";
+    Shopstate::open(chatty({std::make_shared<elements::LevelUpReward>("equipment", 1, "Dagger"),
+                            std::make_shared<elements::LevelUpReward>("equipment", 2, "Broadsword"),
+                            std::make_shared<elements::LevelUpReward>("equipment", 1, "Dagger")}));
+    Shopstate::init();
+    frames(60);
+    const auto layout = seen();
+    double shelfright = 0;
+    for (const auto& b : layout.boxes)
+        if (!b.text && b.what.find("ui/panels/small_") == 0 && b.height > 250) // the cards
+            shelfright = std::max(shelfright, b.right());
+    ASSERT_GT(shelfright, 0);
+    const auto& box = Shopstate::state().textbox;
+    ASSERT_TRUE(box && box->created);
+    EXPECT_GT(box->shownx / 3, shelfright);
+    EXPECT_GE(box->contents.size(), 2u);
 }
 
 // The lines a buyer reads before paying, at 12 pixels or more on a 1280 x 720 window: the
