@@ -42,13 +42,14 @@ foreach(floor floor1 floor2 floor3 floor4)
 endforeach()
 # Her fight at the hero's turn: her white health count and the hero's, on their bars.
 probe(zizarava 795,84,60,14=FFFFFF 315,614,45,14=FFFFFF)
-# Above the hero the giant host leans into view: her eyes at the top right, her white gloves
+# Above the hero the giant host leans into view: her eyes at the top right, her head and
+# crown whole under the view's top edge (none of her purple on its top rows), her white gloves
 # gripping the truss on both sides at one height, her skirt held up out of the hero's view,
 # and the truss's stage lamps dimmed out, so that none peeks between the cards standing over
 # the truss.
 probe(zizarava 1085,95,50,15=FFF3B0~20 20,265,30,12=F4F1EA~12 1230,265,30,12=F4F1EA~12)
 if(EXISTS "${SHOTS}/zizarava.png")
-  foreach(absent 100,60,440,90=6A3E94~20 40,250,1200,40=FFF3B0~20)
+  foreach(absent 100,60,440,90=6A3E94~20 40,250,1200,40=FFF3B0~20 1000,0,280,22=7D47B0~24)
     check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/zizarava.png" ${absent})
   endforeach()
 endif()

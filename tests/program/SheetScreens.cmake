@@ -191,7 +191,9 @@ sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,49
   ${hostplateclear} 859,148,7,4=564A58~8)
 # The hero's turn, the camera down on the stage: the host leans in, her figure at the top
 # right as her stage shows it (its gold star crown, her three eyes), where a top-hatted face
-# floated, her gown falling behind it off the view's corner, and her gloves on both sides;
+# floated, her shoulder and gown coming in from the view's right side under her chin, and her
+# gloves on both sides; her head, spikes and crown whole a gap under the view's top edge
+# (none of her purple on the top rows), where the corner cut them and her gown's top;
 # the top of the view, where her rule, the turn and her moves are read, shows the set, not
 # her skirt nor her figure's foot under the rule's strip, and no hat's dark on the top rows.
 # The gloves' fingertips end short of the cards' columns. The innate strip is slim round its
@@ -202,13 +204,14 @@ sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,49
 # rim. The party's count stands on its plate over the card, apart from it, where it lay
 # across the card's picture under its title; the button in the card's foot, none of the plate
 # there, where the button crossed the card's middle over the count's plate.
-set(hostleans 1080,35,25,20=F2C230~20 1085,95,50,15=FFF3B0~20 1230,10,40,40=623B89~12)
+set(hostleans 1080,35,25,20=F2C230~20 1085,95,50,15=FFF3B0~20 1230,110,40,40=623B89~12)
+set(hostwhole 1000,0,280,22=7D47B0~24)
 sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} 786,238,14,6=3A3450~8
   876,340,30,10=F0C8A0~14 880,425,20,4=9AA6B8~10 792,496,4,8=DAB360~20
   NOT 786,300,14,6=3A3450~8 ${noslicedgloves}
   780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   1000,0,250,25=2A1A3A~6 112,230,14,40=A5A0A7~12 400,4,300,3=3A363D~8
-  1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4)
+  1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole})
 # The Witch's board fills four columns, the Cauldron standing tall, packed and centred
 # between the host's gloves: her sleeves at both edges and her gloves whole beside the board,
 # none of their white in the strips between the gloves and the cards, where the gloves were
@@ -223,7 +226,7 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20
   NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 702,386,4,4=B3912D~30
   ${noslicedgloves} 72,180,26,360=F4F1EA~12
   1184,180,30,360=F4F1EA~12 1000,190,200,12=8E4FC8~12 340,255,40,40=FFF3B0~20
-  630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20)
+  630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole})
 # Her figure leans in at the top right while the party picks a fighter, her gloves on the
 # truss, as at the hero's turn, none of her on the top rows' dark. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
@@ -231,7 +234,7 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20
 # left, past the previous arrow, where the Warrior's card stood in the middle with the left
 # third of the stage empty.
 sheet(party ${hostleans} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~12 255,330,10,20=89343B~16
-  655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves})
+  655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves} ${hostwhole})
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it.
 sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)

@@ -201,11 +201,12 @@ void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
 
 void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     const double line = std::max(4.0, h * 0.016);
-    // Her gown falls from the corner behind her, off the view's top and right side: she leans
-    // down from above the stage, not a face afloat over it.
-    cairo_move_to(cr, w * 0.46, -line);
-    cairo_curve_to(cr, w * 0.4, h * 0.55, w * 0.62, h * 0.98, w + line, h * 0.9);
-    cairo_line_to(cr, w + line, -line);
+    // Her shoulder and gown come in from the view's right side under her chin: she leans in,
+    // her head whole in the picture, not a face cut off by the corner.
+    cairo_move_to(cr, w * 0.36, h * 0.93);
+    cairo_curve_to(cr, w * 0.4, h * 0.74, w * 0.5, h * 0.68, w * 0.6, h * 0.66);
+    cairo_curve_to(cr, w * 0.74, h * 0.44, w * 0.92, h * 0.42, w + line, h * 0.5);
+    cairo_line_to(cr, w + line, h * 0.93);
     cairo_close_path(cr);
     cairo_pattern_t* cloth = cairo_pattern_create_linear(w * 0.4, 0, w, 0);
     const Rgb dark = P::mix(P::hex(CUFF), P::ink(), 0.45), lit = P::hex(CUFF);
@@ -217,11 +218,18 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     P::set(cr, P::ink());
     cairo_set_line_width(cr, line * 2);
     cairo_stroke(cr);
-    // Her figure as her stage shows it, its crown's star and all inside the view, tipped
-    // toward the stage.
-    const double box = h * 1.02;
+    // The gown's foot ends in her hem's gold scallops, so that its edge is trim, not a cut.
+    const double r = h * 0.035;
+    for (double x = w * 0.36 + r; x < w + r; x += r * 2) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, h * 0.93, r, 0, M_PI);
+    }
+    P::shade(cr, P::hex(GOLD), line * 0.8);
+    // Her figure as her stage shows it, its spikes and crown's star whole inside the view a
+    // gap under its top edge, tipped toward the stage.
+    const double box = h * 0.94;
     cairo_save(cr);
-    cairo_translate(cr, w * 0.47, h * 0.5);
+    cairo_translate(cr, w * 0.5, h * 0.5);
     cairo_rotate(cr, LEANTILT);
     cairo_translate(cr, -box / 2, -box / 2);
     Figures::monster(cr, FIGURE, static_cast<int>(box), static_cast<int>(box));

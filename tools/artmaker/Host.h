@@ -21,7 +21,7 @@ public:
     // hem and sequins; the waving shape behind it shows past the hem as its lining.
     static void gown(cairo_t* cr, const std::string& n, int w, int h);
     // Her figure as her stage shows it (spikes, star crown, three eyes, toothed grin) leaning
-    // into the hero's view from the top right corner, her gown falling behind it off the view.
+    // into the hero's view at the top right, whole, her shoulder coming in from the right side.
     static void face(cairo_t* cr, const std::string& n, int w, int h);
     // The lamp truss across the stage: a steel lattice.
     static void rig(cairo_t* cr, const std::string& n, int w, int h);
