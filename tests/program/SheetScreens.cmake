@@ -781,6 +781,16 @@ sheet(challengedone 580,149,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
 sheet(trade 560,440,80,16=94353A~16 ${floorcount} ${levelleft})
+# Only a won episode's door has a gold star on its lintel, where every door had one, the
+# locked ones too.
+sheet(doors 154,322,12,10=F2C230~40 NOT 720,320,14,10=F2C230~40)
+sheet(doorlocked NOT 1098,320,14,10=F2C230~40)
+# The backpack's counts stand in the label size, their figures' tops at y 55 and 326, where
+# they stood 12 pixels tall from y 60 and 331.
+sheet(backpack 452,55,50,3=E8E2F0~24 1039,326,40,3=E8E2F0~24)
+# The language button's restart note in the panel's cream display face, reaching out to x 1086,
+# where small white letters began at x 1102.
+sheet(options 1086,156,14,18=FFF1D6~20)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

@@ -337,8 +337,9 @@ struct DoorFrame {
 
 DoorFrame doorframe(int w, int h) { return {w * 0.2, h * 0.1, w * 0.995, h * 0.99, w * 0.07}; }
 
-// A door in a wooden frame with a star on its lintel; the name's number (0 to 3) says how far
-// it has swung open, the opening left clear so that what lies behind it shows.
+// A door in a wooden frame, its lintel bare: the screen stars a won episode's. The name's
+// number (0 to 3) says how far it has swung open, the opening left clear so that what lies
+// behind it shows.
 void episodedoor(cairo_t* cr, const std::string& n, int w, int h) {
     const double line = std::max(3.0, w * 0.022);
     const DoorFrame f = doorframe(w, h);
@@ -350,8 +351,6 @@ void episodedoor(cairo_t* cr, const std::string& n, int w, int h) {
                     f.y1 - f.y0 - f.inset * 1.6);
     P::shade(cr, kDarkWood, line);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    P::star(cr, (f.x0 + f.x1) / 2, f.y0 + f.inset * 0.8, f.inset * 0.6, 5, 0.5);
-    P::shade(cr, kGold, line * 0.5);
     // The leaf, hinged on the left, narrower as it swings into the room.
     const double ox = f.x0 + f.inset, oy = f.y0 + f.inset * 1.6;
     const double ow = f.x1 - f.x0 - 2 * f.inset, oh = f.y1 - oy;

@@ -28,7 +28,8 @@ using Font = std::shared_ptr<LocaleFont>;
 
 // The heading's top above the grid.
 constexpr double HEADINGRISE = 200;
-// The count stands this far right of the heading's last letter, its foot on the heading's.
+// The count stands this far right of the heading's last letter, its foot on the heading's, in
+// the buttons' label size: at the counts' size its figures stood 12 pixels tall.
 constexpr double ROOMGAP = 36, ROOMDROP = 6;
 constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
 // A cell's hint: three lines in a face that fits them, else up to this many in the smallest;
@@ -66,7 +67,7 @@ void heading(const std::string& id, const elements::ItemContainer& grid, const s
     const std::string room =
         std::to_string(grid.cellsused()) + " / " + std::to_string(grid.width * grid.height);
     const auto headsize = Symbol::bounds(shown, fonts.headerfont);
-    const auto roomsize = Symbol::bounds(room, fonts.countfont);
+    const auto roomsize = Symbol::bounds(room, fonts.labelfont);
     // Heading and count on one of the game's framed plates, as the viewers' counts are, where
     // they stood loose on the scenery.
     using displayobjects::PlatedLine;
@@ -77,7 +78,7 @@ void heading(const std::string& id, const elements::ItemContainer& grid, const s
     print(id, middle, top, shown, lumenkit::Col::WHITE, fonts.headerfont);
     const double foot = top + headsize.height + ROOMDROP;
     print(id + "room", middle + headsize.width * 0.5 + ROOMGAP, foot - roomsize.height, room,
-          ROOMTEXT, fonts.countfont, lumenkit::Text::LEFT);
+          ROOMTEXT, fonts.labelfont, lumenkit::Text::LEFT);
 }
 
 struct HintFace {

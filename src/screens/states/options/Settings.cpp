@@ -66,6 +66,9 @@ constexpr int ROWS = 5, CREAM = 0xFFF1D6;
 // enough to read on the dimmed screen.
 constexpr double VERSIONMARGIN = 90, VERSIONLINE = 60;
 constexpr int VERSIONINK = 0xCFC8DC;
+// The language button's note under it, in the rows' cream display face: as the button's own
+// grey note it stood 13 pixels tall on the dark curtain.
+constexpr double RESTARTNOTEY = 150;
 // The page's heading over its rows' labels.
 constexpr double HEADINGSCALE = 1.3;
 
@@ -271,10 +274,14 @@ void Settings::displaymodebutton() {
 
 void Settings::languagebutton() {
     Gui::moveto(StageSize::current().width - gui().buttonwidth - 60, 300);
-    auto& language = Art::getbutton("settingslanguage");
-    // Its note in the note face: the small one is 7 pixels tall on a 1280 x 720 window.
-    language.largereason = true;
-    if (!language.showanddraw("Language", GREY, "(requires restart)")) return;
+    const double x = Gui::get_x(), y = Gui::get_y();
+    const bool pressed = Art::getbutton("settingslanguage").showanddraw("Language", GREY);
+    const std::string note = MyLocale::translate("(requires restart)");
+    Art::gettextfield("settingsrestartnote")
+        .drawno_translate(x + gui().buttonwidth / 2, y + RESTARTNOTEY, note, CREAM, 1.0,
+                          LineFit::shrunk(note, gui().buttonwidth, MyLocale::state().labelfont),
+                          lumenkit::Text::CENTER);
+    if (!pressed) return;
     FadeControl::fadeout(FadeControl::completion([] {
         Savedata::state().languageselected = false;
         Savedata::savelanguagesettings();

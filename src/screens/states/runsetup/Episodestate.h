@@ -96,6 +96,8 @@ public:
 private:
     static void updatedoor(std::int32_t door, bool hovered);
     static void drawplates();
+    // A star on each won episode's lintel.
+    static void drawstars();
     static void drawactiveepisode(std::int32_t hovered);
 };
 

@@ -79,6 +79,10 @@ constexpr std::size_t PLATEROWS = 4;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 constexpr std::uint32_t SIGNRED = 0xA9283B;
 constexpr double UNEARNEDALPHA = 0.4;
+// A won episode's star on its door's lintel, the select screen's mark of a win: the door art
+// starred every door, the locked ones too.
+constexpr const char* STAR = "[140%][star]";
+constexpr double STARY = 74;
 
 Episodestate::AnimatedPtr animation(const std::string& file, const Art::AtlasPtr& atlas) {
     return displayobjects::AnimatedAESprite::loadFromJSON("data/graphics/episodeselect/" + file,
@@ -410,6 +414,7 @@ void Episodestate::update() {
     for (const auto* list : {&s.diceslot, &s.dice})
         each<SpritePtr>(*list, [](SpritePtr& p) { p->draw(); });
     drawplates();
+    drawstars();
     drawactiveepisode(hovered);
     Gui::moveto(BACKX, BACKY);
     if (Art::getbutton("back").showanddraw("Back"))
@@ -442,6 +447,15 @@ void Episodestate::drawplates() {
                   header ? l.headerfont : l.legiblefont, lumenkit::Text::CENTER,
                   header ? PLATEGOLD : lumenkit::Col::WHITE);
         }
+    }
+}
+
+void Episodestate::drawstars() {
+    const State& s = state();
+    for (std::size_t i = 0; i < s.episodecomplete.size(); ++i) {
+        const bool won = s.episodeavailable[i] && s.episodecomplete[i];
+        print("doorstar" + std::to_string(i), DOORX[i] + OPENINGMIDX, DOORY + STARY,
+              won ? STAR : "", MyLocale::state().legiblefont);
     }
 }
 
