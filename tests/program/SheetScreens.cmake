@@ -294,9 +294,11 @@ sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
   NOT 60,462,60,12=57202D~14)
 # Its board spans the band like the Warrior's: the Calculate card reaches the Frog's pedestal
 # (its grey at x 990, where bare bricks stood) and the wall's arch shows whole between the
-# columns (no card's grey at x 640, where the card cut the arch into fragments).
+# columns (no card's grey at x 640, where the card cut the arch into fragments). The
+# counter's empty units carry their counts in white on a dark face, where dark counts stood
+# faint on mid grey.
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1EA~24
-  990,440,20,20=5A5A6B~12
+  990,440,20,20=5A5A6B~12 850,300,18,130=FFFFFF~24
   NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
