@@ -145,12 +145,14 @@ sheet(rules 850,94,180,14=FFFFFF~30 707,378,2,2=8E4FC8~16 713,360,2,2=8E4FC8~16
 # repeated "No rule change yet".
 sheet(rules 765,236,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
   280,312,120,12=D8D0E8~30)
-# The later floors read as the plan: narrower plates than the floor the choice goes to, a rail
-# joining each to the one above, where slabs as large as cards stood apart.
-sheet(rules 428,329,4,10=796D92~12 NOT 238,290,10,40=2B2835~10)
-# A later floor's number reads at the slot's size in a light grey, where it stood small and
-# faint.
-sheet(rules 400,284,64,22=CCCBCE~16)
+# The later floors read as the plan: shorter plates than the floor the choice goes to, a rail
+# joining each to the one above, where slabs as large as cards stood apart; the column's
+# plates of one width, the later ones' rims under the first one's (x 238), where narrower
+# plates read as misaligned.
+sheet(rules 428,329,4,10=796D92~12 238,290,10,40=2B2835~10)
+# A later floor's number reads at the slot's size in a light ink, where it stood small and
+# faint, then dimmed to a grey.
+sheet(rules 400,284,64,22=CCCBCE~16 400,284,64,22=E4DFEE~10)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
