@@ -145,12 +145,14 @@ sheet(rules 850,94,180,14=FFFFFF~30 707,378,2,2=8E4FC8~16 713,360,2,2=8E4FC8~16
 # repeated "No rule change yet".
 sheet(rules 765,236,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
   280,312,120,12=D8D0E8~30)
-# The later floors read as the plan: narrower plates than the floor the choice goes to, a rail
-# joining each to the one above, where slabs as large as cards stood apart.
-sheet(rules 428,329,4,10=796D92~12 NOT 238,290,10,40=2B2835~10)
-# A later floor's number reads at the slot's size in a light grey, where it stood small and
-# faint.
-sheet(rules 400,284,64,22=CCCBCE~16)
+# The later floors read as the plan: shorter plates than the floor the choice goes to, a rail
+# joining each to the one above, where slabs as large as cards stood apart; the column's
+# plates of one width, the later ones' rims under the first one's (x 238), where narrower
+# plates read as misaligned.
+sheet(rules 428,329,4,10=796D92~12 238,290,10,40=2B2835~10)
+# A later floor's number reads at the slot's size in a light ink, where it stood small and
+# faint, then dimmed to a grey.
+sheet(rules 400,284,64,22=CCCBCE~16 400,284,64,22=E4DFEE~10)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
@@ -297,9 +299,11 @@ sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
   NOT 60,462,60,12=57202D~14)
 # Its board spans the band like the Warrior's: the Calculate card reaches the Frog's pedestal
 # (its grey at x 990, where bare bricks stood) and the wall's arch shows whole between the
-# columns (no card's grey at x 640, where the card cut the arch into fragments).
+# columns (no card's grey at x 640, where the card cut the arch into fragments). The
+# counter's empty units carry their counts in white on a dark face, where dark counts stood
+# faint on mid grey.
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1EA~24
-  990,440,20,20=5A5A6B~12
+  990,440,20,20=5A5A6B~12 850,300,18,130=FFFFFF~24
   NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short

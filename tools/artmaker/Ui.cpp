@@ -511,6 +511,9 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
     // the rest; the bar's flat lemon yellow glared on the panel's muted violet.
     if (P::has(n, "expsection_earned")) c = P::hex(0xF0BE3C);
     if (P::has(n, "expsection_missing")) c = P::hex(0x2E0D14);
+    // The counter's empty units: a dark violet grey, for their white counts; on the mid grey
+    // the dark counts read faint.
+    if (P::has(n, "calculate_grayunit")) c = P::hex(0x4E4A66);
     if (P::has(n, "shadowbar")) {
         P::rounded(cr, 0, 0, w, h, r);
         P::set(cr, P::ink(), 0.55);

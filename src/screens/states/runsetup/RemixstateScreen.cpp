@@ -37,11 +37,12 @@ namespace {
 // Below the stage's valance, whose fringe reaches y 195: at 186 the title's letters stood in
 // its shadow, a few pixels under the fringe's points.
 constexpr double TITLEY = 258;
-// An empty slot after the one the choice goes to: its label's alpha (dimmed, not faint), how
-// far inside its rim its face is shaded, and how much narrower it is: a later floor of the
-// plan is a shorter, narrower plate, where it stood a slab as large as a card, and a rail
-// joins it to the floor before it.
-constexpr double QUIETALPHA = 0.75, QUIETIN = 24, LATERIN = 60, RAILW = 12;
+// An empty slot after the one the choice goes to: its label's ink (light, a little under the
+// lit slot's white) and how far inside its rim its face is shaded. A later floor of the plan
+// is a shorter plate of the column's one width, where a narrower one read as misaligned, and
+// a rail joins it to the floor before it.
+constexpr double QUIETIN = 24, RAILW = 12;
+constexpr int QUIETINK = 0xE4DFEE;
 constexpr int RAILINK = 0x8A7FA8;
 // The room between the slots' column and the offered cards'.
 constexpr double COLUMNSGAP = 80;
@@ -88,9 +89,7 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     // The slot the choice goes to is lit and says so; the later ones wait quietly, their
     // floor's number alone on a dimmed slot, where each repeated the same sentence.
     const bool next = slot == Remixstate::plannedslot();
-    const bool later = Remixstate::laterslot(slot);
-    if (later) x += LATERIN;
-    sprite.set_width(RemixPanel::width() - (later ? 2 * LATERIN : 0));
+    sprite.set_width(RemixPanel::width());
     sprite.set_height(Remixstate::slotheight(slot));
     sprite.x = x;
     sprite.y = y;
@@ -108,7 +107,7 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     const double mid = x + std::floor(sprite.get_width() / 2);
     Art::gettextfield(id).drawno_translate(mid, y + (next ? 60 : (Remixstate::LATERH - 80) / 2),
                                            "[130%]" + Remixstate::emptyslotlabel(slot) + "[]",
-                                           lumenkit::Col::WHITE, next ? 1.0 : QUIETALPHA,
+                                           next ? lumenkit::Col::WHITE : QUIETINK, 1.0,
                                            MyLocale::state().headerfont, lumenkit::Text::CENTER);
     auto& note = Art::gettextfield(id + "note");
     if (!next) return note.remove();

@@ -30,13 +30,13 @@ constexpr int PLATETEXT = 0x24222E;
 enum UnitFrame { EMPTY, ZONE, COUNTED, REACHED, JACKPOT, ERROR };
 // Units this far apart or more carry every count; closer ones each fifth and the target's.
 constexpr int LABELLEDPITCH = 50, LABELSTEP = 5;
-// Units this far apart or more carry their counts in the display face at COUNTSIZE, digits 16
+// Units this far apart or more carry their counts in the display face at COUNTSIZE, digits 17
 // pixels tall at 1280 x 720 inside their 22-pixel units; closer ones in the readable face.
 constexpr int LARGEPITCH = 66;
-constexpr double COUNTSIZE = 66;
+constexpr double COUNTSIZE = 72;
 // The readable face's top and the display face's stand this far over the middle of the unit
 // their count is on.
-constexpr int LABELRISE = 36, LARGERISE = 45;
+constexpr int LABELRISE = 36, LARGERISE = 47;
 // The target's plate's height, its label's top and its value's top below the plate's top:
 // the label clear under the plate's rim, where it touched it.
 constexpr double TARGETHEIGHT = 210, TARGETLABEL = 26, TARGETVALUE = 96;
@@ -48,9 +48,10 @@ constexpr int FOOT = 336, BARTOP = 110;
 // The help's top over the card's foot, between the bar's foot and the button.
 constexpr double HELPRISE = 262;
 
-// Near-black on the light units, white on the lit ones.
+// Near-black on the light units (the jackpot zone's and the counted pink), white on the dark
+// empty ones and the lit ones.
 int labelcolour(int frame) {
-    return frame == EMPTY || frame == ZONE || frame == COUNTED ? PLATETEXT : lumenkit::Col::WHITE;
+    return frame == ZONE || frame == COUNTED ? PLATETEXT : lumenkit::Col::WHITE;
 }
 
 // The unit and text nudges that keep the bar's labels clear of the target line.

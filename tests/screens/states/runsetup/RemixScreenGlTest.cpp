@@ -104,7 +104,7 @@ TEST_F(RemixScreenGlTest, SlotsAndCardsHideTheStageBehindThem) {
         SCOPED_TRACE(slot);
         const double y = Remixstate::sloty(slot) + Remixstate::slotheight(slot) * 0.8;
         // Over a spotlight's beam and over the dark stage beside it, inside a later floor's
-        // narrower plate.
+        // plate.
         const double left = Remixstate::slotx() + 160, right = Remixstate::slotx() + 1000;
         EXPECT_TRUE(near(at(shot, left, y), at(shot, right, y)))
             << std::hex << at(shot, left, y) << " " << at(shot, right, y);
