@@ -280,6 +280,14 @@ sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards} 71,240,12,12=8C8661~20
   NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,255,60,90=DF9635~40
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)
+# The fight's plate headings are as large as the cards' rules under them: the feet of
+# "Enemy Moves"' E, the Frog's F and its dice count's 2, the Warrior's W and its 4 reach two
+# rows below where the 16-pixel letters ended; the Robot's too, its name with no count.
+set(headings 564,55,10,2=D3D2D4~12 818,49,10,2=FFFFFF~40 1003,49,12,2=FFFFFF~40
+  237,589,14,2=FFFFFF~40)
+# The rules' "?" die is 17 pixels tall with its outline, taller than the rules' capitals:
+# its ink rim spans rows 280 to 296 beside the Rusty Sword's sword.
+set(rulesdie 302,280,8,1=1B1A22~10 302,296,8,1=1B1A22~10)
 # The Robot's fight: "TURN 1" beside the flee flag as on every fight, not above it; the Target
 # plate stands clear of the counter's column, whose top rim it covered. The counter's target
 # unit beside the plate is the jackpot zone's white, where all nine units were one grey.
@@ -296,14 +304,14 @@ sheet(fight 240,664,20,2=3D3631~10 256,650,3,8=7E632C~16 237,576,50,10=FFFFFF~40
 # hung apart under a bare arrow. The wall's left banner ends above the hero's portrait frame,
 # where the frame covered its foot.
 sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
-  NOT 60,462,60,12=57202D~14)
+  ${headings} 400,589,30,2=FFFFFF~40 ${rulesdie} NOT 60,462,60,12=57202D~14)
 # Its board spans the band like the Warrior's: the Calculate card reaches the Frog's pedestal
 # (its grey at x 990, where bare bricks stood) and the wall's arch shows whole between the
 # columns (no card's grey at x 640, where the card cut the arch into fragments). The
 # counter's empty units carry their counts in white on a dark face, where dark counts stood
 # faint on mid grey.
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1EA~24
-  990,440,20,20=5A5A6B~12 850,300,18,130=FFFFFF~24
+  990,440,20,20=5A5A6B~12 850,300,18,130=FFFFFF~24 ${headings}
   NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short

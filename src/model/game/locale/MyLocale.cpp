@@ -198,6 +198,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.headerfontsmall = record.headerfontsmall->copy();
     s.headerfont = record.headerfont->copy();
     s.countfont = record.headerfont->atleast(COUNTSIZE);
+    s.headingfont = record.headerfont->atleast(HEADINGSIZE);
     s.barfont = record.headerfont->atleast(BARSIZE);
     s.labelfont = record.headerfont->atleast(LABELSIZE);
     s.captionfont = record.captionfont->copy();

@@ -35,10 +35,13 @@ public:
     // hint, a cutscene's spoken line): 16 pixels of the game font at 1280 x 720, its lines 14 tall
     // from top to foot.
     static constexpr double NOTESIZE = 48;
-    // The counts beside a health bar (gold, dice) and the fight's own headings beside them
-    // (the turn, the enemy's moves, the fighters' names), read at a glance: 16 pixels at
-    // 1280 x 720.
+    // Small counts and captions a player reads at a glance (the backpack's room, the flee
+    // countdown's caption, the Robot's panel): 16 pixels at 1280 x 720.
     static constexpr double COUNTSIZE = 48;
+    // The fight's headings over its plates (the enemy's moves, the fighters' names and their
+    // dice and gold counts): 20 pixels at 1280 x 720, their capitals as tall as the cards'
+    // rules; at 16 they read smaller than the cards under them.
+    static constexpr double HEADINGSIZE = 60;
     // The status bar's lines and the party's count under it, in the display face: its
     // capitals 14 pixels tall at 1280 x 720, as the counts beside the fight's bars read.
     static constexpr double BARSIZE = 63;
@@ -66,9 +69,10 @@ public:
         // The game font grown to the note size: notes under buttons, panels' figures, hints,
         // the cutscenes' speech boxes.
         std::shared_ptr<LocaleFont> notefont;
-        // The header font grown to the count size: the gold and dice counts, the fight's
-        // headings.
+        // The header font grown to the count size: small counts and captions.
         std::shared_ptr<LocaleFont> countfont;
+        // The header font grown to the heading size: the fight's plates' headings and counts.
+        std::shared_ptr<LocaleFont> headingfont;
         // The header font grown to the bar's size: the status bar under the map and shops.
         std::shared_ptr<LocaleFont> barfont;
         // The header font grown to the label size: buttons' labels and speakers' names.

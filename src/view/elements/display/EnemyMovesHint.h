@@ -17,10 +17,13 @@ public:
     static constexpr double LEFT = 1590, TOP = 90, RIGHT = 2130, BOTTOM = 380, ARROW = 185;
     // A small card's size, the step between two of them, and the gap before the arrow.
     static constexpr double CARDW = 102, CARDH = 141, STEP = 123, ARROWGAP = 30;
+    static constexpr double CAPTIONMARGIN = 30;
 
     static EnemyLedge::Box plate();
     // The caption's middle, over the plate's.
     static constexpr double captionx() { return (LEFT + RIGHT) / 2; }
+    // The caption's widest line, inside the plate's rims with a margin: a long one shrinks.
+    static constexpr double captionroom() { return RIGHT - LEFT - 2 * CAPTIONMARGIN; }
     // How many of the foe's cards the plate shows.
     static int shown(const Fighter& foe);
     // Where the arrow's image stands left for a row of count cards.

@@ -16,6 +16,7 @@
 #include "elements/statuses/StatusEffect.h"
 #include "elements/turns/Fight.h"
 #include "game/config/BuildConfig.h"
+#include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
@@ -48,6 +49,8 @@ constexpr double STATSGAP = 36, BANDSTATSGAP = 66, STATSWIDTH = 600, ENEMYSTATSX
 // The hero's name and dice stand this much lower than its stats' top, clear of the hand's
 // bottom edge above them and still over its health bar.
 constexpr double HERONAMEDROP = 30;
+// A name's room from its left end to where a long one ends, short of the dice count.
+constexpr double NAMEROOM = 396;
 
 double enemystatsx(const Fighter& f) {
     if (f.drawnwidth <= 0) return std::trunc(f.x + ENEMYSTATSX);
@@ -63,10 +66,14 @@ void usefont(const std::shared_ptr<LocaleFont>& font) {
     if (font) font->change();
 }
 
-// "[dice]x3", then the bonus in yellow or the loss in grey.
+// The names and the counts of gold and dice head the fighters' plates in the fight's heading
+// face.
+const std::shared_ptr<LocaleFont>& headingface() { return MyLocale::state().headingfont; }
 
-// The counts of gold and dice are read at a glance beside the names: larger than the names.
-const std::shared_ptr<LocaleFont>& countfont() { return MyLocale::state().countfont; }
+// A long name shrinks to the room left of the dice count: a right-aligned one ends there.
+std::shared_ptr<LocaleFont> namefont(const std::string& name) {
+    return LineFit::shrunk(name, NAMEROOM, headingface());
+}
 
 void print(displayobjects::Print& p, double x, double y, const std::string& text, int align,
            const std::shared_ptr<LocaleFont>& font = nullptr) {
@@ -198,26 +205,26 @@ void FighterHud::showcombatstats(Fighter& f, double anchor, std::int32_t xoff, s
     const std::string gold = "[gold]" + std::to_string(f.gold);
     // The Robot's dice come from its counter, whose target its panel shows: no count.
     const bool robot = f.name == "Robot";
-    const auto& heading = countfont();
+    const auto heading = namefont(named);
     const double nameY = anchor == Gfx::LEFT ? Y + HERONAMEDROP : Y;
     if (mode == 2) {
         print(*f.textfield[0], X, Y - 84, named, Text::LEFT, heading);
-        print(*f.textfield[1], X, Y, gold, Text::LEFT, countfont());
+        print(*f.textfield[1], X, Y, gold, Text::LEFT, headingface());
     } else if (mode == 1) {
         if (anchor == Gfx::RIGHT && shown.size() >= 9)
-            print(*f.textfield[0], X + 396, Y, named, Text::RIGHT, heading);
+            print(*f.textfield[0], X + NAMEROOM, Y, named, Text::RIGHT, heading);
         else
             print(*f.textfield[0], X, nameY, named, Text::LEFT, heading);
         f.textfield[1]->remove();
     } else {
         print(*f.textfield[0], X, Y, named, Text::LEFT, heading);
-        print(*f.textfield[1], X + 600, Y, gold, Text::RIGHT, countfont());
+        print(*f.textfield[1], X + 600, Y, gold, Text::RIGHT, headingface());
         f.textfield[2]->remove();
     }
     if (!robot && (mode == 1 || mode == 2)) {
         const int keep = Text::align();
         print(*f.textfield[2], X + 600, mode == 1 ? nameY : Y, f.dicecount(), Text::RIGHT,
-              countfont());
+              headingface());
         Text::align() = keep;
     }
     const double L = limit ? Y + 324 : Y + 204;

@@ -124,8 +124,9 @@ void text(const char* id, double x, double y, const std::string& line, double al
 void previewbutton(const char* image_, const char* text_, const char* frame, const char* caption,
                    double alpha, int cards = 0) {
     image(image_, frame, alpha, EnemyMovesHint::arrowx(cards));
-    text(text_, EnemyMovesHint::captionx(), Gui::get_y() - 132, MyLocale::translate(caption), alpha,
-         MyLocale::state().countfont);
+    const std::string line = MyLocale::translate(caption);
+    text(text_, EnemyMovesHint::captionx(), Gui::get_y() - 132, line, alpha,
+         LineFit::shrunk(line, EnemyMovesHint::captionroom(), MyLocale::state().headingfont));
 }
 
 void fleecountdown() {
