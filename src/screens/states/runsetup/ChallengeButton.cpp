@@ -27,7 +27,7 @@ constexpr double NAMEALPHA = 0.9;
 // A hidden card's "???" and, under it, the word for its state.
 constexpr double NAMEY = 250, STATEY = 336;
 // The "New!" tab over the top edge of a card waiting to be collected: its width and ink.
-constexpr double NEWW = 220, NEWH = ChallengeButton::NEWH;
+constexpr double NEWW = 220;
 constexpr int NEWINK = 0x2A2238;
 // Every card stands on a solid face inside its panel's rounded rim, so that a locked one
 // reads as a card and not as a faint outline on the floor. Its number and its state's mark
