@@ -75,9 +75,9 @@ std::vector<std::string> LineFit::wrapped(const std::vector<std::string>& lines,
 }
 
 const std::vector<std::string>& LineFit::fitted(const std::vector<std::string>& lines, double width,
-                                                const FontPtr& font) {
+                                                const FontPtr& font, Wrap wrap) {
     if (lines == asked_ && width == width_ && font == font_.lock()) return fitted_;
-    fitted_ = wrapped(lines, width, font);
+    fitted_ = wrap(lines, width, font);
     asked_ = lines;
     width_ = width;
     font_ = font;

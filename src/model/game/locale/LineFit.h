@@ -15,10 +15,14 @@ public:
     // last break that fits; a word wider than the width stands alone on its line.
     static std::vector<std::string> wrapped(const std::vector<std::string>& lines, double width,
                                             const std::shared_ptr<LocaleFont>& font);
-    // As wrapped, worked out again only when the lines, width or font differ from the last
-    // call's: a panel asks for its lines every frame.
+    using Wrap = std::vector<std::string> (*)(const std::vector<std::string>&, double,
+                                              const std::shared_ptr<LocaleFont>&);
+    // As wrap (wrapped unless given), worked out again only when the lines, width or font
+    // differ from the last call's: a panel asks for its lines every frame. One fit keeps one
+    // way of wrapping.
     const std::vector<std::string>& fitted(const std::vector<std::string>& lines, double width,
-                                           const std::shared_ptr<LocaleFont>& font);
+                                           const std::shared_ptr<LocaleFont>& font,
+                                           Wrap wrap = &LineFit::wrapped);
     // The font itself when a shown line fits width in it, else the font scaled down to fit,
     // never under the legible size: a label in a long translation on a plate of fixed width.
     static std::shared_ptr<LocaleFont> shrunk(const std::string& shown, double width,

@@ -190,6 +190,7 @@ void MyLocale::applylanguage(const std::string& lang, const LocaleData& record, 
     s.gamefontdouble = record.gamefontdouble->copy();
     s.gamefontsmall = record.gamefontsmall->copy();
     s.readablefont = record.gamefontsmall->atleast(READABLESIZE);
+    s.rulesfont = s.readablefont->atleast(RULESSIZE);
     s.legiblefont = record.gamefont->atleast(LEGIBLESIZE);
     // From the small role, as the readable one: a CJK language's game role takes its
     // punctuation from the Latin face behind it, set a few pixels under the line's ideographs.

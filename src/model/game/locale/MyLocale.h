@@ -47,6 +47,9 @@ public:
     static constexpr double BARSIZE = 63;
     // A button's label and a speaker's name, in the display face: capitals of 15 pixels.
     static constexpr double LABELSIZE = 62;
+    // The cards' rules lines, larger than the other small texts so that the symbols inside
+    // them read at a glance: 17 pixels at 1280 x 720.
+    static constexpr double RULESSIZE = 51;
 
     struct State {
         // Every loaded language's record by folder name.
@@ -62,6 +65,8 @@ public:
             headerfont, captionfont;
         // The small game font grown to the readable size: cards, the fight's and the map's labels.
         std::shared_ptr<LocaleFont> readablefont;
+        // The readable font grown to the rules' size: the cards' rules lines.
+        std::shared_ptr<LocaleFont> rulesfont;
         // The game font grown to the legible size: the front end's small lines.
         std::shared_ptr<LocaleFont> legiblefont;
         // The game font grown to the choice size: the front end's options and checkboxes.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dyn/Reflected.h"
-#include "displayobjects/cards/RulesText.h"
+#include "game/locale/LineFit.h"
 
 namespace elements {
 class Equipment;
@@ -156,7 +156,7 @@ public:
     // The card's description lines, one print a line, filled by the card.
     std::vector<std::shared_ptr<Print>> description;
     // The description's lines as fitted to the face, broken evenly, kept between frames.
-    RulesText rules;
+    LineFit rules;
     bool created = false;
 
 protected:

@@ -82,16 +82,6 @@ std::string spaced(const std::string& line) {
 
 } // namespace
 
-const RulesText::Lines& RulesText::fitted(const Lines& lines, double width,
-                                          const std::shared_ptr<LocaleFont>& font) {
-    if (lines == asked_ && width == width_ && font == font_.lock()) return fitted_;
-    asked_ = lines;
-    width_ = width;
-    font_ = font;
-    fitted_ = balanced(lines, width, font);
-    return fitted_;
-}
-
 RulesText::Lines RulesText::balanced(const Lines& lines, double width,
                                      const std::shared_ptr<LocaleFont>& font) {
     Lines out;
@@ -114,17 +104,7 @@ RulesText::Lines RulesText::balanced(const Lines& lines, double width,
     return out;
 }
 
-std::shared_ptr<LocaleFont> RulesText::font() {
-    static std::weak_ptr<LocaleFont> grownfrom;
-    static std::shared_ptr<LocaleFont> grown;
-    const auto& readable = MyLocale::state().readablefont;
-    if (!readable) return readable;
-    if (grownfrom.lock() != readable || !grown) {
-        grownfrom = readable;
-        grown = readable->atleast(SIZE);
-    }
-    return grown;
-}
+const std::shared_ptr<LocaleFont>& RulesText::font() { return MyLocale::state().rulesfont; }
 
 std::string RulesText::shown(const std::string& line, int dice) {
     return spaced(dicesum(line, dice));

@@ -232,7 +232,8 @@ void CardView::renderdescription(double alpha) {
             Game::equipmentstring(self_of(card), owner, line), dice);
     // Inside the face with a margin, in the rules' face: a long line takes two.
     const auto font = displayobjects::RulesText::font();
-    lines = panel.rules.fitted(lines, card.width - 24 - 2 * RULESMARGIN, font);
+    lines = panel.rules.fitted(lines, card.width - 24 - 2 * RULESMARGIN, font,
+                               &displayobjects::RulesText::balanced);
     const std::size_t L = lines.size();
     const double px = card.tx + 20 + static_cast<int>(0.5 * (card.width - 24));
     auto& printers = panel.description;
