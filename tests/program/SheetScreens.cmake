@@ -313,6 +313,10 @@ sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1EA~24
   990,440,20,20=5A5A6B~12 850,300,18,130=FFFFFF~24 ${headings}
   NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
+# The Frog's pedestal is a whole shape: its right side stands in from the stage's edge, the
+# wall's shaded bricks beyond it, where its stone ran on off the screen as a flat block. The
+# cards' faces carry no pale oval among their slots (the Rusty Sword's red where it sat).
+sheet(fight 1262,300,14,240=2E3142~16 230,199,14,6=D8453B~30)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,

@@ -339,10 +339,10 @@ void Ui::panel(cairo_t* cr, const std::string& n, int w, int h, bool border) {
     const double m = std::min(w, h);
     const double band = border ? std::max(8.0, m * (P::has(n, "usmall") ? 0.035 : 0.055)) : 0;
     const double r = std::min(m * 0.12, 60.0);
-    // Text boxes print their first words where a shine would sit, and a stretched empty slot
-    // draws it as a long streak: theirs go without.
+    // Panels go without a shine: on a card it sat among the slots as a stray pale blob, on a
+    // text box where its first words print, on a stretched empty slot as a long streak.
     const bool textbox = P::has(n, "silence") || P::has(n, "emptyslot");
-    const bool shine = border && !textbox;
+    const bool shine = false;
     if (!border) {
         P::rounded(cr, 2, 2, w - 4, h - 4, r);
         P::shadeflat(cr, c, shine);

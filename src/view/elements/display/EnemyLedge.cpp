@@ -25,6 +25,8 @@ namespace {
 constexpr double PLATEMARGIN = 30, PLATETOP = 18, PLATEGAP = 42, NICHEMARGIN = 12;
 constexpr double LEDGEHEIGHT = 12, LIPHEIGHT = 3;
 constexpr double TORCHREACH = 390;
+// The pedestal's right side stands PLINTHGAP in from the stage's right edge, a whole shape.
+constexpr double PLINTHGAP = 48;
 // Closed beside a figure in the band, the plate's foot sits BARFOOT under the stats' top:
 // its rim as far under the health bar as its top rim stands over the name.
 constexpr double BARFOOT = 252;
@@ -70,14 +72,17 @@ EnemyLedge::Box EnemyLedge::ledge(const Fighter& f, double xoff) {
     if (!measured(f)) return {};
     const double top = feet(f) - LIPHEIGHT;
     // In the band it is the pedestal's front edge, as wide as its cap.
-    const double left = EnemyRoom::inband(f) ? plinth(f).left : plate(f, xoff).left;
-    return {left, top, stagewidth(), top + LEDGEHEIGHT};
+    if (EnemyRoom::inband(f)) {
+        const Box b = plinth(f);
+        return {b.left, top, b.right, top + LEDGEHEIGHT};
+    }
+    return {plate(f, xoff).left, top, stagewidth(), top + LEDGEHEIGHT};
 }
 
 EnemyLedge::Box EnemyLedge::plinth(const Fighter& f) {
     if (!measured(f) || !EnemyRoom::inband(f)) return {};
     const double left = std::min(niche(f).left, stagewidth() - TORCHREACH);
-    return {left, feet(f) - EnemyPedestal::TOPDEPTH, stagewidth(),
+    return {left, feet(f) - EnemyPedestal::TOPDEPTH, stagewidth() - PLINTHGAP,
             EnemyPedestal::FLOOR + EnemyPedestal::FLOORSHADOW};
 }
 
@@ -135,7 +140,7 @@ void EnemyLedge::showplinth(const Fighter& f) {
     if (b.right <= b.left)
         EnemyPedestal::remove();
     else
-        EnemyPedestal::show(b.left, b.top + EnemyPedestal::TOPDEPTH);
+        EnemyPedestal::show(b.left, b.right, b.top + EnemyPedestal::TOPDEPTH);
 }
 
 void EnemyLedge::remove() {

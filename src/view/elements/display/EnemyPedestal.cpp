@@ -5,7 +5,6 @@
 
 #include "displayobjects/widgets/FillRect.h"
 #include "game/art/Art.h"
-#include "game/state/StageSize.h"
 
 namespace elements {
 
@@ -46,69 +45,74 @@ private:
     int count = 0;
 };
 
-// A band of stone with an outlined left side: its lit top edge, its face and its foot's line.
-void band(Parts& p, double left, double top, double height, int face, bool footline) {
-    const double width = StageSize::current().width - left;
+// A band of stone with outlined sides: its lit top edge, its face and its foot's line.
+void band(Parts& p, double left, double right, double top, double height, int face,
+          bool footline) {
+    const double width = right - left;
     p.add(left, top, width, height, face);
-    p.add(left + LINE, top, width, LIT, CAPLIT, 0.6);
+    p.add(left + LINE, top, width - 2 * LINE, LIT, CAPLIT, 0.6);
     if (footline) p.add(left, top + height - LINE, width, LINE, OUTLINE);
     p.add(left, top, LINE, height, OUTLINE);
+    p.add(right - LINE, top, LINE, height, OUTLINE);
 }
 
 // The top face behind the feet, from its far edge's outline to the lip.
-void topface(Parts& p, double left, double feet) {
-    const double width = StageSize::current().width - left, top = feet - EnemyPedestal::TOPDEPTH;
+void topface(Parts& p, double left, double right, double feet) {
+    const double width = right - left, top = feet - EnemyPedestal::TOPDEPTH;
     p.add(left, top, width, LINE, OUTLINE);
     p.add(left, top + LINE, width, feet - top - LINE, TOPFAR);
     p.add(left, (top + feet) / 2, width, (feet - top) / 2, TOPNEAR);
     p.add(left, top, LINE, feet - top, OUTLINE);
+    p.add(right - LINE, top, LINE, feet - top, OUTLINE);
 }
 
 // The cap's face under the lip, a bronze band across it, and the moulding stepped in below.
-double cap(Parts& p, double left, double feet) {
-    const double top = feet, width = StageSize::current().width - left;
-    band(p, left, top, CAPHEIGHT, CAPFACE, true);
+double cap(Parts& p, double left, double right, double feet) {
+    const double top = feet, width = right - left;
+    band(p, left, right, top, CAPHEIGHT, CAPFACE, true);
     const double bronze = top + CAPHEIGHT - 3 * LIT;
-    p.add(left + LINE, bronze, width, LIT, BRONZE);
-    p.add(left + LINE, bronze, width, LINE / 2, GILT, 0.8);
-    band(p, left + MOULDINGIN, top + CAPHEIGHT, MOULDINGHEIGHT, MOULDING, true);
+    p.add(left + LINE, bronze, width - 2 * LINE, LIT, BRONZE);
+    p.add(left + LINE, bronze, width - 2 * LINE, LINE / 2, GILT, 0.8);
+    band(p, left + MOULDINGIN, right - MOULDINGIN, top + CAPHEIGHT, MOULDINGHEIGHT, MOULDING,
+         true);
     return top + CAPHEIGHT + MOULDINGHEIGHT;
 }
 
 // One course of blocks, its joints staggered from the course above.
-void course(Parts& p, double left, double top, double height, bool staggered) {
-    const double right = StageSize::current().width;
+void course(Parts& p, double left, double right, double top, double height, bool staggered) {
     p.add(left, top, right - left, LINE, BLOCKLIT);
     p.add(left, top + height - LINE, right - left, LINE, MORTAR);
     for (double x = left + (staggered ? BLOCK / 2 : BLOCK); x < right; x += BLOCK)
         p.add(x, top, LINE, height, MORTAR);
 }
 
-// The body of courses between the moulding and the base, lit along its left side, shaded
-// under the moulding's overhang and on the wall beside it.
-void body(Parts& p, double left, double top, double bottom) {
-    const double width = StageSize::current().width - left;
+// The body of courses between the moulding and the base, lit along its left side and dark
+// along its right, shaded under the moulding's overhang and on the wall beside it.
+void body(Parts& p, double left, double right, double top, double bottom) {
+    const double width = right - left;
     p.add(left - 4 * LINE, top, 4 * LINE, bottom - top, SHADE, 0.18);
     p.add(left, top, width, bottom - top, BODY);
     bool staggered = false;
     for (double y = top; y < bottom; y += COURSE, staggered = !staggered)
-        course(p, left, y, std::min(COURSE, bottom - y), staggered);
+        course(p, left, right, y, std::min(COURSE, bottom - y), staggered);
     p.add(left, top, width, 4 * LINE, SHADE, 0.3);
     p.add(left + LINE, top, LINE, bottom - top, EDGELIT);
+    p.add(right - 4 * LINE, top, 3 * LINE, bottom - top, SHADE, 0.25);
     p.add(left, top, LINE, bottom - top, OUTLINE);
+    p.add(right - LINE, top, LINE, bottom - top, OUTLINE);
 }
 
 } // namespace
 
-void EnemyPedestal::show(double left, double feet) {
+void EnemyPedestal::show(double left, double right, double feet) {
     Parts p;
-    topface(p, left, feet);
-    const double bodytop = cap(p, left, feet);
+    topface(p, left, right, feet);
+    const double bodytop = cap(p, left, right, feet);
     const double basetop = FLOOR - BASEHEIGHT;
-    body(p, left + BODYIN, bodytop, basetop);
+    body(p, left + BODYIN, right - BODYIN, bodytop, basetop);
     const double shadowleft = left - 2 * BASEIN;
-    p.add(shadowleft, FLOOR, StageSize::current().width - shadowleft, FLOORSHADOW, SHADE, 0.3);
-    band(p, left + BASEIN, basetop, BASEHEIGHT, CAPFACE, false);
+    p.add(shadowleft, FLOOR, right + 2 * BASEIN - shadowleft, FLOORSHADOW, SHADE, 0.3);
+    band(p, left + BASEIN, right - BASEIN, basetop, BASEHEIGHT, CAPFACE, false);
     p.finish();
 }
 
