@@ -19,10 +19,12 @@
 #include "game/state/StageSize.h"
 #include "game/config/BuildConfig.h"
 #include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/widgets/GuiComponent.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/locale/LineFit.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
@@ -94,13 +96,13 @@ double centredlines(const std::string& id, double x, double y, double width,
     return y;
 }
 
-// What a board is for, in light lines fitted to the board's width from y
-// down, in the face of the choices: the readable face read small on the boards.
-constexpr int ABOUTTEXT = 0xDCD6EA;
+// The editor's help lines, in a light ink in the face of notes.
+constexpr int HINTTEXT = 0xF4F0FA;
+// What a board is for, in lines fitted to the board's width from y down.
 double about(const displayobjects::TitledPanel& board, const std::string& id, double y,
              const std::vector<std::string>& keys) {
-    return centredlines(id, board.centre(), y, board.width(), keys, ABOUTTEXT,
-                        MyLocale::state().choicefont);
+    return centredlines(id, board.centre(), y, board.width(), keys, HINTTEXT,
+                        MyLocale::state().notefont);
 }
 
 // Where a fighter stands on a set-up board, chosen or not: a lit riser under a spotlight's
@@ -114,9 +116,8 @@ void plinth(const std::string& id, double centre) {
     Art::getdrawimage(id + "plinth").show(centre - PLINTHSIZE / 2, PLINTHTOP, "ui/editor/plinth");
 }
 
-// The hint's lines in the cone over the riser, in a light ink in the face of notes, centred
-// in the room between the name and the riser.
-constexpr int HINTTEXT = 0xF4F0FA;
+// The hint's lines in the cone over the riser, centred in the room between the name and the
+// riser.
 constexpr double HINTTOP = PLINTHTOP + 20, HINTFOOT = FEET - 60, HINTWIDTH = 900;
 double slothint(const displayobjects::TitledPanel& board, const std::string& id,
                 const std::vector<std::string>& keys) {
@@ -154,6 +155,20 @@ void notreadyline(double left, double right, double middle) {
         static_cast<double>(LineFit::wrapped(translated(keys), right - left, font).size());
     centredlines("editorwaiting", (left + right) / 2, middle - lines * LINESTEP / 2 - 6,
                  right - left, keys, WAITINGTEXT, font);
+}
+
+// The warning's box to tick, large, on a plate round it and its label so that the two read
+// as one control, centred on x from top down; whether it is ticked.
+constexpr double TICKPAD = 36;
+bool understandtick(double x, double top, bool ticked) {
+    const auto& font = MyLocale::state().headingfont;
+    const auto [width, height] = displayobjects::GuiComponent::radiosize("I understand!", font);
+    // The label's room past it is hit area, not ink: the plate hugs what shows.
+    const double shown = width - 0.75 * font->size;
+    Art::getplate("editortick")
+        .show(x - shown / 2 - TICKPAD, top, shown + 2 * TICKPAD, height + 2 * TICKPAD);
+    Gui::moveto(x - shown / 2, top + TICKPAD);
+    return Art::getgui().radio("I understand!", ticked, font);
 }
 
 // The row of the enemy board's random pick, under its Change button.
@@ -308,17 +323,18 @@ void Editormode::introscreen() {
                                       fonts.choicefont, lumenkit::Text::CENTER);
         y += 90;
     }
-    Gui::moveto(board.centre() - bw() / 2, y + 100);
-    s.accepteditorwarning =
-        Art::getgui().radio("I understand!", s.accepteditorwarning, fonts.choicefont);
-    about(board, "editorabout", y + 290,
+    s.accepteditorwarning = understandtick(board.centre(), y + 70, s.accepteditorwarning);
+    about(board, "editorabout", y + 280,
           {"Here you set up any fight: pick a hero and an enemy[;] give them cards[;] items and "
            "levels[;] then play it.",
            "Mods opens the mod manager[;] where you make and load mods."});
-    Gui::moveto(board.centre() - bw() / 2, board.bottom() - ExtendedGui::state().buttonheight);
+    Gui::moveto(board.centre() - bw() / 2, board.bottom() - ExtendedGui::state().buttonheight - 60);
     if (!s.accepteditorwarning) {
-        Art::getbutton("iunderstand").unavailableshow("Start");
-        Art::getbutton("iunderstand").draw();
+        // Locked until the box is ticked, the line under it saying so.
+        auto& start = Art::getbutton("iunderstand");
+        start.largereason = true;
+        start.unavailableshow("Start", "Tick the box above to begin.");
+        start.draw();
     } else if (Art::getbutton().showanddraw("Start", BLUE)) {
         changecurrentscene("combat");
     }
