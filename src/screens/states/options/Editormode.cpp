@@ -8,7 +8,6 @@
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/widgets/SlotWell.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
@@ -108,7 +107,8 @@ double about(const displayobjects::TitledPanel& board, const std::string& id, do
 // Where a fighter stands on a set-up board, chosen or not: a lit riser under a spotlight's
 // cone, the picture's foot just over the Change button, the riser's top FEET down. A chosen
 // fighter's soles stand on it; an empty board's hint fills the cone.
-constexpr double PLINTHSIZE = 600, PLINTHBOTTOM = 1080 + CHANGEDOWN - 12,
+// The riser's top stands 515 of the picture's 600 down (tools/artmaker's plinth).
+constexpr double STAGEMIDDLE = 1080, PLINTHSIZE = 600, PLINTHBOTTOM = STAGEMIDDLE + CHANGEDOWN - 12,
                  PLINTHTOP = PLINTHBOTTOM - PLINTHSIZE, FEET = PLINTHTOP + 515;
 // The fighters' offsets that put their soles on the riser's top.
 constexpr double PLAYERDOWN = 563, ENEMYDOWN = 735;
