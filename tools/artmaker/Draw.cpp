@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -216,14 +217,21 @@ void stagespotimage(cairo_t* cr, const std::string&, int w, int h) {
 }
 
 // A spotlight's cone from the rig down to a figure's pool: faint, brighter on the lit one.
-void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool lit) {
-    P::trapezoid(cr, cx, top, fw * 0.18, feet, fw * 0.62);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, feet);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.69, lit ? 0.30 : 0.10);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.95, 0.69, lit ? 0.16 : 0.05);
+// Fills the current path with the spotlights' warm light, its strength (offset, alpha) down
+// from top to foot.
+void fillwarmlight(cairo_t* cr, double top, double foot,
+                   std::initializer_list<std::pair<double, double>> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, foot);
+    for (const auto& [at, alpha] : stops)
+        cairo_pattern_add_color_stop_rgba(g, at, 1.0, 0.95, 0.69, alpha);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+}
+
+void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool lit) {
+    P::trapezoid(cr, cx, top, fw * 0.18, feet, fw * 0.62);
+    fillwarmlight(cr, top, feet, {{0, lit ? 0.30 : 0.10}, {1, lit ? 0.16 : 0.05}});
 }
 
 // A riser on a board where a chosen fighter will stand, under a spotlight's cone: its lit top
@@ -235,13 +243,7 @@ void plinth(cairo_t* cr, const std::string&, int w, int h) {
     const double top = h - ry - side - 4, line = std::max(2.0, w * 0.012);
     // The cone fades in from the picture's top, where a hard edge read as a lamp shade.
     P::trapezoid(cr, cx, 0, w * 0.14, top, rx);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, top);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.69, 0);
-    cairo_pattern_add_color_stop_rgba(g, 0.3, 1.0, 0.95, 0.69, 0.2);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.95, 0.69, 0.16);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillwarmlight(cr, 0, top, {{0, 0}, {0.3, 0.2}, {1, 0.16}});
     // The front: the top's lower half carried down by the band's height.
     cairo_new_path(cr);
     cairo_save(cr);
