@@ -467,22 +467,31 @@ sheet(modsinspect 1131,232,4,4=FFD060~40)
 # The welcome's lines in the choices' face and a lighter ink, where they stood small in grey;
 # the empty boards hold a framed slot where the fighter will stand, their hints inside, and
 # "Mods" stands on the floor below the wall's foot, where it sat across that line.
-# The editor's name stands on a plate in the top bar, where the bar held no title. The slots
-# hold a dimmed stand-in figure (its question mark) beside their hints; "Mods" in the boards'
-# violet, where it stood alone in red.
-sheet(editor 336,430,600,12=C8C0D8~24 539,362,18,16=9A6434~12 400,432,480,10=DCD6EA~10
-  615,42,50,12=FFFFFF~20)
-sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 560,604,40,10=69576F~16
-  307,250,1,60=6A5E8A~12 368,248,10,14=876E39~16
-  NOT 560,604,40,10=8E3542~30)
+# The editor's name stands on a plate in the top bar, where the bar held no title. "Mods" in
+# the boards' violet, where it stood alone in red.
+sheet(editor 336,430,600,12=C8C0D8~24 400,432,480,10=DCD6EA~10 615,42,50,12=FFFFFF~20)
+# The boards' hints in a light ink, where they stood in grey; each board's place for its
+# fighter is a lit riser (its warm pool at y 376), where a dimmed stand-in figure with a
+# question mark stood in a dark well; "No player chosen" 16 pixels tall, where it was 12.
+sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 350,236,220,100=F4F0FA~10
+  400,376,120,4=A69999~16 760,376,120,4=A69999~16 370,148,160,4=FFFFFF~30
+  370,161,160,4=FFFFFF~30 NOT 560,604,40,10=8E3542~30)
 # An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
 # with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.
-sheet(editorpage 770,170,100,8=FFFFFF~30 740,484,80,8=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
+sheet(editorpage 770,152,100,8=FFFFFF~30 740,494,80,8=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
 # "Mods" stands on a plate as wide as the boards over it (its violet at x 300), where it stood
-# alone on the floor. The welcome's box to tick is 24 pixels, its wood at x 561, where a
-# 16-pixel box stood beside the 15-pixel label.
-sheet(editorpage 300,600,30,10=2E2943~20)
-sheet(editor 561,365,1,15=9A6434~16)
+# alone on the floor; right of the middle, where "Fight!" leaves it when both sides are
+# chosen, a gold line left of it saying what "Fight!" waits for, where the bar held "Mods"
+# alone. The welcome's box to tick is 32 pixels, its wood from x 565 to 596 and y 364 to
+# 392 (where a 22-pixel box stood), on a plate with its label; the Start it unlocks says
+# under it that the box must be ticked, and the welcome's lines are in the light ink.
+sheet(editorpage 300,600,30,10=2E2943~20 800,604,40,10=69576F~16 317,600,290,16=F2D27A~20)
+sheet(editor 566,364,1,2=9A6434~12 566,390,1,2=9A6434~12 595,364,1,28=9A6434~12
+  540,560,205,14=FFFFFF~30 420,430,440,50=F4F0FA~10)
+# Both sides chosen: "Fight!" left of "Mods", each fighter standing on its riser under its
+# name, the name clear above the figure's head, where it was written across the helmet.
+sheet(editorready 440,604,40,10=69576F~16 430,150,60,12=FFFFFF~30 400,376,120,4=A69999~16
+  NOT 430,168,60,12=FFFFFF~30)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel a modal in
 # the screen's middle, both its sides' violet the same distance in, where it stood right of
 # the title's logo; the title's menu and logo hidden under it, where its buttons showed
@@ -760,7 +769,7 @@ sheet(scorecard 510,158,10,1=1B1A22~12 492,170,1,8=1B1A22~12 440,595,20,14=E4DFF
 # An unavailable button is the game's button put out: its plate, gold rim and end lamps
 # greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
 # hatched plate read as a placeholder.
-sheet(editor 549,553,3,3=A9A6A2~20 NOT 560,536,150,3=878491~8)
+sheet(editor 549,533,3,3=A9A6A2~20 NOT 560,516,150,3=878491~8)
 sheet(shop 699,530,3,3=A9A6A2~20)
 # Yolanda's speech tail ends over her hat's tip, left of where it ran on into the hat's side.
 sheet(shop 1070,238,30,6=2C283D~10 NOT 1100,262,30,10=2C283D~10)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <utility>
 
@@ -216,14 +217,62 @@ void stagespotimage(cairo_t* cr, const std::string&, int w, int h) {
 }
 
 // A spotlight's cone from the rig down to a figure's pool: faint, brighter on the lit one.
-void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool lit) {
-    P::trapezoid(cr, cx, top, fw * 0.18, feet, fw * 0.62);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, feet);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.69, lit ? 0.30 : 0.10);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.95, 0.69, lit ? 0.16 : 0.05);
+// Fills the current path with the spotlights' warm light, its strength (offset, alpha) down
+// from top to foot.
+void fillwarmlight(cairo_t* cr, double top, double foot,
+                   std::initializer_list<std::pair<double, double>> stops) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, foot);
+    for (const auto& [at, alpha] : stops)
+        cairo_pattern_add_color_stop_rgba(g, at, 1.0, 0.95, 0.69, alpha);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+}
+
+void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool lit) {
+    P::trapezoid(cr, cx, top, fw * 0.18, feet, fw * 0.62);
+    fillwarmlight(cr, top, feet, {{0, lit ? 0.30 : 0.10}, {1, lit ? 0.16 : 0.05}});
+}
+
+// A riser on a board where a chosen fighter will stand, under a spotlight's cone: its lit top
+// an ellipse with a warm pool in it, its front a violet band with a gold rim. The cone runs
+// from the picture's top to the riser's top, as wide as it there; the riser fills the
+// picture's lower fifth.
+void plinth(cairo_t* cr, const std::string&, int w, int h) {
+    const double cx = w / 2.0, rx = w * 0.46, ry = h * 0.065, side = h * 0.07;
+    const double top = h - ry - side - 4, line = std::max(2.0, w * 0.012);
+    // The cone fades in from the picture's top, where a hard edge read as a lamp shade.
+    P::trapezoid(cr, cx, 0, w * 0.14, top, rx);
+    fillwarmlight(cr, 0, top, {{0, 0}, {0.3, 0.2}, {1, 0.16}});
+    // The front: the top's lower half carried down by the band's height.
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, top + side);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, M_PI);
+    cairo_restore(cr);
+    cairo_line_to(cr, cx - rx, top);
+    cairo_line_to(cr, cx + rx, top);
+    cairo_close_path(cr);
+    P::setvertical(cr, top, top + side + ry, {{0, P::hex(0x4A3F6E)}, {1, P::hex(0x241D38)}});
+    cairo_fill_preserve(cr);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    // The gold rim along the top's front edge.
+    cairo_save(cr);
+    cairo_translate(cr, cx, top + line);
+    cairo_scale(cr, rx - line, ry);
+    cairo_arc(cr, 0, 0, 1, 0.05, M_PI - 0.05);
+    cairo_restore(cr);
+    P::set(cr, P::hex(0xC9A24A));
+    cairo_set_line_width(cr, line * 1.2);
+    cairo_stroke(cr);
+    P::ellipse(cr, cx, top, rx, ry);
+    fillInk(cr, P::hex(0x6A5E8A), line);
+    P::ellipse(cr, cx, top, rx * 0.7, ry * 0.62);
+    P::set(cr, P::hex(0xFFF2B0), 0.4);
+    cairo_fill(cr);
 }
 
 // Paints a picture and, when dim, a share of the shade over its own shape.
@@ -352,6 +401,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"silhouette", silhouette},
         {"lineup", lineup},
         {"stagespot", stagespotimage},
+        {"plinth", plinth},
         {"banner", Banner::draw},
         {"sign", Marks::sign},
         {"arrow", Marks::arrow},

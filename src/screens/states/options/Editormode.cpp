@@ -8,7 +8,6 @@
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
-#include "displayobjects/widgets/SlotWell.h"
 #include "displayobjects/widgets/TitledPanel.h"
 #include "dyn/ClassBuilder.h"
 #include "elements/display/ExtendedTextureAtlas.h"
@@ -19,10 +18,12 @@
 #include "game/state/StageSize.h"
 #include "game/config/BuildConfig.h"
 #include "displayobjects/widgets/FillRect.h"
+#include "displayobjects/widgets/GuiComponent.h"
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/data/Rules.h"
 #include "game/locale/LineFit.h"
+#include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
@@ -48,10 +49,11 @@ double bw() { return ExtendedGui::state().buttonwidth; }
 std::shared_ptr<elements::Fighter> player() { return Game::player(); }
 std::shared_ptr<elements::Fighter> monster() { return Game::monster(); }
 
-// A board's line naming its fighter (or that none is chosen), in the face of the counts the
-// fight reads at a glance.
+// A board's line naming its fighter (or that none is chosen), in the face of the fight's
+// headings: it names what the board is about.
 void printcentred(displayobjects::Print& p, double x, double y, const std::string& text) {
-    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().countfont, lumenkit::Text::CENTER);
+    p.drawtranslate(x, y, text, 0xFFFFFF, 1.0, MyLocale::state().headingfont,
+                    lumenkit::Text::CENTER);
 }
 
 // A board of the page, made on its first show; centred on x.
@@ -64,13 +66,12 @@ displayobjects::TitledPanel& board(std::shared_ptr<displayobjects::TitledPanel>&
 }
 
 // The set-up page's two boards, each centred under its fighter, and the buttons' row below.
-constexpr double SIDEWIDTH = 1040, SIDETOP = 300, SIDEHEIGHT = 1260, SIDEOFFSET = 540;
+constexpr double SIDEWIDTH = 1040, SIDETOP = 270, SIDEHEIGHT = 1320, SIDEOFFSET = 540;
 // A chosen fighter's name under the board's title, above the figure; an empty board says
 // there that none is chosen.
-constexpr double NAMETOP = SIDETOP + 190;
-// The boards' Change buttons below the middle, the enemy's random pick under its own, low enough
-// for the slot above them to hold a figure beside its hint.
-constexpr double CHANGEDOWN = 120;
+constexpr double NAMETOP = SIDETOP + 156;
+// The boards' Change buttons below the middle, the enemy's random pick under its own.
+constexpr double CHANGEDOWN = 150;
 // The action row's plate reaches this far over and under its buttons.
 constexpr double ACTIONPAD = 30;
 
@@ -94,51 +95,40 @@ double centredlines(const std::string& id, double x, double y, double width,
     return y;
 }
 
-// What a board is for, in light lines fitted to the board's width from y
-// down, in the face of the choices: the readable face read small on the boards.
-constexpr int ABOUTTEXT = 0xDCD6EA;
+// The editor's help lines, in a light ink in the face of notes.
+constexpr int HINTTEXT = 0xF4F0FA;
+// What a board is for, in lines fitted to the board's width from y down.
 double about(const displayobjects::TitledPanel& board, const std::string& id, double y,
              const std::vector<std::string>& keys) {
-    return centredlines(id, board.centre(), y, board.width(), keys, ABOUTTEXT,
-                        MyLocale::state().choicefont);
+    return centredlines(id, board.centre(), y, board.width(), keys, HINTTEXT,
+                        MyLocale::state().notefont);
 }
 
-// Where a chosen fighter will stand on a set-up board: a framed dark well holding a dimmed
-// stand-in figure, its hint beside it.
-constexpr double SLOTWIDTH = 920, SLOTTOP = NAMETOP + 110, SLOTHEIGHT = 560;
-// The figure's picture stands taller than the well, its clear top over the board; its feet
-// FIGUREFOOT above the well's foot. Dimmed below half: a stand-in, not a fighter.
-constexpr double FIGUREINSET = 10, FIGURESCALE = 1.3, FIGUREFOOT = 30, FIGUREALPHA = 0.45;
-constexpr double FIGUREWIDTH = 300 * FIGURESCALE, FIGUREHEIGHT = 500 * FIGURESCALE;
-// The hint goes right of the figure, HINTWIDTH wide, at least HINTPAD in from the well's
-// top and foot.
-constexpr double HINTPAD = 40, HINTLEFT = FIGUREINSET + FIGUREWIDTH - 60,
-                 HINTWIDTH = SLOTWIDTH - HINTLEFT - 40;
-void emptyslot(const displayobjects::TitledPanel& board, const std::string& id) {
-    const double x = board.centre() - SLOTWIDTH / 2;
-    displayobjects::SlotWell::show(id, x, SLOTTOP, SLOTWIDTH, SLOTHEIGHT);
-    Art::getdrawimage(id + "figure")
-        .show(x + FIGUREINSET, SLOTTOP + SLOTHEIGHT - FIGUREFOOT - FIGUREHEIGHT,
-              "characterselect/silhouette", nullptr, FIGUREALPHA, FIGURESCALE);
+// Where a fighter stands on a set-up board, chosen or not: a lit riser under a spotlight's
+// cone, the picture's foot just over the Change button, the riser's top FEET down. A chosen
+// fighter's soles stand on it; an empty board's hint fills the cone.
+// The riser's top stands 515 of the picture's 600 down (tools/artmaker's plinth).
+constexpr double STAGEMIDDLE = 1080, PLINTHSIZE = 600, PLINTHBOTTOM = STAGEMIDDLE + CHANGEDOWN - 12,
+                 PLINTHTOP = PLINTHBOTTOM - PLINTHSIZE, FEET = PLINTHTOP + 515;
+// The fighters' offsets that put their soles on the riser's top.
+constexpr double PLAYERDOWN = 563, ENEMYDOWN = 735;
+void plinth(const std::string& id, double centre) {
+    Art::getdrawimage(id + "plinth").show(centre - PLINTHSIZE / 2, PLINTHTOP, "ui/editor/plinth");
 }
 
-void noslot(const std::string& id) {
-    displayobjects::SlotWell::remove(id);
-    Art::getdrawimage(id + "figure").remove();
-}
-
-// The hint's lines in the slot right of its figure, centred in the room they have, their
-// block at the well's middle height.
+// The hint's lines in the cone over the riser, centred in the room between the name and the
+// riser.
+constexpr double HINTTOP = PLINTHTOP + 20, HINTFOOT = FEET - 60, HINTWIDTH = 900;
 double slothint(const displayobjects::TitledPanel& board, const std::string& id,
                 const std::vector<std::string>& keys) {
-    const auto& font = MyLocale::state().choicefont;
-    const double x = board.centre() - SLOTWIDTH / 2 + HINTLEFT;
+    const auto& font = MyLocale::state().notefont;
     const auto lines =
         static_cast<double>(LineFit::wrapped(translated(keys), HINTWIDTH, font).size());
-    // A long translation's lines closer, so that all stay in the well.
-    const double step = std::min(LINESTEP, (SLOTHEIGHT - 2 * HINTPAD) / std::max(lines, 1.0));
-    const double y = SLOTTOP + (SLOTHEIGHT - lines * step) / 2;
-    return centredlines(id, x + HINTWIDTH / 2, y, HINTWIDTH, keys, ABOUTTEXT, font, step);
+    // A long translation's lines closer, so that all stay over the riser.
+    const double room = HINTFOOT - HINTTOP;
+    const double step = std::min(LINESTEP + 6, room / std::max(lines, 1.0));
+    const double y = HINTTOP + (room - lines * step) / 2;
+    return centredlines(id, board.centre(), y, HINTWIDTH, keys, HINTTEXT, font, step);
 }
 
 // The editor's name on a plate in the middle of the top bar, on every page, level with its
@@ -153,6 +143,32 @@ void titleplate() {
         .drawtranslate(StageSize::current().widthmid,
                        y + (g.buttonheight - MyLocale::LABELSIZE * 1.2) / 2, "Editor", 0xFFFFFF,
                        1.0, font, lumenkit::Text::CENTER);
+}
+
+// Where "Fight!" will stand, between left and right, its lines' block centred on middle: what
+// it waits for, in the gold of the game's notes.
+constexpr int WAITINGTEXT = 0xF2D27A;
+void notreadyline(double left, double right, double middle) {
+    const auto& font = MyLocale::state().notefont;
+    const std::vector<std::string> keys = {"Choose a player and an enemy to fight."};
+    const auto lines =
+        static_cast<double>(LineFit::wrapped(translated(keys), right - left, font).size());
+    centredlines("editorwaiting", (left + right) / 2, middle - lines * LINESTEP / 2 - 6,
+                 right - left, keys, WAITINGTEXT, font);
+}
+
+// The warning's box to tick, large, on a plate round it and its label so that the two read
+// as one control, centred on x from top down; whether it is ticked.
+constexpr double TICKPAD = 36;
+bool understandtick(double x, double top, bool ticked) {
+    const auto& font = MyLocale::state().headingfont;
+    const auto [width, height] = displayobjects::GuiComponent::radiosize("I understand!", font);
+    // The label's room past it is hit area, not ink: the plate hugs what shows.
+    const double shown = width - 0.75 * font->size;
+    Art::getplate("editortick")
+        .show(x - shown / 2 - TICKPAD, top, shown + 2 * TICKPAD, height + 2 * TICKPAD);
+    Gui::moveto(x - shown / 2, top + TICKPAD);
+    return Art::getgui().radio("I understand!", ticked, font);
 }
 
 // The row of the enemy board's random pick, under its Change button.
@@ -307,17 +323,18 @@ void Editormode::introscreen() {
                                       fonts.choicefont, lumenkit::Text::CENTER);
         y += 90;
     }
-    Gui::moveto(board.centre() - bw() / 2, y + 100);
-    s.accepteditorwarning =
-        Art::getgui().radio("I understand!", s.accepteditorwarning, fonts.choicefont);
-    about(board, "editorabout", y + 290,
+    s.accepteditorwarning = understandtick(board.centre(), y + 70, s.accepteditorwarning);
+    about(board, "editorabout", y + 280,
           {"Here you set up any fight: pick a hero and an enemy[;] give them cards[;] items and "
            "levels[;] then play it.",
            "Mods opens the mod manager[;] where you make and load mods."});
-    Gui::moveto(board.centre() - bw() / 2, board.bottom() - ExtendedGui::state().buttonheight);
+    Gui::moveto(board.centre() - bw() / 2, board.bottom() - ExtendedGui::state().buttonheight - 60);
     if (!s.accepteditorwarning) {
-        Art::getbutton("iunderstand").unavailableshow("Start");
-        Art::getbutton("iunderstand").draw();
+        // Locked until the box is ticked, the line under it saying so.
+        auto& start = Art::getbutton("iunderstand");
+        start.largereason = true;
+        start.unavailableshow("Start", "Tick the box above to begin.");
+        start.draw();
     } else if (Art::getbutton().showanddraw("Start", BLUE)) {
         changecurrentscene("combat");
     }
@@ -331,7 +348,7 @@ void Editormode::combatscreen() {
     auto& s = state();
     const double wm = StageSize::current().widthmid;
     // On the stage's floor, clear below the line where the back wall meets it.
-    const double row = SIDETOP + SIDEHEIGHT + 180;
+    const double row = SIDETOP + SIDEHEIGHT + 150;
     // "Fight!" once both are chosen, left of "Mods" in one row centred under the boards.
     const bool ready = player() && monster();
     // The row on a plate as wide as the boards over it, so its buttons read as the page's
@@ -344,8 +361,10 @@ void Editormode::combatscreen() {
         Gui::moveto(wm - bw() - 30, row);
         if (s.button[3]->showanddraw("Fight!"))
             FadeControl::fadeout(FadeControl::completion(startfight));
+    } else {
+        notreadyline(wm - SIDEOFFSET - SIDEWIDTH / 2 + 60, wm - 60, row + bh / 2);
     }
-    Gui::moveto(ready ? wm + 30 : wm - bw() / 2, row);
+    Gui::moveto(wm + 30, row);
     // In the boards' own violet: a red button alone on the floor read as a warning.
     if (s.button[4]->showanddraw("Mods")) {
         FadeControl::fadeout(FadeControl::completion([] {
@@ -360,13 +379,12 @@ void Editormode::playerside() {
     auto& s = state();
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
     auto& side = board(s.playerboard, wm - SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Player");
+    plinth("editorplayer", side.centre());
     if (const auto p = player()) {
-        noslot("editorplayerabout");
         if (!p->graphic) Art::changeplayer(*p);
-        elements::FighterView::show(*p, 0, wm - 880, 420);
+        elements::FighterView::show(*p, 0, wm - 880, PLAYERDOWN);
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, p->name);
     } else {
-        emptyslot(side, "editorplayerabout");
         slothint(side, "editorplayerabout",
                  {"The hero you test.", "Change lets you pick one of the six heroes. Then give "
                                         "them cards and items here[;] teach them spells or "
@@ -384,16 +402,15 @@ void Editormode::enemyside() {
     auto& s = state();
     const double wm = StageSize::current().widthmid, hm = StageSize::current().heightmid;
     auto& side = board(s.enemyboard, wm + SIDEOFFSET, SIDETOP, SIDEWIDTH, SIDEHEIGHT, "Enemy");
+    plinth("editorenemy", side.centre());
     if (const auto m = monster()) {
-        noslot("editorenemyabout");
         if (!m->graphic) Art::changemonster(*m);
-        elements::FighterView::show(*m, 0, wm + 20, 730);
+        elements::FighterView::show(*m, 0, wm + 20, ENEMYDOWN);
         m->update();
         s.textfield[1]->drawno_translate(wm + SIDEOFFSET, NAMETOP, elements::FighterName::shown(*m),
-                                         0xFFFFFF, 1.0, MyLocale::state().headerfont,
+                                         0xFFFFFF, 1.0, MyLocale::state().headingfont,
                                          lumenkit::Text::CENTER);
     } else {
-        emptyslot(side, "editorenemyabout");
         slothint(side, "editorenemyabout",
                  {"The foe they fight.", "Change lists every enemy by level[;] super ones too."});
         printcentred(*s.textfield[1], wm + SIDEOFFSET, NAMETOP, "No enemy chosen");

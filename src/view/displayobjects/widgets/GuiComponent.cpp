@@ -69,6 +69,16 @@ void GuiComponent::buildtoggle() { buildquads(true); }
 
 void GuiComponent::buildchoice() { buildquads(true, true); }
 
+double GuiComponent::labelled(double mark, double size, double labelwidth) {
+    return mark + 0.3 * size + 0.75 * size + labelwidth;
+}
+
+std::pair<double, double> GuiComponent::radiosize(const std::string& text, const FontPtr& font) {
+    const FontPtr& f = font ? font : MyLocale::state().gamefont;
+    const double size = f ? f->size : 0, box = std::trunc(TICKBOX * size);
+    return {labelled(box, size, Symbol::bounds(MyLocale::translate(text), f).width), box};
+}
+
 void GuiComponent::buildquads(bool box, bool pip) {
     print = std::make_unique<Print>();
     const double labelwidth = Symbol::bounds(MyLocale::translate(label_), font_).width;
@@ -77,7 +87,7 @@ void GuiComponent::buildquads(bool box, bool pip) {
     height = box && !pip ? std::trunc(TICKBOX * size) : 0.8 * radioboxsize;
     // The label a fifth of the box's size past it, as far as beside the smaller marks.
     radioxoffset = x + height + 0.3 * size;
-    width = radioxoffset - x + 0.75 * size + labelwidth;
+    width = labelled(height, size, labelwidth);
     const double t = std::trunc((radioboxsize - height) * 0.5);
     const auto& s = Screen::state();
     auto quad = [&](double qx, double qy, double w, double h, int colour, double alpha) {

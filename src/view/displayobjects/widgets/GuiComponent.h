@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "displayobjects/cards/TinyDiceGraphic.h"
@@ -37,6 +38,9 @@ public:
 
     bool radio(const std::string& text, bool value, FontPtr font = nullptr,
                Where where = Where::current());
+    // The width and height a box to tick and its label take, as radio lays them out: to
+    // place one before it shows.
+    static std::pair<double, double> radiosize(const std::string& text, const FontPtr& font);
     // One of a set of which one is always chosen: a gold diamond in the box, where radio ticks.
     bool choice(const std::string& text, bool value, FontPtr font = nullptr,
                 Where where = Where::current());
@@ -87,6 +91,8 @@ private:
     // The background and, for the toggle box, its wooden frame, dark well and the tick's two
     // strokes (a diamond pip for a choice); and the label.
     void buildquads(bool box, bool pip = false);
+    // A mark's and its label's width together, the label's room past it included.
+    static double labelled(double mark, double size, double labelwidth);
     // A toggle box and its label drawn, its mark shown when value; whether it is now on.
     bool drawtoggle(const std::string& text, bool value, FontPtr font, Kind kind, const char* type,
                     Where where, void (GuiComponent::*build)());

@@ -508,11 +508,12 @@ TEST_F(FrontScreensLayoutGlTest, TheEditorsWarningStandsOnABoardInLargeType) {
 
 // The front screens' choices, headings and notes at the sizes they are read at (a measured
 // face runs a pixel or so over its type's size): the language list, the editor's warning and
-// the ticked boxes' labels in 15 pixels of type, where they stood at 12 to 14; the editor's and
-// the boxes' notes at 14, where they stood at 12; the options' heading in the header face's
-// 20, where it stood at 14; the version line a quiet line in the body face at a run's reading
-// size, where it stood at four fifths of the small face; the signs' headings as large as the button labels over them, where they stood
-// at 14; the editor's as told in its case.
+// the ticked boxes' labels in 15 pixels of type, where they stood at 12 to 14 (the editor's
+// one box in the headings' 20, where it stood at 15); the editor's help and the line under its
+// locked Start at 16, the boxes' notes at 14, where they stood at 12; the options' heading in the
+// header face's 20, where it stood at 14; the version line a quiet line in the body face at a run's
+// reading size, where it stood at four fifths of the small face; the signs' headings as large as
+// the button labels over them, where they stood at 14; the editor's as told in its case.
 TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
     Symbol::init(); // the version line's separator
     const struct {
@@ -530,8 +531,9 @@ TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
          editorat("intro"),
          30,
          {{"Beware. This spoils THE WHOLE game.", 16.5},
-          {"I understand!", 17},
-          {"Here you set up", 14.5}}},
+          {"I understand!", 22},
+          {"Here you set up", 18},
+          {"Tick the box above", 18}}},
         {"modsnew",
          [] {
              lumenkit::Scene::change(Modmode::reflection());
@@ -539,12 +541,18 @@ TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
          },
          30,
          {{"Include MIT License (for code/scripts)", 15}, {"Click to type", 14}}},
-        // The editor's boards name their fighters, or that none is chosen, at 16 pixels,
-        // where they stood at 12; its top bar's title as large as the buttons' labels.
+        // The editor's boards name their fighters, or that none is chosen, in the headings'
+        // 20 pixels, where they stood at 12 and then 16; their hints and the line where
+        // "Fight!" will stand in the notes' 16, where the hints stood at 15; its top bar's
+        // title as large as the buttons' labels.
         {"editorpage",
          editorat("combat"),
          30,
-         {{"No player chosen", 16}, {"No enemy chosen", 16}, {"Editor", 19}}},
+         {{"No player chosen", 20},
+          {"No enemy chosen", 20},
+          {"Editor", 19},
+          {"The hero you test.", 18},
+          {"Choose a player", 18}}},
         {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 15}}, &Settings::endframe},
         {"select",
          [] {
