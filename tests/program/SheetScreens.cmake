@@ -693,6 +693,14 @@ sheet(challengecollected 800,290,20,4=F07AB8~30 523,365,30,8=FFFFFF~40 300,470,1
   NOT 710,220,270,36=F07AB8~40)
 # The hovered card's tooltip stands clear of the raised card's "New!", where it nearly met it.
 sheet(challengedone NOT 500,503,80,8=36304A~8)
+# The selected card stands in a gold frame, a done one has its star: pink alone marked both.
+# The "New!" tab is as wide as its word, clear of the card's number, which reads dark on the
+# selected card's pink, where white vanished under the tab. The hovered card's tooltip stands
+# beside it on the strip, its heading large, where it repeated the panel right under it; the
+# panel's heading stands clear of its rim, where it pressed against it.
+sheet(challenges 56,560,3,80=FFD84A~30 NOT 506,535,8,8=FFD84A~30 NOT 590,148,100,6=E8E4F0~40)
+sheet(challengedone 476,600,4,60=FFD84A~30 496,546,8,12=2A2238~40 760,584,70,12=FFFFFF~40
+  NOT 420,440,260,40=FFFFFF~40)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name. On the
@@ -789,7 +797,7 @@ sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3
 # a greyed button under the panel read as one to press; a done one stands on the game's dark
 # panel under a gold heading, where a bright pink slab stood.
 sheet(challenges 600,337,120,10=C9BFE0~24)
-sheet(challengedone 580,149,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
+sheet(challengedone 580,161,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
 sheet(trade 560,440,80,16=94353A~16 ${floorcount} ${levelleft})
