@@ -343,13 +343,20 @@ sheet(selectjester 855,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
 # The left sign keeps the locked contestant's secrets: the unknown face above "Locked
 # Contestant" and a lock under it, none of its cards' lines and no difficulty stars, where
 # they told all under a title that said it was locked.
-sheet(selectjester 230,225,20,10=63666F~12 270,388,16,12=C79F2D~30
+sheet(selectjester 230,225,20,10=7E5977~30 270,388,16,12=C79F2D~30
   NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40)
-# Each closed plaque is chained shut, a large lock hung on the chain, where six grey boxes each
-# said "Locked"; the left sign's foot keeps its difficulty a secret, "???" under "Difficulty:",
+# The episodes stand behind one shutter chained shut, a large lock hung on the chain and
+# "Locked" under it, where six grey boxes each said "Locked" and then six plaques repeated one
+# padlock; the left sign's foot keeps its difficulty a secret, "???" under "Difficulty:",
 # where it stood bare; what unlocks it is headed at a label's size, where it read 11 pixels.
-sheet(selectjester 860,250,2,4=3C3C44~8 960,250,2,4=3C3C44~8 910,258,10,8=E3B62F~30
-  262,450,30,18=AD7133~30 520,636,240,4=FFD84A~40)
+sheet(selectjester 860,342,2,4=3C3C44~8 960,342,2,4=3C3C44~8 995,348,10,16=F2C230~30
+  975,405,40,10=D8D8E0~30 262,450,30,18=AD7133~30 520,636,240,4=FFD84A~40
+  NOT 905,255,20,20=F2C230~30 NOT 1068,440,20,20=F2C230~30)
+# The locked contestant stands as a dark silhouette lit along its edge, a gold question mark on
+# its head, where a grey mannequin with a face read as a stand-in; its portrait the same bust
+# in a lit violet medallion, where it was grey. The secret that unlocks it reads large and
+# gold, where a small grey "???" read as a missing line.
+sheet(selectjester 560,470,20,20=2A2046~10 240,228,6,6=7E5977~24 622,650,30,12=FFD84A~30)
 # The contestant stands on the boards, its boots down on the stage's floor where they ended
 # above it; the cursor's brackets frame the first portrait from its top left, where they sat
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the

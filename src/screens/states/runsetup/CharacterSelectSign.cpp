@@ -41,6 +41,8 @@ constexpr double MARKINX = 6, MARKINY = 10;
 // A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
+// The word under the shutter's lock, clear below it.
+constexpr double SHUTTERWORD = 150;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
 // A plaque's colours: its frame, its face and its writing.
@@ -57,6 +59,7 @@ struct Plaque {
     std::string id;
     // The grid's top: the tooltips hang a fixed drop under it.
     double top = 0;
+    double w = WIDTH, h = HEIGHT;
 };
 
 // The tooltips' top under the plaques' grid: the sign's foot, where no plaque's line is.
@@ -94,17 +97,17 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
 
 void drawframe(const Plaque& p, const Look& look) {
     const auto& screen = Screen::state();
-    const bool lit = lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, WIDTH, HEIGHT);
+    const bool lit = lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, p.w, p.h);
     // Lifted off the sign's face by its shadow.
     Art::getfillrect("episodedrop" + p.id)
-        .show(p.x + DROP, p.y + DROP, WIDTH, HEIGHT, lumenkit::Col::BLACK, 0.25);
+        .show(p.x + DROP, p.y + DROP, p.w, p.h, lumenkit::Col::BLACK, 0.25);
     auto& light = Art::getfillrect("episodelight" + p.id);
     if (lit)
-        light.show(p.x - LIGHT, p.y - LIGHT, WIDTH + 2 * LIGHT, HEIGHT + 2 * LIGHT, LIT);
+        light.show(p.x - LIGHT, p.y - LIGHT, p.w + 2 * LIGHT, p.h + 2 * LIGHT, LIT);
     else
         light.remove();
-    Art::getfillrect("episodeframe" + p.id).show(p.x, p.y, WIDTH, HEIGHT, look.frame);
-    const double fx = p.x + RIM, fy = p.y + RIM, fw = WIDTH - 2 * RIM, fh = HEIGHT - 2 * RIM;
+    Art::getfillrect("episodeframe" + p.id).show(p.x, p.y, p.w, p.h, look.frame);
+    const double fx = p.x + RIM, fy = p.y + RIM, fw = p.w - 2 * RIM, fh = p.h - 2 * RIM;
     Art::getfillrect("episodeface" + p.id).show(fx, fy, fw, fh, look.face);
     // A board's bevel: lit along its top, shaded along its foot.
     Art::getfillrect("episodegleam" + p.id).show(fx, fy, fw, BEVEL, lumenkit::Col::WHITE, 0.18);
@@ -145,9 +148,11 @@ void drawchain(const Plaque& p, bool shown) {
         lock.remove();
         return;
     }
-    chain.show(p.x + RIM, p.y + (HEIGHT - CHAINH) / 2, WIDTH - 2 * RIM, CHAINH, LOCKED.frame);
-    lock.drawno_translate(p.x + WIDTH / 2, p.y + HEIGHT / 2 - LOCKRISE, "[260%][lock]", LOCKED.text,
-                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    chain.show(p.x + RIM, p.y + (p.h - CHAINH) / 2, p.w - 2 * RIM, CHAINH, LOCKED.frame);
+    const bool large = p.h > HEIGHT;
+    lock.drawno_translate(p.x + p.w / 2, p.y + p.h / 2 - LOCKRISE * (large ? 1.55 : 1),
+                          large ? "[400%][lock]" : "[260%][lock]", LOCKED.text, 1.0,
+                          MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
 // A locked plaque: its level and a lock hung on a chain across it, no title: six grey boxes
@@ -156,6 +161,33 @@ void drawclosed(const Plaque& p, std::int32_t level) {
     drawframe(p, LOCKED);
     drawwriting(p, LOCKED, level, "", {});
     drawchain(p, true);
+}
+
+void hidewriting(const std::string& id) {
+    for (const char* text : {"episodelevel", "episodemark"}) Art::gettextfield(text + id).remove();
+    for (std::size_t n = 0; n < NAMELINES; ++n)
+        Art::gettextfield("episodename" + id + "_" + std::to_string(n)).remove();
+}
+
+void hideplaque(const std::string& id) {
+    for (const char* rect : {"episodedrop", "episodelight", "episodeframe", "episodeface",
+                             "episodegleam", "episodeshade", "episodechain"})
+        Art::getfillrect(rect + id).remove();
+    Art::gettextfield("episodelock" + id).remove();
+    hidewriting(id);
+}
+
+// A locked contestant's episodes behind one shutter across the whole grid, chained and locked,
+// "Locked" under its lock: six closed plaques in a row repeated one padlock six times.
+void drawshutter(double left, double top) {
+    const Plaque p{left, top, "0", top, COLUMN + WIDTH, 2 * ROW + HEIGHT};
+    drawframe(p, LOCKED);
+    hidewriting(p.id);
+    drawchain(p, true);
+    Art::gettextfield("episodeshutter")
+        .drawno_translate(p.x + p.w / 2, p.y + p.h / 2 + SHUTTERWORD, MyLocale::translate("Locked"),
+                          LOCKED.text, 1.0, MyLocale::state().labelfont, lumenkit::Text::CENTER);
+    for (std::int32_t k = 1; k < CharacterSelect::EPISODES; ++k) hideplaque(std::to_string(k));
 }
 
 // One plaque of the sign; the tooltip only on the frame that rebuilds the set.
@@ -191,16 +223,8 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
 
 // Off the stage while the sign flies or shows no plaques.
 void hideplaques() {
-    for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k) {
-        const std::string id = std::to_string(k);
-        for (const char* rect : {"episodedrop", "episodelight", "episodeframe", "episodeface",
-                                 "episodegleam", "episodeshade", "episodechain"})
-            Art::getfillrect(rect + id).remove();
-        for (const char* text : {"episodelevel", "episodemark", "episodelock"})
-            Art::gettextfield(text + id).remove();
-        for (std::size_t n = 0; n < NAMELINES; ++n)
-            Art::gettextfield("episodename" + id + "_" + std::to_string(n)).remove();
-    }
+    for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k) hideplaque(std::to_string(k));
+    Art::gettextfield("episodeshutter").remove();
 }
 
 // The finale's sign: the party that goes behind the door, every contestant on a plaque of
@@ -293,18 +317,19 @@ void CharacterSelect::drawepisodessign() {
         return;
     }
     hideparty();
-    // A locked contestant's episodes all stand closed: the box below tells how it opens.
+    // A locked contestant's episodes stand behind one shutter: the box below tells how it opens.
+    s.tooltipsset = true;
+    if (!s.charavailable[k]) return drawshutter(w - LEFT + sx, TOP + sy);
+    Art::gettextfield("episodeshutter").remove();
     for (std::int32_t j = 0; j < EPISODES; ++j) {
         const auto ep = episodeoflevel(t, j + 1);
-        if (!ep) continue;
         const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
                        std::to_string(j), TOP + sy};
-        if (s.charavailable[k])
+        if (ep)
             drawplaque(*ep, p, s.numepisodes[k], tips);
         else
-            drawclosed(p, ep->level);
+            hideplaque(p.id);
     }
-    s.tooltipsset = true;
 }
 
 } // namespace states
