@@ -63,10 +63,14 @@ Look lookOf(const std::string& n) {
 // Where the figure looks: 0 front, 1 right, -1 left, 2 away.
 int facingOf(const std::string& n) {
     const auto slash = n.rfind('/');
-    const std::string last = slash == std::string::npos ? n : n.substr(slash + 1);
-    if (last.rfind("back", 0) == 0 || last.rfind("idleback", 0) == 0) return 2;
-    if (P::has(last, "se") || P::has(last, "ne")) return 1;
-    if (P::has(last, "sw") || P::has(last, "nw")) return -1;
+    std::string last = slash == std::string::npos ? n : n.substr(slash + 1);
+    // The direction leads the name ("se_0003", "idlenw_0001"): anywhere in it, the "se" of
+    // "warrior_select" turned the stage figures aside and hid the Warrior's shield.
+    if (last.rfind("idle", 0) == 0) last.erase(0, 4);
+    const auto leads = [&last](const char* d) { return last.rfind(d, 0) == 0; };
+    if (leads("back")) return 2;
+    if (leads("se") || leads("ne")) return 1;
+    if (leads("sw") || leads("nw")) return -1;
     return 0;
 }
 

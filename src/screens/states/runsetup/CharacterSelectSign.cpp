@@ -57,13 +57,13 @@ constexpr int LIT = 0xFFE36A;
 struct Plaque {
     double x, y;
     std::string id;
-    // The grid's top: the tooltips hang a fixed drop under it.
+    // The grid's top: the last row's tooltips hang over their plaque.
     double top = 0;
     double w = WIDTH, h = HEIGHT;
 };
 
-// The tooltips' top under the plaques' grid: the sign's foot, where no plaque's line is.
-constexpr double TIPDROP = 2 * ROW + HEIGHT + 130;
+// A plaque's tooltip hangs this far off its edge.
+constexpr double TIPGAP = 6;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -84,11 +84,13 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Under the sign's foot, on the boards' dark, centred under the pointed plaque's column: under
-    // the plaque it covered the one below, following the pointer it reached past the sign over
-    // the arrow, and centred under the sign it hung apart from its plaque.
-    Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, p.top + TIPDROP, lumenkit::Text::CENTER,
-                              lumenkit::Text::TOP);
+    // On the pointed plaque's edge, centred on it: under it, or over it for the last row, whose
+    // tooltip would hang across the sign's frame; under the sign's foot it hung apart from its
+    // plaque, and following the pointer it reached past the sign over the arrow.
+    const bool lastrow = p.y - p.top > 1.5 * ROW;
+    Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, lastrow ? p.y - TIPGAP : p.y + HEIGHT + TIPGAP,
+                              lumenkit::Text::CENTER,
+                              lastrow ? lumenkit::Text::BOTTOM : lumenkit::Text::TOP);
     // The title in the buttons' display face, where the header face's letters stood 12 pixels.
     if (titled)
         Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.labelfont,
