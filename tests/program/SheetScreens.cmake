@@ -550,8 +550,12 @@ sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~
 sheet(selectwon 820,395,10,10=2E2943~10 852,416,120,2=FFFFFF~40 NOT 825,575,15,15=2E2943~10
   NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
 # The Warrior faces the crowd with his round shield on his arm, its gold boss at his side,
-# where he stood turned aside and the shield was hidden.
-sheet(select 530,480,6,6=F2C230~40 518,470,8,8=9AA6B8~30)
+# where he stood turned aside and the shield was hidden. The plates over the signs hang on
+# wooden battens tied across the signs' ropes, where the ropes ran down past plates floating
+# between them; Start stands close under the contestant's feet, where a dead band lay.
+sheet(select 530,480,6,6=F2C230~40 518,470,8,8=9AA6B8~30 155,60,20,4=9A6434~16
+  395,60,8,4=9A6434~16 880,60,20,4=9A6434~16 1118,60,8,4=9A6434~16 600,618,80,4=A9616C~30
+  NOT 600,664,80,2=752D3A~12)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
 # where the floor's lines ran through them; under the first door it starts at the door's left
 # edge, where it ran out past it to the screen's. The won episode's stats title is in the
