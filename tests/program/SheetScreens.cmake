@@ -108,17 +108,19 @@ sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 71,240,12,12=E09735~30
 # stand inside their rows: no gold of the Warrior's ring nor grey of a locked one's above its
 # plate's top edge, where they stuck out. The Thief stands on a pool of light left and right
 # of its shoes, as the finale's line-up stands, where its feet were on the bare dark boards.
-sheet(scorecard 800,560,2,2=2E2943~10 512,252,2,2=27242E~10 ${nocheatnote}
-  NOT 420,141,50,4=A7872B~20 NOT 420,289,50,4=5F626B~8)
+sheet(scorecard 800,526,2,2=2E2943~10 512,239,2,2=27242E~10 ${nocheatnote}
+  NOT 420,134,50,4=A7872B~20 NOT 420,273,50,4=5F626B~8)
 # The row just played is framed as the others, its frame's dark rim at both ends, where a
 # frameless pink strip stood; a line under the rows says what the dice are; the locked rows'
 # "Locked" light and large, where it stood grey on the grey plate.
-sheet(scorecard 412,170,3,10=2C283B~8 856,170,2,10=2C283B~8 500,597,280,10=E4DFF0~30
+sheet(scorecard 412,163,3,10=2C283B~8 856,163,2,10=2C283B~8 500,564,280,10=E4DFF0~30
   530,318,60,12=E8E2F0~16)
 # The rows stand apart, the stage showing between them, where they were packed; a locked
 # row's heading says its line tells what unlocks it, where "Play a game as Thief" under
 # "Locked" read as the record of the Thief's row above; "Next" up off the screen's foot.
-sheet(scorecard 640,288,20,2=4F4045~12 600,306,100,10=E8E2F0~16 NOT 560,686,160,8=A57325~30)
+sheet(scorecard 640,274,20,2=4F4045~12 600,290,100,10=E8E2F0~16 NOT 560,686,160,8=A57325~30)
+# The last row's foot stands clear above the stage floor's edge, where it stood on the line.
+sheet(scorecard NOT 600,552,80,6=2F2944~6)
 # The unlocked hero is the screen's centrepiece: its hat high under the news, where a small
 # figure left the stage bare, and its pool of light as wide as it has grown.
 # The news reads as the display face's other titles, in small letters with a capital, the
@@ -126,6 +128,9 @@ sheet(scorecard 640,288,20,2=4F4045~12 600,306,100,10=E8E2F0~16 NOT 560,686,160,
 sheet(unlocked 600,145,80,20=FFD54A~30 NOT 440,75,60,30=FFFFFF~30)
 sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
   ${nocheatnote})
+# Beside the unlocked hero a plate tells who it is, its description from its table and what
+# its first fight starts it with, where the stage's wings stood empty.
+sheet(unlocked 790,318,4,4=3A3450~10 785,312,200,12=FFFFFF~40 833,344,60,10=FFE36A~40)
 # The rule change's heading stands clear below the stage's valance, where its letters stood
 # in the fringe's shadow. Its curtains hang loose: no gold of a tieback's cord beside the
 # slots' panels nor of its tassel under the offered ones, where the panels cut them off.
@@ -774,7 +779,7 @@ sheet(backpack 150,120,40,6=967254~10 918,328,4,4=3A3450~10 298,68,4,4=2F2944~10
 # The scorecard's pulsing die grows about its slot's middle, its top and left edges round the
 # slot, where it grew from the slot's corner down and right out of line with its row; the
 # line under the rows says what the dice mean in a full sentence, from x 440.
-sheet(scorecard 510,158,10,1=1B1A22~12 492,170,1,8=1B1A22~12 440,595,20,14=E4DFF0~30)
+sheet(scorecard 510,150,10,1=1B1A22~12 492,162,1,8=1B1A22~12 440,562,20,14=E4DFF0~30)
 # An unavailable button is the game's button put out: its plate, gold rim and end lamps
 # greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
 # hatched plate read as a placeholder.
