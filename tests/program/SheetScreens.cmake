@@ -548,11 +548,11 @@ sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~14)
-# An episode's tooltip hangs on the pointed plaque's lower edge, centred on it, where it hung
-# under the sign's foot across its frame and the curtain, apart from its plaque; clear of the
-# contestant. Its title in the display face, its letters reaching down to y 417 where they
-# stood 12 tall.
-sheet(selectwon 820,395,10,10=2E2943~10 852,416,120,2=FFFFFF~40 NOT 825,575,15,15=2E2943~10
+# An episode's tooltip hangs under the sign's foot, where it covers no plaque's line, centred
+# under the pointed plaque's column, from a gold mark on the foot under that column, where it
+# hung apart from its plaque; clear of the contestant. Its title in the display face, its
+# letters reaching down to y 547 where they stood 12 tall.
+sheet(selectwon 825,570,15,15=2E2943~10 852,546,120,2=FFFFFF~40 850,513,120,3=F2C230~30
   NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
 # The Warrior faces the crowd with his round shield on his arm, its gold boss at his side,
 # where he stood turned aside and the shield was hidden. The plates over the signs hang on

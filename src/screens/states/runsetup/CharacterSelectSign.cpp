@@ -57,13 +57,16 @@ constexpr int LIT = 0xFFE36A;
 struct Plaque {
     double x, y;
     std::string id;
-    // The grid's top: the last row's tooltips hang over their plaque.
+    // The grid's top: the tooltips and the foot's mark hang a fixed drop under it.
     double top = 0;
     double w = WIDTH, h = HEIGHT;
 };
 
-// A plaque's tooltip hangs this far off its edge.
-constexpr double TIPGAP = 6;
+// The sign's foot under the plaques' grid: the pointed plaque's column is marked gold along
+// it, and its tooltip hangs from the mark, on the boards' dark under the sign, where no
+// plaque's line is.
+constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, FOOTMARKH = 15, TIPDROP = SIGNFOOT + 4;
+constexpr int FOOTMARK = 0xF2C230;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -84,13 +87,11 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // On the pointed plaque's edge, centred on it: under it, or over it for the last row, whose
-    // tooltip would hang across the sign's frame; under the sign's foot it hung apart from its
-    // plaque, and following the pointer it reached past the sign over the arrow.
-    const bool lastrow = p.y - p.top > 1.5 * ROW;
-    Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, lastrow ? p.y - TIPGAP : p.y + HEIGHT + TIPGAP,
-                              lumenkit::Text::CENTER,
-                              lastrow ? lumenkit::Text::BOTTOM : lumenkit::Text::TOP);
+    // Under the sign's foot, hanging from the gold mark under the pointed plaque's column:
+    // under the plaque it covered the one below, following the pointer it reached past the
+    // sign over the arrow, and centred under the sign it hung apart from its plaque.
+    Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, p.top + TIPDROP, lumenkit::Text::CENTER,
+                              lumenkit::Text::TOP);
     // The title in the buttons' display face, where the header face's letters stood 12 pixels.
     if (titled)
         Tooltips::updatetooltipline(id, 0, lines[0], lumenkit::Col::WHITE, l.labelfont,
@@ -104,10 +105,17 @@ void drawframe(const Plaque& p, const Look& look) {
     Art::getfillrect("episodedrop" + p.id)
         .show(p.x + DROP, p.y + DROP, p.w, p.h, lumenkit::Col::BLACK, 0.25);
     auto& light = Art::getfillrect("episodelight" + p.id);
+    auto& mark = Art::getfillrect("episodefoot" + p.id);
     if (lit)
         light.show(p.x - LIGHT, p.y - LIGHT, p.w + 2 * LIGHT, p.h + 2 * LIGHT, LIT);
     else
         light.remove();
+    // The column of a plaque with a tooltip is marked on the sign's foot, over the tooltip; the
+    // shutter and the finale's party plaques (no grid top given) have none.
+    if (lit && p.h == HEIGHT && p.top > 0)
+        mark.show(p.x, p.top + SIGNFOOT - FOOTMARKH, p.w, FOOTMARKH, FOOTMARK);
+    else
+        mark.remove();
     Art::getfillrect("episodeframe" + p.id).show(p.x, p.y, p.w, p.h, look.frame);
     const double fx = p.x + RIM, fy = p.y + RIM, fw = p.w - 2 * RIM, fh = p.h - 2 * RIM;
     Art::getfillrect("episodeface" + p.id).show(fx, fy, fw, fh, look.face);
@@ -173,7 +181,7 @@ void hidewriting(const std::string& id) {
 
 void hideplaque(const std::string& id) {
     for (const char* rect : {"episodedrop", "episodelight", "episodeframe", "episodeface",
-                             "episodegleam", "episodeshade", "episodechain"})
+                             "episodegleam", "episodeshade", "episodechain", "episodefoot"})
         Art::getfillrect(rect + id).remove();
     Art::gettextfield("episodelock" + id).remove();
     hidewriting(id);
