@@ -714,12 +714,11 @@ sheet(challengecollected 800,290,20,4=F07AB8~30 523,365,30,8=FFFFFF~40 300,470,1
 sheet(challengedone NOT 500,503,80,8=36304A~8)
 # The selected card stands in a gold frame, a done one has its star: pink alone marked both.
 # The "New!" tab is as wide as its word, clear of the card's number, which reads dark on the
-# selected card's pink, where white vanished under the tab. The hovered card's tooltip stands
-# beside it on the strip, its heading large, where it repeated the panel right under it; the
-# panel's heading stands clear of its rim, where it pressed against it.
+# selected card's pink, where white vanished under the tab. The hovered card's tooltip heading
+# is as large as the panel's, its letters reaching down to y 453, where they stood 12 tall;
+# the panel's heading stands clear of its rim, where it pressed against it.
 sheet(challenges 56,560,3,80=FFD84A~30 NOT 506,535,8,8=FFD84A~30 NOT 590,148,100,6=E8E4F0~40)
-sheet(challengedone 476,600,4,60=FFD84A~30 496,546,8,12=2A2238~40 760,584,70,12=FFFFFF~40
-  NOT 420,440,260,40=FFFFFF~40)
+sheet(challengedone 476,600,4,60=FFD84A~30 496,546,8,12=2A2238~40 500,452,80,2=FFFFFF~40)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name. On the

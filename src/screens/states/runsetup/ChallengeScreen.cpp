@@ -80,8 +80,10 @@ constexpr double FACTSW = 1464, TABW = 960, TABH = 180, TABGAP = 30;
 // A fact's heading in the display face at a size read 14 pixels or more, and the rows.
 constexpr const char* FACTHEADSIZE = "[135%]";
 constexpr double FACTHEADROW = 110, FACTROW = 90, FACTGAP = 60;
-// The cards' slider; a card's tooltip stands this far beside the card, its heading this size.
-constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, TIPGAP = 24;
+// The cards' slider; a card's tooltip hangs this far above the top of a raised card's "New!"
+// at the top of its bob, its heading this size.
+constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, TIPGAP = 43,
+                 NEWTOP = ChallengeScreen::CARDTOP - RAISE - ChallengeButton::NEWRISE;
 constexpr const char* TIPHEADSIZE = "[130%]";
 
 std::int32_t count() {
@@ -367,12 +369,11 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
                              lumenkit::Col::WHITE, lumenkit::Text::CENTER);
         const auto& r = card.hotspot;
         Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
-        // Beside the card it tells of, on the strip, toward the stage's middle: under the
-        // panel it read as a repeat of the panel's own lines.
-        const bool left = r.x + r.width / 2 > MIDX;
-        Tooltips::setpositiontype(id, 1, left ? r.x - TIPGAP : r.x + r.width + TIPGAP,
-                                  r.y + r.height / 2, left ? lumenkit::Text::RIGHT : lumenkit::Text::LEFT,
-                                  lumenkit::Text::CENTER);
+        // Centred over the card it tells of, hanging clear above the raised card's "New!" at
+        // the top of its bob, in the band under the panel: beside the card it covered its
+        // neighbours' names.
+        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, NEWTOP - TIPGAP,
+                                  lumenkit::Text::CENTER, lumenkit::Text::BOTTOM);
     }
     s.tooltipsset = true;
 }
