@@ -592,8 +592,8 @@ void mystery(cairo_t* cr, const Look& k, int w, int h, bool portrait) {
     if (portrait) {
         cairo_save(cr);
         portraitBack(cr, P::hex(0x6A2A8A), w, h);
-        cairo_pattern_t* glow = cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.5,
-                                                            h * 0.45, std::min(w, h) * 0.55);
+        cairo_pattern_t* glow = cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.5, h * 0.45,
+                                                            std::min(w, h) * 0.55);
         cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.91, 0.66, 0.55);
         cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.91, 0.66, 0);
         cairo_set_source(cr, glow);

@@ -203,10 +203,9 @@ std::vector<Locked::Piece> Locked::conditionpieces(double x, double y, const std
         out.push_back(text(printid + "a", x + box.a, y + box.b, box.first,
                            box.plate ? "labelfont" : font, box.plate ? HEADINGCOLOUR : INFOCOLOUR));
         if (box.second)
-            out.push_back(text(printid + "b", x + box.a,
-                               y + (box.plate ? PLATESECOND : FRAMESECOND), box.second,
-                               box.secret ? "labelfont" : font,
-                               box.secret ? HEADINGCOLOUR : INFOCOLOUR));
+            out.push_back(text(
+                printid + "b", x + box.a, y + (box.plate ? PLATESECOND : FRAMESECOND), box.second,
+                box.secret ? "labelfont" : font, box.secret ? HEADINGCOLOUR : INFOCOLOUR));
         return out;
     }
     return {};

@@ -372,8 +372,8 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
         // Centred over the card it tells of, hanging clear above the raised card's "New!" at
         // the top of its bob, in the band under the panel: beside the card it covered its
         // neighbours' names.
-        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, NEWTOP - TIPGAP,
-                                  lumenkit::Text::CENTER, lumenkit::Text::BOTTOM);
+        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, NEWTOP - TIPGAP, lumenkit::Text::CENTER,
+                                  lumenkit::Text::BOTTOM);
     }
     s.tooltipsset = true;
 }

@@ -522,17 +522,18 @@ void drawbatten(const std::string& id, double middle, bool shown) {
     }
     const double left = middle - ROPEHALF - ROPEW, w = 2 * (ROPEHALF + ROPEW);
     const double top = BATTENY - BATTENH / 2;
-    Art::getfillrect(id + "ink").show(left - BATTENLINE, top - BATTENLINE, w + 2 * BATTENLINE,
-                                      BATTENH + 2 * BATTENLINE, 0x1B1A22);
+    Art::getfillrect(id + "ink")
+        .show(left - BATTENLINE, top - BATTENLINE, w + 2 * BATTENLINE, BATTENH + 2 * BATTENLINE,
+              0x1B1A22);
     Art::getfillrect(id + "wood").show(left, top, w, BATTENH, BATTENWOOD);
     Art::getfillrect(id + "gleam").show(left, top, w, BATTENH / 3, lumenkit::Col::WHITE, 0.2);
     for (int side : {-1, 1}) {
         const double x = middle + side * ROPEHALF - ROPEW / 2;
         const std::string end = side < 0 ? "l" : "r";
-        Art::getfillrect(id + "wrap" + end).show(x - 6, BATTENY - WRAPH / 2, ROPEW + 12, WRAPH,
-                                                 ROPEDARK);
-        Art::getfillrect(id + "tie" + end).show(x, BATTENY - WRAPH / 2 + 9, ROPEW, WRAPH - 18,
-                                                ROPE);
+        Art::getfillrect(id + "wrap" + end)
+            .show(x - 6, BATTENY - WRAPH / 2, ROPEW + 12, WRAPH, ROPEDARK);
+        Art::getfillrect(id + "tie" + end)
+            .show(x, BATTENY - WRAPH / 2 + 9, ROPEW, WRAPH - 18, ROPE);
     }
 }
 
@@ -544,8 +545,7 @@ void CharacterSelect::drawbuttons() {
     // Over the sign's middle, between the two ropes it hangs by: at the corner it hid one.
     const double signx = s.sign.base ? s.sign.base->x : 0;
     drawbatten("titlebatten", signx + 833, true);
-    drawbatten("challengesbatten", StageSize::current().width - 833 + signx,
-               s.showchallengebutton);
+    drawbatten("challengesbatten", StageSize::current().width - 833 + signx, s.showchallengebutton);
     Gui::moveto(signx + 833 - g.halfbuttonwidth, 120);
     if (Art::getbutton("title").showanddraw("Title", 8, "", true))
         fadeoutthen([] {

@@ -166,8 +166,8 @@ std::vector<NewcomerRow> newcomerrows(const elements::templates::CharacterTempla
     const HeroSign::Start start = HeroSign::start(hero, width);
     if (!start.stats.empty()) {
         rows.push_back({start.stats, NEWCOMERSTATS, l.legiblefont, NEWCOMERGAP});
-        rows.push_back({MyLocale::translate("Starting cards"), NEWCOMERHEAD, l.legiblefont,
-                        NEWCOMERGAP / 2});
+        rows.push_back(
+            {MyLocale::translate("Starting cards"), NEWCOMERHEAD, l.legiblefont, NEWCOMERGAP / 2});
         for (const auto& c : start.cards) rows.push_back({c, NEWCOMERCARDS, l.legiblefont, 0});
     }
     if (rows.size() > NEWCOMERROWS) rows.resize(NEWCOMERROWS);
@@ -315,7 +315,8 @@ void GameComplete::drawnewcomer() {
     double h = 2 * NEWCOMERPAD;
     for (const auto& r : rows) h += r.before + NEWCOMERLINE;
     if (!rows.empty()) {
-        if (!s.newcomerplate) s.newcomerplate.reset(GameDisplayView::createbackingpanel().release());
+        if (!s.newcomerplate)
+            s.newcomerplate.reset(GameDisplayView::createbackingpanel().release());
         auto& plate = *s.newcomerplate;
         plate.x = NEWCOMERX;
         plate.y = NEWCOMERMID - h / 2;
