@@ -120,7 +120,9 @@ sheet(scorecard 412,163,3,10=2C283B~8 856,163,2,10=2C283B~8 500,564,280,10=E4DFF
 # "Locked" read as the record of the Thief's row above; "Next" up off the screen's foot.
 sheet(scorecard 640,274,20,2=4F4045~12 600,290,100,10=E8E2F0~16 NOT 560,686,160,8=A57325~30)
 # The last row's foot stands clear above the stage floor's edge, where it stood on the line.
-sheet(scorecard NOT 600,552,80,6=2F2944~6)
+# A locked hero's face stands back, its question mark a dim gold, where three bright copies of
+# it read as the rows' subject.
+sheet(scorecard 440,300,10,10=967B40~30 NOT 600,552,80,6=2F2944~6 NOT 430,290,30,40=F2C230~30)
 # The unlocked hero is the screen's centrepiece: its hat high under the news, where a small
 # figure left the stage bare, and its pool of light as wide as it has grown.
 # The news reads as the display face's other titles, in small letters with a capital, the

@@ -67,6 +67,7 @@ constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIESCALE = 0.9,
 constexpr double SCOREHINTY = 92, SCOREHINTPITCH = 46, SCOREHINTWIDTH = 1000,
                  SCORELOCKEDWIDTH = 1060, SCORELOCKEDSCALE = 1.2;
 constexpr int LOCKEDCOLOUR = 0xE8E2F0, HINTCOLOUR = 0xE4DFF0;
+constexpr double LOCKEDICONALPHA = 0.5;
 // The row just played is framed as the others, its pink inside the frame: a frameless pink
 // strip among framed plates read as another kind of thing.
 constexpr double TINTINSET = 20, TINTALPHA = 0.6;
@@ -390,6 +391,9 @@ void GameComplete::buildscorecard() {
         auto icon = std::make_shared<displayobjects::LumenkitSprite>(
             -1, -1, unlocked ? c->icon : "characters/charicon_unknown", X0 + ICONX, y + ICONY);
         icon->set_scale(scale * ICONSCALE);
+        // A locked hero's face stands back behind what unlocks it: three bright copies of it
+        // read as the rows' subject.
+        icon->set_alpha(unlocked ? 1.0 : LOCKEDICONALPHA);
         for (std::size_t j = 0; j < EPISODES; ++j)
             s.scorecard_episode.push_back(c && j < c->episodes.size() ? c->episodes[j] : nullptr);
         const auto active = RunEpisode::state().activeepisode;
