@@ -352,12 +352,13 @@ sheet(selectjester 855,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
 # they told all under a title that said it was locked.
 sheet(selectjester 230,225,20,10=7E5977~30 270,388,16,12=C79F2D~30
   NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40)
-# The episodes stand behind one shutter chained shut, a large lock hung on the chain and
+# The episodes stand behind one slatted shutter chained shut, a large lock hung on the chain and
 # "Locked" under it, where six grey boxes each said "Locked" and then six plaques repeated one
 # padlock; the left sign's foot keeps its difficulty a secret, "???" under "Difficulty:",
 # where it stood bare; what unlocks it is headed at a label's size, where it read 11 pixels.
 sheet(selectjester 860,342,2,4=3C3C44~8 960,342,2,4=3C3C44~8 995,348,10,16=F2C230~30
   975,405,40,10=D8D8E0~30 262,450,30,18=AD7133~30 520,636,240,4=FFD84A~40
+  880,256,40,2=494952~6 880,300,40,2=494952~6
   NOT 905,255,20,20=F2C230~30 NOT 1068,440,20,20=F2C230~30)
 # The locked contestant stands as a dark silhouette lit along its edge, a gold question mark on
 # its head, where a grey mannequin with a face read as a stand-in; its portrait the same bust

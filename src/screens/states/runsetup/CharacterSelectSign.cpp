@@ -41,8 +41,9 @@ constexpr double MARKINX = 6, MARKINY = 10;
 // A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
-// The word under the shutter's lock, clear below it.
-constexpr double SHUTTERWORD = 150;
+// The word under the shutter's lock, clear below it; the shutter's slats.
+constexpr double SHUTTERWORD = 150, SLATH = 8;
+constexpr int SLATS = 6;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
 // A plaque's colours: its frame, its face and its writing.
@@ -187,12 +188,22 @@ void hideplaque(const std::string& id) {
     hidewriting(id);
 }
 
+void hideshutter() {
+    Art::gettextfield("episodeshutter").remove();
+    for (int k = 1; k < SLATS; ++k) Art::getfillrect("episodeslat" + std::to_string(k)).remove();
+}
+
 // A locked contestant's episodes behind one shutter across the whole grid, chained and locked,
 // "Locked" under its lock: six closed plaques in a row repeated one padlock six times.
 void drawshutter(double left, double top) {
     const Plaque p{left, top, "0", top, COLUMN + WIDTH, 2 * ROW + HEIGHT};
     drawframe(p, LOCKED);
     hidewriting(p.id);
+    // Its slats across the face, the middle one under the chain: a bare slab read as a box.
+    for (int k = 1; k < SLATS; ++k)
+        Art::getfillrect("episodeslat" + std::to_string(k))
+            .show(p.x + RIM, p.y + RIM + (p.h - 2 * RIM) * k / SLATS - SLATH / 2, p.w - 2 * RIM,
+                  SLATH, LOCKED.frame, 0.6);
     drawchain(p, true);
     Art::gettextfield("episodeshutter")
         .drawno_translate(p.x + p.w / 2, p.y + p.h / 2 + SHUTTERWORD, MyLocale::translate("Locked"),
@@ -234,7 +245,7 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
 // Off the stage while the sign flies or shows no plaques.
 void hideplaques() {
     for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k) hideplaque(std::to_string(k));
-    Art::gettextfield("episodeshutter").remove();
+    hideshutter();
 }
 
 // The finale's sign: the party that goes behind the door, every contestant on a plaque of
@@ -330,7 +341,7 @@ void CharacterSelect::drawepisodessign() {
     // A locked contestant's episodes stand behind one shutter: the box below tells how it opens.
     s.tooltipsset = true;
     if (!s.charavailable[k]) return drawshutter(w - LEFT + sx, TOP + sy);
-    Art::gettextfield("episodeshutter").remove();
+    hideshutter();
     for (std::int32_t j = 0; j < EPISODES; ++j) {
         const auto ep = episodeoflevel(t, j + 1);
         const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
