@@ -108,17 +108,21 @@ sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 71,240,12,12=E09735~30
 # stand inside their rows: no gold of the Warrior's ring nor grey of a locked one's above its
 # plate's top edge, where they stuck out. The Thief stands on a pool of light left and right
 # of its shoes, as the finale's line-up stands, where its feet were on the bare dark boards.
-sheet(scorecard 800,560,2,2=2E2943~10 512,252,2,2=27242E~10 ${nocheatnote}
-  NOT 420,141,50,4=A7872B~20 NOT 420,289,50,4=5F626B~8)
+sheet(scorecard 800,526,2,2=2E2943~10 512,239,2,2=27242E~10 ${nocheatnote}
+  NOT 420,134,50,4=A7872B~20 NOT 420,273,50,4=5F626B~8)
 # The row just played is framed as the others, its frame's dark rim at both ends, where a
 # frameless pink strip stood; a line under the rows says what the dice are; the locked rows'
 # "Locked" light and large, where it stood grey on the grey plate.
-sheet(scorecard 412,170,3,10=2C283B~8 856,170,2,10=2C283B~8 500,597,280,10=E4DFF0~30
+sheet(scorecard 412,163,3,10=2C283B~8 856,163,2,10=2C283B~8 500,564,280,10=E4DFF0~30
   530,318,60,12=E8E2F0~16)
 # The rows stand apart, the stage showing between them, where they were packed; a locked
 # row's heading says its line tells what unlocks it, where "Play a game as Thief" under
 # "Locked" read as the record of the Thief's row above; "Next" up off the screen's foot.
-sheet(scorecard 640,288,20,2=4F4045~12 600,306,100,10=E8E2F0~16 NOT 560,686,160,8=A57325~30)
+sheet(scorecard 640,274,20,2=4F4045~12 600,290,100,10=E8E2F0~16 NOT 560,686,160,8=A57325~30)
+# The last row's foot stands clear above the stage floor's edge, where it stood on the line.
+# A locked hero's face stands back, its question mark a dim gold, where three bright copies of
+# it read as the rows' subject.
+sheet(scorecard 440,300,10,10=967B40~30 NOT 600,552,80,6=2F2944~6 NOT 430,290,30,40=F2C230~30)
 # The unlocked hero is the screen's centrepiece: its hat high under the news, where a small
 # figure left the stage bare, and its pool of light as wide as it has grown.
 # The news reads as the display face's other titles, in small letters with a capital, the
@@ -126,6 +130,9 @@ sheet(scorecard 640,288,20,2=4F4045~12 600,306,100,10=E8E2F0~16 NOT 560,686,160,
 sheet(unlocked 600,145,80,20=FFD54A~30 NOT 440,75,60,30=FFFFFF~30)
 sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
   ${nocheatnote})
+# Beside the unlocked hero a plate tells who it is, its description from its table and what
+# its first fight starts it with, where the stage's wings stood empty.
+sheet(unlocked 790,318,4,4=3A3450~10 785,312,200,12=FFFFFF~40 833,344,60,10=FFE36A~40)
 # The rule change's heading stands clear below the stage's valance, where its letters stood
 # in the fringe's shadow. Its curtains hang loose: no gold of a tieback's cord beside the
 # slots' panels nor of its tassel under the offered ones, where the panels cut them off.
@@ -347,13 +354,21 @@ sheet(selectjester 855,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
 # The left sign keeps the locked contestant's secrets: the unknown face above "Locked
 # Contestant" and a lock under it, none of its cards' lines and no difficulty stars, where
 # they told all under a title that said it was locked.
-sheet(selectjester 230,225,20,10=63666F~12 270,388,16,12=C79F2D~30
+sheet(selectjester 230,225,20,10=7E5977~30 270,388,16,12=C79F2D~30
   NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40)
-# Each closed plaque is chained shut, a large lock hung on the chain, where six grey boxes each
-# said "Locked"; the left sign's foot keeps its difficulty a secret, "???" under "Difficulty:",
+# The episodes stand behind one slatted shutter chained shut, a large lock hung on the chain and
+# "Locked" under it, where six grey boxes each said "Locked" and then six plaques repeated one
+# padlock; the left sign's foot keeps its difficulty a secret, "???" under "Difficulty:",
 # where it stood bare; what unlocks it is headed at a label's size, where it read 11 pixels.
-sheet(selectjester 860,250,2,4=3C3C44~8 960,250,2,4=3C3C44~8 910,258,10,8=E3B62F~30
-  262,450,30,18=AD7133~30 520,636,240,4=FFD84A~40)
+sheet(selectjester 860,342,2,4=3C3C44~8 960,342,2,4=3C3C44~8 995,348,10,16=F2C230~30
+  975,405,40,10=D8D8E0~30 262,450,30,18=AD7133~30 520,636,240,4=FFD84A~40
+  880,256,40,2=494952~6 880,300,40,2=494952~6
+  NOT 905,255,20,20=F2C230~30 NOT 1068,440,20,20=F2C230~30)
+# The locked contestant stands as a dark silhouette lit along its edge, a gold question mark on
+# its head, where a grey mannequin with a face read as a stand-in; its portrait the same bust
+# in a lit violet medallion, where it was grey. The secret that unlocks it reads large and
+# gold, where a small grey "???" read as a missing line.
+sheet(selectjester 560,470,20,20=2A2046~10 240,228,6,6=7E5977~24 622,650,30,12=FFD84A~30)
 # The contestant stands on the boards, its boots down on the stage's floor where they ended
 # above it; the cursor's brackets frame the first portrait from its top left, where they sat
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
@@ -550,11 +565,18 @@ sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~14)
 # An episode's tooltip hangs under the sign's foot, where it covers no plaque's line, centred
-# under the pointed plaque's column, where it stood under the sign's middle, apart from its
-# plaque; clear of the contestant. Its title in the display face, its letters reaching down to
-# y 549 where they stood 12 tall.
-sheet(selectwon 825,575,15,15=2E2943~10 852,549,120,2=FFFFFF~40 NOT 1045,575,20,15=312B47~8
-  NOT 660,355,20,10=2F2A44~10)
+# under the pointed plaque's column, from a gold mark on the foot under that column, where it
+# hung apart from its plaque; clear of the contestant. Its title in the display face, its
+# letters reaching down to y 547 where they stood 12 tall.
+sheet(selectwon 825,570,15,15=2E2943~10 852,546,120,2=FFFFFF~40 850,513,120,3=F2C230~30
+  NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
+# The Warrior faces the crowd with his round shield on his arm, its gold boss at his side,
+# where he stood turned aside and the shield was hidden. The plates over the signs hang on
+# wooden battens tied across the signs' ropes, where the ropes ran down past plates floating
+# between them; Start stands close under the contestant's feet, where a dead band lay.
+sheet(select 530,480,6,6=F2C230~40 518,470,8,8=9AA6B8~30 155,60,20,4=9A6434~16
+  395,60,8,4=9A6434~16 880,60,20,4=9A6434~16 1118,60,8,4=9A6434~16 600,618,80,4=A9616C~30
+  NOT 600,664,80,2=752D3A~12)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
 # where the floor's lines ran through them; under the first door it starts at the door's left
 # edge, where it ran out past it to the screen's. The won episode's stats title is in the
@@ -706,6 +728,13 @@ sheet(challengecollected 800,290,20,4=F07AB8~30 523,365,30,8=FFFFFF~40 300,470,1
   NOT 710,220,270,36=F07AB8~40)
 # The hovered card's tooltip stands clear of the raised card's "New!", where it nearly met it.
 sheet(challengedone NOT 500,503,80,8=36304A~8)
+# The selected card stands in a gold frame, a done one has its star: pink alone marked both.
+# The "New!" tab is as wide as its word, clear of the card's number, which reads dark on the
+# selected card's pink, where white vanished under the tab. The hovered card's tooltip heading
+# is as large as the panel's, its letters reaching down to y 453, where they stood 12 tall;
+# the panel's heading stands clear of its rim, where it pressed against it.
+sheet(challenges 56,560,3,80=FFD84A~30 NOT 506,535,8,8=FFD84A~30 NOT 590,148,100,6=E8E4F0~40)
+sheet(challengedone 476,600,4,60=FFD84A~30 496,546,8,12=2A2238~40 500,452,80,2=FFFFFF~40)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name. On the
@@ -765,7 +794,7 @@ sheet(backpack 150,120,40,6=967254~10 918,328,4,4=3A3450~10 298,68,4,4=2F2944~10
 # The scorecard's pulsing die grows about its slot's middle, its top and left edges round the
 # slot, where it grew from the slot's corner down and right out of line with its row; the
 # line under the rows says what the dice mean in a full sentence, from x 440.
-sheet(scorecard 510,158,10,1=1B1A22~12 492,170,1,8=1B1A22~12 440,595,20,14=E4DFF0~30)
+sheet(scorecard 510,150,10,1=1B1A22~12 492,162,1,8=1B1A22~12 440,562,20,14=E4DFF0~30)
 # An unavailable button is the game's button put out: its plate, gold rim and end lamps
 # greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
 # hatched plate read as a placeholder.
@@ -802,7 +831,7 @@ sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3
 # a greyed button under the panel read as one to press; a done one stands on the game's dark
 # panel under a gold heading, where a bright pink slab stood.
 sheet(challenges 600,337,120,10=C9BFE0~24)
-sheet(challengedone 580,149,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
+sheet(challengedone 580,161,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
 sheet(trade 560,440,80,16=94353A~16 ${floorcount} ${levelleft})

@@ -63,10 +63,14 @@ Look lookOf(const std::string& n) {
 // Where the figure looks: 0 front, 1 right, -1 left, 2 away.
 int facingOf(const std::string& n) {
     const auto slash = n.rfind('/');
-    const std::string last = slash == std::string::npos ? n : n.substr(slash + 1);
-    if (last.rfind("back", 0) == 0 || last.rfind("idleback", 0) == 0) return 2;
-    if (P::has(last, "se") || P::has(last, "ne")) return 1;
-    if (P::has(last, "sw") || P::has(last, "nw")) return -1;
+    std::string last = slash == std::string::npos ? n : n.substr(slash + 1);
+    // The direction leads the name ("se_0003", "idlenw_0001"): anywhere in it, the "se" of
+    // "warrior_select" turned the stage figures aside and hid the Warrior's shield.
+    if (last.rfind("idle", 0) == 0) last.erase(0, 4);
+    const auto leads = [&last](const char* d) { return last.rfind(d, 0) == 0; };
+    if (leads("back")) return 2;
+    if (leads("se") || leads("ne")) return 1;
+    if (leads("sw") || leads("nw")) return -1;
     return 0;
 }
 
@@ -564,9 +568,75 @@ void boss(cairo_t* cr, Rgb c) {
 
 } // namespace
 
+namespace {
+
+// A contestant not yet met: the figure's shape alone, dark, lit along its top left by the
+// spotlight, a gold question mark on its head; its portrait the same bust in a lit medallion.
+// A grey figure with a face read as a stand-in, not as someone kept secret.
+void questionmark(cairo_t* cr, double cx, double cy, double size) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "?", &e);
+    cairo_move_to(cr, cx - e.x_bearing - e.width / 2, cy - e.y_bearing - e.height / 2);
+    cairo_text_path(cr, "?");
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, size * 0.14);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    P::set(cr, P::hex(0xF2C230));
+    cairo_fill(cr);
+}
+
+void mystery(cairo_t* cr, const Look& k, int w, int h, bool portrait) {
+    if (portrait) {
+        cairo_save(cr);
+        portraitBack(cr, P::hex(0x6A2A8A), w, h);
+        cairo_pattern_t* glow = cairo_pattern_create_radial(w * 0.42, h * 0.3, 0, w * 0.5, h * 0.45,
+                                                            std::min(w, h) * 0.55);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.91, 0.66, 0.55);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.91, 0.66, 0);
+        cairo_set_source(cr, glow);
+        cairo_paint(cr);
+        cairo_pattern_destroy(glow);
+    }
+    Look shape = k;
+    shape.hat = Hat::None;
+    cairo_save(cr);
+    place(cr, w, h, portrait);
+    cairo_push_group(cr);
+    standing(cr, shape, Pose{});
+    cairo_pattern_t* body = cairo_pop_group(cr);
+    constexpr double OUTLINE = 2.6, RIM = 1.6;
+    P::set(cr, P::ink());
+    for (int i = 0; i < 8; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, OUTLINE * std::cos(i * M_PI / 4), OUTLINE * std::sin(i * M_PI / 4));
+        cairo_mask(cr, body);
+        cairo_restore(cr);
+    }
+    cairo_save(cr);
+    cairo_translate(cr, -RIM, -RIM);
+    P::set(cr, P::hex(0xFFE9A8));
+    cairo_mask(cr, body);
+    cairo_restore(cr);
+    P::set(cr, P::hex(0x2A2046));
+    cairo_mask(cr, body);
+    cairo_pattern_destroy(body);
+    questionmark(cr, 50, 43, 30);
+    cairo_restore(cr);
+    if (portrait) {
+        cairo_restore(cr);
+        portraitRim(cr, w, h);
+    }
+}
+
+} // namespace
+
 void Figures::character(cairo_t* cr, const std::string& n, int w, int h) {
     const Look k = lookOf(n);
     const bool portrait = isPortrait(n);
+    if (k.hat == Hat::Unknown) return mystery(cr, k, w, h, portrait);
     if (portrait) {
         cairo_save(cr);
         portraitBack(cr, k.accent, w, h);

@@ -74,6 +74,9 @@ struct Box {
     // face at a label's size (at the header's own it read 11 pixels tall); one over a grid of
     // the screen's own is a thin frame on a dark veil.
     bool plate;
+    // The second line keeps the thing secret ("???"): in the display face and the heading's
+    // gold, as large as the heading, where in the small face it read as a missing text.
+    bool secret = false;
 };
 
 constexpr const char* CONTESTANT = "[lock] To unlock this contestant:";
@@ -87,7 +90,7 @@ constexpr Box BOXES[] = {
      "Play a game with the first three contestants", true},
     {"unlockwitch", 1300, 200, CONTESTANT, 650, PLATEFIRST,
      "Play a game with the first four contestants", true},
-    {"unlockjester", 1300, 200, CONTESTANT, 650, PLATEFIRST, "???", true},
+    {"unlockjester", 1300, 200, CONTESTANT, 650, PLATEFIRST, "???", true, true},
     {"unlockbackstage", 1300, 200, "[lock] To open this door:", 650, PLATEFIRST,
      "Complete all 6 bonus rounds.", true},
     {"unlockjester_episodes", 660, 975, "[lock] Locked", 330, 470, nullptr, false},
@@ -200,8 +203,9 @@ std::vector<Locked::Piece> Locked::conditionpieces(double x, double y, const std
         out.push_back(text(printid + "a", x + box.a, y + box.b, box.first,
                            box.plate ? "labelfont" : font, box.plate ? HEADINGCOLOUR : INFOCOLOUR));
         if (box.second)
-            out.push_back(text(printid + "b", x + box.a,
-                               y + (box.plate ? PLATESECOND : FRAMESECOND), box.second, font));
+            out.push_back(text(
+                printid + "b", x + box.a, y + (box.plate ? PLATESECOND : FRAMESECOND), box.second,
+                box.secret ? "labelfont" : font, box.secret ? HEADINGCOLOUR : INFOCOLOUR));
         return out;
     }
     return {};

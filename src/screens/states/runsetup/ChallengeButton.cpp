@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/DrawBox.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
@@ -11,9 +12,11 @@
 #include "game/art/Art.h"
 #include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Core.h"
+#include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
 #include "game/ui/GameDisplayView.h"
 
@@ -26,9 +29,13 @@ constexpr const char* NAMESIZE = "[160%]";
 constexpr double NAMEALPHA = 0.9;
 // A hidden card's "???" and, under it, the word for its state.
 constexpr double NAMEY = 250, STATEY = 336;
-// The "New!" tab over the top edge of a card waiting to be collected: its width and ink.
-constexpr double NEWW = 220;
+// The "New!" tab over the top edge of a card waiting to be collected: as wide as its word and
+// a margin, so that the card's number beside it stays in sight, and its ink.
+constexpr double NEWPAD = 36, NEWMAXW = 220;
 constexpr int NEWINK = 0x2A2238;
+// The selected card stands in a gold frame a little outside its rim: pink alone read as the
+// mark of a done card, which has its star.
+constexpr double SELECTMARGIN = 15, SELECTTHICK = 12;
 // Every card stands on a solid face inside its panel's rounded rim, so that a locked one
 // reads as a card and not as a faint outline on the floor. Its number and its state's mark
 // stand well inside the rim: nearer, they sat on the pink card's rounded corner. The selected
@@ -88,8 +95,9 @@ void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready, b
     const std::string id = "challengecard" + challenge->challenge;
     const auto& fonts = MyLocale::state();
     Art::gettextfield(id + "number")
-        .drawno_translate(x + MARKIN, y + MARKTOP, std::to_string(number), NUMBERINK, 1.0,
-                          fonts.headerfont, lumenkit::Text::LEFT);
+        .drawno_translate(x + MARKIN, y + MARKTOP, std::to_string(number),
+                          selected ? NEWINK : NUMBERINK, 1.0, fonts.headerfont,
+                          lumenkit::Text::LEFT);
     // A locked one shows its lock in the corner, a done one the gold star of its "Complete!".
     auto& mark = Art::gettextfield(id + "lock");
     if (revealed)
@@ -118,9 +126,23 @@ void ChallengeButton::drawnew(double x, double y, bool ready, double pulse) {
     // A gold tab on the card's own top edge: floating above the strip it read as the
     // neighbour's.
     const double top = y - NEWH / 2 + 5 * pulse;
-    plate.show(x + (WIDTH - NEWW) / 2, top, NEWW, NEWH, GOLD);
-    newtext->drawno_translate(x + WIDTH / 2, top + 4, MyLocale::translate("New!"), NEWINK, 1.0,
-                              MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    const std::string word = MyLocale::translate("New!");
+    const auto font = LineFit::shrunk(word, NEWMAXW - NEWPAD, MyLocale::state().headerfont);
+    const double w = std::min(NEWMAXW, Symbol::width(word, font) + NEWPAD);
+    plate.show(x + (WIDTH - w) / 2, top, w, NEWH, GOLD);
+    newtext->drawno_translate(x + WIDTH / 2, top + 4, word, NEWINK, 1.0, font,
+                              lumenkit::Text::CENTER);
+}
+
+void ChallengeButton::drawselection(double x, double y, bool selected) {
+    auto& frame = Art::getdrawbox("challengecard" + challenge->challenge + "selected");
+    if (!selected) return frame.remove();
+    const double old = lumenkit::Gfx::get_linethickness();
+    lumenkit::Gfx::set_linethickness(SELECTTHICK);
+    frame.show(x - SELECTMARGIN, y - SELECTMARGIN, WIDTH + 2 * SELECTMARGIN,
+               HEIGHT + 2 * SELECTMARGIN, GOLD);
+    lumenkit::Gfx::set_linethickness(old);
+    frame.draw();
 }
 
 void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
@@ -137,6 +159,7 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
     p.set_height(HEIGHT);
     p.set_alpha(panelalpha(revealed, hovered, selected));
     p.draw();
+    drawselection(x, y, selected);
     const double pulse = std::sin(static_cast<double>(lumenkit::Core::gettimer()) / 200.0);
     drawreadypanel(x, y, ready, pulse);
     const double alpha = contentalpha(revealed, hovered, selected);

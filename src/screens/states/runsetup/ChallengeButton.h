@@ -51,9 +51,10 @@ private:
     displayobjects::LumenkitSprite& panel(bool selected);
     void drawreadypanel(double x, double y, bool ready, double pulse);
     // The card's number, its state's mark in the corner and the word under its name (white on
-    // the selected card's pink, where the lilac faded).
+    // the selected card's pink, where the lilac faded; its number dark there).
     void drawmarks(double x, double y, bool revealed, bool ready, bool selected);
     void drawnew(double x, double y, bool ready, double pulse);
+    void drawselection(double x, double y, bool selected);
 
     std::unique_ptr<displayobjects::LumenkitSprite> backingpanel, highlightedpanel, readypanel;
     std::unique_ptr<displayobjects::DrawImage> charactericon;

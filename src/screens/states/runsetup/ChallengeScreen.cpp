@@ -55,6 +55,9 @@ constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // that a card's tooltip fits between it and the raised card's "New!" with room on both sides.
 constexpr double PANELX = 760, PANELY = 400, PANELW = W - 2 * PANELX, PANELH = 820,
                  CONDITIONH = 330, REWARDY = 330, LINE = 72;
+// The condition's band starts this far inside the panel's rim: at its top the heading pressed
+// against the rim.
+constexpr double TITLEDROP = 36;
 // How far the selected card stands raised above the strip.
 constexpr double RAISE = 30;
 // Under the reward, the line that says a challenge is not yet done or the button that collects
@@ -77,11 +80,11 @@ constexpr double FACTSW = 1464, TABW = 960, TABH = 180, TABGAP = 30;
 // A fact's heading in the display face at a size read 14 pixels or more, and the rows.
 constexpr const char* FACTHEADSIZE = "[135%]";
 constexpr double FACTHEADROW = 110, FACTROW = 90, FACTGAP = 60;
-// The cards' slider; a card's tooltip stands centred in the gap between the panel's foot and
-// the raised card's "New!" at the top of its bob, where it nearly touched the tab.
-constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, PANELFOOT = PANELY + PANELH,
-                 NEWTOP = ChallengeScreen::CARDTOP - RAISE - ChallengeButton::NEWRISE,
-                 TOOLTIPMID = (PANELFOOT + NEWTOP) / 2;
+// The cards' slider; a card's tooltip hangs this far above the top of a raised card's "New!"
+// at the top of its bob, its heading this size.
+constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, TIPGAP = 43,
+                 NEWTOP = ChallengeScreen::CARDTOP - RAISE - ChallengeButton::NEWRISE;
+constexpr const char* TIPHEADSIZE = "[130%]";
 
 std::int32_t count() {
     return static_cast<std::int32_t>(ChallengeScreen::state().challengepanel.size());
@@ -254,7 +257,8 @@ void ChallengeScreen::drawselected() {
     // Solid under its text: the curtains' stripes ran through a see-through one. A completed
     // one keeps the game's dark panel, its heading gold, where a bright pink slab stood.
     panel(*s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
-    elements::Locked::showchallengecondition(PANELX, PANELY, PANELW, CONDITIONH, c->challenge,
+    elements::Locked::showchallengecondition(PANELX, PANELY + TITLEDROP, PANELW,
+                                             CONDITIONH - TITLEDROP * 2 / 3, c->challenge,
                                              c->unlocked);
     drawreward();
     // One not done says so in a line of its panel: a greyed button under it read as one
@@ -355,7 +359,9 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
     s.challengetooltip = card.challenge;
     const std::string id = "challenge" + card.challenge->name;
     if (!Tooltips::hastooltip(id)) {
+        // Its heading as large as the panel's, where it read 12 pixels tall.
         std::vector<std::string> lines = {
+            std::string(TIPHEADSIZE) +
             MyLocale::translate(card.challenge->unlocked ? "Complete!" : "Challenge")};
         for (const auto& l : elements::Locked::getchallengetext(card.challenge->challenge))
             lines.push_back(l);
@@ -363,9 +369,11 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
                              lumenkit::Col::WHITE, lumenkit::Text::CENTER);
         const auto& r = card.hotspot;
         Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
-        // Over the strip, under the panel: the "New!" tab of a raised card stays in sight.
-        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, TOOLTIPMID, lumenkit::Text::CENTER,
-                                  lumenkit::Text::CENTER);
+        // Centred over the card it tells of, hanging clear above the raised card's "New!" at
+        // the top of its bob, in the band under the panel: beside the card it covered its
+        // neighbours' names.
+        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, NEWTOP - TIPGAP, lumenkit::Text::CENTER,
+                                  lumenkit::Text::BOTTOM);
     }
     s.tooltipsset = true;
 }

@@ -11,6 +11,7 @@
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/ClassBuilder.h"
@@ -73,6 +74,8 @@ constexpr double LOCKEDFACE = 2, ICONSIZE = 90;
 // The "New!" tag under the last icon, clear of the cursor's frame: beside it the tag ran
 // into the right sign's rope.
 constexpr double NEWTAGBELOWY = 200;
+// The Start button's top, close under the contestant's feet, where a dead band lay between.
+constexpr double STARTY = 1845;
 // The right sign's left edge from the stage's right one, and a margin off it.
 constexpr double NEWTAGBOARDIN = 1416 + 24;
 
@@ -502,11 +505,47 @@ void CharacterSelect::drawsign() {
     drawdifficulty(t.difficulty, sx, sy);
 }
 
+namespace {
+
+// The plate over a sign hangs on a wooden batten tied across the sign's two ropes, which wrap
+// it: the ropes ran down past a plate that floated between them. The ropes stand ROPEHALF
+// either side of the sign's middle, ROPEW wide; the batten's middle is at the plate's.
+constexpr double ROPEHALF = 398, ROPEW = 27, BATTENY = 180, BATTENH = 42, BATTENLINE = 9,
+                 WRAPH = 54;
+constexpr int BATTENWOOD = 0x9A6434, ROPE = 0x6B4A2B, ROPEDARK = 0x4A321C;
+
+void drawbatten(const std::string& id, double middle, bool shown) {
+    const std::string parts[] = {"ink", "wood", "gleam", "wrapl", "wrapr", "tiel", "tier"};
+    if (!shown) {
+        for (const auto& part : parts) Art::getfillrect(id + part).remove();
+        return;
+    }
+    const double left = middle - ROPEHALF - ROPEW, w = 2 * (ROPEHALF + ROPEW);
+    const double top = BATTENY - BATTENH / 2;
+    Art::getfillrect(id + "ink")
+        .show(left - BATTENLINE, top - BATTENLINE, w + 2 * BATTENLINE, BATTENH + 2 * BATTENLINE,
+              0x1B1A22);
+    Art::getfillrect(id + "wood").show(left, top, w, BATTENH, BATTENWOOD);
+    Art::getfillrect(id + "gleam").show(left, top, w, BATTENH / 3, lumenkit::Col::WHITE, 0.2);
+    for (int side : {-1, 1}) {
+        const double x = middle + side * ROPEHALF - ROPEW / 2;
+        const std::string end = side < 0 ? "l" : "r";
+        Art::getfillrect(id + "wrap" + end)
+            .show(x - 6, BATTENY - WRAPH / 2, ROPEW + 12, WRAPH, ROPEDARK);
+        Art::getfillrect(id + "tie" + end)
+            .show(x, BATTENY - WRAPH / 2 + 9, ROPEW, WRAPH - 18, ROPE);
+    }
+}
+
+} // namespace
+
 void CharacterSelect::drawbuttons() {
     State& s = state();
     const ExtendedGui::State& g = ExtendedGui::state();
     // Over the sign's middle, between the two ropes it hangs by: at the corner it hid one.
     const double signx = s.sign.base ? s.sign.base->x : 0;
+    drawbatten("titlebatten", signx + 833, true);
+    drawbatten("challengesbatten", StageSize::current().width - 833 + signx, s.showchallengebutton);
     Gui::moveto(signx + 833 - g.halfbuttonwidth, 120);
     if (Art::getbutton("title").showanddraw("Title", 8, "", true))
         fadeoutthen([] {
@@ -528,7 +567,7 @@ void CharacterSelect::drawbuttons() {
     }
     const auto k = static_cast<std::size_t>(s.selectedcharacter);
     if (k >= s.availablecharactertemplates.size()) return;
-    Gui::moveto(StageSize::current().widthmid - g.halfbuttonwidth, 1890);
+    Gui::moveto(StageSize::current().widthmid - g.halfbuttonwidth, STARTY);
     if (startable()) {
         if (Art::getbutton("start").showanddraw("Start", 2, "", true)) play();
         return;

@@ -41,6 +41,9 @@ constexpr double MARKINX = 6, MARKINY = 10;
 // A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
+// The word under the shutter's lock, clear below it; the shutter's slats.
+constexpr double SHUTTERWORD = 150, SLATH = 8;
+constexpr int SLATS = 6;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
 // A plaque's colours: its frame, its face and its writing.
@@ -55,12 +58,16 @@ constexpr int LIT = 0xFFE36A;
 struct Plaque {
     double x, y;
     std::string id;
-    // The grid's top: the tooltips hang a fixed drop under it.
+    // The grid's top: the tooltips and the foot's mark hang a fixed drop under it.
     double top = 0;
+    double w = WIDTH, h = HEIGHT;
 };
 
-// The tooltips' top under the plaques' grid: the sign's foot, where no plaque's line is.
-constexpr double TIPDROP = 2 * ROW + HEIGHT + 130;
+// The sign's foot under the plaques' grid: the pointed plaque's column is marked gold along
+// it, and its tooltip hangs from the mark, on the boards' dark under the sign, where no
+// plaque's line is.
+constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, FOOTMARKH = 15, TIPDROP = SIGNFOOT + 4;
+constexpr int FOOTMARK = 0xF2C230;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -81,9 +88,9 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Under the sign's foot, on the boards' dark, centred under the pointed plaque's column: under
-    // the plaque it covered the one below, following the pointer it reached past the sign over
-    // the arrow, and centred under the sign it hung apart from its plaque.
+    // Under the sign's foot, hanging from the gold mark under the pointed plaque's column:
+    // under the plaque it covered the one below, following the pointer it reached past the
+    // sign over the arrow, and centred under the sign it hung apart from its plaque.
     Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, p.top + TIPDROP, lumenkit::Text::CENTER,
                               lumenkit::Text::TOP);
     // The title in the buttons' display face, where the header face's letters stood 12 pixels.
@@ -94,17 +101,24 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
 
 void drawframe(const Plaque& p, const Look& look) {
     const auto& screen = Screen::state();
-    const bool lit = lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, WIDTH, HEIGHT);
+    const bool lit = lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, p.w, p.h);
     // Lifted off the sign's face by its shadow.
     Art::getfillrect("episodedrop" + p.id)
-        .show(p.x + DROP, p.y + DROP, WIDTH, HEIGHT, lumenkit::Col::BLACK, 0.25);
+        .show(p.x + DROP, p.y + DROP, p.w, p.h, lumenkit::Col::BLACK, 0.25);
     auto& light = Art::getfillrect("episodelight" + p.id);
+    auto& mark = Art::getfillrect("episodefoot" + p.id);
     if (lit)
-        light.show(p.x - LIGHT, p.y - LIGHT, WIDTH + 2 * LIGHT, HEIGHT + 2 * LIGHT, LIT);
+        light.show(p.x - LIGHT, p.y - LIGHT, p.w + 2 * LIGHT, p.h + 2 * LIGHT, LIT);
     else
         light.remove();
-    Art::getfillrect("episodeframe" + p.id).show(p.x, p.y, WIDTH, HEIGHT, look.frame);
-    const double fx = p.x + RIM, fy = p.y + RIM, fw = WIDTH - 2 * RIM, fh = HEIGHT - 2 * RIM;
+    // The column of a plaque with a tooltip is marked on the sign's foot, over the tooltip; the
+    // shutter and the finale's party plaques (no grid top given) have none.
+    if (lit && p.h == HEIGHT && p.top > 0)
+        mark.show(p.x, p.top + SIGNFOOT - FOOTMARKH, p.w, FOOTMARKH, FOOTMARK);
+    else
+        mark.remove();
+    Art::getfillrect("episodeframe" + p.id).show(p.x, p.y, p.w, p.h, look.frame);
+    const double fx = p.x + RIM, fy = p.y + RIM, fw = p.w - 2 * RIM, fh = p.h - 2 * RIM;
     Art::getfillrect("episodeface" + p.id).show(fx, fy, fw, fh, look.face);
     // A board's bevel: lit along its top, shaded along its foot.
     Art::getfillrect("episodegleam" + p.id).show(fx, fy, fw, BEVEL, lumenkit::Col::WHITE, 0.18);
@@ -145,9 +159,11 @@ void drawchain(const Plaque& p, bool shown) {
         lock.remove();
         return;
     }
-    chain.show(p.x + RIM, p.y + (HEIGHT - CHAINH) / 2, WIDTH - 2 * RIM, CHAINH, LOCKED.frame);
-    lock.drawno_translate(p.x + WIDTH / 2, p.y + HEIGHT / 2 - LOCKRISE, "[260%][lock]", LOCKED.text,
-                          1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
+    chain.show(p.x + RIM, p.y + (p.h - CHAINH) / 2, p.w - 2 * RIM, CHAINH, LOCKED.frame);
+    const bool large = p.h > HEIGHT;
+    lock.drawno_translate(p.x + p.w / 2, p.y + p.h / 2 - LOCKRISE * (large ? 1.55 : 1),
+                          large ? "[400%][lock]" : "[260%][lock]", LOCKED.text, 1.0,
+                          MyLocale::state().headerfont, lumenkit::Text::CENTER);
 }
 
 // A locked plaque: its level and a lock hung on a chain across it, no title: six grey boxes
@@ -156,6 +172,43 @@ void drawclosed(const Plaque& p, std::int32_t level) {
     drawframe(p, LOCKED);
     drawwriting(p, LOCKED, level, "", {});
     drawchain(p, true);
+}
+
+void hidewriting(const std::string& id) {
+    for (const char* text : {"episodelevel", "episodemark"}) Art::gettextfield(text + id).remove();
+    for (std::size_t n = 0; n < NAMELINES; ++n)
+        Art::gettextfield("episodename" + id + "_" + std::to_string(n)).remove();
+}
+
+void hideplaque(const std::string& id) {
+    for (const char* rect : {"episodedrop", "episodelight", "episodeframe", "episodeface",
+                             "episodegleam", "episodeshade", "episodechain", "episodefoot"})
+        Art::getfillrect(rect + id).remove();
+    Art::gettextfield("episodelock" + id).remove();
+    hidewriting(id);
+}
+
+void hideshutter() {
+    Art::gettextfield("episodeshutter").remove();
+    for (int k = 1; k < SLATS; ++k) Art::getfillrect("episodeslat" + std::to_string(k)).remove();
+}
+
+// A locked contestant's episodes behind one shutter across the whole grid, chained and locked,
+// "Locked" under its lock: six closed plaques in a row repeated one padlock six times.
+void drawshutter(double left, double top) {
+    const Plaque p{left, top, "0", top, COLUMN + WIDTH, 2 * ROW + HEIGHT};
+    drawframe(p, LOCKED);
+    hidewriting(p.id);
+    // Its slats across the face, the middle one under the chain: a bare slab read as a box.
+    for (int k = 1; k < SLATS; ++k)
+        Art::getfillrect("episodeslat" + std::to_string(k))
+            .show(p.x + RIM, p.y + RIM + (p.h - 2 * RIM) * k / SLATS - SLATH / 2, p.w - 2 * RIM,
+                  SLATH, LOCKED.frame, 0.6);
+    drawchain(p, true);
+    Art::gettextfield("episodeshutter")
+        .drawno_translate(p.x + p.w / 2, p.y + p.h / 2 + SHUTTERWORD, MyLocale::translate("Locked"),
+                          LOCKED.text, 1.0, MyLocale::state().labelfont, lumenkit::Text::CENTER);
+    for (std::int32_t k = 1; k < CharacterSelect::EPISODES; ++k) hideplaque(std::to_string(k));
 }
 
 // One plaque of the sign; the tooltip only on the frame that rebuilds the set.
@@ -191,16 +244,8 @@ void drawplaque(const Episode& ep, const Plaque& p, std::int32_t won, bool tips)
 
 // Off the stage while the sign flies or shows no plaques.
 void hideplaques() {
-    for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k) {
-        const std::string id = std::to_string(k);
-        for (const char* rect : {"episodedrop", "episodelight", "episodeframe", "episodeface",
-                                 "episodegleam", "episodeshade", "episodechain"})
-            Art::getfillrect(rect + id).remove();
-        for (const char* text : {"episodelevel", "episodemark", "episodelock"})
-            Art::gettextfield(text + id).remove();
-        for (std::size_t n = 0; n < NAMELINES; ++n)
-            Art::gettextfield("episodename" + id + "_" + std::to_string(n)).remove();
-    }
+    for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k) hideplaque(std::to_string(k));
+    hideshutter();
 }
 
 // The finale's sign: the party that goes behind the door, every contestant on a plaque of
@@ -293,18 +338,19 @@ void CharacterSelect::drawepisodessign() {
         return;
     }
     hideparty();
-    // A locked contestant's episodes all stand closed: the box below tells how it opens.
+    // A locked contestant's episodes stand behind one shutter: the box below tells how it opens.
+    s.tooltipsset = true;
+    if (!s.charavailable[k]) return drawshutter(w - LEFT + sx, TOP + sy);
+    hideshutter();
     for (std::int32_t j = 0; j < EPISODES; ++j) {
         const auto ep = episodeoflevel(t, j + 1);
-        if (!ep) continue;
         const Plaque p{w - LEFT + COLUMN * (j % 2) + sx, TOP + ROW * (j / 2) + sy,
                        std::to_string(j), TOP + sy};
-        if (s.charavailable[k])
+        if (ep)
             drawplaque(*ep, p, s.numepisodes[k], tips);
         else
-            drawclosed(p, ep->level);
+            hideplaque(p.id);
     }
-    s.tooltipsset = true;
 }
 
 } // namespace states

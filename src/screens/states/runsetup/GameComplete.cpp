@@ -35,6 +35,7 @@
 #include "kit/display/Utf8.h"
 #include "lumenkit/Text.h"
 #include "states/runsetup/Episodestate.h"
+#include "states/runsetup/HeroSign.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/state/StageSize.h"
 #include "game/ui/GameDisplayView.h"
@@ -45,16 +46,17 @@ namespace {
 
 constexpr double MIDX = 1920, MIDY = 1080;
 const std::string JSON = ".json";
-constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 120;
+constexpr double X0 = MIDX - 678, Y0 = MIDY / 2 - 140;
 // The titles stand below the stage's row of ceiling bulbs (it reaches y 174) and above its
 // floor's edge (y 1680); at 60, 120 and 1510 they were drawn over the bulbs or on the edge.
 // The scorecard's dice: each 108 wide on its row, 72 apart, in the middle of the row's height.
 // A row's plate and the hero's icon inside it: the icon stands in the plate's middle, clear
 // of its top and bottom edges, where it stuck out over them. The plates a little lower than
 // the icon's full size needs, the icon drawn nine tenths of it, so that a clear gap parts
-// each row from the next, where they stood packed.
-constexpr double ROWSTEP = 222, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH = 1356,
-                 ROWPLATEHEIGHT = 192, ICONSCALE = 0.9, ICONHEIGHT = 180 * ICONSCALE, ICONX = 15,
+// each row from the next, where they stood packed; the last row's foot clear above the
+// stage floor's edge (y 1680), where it stood on it.
+constexpr double ROWSTEP = 208, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH = 1356,
+                 ROWPLATEHEIGHT = 184, ICONSCALE = 0.9, ICONHEIGHT = 180 * ICONSCALE, ICONX = 15,
                  ICONY = ROWPLATEY + (ROWPLATEHEIGHT - ICONHEIGHT) / 2;
 constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIESCALE = 0.9,
                  SCOREDIESIZE = 120 * SCOREDIESCALE,
@@ -62,16 +64,18 @@ constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIESCALE = 0.9,
                  SCORELOCKEDY = 34;
 // A locked row's heading says what the line under it is for, in one or two lines of the note
 // face within the plate: the hint alone read as the row's own contestant's record.
-constexpr double SCOREHINTY = 96, SCOREHINTPITCH = 50, SCOREHINTWIDTH = 1000,
+constexpr double SCOREHINTY = 92, SCOREHINTPITCH = 46, SCOREHINTWIDTH = 1000,
                  SCORELOCKEDWIDTH = 1060, SCORELOCKEDSCALE = 1.2;
 constexpr int LOCKEDCOLOUR = 0xE8E2F0, HINTCOLOUR = 0xE4DFF0;
+constexpr double LOCKEDICONALPHA = 0.5;
 // The row just played is framed as the others, its pink inside the frame: a frameless pink
 // strip among framed plates read as another kind of thing.
 constexpr double TINTINSET = 20, TINTALPHA = 0.6;
 // Under the rows, what the dice are; "Next" below it.
 constexpr double LEGENDGAP = 24, BUTTONSY = MIDY + 800;
 constexpr int LEGENDCOLOUR = 0xE4DFF0;
-constexpr double BELOWBULBS = 186, EPISODETITLEY = 330;
+// The episode's line a little up under the heading, clear above the first row.
+constexpr double BELOWBULBS = 186, EPISODETITLEY = 318;
 // The unlocked hero stands in the middle with its feet on the stage's boards, the two lines
 // of its news above it: drawn near half again its own size, it is the screen's centrepiece,
 // its frame's top clear of the news.
@@ -135,6 +139,41 @@ std::string newcomerline(const std::string& who) {
 
 // The new contestant's name in the gold a newcomer's name reads in under a headline.
 constexpr int NEWCOMERGOLD = 0xFFD54A;
+// Beside the hero, in the stage's right wing between the hero and the curtain, a plate with
+// its description from its table: the wings stood empty and the screen said nothing of who
+// the newcomer is. Its lines in the readable face, centred on the plate's middle.
+// Under the description what its first fight starts it with, as its sign on character select
+// tells it.
+constexpr double NEWCOMERX = 2280, NEWCOMERW = 750, NEWCOMERMID = 1140, NEWCOMERPAD = 48,
+                 NEWCOMERLINE = 66, NEWCOMERGAP = 36;
+constexpr std::size_t NEWCOMERROWS = 9, NEWCOMERTEXT = 3;
+constexpr int NEWCOMERSTATS = 0xFFE36A, NEWCOMERHEAD = 0xF07AB8, NEWCOMERCARDS = 0xE4DFF0;
+
+struct NewcomerRow {
+    std::string text;
+    int colour;
+    std::shared_ptr<LocaleFont> font;
+    double before;
+};
+
+std::vector<NewcomerRow> newcomerrows(const elements::templates::CharacterTemplate& hero) {
+    const MyLocale::State& l = MyLocale::state();
+    const double width = NEWCOMERW - 2 * NEWCOMERPAD;
+    std::vector<NewcomerRow> rows;
+    auto text = LineFit::wrapped(Game::splittrimandtranslate(hero.initialdescription, "|"), width,
+                                 l.readablefont);
+    if (text.size() > NEWCOMERTEXT) text.resize(NEWCOMERTEXT);
+    for (const auto& t : text) rows.push_back({t, lumenkit::Col::WHITE, l.readablefont, 0});
+    const HeroSign::Start start = HeroSign::start(hero, width);
+    if (!start.stats.empty()) {
+        rows.push_back({start.stats, NEWCOMERSTATS, l.legiblefont, NEWCOMERGAP});
+        rows.push_back(
+            {MyLocale::translate("Starting cards"), NEWCOMERHEAD, l.legiblefont, NEWCOMERGAP / 2});
+        for (const auto& c : start.cards) rows.push_back({c, NEWCOMERCARDS, l.legiblefont, 0});
+    }
+    if (rows.size() > NEWCOMERROWS) rows.resize(NEWCOMERROWS);
+    return rows;
+}
 
 // A scorecard row's plate of the image (the default framed one when empty), inset on each side.
 GameComplete::SpritePtr rowplate(const std::string& image, double y, double inset, double alpha) {
@@ -270,6 +309,37 @@ void GameComplete::showunlockedcharacter(const std::string& name) {
     p.y = UNLOCKEDFEET - UNLOCKEDSCALE * p.getheight("idle");
 }
 
+void GameComplete::drawnewcomer() {
+    State& s = state();
+    const auto hero = Gamedata::getchar(s.unlockedcharacter);
+    const auto rows = hero ? newcomerrows(*hero) : std::vector<NewcomerRow>{};
+    double h = 2 * NEWCOMERPAD;
+    for (const auto& r : rows) h += r.before + NEWCOMERLINE;
+    if (!rows.empty()) {
+        if (!s.newcomerplate)
+            s.newcomerplate.reset(GameDisplayView::createbackingpanel().release());
+        auto& plate = *s.newcomerplate;
+        plate.x = NEWCOMERX;
+        plate.y = NEWCOMERMID - h / 2;
+        plate.set_width(NEWCOMERW);
+        plate.set_height(h);
+        plate.set_alpha(1.0);
+        plate.draw();
+    }
+    double at = NEWCOMERMID - h / 2 + NEWCOMERPAD;
+    for (std::size_t i = 0; i < NEWCOMERROWS; ++i) {
+        auto& line = Art::gettextfield("newcomer" + std::to_string(i));
+        if (i >= rows.size()) {
+            line.remove();
+            continue;
+        }
+        at += rows[i].before;
+        line.drawno_translate(NEWCOMERX + NEWCOMERW / 2, at, rows[i].text, rows[i].colour, 1.0,
+                              rows[i].font, lumenkit::Text::CENTER);
+        at += NEWCOMERLINE;
+    }
+}
+
 void GameComplete::dropplayersprite() {
     auto& p = state().playersprite;
     if (!p) return;
@@ -321,6 +391,9 @@ void GameComplete::buildscorecard() {
         auto icon = std::make_shared<displayobjects::LumenkitSprite>(
             -1, -1, unlocked ? c->icon : "characters/charicon_unknown", X0 + ICONX, y + ICONY);
         icon->set_scale(scale * ICONSCALE);
+        // A locked hero's face stands back behind what unlocks it: three bright copies of it
+        // read as the rows' subject.
+        icon->set_alpha(unlocked ? 1.0 : LOCKEDICONALPHA);
         for (std::size_t j = 0; j < EPISODES; ++j)
             s.scorecard_episode.push_back(c && j < c->episodes.size() ? c->episodes[j] : nullptr);
         const auto active = RunEpisode::state().activeepisode;
@@ -428,6 +501,7 @@ void GameComplete::drawstate(double& buttons) {
                       UNLOCKEDSPOT, UNLOCKEDSPOT / 2, UNLOCKEDSPOT / 2);
             s.playersprite->update(), s.playersprite->draw();
         }
+        drawnewcomer();
         // The tables' capitals set as the display face's other titles, the name as it is
         // written, in gold under the line that announces it.
         const std::string who = MyLocale::translate(s.unlockedcharacter);
@@ -532,6 +606,8 @@ void GameComplete::decompose() {
     for (const auto& a : {s.redstarbacking, s.winanimation_intro, s.winanimation_loop})
         if (a) a->dispose();
     dropplayersprite();
+    if (s.newcomerplate) s.newcomerplate->dispose();
+    s.newcomerplate.reset();
     for (auto* list :
          {&s.challengebacking, &s.scorecard_backing, &s.scorecard_charicons, &s.scorecard_tint}) {
         for (const auto& p : *list)

@@ -47,6 +47,8 @@ public:
         std::shared_ptr<displayobjects::FillRect> alphabox;
         AnimatedPtr winanimation_intro, winanimation_loop, redstarbacking;
         std::shared_ptr<displayobjects::CutsceneSprite> playersprite;
+        // The plate beside the unlocked hero that tells who it is.
+        SpritePtr newcomerplate;
         std::vector<SpritePtr> challengebacking, scorecard_backing, scorecard_charicons;
         // The pink inside the framed plate of the row just played, null on the others.
         std::vector<SpritePtr> scorecard_tint;
@@ -88,6 +90,7 @@ private:
     static void buildscorecard();
     static void dropplayersprite();
     static void drawstate(double& buttons);
+    static void drawnewcomer();
     static void button(double y);
 };
 

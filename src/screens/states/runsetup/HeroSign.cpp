@@ -91,12 +91,12 @@ std::vector<std::string> packed(const std::vector<std::string>& names, double wi
 
 // The cards, the skill cards last, in as few lines as the sign's width takes and those as
 // even as they can be: the narrowest width that needs no more lines.
-std::vector<std::string> cardlines(const elements::templates::FighterTemplate& t) {
+std::vector<std::string> cardlines(const elements::templates::FighterTemplate& t, double width) {
     std::vector<std::string> names;
     for (const auto* list : {&t.equipment, &t.skills})
         for (const auto& n : *list) names.push_back(MyLocale::translate(n));
-    std::vector<std::string> best = packed(names, WIDTH);
-    double low = 0, high = WIDTH;
+    std::vector<std::string> best = packed(names, width);
+    double low = 0, high = width;
     for (int step = 0; step < 8 && best.size() > 1; ++step) {
         const double mid = (low + high) / 2;
         auto tried = packed(names, mid);
@@ -120,13 +120,10 @@ void addstart(std::vector<Row>& rows, const elements::templates::CharacterTempla
         add(rows, rules, DARKBROWN, GAP, type);
         return;
     }
-    const auto& t = *episode->fightertemplate;
-    add(rows,
-        {filled("[heart] {hp} health", "hp", t.health) + "      " +
-         filled("{dice} dice", "dice", t.dice)},
-        DARKBROWN, GAP, type);
+    const HeroSign::Start start = HeroSign::start(hero, WIDTH);
+    add(rows, {start.stats}, DARKBROWN, GAP, type);
     add(rows, {MyLocale::translate("Starting cards")}, lumenkit::Col::RED, GAP / 2, type);
-    add(rows, cardlines(t), DARKBROWN, 0, type);
+    add(rows, start.cards, DARKBROWN, 0, type);
 }
 
 void hidefrom(std::size_t first) {
@@ -208,6 +205,15 @@ void HeroSign::draw(const elements::templates::CharacterTemplate& hero, const st
 }
 
 void HeroSign::hide() { hidefrom(0); }
+
+HeroSign::Start HeroSign::start(const elements::templates::CharacterTemplate& hero, double width) {
+    const auto episode = firstepisode(hero);
+    if (!episode || !episode->fightertemplate) return {};
+    const auto& t = *episode->fightertemplate;
+    return {filled("[heart] {hp} health", "hp", t.health) + "      " +
+                filled("{dice} dice", "dice", t.dice),
+            cardlines(t, width)};
+}
 
 void HeroSign::forget() { lastlayout() = Layout(); }
 

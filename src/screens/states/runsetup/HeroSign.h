@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace elements::templates {
 class CharacterTemplate;
@@ -20,6 +21,14 @@ public:
     static void hide();
     // Lays the next sign out anew: an entry of the screen may follow a change of the tables.
     static void forget();
+
+    // What the hero's first fight starts it with, translated: its health and dice on one line
+    // and its cards in as few even lines as width takes; both empty for a hero without one.
+    struct Start {
+        std::string stats;
+        std::vector<std::string> cards;
+    };
+    static Start start(const elements::templates::CharacterTemplate& hero, double width);
 };
 
 } // namespace states

@@ -62,6 +62,11 @@ TEST(Locked, ChallengeAndLockBoxes) {
     EXPECT_EQ(jester[1].font, "labelfont");
     EXPECT_EQ(jester[2].text, "???");
     EXPECT_EQ(jester[2].y, 304);
+    // Its secret reads as one, large and gold like the heading, not as a missing small line;
+    // a condition one can meet stays in the readable face.
+    EXPECT_EQ(jester[2].font, "labelfont");
+    EXPECT_EQ(jester[2].colour, 0xFFD84A);
+    EXPECT_EQ(Locked::conditionpieces(0, 0, "unlockthief", 5)[2].font, "readablefont");
     auto episode = Locked::conditionpieces(0, 0, "lockedepisode", 42);
     ASSERT_EQ(episode.size(), 6u);
     EXPECT_EQ(episode[0].id, "lockedinfobox42qb0_42");
