@@ -203,31 +203,34 @@ sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,49
 # none of it on the top rows, which it touched. The switch
 # card, alone in its column, stands as tall as the column and its member large over its
 # button: the Warrior's face on the card's upper half, his greaves a gap over the button's
-# rim. The party's count stands on its plate over the card, apart from it, where it lay
+# rim. The party's count stands on its plate over the card, a gap of the stage clear of its
+# title, where the plate sat stacked on it, and apart from it, where it lay
 # across the card's picture under its title; the button in the card's foot, none of the plate
 # there, where the button crossed the card's middle over the count's plate.
 set(hostleans 1080,35,25,20=F2C230~20 1085,95,50,15=FFF3B0~20 1230,110,40,40=623B89~12)
 set(hostwhole 1000,0,280,22=7D47B0~24)
 sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} 786,238,14,6=3A3450~8
   876,340,30,10=F0C8A0~14 880,425,20,4=9AA6B8~10 792,496,4,8=DAB360~20
-  NOT 786,300,14,6=3A3450~8 ${noslicedgloves}
+  NOT 786,300,14,6=3A3450~8 786,252,20,6=2F2944~16 ${noslicedgloves}
   780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   1000,0,250,25=2A1A3A~6 112,230,14,40=A5A0A7~12 400,4,300,3=3A363D~8
   1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole})
-# The Witch's board fills four columns, the Cauldron standing tall, packed and centred
-# between the host's gloves: her sleeves at both edges and her gloves whole beside the board,
-# none of their white in the strips between the gloves and the cards, where the gloves were
-# pushed out, cut by the edges, the right one's yellow cuff clear of the card. Her face's
-# chin stands clear above the switch card's top, which it touched; no lamp of the truss
-# peeks clipped between the cards, where three did.
+# The Witch's board takes the Warrior's three columns: Magic Missile at the band's left edge
+# right of her portrait frame, the Hex and the switch card in the column where his switch card
+# stands, where her four columns pushed the grid out to the frame's column, the frame down to
+# a short box under the cards and her figure small in it. Her frame's gold rim runs from the
+# Warrior's height, her face large in it. The host's gloves stay whole beside the board,
+# none of their white in the strips between the gloves and the cards, the right one's yellow
+# cuff clear of the card; no lamp of the truss peeks clipped between the cards.
 # Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Cauldron pink
 # beside the Fireball's gold, where the whole hand was one mustard block; the Cauldron's slot
 # holds a pair of grey dice, where two small yellow squares looked like a missing picture.
-sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20
-  508,238,6,6=864BBD~20 774,476,6,6=A25687~20 702,386,4,4=8A8F99~16
-  NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 702,386,4,4=B3912D~30
-  ${noslicedgloves} 72,180,26,360=F4F1EA~12
-  1184,180,30,360=F4F1EA~12 1000,190,200,12=8E4FC8~12 340,255,40,40=FFF3B0~20
+sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=7A5C1F~14
+  86,515,6,6=7BC043~24 782,230,6,30=864BBD~24 490,476,6,6=A25687~20 542,384,4,4=8A8F99~16
+  NOT 120,225,20,10=3B6FD8~30
+  80,360,10,200=F2C230~10 1246,340,6,140=F2C230~30 542,384,4,4=B3912D~30
+  ${noslicedgloves} 72,180,26,280=F4F1EA~12
+  1184,180,30,360=F4F1EA~12 1030,190,170,12=8E4FC8~12 340,255,40,40=FFF3B0~20
   630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole})
 # Her figure leans in at the top right while the party picks a fighter, her gloves on the
 # truss, as at the hero's turn, none of her on the top rows' dark. The fighters to
@@ -318,12 +321,11 @@ sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1E
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
 sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
-# Each spell its own picture: Magic Missile's blue bolt and both Hexes' eye, where all three
-# showed the one purple spellbook. The Witch's switch card has its count on the plate over it
-# too, not over her picture.
-sheet(finalewitch 680,546,90,4=A05585~12 1000,552,100,3=585A63~10 270,210,30,30=6BCCF4~24
-  545,208,10,8=F5EED9~16 545,421,10,8=F5EED9~16 940,238,14,6=3A3450~8
-  NOT 940,300,14,6=3A3450~8)
+# Each spell its own picture: Magic Missile's blue bolt, the Hex's eye and the Fireball's
+# flame, where all showed the one purple spellbook. The Witch's switch card, one cell under
+# the Hex, has its count on the plate in its foot, not over her picture.
+sheet(finalewitch 490,546,90,4=A05585~12 350,210,30,30=6BCCF4~24 935,208,10,8=F5EED9~16
+  362,425,20,20=F5A030~30 786,530,14,6=3A3450~8 NOT 830,390,30,50=3A3450~8)
 # The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
 # bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
 sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14
