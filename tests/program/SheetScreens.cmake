@@ -555,17 +555,19 @@ sheet(doorwon 380,590,40,20=2E2943~10 455,600,20,30=2F2944~8 110,255,100,2=FFFFF
 # the window's top and the tooltip touched it.
 sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,186,220,9=342D40~14)
 # The finale's line-up: the six heroes in one row on the boards between the side curtains,
-# the Witch's robe purple and the Jester's coat red in the dark beside the lit one, where the
-# two stood on the curtains and the unlit ones were barely dimmed; the lit Inventor's orange
-# coat in full light. Under each, its name on a plate (the Witch's and the Jester's white),
-# and under the title the prompt, where nothing said what to do. The lit Inventor's plate
-# stands in a gold rim, where only its name's colour told it; the title starts below the
-# ceiling's bulb row, none of its gold over it, and the row's bulbs run on over the middle,
-# where they stopped from x 400 to 880.
-sheet(finalehero 294,518,6,6=402563~14 972,503,8,4=6D262B~16 700,515,20,8=C8742A~20
-  280,614,40,14=FFFFFF~40 960,614,50,14=FFFFFF~40 560,130,160,20=FFFFFF~40
-  657,605,3,30=F2C230~20 453,42,3,3=646046~20 560,42,3,3=646046~20
-  NOT 130,614,40,20=3F2561~10 NOT 140,520,20,20=522F7F~14 NOT 480,30,330,30=FBE16A~30)
+# the Witch's robe purple and the Jester's coat red in the half dark beside the lit one, where
+# the two stood on the curtains, then dimmed to mud; the lit Inventor's orange coat in full
+# light. They stand large, the Witch's hat band and the Robot's antenna up in the stage's
+# middle band, where small figures left it bare over the bottom third. Under each, its name
+# on a plate (the Witch's and the Jester's white), and under the title the prompt, where
+# nothing said what to do. The lit Inventor's plate stands in a gold rim, where only its
+# name's colour told it; the title starts below the ceiling's bulb row, none of its gold over
+# it, and the row's bulbs run on over the middle, where they stopped from x 400 to 880.
+sheet(finalehero 294,505,6,6=502E7C~14 980,505,8,4=983231~16 700,515,20,8=C8742A~20
+  300,440,2,2=598637~16 848,416,2,4=9E2F31~20
+  280,638,40,14=FFFFFF~40 960,638,50,14=FFFFFF~40 560,130,160,20=FFFFFF~40
+  657,628,3,30=F2C230~20 453,42,3,3=646046~20 560,42,3,3=646046~20
+  NOT 130,638,40,20=3F2561~10 NOT 140,520,20,20=522F7F~14 NOT 480,30,330,30=FBE16A~30)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
 sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
