@@ -215,20 +215,20 @@ sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} 786,238,14,6=3A3450~8
   780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   1000,0,250,25=2A1A3A~6 112,230,14,40=A5A0A7~12 400,4,300,3=3A363D~8
   1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole})
-# The Witch's board takes the Warrior's three columns: Magic Missile at the band's left edge
-# right of her portrait frame, the Hex and the switch card in the column where his switch card
-# stands, where her four columns pushed the grid out to the frame's column, the frame down to
-# a short box under the cards and her figure small in it. Her frame's gold rim runs from the
-# Warrior's height, her face large in it. The host's gloves stay whole beside the board,
-# none of their white in the strips between the gloves and the cards, the right one's yellow
-# cuff clear of the card; no lamp of the truss peeks clipped between the cards.
-# Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Cauldron pink
-# beside the Fireball's gold, where the whole hand was one mustard block; the Cauldron's slot
-# holds a pair of grey dice, where two small yellow squares looked like a missing picture.
+# The Witch's board is the Warrior's: two columns of her spells from the band's left edge,
+# right of her portrait frame, and the switch card alone and tall in the column where his
+# stands, her face large on it, where her four columns pushed the grid out onto the frame's
+# column, the frame down to a short box under the cards and her figure small in it. Her
+# frame's gold rim runs from the Warrior's height, her face large in it. The host's gloves
+# stay whole beside the board, none of their white in the strips between the gloves and the
+# cards, the right one's yellow cuff clear of the card; no lamp of the truss peeks clipped
+# between the cards.
+# Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Fireball's
+# gold, where the whole hand was one mustard block.
 sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=7A5C1F~14
-  86,515,6,6=7BC043~24 782,230,6,30=864BBD~24 490,476,6,6=A25687~20 542,384,4,4=8A8F99~16
+  86,515,6,6=7BC043~24 880,335,20,20=D8E8C8~16 490,230,6,30=864BBD~24 250,480,4,4=A48334~20
   NOT 120,225,20,10=3B6FD8~30
-  80,360,10,200=F2C230~10 1246,340,6,140=F2C230~30 542,384,4,4=B3912D~30
+  80,360,10,200=F2C230~10 1246,340,6,140=F2C230~30 250,480,4,4=B3912D~8
   ${noslicedgloves} 72,180,26,280=F4F1EA~12
   1184,180,30,360=F4F1EA~12 1030,190,170,12=8E4FC8~12 340,255,40,40=FFF3B0~20
   630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole})
@@ -321,11 +321,11 @@ sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1E
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
 sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
-# Each spell its own picture: Magic Missile's blue bolt, the Hex's eye and the Fireball's
-# flame, where all showed the one purple spellbook. The Witch's switch card, one cell under
-# the Hex, has its count on the plate in its foot, not over her picture.
-sheet(finalewitch 490,546,90,4=A05585~12 350,210,30,30=6BCCF4~24 935,208,10,8=F5EED9~16
-  362,425,20,20=F5A030~30 786,530,14,6=3A3450~8 NOT 830,390,30,50=3A3450~8)
+# Each spell its own picture: Magic Missile's blue bolt, both Hexes' eye and the Fireball's
+# flame, where all showed the one purple spellbook. The Witch's switch card has its count on
+# the plate over it, as the Warrior's, not over her picture.
+sheet(finalewitch 350,210,30,30=6BCCF4~24 652,208,10,8=F5EED9~16 652,421,10,8=F5EED9~16
+  362,425,20,20=F5A030~30 786,238,14,6=3A3450~8 NOT 830,300,30,50=3A3450~8)
 # The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
 # bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
 sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14
