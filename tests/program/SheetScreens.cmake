@@ -210,31 +210,34 @@ sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,49
 # none of it on the top rows, which it touched. The switch
 # card, alone in its column, stands as tall as the column and its member large over its
 # button: the Warrior's face on the card's upper half, his greaves a gap over the button's
-# rim. The party's count stands on its plate over the card, apart from it, where it lay
+# rim. The party's count stands on its plate over the card, a gap of the stage clear of its
+# title, where the plate sat stacked on it, and apart from it, where it lay
 # across the card's picture under its title; the button in the card's foot, none of the plate
 # there, where the button crossed the card's middle over the count's plate.
 set(hostleans 1080,35,25,20=F2C230~20 1085,95,50,15=FFF3B0~20 1230,110,40,40=623B89~12)
 set(hostwhole 1000,0,280,22=7D47B0~24)
 sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} 786,238,14,6=3A3450~8
   876,340,30,10=F0C8A0~14 880,425,20,4=9AA6B8~10 792,496,4,8=DAB360~20
-  NOT 786,300,14,6=3A3450~8 ${noslicedgloves}
+  NOT 786,300,14,6=3A3450~8 786,252,20,6=2F2944~16 ${noslicedgloves}
   780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   1000,0,250,25=2A1A3A~6 112,230,14,40=A5A0A7~12 400,4,300,3=3A363D~8
   1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole})
-# The Witch's board fills four columns, the Cauldron standing tall, packed and centred
-# between the host's gloves: her sleeves at both edges and her gloves whole beside the board,
-# none of their white in the strips between the gloves and the cards, where the gloves were
-# pushed out, cut by the edges, the right one's yellow cuff clear of the card. Her face's
-# chin stands clear above the switch card's top, which it touched; no lamp of the truss
-# peeks clipped between the cards, where three did.
-# Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Cauldron pink
-# beside the Fireball's gold, where the whole hand was one mustard block; the Cauldron's slot
-# holds a pair of grey dice, where two small yellow squares looked like a missing picture.
-sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20
-  508,238,6,6=864BBD~20 774,476,6,6=A25687~20 702,386,4,4=8A8F99~16
-  NOT 80,360,10,200=F2C230~10 NOT 1246,340,6,140=F2C230~30 NOT 702,386,4,4=B3912D~30
-  ${noslicedgloves} 72,180,26,360=F4F1EA~12
-  1184,180,30,360=F4F1EA~12 1000,190,200,12=8E4FC8~12 340,255,40,40=FFF3B0~20
+# The Witch's board is the Warrior's: two columns of her spells from the band's left edge,
+# right of her portrait frame, and the switch card alone and tall in the column where his
+# stands, her face large on it, where her four columns pushed the grid out onto the frame's
+# column, the frame down to a short box under the cards and her figure small in it. Her
+# frame's gold rim runs from the Warrior's height, her face large in it. The host's gloves
+# stay whole beside the board, none of their white in the strips between the gloves and the
+# cards, the right one's yellow cuff clear of the card; no lamp of the truss peeks clipped
+# between the cards.
+# Her spells each in a colour of their own, Magic Missile blue, Hex purple, the Fireball's
+# gold, where the whole hand was one mustard block.
+sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=7A5C1F~14
+  86,515,6,6=7BC043~24 880,335,20,20=D8E8C8~16 490,230,6,30=864BBD~24 250,480,4,4=A48334~20
+  NOT 120,225,20,10=3B6FD8~30
+  80,360,10,200=F2C230~10 1246,340,6,140=F2C230~30 250,480,4,4=B3912D~8
+  ${noslicedgloves} 72,180,26,280=F4F1EA~12
+  1184,180,30,360=F4F1EA~12 1030,190,170,12=8E4FC8~12 340,255,40,40=FFF3B0~20
   630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole})
 # Her figure leans in at the top right while the party picks a fighter, her gloves on the
 # truss, as at the hero's turn, none of her on the top rows' dark. The fighters to
@@ -329,12 +332,11 @@ sheet(fight 1262,300,14,240=2E3142~16 230,199,14,6=D8453B~30)
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
 sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
-# Each spell its own picture: Magic Missile's blue bolt and both Hexes' eye, where all three
-# showed the one purple spellbook. The Witch's switch card has its count on the plate over it
-# too, not over her picture.
-sheet(finalewitch 680,546,90,4=A05585~12 1000,552,100,3=585A63~10 270,210,30,30=6BCCF4~24
-  545,208,10,8=F5EED9~16 545,421,10,8=F5EED9~16 940,238,14,6=3A3450~8
-  NOT 940,300,14,6=3A3450~8)
+# Each spell its own picture: Magic Missile's blue bolt, both Hexes' eye and the Fireball's
+# flame, where all showed the one purple spellbook. The Witch's switch card has its count on
+# the plate over it, as the Warrior's, not over her picture.
+sheet(finalewitch 350,210,30,30=6BCCF4~24 652,208,10,8=F5EED9~16 652,421,10,8=F5EED9~16
+  362,425,20,20=F5A030~30 786,238,14,6=3A3450~8 NOT 830,300,30,50=3A3450~8)
 # The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
 # bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
 sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14
@@ -588,17 +590,19 @@ sheet(doorwon 380,590,40,20=2E2943~10 455,600,20,30=2F2944~8 110,255,100,2=FFFFF
 # the window's top and the tooltip touched it.
 sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,186,220,9=342D40~14)
 # The finale's line-up: the six heroes in one row on the boards between the side curtains,
-# the Witch's robe purple and the Jester's coat red in the dark beside the lit one, where the
-# two stood on the curtains and the unlit ones were barely dimmed; the lit Inventor's orange
-# coat in full light. Under each, its name on a plate (the Witch's and the Jester's white),
-# and under the title the prompt, where nothing said what to do. The lit Inventor's plate
-# stands in a gold rim, where only its name's colour told it; the title starts below the
-# ceiling's bulb row, none of its gold over it, and the row's bulbs run on over the middle,
-# where they stopped from x 400 to 880.
-sheet(finalehero 294,518,6,6=402563~14 972,503,8,4=6D262B~16 700,515,20,8=C8742A~20
-  280,614,40,14=FFFFFF~40 960,614,50,14=FFFFFF~40 560,130,160,20=FFFFFF~40
-  657,605,3,30=F2C230~20 453,42,3,3=646046~20 560,42,3,3=646046~20
-  NOT 130,614,40,20=3F2561~10 NOT 140,520,20,20=522F7F~14 NOT 480,30,330,30=FBE16A~30)
+# the Witch's robe purple and the Jester's coat red in the half dark beside the lit one, where
+# the two stood on the curtains, then dimmed to mud; the lit Inventor's orange coat in full
+# light. They stand large, the Witch's hat band and the Robot's antenna up in the stage's
+# middle band, where small figures left it bare over the bottom third. Under each, its name
+# on a plate (the Witch's and the Jester's white), and under the title the prompt, where
+# nothing said what to do. The lit Inventor's plate stands in a gold rim, where only its
+# name's colour told it; the title starts below the ceiling's bulb row, none of its gold over
+# it, and the row's bulbs run on over the middle, where they stopped from x 400 to 880.
+sheet(finalehero 294,505,6,6=502E7C~14 980,505,8,4=983231~16 700,515,20,8=C8742A~20
+  300,440,2,2=598637~16 848,416,2,4=9E2F31~20
+  280,638,40,14=FFFFFF~40 960,638,50,14=FFFFFF~40 560,130,160,20=FFFFFF~40
+  657,628,3,30=F2C230~20 453,42,3,3=646046~20 560,42,3,3=646046~20
+  NOT 130,638,40,20=3F2561~10 NOT 140,520,20,20=522F7F~14 NOT 480,30,330,30=FBE16A~30)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
 sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
@@ -821,10 +825,11 @@ sheet(doors 440,120,60,8=FAEED2~20)
 # the right sign's rope, where it ran into it. The door's few lines in a larger face across
 # the sign's face, its last rule reaching out left to x 120, where six short lines stood small
 # in its middle.
-# The tag in the display face, its letters reaching down to y 166 where they stood 11 pixels,
-# left of the right sign's corner, which it ran into.
+# The tag in the display face, where it stood 11 pixels, centred under the last portrait just
+# below the cursor's frame, so it reads as the portrait's, short of the right sign's rope:
+# pushed left of the sign's corner it hung apart from the portrait.
 sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
-  760,165,40,2=FFFFFF~30 NOT 803,148,30,22=FFFFFF~30
+  815,142,15,12=FFFFFF~40 NOT 757,158,25,10=FFFFFF~40
   NOT 800,64,40,12=FFFFFF~30 NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40
   NOT 851,70,8,80=F2C230~40)
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where

@@ -297,9 +297,11 @@ void lineupbulbs(cairo_t* cr, int w, int h) {
 // The finale's line-up: the six heroes where the screen's pointer finds them (their
 // bodies' middles, as shares of the picture), in one row on one baseline of the boards
 // between the side curtains, each under its spotlight and on its pool of light; the one a
-// name picks stands taller in a bright light, the others wait in the dark.
+// name picks stands taller in a bright light, the others wait in the half dark, their
+// colours still told apart. They stand as large as the seats' pitch allows, their heads up
+// in the stage's middle band, where small figures left it bare over the bottom third.
 void lineup(cairo_t* cr, const std::string& n, int w, int h) {
-    constexpr double ROW = 0.72, FIRST = 0.235, STEP = 0.107, RIG = 0.06, SIZE = 0.225;
+    constexpr double ROW = 0.70, FIRST = 0.235, STEP = 0.107, RIG = 0.06, SIZE = 0.29;
     static const char* heroes[] = {"witch", "thief", "warrior", "inventor", "robot", "jester"};
     lineupbulbs(cr, w, h);
     for (int i = 0; i < 6; ++i) {
@@ -316,7 +318,7 @@ void lineup(cairo_t* cr, const std::string& n, int w, int h) {
         cairo_push_group(cr);
         Figures::character(cr, heroes[i], static_cast<int>(fw), static_cast<int>(fh));
         cairo_pattern_t* figure = cairo_pop_group(cr);
-        paintdimmed(cr, figure, lit ? 0 : 0.5);
+        paintdimmed(cr, figure, lit ? 0 : 0.32);
         cairo_pattern_destroy(figure);
         cairo_restore(cr);
     }

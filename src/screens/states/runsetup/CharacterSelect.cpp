@@ -71,13 +71,12 @@ constexpr double CURSORSIDE = 210;
 constexpr double SHADOWSCALE = 0.9, SHADOWCORE = 0.5;
 // The unknown face on a locked contestant's sign, twice an icon's size.
 constexpr double LOCKEDFACE = 2, ICONSIZE = 90;
-// The "New!" tag under the last icon, clear of the cursor's frame: beside it the tag ran
-// into the right sign's rope.
-constexpr double NEWTAGBELOWY = 200;
+// The "New!" tag under the last icon, just clear of the cursor's frame and centred on the
+// icon, so it reads as the icon's: beside it the tag ran into the right sign's rope, and
+// pushed left of the sign's corner it hung apart from the icon.
+constexpr double NEWTAGBELOWY = 162;
 // The Start button's top, close under the contestant's feet, where a dead band lay between.
 constexpr double STARTY = 1845;
-// The right sign's left edge from the stage's right one, and a margin off it.
-constexpr double NEWTAGBOARDIN = 1416 + 24;
 
 double artscale() { return Screen::get_scale4kto1080(); }
 
@@ -613,15 +612,9 @@ void CharacterSelect::update() {
         const bool last = i + 1 == s.charselect.size();
         const double bob = 5 * std::sin(t / 200);
         const std::string tag = MyLocale::translate("New!");
-        double x = icon.x + ICONSTEP * ICONSHRINK / 2;
-        // Under the last icon it stands left of the right sign's corner, which it ran into;
-        // over an icon of the row it keeps to the icon's width, clear of its neighbours' frames.
-        auto font = l.labelfont;
-        if (last)
-            x = std::min(x,
-                         StageSize::current().width - NEWTAGBOARDIN - Symbol::width(tag, font) / 2);
-        else
-            font = LineFit::shrunk(tag, ICONSTEP * ICONSHRINK, font);
+        const double x = icon.x + ICONSTEP * ICONSHRINK / 2;
+        // It keeps to the icon's width, clear of its neighbours' frames.
+        const auto font = LineFit::shrunk(tag, ICONSTEP * ICONSHRINK, l.labelfont);
         print("charicon" + std::to_string(i), x, icon.y + (last ? NEWTAGBELOWY : -35) + bob, tag,
               lumenkit::Col::WHITE, font, lumenkit::Text::CENTER);
     }

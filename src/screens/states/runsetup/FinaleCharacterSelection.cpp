@@ -40,12 +40,12 @@ struct Seat {
 };
 // In hit-test order, which is also the line-up's order: the heroes' middles, one row on the
 // boards between the side curtains as the line-up's picture stands them.
-constexpr double ROW = 1555;
+constexpr double ROW = 1512;
 constexpr Seat SEATS[] = {{"Witch", 902, ROW},     {"Thief", 1313, ROW}, {"Warrior", 1724, ROW},
                           {"Inventor", 2135, ROW}, {"Robot", 2546, ROW}, {"Jester", 2957, ROW}};
 // The name plates stand on the boards under the heroes' pools of light, no wider than a
 // seat (a long name set smaller); the prompt under the title, above the spotlights' cones.
-constexpr double PLATETOP = 1812, PLATEHEIGHT = 104, NAMEDROP = 10, PLATEPADDING = 40,
+constexpr double PLATETOP = 1880, PLATEHEIGHT = 104, NAMEDROP = 10, PLATEPADDING = 40,
                  PLATEMAXWIDTH = 395, PROMPTY = 370;
 // The title's line starts below the ceiling's bulb row, where its letters covered the bulbs.
 constexpr double TITLEY = 180;

@@ -161,7 +161,7 @@ void MonstermodeView::drawskillcard(Equipment& card, double x, double y) {
     const bool tall = panel && panel->tallswitch;
     auto& back = *s.switchfightersbacking;
     back.x = x + SWITCHCOUNTMARGIN;
-    back.y = tall ? y - SWITCHCOUNTHEIGHT - SWITCHCOUNTMARGIN
+    back.y = tall ? y - SWITCHCOUNTHEIGHT - SWITCHCOUNTGAPOVER
                   : y + card.height - SWITCHCOUNTHEIGHT - SWITCHCOUNTMARGIN;
     back.set_width(card.width - 2 * SWITCHCOUNTMARGIN);
     back.set_height(SWITCHCOUNTHEIGHT);

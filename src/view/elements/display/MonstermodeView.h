@@ -22,6 +22,9 @@ public:
     // The party-size line's backing inside the card's foot, and its inset from the edges:
     // one line's height, so the button and the member's figure have the room above it.
     static constexpr double SWITCHCOUNTHEIGHT = 108, SWITCHCOUNTMARGIN = 24;
+    // Over a tall card the plate keeps a clear gap above the card's title, so the two read
+    // as a heading and its card rather than one stacked block.
+    static constexpr double SWITCHCOUNTGAPOVER = 54;
     // The party cards' pitch: three whole cards on the screen at rest, the next ones wholly
     // off it (at 960 a fourth card stood cut at the edge, its name halved).
     static constexpr double PARTYPITCH = 1200;

@@ -27,11 +27,11 @@ TEST(FinaleCharacterSelectionHit, ALaterCircleWinsAndNoHitKeepsTheHero) {
         std::int32_t current, expected;
     };
     const Case cases[] = {
-        {"the Witch's centre", 902, 1555, 3, 0},
-        {"inside the Thief's and the Warrior's circles", 1500, 1555, 0, 2},
+        {"the Witch's centre", 902, 1512, 3, 0},
+        {"inside the Thief's and the Warrior's circles", 1500, 1512, 0, 2},
         {"only the Thief's", 1313, 1500, 4, 1},
-        {"the Jester's edge, just inside", 2957 + 354, 1555, 0, 5},
-        {"the Jester's edge, just outside", 2957 + 355, 1555, 3, 3},
+        {"the Jester's edge, just inside", 2957 + 354, 1512, 0, 5},
+        {"the Jester's edge, just outside", 2957 + 355, 1512, 3, 3},
         {"far left, no circle", 0, 0, 4, 4},
         {"a selection past the last hero", 0, 0, 6, 5},
         {"a selection before the first", 0, 0, -1, 0},
@@ -122,7 +122,7 @@ TEST_F(FinaleCharacterSelectionTest, TheEntryHighlightsThePointersSixthBeforeAny
 
 TEST_F(FinaleCharacterSelectionTest, AClickAnywhereConfirmsTheHeroHighlightedLast) {
     enter(0);
-    const auto shot = at(1724, 1555);
+    const auto shot = at(1724, 1512);
     save(shot, "finale_lineup");
     EXPECT_EQ(Selection::state().characterselection, 2);
     // The line-up lights the Warrior in its row and leaves the others in the dark.
