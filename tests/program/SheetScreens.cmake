@@ -748,7 +748,7 @@ sheet(trade 455,300,10,10=D8453B~30 NOT 1140,300,20,10=D8453B~30)
 # plates, not loose on the jungle; the guide fits its lines, the last one low on the board,
 # where the board's lower half stood empty under them.
 sheet(backpack 150,120,40,6=967254~10 918,328,4,4=3A3450~10 298,68,4,4=2F2944~10
-  860,238,240,8=FFFFFF~16)
+  860,252,240,6=FFFFFF~16)
 # The scorecard's pulsing die grows about its slot's middle, its top and left edges round the
 # slot, where it grew from the slot's corner down and right out of line with its row; the
 # line under the rows says what the dice mean in a full sentence, from x 440.
@@ -800,6 +800,13 @@ sheet(doorlocked NOT 1098,320,14,10=F2C230~40)
 # The backpack's counts stand in the label size, their figures' tops at y 55 and 326, where
 # they stood 12 pixels tall from y 60 and 331.
 sheet(backpack 452,55,50,3=E8E2F0~24 1039,326,40,3=E8E2F0~24)
+# The guide names the hero's own card in gold, which fights every time but never stands in
+# the grids, where Equipped counted one card fewer than the fight dealt; a tile's name reads
+# at 15 pixels, reaching left of where the 13-pixel one began. The open cell's hint keeps to
+# two lines clear of its well's foot, where three filled the well; the empty backpack's
+# seams are faint, where twenty bright dashed pockets filled the screen.
+sheet(backpack 925,250,80,8=F5E13C~60 796,447,3,12=FFFFFF~40 NOT 1080,452,60,4=EAD3A4~30
+  150,120,40,6=9D7B5B~6)
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)

@@ -1,17 +1,22 @@
 #include "states/dungeon/Backpack.h"
 
+#include <string>
+#include <vector>
+
 #include "displayobjects/sprites/AnimatedBackground.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Statusbar.h"
 #include "displayobjects/widgets/TitledPanel.h"
+#include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/Gui.h"
@@ -106,6 +111,19 @@ void drawgrid(const GridPtr& grid, const std::string& id, const BackpackLabels::
     if (s.hotslotx != -1 && !s.hotcontainer) s.hotcontainer = grid;
 }
 
+// The hero's own card fights every time but is never in the grids: said in the guide, where
+// Equipped counted one card fewer than the fight dealt.
+std::string ownline() {
+    const auto& player = Game::player();
+    const auto card = player ? player->getskillcard() : nullptr;
+    if (!card) return "";
+    auto vars = std::make_shared<dyn::Dict>();
+    vars->set("card", dyn::Value(MyLocale::translate(card->name)));
+    return MyLocale::variablestring(
+        MyLocale::translate("Your hero's own [yellow]{card}[] always fights too."),
+        dyn::Value::object(vars));
+}
+
 } // namespace
 
 bool Backpack::drawpreview() {
@@ -133,11 +151,13 @@ void Backpack::drawguide() {
     if (const auto& panel = grid.background)
         left = panel->x, width = panel->get_width() * panel->get_scale();
     guide->draw(left, grid.y - GUIDEABOVEGRID - GUIDEHEIGHT, width, GUIDEHEIGHT, "The backpack");
-    guide->notice({"Cards in the backpack travel with you but sit out fights.",
-                   "Drag a card to Equipped to fight with it.",
-                   "Drag it back here to keep it for later.",
-                   "Point at a card to see it large here."},
-                  false);
+    std::vector<std::string> lines{"Cards in the backpack travel with you but sit out fights.",
+                                   "Drag a card to Equipped to fight with it.",
+                                   "Drag it back here to keep it for later.",
+                                   "Point at a card to see it large here."};
+    if (const std::string own = ownline(); !own.empty()) lines.push_back(own);
+    // Centred on the board, where they hung from under its title over a void.
+    guide->figures(lines);
 }
 
 namespace {
@@ -230,9 +250,10 @@ bool Backpack::widgets() {
     elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
     const auto& inv = Inventory::state();
     drawgrid(inv.equipmentslots, "equippedheading",
-             {"EQUIPPED", "Drop a card here to fight with it", ""});
+             {"EQUIPPED", "Drop a card here", "", ""});
     drawgrid(inv.backpack, "backpackheading",
-             {"IN BACKPACK", "Drop a card here to carry it", "Nothing in the backpack yet"});
+             {"IN BACKPACK", "Drop a card here", "Nothing in the backpack yet",
+              "Drop a card here to carry it"});
     if (!drawpreview() && state().returnscene == "dungeon") {
         drawguide();
     } else if (state().guide) {
