@@ -800,12 +800,12 @@ sheet(doorlocked NOT 1098,320,14,10=F2C230~40)
 # The backpack's counts stand in the label size, their figures' tops at y 55 and 326, where
 # they stood 12 pixels tall from y 60 and 331.
 sheet(backpack 452,55,50,3=E8E2F0~24 1039,326,40,3=E8E2F0~24)
-# The guide names the hero's own card in gold, which fights every time but never stands in
-# the grids, where Equipped counted one card fewer than the fight dealt; a tile's name reads
+# A plate under the equipped grid names the hero's own card in gold, which fights every time
+# but never stands in the grids, where Equipped counted one card fewer than the fight dealt; a tile's name reads
 # at 15 pixels, reaching left of where the 13-pixel one began. The open cell's hint keeps to
 # two lines clear of its well's foot, where three filled the well; the empty backpack's
 # seams are faint, where twenty bright dashed pockets filled the screen.
-sheet(backpack 925,250,80,8=F5E13C~60 796,447,3,12=FFFFFF~40 NOT 1080,452,60,4=EAD3A4~30
+sheet(backpack 925,600,80,6=F5E13C~60 796,447,3,12=FFFFFF~40 NOT 1080,452,60,4=EAD3A4~30
   150,120,40,6=9D7B5B~6)
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
