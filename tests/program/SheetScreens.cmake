@@ -102,6 +102,9 @@ sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # Its header "Your reward" leaves the card's name to the card's title: no ": Broadsword" after it.
 sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 71,240,12,12=E09735~30
   1197,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
+# The pick-up's note "(add to Backpack)" has the plate's violet under it, where it sat on the
+# plate's bottom frame.
+sheet(pickup 640,556,4,4=322B48~5 500,562,100,3=322B48~5)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
