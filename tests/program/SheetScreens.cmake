@@ -46,12 +46,16 @@ set(lowlines 450,488,380,8=FFFFFF~30)
 # panel's gold, where it was light blue.
 set(lootplates 200,158,2,2=332E3D~8 1000,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
 # Both plates are the panel's tabs, one size on every win: each reaches from its medallion to
-# under the panel's side (x 300 and 975), where they floated beside the panel and "x100" filled
-# its plate edge to edge; the counts stand in the room between medallion and panel.
-set(chipsize 300,160,3,30=332E3D~8 975,160,3,30=332E3D~8)
+# just short of the panel's side (x 296 and 986), where they floated beside the panel and
+# "x100" filled its plate edge to edge; the counts stand in the room between medallion and
+# panel. Each plate is whole, the wall between its end and the panel (x 303 and 976; checked
+# after a NOT), where the plates ran under the panel's frame and looked cut off.
+set(chipsize 296,165,2,20=332E3D~8 986,165,2,20=332E3D~8)
+set(chipgap 303,165,4,20=332E3D~8 976,165,4,20=332E3D~8)
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
   ${chipsize}
-  650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
+  650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8
+  ${chipgap})
 # The bar's frame in the panel's lit upper part and its figures under it, large: no shaded
 # tone of the panel's slanted edge along the bar's foot, which ran through the bar. The frame
 # is the game's bars' rounded ink track: its top edge outlined, its corner the panel's violet
@@ -63,10 +67,13 @@ sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,
 # empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
 # of 2 rewards" from x 510, where "A new reward" named nothing).
 sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30)
-# Under "At max level" the level just reached and its health, no third line telling again
-# that it is the top one ("Level 6 is the highest there is!" stood under them).
-sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${chipsize} ${nocheatnote}
-  NOT 480,522,320,14=FFFFFF~30)
+# The top level's panel reads down as one sentence: the level just reached and its health in
+# white along its top, then the badge, then "At max level" in gold near its foot between the
+# two blinking stars, where that headline stood over "You are now level 6!" as if nothing had
+# been raised; no third line telling again that it is the top one ("Level 6 is the highest
+# there is!" stood under them).
+sheet(maxlevel ${torches} 420,185,400,10=FFFFFF~30 530,480,220,12=FFD84A~40 ${lootplates}
+  ${chipsize} ${nocheatnote} NOT 480,522,320,14=FFFFFF~30 ${chipgap})
 # The level-up's badge fills the room between the headline and the lines, its star's tip
 # above where the smaller star's began; the lines are larger, the heart in the health line
 # 14 pixels tall beside the larger figure, where it stood 12 pixels tall. The experience
