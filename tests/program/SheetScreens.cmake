@@ -88,6 +88,9 @@ sheet(experience 450,280,100,10=F0BE3C~12 NOT 450,280,100,10=FDF532~12)
 sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
   NOT 470,22,338,26=FFFFFF~30 550,580,180,30=F8D882~30 340,62,14,76=3C3B48~4
   600,140,80,8=FFD84A~40 600,129,80,8=FFD84A~40)
+# The new member's name reads nearly as large as the cheer, its gold from y 96 with the
+# plate's room still under it, where a smaller name sat low on the plate's foot.
+sheet(recruit 606,96,70,4=FFD84A~40)
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 # Take stands right under the lone card, and its plate ends under Take, where the plate's
 # lower part stood empty between them.
