@@ -53,9 +53,10 @@ constexpr double HEADLINEY = 120, NEXTY = 880, CONGRATSY = 900, HEALTHY = 1070;
 // At the top level the panel reads down as one sentence: the level reached, its health, the
 // badge, then "At max level" between its two blinking stars, where that headline stood over
 // "You are now level 6!" as if the win had raised nothing. The stars stand this far from the
-// headline's ends, so a long translation pushes them out.
+// headline's ends; a translation too long for them to keep inside the panel's rim has them
+// beside the badge instead, this far from its middle.
 constexpr double MAXLINEY = 150, MAXHEALTHY = 300, MAXBADGEY = 700, MAXHEADLINEY = 1010,
-                 STARGAP = 48;
+                 STARGAP = 48, PANELRIM = 60, BADGESTARX = 400;
 // The badge fills the room between the headline and the lines, where the panel stood half
 // empty round a smaller star.
 constexpr double BADGEY = 560, BADGESCALE = 2.8, BADGENUMBERY = 68;
@@ -310,7 +311,7 @@ void LevelUpScreen::drawexperience() {
         drawbar(b);
     } else {
         drawbadge(top + (atmax ? MAXBADGEY : BADGEY));
-        if (atmax) drawstars(top + MAXHEADLINEY);
+        if (atmax) drawstars(top + MAXHEADLINEY, top + MAXBADGEY);
         removebar();
     }
     const auto lines = experiencetexts();
@@ -406,8 +407,8 @@ void LevelUpScreen::removebar() {
 }
 
 // Red and white take turns, so the two stars blink, either side of the headline printed from
-// y, their middles level with its letters'.
-void LevelUpScreen::drawstars(double y) {
+// y, their middles level with its letters', else either side of the badge's middle.
+void LevelUpScreen::drawstars(double y, double badge) {
     State& s = state();
     const bool red = Game::ui().twoframeanimation == 0;
     auto& shown = red ? s.redstars : s.whitestars;
@@ -417,8 +418,11 @@ void LevelUpScreen::drawstars(double y) {
     for (std::size_t i = 0; i < 2; ++i) hidden[i]->remove();
     const auto text = Symbol::bounds(headline(), MyLocale::state().headerfont);
     shown[0]->load(image);
-    const double reach = text.width * 0.5 + STARGAP;
-    const double top = y + text.height * 0.5 - shown[0]->height * STARSCALE * 0.5;
+    const double size = shown[0]->height * STARSCALE;
+    const double across = shown[0]->width * STARSCALE;
+    const bool beside = text.width * 0.5 + STARGAP + across <= PANELWIDTH * 0.5 - PANELRIM;
+    const double reach = beside ? text.width * 0.5 + STARGAP : BADGESTARX;
+    const double top = (beside ? y + text.height * 0.5 : badge) - size * 0.5;
     // The left star's right edge (its picture's width, scaled) mirrors the right one's left.
     shown[0]->show(mid - reach, top, image, nullptr, STARALPHA, STARSCALE, STARSCALE);
     shown[1]->show(mid + reach, top, image, nullptr, STARALPHA, STARSCALE);
