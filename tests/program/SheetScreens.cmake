@@ -740,6 +740,9 @@ sheet(shop 780,588,40,2=FF8C78~30 1095,395,35,30=F0C8A0~16
 sheet(shop 98,512,6,6=F2D07B~24 200,578,16,16=FFFFFF~30 735,612,110,8=E8D2C4~24
   138,575,4,20=2C2838~10 1000,195,20,10=2C283D~8 NOT 130,606,120,8=FF8C78~30
   NOT 735,612,110,8=FF8C78~30)
+# "Not enough gold" reads in the buttons' bold display face, out to x 720 and its letters
+# down to y 624, where the thin 15-pixel note face read weak on the floor's brown.
+sheet(shop 720,610,6,14=E8D2C4~24)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
 # the tail of her offer's box, which comes down to her hat over the bare wall: none of the
