@@ -759,6 +759,10 @@ sheet(trade 720,585,10,10=6E5D74~12 820,585,10,10=6E5D74~12 NOT 1120,585,10,10=6
 # shelf: the first card's red from x 455, the second's ending short of x 1140, where the
 # pair stood pushed right.
 sheet(trade 455,300,10,10=D8453B~30 NOT 1140,300,20,10=D8453B~30)
+# "Deal!", the answer asked for, has a gold label on a glowing plate beside "No deal" in white,
+# where the two plates stood alike; the question over them reads in the note face, from x 622,
+# where it stood 15 pixels tall from x 642.
+sheet(trade 620,585,120,3=FFD84A~40 622,497,8,12=FFFFFF~40 NOT 850,585,100,3=FFD84A~40)
 # The backpack's open cells read as pockets, a seam stitched inside each, where the empty
 # grid was one brown slab; both headings with their counts stand on the game's framed
 # plates, not loose on the jungle; the guide fits its lines, the last one low on the board,
