@@ -827,6 +827,9 @@ sheet(backpack 452,55,50,3=E8E2F0~24 1039,326,40,3=E8E2F0~24)
 # seams are faint, where twenty bright dashed pockets filled the screen.
 sheet(backpack 925,600,80,6=F5E13C~60 796,447,3,12=FFFFFF~40 NOT 1080,452,60,4=EAD3A4~30
   150,120,40,6=9D7B5B~6)
+# The deck's slider marks a stop for each card with a bronze stud in its well, where the grip
+# moved along a long bare track.
+sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30)
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)
