@@ -160,9 +160,10 @@ void pricetag(std::size_t i, double x, double y, std::int32_t price, bool afford
         affordable ? lumenkit::Col::WHITE : Shopstate::DEARCOL, 1.0, MyLocale::state().barfont,
         lumenkit::Text::CENTER);
     if (affordable) return;
-    Art::gettextfield("dear" + n).drawno_translate(
-        x, y + Shopstate::TAGHEIGHT + TAGTEXTDROP, MyLocale::translate("Not enough gold"),
-        Shopstate::DEARNOTECOL, 1.0, MyLocale::state().labelfont, lumenkit::Text::CENTER);
+    Art::gettextfield("dear" + n)
+        .drawno_translate(x, y + Shopstate::TAGHEIGHT + TAGTEXTDROP,
+                          MyLocale::translate("Not enough gold"), Shopstate::DEARNOTECOL, 1.0,
+                          MyLocale::state().labelfont, lumenkit::Text::CENTER);
 }
 
 std::vector<std::string> words(const char* key) {

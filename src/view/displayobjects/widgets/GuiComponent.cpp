@@ -314,9 +314,8 @@ double GuiComponent::gripslider(double length, double min, double max, double va
                                            : GripTrack::Lit::NO;
     // A viewer's slider runs over whole cards: a stop for each, a few dozen at most.
     const double span = std::abs(max - min);
-    const int stops = span >= 1 && span <= MAXSTOPS && span == std::floor(span)
-                          ? static_cast<int>(span) + 1
-                          : 0;
+    const int stops =
+        span >= 1 && span <= MAXSTOPS && span == std::floor(span) ? static_cast<int>(span) + 1 : 0;
     griptrack->show(g.internalx, g.internaly, length, g.guisettings->scrollbarwidth, knob.offset,
                     lit, stops);
     return dragged(true, length, min, max, value, knob.active);
