@@ -40,10 +40,11 @@ probe(pickup.png "the card to take" 520,200,240,120=D8453B)
 probe(levelup.png "the card's line, readable" 575,411,130,2=FFFFFF~30 575,423,130,2=FFFFFF~30)
 # Both on the fight's wall, not black; the reward was handed over, so no chest stands under or
 # beside the card: its plate's violet where a find's box and lid stood and under the note below
-# "Take", above the floor's line; the wall beside the plate.
+# "Take", the plate's body there with its rim lower, clear of the note; the wall beside the
+# plate.
 probe(levelup.png "the backdrop" 110,380=49161A~12)
 probe(pickup.png "the reward out of no chest, on its plate, clear of Take" 300,450=42404D~12
-  500,540=312B47~12 490,350=36314B~12 640,553=2C283B~12)
+  500,540=312B47~12 490,350=36314B~12 640,556=322B48~12 640,572=2C283B~12)
 # The level reached (its hit points), the coin and the reward in the backpack.
 check_report("${STORAGE}/report.txt" "${REPORT}")
 # The Inventor's win against the Frog leads past "Ok" to the scrap-for-parts screen: its

@@ -46,12 +46,16 @@ set(lowlines 450,488,380,8=FFFFFF~30)
 # panel's gold, where it was light blue.
 set(lootplates 200,158,2,2=332E3D~8 1000,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
 # Both plates are the panel's tabs, one size on every win: each reaches from its medallion to
-# under the panel's side (x 300 and 975), where they floated beside the panel and "x100" filled
-# its plate edge to edge; the counts stand in the room between medallion and panel.
-set(chipsize 300,160,3,30=332E3D~8 975,160,3,30=332E3D~8)
+# just short of the panel's side (x 296 and 986), where they floated beside the panel and
+# "x100" filled its plate edge to edge; the counts stand in the room between medallion and
+# panel. Each plate is whole, the wall between its end and the panel (x 303 and 976; checked
+# after a NOT), where the plates ran under the panel's frame and looked cut off.
+set(chipsize 296,165,2,20=332E3D~8 986,165,2,20=332E3D~8)
+set(chipgap 303,165,4,20=332E3D~8 976,165,4,20=332E3D~8)
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
   ${chipsize}
-  650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8)
+  650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8
+  ${chipgap})
 # The bar's frame in the panel's lit upper part and its figures under it, large: no shaded
 # tone of the panel's slanted edge along the bar's foot, which ran through the bar. The frame
 # is the game's bars' rounded ink track: its top edge outlined, its corner the panel's violet
@@ -63,10 +67,13 @@ sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,
 # empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
 # of 2 rewards" from x 510, where "A new reward" named nothing).
 sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30)
-# Under "At max level" the level just reached and its health, no third line telling again
-# that it is the top one ("Level 6 is the highest there is!" stood under them).
-sheet(maxlevel ${torches} ${lowlines} ${lootplates} ${chipsize} ${nocheatnote}
-  NOT 480,522,320,14=FFFFFF~30)
+# The top level's panel reads down as one sentence: the level just reached and its health in
+# white along its top, then the badge, then "At max level" in gold near its foot between the
+# two blinking stars, where that headline stood over "You are now level 6!" as if nothing had
+# been raised; no third line telling again that it is the top one ("Level 6 is the highest
+# there is!" stood under them).
+sheet(maxlevel ${torches} 420,185,400,10=FFFFFF~30 530,480,220,12=FFD84A~40 ${lootplates}
+  ${chipsize} ${nocheatnote} NOT 480,522,320,14=FFFFFF~30 ${chipgap})
 # The level-up's badge fills the room between the headline and the lines, its star's tip
 # above where the smaller star's began; the lines are larger, the heart in the health line
 # 14 pixels tall beside the larger figure, where it stood 12 pixels tall. The experience
@@ -81,6 +88,9 @@ sheet(experience 450,280,100,10=F0BE3C~12 NOT 450,280,100,10=FDF532~12)
 sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
   NOT 470,22,338,26=FFFFFF~30 550,580,180,30=F8D882~30 340,62,14,76=3C3B48~4
   600,140,80,8=FFD84A~40 600,129,80,8=FFD84A~40)
+# The new member's name reads nearly as large as the cheer, its gold from y 96 with the
+# plate's room still under it, where a smaller name sat low on the plate's foot.
+sheet(recruit 606,96,70,4=FFD84A~40)
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 # Take stands right under the lone card, and its plate ends under Take, where the plate's
 # lower part stood empty between them.
@@ -102,6 +112,9 @@ sheet(reward NOT 560,478,160,22=FFFFFF~40)
 # Its header "Your reward" leaves the card's name to the card's title: no ": Broadsword" after it.
 sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 71,240,12,12=E09735~30
   1197,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
+# The pick-up's note "(add to Backpack)" has the plate's violet under it, where it sat on the
+# plate's bottom frame.
+sheet(pickup 640,556,4,4=322B48~5 500,562,100,3=322B48~5)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
@@ -773,6 +786,9 @@ sheet(shop 780,588,40,2=FF8C78~30 1095,395,35,30=F0C8A0~16
 sheet(shop 98,512,6,6=F2D07B~24 200,578,16,16=FFFFFF~30 735,612,110,8=E8D2C4~24
   138,575,4,20=2C2838~10 1000,195,20,10=2C283D~8 NOT 130,606,120,8=FF8C78~30
   NOT 735,612,110,8=FF8C78~30)
+# "Not enough gold" reads in the buttons' bold display face, out to x 720 and its letters
+# down to y 624, where the thin 15-pixel note face read weak on the floor's brown.
+sheet(shop 720,610,6,14=E8D2C4~24)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
 # arrows between them, red pots on the shelf past the last card; Val in her teal coat under
 # the tail of her offer's box, which comes down to her hat over the bare wall: none of the
@@ -789,12 +805,16 @@ sheet(trade 720,585,10,10=6E5D74~12 820,585,10,10=6E5D74~12 NOT 1120,585,10,10=6
 # shelf: the first card's red from x 455, the second's ending short of x 1140, where the
 # pair stood pushed right.
 sheet(trade 455,300,10,10=D8453B~30 NOT 1140,300,20,10=D8453B~30)
+# "Deal!", the answer asked for, has a gold label on a glowing plate beside "No deal" in white,
+# where the two plates stood alike; the question over them reads in the note face, from x 622,
+# where it stood 15 pixels tall from x 642.
+sheet(trade 620,585,120,3=FFD84A~40 622,497,8,12=FFFFFF~40 NOT 850,585,100,3=FFD84A~40)
 # The backpack's open cells read as pockets, a seam stitched inside each, where the empty
 # grid was one brown slab; both headings with their counts stand on the game's framed
 # plates, not loose on the jungle; the guide fits its lines, the last one low on the board,
 # where the board's lower half stood empty under them.
 sheet(backpack 150,120,40,6=967254~10 918,328,4,4=3A3450~10 298,68,4,4=2F2944~10
-  860,238,240,8=FFFFFF~16)
+  860,252,240,6=FFFFFF~16)
 # The scorecard's pulsing die grows about its slot's middle, its top and left edges round the
 # slot, where it grew from the slot's corner down and right out of line with its row; the
 # line under the rows says what the dice mean in a full sentence, from x 440.
@@ -847,6 +867,16 @@ sheet(doorlocked NOT 1098,320,14,10=F2C230~40)
 # The backpack's counts stand in the label size, their figures' tops at y 55 and 326, where
 # they stood 12 pixels tall from y 60 and 331.
 sheet(backpack 452,55,50,3=E8E2F0~24 1039,326,40,3=E8E2F0~24)
+# A plate under the equipped grid names the hero's own card in gold, which fights every time
+# but never stands in the grids, where Equipped counted one card fewer than the fight dealt; a tile's name reads
+# at 15 pixels, reaching left of where the 13-pixel one began. The open cell's hint keeps to
+# two lines clear of its well's foot, where three filled the well; the empty backpack's
+# seams are faint, where twenty bright dashed pockets filled the screen.
+sheet(backpack 925,600,80,6=F5E13C~60 796,447,3,12=FFFFFF~40 NOT 1080,452,60,4=EAD3A4~30
+  150,120,40,6=9D7B5B~6)
+# The deck's slider marks a stop for each card with a bronze stud in its well, where the grip
+# moved along a long bare track.
+sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30)
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)

@@ -1,22 +1,30 @@
 #include "states/dungeon/Backpack.h"
 
+#include <string>
+
 #include "displayobjects/sprites/AnimatedBackground.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Statusbar.h"
 #include "displayobjects/widgets/TitledPanel.h"
+#include "dyn/Dict.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/rewards/Collectible.h"
 #include "elements/rewards/GridPointer.h"
 #include "elements/rewards/ItemContainer.h"
 #include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "game/state/Inventory.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/Col.h"
 #include "lumenkit/Mouse.h"
+#include "lumenkit/Text.h"
 #include "states/dungeon/BackpackLabels.h"
 #include "states/dungeon/Dungeon.h"
 #include "states/dungeon/NodeVisit.h"
@@ -106,6 +114,21 @@ void drawgrid(const GridPtr& grid, const std::string& id, const BackpackLabels::
     if (s.hotslotx != -1 && !s.hotcontainer) s.hotcontainer = grid;
 }
 
+// The hero's own card fights every time but never stands in the grids: said on a plate under
+// them, where Equipped counted one card fewer than the fight dealt. The plate stands this far
+// under the equipped panel, its line this far inside it.
+constexpr double OWNCARDGAP = 24, OWNCARDPADX = 48, OWNCARDPADY = 18;
+std::string ownline() {
+    const auto& player = Game::player();
+    const auto card = player ? player->getskillcard() : nullptr;
+    if (!card) return "";
+    auto vars = std::make_shared<dyn::Dict>();
+    vars->set("card", dyn::Value(MyLocale::translate(card->name)));
+    return MyLocale::variablestring(
+        MyLocale::translate("Your hero's own [yellow]{card}[] always fights too."),
+        dyn::Value::object(vars));
+}
+
 } // namespace
 
 bool Backpack::drawpreview() {
@@ -133,11 +156,35 @@ void Backpack::drawguide() {
     if (const auto& panel = grid.background)
         left = panel->x, width = panel->get_width() * panel->get_scale();
     guide->draw(left, grid.y - GUIDEABOVEGRID - GUIDEHEIGHT, width, GUIDEHEIGHT, "The backpack");
-    guide->notice({"Cards in the backpack travel with you but sit out fights.",
-                   "Drag a card to Equipped to fight with it.",
-                   "Drag it back here to keep it for later.",
-                   "Point at a card to see it large here."},
-                  false);
+    // Centred on the board, where they hung from under its title over a void.
+    guide->figures({"Cards in the backpack travel with you but sit out fights.",
+                    "Drag a card to Equipped to fight with it.",
+                    "Drag it back here to keep it for later.",
+                    "Point at a card to see it large here."});
+}
+
+void Backpack::drawowncard() {
+    const std::string line = state().returnscene == "dungeon" ? ownline() : "";
+    auto& plate = Art::getplate("owncardplate");
+    auto& text = Art::gettextfield("owncard");
+    const auto& inv = Inventory::state();
+    if (line.empty() || !inv.equipmentslots || !inv.equipmentslots->background) {
+        plate.remove();
+        text.remove();
+        return;
+    }
+    const auto& l = MyLocale::state();
+    auto& panel = *inv.equipmentslots->background;
+    const double mid = panel.x + panel.get_width() * panel.get_scale() * 0.5;
+    const double top = panel.y + panel.get_height() * panel.get_scale() + OWNCARDGAP;
+    const double room = StageSize::current().width - mid - OWNCARDPADX;
+    const auto& font =
+        Symbol::bounds(line, l.notefont).width * 0.5 < room ? l.notefont : l.readablefont;
+    const auto size = Symbol::bounds(line, font);
+    plate.show(mid - size.width * 0.5 - OWNCARDPADX, top, size.width + 2 * OWNCARDPADX,
+               size.height + 2 * OWNCARDPADY);
+    text.drawno_translate(mid, top + OWNCARDPADY, line, lumenkit::Col::WHITE, 1.0, font,
+                          lumenkit::Text::CENTER);
 }
 
 namespace {
@@ -229,10 +276,11 @@ bool Backpack::widgets() {
     elements::GridPointer::state().hotcontainer = nullptr;
     elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
     const auto& inv = Inventory::state();
-    drawgrid(inv.equipmentslots, "equippedheading",
-             {"EQUIPPED", "Drop a card here to fight with it", ""});
+    drawgrid(inv.equipmentslots, "equippedheading", {"EQUIPPED", "Drop a card here", "", ""});
     drawgrid(inv.backpack, "backpackheading",
-             {"IN BACKPACK", "Drop a card here to carry it", "Nothing in the backpack yet"});
+             {"IN BACKPACK", "Drop a card here", "Nothing in the backpack yet",
+              "Drop a card here to carry it"});
+    drawowncard();
     if (!drawpreview() && state().returnscene == "dungeon") {
         drawguide();
     } else if (state().guide) {

@@ -58,6 +58,8 @@ public:
     static bool drawpreview();
     // Without a card to show there, the map's backpack says what it is for in that place.
     static void drawguide();
+    // Under the equipped grid, the hero's own card, which fights beside the grids' cards.
+    static void drawowncard();
     // "Back" once the screen is black: a card still held goes home first, then the
     // player's equipment follows the grids.
     static void leave();

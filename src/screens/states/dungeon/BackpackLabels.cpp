@@ -32,17 +32,18 @@ constexpr double HEADINGRISE = 200;
 // the buttons' label size: at the counts' size its figures stood 12 pixels tall.
 constexpr double ROOMGAP = 36, ROOMDROP = 6;
 constexpr int HINTTEXT = 0xEAD3A4, ROOMTEXT = 0xE8E2F0;
-// A cell's hint: three lines in a face that fits them, else up to this many in the smallest;
-// kept this far inside the cell's well.
-constexpr std::size_t HINTFIT = 3, HINTLINES = 4;
-constexpr double HINTMARGIN = 60;
+// A cell's hint: two lines in a face that fits them, else up to this many in the smallest;
+// kept this far inside the cell's well. Three lines of a longer hint filled the well edge to
+// edge.
+constexpr std::size_t HINTFIT = 2, HINTLINES = 4;
+constexpr double HINTMARGIN = 30;
 // The open cells fade into the leather round them: a sunk well with its lit rim in every
 // one drew the eye from the cards. A held card shows them all again. The wells stand in their
 // cells by these margins. Each pocket's seam still shows through, so an open cell reads as a
 // place for a card, not as bare leather.
 constexpr double DIMLEFT = 3, DIMTOP = 6, DIMRIGHT = 33, DIMFOOT = 32, DIMALPHA = 0.45;
 // An empty grid's cells fade a little further: its line and hint stand out on it.
-constexpr double QUIETALPHA = 0.55;
+constexpr double QUIETALPHA = 0.75;
 constexpr int DIMCOLOUR = 0x7A5239;
 // An empty grid's line and the hint under it, this far apart about the grid's middle.
 constexpr double EMPTYSTEP = 44;
@@ -134,7 +135,7 @@ void emptylines(const std::string& id, const elements::ItemContainer& grid,
     const auto& inv = Inventory::state();
     const auto& fonts = MyLocale::state();
     std::vector<std::string> lines;
-    if (shown) lines = {MyLocale::translate(texts.emptyline), MyLocale::translate(texts.cellhint)};
+    if (shown) lines = {MyLocale::translate(texts.emptyline), MyLocale::translate(texts.emptyhint)};
     centredlines(id + "empty", grid.x + inv.slotwidth * grid.width * 0.5,
                  grid.y + inv.slotheight * grid.height * 0.5, lines,
                  {fonts.labelfont, fonts.notefont}, EMPTYSTEP * 2);

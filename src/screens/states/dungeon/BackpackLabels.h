@@ -14,7 +14,9 @@ namespace states {
 class BackpackLabels {
 public:
     struct Texts {
-        std::string heading, cellhint, emptyline;
+        // The open cell's hint is short; an empty grid's line across its middle has room for
+        // the longer one under it.
+        std::string heading, cellhint, emptyline, emptyhint;
     };
     static void draw(const std::string& id, const elements::ItemContainer& grid,
                      const Texts& texts);

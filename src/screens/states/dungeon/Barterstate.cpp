@@ -6,6 +6,7 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/LumenkitTextField.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/Textbox.h"
@@ -39,6 +40,8 @@ using CardPtr = Barterstate::CardPtr;
 
 // Half the arrow's width: it points from the one card to the other on the offer's middle.
 constexpr double ARROWHALF = 90;
+// The gold of the answer asked for, the headlines' gold.
+constexpr int DEALLABEL = 0xFFD84A;
 
 std::shared_ptr<elements::Fighter> trader() { return Game::player(); }
 
@@ -200,12 +203,20 @@ void Barterstate::offer() {
          MyLocale::variablestring(
              MyLocale::translate(
                  "Your [yellow]{youritem}[][;] for her [yellow]{theiritem}[]. Deal?"),
-             dyn::Value::object(vars)));
+             dyn::Value::object(vars)),
+         MyLocale::state().notefont);
     Art::getdrawimage("dealarrow").show(MIDX - ARROWHALF, mid - 240, "combat/endturnarrow");
     // The two answers a pair close under the question, where one under each card read as a
     // choice between the cards.
     Gui::moveto(MIDX - bw * 1.05, mid + 630);
-    if (Art::getbutton("dealbutton").showanddraw("Deal!")) NodeVisit::fadethen(&Barterstate::deal);
+    // The deal is the answer asked for: its plate glows and its label is gold, where the two
+    // plates stood alike.
+    auto& dealbutton = Art::getbutton("dealbutton");
+    const bool dealt = dealbutton.show("Deal!");
+    if (dealbutton.buttonimage) dealbutton.buttonimage->set_glowfilter(true);
+    if (dealbutton.textfield) dealbutton.textfield->set_col(DEALLABEL);
+    dealbutton.draw();
+    if (dealt) NodeVisit::fadethen(&Barterstate::deal);
     Gui::moveto(MIDX + bw * 0.05, mid + 630);
     if (Art::getbutton("nodealbutton").showanddraw("No deal"))
         NodeVisit::fadethen(&Barterstate::refuse);

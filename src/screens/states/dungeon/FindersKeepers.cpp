@@ -55,12 +55,13 @@ constexpr double RECRUITFEET = 670, FIGUREMIDDLE = 0.69;
 // The cheer stands clear under the top band's pennants, the new member's name in gold under it,
 // both on a plate over the wall's busy bricks and above the arch's keystone, which the name
 // touched; the plate's room is even above the cheer and under the name, which stood pressed
-// against its foot.
-constexpr double HEADERY = 60, CHEERY = 178, RECRUITNAMEY = 282;
-constexpr double CHEERPLATETOP = 150, CHEERPLATEFOOT = 426, CHEERPLATEPAD = 72, CHEERPLATEMIN = 900;
+// against its foot. The plate reaches up toward the pennants so that the name, nearly as
+// large as the cheer, has that room under it.
+constexpr double HEADERY = 60, CHEERY = 146, RECRUITNAMEY = 258;
+constexpr double CHEERPLATETOP = 114, CHEERPLATEFOOT = 432, CHEERPLATEPAD = 72, CHEERPLATEMIN = 900;
 const char* const HEADERSIZE = "[150%]";
 const char* const CHEERSIZE = "[250%]";
-const char* const RECRUITNAMESIZE = "[200%]";
+const char* const RECRUITNAMESIZE = "[230%]";
 constexpr int RECRUITNAMECOLOUR = 0xFFD84A;
 // "Welcome!" stands under the new member's shadow, not on it.
 constexpr double WELCOMEROW = 760, BUTTONROW = 660;

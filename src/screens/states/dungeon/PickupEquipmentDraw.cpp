@@ -165,7 +165,8 @@ void PickupEquipment::drawplate() {
     const State& s = state();
     // A locked card's lines are as wide as the card's box under it.
     const double card = s.founditems.empty() ? 0 : s.founditems.front()->width;
-    RewardPlate::draw(*s.rewardplate, card + 2 * RewardPlate::MARGIN, takerowy());
+    RewardPlate::draw(*s.rewardplate, card + 2 * RewardPlate::MARGIN, takerowy(),
+                      !s.spaceinequipment);
 }
 
 void PickupEquipment::drawheader() {

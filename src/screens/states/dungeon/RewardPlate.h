@@ -22,11 +22,12 @@ public:
     static constexpr double WIDTH = 1110, MARGIN = 48;
     // "Take" stands this far under the card or its lines.
     static constexpr double TAKEGAP = 36;
-    // The plate's foot for "Take" at takerow: under the button and its note, down to the
-    // arch's feet and above the floor's line.
-    static double foot(double takerow);
-    // The plate centred on the stage, at least WIDTH wide, from TOP to foot(takerow).
-    static void draw(displayobjects::LumenkitSprite& plate, double width, double takerow);
+    // The plate's foot for "Take" at takerow: under the button and room for a note, down to
+    // the arch's feet and above the floor's line; a note shown under "Take" takes it lower.
+    static double foot(double takerow, bool note = false);
+    // The plate centred on the stage, at least WIDTH wide, from TOP to foot(takerow, note).
+    static void draw(displayobjects::LumenkitSprite& plate, double width, double takerow,
+                     bool note = false);
     // The heading, translated, over the card.
     static void header(displayobjects::Print& field, const std::string& text);
 };

@@ -141,7 +141,8 @@ void drawonshelf(const RewardPtr& card, double x, std::int32_t height) {
 
 // The price tag under a good's Buy, centred on x: on a dark plate, the coin and the number in
 // the status bar's face, as the gold the player holds reads there; red while it is more than
-// that, with the reason under the plate, as the greyed Buy alone does not say why.
+// that, with the reason under the plate in the buttons' display face, as the greyed Buy alone
+// does not say why: in the thin note face it read weak on the floor's brown.
 void pricetag(std::size_t i, double x, double y, std::int32_t price, bool affordable) {
     auto& plate = Shopstate::state().pricetags[i];
     if (!plate) {
@@ -159,9 +160,10 @@ void pricetag(std::size_t i, double x, double y, std::int32_t price, bool afford
         affordable ? lumenkit::Col::WHITE : Shopstate::DEARCOL, 1.0, MyLocale::state().barfont,
         lumenkit::Text::CENTER);
     if (affordable) return;
-    Art::gettextfield("dear" + n).drawno_translate(
-        x, y + Shopstate::TAGHEIGHT + TAGTEXTDROP, MyLocale::translate("Not enough gold"),
-        Shopstate::DEARNOTECOL, 1.0, MyLocale::state().notefont, lumenkit::Text::CENTER);
+    Art::gettextfield("dear" + n)
+        .drawno_translate(x, y + Shopstate::TAGHEIGHT + TAGTEXTDROP,
+                          MyLocale::translate("Not enough gold"), Shopstate::DEARNOTECOL, 1.0,
+                          MyLocale::state().labelfont, lumenkit::Text::CENTER);
 }
 
 std::vector<std::string> words(const char* key) {

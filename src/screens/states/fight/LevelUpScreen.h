@@ -183,7 +183,7 @@ private:
     static void removebar();
     // The panel is shown only while the banner loops: its widgets leave the stage with it.
     static void removeexperience();
-    static void drawstars(double b);
+    static void drawstars(double y, double badge);
     // The level reached, in a badge whose middle stands at y; off while the bar shows.
     static void drawbadge(double y);
     static void removebadge();

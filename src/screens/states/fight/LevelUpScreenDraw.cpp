@@ -21,6 +21,7 @@
 #include "game/data/Rules.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/ui/GameDisplayView.h"
@@ -48,8 +49,14 @@ const std::string FIGURESSIZE = "[250%]";
 // the top level's two blinking stars (beside the headline they covered its longest
 // translations), the results in the room under them, spread down to the panel's foot, which
 // stood empty under them.
-constexpr double HEADLINEY = 120, STARY = 455, STARX = 560, NEXTY = 880, CONGRATSY = 900,
-                 HEALTHY = 1070;
+constexpr double HEADLINEY = 120, NEXTY = 880, CONGRATSY = 900, HEALTHY = 1070;
+// At the top level the panel reads down as one sentence: the level reached, its health, the
+// badge, then "At max level" between its two blinking stars, where that headline stood over
+// "You are now level 6!" as if the win had raised nothing. The stars stand this far from the
+// headline's ends; a translation too long for them to keep inside the panel's rim has them
+// beside the badge instead, this far from its middle.
+constexpr double MAXLINEY = 150, MAXHEALTHY = 300, MAXBADGEY = 700, MAXHEADLINEY = 1010,
+                 STARGAP = 48, PANELRIM = 60, BADGESTARX = 400;
 // The badge fills the room between the headline and the lines, where the panel stood half
 // empty round a smaller star.
 constexpr double BADGEY = 560, BADGESCALE = 2.8, BADGENUMBERY = 68;
@@ -58,7 +65,7 @@ constexpr double NEXTLEVELY = 891, NEXTHEALTHY = 1020, NEXTREWARDY = 1155;
 constexpr int BADGENUMBERCOLOUR = 0x3A2208;
 const char* const BADGEIMAGE = "ui/emblems/star";
 constexpr int HEADLINECOLOUR = 0xFFD84A;
-constexpr double STARSCALE = 1.75, STARALPHA = 0.8;
+constexpr double STARSCALE = 1.75, STARALPHA = 1.0;
 // The panel's message, well over the least size: "[150%]" drew these lines about 14 pixels
 // tall on a 1280 x 720 window, small on so large a board, and at "[200%]" the heart in a line
 // stood 14 pixels tall. The headline is set as the game's other headings are, in the display
@@ -276,13 +283,15 @@ LevelUpScreen::Box LevelUpScreen::panelbox(double b) {
 std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
     const State& s = state();
     if (s.giveexp > 0) return {};
+    const bool top = maxlevel();
     if (s.leveledup) {
-        // Under "At max level" too: the headline and the badge's twin stars tell the level is
-        // the top one, where a third line told it again.
-        return {{levelline("Congratulations! You are now level {playerlevel}!"), CONGRATSY},
-                {healthline(), HEALTHY}};
+        // At the top level too: the headline between its stars tells the level is the top
+        // one, where a third line told it again.
+        return {{levelline("Congratulations! You are now level {playerlevel}!"),
+                 top ? MAXLINEY : CONGRATSY},
+                {healthline(), top ? MAXHEALTHY : HEALTHY}};
     }
-    if (maxlevel()) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), NEXTY}};
+    if (top) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), MAXLINEY}};
     if (showsbar()) return nextlevellines();
     return {};
 }
@@ -292,15 +301,17 @@ void LevelUpScreen::drawexperience() {
     const double b = panely();
     const double top = StageSize::current().heightmid + b;
     drawpanel(b);
-    // The headline in the banner's gold, so that it reads as the panel's title.
-    print(*s.textfield[0], top + HEADLINEY, headline(), MyLocale::state().headerfont,
-          HEADLINECOLOUR);
+    // The headline in the banner's gold, so that it reads as the panel's title; at the top
+    // level it closes the panel.
+    const bool atmax = maxlevel();
+    print(*s.textfield[0], top + (atmax ? MAXHEADLINEY : HEADLINEY), headline(),
+          MyLocale::state().headerfont, HEADLINECOLOUR);
     if (showsbar()) {
         removebadge();
         drawbar(b);
     } else {
-        drawbadge(top + BADGEY);
-        if (maxlevel()) drawstars(top + STARY);
+        drawbadge(top + (atmax ? MAXBADGEY : BADGEY));
+        if (atmax) drawstars(top + MAXHEADLINEY, top + MAXBADGEY);
         removebar();
     }
     const auto lines = experiencetexts();
@@ -395,8 +406,9 @@ void LevelUpScreen::removebar() {
     Art::gettextfield("levelupbarfigures").remove();
 }
 
-// Red and white take turns, so the two stars blink.
-void LevelUpScreen::drawstars(double y) {
+// Red and white take turns, so the two stars blink, either side of the headline printed from
+// y, their middles level with its letters', else either side of the badge's middle.
+void LevelUpScreen::drawstars(double y, double badge) {
     State& s = state();
     const bool red = Game::ui().twoframeanimation == 0;
     auto& shown = red ? s.redstars : s.whitestars;
@@ -404,9 +416,16 @@ void LevelUpScreen::drawstars(double y) {
     const std::string image = red ? "ui/bigsymbols/redstar" : "ui/bigsymbols/whitestar";
     const double mid = StageSize::current().widthmid;
     for (std::size_t i = 0; i < 2; ++i) hidden[i]->remove();
-    shown[0]->show(mid - STARX, y, image, nullptr, STARALPHA, STARSCALE);
-    // The picture's own width, scaled: the right star's right edge mirrors the left's.
-    shown[1]->show(mid + STARX, y, image, nullptr, STARALPHA, STARSCALE, STARSCALE);
+    const auto text = Symbol::bounds(headline(), MyLocale::state().headerfont);
+    shown[0]->load(image);
+    const double size = shown[0]->height * STARSCALE;
+    const double across = shown[0]->width * STARSCALE;
+    const bool beside = text.width * 0.5 + STARGAP + across <= PANELWIDTH * 0.5 - PANELRIM;
+    const double reach = beside ? text.width * 0.5 + STARGAP : BADGESTARX;
+    const double top = (beside ? y + text.height * 0.5 : badge) - size * 0.5;
+    // The left star's right edge (its picture's width, scaled) mirrors the right one's left.
+    shown[0]->show(mid - reach, top, image, nullptr, STARALPHA, STARSCALE, STARSCALE);
+    shown[1]->show(mid + reach, top, image, nullptr, STARALPHA, STARSCALE);
 }
 
 } // namespace states

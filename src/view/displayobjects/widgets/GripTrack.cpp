@@ -7,7 +7,7 @@ namespace {
 // The bronze and gold of the game's frames; the track's well near black.
 constexpr int BRONZE = 0x7A4E22, BRONZELIT = 0xB5772F, WELL = 0x1A1620, DEPTH = 0x09070C,
               GOLD = 0xE9A93A, GOLDLIT = 0xFFD45E, SHINE = 0xFFE9A8;
-constexpr double NOTCH = 6, NOTCHGAP = 15, NOTCHES = 3;
+constexpr double NOTCH = 6, NOTCHGAP = 15, NOTCHES = 3, PIP = 24;
 
 } // namespace
 
@@ -23,13 +23,19 @@ void GripTrack::rounded(double x, double y, double w, double h, double radius, i
     fill(x, y + radius, w, h - 2 * radius, colour);
 }
 
-void GripTrack::show(double x, double y, double length, double thickness, double knob, Lit lit) {
+void GripTrack::show(double x, double y, double length, double thickness, double knob, Lit lit,
+                     int stops) {
     used_ = 0;
     const double mid = y + thickness / 2, top = mid - TRACK / 2;
     rounded(x, top, length, TRACK, TRACK / 2, BRONZE);
     rounded(x + RIM, top + RIM, length - 2 * RIM, TRACK - 2 * RIM, TRACK / 2 - RIM, WELL);
     // The well's upper lip in shadow sinks it below the rim.
     fill(x + TRACK / 2, top + RIM, length - TRACK, RIM / 2, DEPTH);
+    // The grip's middle travels a pixel inside each end of the strip less its own span.
+    for (int i = 0; stops > 1 && i < stops; ++i) {
+        const double at = x + 1 + thickness / 2 + (length - 2 - thickness) * i / (stops - 1);
+        rounded(at - PIP / 2, mid - PIP / 2, PIP, PIP, PIP / 3, BRONZELIT);
+    }
 
     const double gx = x + knob + thickness / 2 - GRIPWIDTH / 2, gy = y - GRIPRISE;
     const double gh = thickness + 2 * GRIPRISE;

@@ -16,8 +16,11 @@ public:
     enum class Lit { NO, HOVERED, HELD };
 
     // The bar at x, y, length long, thickness tall (the strip the pointer takes); the grip's
-    // left edge knob from x, its span thickness wide, as the value maps it.
-    void show(double x, double y, double length, double thickness, double knob, Lit lit);
+    // left edge knob from x, its span thickness wide, as the value maps it. With stops, a pip
+    // in the well marks each of that many evenly spread places the grip rests at (a viewer's
+    // cards), so the track between them is not bare.
+    void show(double x, double y, double length, double thickness, double knob, Lit lit,
+              int stops = 0);
     void remove();
     void dispose();
 

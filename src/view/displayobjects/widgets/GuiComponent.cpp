@@ -35,6 +35,8 @@ constexpr double PIPSIDE = 0.4;
 // A box to tick, to its label's size: 24 pixels at 1280 x 720 beside a 15-pixel label, where
 // a box a little taller than the letters read as a bullet.
 constexpr double TICKBOX = 1.6;
+// The most cards a viewer's slider marks a stop for.
+constexpr double MAXSTOPS = 40;
 
 bool pressed() { return Gui::pressed(); }
 bool hovered() { return Gui::hot(); }
@@ -320,8 +322,12 @@ double GuiComponent::gripslider(double length, double min, double max, double va
     const GripTrack::Lit lit = knob.active ? GripTrack::Lit::HELD
                                : hovered() ? GripTrack::Lit::HOVERED
                                            : GripTrack::Lit::NO;
+    // A viewer's slider runs over whole cards: a stop for each, a few dozen at most.
+    const double span = std::abs(max - min);
+    const int stops =
+        span >= 1 && span <= MAXSTOPS && span == std::floor(span) ? static_cast<int>(span) + 1 : 0;
     griptrack->show(g.internalx, g.internaly, length, g.guisettings->scrollbarwidth, knob.offset,
-                    lit);
+                    lit, stops);
     return dragged(true, length, min, max, value, knob.active);
 }
 

@@ -44,8 +44,9 @@ constexpr double COINX = ARTLEFT + ARTWIDTH * 0.1, STARX = ARTLEFT + ARTWIDTH * 
 // starts beside the medallion, not stranded in the room's middle.
 constexpr double PLATEMARGIN = 27, PLATEHEIGHT = 156;
 const std::string WIDESTCOUNT = "x000";
-// A tied plate's end tucks this far under the panel's frame.
-constexpr double TUCK = 24;
+// A tied plate ends this far short of the panel's frame, its rounded end whole: tucked
+// under the frame it looked cut off.
+constexpr double ASIDE = 30;
 
 WinCombatAnimation::Sprite part(const char* name) {
     return AnimatedAESprite::loadFromJSON(
@@ -238,16 +239,17 @@ void WinCombatAnimation::drawuntied() {
     plate(expplate, exptext, STARX - STARRADIUS);
 }
 
-// The coin's plate from left of the coin to under the panel's left side, the star's mirrored,
-// each count in the middle of the room between its medallion and the panel: the plates read
-// as the panel's tabs, where they floated beside it and the counts filled them edge to edge.
+// The coin's plate from left of the coin to just short of the panel's left side, the star's
+// mirrored, each count in the middle of the room between its medallion and the plate's end:
+// the plates read as the panel's tabs, where they floated beside it and the counts filled
+// them edge to edge.
 void WinCombatAnimation::drawtied() {
-    const double width = std::max(panelleft + TUCK - (COINX - COINRADIUS - PLATEMARGIN),
-                                  STARX + STARRADIUS + PLATEMARGIN - (panelright - TUCK));
-    drawplate(coinsplate, coinstext, panelleft + TUCK - width, width,
-              (COINX + COINRADIUS + COUNTGAP + panelleft) / 2);
-    drawplate(expplate, exptext, panelright - TUCK, width,
-              (panelright + STARX - STARRADIUS - COUNTGAP) / 2);
+    const double left = panelleft - ASIDE, right = panelright + ASIDE;
+    const double width = std::max(left - (COINX - COINRADIUS - PLATEMARGIN),
+                                  STARX + STARRADIUS + PLATEMARGIN - right);
+    drawplate(coinsplate, coinstext, left - width, width,
+              (COINX + COINRADIUS + COUNTGAP + left) / 2);
+    drawplate(expplate, exptext, right, width, (right + STARX - STARRADIUS - COUNTGAP) / 2);
 }
 
 void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Print>& text,

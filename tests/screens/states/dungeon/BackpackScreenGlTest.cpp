@@ -50,6 +50,13 @@ protected:
             if (b.what.find(words) != std::string::npos) return b;
         return std::nullopt;
     }
+    // Whether a shown line holding the words has its middle in the grid's cell.
+    static bool saysin(const ScreenLayout& layout, const std::string& words,
+                       const elements::ItemContainer& grid, int c, int r) {
+        for (const auto& b : layout.texts())
+            if (b.what.find(words) != std::string::npos && incell(b, grid, c, r)) return true;
+        return false;
+    }
     // Whether the grid's cell holds the middle of the box (window pixels, a third of the
     // stage's).
     static bool incell(const ScreenLayout::Box& b, const elements::ItemContainer& grid, int c,
@@ -88,24 +95,25 @@ TEST_F(BackpackScreenGlTest, EachGridShowsItsRoomAndWhereADroppedCardGoes) {
         EXPECT_NEAR(room->x, heading->x + heading->width, 20) << "the count beside its heading";
         const std::string worncount = std::to_string(worn().cellsused()) + " / 6";
         EXPECT_TRUE(line(layout, worncount)) << worncount;
-        const auto carry = line(layout, "carry");
-        ASSERT_TRUE(carry) << "the backpack's hint";
         const auto nothing = line(layout, "Nothing in the backpack");
         EXPECT_EQ(nothing.has_value(), k.bagcards == 0);
+        // An open cell's short hint, its last words on the second line: a longer one filled
+        // the cell in three.
+        const char* cellhint = "card here";
         if (k.bagcards == 0) {
+            const auto carry = line(layout, "carry");
+            ASSERT_TRUE(carry) << "the backpack's hint";
             const auto& inv = Inventory::state();
             const double middle = (bag().x + inv.slotwidth * bag().width * 0.5) / 3;
             EXPECT_NEAR(nothing->x + nothing->width / 2, middle, 4);
             EXPECT_NEAR(carry->x + carry->width / 2, middle, 4);
             EXPECT_GT(carry->y, nothing->y) << "the hint under the line";
         } else {
-            EXPECT_TRUE(incell(*carry, bag(), k.bagfreec, 0)) << carry->x << "," << carry->y;
+            EXPECT_TRUE(saysin(layout, cellhint, bag(), k.bagfreec, 0)) << "the backpack's cell";
         }
-        const auto fight = line(layout, "fight with");
-        ASSERT_TRUE(fight) << "the equipped grid's open cell";
         std::int32_t c = 0, r = 0;
         ASSERT_TRUE(worn().firstfreecell(c, r));
-        EXPECT_TRUE(incell(*fight, worn(), c, r)) << fight->x << "," << fight->y;
+        EXPECT_TRUE(saysin(layout, cellhint, worn(), c, r)) << "the equipped grid's open cell";
         EXPECT_EQ(layout.smalltexts(12), "");
         // Between the backpack's last two rows, at the middle of the second column: leather.
         const auto& inv = Inventory::state();

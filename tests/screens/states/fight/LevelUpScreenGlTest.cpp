@@ -137,45 +137,52 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
     EXPECT_LT(light(rgb(bar[1].x - 6, bar[1].y + bar[1].height * 0.5)), 200);
 }
 
-TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheBadgeAndNoBarShows) {
+// At the top level "At max level" closes the panel, a blinking star either side of it: read
+// down, the panel tells the level reached and then that it is the top one, where the
+// headline over "You are now level 6!" read as if nothing had been raised.
+TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
+    ASSERT_NO_FATAL_FAILURE(inenglish());
     player->level = 6;
     counted(18, 0);
-    const double y = StageSize::current().heightmid + LevelUpScreen::panely() + 455;
-    const double left = StageSize::current().widthmid - 560;
+    LevelUpScreen::state().leveledup = true;
     const auto first = levelupshot(1, "levelup_maxlevel.png");
+    const auto layout =
+        ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+    layout.dumpwhenasked();
     // Game time moves the blink: red and white take turns every 350 ms.
     const bool firstred = Game::ui().twoframeanimation == 0;
     const auto second = levelupshot(21, "levelup_maxlevel_blink.png");
     EXPECT_NE(Game::ui().twoframeanimation == 0, firstred);
-    // The middle of the left star, in the first picture's size.
-    const auto& shown =
-        firstred ? LevelUpScreen::state().redstars : LevelUpScreen::state().whitestars;
-    const double cx = left + shown[0]->width * 1.75 * 0.5, cy = y + shown[0]->height * 1.75 * 0.5;
-    ASSERT_GT(shown[0]->width, 0);
+    std::vector<ScreenLayout::Box> stars;
+    for (const auto& b : layout.boxes)
+        if (!b.text && b.what.find(firstred ? "redstar" : "whitestar") != std::string::npos)
+            stars.push_back(b);
+    ASSERT_EQ(stars.size(), 2u);
+    if (stars[0].x > stars[1].x) std::swap(stars[0], stars[1]);
+    const ScreenLayout::Box* headline = nullptr;
+    const ScreenLayout::Box* congrats = nullptr;
+    for (const auto& b : layout.boxes) {
+        if (b.text && b.what.find("At max level") != std::string::npos) headline = &b;
+        if (b.text && b.what.find("You are now level 6") != std::string::npos) congrats = &b;
+    }
+    ASSERT_TRUE(headline && congrats);
+    EXPECT_GT(headline->y, congrats->y + congrats->height) << "the headline under the level";
+    const double middle = headline->y + headline->height / 2;
+    for (const auto& star : stars)
+        EXPECT_NEAR(star.y + star.height / 2, middle, headline->height / 2) << star.x;
+    EXPECT_LE(stars[0].x + stars[0].width, headline->x) << "the left star before its letters";
+    EXPECT_GE(stars[1].x, headline->x + headline->width) << "the right star after them";
+    // The right star mirrors the left one and both stand inside the panel.
+    const double mid = StageSize::current().widthmid / 3;
+    EXPECT_NEAR(stars[1].x + stars[1].width - mid, mid - stars[0].x, 2);
+    const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
+    EXPECT_GT(stars[0].x, box.x / 3);
+    EXPECT_LT(stars[0].y + stars[0].height, (box.y + box.height) / 3);
+    const double cx = (stars[0].x + stars[0].width / 2) * 3, cy = middle * 3;
     EXPECT_NE(levelupat(first, cx, cy), levelupat(second, cx, cy)) << "the stars blink";
-    // The right star mirrors the left one; the backdrop's grain shows faintly through both.
-    const double mirrored = 2 * StageSize::current().widthmid - cx;
-    const std::uint32_t right = levelupat(first, mirrored, cy), leftstar = levelupat(first, cx, cy);
-    for (int shift = 8; shift < 32; shift += 8)
-        EXPECT_LE(std::abs(static_cast<int>((right >> shift) & 0xFF) -
-                           static_cast<int>((leftstar >> shift) & 0xFF)),
-                  8)
-            << "channel at bit " << shift;
     const auto bar = LevelUpScreen::experiencebar(LevelUpScreen::panely());
     EXPECT_NE(levelupat(second, bar[0].x + 20, bar[0].y + 90),
               (static_cast<std::uint32_t>(LevelUpScreen::EARNEDTONE) << 8) | 0xFF);
-    // Both stars keep inside the panel: over them its rim's rows are the rim's own, as they
-    // are over the headline's middle, where the stars' tips lay on the rim.
-    const auto box = LevelUpScreen::panelbox(LevelUpScreen::panely());
-    const double span = shown[0]->width * 1.75, mid = StageSize::current().widthmid;
-    for (const auto* shot : {&first, &second})
-        for (double x = left; x < left + span; x += 3)
-            for (double rim = 9; rim < 36; rim += 3) {
-                const double row = box.y + rim;
-                ASSERT_EQ(levelupat(*shot, x, row), levelupat(*shot, mid, row)) << x << "," << rim;
-                ASSERT_EQ(levelupat(*shot, 2 * mid - x, row), levelupat(*shot, mid, row))
-                    << x << "," << rim;
-            }
 }
 
 // The panel's lines as the screen counts and ends, on the shipped faces at a 1280 x 720
@@ -278,7 +285,7 @@ TEST_F(LevelUpScreenGlTest, TheLevelReachedStandsInABadgeInThePanelsMiddle) {
 
 // The headline and the lines stand on the game's framed panel, not on the backdrop's bricks
 // (they floated there, the headline lost under the arch); the panel keeps inside the coin's
-// and the star's counts and above "Ok", its headline over the lines.
+// and the star's counts and above "Ok", its headline over the lines but at the top level.
 TEST_F(LevelUpScreenGlTest, TheHeadlineAndTheLinesStandOnAFramedPanel) {
     ASSERT_NO_FATAL_FAILURE(inenglish());
     struct Step {
@@ -331,7 +338,10 @@ TEST_F(LevelUpScreenGlTest, TheHeadlineAndTheLinesStandOnAFramedPanel) {
             }
         }
         EXPECT_TRUE(headlinedrawn) << step.headline;
-        EXPECT_LT(headlinebottom, linestop) << "the headline tops the panel";
+        // The top level's headline closes the panel under its lines instead.
+        if (step.level < 6) {
+            EXPECT_LT(headlinebottom, linestop) << "the headline tops the panel";
+        }
         // Above "Ok", which stands 660 under the stage's middle.
         EXPECT_LT(bottom, (StageSize::current().heightmid + 660) / 3);
     }
@@ -454,10 +464,14 @@ TEST_F(LevelUpScreenGlTest, TheCountsStandOnMatchingPlatesUnderTheRibbonBesideAG
     const auto shot = levelupshot(150, "levelup_plates.png");
     ASSERT_TRUE(banner.coinsplate && banner.expplate);
     EXPECT_DOUBLE_EQ(banner.coinsplate->get_width(), banner.expplate->get_width());
-    // Both are the panel's tabs: each runs under its side, where they floated beside it.
+    // Both are the panel's tabs: each ends a little short of its side, whole, where they
+    // floated far beside it and then ran under its frame as if cut off.
     const auto panel = LevelUpScreen::panelbox(0);
-    EXPECT_GT(banner.coinsplate->x + banner.coinsplate->get_width(), panel.x);
-    EXPECT_LT(banner.expplate->x, panel.x + panel.width);
+    const double coinend = banner.coinsplate->x + banner.coinsplate->get_width();
+    EXPECT_LT(coinend, panel.x);
+    EXPECT_GT(coinend, panel.x - 60);
+    EXPECT_GT(banner.expplate->x, panel.x + panel.width);
+    EXPECT_LT(banner.expplate->x, panel.x + panel.width + 60);
     const auto red = [](std::uint32_t p) {
         return (p >> 24 & 0xFF) > 150 && (p >> 16 & 0xFF) < 100 && (p >> 8 & 0xFF) < 100;
     };
