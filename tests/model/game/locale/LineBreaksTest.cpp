@@ -40,6 +40,13 @@ TEST(LineBreaksTest, BreaksWhereEachScriptAllows) {
         {"Deal [sword]<d6> damage", "Deal| [sword]<d6>| damage"},
         {"[two words] 剣", "[two words]| 剣"},
         {"HPを3回復", "HP|を|3|回|復"},
+        // A quoted name stays whole in each language's marks; a quoted sentence breaks.
+        {"«Путь к модам» выбирает", "«Путь к модам»| выбирает"},
+        {"Le bouton « Chemin des mods » choisit", "Le| bouton| « Chemin des mods »| choisit"},
+        {"Mit „Neuer Mod“ oder “Mod path” und \"Load Mods\" los",
+         "Mit| „Neuer Mod“| oder| “Mod path”| und| \"Load Mods\"| los"},
+        {"«one two three four five six seven» x", "«one| two| three| four| five| six| seven»| x"},
+        {"a \" b", "a| \"| b"},
     };
     for (const Case& c : cases) EXPECT_EQ(marked(c.line), c.breaks) << c.line;
 }
