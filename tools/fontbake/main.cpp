@@ -1,9 +1,11 @@
 // Bakes a TrueType or OpenType font into a BMFont XML file and its PNG pages:
-//   fontbake <font file>[:<face>][@<px>][,<fallback font file>[:<face>][@<px>]...]
+//   fontbake <font file>[:<face>][@<px>][+<grow>][,<fallback font file>...]
 //            <out folder> <name> <pixel size> <first-last>[,...] [sdf] [<text folder>...]
 // A collection (.ttc) takes the face's index after a colon (the regional faces of one CJK
-// collection differ). Each character comes from the first font that has it; the lines (base
-// and line height) are the last font's, so a display face baked over the face the layout was
+// collection differ). "+<grow>" swells a face's letters by that many pixels all round, their
+// corners rounded, so a leaner face with the letters another lacks stands as heavy and as soft
+// as the display face beside it. Each character comes from the first font that has it; the lines
+// (base and line height) are the last font's, so a display face baked over the face the layout was
 // made for keeps every text on the lines it had. Besides the ranges, every character of the texts
 // in the given folders (their .csv, .json and .txt files) is baked, in both cases, so a font holds
 // what its language's tables show; a folder that is not there yet adds nothing. Glyphs fill pages
@@ -44,6 +46,11 @@ constexpr int kMaxPageHeight = 2048;
 constexpr int kMargin = 2;
 constexpr int kPad = 1;
 constexpr int kSdfSpread = 4;
+
+struct Face {
+    FT_Face face = nullptr;
+    double grow = 0;
+};
 
 struct Glyph {
     unsigned code = 0;
@@ -120,6 +127,18 @@ bool loadGlyph(FT_Face face, unsigned code, bool sdf) {
     return FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) == 0;
 }
 
+// Coverage of the outline swollen by `grow` pixels, read from its distance field: a pixel's
+// distance to the swollen outline is its distance to the true one plus `grow`, so convex
+// corners come out round.
+void swellFromField(FT_Bitmap& field, double grow) {
+    for (unsigned y = 0; y < field.rows; ++y)
+        for (unsigned x = 0; x < field.width; ++x) {
+            unsigned char& v = field.buffer[y * field.pitch + x];
+            const double inside = (v / 255.0 - 0.5) * 2 * kSdfSpread;
+            v = static_cast<unsigned char>(std::clamp(inside + grow + 0.5, 0.0, 1.0) * 255 + 0.5);
+        }
+}
+
 // The glyph inside a clear border of kMargin pixels, placed so its ink stays where it was.
 Glyph withMargin(Glyph g) {
     if (g.w == 0 || g.h == 0) return g;
@@ -136,27 +155,31 @@ Glyph withMargin(Glyph g) {
 }
 
 // The first face of the chain that holds the character (a space from the first), or null.
-FT_Face holder(const std::vector<FT_Face>& chain, unsigned code) {
-    if (code == 32) return chain.front();
-    for (FT_Face face : chain)
-        if (FT_Get_Char_Index(face, code) != 0) return face;
+const Face* holder(const std::vector<Face>& chain, unsigned code) {
+    if (code == 32) return &chain.front();
+    for (const Face& face : chain)
+        if (FT_Get_Char_Index(face.face, code) != 0) return &face;
     return nullptr;
 }
 
-std::vector<Glyph> renderGlyphs(const std::vector<FT_Face>& chain,
-                                const std::vector<unsigned>& codes, int base, bool sdf) {
+std::vector<Glyph> renderGlyphs(const std::vector<Face>& chain, const std::vector<unsigned>& codes,
+                                int base, bool sdf) {
     std::vector<Glyph> out;
     for (unsigned code : codes) {
-        const FT_Face face = holder(chain, code);
-        if (!face || !loadGlyph(face, code, sdf)) continue;
-        const FT_GlyphSlot slot = face->glyph;
+        const Face* face = holder(chain, code);
+        const bool swell = face && face->grow > 0 && !sdf;
+        if (!face || !loadGlyph(face->face, code, sdf || swell)) continue;
+        const FT_GlyphSlot slot = face->face->glyph;
+        if (swell) swellFromField(slot->bitmap, face->grow);
         Glyph g;
         g.code = code;
         g.w = static_cast<int>(slot->bitmap.width);
         g.h = static_cast<int>(slot->bitmap.rows);
         g.xoffset = slot->bitmap_left;
         g.yoffset = base - slot->bitmap_top;
-        g.xadvance = static_cast<int>((slot->advance.x + 32) / 64);
+        // A swollen letter keeps its gap to the next one.
+        g.xadvance = static_cast<int>((slot->advance.x + 32) / 64) +
+                     (swell ? static_cast<int>(std::lround(face->grow)) : 0);
         for (int y = 0; y < g.h; ++y)
             for (int x = 0; x < g.w; ++x)
                 g.pixels.push_back(slot->bitmap.buffer[y * slot->bitmap.pitch + x]);
@@ -264,9 +287,15 @@ bool writePages(const std::string& outDir, const std::string& name, const std::v
     return true;
 }
 
-// One face of the chain: "<file>[:<face index>][@<pixel size>]". A face of a smaller eye than
-// the one whose lines it sits on is set a few pixels larger, so its small letters stand as tall.
-FT_Face openFace(FT_Library lib, const std::string& sized, int size) {
+// One face of the chain: "<file>[:<face index>][@<pixel size>][+<grow>]". A face of a smaller
+// eye than the one whose lines it sits on is set a few pixels larger, so its small letters stand
+// as tall.
+Face openFace(FT_Library lib, const std::string& grown, int size) {
+    const auto plus = grown.rfind('+');
+    const bool swells = plus != std::string::npos && plus + 1 < grown.size() &&
+                        grown.find_first_not_of("0123456789.", plus + 1) == std::string::npos;
+    const std::string sized = swells ? grown.substr(0, plus) : grown;
+    const double grow = swells ? std::stod(grown.substr(plus + 1)) : 0;
     const auto at = sized.rfind('@');
     const bool ownSize = at != std::string::npos && at + 1 < sized.size() &&
                          sized.find_first_not_of("0123456789", at + 1) == std::string::npos;
@@ -280,10 +309,10 @@ FT_Face openFace(FT_Library lib, const std::string& sized, int size) {
     FT_Face face = nullptr;
     if (FT_New_Face(lib, file.c_str(), faceIndex, &face) != 0) {
         kit::log::Log::error(std::string("fontbake: cannot open ") + entry);
-        return nullptr;
+        return {};
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
-    return face;
+    return {face, grow};
 }
 
 std::vector<std::string> chainEntries(const std::string& list) {
@@ -312,10 +341,10 @@ int main(int argc, char** argv) {
         kit::log::Log::error("fontbake: FreeType does not start");
         return 1;
     }
-    std::vector<FT_Face> chain;
+    std::vector<Face> chain;
     for (const std::string& entry : chainEntries(argv[1])) {
-        const FT_Face face = openFace(lib, entry, size);
-        if (!face) return 1;
+        const Face face = openFace(lib, entry, size);
+        if (!face.face) return 1;
         chain.push_back(face);
     }
     if (chain.empty()) {
@@ -323,11 +352,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     const FT_Int spread = kSdfSpread;
-    if (sdf && FT_Property_Set(lib, "sdf", "spread", &spread) != 0) {
+    const bool fields =
+        sdf || std::any_of(chain.begin(), chain.end(), [](const Face& f) { return f.grow > 0; });
+    if (fields && FT_Property_Set(lib, "sdf", "spread", &spread) != 0) {
         kit::log::Log::error("fontbake: this FreeType cannot make distance fields");
         return 1;
     }
-    const FT_Size_Metrics& lines = chain.back()->size->metrics;
+    const FT_Size_Metrics& lines = chain.back().face->size->metrics;
     const int base = static_cast<int>(lines.ascender / 64);
     const int lineHeight = static_cast<int>(lines.height / 64);
     std::set<unsigned> codes;
@@ -339,8 +370,8 @@ int main(int argc, char** argv) {
     const std::vector<int> heights = pack(glyphs);
     if (!writePages(outDir, name, heights, glyphs)) return 1;
     std::ofstream(outDir + "/" + name + ".fnt")
-        << xml(name, size, lineHeight, base, heights, glyphs, chain.front(), sdf);
-    for (FT_Face face : chain) FT_Done_Face(face);
+        << xml(name, size, lineHeight, base, heights, glyphs, chain.front().face, sdf);
+    for (const Face& face : chain) FT_Done_Face(face.face);
     FT_Done_FreeType(lib);
     return 0;
 }

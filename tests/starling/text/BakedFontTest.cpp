@@ -98,31 +98,38 @@ TEST(BakedFont, MergedFallbackKeepsEveryLetterOnTheBaseline) {
     }
 }
 
-// The Latin bold is the display face (a narrow rounded cut) laid on the lines of DejaVu Bold,
-// which draws the letters the display face lacks: the Russian bold is DejaVu Bold at the same
-// size, so a letter both hold from DejaVu matches there glyph for glyph, and the display
-// face's own letters are narrower.
-TEST(BakedFont, DisplayFaceKeepsTheBoldLinesAndFallsBackLetterByLetter) {
-    const auto display = kit::display::BmfontXml::parse(readData("fonts/latin_bold.fnt"));
-    const auto dejavu = kit::display::BmfontXml::parse(readData("fonts/cyrillic_bold.fnt"));
-    ASSERT_EQ(display.size, dejavu.size);
-    EXPECT_EQ(display.lineHeight, dejavu.lineHeight);
-    EXPECT_EQ(display.base, dejavu.base);
+// Both bolds set their letters in the display face (narrow and rounded: Dosis, and for the
+// letters it lacks a Cyrillic face made as narrow and as heavy) on the lines of DejaVu Bold,
+// so a text keeps its lines. A Cyrillic letter shaped like a Latin one is no wider than its
+// English twin, where DejaVu Bold's stood a third wider and Russian headings overflowed their
+// plates; the Latin bold draws the languages' own names ("Русский") with the same letters.
+TEST(BakedFont, BoldFacesSetEveryScriptInTheNarrowDisplayFace) {
+    const auto latin = kit::display::BmfontXml::parse(readData("fonts/latin_bold.fnt"));
+    const auto cyrillic = kit::display::BmfontXml::parse(readData("fonts/cyrillic_bold.fnt"));
+    ASSERT_EQ(latin.size, cyrillic.size);
+    EXPECT_EQ(latin.lineHeight, cyrillic.lineHeight);
+    EXPECT_EQ(latin.base, cyrillic.base);
     auto find = [](const kit::display::BmfontXml& f, int id) {
         for (const auto& c : f.chars)
             if (c.id == id) return c;
         ADD_FAILURE() << f.face << " lacks " << id;
         return kit::display::BmfontXml::Char{};
     };
-    int narrower = 0;
-    const std::string letters = "ABCDEFGHKMNOPRSTUVWXYZabcdeghmnopqsuvwxyz";
-    for (const char l : letters)
-        if (find(display, l).xadvance < find(dejavu, l).xadvance) ++narrower;
-    EXPECT_GE(narrower, static_cast<int>(letters.size()) * 3 / 4)
-        << "the display face is not baked";
-    // Cyrillic from the language names of the Latin tables ("Русский").
+    // DejaVu Bold's small letters advance about 0.7 of the size, the display face's about 0.53.
+    const std::string small = "abcdeghmnopqsuvwxyz";
+    for (const auto* font : {&latin, &cyrillic}) {
+        double advance = 0;
+        for (const char l : small) advance += find(*font, l).xadvance;
+        EXPECT_LT(advance / small.size(), 0.6 * font->size) << font->face;
+    }
+    const std::u32string latintwins = U"ABEHKMOPCTXaeopcx";
+    const std::u32string cyrillictwins = U"АВЕНКМОРСТХаеорсх";
+    for (std::size_t i = 0; i < latintwins.size(); ++i) {
+        const int twin = static_cast<int>(latintwins[i]), id = static_cast<int>(cyrillictwins[i]);
+        EXPECT_LE(find(cyrillic, id).xadvance, 1.1 * find(latin, twin).xadvance) << id;
+    }
     for (const int id : {0x0420, 0x0443, 0x0441, 0x043A, 0x0438, 0x0439}) {
-        const auto a = find(display, id), b = find(dejavu, id);
+        const auto a = find(latin, id), b = find(cyrillic, id);
         EXPECT_EQ(a.width, b.width) << id;
         EXPECT_EQ(a.height, b.height) << id;
         EXPECT_EQ(a.yoffset, b.yoffset) << id;

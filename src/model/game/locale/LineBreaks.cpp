@@ -31,6 +31,42 @@ std::vector<Character> characters(const std::string& line) {
 
 bool oneof(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
 
+// A quoted name ("Mod path", «Путь к модам», 「MODのパス」) longer than this is a sentence, which
+// may break; a Chinese or Japanese character counts twice, being twice as wide.
+constexpr std::size_t QUOTEDNAME = 30;
+
+// The marks that may close a quote the character opens; empty for any other character.
+std::u32string_view closers(char32_t c) {
+    switch (c) {
+    case U'«': return U"»";
+    case U'‹': return U"›";
+    case U'„': return U"“”";
+    case U'“': return U"”";
+    case U'"': return U"\"";
+    case U'「': return U"」";
+    case U'『': return U"』";
+    default: return U"";
+    }
+}
+
+// For each character, whether it stands inside a short quote, which keeps the quoted name on
+// one line.
+std::vector<bool> quotednames(const std::vector<Character>& chars) {
+    std::vector<bool> out(chars.size(), false);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const std::u32string_view ends = closers(chars[i].code);
+        if (ends.empty() || chars[i].markup) continue;
+        std::size_t end = i + 1, length = 0;
+        for (; end < chars.size() && length <= QUOTEDNAME && !oneof(chars[end].code, ends); ++end)
+            length += LineBreaks::breaksaround(chars[end].code) ? 2 : 1;
+        if (end == chars.size() || length > QUOTEDNAME) continue;
+        std::fill(out.begin() + static_cast<long>(i) + 1, out.begin() + static_cast<long>(end),
+                  true);
+        i = end;
+    }
+    return out;
+}
+
 } // namespace
 
 bool LineBreaks::breaksaround(char32_t c) {
@@ -53,12 +89,13 @@ bool LineBreaks::opens(char32_t c) { return oneof(c, U"（「『【〔〈《〘�
 
 std::vector<std::size_t> LineBreaks::of(const std::string& line) {
     const std::vector<Character> chars = characters(line);
+    const std::vector<bool> quoted = quotednames(chars);
     std::vector<std::size_t> out;
     for (std::size_t i = 1; i < chars.size(); ++i) {
         const Character& before = chars[i - 1];
         const Character& after = chars[i];
         if (after.code == ' ' && !after.markup) {
-            out.push_back(after.at);
+            if (!quoted[i]) out.push_back(after.at);
             continue;
         }
         if (before.code == ' ') continue;
@@ -68,7 +105,7 @@ std::vector<std::size_t> LineBreaks::of(const std::string& line) {
             (after.markup && !breaksaround(before.code)))
             continue;
         if (!breaksaround(before.code) && !breaksaround(after.code)) continue;
-        if (closes(after.code) || opens(before.code)) continue;
+        if (closes(after.code) || opens(before.code) || (quoted[i - 1] && quoted[i])) continue;
         out.push_back(after.at);
     }
     return out;

@@ -116,8 +116,9 @@ void image(const char* id, const char* frame, double alpha, double x = Gui::get_
 }
 
 void text(const char* id, double x, double y, const std::string& line, double alpha,
-          const std::shared_ptr<LocaleFont>& font = MyLocale::state().readablefont) {
-    Art::gettextfield(id).internalprint(x, y, line, WHITE, alpha, font, lumenkit::Text::CENTER);
+          const std::shared_ptr<LocaleFont>& font = MyLocale::state().readablefont,
+          int align = lumenkit::Text::CENTER) {
+    Art::gettextfield(id).internalprint(x, y, line, WHITE, alpha, font, align);
 }
 
 // The arrow stands at the end of the row of the foe's cards, or alone under the caption.
@@ -204,10 +205,11 @@ void PlayerTurnControls::flee() {
     // rule changes' bar may run, under it a four-column board's first card stands.
     // The header face's space is narrow beside its digits: two keep the number apart.
     // Larger than End Turn's label: the fight's one turn count reads at a glance, where the
-    // count face's letters stood 12 pixels tall.
-    text("fleetext", x + 402, 262,
+    // count face's letters stood 12 pixels tall. It starts where the English one does, a gap
+    // right of the flag's spikes, and a wider word runs on to the right, not into them.
+    text("fleetext", x + 300, 262,
          "[115%]" + MyLocale::translate("TURN") + "  " + std::to_string(s.turncount), alpha,
-         MyLocale::state().labelfont);
+         MyLocale::state().labelfont, lumenkit::Text::LEFT);
     if (over && clickable() && lumenkit::Mouse::leftclick()) CS::showfleeprompt();
 }
 

@@ -28,7 +28,7 @@ TEST(LineBreaksTest, BreaksWhereEachScriptAllows) {
         // Japanese and Chinese break between characters, not before closing marks nor
         // after opening ones; the long-vowel mark and small kana stay with what they follow.
         {"剣で攻撃する。", "剣|で|攻|撃|す|る。"},
-        {"「勇者」が来た！", "「勇|者」|が|来|た！"},
+        {"「勇者」が来た！", "「勇者」|が|来|た！"},
         {"ダメージを受けた、ちょっと", "ダ|メー|ジ|を|受|け|た、|ちょっ|と"},
         {"中文（简体）", "中|文|（简|体）"},
         {"你好，世界。", "你|好，|世|界。"},
@@ -40,6 +40,16 @@ TEST(LineBreaksTest, BreaksWhereEachScriptAllows) {
         {"Deal [sword]<d6> damage", "Deal| [sword]<d6>| damage"},
         {"[two words] 剣", "[two words]| 剣"},
         {"HPを3回復", "HP|を|3|回|復"},
+        // A quoted name stays whole in each language's marks; a quoted sentence breaks.
+        {"«Путь к модам» выбирает", "«Путь к модам»| выбирает"},
+        {"Le bouton « Chemin des mods » choisit", "Le| bouton| « Chemin des mods »| choisit"},
+        {"Mit „Neuer Mod“ oder “Mod path” und \"Load Mods\" los",
+         "Mit| „Neuer Mod“| oder| “Mod path”| und| \"Load Mods\"| los"},
+        {"«one two three four five six seven» x", "«one| two| three| four| five| six| seven»| x"},
+        {"a \" b", "a| \"| b"},
+        {"「MODのパス」で選ぶ", "「MODのパス」|で|選|ぶ"},
+        {"「一二三四五六七八九十一二三四五六」だ",
+         "「一|二|三|四|五|六|七|八|九|十|一|二|三|四|五|六」|だ"},
     };
     for (const Case& c : cases) EXPECT_EQ(marked(c.line), c.breaks) << c.line;
 }

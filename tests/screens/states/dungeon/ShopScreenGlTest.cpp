@@ -26,6 +26,7 @@
 #include "states/dungeon/Shopstate.h"
 #include "support/game/ScreenLayout.h"
 #include "support/game/ShippedGame.h"
+#include "support/game/TranslatedLanguages.h"
 
 namespace {
 
@@ -210,6 +211,28 @@ TEST_F(ShopScreenGlTest, ALongKeepersLineWrapsRightOfTheShelf) {
     ASSERT_TRUE(box && box->created);
     EXPECT_GT(box->shownx / 3, shelfright);
     EXPECT_GE(box->contents.size(), 2u);
+}
+
+// The keeper's greeting takes one line of her bubble right of a full shelf in every language,
+// as in English: the Russian took two and the bubble rose over the top shelf's books.
+TEST_F(ShopScreenGlTest, TheKeepersGreetingTakesOneLineInEveryLanguage) {
+    readable();
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        Tutorial::state().shoptext = "Browse all you like. Touch, you buy.";
+        Shopstate::open(
+            chatty({std::make_shared<elements::LevelUpReward>("equipment", 1, "Dagger"),
+                    std::make_shared<elements::LevelUpReward>("equipment", 2, "Broadsword"),
+                    std::make_shared<elements::LevelUpReward>("equipment", 1, "Dagger")}));
+        Shopstate::init();
+        frames(60);
+        const auto& box = Shopstate::state().textbox;
+        ASSERT_TRUE(box && box->created);
+        EXPECT_EQ(box->contents.size(), 1u) << MyLocale::translate(Tutorial::state().shoptext);
+        Shopstate::decompose();
+    }
+    MyLocale::changeto("en", false);
 }
 
 // The lines a buyer reads before paying, at 12 pixels or more on a 1280 x 720 window: the

@@ -25,6 +25,7 @@
 #include "elements/equipment/Equipment.h"
 #include "states/dungeon/PickupEquipment.h"
 #include "support/game/ScreenLayout.h"
+#include "support/game/TranslatedLanguages.h"
 
 namespace {
 
@@ -380,6 +381,32 @@ TEST_F(MapFightGlTest, TheFirstWordsAndTheWallsBandLeaveTheTextsClear) {
     ASSERT_TRUE(states::PickupEquipment::state().background);
     EXPECT_EQ(layout(*stage).smalltexts(12), "");
     EXPECT_EQ(textsontheband(*states::PickupEquipment::state().background), "") << "the find";
+}
+
+// The turn count stands a gap right of the flag's spikes in every language: centred, the
+// wider Japanese word ran into them.
+TEST_F(MapFightGlTest, TheTurnCountStandsClearOfItsFlagInEveryLanguage) {
+    Symbol::init();
+    MyLocale::init("en");
+    ASSERT_TRUE(fightanenemy());
+    for (int i = 0; i < 60 * 60 && !placingdice(); ++i)
+        step(1, WORDSX, WORDSY, i % 20 == 0 ? 2 : 0);
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        step(2);
+        const auto drawn = layout(*stage);
+        const std::string word = MyLocale::translate("TURN");
+        const ScreenLayout::Box *flag = nullptr, *count = nullptr;
+        for (const auto& b : drawn.boxes) {
+            if (!b.text && b.what.find("combat/fleeflag") != std::string::npos) flag = &b;
+            if (b.text && b.what.find(word) != std::string::npos) count = &b;
+        }
+        ASSERT_TRUE(flag && count);
+        // The flag's picture reaches some ten pixels past its spikes.
+        EXPECT_GE(count->x, flag->right() - 3) << flag->right();
+    }
+    MyLocale::changeto("en", false);
 }
 
 // The cards' own lines at a 1280 x 720 window, in the shipped faces: a party card's skill

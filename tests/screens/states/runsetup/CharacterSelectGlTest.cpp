@@ -288,6 +288,43 @@ TEST_F(CharacterSelectGlTest, ALockedContestantsSignTellsNothingOfIt) {
 
 namespace {
 
+// An episode's name that stands on one line of its plaque in English does in every language,
+// as the names beside it do: the Russian "Curse of Greed" took two.
+TEST_F(CharacterSelectGlTest, AnEpisodesNameTakesAsFewLinesAsInEnglishInEveryLanguage) {
+    MyLocale::init("en");
+    Symbol::init();
+    for (const auto& c : Gamedata::state().charactertemplates) {
+        c->playedas = true;
+        for (const auto& e : c->episodes) e->progress->set("win", dyn::Value(1));
+    }
+    // For each of the first hero's episodes, whether its name is drawn whole on one line.
+    const auto oneline = [this](const std::string& lang) {
+        CharacterSelect::decompose();
+        CharacterSelect::reset();
+        run(3, 0, 0);
+        const auto texts =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height)
+                .texts();
+        std::vector<std::string> whole;
+        for (const auto& e : CharacterSelect::state().availablecharactertemplates[0]->episodes) {
+            const std::string name = MyLocale::translate(e->episodename);
+            const bool drawn = std::any_of(texts.begin(), texts.end(),
+                                           [&](const auto& t) { return t.what == name; });
+            whole.push_back(drawn ? "one line" : name + " (" + lang + ")");
+        }
+        return whole;
+    };
+    const std::vector<std::string> english = oneline("en");
+    for (const std::string& lang : translatedlanguages()) {
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        const std::vector<std::string> whole = oneline(lang);
+        ASSERT_EQ(whole.size(), english.size());
+        for (std::size_t k = 0; k < whole.size(); ++k)
+            if (english[k] == "one line") EXPECT_EQ(whole[k], "one line");
+    }
+    MyLocale::changeto("en", false);
+}
+
 // The finale's sign sets each contestant's name beside its portrait on the plaque's face, in
 // every language: the Russian inventor ran off the face's right edge.
 TEST_F(CharacterSelectGlTest, TheFinalesPartyNamesStayOnTheirPlaquesInEveryLanguage) {
