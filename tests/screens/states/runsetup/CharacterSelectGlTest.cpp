@@ -319,8 +319,11 @@ TEST_F(CharacterSelectGlTest, AnEpisodesNameTakesAsFewLinesAsInEnglishInEveryLan
         ASSERT_TRUE(MyLocale::changeto(lang, false));
         const std::vector<std::string> whole = oneline(lang);
         ASSERT_EQ(whole.size(), english.size());
-        for (std::size_t k = 0; k < whole.size(); ++k)
-            if (english[k] == "one line") EXPECT_EQ(whole[k], "one line");
+        for (std::size_t k = 0; k < whole.size(); ++k) {
+            if (english[k] == "one line") {
+                EXPECT_EQ(whole[k], "one line");
+            }
+        }
     }
     MyLocale::changeto("en", false);
 }
