@@ -454,6 +454,10 @@ sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
 # the same green badge; its place in the load order stands over the buttons that move it.
 sheet(modsback 295,313,1,2=2F7D46~10 1100,215,100,40=FFD060~30 771,580,80,8=FFFFFF~40)
 sheet(modsinspect 1131,232,4,4=FFD060~40)
+# That monogram stands on a crest in gold rim, its field in the colour the mod's id picks
+# (Thorn Whip's violet, Sharper Rusty Sword's orange), where both stood on one dark plate.
+sheet(modsback 1200,240,10,10=B084D9~20 1092,225,3,10=CEA62E~20)
+sheet(modsinspect 1200,240,10,10=F5AD66~20)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Banner.h"
+#include "Crest.h"
 #include "Depth.h"
 #include "Emblems.h"
 #include "Figures.h"
@@ -353,6 +354,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"lineup", lineup},
         {"stagespot", stagespotimage},
         {"banner", Banner::draw},
+        {"crest", Crest::draw},
         {"sign", Marks::sign},
         {"arrow", Marks::arrow},
         {"cursor", Marks::cursor},

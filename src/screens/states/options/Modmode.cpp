@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
-#include "displayobjects/widgets/BackingPlate.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
@@ -58,8 +58,9 @@ constexpr double SECTIONGAP = 54;
 constexpr double WELLINSET = 30, WELLGAP = 10;
 // The characters of a problem's line the detail board holds in the readable face.
 constexpr std::size_t BOARDPROBLEMWIDTH = 52;
-// A mod without an icon has its initials on a plate of the shipped icon's size.
-constexpr double INITIALSPLATE = 465, INITIALSSIZE = 180;
+// A mod without an icon shows its crest, as large as the picture of the shipped icon, its
+// monogram on the medallion whose middle is this share of the crest's height down.
+constexpr double INITIALSPLATE = 464, INITIALSSIZE = 130, MEDALLION = 0.46;
 constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xD2CCE2;
 
 const auto& gui() { return ExtendedGui::state(); }
@@ -535,14 +536,15 @@ double Modmode::showicon(const modkit::ModMetadata& meta) {
     return width;
 }
 
-// A placeholder that reads as one: the title's initials on a plate, where a mod without an
-// icon showed nothing, or the last mod's icon.
+// A mod without an icon of its own shows a crest: the colour and parting its id picks
+// (the same on every start), its title's monogram on the medallion.
 double Modmode::showinitials(const modkit::ModMetadata& meta) {
     auto& s = state();
     if (s.icon) s.icon->remove();
     const auto& panel = *s.boards[DETAILBOARD];
     const double x = panel.left() + panel.width() - INITIALSPLATE, y = panel.top();
-    Art::getplate("modinitials").show(x, y, INITIALSPLATE, INITIALSPLATE);
+    Art::getdrawimage("modcrest").show(x, y, crestof(meta.id), nullptr, 1.0,
+                                       Screen::state().assetscale);
     const auto& face = MyLocale::state().labelfont;
     if (!face) return INITIALSPLATE;
     if (!s.initialsface || s.initialsfacefrom != face->cachename) {
@@ -551,10 +553,19 @@ double Modmode::showinitials(const modkit::ModMetadata& meta) {
     }
     const auto& font = s.initialsface;
     Art::gettextfield("modinitials")
-        .drawno_translate(x + INITIALSPLATE / 2, y + (INITIALSPLATE - font->size * 1.2) / 2,
+        .drawno_translate(x + INITIALSPLATE / 2, y + MEDALLION * INITIALSPLATE - font->size * 0.62,
                           initials(meta.title.empty() ? meta.id : meta.title), YELLOWTEXT, 1.0,
                           font, lumenkit::Text::CENTER);
     return INITIALSPLATE;
+}
+
+std::string Modmode::crestof(const std::string& id) {
+    static const char* const colours[] = {"blue",   "red",    "green", "gray",
+                                          "purple", "orange", "cyan",  "pink"};
+    // FNV-1a: the same crest for an id on every start and every system.
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : id) hash = (hash ^ c) * 16777619u;
+    return std::string("ui/modcrests/") + colours[hash % std::size(colours)];
 }
 
 std::string Modmode::initials(const std::string& title) {

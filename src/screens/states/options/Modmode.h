@@ -204,6 +204,8 @@ public:
     static std::vector<std::string> facts(const modkit::ModMetadata& meta);
     // Up to two words' first letters of a title, capitals where they are Latin.
     static std::string initials(const std::string& title);
+    // The crest picture of a mod without an icon, picked by its id.
+    static std::string crestof(const std::string& id);
     // The boards' body text: a size a player reads at a glance.
     static const std::shared_ptr<LocaleFont>& bodyfont();
     // The mod's place in the load list ("Loads 2 of 3"), or that it is not in it.
@@ -278,8 +280,8 @@ private:
     // Beside the New Mod form, in a well as tall as its lines from top on: the folder Create!
     // makes and the files it starts with.
     static void newmodguide(double x, double top, double width, double margin);
-    // The icon's width on the board: the mod's own, or for a mod without one its initials on
-    // a plate of the icons' size.
+    // The icon's width on the board: the mod's own, or for a mod without one its crest with
+    // its initials, as large.
     static double showicon(const modkit::ModMetadata& meta);
     static double showinitials(const modkit::ModMetadata& meta);
     // Lines of the detail board from the pool's print first on, below y and above the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -536,6 +537,19 @@ TEST_F(ModmodeTest, AModWithoutItsOwnIconIsNamedByItsInitials) {
                                                          {"", ""}};
     for (const auto& [title, initials] : cases)
         EXPECT_EQ(Modmode::initials(title), initials) << title;
+}
+
+// Its crest is picked by its id: the same one on every start, a picture the build drew, and
+// other ids on other crests (not one colour for all).
+TEST_F(ModmodeTest, AModWithoutItsOwnIconHasTheCrestItsIdPicks) {
+    std::set<std::string> crests;
+    for (const char* id : {"thornwhip", "sharpersword", "hardyfrogs", "a", "b", "c", "mymod"}) {
+        const std::string crest = Modmode::crestof(id);
+        EXPECT_EQ(Modmode::crestof(id), crest) << id;
+        EXPECT_TRUE(fs::exists(std::string(ROLLMIRE_DATA) + "/graphics/" + crest + ".png")) << crest;
+        crests.insert(crest);
+    }
+    EXPECT_GE(crests.size(), 4u);
 }
 
 TEST_F(ModmodeTest, TheRecordIsMadeByNameAndKeepsOnlyMetadata) {
