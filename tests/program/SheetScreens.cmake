@@ -422,8 +422,8 @@ sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8
   NOT 1190,150,20,20=2E2943~12 NOT 1155,405,10,60=EAD3A4~30)
 # The mod shown tells what it changes below its facts and its place in the load list over its
 # buttons, where the board stood empty down to them. First in the load list it cannot move up: "Move
-# Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
-# stood grey and green.
+# Up" put out, no bright gold rim, and "Move Down" in the screen's blue, where they stood grey
+# and green.
 # The chosen row is rimmed in gold on the board's dark in both lists, no flat blue band under
 # it, the installed list's mods to load carry a green "Added" tag, where selection and loading
 # were both told by tints; the part of the game the mod changes comes in words, its file
@@ -441,13 +441,17 @@ sheet(mods 50,568,200,12=DCD6EA~12 300,587,45,12=DCD6EA~30 410,549,70,8=FFFFFF~4
   770,358,250,12=FFE08A~30 53,212,80,8=A9A2BE~20 NOT 50,590,300,12=FFE08A~30)
 # The list shows the three mods a player might have, where two test mods stood (one a cheat by
 # "Rollmire tests"); each board's rows or notice stand in a framed well down to its guide,
-# where the boards stood bare in their middles; "Load Mod(s)" with nothing to load in the
-# unavailable grey, where a slight tint of the usable button told it.
+# where the boards stood bare in their middles; "Load Mod(s)" with nothing to load put out:
+# its own green darkened and its gold rim dimmed with it, where a grey plate (after a slight
+# tint of the usable button) read as broken.
 sheet(mods 53,292,80,12=E4DEEE~30 42,400,1,60=655982~12 762,500,1,60=655982~12
-  1100,30,1,1=68656E~8 1150,32,1,1=605E68~8)
+  1100,30,1,1=354035~10 1150,32,1,1=323E32~10 1130,22,1,1=7C6C41~16)
 # Back from the new mod's page the mod put in the load list is still there, shown and tagged
 # "Added": the shot showed the same page as the first visit.
 sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
+# The only mod to load can move neither way: both moves put out in the screen's blue,
+# darkened, where they stood grey.
+sheet(modsback 800,615,1,1=323452~10 1030,615,1,1=323452~10)
 # The Added tag's plate holds its word with room under it (its green down to y 314, where the
 # word's foot met its edge). A mod without an icon of its own has its initials in gold on a
 # plate (Thorn Whip's "TW"; Sharper Rusty Sword's default badge too), where every mod showed

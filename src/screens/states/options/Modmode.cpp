@@ -89,15 +89,15 @@ bool showbutton(ButtonJob job, double x, double y, const std::string& label, int
     return clicked && b.active;
 }
 
-// A button in its colour while it can act, else in the game's unavailable look (grey, dashed,
-// no gold rim): the one move that cannot move the mod (the first up, the last down), "Load
-// Mod(s)" with nothing to load. A tint alone told nothing apart.
+// A button in its colour while it can act, else put out in the same colour, dimmed with its
+// rim: the one move that cannot move the mod (the first up, the last down), "Load Mod(s)"
+// with nothing to load. A grey plate beside the coloured ones read as broken.
 bool showavailable(ButtonJob job, double x, double y, const std::string& label, bool available,
                    int col = BLUE) {
     if (available) return showbutton(job, x, y, label, col);
     Gui::moveto(x, y);
     auto& b = *Modmode::state().button[job];
-    b.unavailableshow(label);
+    b.dimmedshow(label, col);
     b.draw();
     return false;
 }
@@ -543,8 +543,8 @@ double Modmode::showinitials(const modkit::ModMetadata& meta) {
     if (s.icon) s.icon->remove();
     const auto& panel = *s.boards[DETAILBOARD];
     const double x = panel.left() + panel.width() - INITIALSPLATE, y = panel.top();
-    Art::getdrawimage("modcrest").show(x, y, crestof(meta.id), nullptr, 1.0,
-                                       Screen::state().assetscale);
+    Art::getdrawimage("modcrest")
+        .show(x, y, crestof(meta.id), nullptr, 1.0, Screen::state().assetscale);
     const auto& face = MyLocale::state().labelfont;
     if (!face) return INITIALSPLATE;
     if (!s.initialsface || s.initialsfacefrom != face->cachename) {

@@ -37,6 +37,7 @@ constexpr const char* OVERVIEW =
     "Code and script files (*.rmscript/*.hs) are licensed by CODE_LICENSE.TXT\r\n"
     "All other files are licensed by ASSET_LICENSE.TXT";
 constexpr const char* EXISTS = "a mod with that id already exists!";
+constexpr int GREENBUTTON = 3;
 // The guide's lines stand this far in from its well's rim.
 constexpr double GUIDEMARGIN = 50;
 
@@ -223,13 +224,13 @@ void Modmode::updateNewmod() {
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
     auto& create = *s.button[7];
     create.active = ready;
-    // At the form's foot on the right, where a form is sent; in the unavailable look until
+    // At the form's foot on the right, where a form is sent; put out, its green dimmed, until
     // the id and the version are good.
     Gui::moveto(form.left() + form.width() - bw - 30, form.bottom() - bh);
     if (!ready) {
-        create.unavailableshow("Create!");
+        create.dimmedshow("Create!", GREENBUTTON);
         create.draw();
-    } else if (create.showanddraw("Create!", 3)) {
+    } else if (create.showanddraw("Create!", GREENBUTTON)) {
         createMod(s.newmodid);
     }
 }

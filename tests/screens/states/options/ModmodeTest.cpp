@@ -546,7 +546,8 @@ TEST_F(ModmodeTest, AModWithoutItsOwnIconHasTheCrestItsIdPicks) {
     for (const char* id : {"thornwhip", "sharpersword", "hardyfrogs", "a", "b", "c", "mymod"}) {
         const std::string crest = Modmode::crestof(id);
         EXPECT_EQ(Modmode::crestof(id), crest) << id;
-        EXPECT_TRUE(fs::exists(std::string(ROLLMIRE_DATA) + "/graphics/" + crest + ".png")) << crest;
+        EXPECT_TRUE(fs::exists(std::string(ROLLMIRE_DATA) + "/graphics/" + crest + ".png"))
+            << crest;
         crests.insert(crest);
     }
     EXPECT_GE(crests.size(), 4u);
