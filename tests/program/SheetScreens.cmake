@@ -525,8 +525,8 @@ sheet(finaledoor NOT 40,100,50,60=B3898C~20)
 # The new mod's boxes have the toggle boxes' dark well in a wooden rim, the first with a light
 # caret, where grey and then cream boxes stood; the text boxes one width (the title's ends where
 # the author's does) and the guide in a well from the form's top, where it floated mid-board.
-sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 50,592,18,18=9A6434~12
-  52,594,14,14=F2B640~12 681,230,1,60=695D88~12 NOT 470,352,80,3=9A6434~16)
+sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 680,465,18,18=9A6434~12
+  682,467,14,14=F2B640~12 681,230,1,60=695D88~12 NOT 470,352,80,3=9A6434~16)
 # Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
@@ -539,7 +539,11 @@ sheet(modsnew 55,285,1,6=1A1410~10)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
 # beside them, and the default version a grey hint as the other boxes' hints are, where
 # boxes ran across the form and "0.0.0" stood in black.
-sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12=2A1E14~40)
+sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,575,40,25=2A1E14~40)
+# Two columns: the text boxes run to the guide's column (the author's wood at x 640), where
+# they ended at x 453, their hints in a light ink; the licences to tick in the right column
+# under the guide, where the board stood empty.
+sheet(modsnew 640,290,6,28=9A6434~16 58,292,80,20=C2BAD6~16)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.

@@ -278,8 +278,8 @@ private:
     // With no mod shown: what the board will tell of one, beside the game's Mod API version.
     static void emptydetail(displayobjects::TitledPanel& panel);
     // Beside the New Mod form, in a well as tall as its lines from top on: the folder Create!
-    // makes and the files it starts with.
-    static void newmodguide(double x, double top, double width, double margin);
+    // makes and the files it starts with; the well's foot.
+    static double newmodguide(double x, double top, double width, double margin);
     // The icon's width on the board: the mod's own, or for a mod without one its crest with
     // its initials, as large.
     static double showicon(const modkit::ModMetadata& meta);

@@ -135,7 +135,7 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
     }
 }
 
-void Modmode::newmodguide(double x, double top, double width, double margin) {
+double Modmode::newmodguide(double x, double top, double width, double margin) {
     const auto& s = state();
     std::vector<GuideLine> lines;
     const auto add = [&](const std::string& text, int colour, bool heading) {
@@ -166,13 +166,14 @@ void Modmode::newmodguide(double x, double top, double width, double margin) {
         add(text, GREYTEXT, false);
     }
     // The well ends a margin under its last line, where it stood empty to the form's foot.
-    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin,
-                                   guideheight(lines) + margin);
+    const double height = guideheight(lines) + margin;
+    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin, height);
     double y = top + margin;
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
         Art::gettextfield("newmodguide" + std::to_string(i))
             .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),
                               lumenkit::Text::LEFT);
+    return top + height;
 }
 
 void Modmode::emptydetail(displayobjects::TitledPanel& panel) {
