@@ -543,7 +543,8 @@ sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,575,40,25
 # Two columns: the text boxes run to the guide's column (the author's wood at x 640), where
 # they ended at x 453, their hints in a light ink; the licences to tick in the right column
 # under the guide, where the board stood empty.
-sheet(modsnew 640,290,6,28=9A6434~16 58,292,80,20=C2BAD6~16)
+# Create!, waiting for an id, put out in its own green darkened, where it stood a grey plate.
+sheet(modsnew 640,290,6,28=9A6434~16 58,292,80,20=C2BAD6~16 1060,622,1,1=2D3A2D~10)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
