@@ -444,8 +444,14 @@ sheet(mods 50,568,200,12=DCD6EA~12 300,587,45,12=DCD6EA~30 410,549,70,8=FFFFFF~4
 # where the boards stood bare in their middles; "Load Mod(s)" with nothing to load put out:
 # its own green darkened and its gold rim dimmed with it, where a grey plate (after a slight
 # tint of the usable button) read as broken.
-sheet(mods 53,292,80,12=E4DEEE~30 42,400,1,60=655982~12 762,500,1,60=655982~12
+sheet(mods 53,292,80,12=E4DEEE~30 42,400,1,60=655982~12
   1100,30,1,1=354035~10 1150,32,1,1=323E32~10 1130,22,1,1=7C6C41~16)
+# The buttons' row stands on a bar across the stage's lamps (its violet between the plates),
+# where lamps peeked out between them. The folder's path breaks evenly ("/rollmire/mods" on
+# its second line), where "/mods" stood alone. The empty detail board's well ends under its
+# lines (its rim at y 392), a faint crest under it, where a framed box ran down to the foot.
+sheet(mods 293,43,1,1=36314B~8 346,43,1,1=3A3450~8 110,606,40,12=DCD6EA~30 762,392,1,1=655982~12
+  1045,520,1,1=5A4876~10 NOT 762,500,1,60=655982~12 NOT 250,588,50,12=DCD6EA~30)
 # Back from the new mod's page the mod put in the load list is still there, shown and tagged
 # "Added": the shot showed the same page as the first visit.
 sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)

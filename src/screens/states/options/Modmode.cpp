@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/FillRect.h"
@@ -62,6 +63,9 @@ constexpr std::size_t BOARDPROBLEMWIDTH = 52;
 // monogram on the medallion whose middle is this share of the crest's height down.
 constexpr double INITIALSPLATE = 464, INITIALSSIZE = 130, MEDALLION = 0.46;
 constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xD2CCE2;
+
+// The bar under the buttons' row, as wide as the boards under it.
+constexpr double BARTOP = 30, BARHEIGHT = 210;
 
 const auto& gui() { return ExtendedGui::state(); }
 double W() { return StageSize::current().width; }
@@ -197,6 +201,9 @@ displayobjects::TitledPanel& Modmode::board(Board which, const std::string& titl
 void Modmode::topbuttons() {
     auto& s = state();
     const double bw = gui().buttonwidth;
+    // The row stands on a bar of its own across the stage's lamps: between loose plates the
+    // lamps peeked out.
+    Art::getplate("modsbar").show(BOARDMARGIN, BARTOP, W() - 2 * BOARDMARGIN, BARHEIGHT);
     if (showbutton(BACK, 0.25 * bw, 60, "Back to Title", BLUE)) {
         FadeControl::fadeout(FadeControl::completion([] {
             Title::state().donrestartmusic = true;
@@ -324,9 +331,8 @@ bool Modmode::addable(const std::string& id) {
 void Modmode::detailpanel() {
     auto& panel = board(DETAILBOARD, "Selected Mod");
     const auto& s = state();
-    // Empty, the board is a well the chosen mod will fill, as the lists' rows fill theirs.
+    // Empty, the board tells in a well what the chosen mod will fill it with.
     if (s.selectedmod.empty()) {
-        well(DETAILBOARD, panel.bottom() - panel.top());
         emptydetail(panel);
     } else {
         displayobjects::SlotWell::remove("modswell" + std::to_string(DETAILBOARD));

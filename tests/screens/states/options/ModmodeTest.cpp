@@ -245,7 +245,7 @@ TEST_F(ModmodeTest, AFolderUnderHomeReadsFromTildeAndItsLinesStayInTheBoard) {
 }
 
 // The mods folder reads on one line where the board's width holds it, else breaks before
-// its slashes into as few lines as fit.
+// its slashes into as few lines as fit, as even as they fall (no "/mods" alone).
 TEST_F(ModmodeTest, AFolderTakesAsFewLinesAsTheWidthAllows) {
     const std::string path = "~/.local/share/Fenwhistle/rollmire/mods";
     struct Case {
@@ -255,6 +255,7 @@ TEST_F(ModmodeTest, AFolderTakesAsFewLinesAsTheWidthAllows) {
     const Case cases[] = {
         {path.size(), {path}},
         {30, {"~/.local/share/Fenwhistle", "/rollmire/mods"}},
+        {35, {"~/.local/share/Fenwhistle", "/rollmire/mods"}},
         {16, {"~/.local/share", "/Fenwhistle", "/rollmire/mods"}},
     };
     for (const Case& k : cases)
