@@ -437,7 +437,7 @@ sheet(modsinspect 770,578,90,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,1
 # path took two; then the load order under its heading. A mod's row names it by its title,
 # its folder's name quieter under it. The empty detail board says what it will show and gives
 # the game's Mod API version in gold, where the boards stood dark below a line.
-sheet(mods 50,568,200,12=DCD6EA~12 300,587,45,12=DCD6EA~30 410,549,70,8=FFFFFF~40
+sheet(mods 50,568,200,12=DCD6EA~12 200,587,40,12=DCD6EA~30 410,549,70,8=FFFFFF~40
   770,358,250,12=FFE08A~30 53,212,80,8=A9A2BE~20 NOT 50,590,300,12=FFE08A~30)
 # The list shows the three mods a player might have, where two test mods stood (one a cheat by
 # "Rollmire tests"); each board's rows or notice stand in a framed well down to its guide,
@@ -459,11 +459,11 @@ sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
 # darkened, where they stood grey.
 sheet(modsback 800,615,1,1=323452~10 1030,615,1,1=323452~10)
 # The Added tag's plate holds its word with room under it (its green down to y 314, where the
-# word's foot met its edge). A mod without an icon of its own has its initials in gold on a
-# plate (Thorn Whip's "TW"; Sharper Rusty Sword's default badge too), where every mod showed
+# word's foot met its edge). A mod without an icon of its own has its initials in gold on its
+# crest (Thorn Whip's "TW"; Sharper Rusty Sword's default badge too), where every mod showed
 # the same green badge; its place in the load order stands over the buttons that move it.
 sheet(modsback 295,313,1,2=2F7D46~10 1100,215,100,40=FFD060~30 771,580,80,8=FFFFFF~40)
-sheet(modsinspect 1131,232,4,4=FFD060~40)
+sheet(modsinspect 1135,213,4,4=FFD060~40)
 # That monogram stands on a crest in gold rim, its field in the colour the mod's id picks
 # (Thorn Whip's violet, Sharper Rusty Sword's orange), where both stood on one dark plate.
 sheet(modsback 1200,240,10,10=B084D9~20 1092,225,3,10=CEA62E~20)
@@ -545,7 +545,7 @@ sheet(modsnew 55,285,1,6=1A1410~10)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
 # beside them, and the default version a grey hint as the other boxes' hints are, where
 # boxes ran across the form and "0.0.0" stood in black.
-sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,575,40,25=2A1E14~40)
+sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,582,40,12=2A1E14~40)
 # Two columns: the text boxes run to the guide's column (the author's wood at x 640), where
 # they ended at x 453, their hints in a light ink; the licences to tick in the right column
 # under the guide, where the board stood empty.
