@@ -59,9 +59,8 @@ constexpr double SECTIONGAP = 54;
 constexpr double WELLINSET = 30, WELLGAP = 10;
 // The characters of a problem's line the detail board holds in the readable face.
 constexpr std::size_t BOARDPROBLEMWIDTH = 52;
-// A mod without an icon shows its crest, as large as the picture of the shipped icon, its
-// monogram on the medallion whose middle is this share of the crest's height down.
-constexpr double INITIALSPLATE = 464, INITIALSSIZE = 130, MEDALLION = 0.46;
+// A crest's monogram, its middle this share of the crest's height down, on the medallion.
+constexpr double INITIALSSIZE = 130, MEDALLION = 0.46;
 constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xD2CCE2;
 
 // The bar under the buttons' row, as wide as the boards under it.
@@ -548,21 +547,21 @@ double Modmode::showinitials(const modkit::ModMetadata& meta) {
     auto& s = state();
     if (s.icon) s.icon->remove();
     const auto& panel = *s.boards[DETAILBOARD];
-    const double x = panel.left() + panel.width() - INITIALSPLATE, y = panel.top();
+    const double x = panel.left() + panel.width() - CRESTSIZE, y = panel.top();
     Art::getdrawimage("modcrest")
         .show(x, y, crestof(meta.id), nullptr, 1.0, Screen::state().assetscale);
     const auto& face = MyLocale::state().labelfont;
-    if (!face) return INITIALSPLATE;
+    if (!face) return CRESTSIZE;
     if (!s.initialsface || s.initialsfacefrom != face->cachename) {
         s.initialsface = face->atleast(INITIALSSIZE);
         s.initialsfacefrom = face->cachename;
     }
     const auto& font = s.initialsface;
     Art::gettextfield("modinitials")
-        .drawno_translate(x + INITIALSPLATE / 2, y + MEDALLION * INITIALSPLATE - font->size * 0.62,
+        .drawno_translate(x + CRESTSIZE / 2, y + MEDALLION * CRESTSIZE - font->size * 0.62,
                           initials(meta.title.empty() ? meta.id : meta.title), YELLOWTEXT, 1.0,
                           font, lumenkit::Text::CENTER);
-    return INITIALSPLATE;
+    return CRESTSIZE;
 }
 
 std::string Modmode::crestof(const std::string& id) {

@@ -46,6 +46,8 @@ public:
     // the New Mod and the mods-folder pages hold their form on one board as wide as all.
     enum Board { INSTALLEDBOARD, LOADBOARD, DETAILBOARD, FORMBOARD, BOARDS };
     static constexpr double BOARDTOP = 300, BOARDMARGIN = 90, LISTWIDTH = 1020, BOARDGAP = 60;
+    // A mod's crest, where it has no picture of its own, as large as the shipped icon's.
+    static constexpr double CRESTSIZE = 464;
     // A line of a list board's guide: the text shown, its colour and whether it heads it.
     struct GuideLine {
         std::string text;

@@ -26,8 +26,8 @@ namespace {
 constexpr double GUIDESTEP = 60, GUIDEGAP = 40;
 // The empty detail board's lines start below its notice.
 constexpr double EMPTYDETAILTOP = 420, EMPTYDETAILFOOT = 70;
-// The empty board's emblem: a crest as large as a mod's picture, faint.
-constexpr double CRESTSIZE = 464, EMPTYCRESTALPHA = 0.3;
+// The empty board's emblem: a crest, faint.
+constexpr double EMPTYCRESTALPHA = 0.3;
 constexpr const char* EMPTYCREST = "ui/modcrests/purple";
 // The lines the mods folder's path has in the guide whatever its length, so the guide's
 // heading stands in one place on every page.
