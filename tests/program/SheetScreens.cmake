@@ -459,15 +459,15 @@ sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
 # darkened, where they stood grey.
 sheet(modsback 800,615,1,1=323452~10 1030,615,1,1=323452~10)
 # The Added tag's plate holds its word with room under it (its green down to y 314, where the
-# word's foot met its edge). A mod without an icon of its own has its initials in gold on its
-# crest (Thorn Whip's "TW"; Sharper Rusty Sword's default badge too), where every mod showed
-# the same green badge; its place in the load order stands over the buttons that move it.
-sheet(modsback 295,313,1,2=2F7D46~10 1100,215,100,40=FFD060~30 771,580,80,8=FFFFFF~40)
+# word's foot met its edge). A mod whose author drew its icon shows it (Thorn Whip's leaf);
+# its place in the load order stands over the buttons that move it.
+sheet(modsback 295,313,1,2=2F7D46~10 1150,230,1,1=2E7A3A~12 771,580,80,8=FFFFFF~40)
+# A mod without an icon of its own has its initials in gold (Sharper Rusty Sword's default
+# badge is none), where every mod showed the same green badge.
 sheet(modsinspect 1135,213,4,4=FFD060~40)
-# That monogram stands on a crest in gold rim, its field in the colour the mod's id picks
-# (Thorn Whip's violet, Sharper Rusty Sword's orange), where both stood on one dark plate.
-sheet(modsback 1200,240,10,10=B084D9~20 1092,225,3,10=CEA62E~20)
-sheet(modsinspect 1200,240,10,10=F5AD66~20)
+# That monogram stands on a crest in a gold rim, its field in the colour the mod's id picks
+# (Sharper Rusty Sword's orange), where it stood on a dark plate.
+sheet(modsinspect 1200,240,10,10=F5AD66~20 1092,225,3,10=CEA62E~20)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it
