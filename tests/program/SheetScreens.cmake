@@ -456,8 +456,8 @@ sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8
   NOT 1190,150,20,20=2E2943~12 NOT 1155,405,10,60=EAD3A4~30)
 # The mod shown tells what it changes below its facts and its place in the load list over its
 # buttons, where the board stood empty down to them. First in the load list it cannot move up: "Move
-# Up" in the unavailable look, no gold rim, and "Move Down" in the screen's blue, where they
-# stood grey and green.
+# Up" put out, no bright gold rim, and "Move Down" in the screen's blue, where they stood grey
+# and green.
 # The chosen row is rimmed in gold on the board's dark in both lists, no flat blue band under
 # it, the installed list's mods to load carry a green "Added" tag, where selection and loading
 # were both told by tints; the part of the game the mod changes comes in words, its file
@@ -471,23 +471,37 @@ sheet(modsinspect 770,578,90,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,1
 # path took two; then the load order under its heading. A mod's row names it by its title,
 # its folder's name quieter under it. The empty detail board says what it will show and gives
 # the game's Mod API version in gold, where the boards stood dark below a line.
-sheet(mods 50,568,200,12=DCD6EA~12 300,587,45,12=DCD6EA~30 410,549,70,8=FFFFFF~40
+sheet(mods 50,568,200,12=DCD6EA~12 200,587,40,12=DCD6EA~30 410,549,70,8=FFFFFF~40
   770,358,250,12=FFE08A~30 53,212,80,8=A9A2BE~20 NOT 50,590,300,12=FFE08A~30)
 # The list shows the three mods a player might have, where two test mods stood (one a cheat by
 # "Rollmire tests"); each board's rows or notice stand in a framed well down to its guide,
-# where the boards stood bare in their middles; "Load Mod(s)" with nothing to load in the
-# unavailable grey, where a slight tint of the usable button told it.
-sheet(mods 53,292,80,12=E4DEEE~30 42,400,1,60=655982~12 762,500,1,60=655982~12
-  1100,30,1,1=68656E~8 1150,32,1,1=605E68~8)
+# where the boards stood bare in their middles; "Load Mod(s)" with nothing to load put out:
+# its own green darkened and its gold rim dimmed with it, where a grey plate (after a slight
+# tint of the usable button) read as broken.
+sheet(mods 53,292,80,12=E4DEEE~30 42,400,1,60=655982~12
+  1100,30,1,1=354035~10 1150,32,1,1=323E32~10 1130,22,1,1=7C6C41~16)
+# The buttons' row stands on a bar across the stage's lamps (its violet between the plates),
+# where lamps peeked out between them. The folder's path breaks evenly ("/rollmire/mods" on
+# its second line), where "/mods" stood alone. The empty detail board's well ends under its
+# lines (its rim at y 392), a faint crest under it, where a framed box ran down to the foot.
+sheet(mods 293,43,1,1=36314B~8 346,43,1,1=3A3450~8 110,606,40,12=DCD6EA~30 762,392,1,1=655982~12
+  1045,520,1,1=5A4876~10 NOT 762,500,1,60=655982~12 NOT 250,588,50,12=DCD6EA~30)
 # Back from the new mod's page the mod put in the load list is still there, shown and tagged
 # "Added": the shot showed the same page as the first visit.
 sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
+# The only mod to load can move neither way: both moves put out in the screen's blue,
+# darkened, where they stood grey.
+sheet(modsback 800,615,1,1=323452~10 1030,615,1,1=323452~10)
 # The Added tag's plate holds its word with room under it (its green down to y 314, where the
-# word's foot met its edge). A mod without an icon of its own has its initials in gold on a
-# plate (Thorn Whip's "TW"; Sharper Rusty Sword's default badge too), where every mod showed
-# the same green badge; its place in the load order stands over the buttons that move it.
-sheet(modsback 295,313,1,2=2F7D46~10 1100,215,100,40=FFD060~30 771,580,80,8=FFFFFF~40)
-sheet(modsinspect 1131,232,4,4=FFD060~40)
+# word's foot met its edge). A mod whose author drew its icon shows it (Thorn Whip's leaf);
+# its place in the load order stands over the buttons that move it.
+sheet(modsback 295,313,1,2=2F7D46~10 1150,230,1,1=2E7A3A~12 771,580,80,8=FFFFFF~40)
+# A mod without an icon of its own has its initials in gold (Sharper Rusty Sword's default
+# badge is none), where every mod showed the same green badge.
+sheet(modsinspect 1135,213,4,4=FFD060~40)
+# That monogram stands on a crest in a gold rim, its field in the colour the mod's id picks
+# (Sharper Rusty Sword's orange), where it stood on a dark plate.
+sheet(modsinspect 1200,240,10,10=F5AD66~20 1092,225,3,10=CEA62E~20)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it
@@ -560,8 +574,8 @@ sheet(finaledoor NOT 40,100,50,60=B3898C~20)
 # The new mod's boxes have the toggle boxes' dark well in a wooden rim, the first with a light
 # caret, where grey and then cream boxes stood; the text boxes one width (the title's ends where
 # the author's does) and the guide in a well from the form's top, where it floated mid-board.
-sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 50,592,18,18=9A6434~12
-  52,594,14,14=F2B640~12 681,230,1,60=695D88~12 NOT 470,352,80,3=9A6434~16)
+sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 680,465,18,18=9A6434~12
+  682,467,14,14=F2B640~12 681,230,1,60=695D88~12 NOT 470,352,80,3=9A6434~16)
 # Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
@@ -574,7 +588,12 @@ sheet(modsnew 55,285,1,6=1A1410~10)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
 # beside them, and the default version a grey hint as the other boxes' hints are, where
 # boxes ran across the form and "0.0.0" stood in black.
-sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,526,40,12=2A1E14~40)
+sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,582,40,12=2A1E14~40)
+# Two columns: the text boxes run to the guide's column (the author's wood at x 640), where
+# they ended at x 453, their hints in a light ink; the licences to tick in the right column
+# under the guide, where the board stood empty.
+# Create!, waiting for an id, put out in its own green darkened, where it stood a grey plate.
+sheet(modsnew 640,290,6,28=9A6434~16 58,292,80,20=C2BAD6~16 1060,622,1,1=2D3A2D~10)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Banner.h"
+#include "Crest.h"
 #include "Depth.h"
 #include "Emblems.h"
 #include "Figures.h"
@@ -405,6 +406,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"stagespot", stagespotimage},
         {"plinth", plinth},
         {"banner", Banner::draw},
+        {"crest", Crest::draw},
         {"sign", Marks::sign},
         {"arrow", Marks::arrow},
         {"cursor", Marks::cursor},

@@ -48,8 +48,8 @@ function(shoot name progress arguments steps)
   # rm_winbutton (the developer's win button, a held right button): loaded from the saved
   # mods folder, as the program tests load them.
   get_filename_component(source "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../.." ABSOLUTE)
-  # "savedmods" puts the mods a player might have (playermods/ beside this file, each with the
-  # game's default icon) in the saved mods folder without loading them: the mods screens'
+  # "savedmods" puts the mods a player might have (playermods/ beside this file, each with its
+  # own icon or the game's default one) in the saved mods folder without loading them: the mods screens'
   # lists show what a player's would, not the test mods.
   if(arguments MATCHES "(^| )savedmods( |$)")
     string(REGEX REPLACE "(^| )savedmods( |$)" " " arguments "${arguments}")
@@ -60,8 +60,11 @@ function(shoot name progress arguments steps)
       if(IS_DIRECTORY "${mod}")
         file(COPY "${mod}" DESTINATION "${storage}/mods")
         get_filename_component(id "${mod}" NAME)
-        file(COPY_FILE "${built}/data/graphics/default_mod_icon.png"
-          "${storage}/mods/${id}/_modkit_icon.png")
+        # A mod whose author drew its icon keeps it.
+        if(NOT EXISTS "${mod}/_modkit_icon.png")
+          file(COPY_FILE "${built}/data/graphics/default_mod_icon.png"
+            "${storage}/mods/${id}/_modkit_icon.png")
+        endif()
       endif()
     endforeach()
     file(WRITE "${storage}/rollmire_mods.json" "{\"path\":\"${storage}/mods\"}")

@@ -6,6 +6,7 @@
 
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/BackingPlate.h"
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
@@ -58,9 +59,12 @@ constexpr double SECTIONGAP = 54;
 constexpr double WELLINSET = 30, WELLGAP = 10;
 // The characters of a problem's line the detail board holds in the readable face.
 constexpr std::size_t BOARDPROBLEMWIDTH = 52;
-// A mod without an icon has its initials on a plate of the shipped icon's size.
-constexpr double INITIALSPLATE = 465, INITIALSSIZE = 180;
+// A crest's monogram, its middle this share of the crest's height down, on the medallion.
+constexpr double INITIALSSIZE = 130, MEDALLION = 0.46;
 constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xD2CCE2;
+
+// The bar under the buttons' row, as wide as the boards under it.
+constexpr double BARTOP = 30, BARHEIGHT = 210;
 
 const auto& gui() { return ExtendedGui::state(); }
 double W() { return StageSize::current().width; }
@@ -88,15 +92,15 @@ bool showbutton(ButtonJob job, double x, double y, const std::string& label, int
     return clicked && b.active;
 }
 
-// A button in its colour while it can act, else in the game's unavailable look (grey, dashed,
-// no gold rim): the one move that cannot move the mod (the first up, the last down), "Load
-// Mod(s)" with nothing to load. A tint alone told nothing apart.
+// A button in its colour while it can act, else put out in the same colour, dimmed with its
+// rim: the one move that cannot move the mod (the first up, the last down), "Load Mod(s)"
+// with nothing to load. A grey plate beside the coloured ones read as broken.
 bool showavailable(ButtonJob job, double x, double y, const std::string& label, bool available,
                    int col = BLUE) {
     if (available) return showbutton(job, x, y, label, col);
     Gui::moveto(x, y);
     auto& b = *Modmode::state().button[job];
-    b.unavailableshow(label);
+    b.dimmedshow(label, col);
     b.draw();
     return false;
 }
@@ -196,6 +200,9 @@ displayobjects::TitledPanel& Modmode::board(Board which, const std::string& titl
 void Modmode::topbuttons() {
     auto& s = state();
     const double bw = gui().buttonwidth;
+    // The row stands on a bar of its own across the stage's lamps: between loose plates the
+    // lamps peeked out.
+    Art::getplate("modsbar").show(BOARDMARGIN, BARTOP, W() - 2 * BOARDMARGIN, BARHEIGHT);
     if (showbutton(BACK, 0.25 * bw, 60, "Back to Title", BLUE)) {
         FadeControl::fadeout(FadeControl::completion([] {
             Title::state().donrestartmusic = true;
@@ -323,9 +330,8 @@ bool Modmode::addable(const std::string& id) {
 void Modmode::detailpanel() {
     auto& panel = board(DETAILBOARD, "Selected Mod");
     const auto& s = state();
-    // Empty, the board is a well the chosen mod will fill, as the lists' rows fill theirs.
+    // Empty, the board tells in a well what the chosen mod will fill it with.
     if (s.selectedmod.empty()) {
-        well(DETAILBOARD, panel.bottom() - panel.top());
         emptydetail(panel);
     } else {
         displayobjects::SlotWell::remove("modswell" + std::to_string(DETAILBOARD));
@@ -535,26 +541,36 @@ double Modmode::showicon(const modkit::ModMetadata& meta) {
     return width;
 }
 
-// A placeholder that reads as one: the title's initials on a plate, where a mod without an
-// icon showed nothing, or the last mod's icon.
+// A mod without an icon of its own shows a crest: the colour and parting its id picks
+// (the same on every start), its title's monogram on the medallion.
 double Modmode::showinitials(const modkit::ModMetadata& meta) {
     auto& s = state();
     if (s.icon) s.icon->remove();
     const auto& panel = *s.boards[DETAILBOARD];
-    const double x = panel.left() + panel.width() - INITIALSPLATE, y = panel.top();
-    Art::getplate("modinitials").show(x, y, INITIALSPLATE, INITIALSPLATE);
+    const double x = panel.left() + panel.width() - CRESTSIZE, y = panel.top();
+    Art::getdrawimage("modcrest")
+        .show(x, y, crestof(meta.id), nullptr, 1.0, Screen::state().assetscale);
     const auto& face = MyLocale::state().labelfont;
-    if (!face) return INITIALSPLATE;
+    if (!face) return CRESTSIZE;
     if (!s.initialsface || s.initialsfacefrom != face->cachename) {
         s.initialsface = face->atleast(INITIALSSIZE);
         s.initialsfacefrom = face->cachename;
     }
     const auto& font = s.initialsface;
     Art::gettextfield("modinitials")
-        .drawno_translate(x + INITIALSPLATE / 2, y + (INITIALSPLATE - font->size * 1.2) / 2,
+        .drawno_translate(x + CRESTSIZE / 2, y + MEDALLION * CRESTSIZE - font->size * 0.62,
                           initials(meta.title.empty() ? meta.id : meta.title), YELLOWTEXT, 1.0,
                           font, lumenkit::Text::CENTER);
-    return INITIALSPLATE;
+    return CRESTSIZE;
+}
+
+std::string Modmode::crestof(const std::string& id) {
+    static const char* const colours[] = {"blue",   "red",    "green", "gray",
+                                          "purple", "orange", "cyan",  "pink"};
+    // FNV-1a: the same crest for an id on every start and every system.
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : id) hash = (hash ^ c) * 16777619u;
+    return std::string("ui/modcrests/") + colours[hash % std::size(colours)];
 }
 
 std::string Modmode::initials(const std::string& title) {

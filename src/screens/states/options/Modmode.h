@@ -46,6 +46,8 @@ public:
     // the New Mod and the mods-folder pages hold their form on one board as wide as all.
     enum Board { INSTALLEDBOARD, LOADBOARD, DETAILBOARD, FORMBOARD, BOARDS };
     static constexpr double BOARDTOP = 300, BOARDMARGIN = 90, LISTWIDTH = 1020, BOARDGAP = 60;
+    // A mod's crest, where it has no picture of its own, as large as the shipped icon's.
+    static constexpr double CRESTSIZE = 464;
     // A line of a list board's guide: the text shown, its colour and whether it heads it.
     struct GuideLine {
         std::string text;
@@ -204,6 +206,8 @@ public:
     static std::vector<std::string> facts(const modkit::ModMetadata& meta);
     // Up to two words' first letters of a title, capitals where they are Latin.
     static std::string initials(const std::string& title);
+    // The crest picture of a mod without an icon, picked by its id.
+    static std::string crestof(const std::string& id);
     // The boards' body text: a size a player reads at a glance.
     static const std::shared_ptr<LocaleFont>& bodyfont();
     // The mod's place in the load list ("Loads 2 of 3"), or that it is not in it.
@@ -276,10 +280,10 @@ private:
     // With no mod shown: what the board will tell of one, beside the game's Mod API version.
     static void emptydetail(displayobjects::TitledPanel& panel);
     // Beside the New Mod form, in a well as tall as its lines from top on: the folder Create!
-    // makes and the files it starts with.
-    static void newmodguide(double x, double top, double width, double margin);
-    // The icon's width on the board: the mod's own, or for a mod without one its initials on
-    // a plate of the icons' size.
+    // makes and the files it starts with; the well's foot.
+    static double newmodguide(double x, double top, double width, double margin);
+    // The icon's width on the board: the mod's own, or for a mod without one its crest with
+    // its initials, as large.
     static double showicon(const modkit::ModMetadata& meta);
     static double showinitials(const modkit::ModMetadata& meta);
     // Lines of the detail board from the pool's print first on, below y and above the

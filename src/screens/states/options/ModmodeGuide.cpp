@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/ScrollField.h"
 #include "displayobjects/widgets/SlotWell.h"
@@ -15,6 +16,7 @@
 #include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
+#include "game/ui/Screen.h"
 #include "lumenkit/Text.h"
 
 namespace states {
@@ -23,7 +25,10 @@ namespace {
 
 constexpr double GUIDESTEP = 60, GUIDEGAP = 40;
 // The empty detail board's lines start below its notice.
-constexpr double EMPTYDETAILTOP = 420;
+constexpr double EMPTYDETAILTOP = 420, EMPTYDETAILFOOT = 70;
+// The empty board's emblem: a crest, faint.
+constexpr double EMPTYCRESTALPHA = 0.3;
+constexpr const char* EMPTYCREST = "ui/modcrests/purple";
 // The lines the mods folder's path has in the guide whatever its length, so the guide's
 // heading stands in one place on every page.
 constexpr std::size_t PATHSLOTS = 2;
@@ -84,11 +89,21 @@ std::vector<std::string> Modmode::pathlines(const std::string& path, std::size_t
 
 std::vector<std::string> Modmode::fittedpath(const std::string& path,
                                              const std::function<bool(const std::string&)>& fits) {
-    // The longest lines in characters whose every line fits.
-    for (std::size_t characters = std::max<std::size_t>(path.size(), 1);; --characters) {
-        auto lines = pathlines(path, characters);
-        if (characters == 1 || std::all_of(lines.begin(), lines.end(), fits)) return lines;
+    const auto allfit = [&fits](const std::vector<std::string>& lines) {
+        return std::all_of(lines.begin(), lines.end(), fits);
+    };
+    // The longest lines in characters whose every line fits: the fewest lines.
+    std::size_t characters = std::max<std::size_t>(path.size(), 1);
+    auto lines = pathlines(path, characters);
+    while (characters > 1 && !allfit(lines)) lines = pathlines(path, --characters);
+    // Then as even as that many lines fall: a last part alone on its line ("/mods") read as
+    // cut off.
+    for (; characters > 1; --characters) {
+        auto shorter = pathlines(path, characters - 1);
+        if (shorter.size() != lines.size() || !allfit(shorter)) break;
+        lines = std::move(shorter);
     }
+    return lines;
 }
 
 std::string Modmode::readablepath(const std::string& path, const std::string& home) {
@@ -135,7 +150,7 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
     }
 }
 
-void Modmode::newmodguide(double x, double top, double width, double margin) {
+double Modmode::newmodguide(double x, double top, double width, double margin) {
     const auto& s = state();
     std::vector<GuideLine> lines;
     const auto add = [&](const std::string& text, int colour, bool heading) {
@@ -166,28 +181,40 @@ void Modmode::newmodguide(double x, double top, double width, double margin) {
         add(text, GREYTEXT, false);
     }
     // The well ends a margin under its last line, where it stood empty to the form's foot.
-    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin,
-                                   guideheight(lines) + margin);
+    const double height = guideheight(lines) + margin;
+    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin, height);
     double y = top + margin;
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
         Art::gettextfield("newmodguide" + std::to_string(i))
             .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),
                               lumenkit::Text::LEFT);
+    return top + height;
 }
 
 void Modmode::emptydetail(displayobjects::TitledPanel& panel) {
-    panel.notice({"No mod selected", "Click a mod in a list to see it here."});
     // What a mod's board will tell, in words rather than a form of empty fields.
     const auto told = LineFit::wrapped(
         {MyLocale::translate("A mod's board tells its title[;] author and version[;] and which "
                              "parts of the game it changes.")},
         panel.width(), bodyfont());
+    // The well holds the notice and these lines and ends under them: a well down to the
+    // board's foot stood a big empty box.
+    const double lines = EMPTYDETAILTOP + static_cast<double>(told.size() + 1) * GUIDESTEP;
+    well(DETAILBOARD, lines + GUIDEGAP + EMPTYDETAILFOOT);
+    panel.notice({"No mod selected", "Click a mod in a list to see it here."});
     auto [next, y] = detaillines(told, 0, panel.top() + EMPTYDETAILTOP, GREYTEXT);
     dyn::Value values = dyn::Value::object();
     values.asDict().set("version", dyn::Value(std::string(Mods::APIVERSION)));
     detaillines({MyLocale::variablestring(
                     MyLocale::translate("This game's Mod API version: {version}"), values)},
                 next, y + GUIDEGAP, PATHTEXT);
+    // Under it, faint, the crest a mod without a picture of its own shows: the board's
+    // emblem in the room a mod's details will take.
+    const double wellfoot = panel.top() + lines + GUIDEGAP + EMPTYDETAILFOOT;
+    Art::getdrawimage("modsemptycrest")
+        .show(panel.left() + (panel.width() - CRESTSIZE) / 2,
+              wellfoot + std::max(0.0, (panel.bottom() - wellfoot - CRESTSIZE) / 2), EMPTYCREST,
+              nullptr, EMPTYCRESTALPHA, Screen::state().assetscale);
 }
 
 } // namespace states

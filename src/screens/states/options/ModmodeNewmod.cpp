@@ -37,6 +37,10 @@ constexpr const char* OVERVIEW =
     "Code and script files (*.rmscript/*.hs) are licensed by CODE_LICENSE.TXT\r\n"
     "All other files are licensed by ASSET_LICENSE.TXT";
 constexpr const char* EXISTS = "a mod with that id already exists!";
+constexpr int GREENBUTTON = 3;
+// The form's rows apart, in buttons' heights; the text boxes end this far left of the guide's
+// well; the licences stand this far under it; the version's box is a button wide.
+constexpr double ROWSTEP = 1.75, COLUMNGAP = 90, LICENCESGAP = 70, VERSIONBOX = 1;
 // The guide's lines stand this far in from its well's rim.
 constexpr double GUIDEMARGIN = 50;
 
@@ -166,6 +170,8 @@ std::string Modmode::drawInputText(const std::string& label, const std::string& 
     Gui::moveto(x, y + 0.75 * g.buttonheight);
     auto& box = Art::getgui(label);
     box.placeholder = placeholder;
+    // What is typed and the hints in the boards' body text, at a glance's size.
+    box.face = bodyfont();
     const std::string given = box.input(text, width * g.buttonwidth);
     // What the box holds as it is typed, so the page checks it key by key.
     return Gui::typing().value_or(given);
@@ -177,59 +183,59 @@ void Modmode::updateNewmod() {
     Gui::moveto(0.25 * bw, 60);
     if (s.button[8]->showanddraw("Back", 8)) s.currentscreen = "browse";
     const auto& form = board(FORMBOARD, "New Mod");
-    // Each row a label over its box, a row and a half of a button apart; the text boxes one
-    // width and the version's one narrower (in buttons' widths), their left edges in a line,
-    // a check beside its box; the guide in a well of its own right of all, from the top.
+    // Two columns: on the left each row a label over its box, the text boxes as wide as the
+    // column and the version's one button wide, the check beside it; on the right the guide
+    // in a well of its own from the top, the licences to tick under it, Create! at the foot.
     const double left = form.left(), top = form.top() - 20, guide = left + 3 * bw + 120;
-    const auto row = [&](double n) { return top + 1.5 * bh * n; };
-    const auto beside = [&](double boxwidth) { return left + boxwidth * bw + 40; };
-    constexpr double TEXTBOX = 2, IDBOX = TEXTBOX, AUTHORBOX = TEXTBOX, TITLEBOX = TEXTBOX,
-                     DESCRIPTIONBOX = TEXTBOX, VERSIONBOX = 1;
+    const double formright = form.left() + form.width();
+    const auto row = [&](double n) { return top + ROWSTEP * bh * n; };
+    const double textbox = (guide - GUIDEMARGIN - COLUMNGAP - left) / bw;
     const std::string id =
-        drawInputText("Mod ID (folder name)", s.newmodid, left, row(0), 0, IDBOX);
+        drawInputText("Mod ID (folder name)", s.newmodid, left, row(0), 0, textbox);
     if (id != s.newmodid) {
         checkmodid(id);
         // The characters an id cannot hold go as they are typed.
         if (s.newmodid != id && Gui::typing()) Gui::retype(s.newmodid);
     }
-    // Beside the id input, where the player looks.
-    s.textfield[1]->drawtranslate(beside(IDBOX), row(0) + 0.75 * bh + 24, s.modidCheck, RED, 1.0,
-                                  bodyfont(), lumenkit::Text::LEFT);
-    s.authorText = drawInputText("Author", s.authorText, left, row(1), 2, AUTHORBOX);
+    // On the label's line at the box's end, where the player looks.
+    s.textfield[1]->drawtranslate(left + textbox * bw, row(0) + 24, s.modidCheck, RED, 1.0,
+                                  bodyfont(), lumenkit::Text::RIGHT);
+    s.authorText = drawInputText("Author", s.authorText, left, row(1), 2, textbox);
     // Its own key: "Title" alone is the title screen's button in some languages.
-    s.titleText = drawInputText("Mod title", s.titleText, left, row(2), 3, TITLEBOX);
-    s.descriptionText =
-        drawInputText("Description", s.descriptionText, left, row(3), 4, DESCRIPTIONBOX);
-    // The default version reads as the box's hint, grey as the other boxes' hints are: an
-    // empty box keeps it.
+    s.titleText = drawInputText("Mod title", s.titleText, left, row(2), 3, textbox);
+    s.descriptionText = drawInputText("Description", s.descriptionText, left, row(3), 4, textbox);
+    // The default version reads as the box's hint, as the other boxes' hints do: an empty box
+    // keeps it.
     const bool untyped = s.versionText == DEFAULTVERSION;
     std::string version = drawInputText("Mod Version", untyped ? "" : s.versionText, left, row(4),
                                         5, VERSIONBOX, DEFAULTVERSION);
     if (version.empty()) version = DEFAULTVERSION;
     if (version != s.versionText) checkversion(version);
     // The checks read in the player's language; a version parser's own words stay English.
-    s.textfield[6]->drawtranslate(beside(VERSIONBOX), row(4) + 0.75 * bh + 24, s.versionCheck,
-                                  s.versionColor, 1.0, bodyfont(), lumenkit::Text::LEFT);
-    const double formright = form.left() + form.width();
-    newmodguide(guide, row(0), formright - guide - GUIDEMARGIN, GUIDEMARGIN);
-    Gui::moveto(left, row(5.4));
+    s.textfield[6]->drawtranslate(left + VERSIONBOX * bw + 40, row(4) + 0.75 * bh + 24,
+                                  s.versionCheck, s.versionColor, 1.0, bodyfont(),
+                                  lumenkit::Text::LEFT);
+    const double guidefoot =
+        newmodguide(guide, row(0), formright - guide - GUIDEMARGIN, GUIDEMARGIN);
+    const double licences = guidefoot + LICENCESGAP;
+    Gui::moveto(guide - GUIDEMARGIN, licences);
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense,
                                     MyLocale::state().choicefont);
-    Gui::moveto(left, row(5.4) + 0.6 * bh);
+    Gui::moveto(guide - GUIDEMARGIN, licences + 0.6 * bh);
     s.checkedmitlicense = Art::getgui("mitlicense")
                               .radio("Include MIT License (for code/scripts)", s.checkedmitlicense,
                                      MyLocale::state().choicefont);
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
     auto& create = *s.button[7];
     create.active = ready;
-    // At the form's foot on the right, where a form is sent; in the unavailable look until
+    // At the form's foot on the right, where a form is sent; put out, its green dimmed, until
     // the id and the version are good.
     Gui::moveto(form.left() + form.width() - bw - 30, form.bottom() - bh);
     if (!ready) {
-        create.unavailableshow("Create!");
+        create.dimmedshow("Create!", GREENBUTTON);
         create.draw();
-    } else if (create.showanddraw("Create!", 3)) {
+    } else if (create.showanddraw("Create!", GREENBUTTON)) {
         createMod(s.newmodid);
     }
 }

@@ -1,5 +1,7 @@
 #include "displayobjects/widgets/Button.h"
 
+#include <cstdint>
+
 #include "audio/AudioControl.h"
 #include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
@@ -10,6 +12,7 @@
 #include "game/ui/Pal.h"
 #include "game/ui/Screen.h"
 #include "game/ui/ShownButtons.h"
+#include "kit/display/Image.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Input.h"
 #include "lumenkit/Mouse.h"
@@ -21,6 +24,10 @@ namespace {
 constexpr double FULLW = 628, FULLH = 152, SHORTW = 160, DIE = 247;
 // The tile set of a button that cannot be pressed: the plate, rim and lamps greyed.
 constexpr int UNAVAILABLE = 10;
+// A put-out button's plate darkened (a tint, so nothing behind it shows through) and its
+// label faint: it reads as waiting, its colour and rim still its own.
+constexpr std::uint32_t DIMMEDPLATE = 0x808080;
+constexpr double DIMMEDLABEL = 0.6;
 // The label stands in the middle of the plate, the reason line under it; a press sinks the
 // plate and its label together.
 constexpr double LABELY = 26, SHORTLABELY = 24, REASONY = 120, PRESSSINK = 9;
@@ -136,7 +143,8 @@ bool Button::click(const char* sound) {
 
 bool Button::show(const std::string& label, int colour, const std::string& reasontext, bool special,
                   Where where) {
-    if (colour != col || label != txt || language != MyLocale::state().currentlanguage) remove();
+    if (dimmed || colour != col || label != txt || language != MyLocale::state().currentlanguage)
+        remove();
     if (!created) {
         language = MyLocale::state().currentlanguage;
         loadbuttonimages(colour);
@@ -232,9 +240,24 @@ void Button::unavailableshow(const std::string& label, const std::string& reason
     layout(314, LABELY, REASONY);
 }
 
+void Button::dimmedshow(const std::string& label, int colour) {
+    if (!dimmed || colour != col || label != txt || language != MyLocale::state().currentlanguage)
+        remove();
+    if (!created) {
+        language = MyLocale::state().currentlanguage;
+        loadbuttonimages(colour);
+        buildtexts(label, "", FULLW - 2 * FULLPAD);
+        dimmed = true;
+        textfield->alpha = DIMMEDLABEL;
+    }
+    layout(314, LABELY, REASONY);
+}
+
 void Button::draw() {
     if (!buttonimage) return;
     buttonimage->draw();
+    // Its picture is made on its first draw.
+    if (dimmed && buttonimage->image) buttonimage->image->setColor(DIMMEDPLATE);
     if (textfield) textfield->draw();
     if (showreason && reason) reason->draw();
 }
@@ -255,6 +278,7 @@ void Button::remove() {
     reason.reset();
     created = false;
     showreason = false;
+    dimmed = false;
 }
 
 } // namespace displayobjects

@@ -39,6 +39,10 @@ public:
     bool dicebutton(int value, Where where = Where::current());
     void unavailableshow(const std::string& label, const std::string& reason = "",
                          Where where = Where::current());
+    // The button of a colour put out: its own plate, rim and label dimmed, taking no click.
+    // For an action that waits on the player ("Load Mod(s)" before a mod is chosen), where
+    // the grey unavailable plate read as another, broken kind of button.
+    void dimmedshow(const std::string& label, int col);
     void loadbuttonimages(int col);
     // The pictures of a full button's looks in a colour (normal, hot, pressed), and of the
     // short button's.
@@ -59,6 +63,8 @@ public:
     // scripted players press it by this in every language. Empty: txt is untranslated.
     std::string key;
     bool showreason = false;
+    // Shown by dimmedshow: its looks drawn faint.
+    bool dimmed = false;
     // The reason line in the readable font rather than the small one, where a player must read
     // it to choose (a find going to the backpack, what a card's skill does).
     bool largereason = false;

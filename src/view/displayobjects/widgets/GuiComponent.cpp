@@ -221,7 +221,7 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     const bool focused = g.haskeyboardfocus == g.id;
     std::string shown = focused ? g.inputbuffer : text;
     if (g.passwordmode) shown = std::string(shown.size(), '*');
-    constexpr std::uint32_t WARMRIM = 0xC89212, LETTERS = 0xF4F0FA, FADED = 0xA49BBC;
+    constexpr std::uint32_t WARMRIM = 0xC89212, LETTERS = 0xF4F0FA, FADED = 0xC2BAD6;
     constexpr double RIM = 12, LINE = 5, TEXTX = 24, CARET = 8;
     fillrect->show(ix, iy, w, h, focused || pressed() ? WARM : hovered() ? WARMRIM : WOOD);
     fillrect_rim->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, INK);
@@ -229,8 +229,9 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
                           h - 2 * (RIM + LINE), WELL);
     // What is typed reads as large as the labels over the boxes: the legible face read small in
     // a box this tall.
-    const auto& font = MyLocale::state().readablefont ? MyLocale::state().readablefont
-                                                      : MyLocale::state().gamefont;
+    const auto& font = face                             ? face
+                       : MyLocale::state().readablefont ? MyLocale::state().readablefont
+                                                        : MyLocale::state().gamefont;
     const bool empty = shown.empty() && !focused;
     print->internalprint(ix + TEXTX, iy + s.inboxboxtextyoffset,
                          empty ? MyLocale::translate(placeholder) : shown, empty ? FADED : LETTERS,

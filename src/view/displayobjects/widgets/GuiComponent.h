@@ -78,6 +78,9 @@ public:
     std::unique_ptr<GripTrack> griptrack;
     // What an empty text box says while it has not the keyboard (untranslated).
     std::string placeholder;
+    // A text box's letters in this face when set (a form's boxes in its body text), else in
+    // the readable face.
+    std::shared_ptr<LocaleFont> face;
     bool created = false;
     std::unique_ptr<TinyDiceGraphic> diceradiosprite;
     int guitype = 0;

@@ -408,10 +408,32 @@ TEST_F(FrontScreensLayoutGlTest, ModFoldersReadFromHomeInTheBoardsInk) {
                 << "grey, not yellow " << std::hex << ink;
         }
         EXPECT_TRUE(fromhome);
+        // The longest check the id's line shows.
+        Modmode::state().modidCheck = "a mod with that id already exists!";
         Modmode::newMod();
         shot = frames([] { lumenkit::Scene::update(); }, 30, 10, 10);
         save(shot, std::string("modsnew_guide_") + lang);
         layout = ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        const auto drawn = [&layout](const std::string& key) {
+            for (const auto& b : layout.texts())
+                if (b.what == MyLocale::translate(key)) return b;
+            ADD_FAILURE() << "not drawn: " << key;
+            return ScreenLayout::Box{};
+        };
+        // The boxes' hints at the body text's size (they stood at 13 pixels); the id's check
+        // on its label's line, clear of it; the licences in the form's right column.
+        EXPECT_GE(ScreenLayout::face(drawn("Click to type")) + 0.5, MyLocale::NOTESIZE / 3);
+        const auto idlabel = drawn("Mod ID (folder name)");
+        const auto check = drawn("a mod with that id already exists!");
+        EXPECT_NEAR(check.y, idlabel.y, 8);
+        EXPECT_GT(check.x, idlabel.right() + 10);
+        for (const char* licence :
+             {"Include CC-BY 4.0 License (for assets)", "Include MIT License (for code/scripts)"}) {
+            const auto b = drawn(licence);
+            EXPECT_GT(b.x, check.right()) << licence;
+            EXPECT_LE(b.right(), formright) << licence;
+        }
+        Modmode::state().modidCheck.clear();
         const std::string heading = MyLocale::translate("Create! makes this folder:");
         // The guide's lines start where its folder's path does (a heading's opening quote
         // stands in by its own bearing), all inside the form's board.

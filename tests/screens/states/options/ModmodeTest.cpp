@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -244,7 +245,7 @@ TEST_F(ModmodeTest, AFolderUnderHomeReadsFromTildeAndItsLinesStayInTheBoard) {
 }
 
 // The mods folder reads on one line where the board's width holds it, else breaks before
-// its slashes into as few lines as fit.
+// its slashes into as few lines as fit, as even as they fall (no "/mods" alone).
 TEST_F(ModmodeTest, AFolderTakesAsFewLinesAsTheWidthAllows) {
     const std::string path = "~/.local/share/Fenwhistle/rollmire/mods";
     struct Case {
@@ -254,6 +255,7 @@ TEST_F(ModmodeTest, AFolderTakesAsFewLinesAsTheWidthAllows) {
     const Case cases[] = {
         {path.size(), {path}},
         {30, {"~/.local/share/Fenwhistle", "/rollmire/mods"}},
+        {35, {"~/.local/share/Fenwhistle", "/rollmire/mods"}},
         {16, {"~/.local/share", "/Fenwhistle", "/rollmire/mods"}},
     };
     for (const Case& k : cases)
@@ -327,8 +329,8 @@ TEST_F(ModmodeTest, TheNewModPageChecksWhatIsTypedKeyByKey) {
     Modmode::newMod();
     const double bh = ExtendedGui::state().buttonheight;
     // A click into the input below the label at that height, on the 1920 x 1080 window; the
-    // form's rows stand on its board from 150 in, the first 450 down, a button and a half
-    // apart.
+    // form's rows stand on its board from 150 in, the first 450 down, a button and three
+    // quarters apart.
     const auto focus = [&](double labely) {
         pointer(170 / 2.0, (labely + 0.75 * bh + 20) / 2.0);
         button(2);
@@ -346,7 +348,7 @@ TEST_F(ModmodeTest, TheNewModPageChecksWhatIsTypedKeyByKey) {
     EXPECT_EQ(s.newmodid, "mymod");
     EXPECT_EQ(lumenkit::Text::inputbuffer(), "mymod") << "the box holds the id as kept";
     EXPECT_EQ(s.modidCheck, "Looks good!");
-    focus(450 + 6 * bh);
+    focus(450 + 7 * bh);
     const auto& create = *s.button[7];
     for (const auto& [typed, ok] :
          {std::pair{"1.x", false}, std::pair{"1.2.3", true}, std::pair{"1.2.", false}}) {
@@ -536,6 +538,20 @@ TEST_F(ModmodeTest, AModWithoutItsOwnIconIsNamedByItsInitials) {
                                                          {"", ""}};
     for (const auto& [title, initials] : cases)
         EXPECT_EQ(Modmode::initials(title), initials) << title;
+}
+
+// Its crest is picked by its id: the same one on every start, a picture the build drew, and
+// other ids on other crests (not one colour for all).
+TEST_F(ModmodeTest, AModWithoutItsOwnIconHasTheCrestItsIdPicks) {
+    std::set<std::string> crests;
+    for (const char* id : {"thornwhip", "sharpersword", "hardyfrogs", "a", "b", "c", "mymod"}) {
+        const std::string crest = Modmode::crestof(id);
+        EXPECT_EQ(Modmode::crestof(id), crest) << id;
+        EXPECT_TRUE(fs::exists(std::string(ROLLMIRE_DATA) + "/graphics/" + crest + ".png"))
+            << crest;
+        crests.insert(crest);
+    }
+    EXPECT_GE(crests.size(), 4u);
 }
 
 TEST_F(ModmodeTest, TheRecordIsMadeByNameAndKeepsOnlyMetadata) {
