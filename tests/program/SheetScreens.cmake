@@ -803,6 +803,12 @@ sheet(backpack 452,55,50,3=E8E2F0~24 1039,326,40,3=E8E2F0~24)
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)
+# The corner buttons stand on wings of the panel's plate, gold rails bolting them to its sides,
+# where they floated on the curtains; the pace's slider has a ruler's stops under its groove;
+# the rows spread down to the stage's floor, the panel's violet at y 560 where the dimmed
+# stage lay bare.
+sheet(options 262,64,16,4=C9A04A~20 1004,64,16,4=C9A04A~20 1050,146,6,6=2C283B~10
+  478,468,4,6=FFF1D6~16 330,556,620,8=322B48~10)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
