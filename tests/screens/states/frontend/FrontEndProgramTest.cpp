@@ -179,7 +179,8 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     EXPECT_GT(white, 20) << "the white title";
     // The knob's cream face at the end of the master slider, under its label.
     EXPECT_GT(channel(at(options, 2352, 437), 8), 150) << "the master slider's knob, full";
-    EXPECT_LT(lit(options, 2500, 1500, 2700, 1700), 100) << "the title is dimmed";
+    // The title's menu right of the panel, under the dimming.
+    EXPECT_LT(lit(options, 3000, 1750, 3200, 1950), 100) << "the title is dimmed";
     // The mod's icon (2 x 2, drawn twice as large) at the top right of the detail board's
     // content, inside its padding.
     const std::uint32_t icon = at(shot("manager.png"), 3840 - 150 - 2, 470 + 2);
