@@ -809,6 +809,13 @@ sheet(options 1086,156,14,18=FFF1D6~20)
 # stage lay bare.
 sheet(options 262,64,16,4=C9A04A~20 1004,64,16,4=C9A04A~20 1050,146,6,6=2C283B~10
   478,468,4,6=FFF1D6~16 330,556,620,8=322B48~10)
+# The floor under the doors tells what the dice mean, as the scorecard does, and a door's
+# number stands a size up, where it was 13 pixels tall; a lock's panel is wider in two rows,
+# clear above the screen's bottom, where four rows ran it down to y 700; a won door's stats box
+# carries its panel's gold edge along its foot over the door.
+sheet(doors 440,604,400,12=E4DFF0~40 700,379,50,2=FFD84A~60)
+sheet(doorlocked 632,620,12,20=312B47~10 NOT 640,690,180,6=312B47~10)
+sheet(doorwon 110,300,100,2=F2C230~30)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
