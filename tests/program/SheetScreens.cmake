@@ -500,9 +500,9 @@ sheet(options 805,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6
 # its words stood on a bare dark box.
 # The cast stands on one floor line, the Warrior's: the shadowed figures' feet down at y 595
 # with his, none below it, where they stood 17 pixels higher; they spread out to the menu, the
-# last one's at x 845, where the row ended at x 800.
+# last one's at x 845, where the row ended at x 800; the menu's board beside them from x 927.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16 80,593,60,3=1B1A22~24
-  235,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24 NOT 235,599,700,4=1B1A22~24)
+  235,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24 NOT 235,599,690,4=1B1A22~24)
 # Played, each figure's shoes on that line, where they bobbed between y 590 and 598.
 sheet(titleplayed 80,593,60,3=1B1A22~24 235,593,55,3=1B1A22~24 380,593,55,3=1B1A22~24
   535,593,60,3=1B1A22~24 685,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24)
@@ -816,6 +816,10 @@ sheet(options 262,64,16,4=C9A04A~20 1004,64,16,4=C9A04A~20 1050,146,6,6=2C283B~1
 sheet(doors 440,604,400,12=E4DFF0~40 700,379,50,2=FFD84A~60)
 sheet(doorlocked 632,620,12,20=312B47~10 NOT 640,690,180,6=312B47~10)
 sheet(doorwon 110,300,100,2=F2C230~30)
+# Ziza Rava floats over the title's stage with no shadow under her, where one hung in mid-air;
+# the menu's buttons stand on one board across the curtain's edge, its violet between them.
+sheet(title NOT 375,376,120,8=231E39~10)
+sheet(titleplayed 1098,538,4,4=3A3450~8)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
