@@ -820,6 +820,11 @@ sheet(doorwon 110,300,100,2=F2C230~30)
 # the menu's buttons stand on one board across the curtain's edge, its violet between them.
 sheet(title NOT 375,376,120,8=231E39~10)
 sheet(titleplayed 1098,538,4,4=3A3450~8)
+# The season's header stands over the middle of its centred figures, where it sat at the
+# panel's left edge; the page arrows and their words stand on plates as the Title button does,
+# where a bare arrow stood on the floor.
+sheet(creditsseason 600,356,80,10=FFFFFF~40 NOT 420,356,60,10=FFFFFF~40)
+sheet(credits 1098,602,4,4=3A3450~10)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
