@@ -578,13 +578,17 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # of its light on it; once his lines are typed a gold arrow bobs in the box's corner, where
 # nothing said a click goes on; the words at 16 px, the box wider for them. The host's name
 # tag is gold as in her fight, not teal.
-# A speaker alone on the stage stands in its middle, the Jester's shoes there and the host's
-# box's tail over the middle, where each stood off to a side of an empty stage; the name's
-# tab stands astride the box's top edge over its middle, above who speaks, where it sat
-# squeezed into the box's top left corner.
-sheet(cutscene 530,160,200,45=FFFFFF~40 637,258,6,6=322D42~8 610,595,40,12=9C7F2A~16
-  755,212,16,18=F2C230~20 778,170,4,20=2B2639~6 606,110,4,4=645409~16
-  NOT 536,500,220,50=FFFFFF~40 NOT 536,240,220,45=FFFFFF~40 NOT 610,660,40,12=9C7F2A~16
+# A speaker alone on the stage stands in its middle, the host's box's tail over the middle,
+# where each stood off to a side of an empty stage; the name's tab stands astride the box's
+# top edge over its middle, above who speaks, where it sat squeezed into the box's top left
+# corner.
+# The hero a line announces ("Tonight: the Warrior!") is on the stage as it is said, his
+# armour left of the middle, where the Jester announced him to an empty stage; the Jester
+# stands at his place on the right, his box over him.
+sheet(cutscene 790,150,200,45=FFFFFF~40 897,248,6,6=322D42~8 870,595,40,12=9C7F2A~16
+  1015,202,16,18=F2C230~20 1038,160,4,20=2B2639~6 866,100,4,4=645409~16
+  515,465,10,10=737C8A~16
+  NOT 796,490,220,50=FFFFFF~40 NOT 796,230,220,45=FFFFFF~40 NOT 870,660,40,12=9C7F2A~16
   NOT 630,12,10,10=643F3B~6)
 # The host's lines stand as far from the box's right side as from its left, where
 # "backstage." ran up to the frame.

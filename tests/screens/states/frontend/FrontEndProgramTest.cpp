@@ -134,9 +134,10 @@ TEST_F(FrontEndProgramTest, CreditsTurnAPageAndTitleReturns) {
 
 TEST_F(FrontEndProgramTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
     ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
-    // "Play", then a click on each of the opening cutscene's five speech boxes.
+    // "Play", then a click on each of the opening cutscene's five speech boxes, the first once
+    // the Jester and the Warrior he announces are on the stage.
     std::string play = click(120, BUTTONMID, PLAYY);
-    for (int box = 0; box < 5; ++box) play += click(260 + 150 * box, 1920, 1080);
+    for (int box = 0; box < 5; ++box) play += click(300 + 150 * box, 1920, 1080);
     // A fixed step a frame, so the clicks meet the boxes however busy the machine is.
     ASSERT_EQ(run(1500, play, "floor.png", "--seed 7"), 0) << log();
     const kit::gpu::Bitmap floor = shot("floor.png");
