@@ -829,6 +829,10 @@ sheet(titleplayed 1098,538,4,4=3A3450~8)
 # where a bare arrow stood on the floor.
 sheet(creditsseason 600,356,80,10=FFFFFF~40 NOT 420,356,60,10=FFFFFF~40)
 sheet(credits 1098,602,4,4=3A3450~10)
+# A cutscene's box waiting for its click says so on the dark floor under the figures too,
+# where the small arrow in its corner was all.
+sheet(cutscene 585,684,110,10=CFC8DC~30)
+sheet(finalecutscene 585,684,110,10=CFC8DC~30)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
