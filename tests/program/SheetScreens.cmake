@@ -833,6 +833,9 @@ sheet(credits 1098,602,4,4=3A3450~10)
 # where the small arrow in its corner was all.
 sheet(cutscene 585,684,110,10=CFC8DC~30)
 sheet(finalecutscene 585,684,110,10=CFC8DC~30)
+# The map's vines hang as a fringe above its top row of nodes, where one ran down past the
+# start's node across the paths to y 240.
+sheet(map NOT 350,196,28,40=407E3F~16)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
