@@ -70,9 +70,8 @@ public:
     static void displaysettingsmenu();
     static void showversioninfo();
     static void showvolumemixer(double x, double y, double width, int channel);
-    // The options page's panel on the 3840 x 2160 stage: below the corner buttons, above the
-    // title's contestants and its menu, and over the title beside its logo; the HD sprites'
-    // row makes it taller.
+    // The options page's panel on the 3840 x 2160 stage: below the corner buttons, down to
+    // the stage's floor over the dimmed title; the HD sprites' row makes it taller.
     struct Panel {
         double x, y, width, height;
     };
