@@ -495,12 +495,9 @@ bool Credits::arrow(double x, double y, const std::string& id, const std::string
 void Credits::showarrowplate(bool next, double x, double width, double y) {
     auto& plate = state().arrowplates[next ? 1 : 0];
     if (!plate) plate = GameDisplayView::createbackingpanel();
-    plate->x = x - ARROWPLATEPAD;
-    plate->y = y + ARROWMIDDLE - ARROWPLATEHEIGHT / 2;
-    plate->set_width(width + 2 * ARROWPLATEPAD);
-    plate->set_height(ARROWPLATEHEIGHT);
-    plate->set_alpha(1.0);
-    plate->draw();
+    GameDisplayView::showbackingpanel(*plate, x - ARROWPLATEPAD,
+                                      y + ARROWMIDDLE - ARROWPLATEHEIGHT / 2,
+                                      width + 2 * ARROWPLATEPAD, ARROWPLATEHEIGHT);
 }
 
 void Credits::hidearrow(const std::string& wordid, int plate) {

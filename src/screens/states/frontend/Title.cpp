@@ -267,12 +267,9 @@ void Title::showmenuboard(double x, double top, double last) {
     auto& board = state().menuboard;
     if (!board) return;
     constexpr double MARGIN = 48;
-    board->x = x - MARGIN;
-    board->y = top - MARGIN;
-    board->set_width(ExtendedGui::state().buttonwidth + 2 * MARGIN);
-    board->set_height(last + ExtendedGui::state().buttonheight - top + 2 * MARGIN);
-    board->set_alpha(1.0);
-    board->draw();
+    const auto& g = ExtendedGui::state();
+    GameDisplayView::showbackingpanel(*board, x - MARGIN, top - MARGIN, g.buttonwidth + 2 * MARGIN,
+                                      last + g.buttonheight - top + 2 * MARGIN);
 }
 
 void Title::play() {

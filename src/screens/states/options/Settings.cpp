@@ -260,14 +260,8 @@ void Settings::showoptions() {
     const bool hd = hdshown();
     const Panel p = optionspanel(hd);
     showwings(p, currentsceneis("states.Title"));
-    auto& panel = *state().panel;
-    panel.x = p.x;
-    panel.y = p.y;
-    panel.set_width(p.width);
-    panel.set_height(p.height);
     // Solid: the title's art behind would run through the labels.
-    panel.set_alpha(1.0);
-    panel.draw();
+    GameDisplayView::showbackingpanel(*state().panel, p.x, p.y, p.width, p.height);
     showtitle("Settings", p.x + p.width / 2, p.y + 40);
     for (int c = 0; c < 4; ++c) showvolumemixer(sliderx(p), rowy(p, c), sliderwidth(p), c);
     animationslider(sliderx(p), rowy(p, 4), sliderwidth(p));
@@ -289,15 +283,6 @@ void Settings::showoptions() {
 
 namespace {
 
-void showplate(displayobjects::LumenkitSprite& plate, double x, double y, double w, double h) {
-    plate.x = x;
-    plate.y = y;
-    plate.set_width(w);
-    plate.set_height(h);
-    plate.set_alpha(1.0);
-    plate.draw();
-}
-
 // An ink bar with a gold inlay from one x to the other at the corner buttons' middle.
 void showrail(displayobjects::FillRect& ink, displayobjects::FillRect& inlay, double from,
               double to, double y) {
@@ -315,11 +300,11 @@ void Settings::showwings(const Panel& p, bool mods) {
     const double right = StageSize::current().width - CORNERX - g.buttonwidth - WINGMARGIN;
     // The rails first: each wing's and the panel's frames cover their ends.
     showrail(*s.rails[0], *s.rails[1], p.x + p.width - WINGMARGIN, right + WINGMARGIN, raily);
-    showplate(*s.rightwing, right, top, w, LANGUAGEY + RIGHTWINGFOOT - top);
+    GameDisplayView::showbackingpanel(*s.rightwing, right, top, w, LANGUAGEY + RIGHTWINGFOOT - top);
     if (!mods) return;
     const double leftend = CORNERX + g.buttonwidth + WINGMARGIN;
     showrail(*s.rails[2], *s.rails[3], leftend - WINGMARGIN, p.x + WINGMARGIN, raily);
-    showplate(*s.leftwing, CORNERX - WINGMARGIN, top, w, g.buttonheight + 2 * WINGMARGIN);
+    GameDisplayView::showbackingpanel(*s.leftwing, CORNERX - WINGMARGIN, top, w, g.buttonheight + 2 * WINGMARGIN);
 }
 
 void Settings::displaymodebutton() {
