@@ -1,4 +1,5 @@
-# A cutscene played alone with --cutscene: its first speech box over the Jester, brought up from
+# A cutscene played alone with --cutscene: its first speech box over the Jester at the right,
+# the Warrior he announces beside him, brought up from
 # the quarter its script dims it to while the Jester speaks, no script error in the log; then the tutorial played alone with --tutorial.
 # Run with -DPROGRAM=<rollmire> -DPROBE=<pngprobe> -DSTORAGE=<folder made afresh>.
 include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
@@ -12,7 +13,7 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
 # The Jester's yellow name and a white line in the box; the stage behind it at six tenths of
 # its light (the speaking light under the listeners' shade): a lamp of 989070 and a curtain of
 # 612F39 in full light, closer than any other share of it.
-check_run(0 "^$" "^$" "${PROBE}" "${shot}" 605,110,60,14=F0D040 530,160,190,14=FFFFFF
+check_run(0 "^$" "^$" "${PROBE}" "${shot}" 865,100,60,14=F0D040 790,150,190,14=FFFFFF
   133,43,1,1=5B5643~4 100,300,1,1=3A1C22~4)
 file(READ "${STORAGE}/rollmire.log" log)
 if(log MATCHES "[Ee]rror")

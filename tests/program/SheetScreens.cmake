@@ -557,9 +557,9 @@ sheet(options 805,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6
 # its words stood on a bare dark box.
 # The cast stands on one floor line, the Warrior's: the shadowed figures' feet down at y 595
 # with his, none below it, where they stood 17 pixels higher; they spread out to the menu, the
-# last one's at x 845, where the row ended at x 800.
+# last one's at x 845, where the row ended at x 800; the menu's board beside them from x 927.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16 80,593,60,3=1B1A22~24
-  235,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24 NOT 235,599,700,4=1B1A22~24)
+  235,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24 NOT 235,599,690,4=1B1A22~24)
 # Played, each figure's shoes on that line, where they bobbed between y 590 and 598.
 sheet(titleplayed 80,593,60,3=1B1A22~24 235,593,55,3=1B1A22~24 380,593,55,3=1B1A22~24
   535,593,60,3=1B1A22~24 685,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24)
@@ -649,13 +649,17 @@ sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
 # of its light on it; once his lines are typed a gold arrow bobs in the box's corner, where
 # nothing said a click goes on; the words at 16 px, the box wider for them. The host's name
 # tag is gold as in her fight, not teal.
-# A speaker alone on the stage stands in its middle, the Jester's shoes there and the host's
-# box's tail over the middle, where each stood off to a side of an empty stage; the name's
-# tab stands astride the box's top edge over its middle, above who speaks, where it sat
-# squeezed into the box's top left corner.
-sheet(cutscene 530,160,200,45=FFFFFF~40 637,258,6,6=322D42~8 610,595,40,12=9C7F2A~16
-  755,212,16,18=F2C230~20 778,170,4,20=2B2639~6 606,110,4,4=645409~16
-  NOT 536,500,220,50=FFFFFF~40 NOT 536,240,220,45=FFFFFF~40 NOT 610,660,40,12=9C7F2A~16
+# A speaker alone on the stage stands in its middle, the host's box's tail over the middle,
+# where each stood off to a side of an empty stage; the name's tab stands astride the box's
+# top edge over its middle, above who speaks, where it sat squeezed into the box's top left
+# corner.
+# The hero a line announces ("Tonight: the Warrior!") is on the stage as it is said, his
+# armour left of the middle, where the Jester announced him to an empty stage; the Jester
+# stands at his place on the right, his box over him.
+sheet(cutscene 790,150,200,45=FFFFFF~40 897,248,6,6=322D42~8 870,595,40,12=9C7F2A~16
+  1015,202,16,18=F2C230~20 1038,160,4,20=2B2639~6 866,100,4,4=645409~16
+  515,465,10,10=737C8A~16
+  NOT 796,490,220,50=FFFFFF~40 NOT 796,230,220,45=FFFFFF~40 NOT 870,660,40,12=9C7F2A~16
   NOT 630,12,10,10=643F3B~6)
 # The host's lines stand as far from the box's right side as from its left, where
 # "backstage." ran up to the frame.
@@ -899,6 +903,35 @@ sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30)
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)
+# The corner buttons stand on wings of the panel's plate, gold rails bolting them to its sides,
+# where they floated on the curtains; the pace's slider has a ruler's stops under its groove;
+# the rows spread down to the stage's floor, the panel's violet at y 560 where the dimmed
+# stage lay bare.
+sheet(options 262,64,16,4=C9A04A~20 1004,64,16,4=C9A04A~20 1050,146,6,6=2C283B~10
+  478,468,4,6=FFF1D6~16 330,556,620,8=322B48~10)
+# The floor under the doors tells what the dice mean, as the scorecard does, and a door's
+# number stands a size up, where it was 13 pixels tall; a lock's panel is wider in two rows,
+# clear above the screen's bottom, where four rows ran it down to y 700; a won door's stats box
+# carries its panel's gold edge along its foot over the door.
+sheet(doors 440,604,400,12=E4DFF0~40 700,379,50,2=FFD84A~60)
+sheet(doorlocked 632,620,12,20=312B47~10 NOT 640,690,180,6=312B47~10)
+sheet(doorwon 110,300,100,2=F2C230~30)
+# Ziza Rava floats over the title's stage with no shadow under her, where one hung in mid-air;
+# the menu's buttons stand on one board across the curtain's edge, its violet between them.
+sheet(title NOT 375,376,120,8=231E39~10)
+sheet(titleplayed 1098,538,4,4=3A3450~8)
+# The season's header stands over the middle of its centred figures, where it sat at the
+# panel's left edge; the page arrows and their words stand on plates as the Title button does,
+# where a bare arrow stood on the floor.
+sheet(creditsseason 600,356,80,10=FFFFFF~40 NOT 420,356,60,10=FFFFFF~40)
+sheet(credits 1098,602,4,4=3A3450~10)
+# A cutscene's box waiting for its click says so on the dark floor under the figures too,
+# where the small arrow in its corner was all.
+sheet(cutscene 585,684,110,10=CFC8DC~30)
+sheet(finalecutscene 585,684,110,10=CFC8DC~30)
+# The map's vines hang as a fringe above its top row of nodes, where one ran down past the
+# start's node across the paths to y 240.
+sheet(map NOT 350,196,28,40=407E3F~16)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

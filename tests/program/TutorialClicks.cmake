@@ -22,10 +22,10 @@ if(log MATCHES "cannot find")
 endif()
 # The language choice's red-stained "Play" plate; the title's red logo banner and the
 # blue-stained "Play" plate; the Jester's name on its tab over the tutorial's first line,
-# above him in the stage's middle.
+# above him at the right, the Warrior he announces on the stage beside him.
 probe(language 560,615,40,20=913341)
 probe(title 250,95,100,4=D8453B~8 960,500,40,10=42488F)
-probe(tutorial 605,110,60,14=F7E26B)
+probe(tutorial 865,100,60,14=F7E26B 515,465,10,10=737C8A~16)
 # The tutorial's first map after the cutscene: the first box's two white lines over the chest,
 # and the arrow pointing down at it.
 set(firstmap 830,180,100,8=FFFFFF 830,210,100,8=FFFFFF 875,282,10,8=BC8E4C)

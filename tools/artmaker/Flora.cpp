@@ -133,12 +133,13 @@ void Flora::pines(cairo_t* cr, const Tones& t, double y, int w, int h, std::uint
     }
 }
 
-void Flora::undergrowth(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed, bool vines) {
+void Flora::undergrowth(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed, bool vines,
+                        double reach) {
     std::uint32_t s = seed;
     P::layer(cr, vines, [&] {
         for (int i = 0; i < 6; ++i) // hanging vines, each its own length and sway
-            vine(cr, t, w * (0.08 + 0.16 * i + 0.05 * P::unit(s)), h * (0.22 + 0.14 * P::unit(s)),
-                 s);
+            vine(cr, t, w * (0.08 + 0.16 * i + 0.05 * P::unit(s)),
+                 h * (0.22 + 0.14 * P::unit(s)) * reach, s);
     });
     for (int i = 0; i < 9; ++i) {
         const double x = w * (i + 0.15 + 0.7 * P::unit(s)) / 9, y = h * (0.72 + 0.07 * P::unit(s));

@@ -23,8 +23,9 @@ public:
     static void pines(cairo_t* cr, const Tones& t, double y, int w, int h, std::uint32_t seed);
     // Clumps of leaves growing from the ground's back edge, and vines hanging from the top.
     // Without vines, none hangs from the top; the plants stand where they would with them.
+    // The vines hang their length times reach.
     static void undergrowth(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed,
-                            bool vines = true);
+                            bool vines = true, double reach = 1.0);
 };
 
 } // namespace art

@@ -41,7 +41,12 @@ struct Area {
     bool cleartop = false;
     // Where its ground begins, a share of the height: a wall stands down to it.
     double groundtop = Depth::GROUNDTOP;
+    // How far what hangs from the top reaches down, a share of its own length: over a map
+    // the vines are a fringe above its top row of nodes, where they ran down across them.
+    double hangreach = 1.0;
 };
+
+constexpr double MAPHANGREACH = 0.2;
 
 // A ridge of the layer's tone from y, rough by amp, filled to the bottom and outlined.
 void ridge(cairo_t* cr, int w, int h, double y, double amp, int teeth, Rgb c, std::uint32_t& seed,
@@ -161,7 +166,7 @@ void leaves(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
         P::shade(cr, P::hex(a.light), 5);
     }
     ridge(cr, w, h, h * 0.6, h * 0.12, 10, P::hex(a.far), s, false, P::hex(a.light));
-    Flora::undergrowth(cr, greensOf(a), w, h, s, !a.cleartop);
+    Flora::undergrowth(cr, greensOf(a), w, h, s, !a.cleartop, a.hangreach);
 }
 
 void peaks(cairo_t* cr, const Area& a, int w, int h, std::uint32_t seed) {
@@ -490,6 +495,7 @@ void Scenery::background(cairo_t* cr, const std::string& n, int w, int h) {
     Area shown = a;
     shown.cleartop = P::has(n, "combat") && a.edge != Edge::NONE;
     shown.groundtop = P::has(n, "overworld") ? D::MAPGROUNDTOP : D::GROUNDTOP;
+    shown.hangreach = P::has(n, "overworld") ? MAPHANGREACH : 1.0;
     a.motif(cr, shown, w, h, seed);
     if (staged) Dressing::curtains(cr, n, w, h);
     // The fight's wall carries what the map's, under its nodes, goes without.

@@ -3,7 +3,7 @@
 
 Each speaker of a script gets a cutscene sprite with its idle, talking, entering and leaving
 animations (data/graphics/cutscenes/NAME/): it comes on before the top-level statement that
-first makes it speak, talks while its lines are open and goes off after the statement that
+first makes it speak (a hero: or names it), talks while its lines are open and goes off after the statement that
 holds its last line. The stage block and the lines around speak() carry a marker comment,
 so running this again over its own output gives the same scripts.
 
@@ -116,6 +116,21 @@ def top_level_spans(lines):
     return spans
 
 
+# The heroes: one whom a line names ("Tonight: the Warrior!") is on stage as it is said, not
+# only once he speaks.
+HEROES = ("Warrior", "Thief", "Robot", "Inventor", "Witch")
+
+
+def speaks_or_is_named(line, name):
+    m = SPEAK.match(line)
+    if not m:
+        return False
+    if m.group(2) == name:
+        return True
+    said = line[m.end():]
+    return name in HEROES and re.search(r"\b%s\b" % re.escape(name), said) is not None
+
+
 def stage(text):
     lines = strip(text.split("\n"))
     speakers = []
@@ -136,7 +151,7 @@ def stage(text):
                     any(EXITS.search(lines[i]) for i in range(s[0], s[1] + 1))), None)
     before, after = {}, {}
     for name in speakers:
-        first = next(i for i, l in enumerate(lines) if (SPEAK.match(l) or [None] * 3)[2] == name)
+        first = next(i for i, l in enumerate(lines) if speaks_or_is_named(l, name))
         v = variable(sprite_name(name))
         before.setdefault(span_of(first)[0], []).append(
             '%s.show("enter"); wait(0.6); %s.show("idle"); %s' % (v, v, MARK))

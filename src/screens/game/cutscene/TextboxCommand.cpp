@@ -8,7 +8,12 @@
 #include "dyn/ClassBuilder.h"
 #include "dyn/Function.h"
 #include "dyn/Std.h"
+#include "displayobjects/widgets/Print.h"
 #include "game/art/Art.h"
+#include "game/locale/MyLocale.h"
+#include "game/state/StageSize.h"
+#include "lumenkit/Scene.h"
+#include "lumenkit/Text.h"
 #include "game/cutscene/TextboxSpeaker.h"
 #include "kit/app/Clock.h"
 #include "kit/log/Log.h"
@@ -25,6 +30,10 @@ struct ArrowLook {
 // The continue cue: its size against the indicator arrow's, its inset from the box's
 // corner and its bob, in stage units.
 constexpr double CUESCALE = 0.45, CUEINSET = 60, CUEBOB = 8;
+// The cue's words: their pooled print, their rise from the screen's foot and their ink.
+constexpr const char* CUEHINT = "cutscenecuehint";
+constexpr double CUEHINTRISE = 130;
+constexpr int CUEHINTINK = 0xCFC8DC;
 
 constexpr ArrowLook kArrows[] = {
     {"down", "imgdown", "combat/downarrow", false},
@@ -120,8 +129,8 @@ bool TextboxCommand::displaybox() {
                                                   halign, valign, voice, charicon, supportsymbols);
     if (!done && type == CLICKBOX && actualtextbox->awaitsclick())
         displaycue();
-    else if (cue)
-        cue->remove();
+    else
+        hidecue();
     if (!done) return false;
     completed = true;
     if (onCompletefunction) {
@@ -141,6 +150,19 @@ void TextboxCommand::displaycue() {
     if (!cue) cue = std::make_shared<displayobjects::DrawImage>();
     cue->show(box.shownx + box.width - CUEINSET, box.showny + box.height - CUEINSET + bob,
               "combat/downarrow", nullptr, 1.0, CUESCALE, 0.5, 0.5);
+    // On the cutscene's stage the words say it too, quiet on the dark floor under the
+    // figures: the small arrow alone was easy to miss.
+    const dyn::Class* scene = lumenkit::Scene::getcurrentsceneclass();
+    if (scene == nullptr || scene->name() != "states.ViewCutscene") return;
+    const auto& stage = StageSize::current();
+    Art::gettextfield(CUEHINT).drawtranslate(stage.widthmid, stage.height - CUEHINTRISE,
+                                             "Click to continue", CUEHINTINK, 1.0,
+                                             MyLocale::state().notefont, lumenkit::Text::CENTER);
+}
+
+void TextboxCommand::hidecue() {
+    if (cue) cue->remove();
+    Art::gettextfield(CUEHINT).remove();
 }
 
 void TextboxCommand::displayarrow(const std::string& name) const {
@@ -177,13 +199,14 @@ void TextboxCommand::displaysmoke(double speed) {
 
 void TextboxCommand::dismiss() {
     actualtextbox->animate_out();
-    if (cue) cue->remove();
+    hidecue();
     completed = true;
 }
 
 void TextboxCommand::dispose() {
     actualtextbox->dispose();
     if (cue) cue->dispose();
+    Art::gettextfield(CUEHINT).remove();
     if (smokeeffect) smokeeffect->dispose();
 }
 

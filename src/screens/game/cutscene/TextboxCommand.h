@@ -72,6 +72,7 @@ public:
 private:
     bool displaybox();
     void displaycue();
+    void hidecue();
     void displayarrow(const std::string& name) const;
     void displaysmoke(double speed);
     // What the smoke's completion holds: it ends with the command.

@@ -19,12 +19,14 @@
 #include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
 #include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
+#include "game/ui/GameDisplayView.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/tween/Tweens.h"
@@ -132,6 +134,7 @@ void line(const std::string& id, double x, double y, const std::string& key, boo
 // The arrows' words: "Back" right of the left arrow, "Next" left of the right one, in the
 // buttons' face, at the arrow's light; the arrow and its word one target.
 constexpr double ARROWWIDTH = 150, ARROWMIDDLE = 68, ARROWWORDGAP = 30, ARROWREACH = 330;
+constexpr double ARROWPLATEPAD = 60, ARROWPLATEHEIGHT = 190;
 
 std::string linekey(const Entry& e) { return "creditline" + e.name; }
 
@@ -273,7 +276,11 @@ std::optional<double> Credits::drawpage(int page) {
 void Credits::drawseason(double below) {
     State& s = state();
     auto& panel = s.season;
-    if (!panel) panel = std::make_shared<displayobjects::TitledPanel>();
+    if (!panel) {
+        panel = std::make_shared<displayobjects::TitledPanel>();
+        // Over its centred figures, where a left header sat over them.
+        panel->set_titlecentred(true);
+    }
     if (s.seasonlines.empty()) s.seasonlines = seasonfigures();
     const auto& lines = s.seasonlines;
     const double top = std::max(below, SEASONTOP);
@@ -448,12 +455,12 @@ void Credits::arrows() {
     if (back && arrow(120, y, "previouscardbutton", "combat/leftarrow", "Back", false))
         --s.creditpage;
     else if (!back)
-        Art::gettextfield("creditsbackword").remove();
+        hidearrow("creditsbackword", 0);
     if (next && arrow(StageSize::current().width - 360, y, "nextcardbutton", "combat/endturnarrow",
                       "Next", true))
         ++s.creditpage;
     else if (!next)
-        Art::gettextfield("creditsnextword").remove();
+        hidearrow("creditsnextword", 1);
 }
 
 bool Credits::arrow(double x, double y, const std::string& id, const std::string& image,
@@ -466,10 +473,13 @@ bool Credits::arrow(double x, double y, const std::string& id, const std::string
     const bool hovered = !lumenkit::Input::suppress() &&
                          lumenkit::Geom::inbox(sc.mousex, sc.mousey, left, gy, width, 300);
     const double alpha = hovered ? 1.0 : 0.7;
+    const auto& font = MyLocale::state().labelfont;
+    const double wordwidth = Symbol::width(MyLocale::translate(word), font);
+    showarrowplate(wordleft, wordleft ? gx - ARROWWORDGAP - wordwidth : gx,
+                   ARROWWIDTH + ARROWWORDGAP + wordwidth, gy);
     auto& img = Art::getdrawimage(id);
     img.show(gx, gy, image, nullptr, alpha);
     img.draw();
-    const auto& font = MyLocale::state().labelfont;
     const double wordy = gy + ARROWMIDDLE - (font ? font->size : 0) * 0.55;
     Art::gettextfield(wordleft ? "creditsnextword" : "creditsbackword")
         .drawtranslate(wordleft ? gx - ARROWWORDGAP : gx + ARROWWIDTH + ARROWWORDGAP, wordy, word,
@@ -480,9 +490,28 @@ bool Credits::arrow(double x, double y, const std::string& id, const std::string
     return true;
 }
 
+// A plate under an arrow and its word, as the Title button's: a bare arrow beside a plated
+// button read as two kinds of way on.
+void Credits::showarrowplate(bool next, double x, double width, double y) {
+    auto& plate = state().arrowplates[next ? 1 : 0];
+    if (!plate) plate = GameDisplayView::createbackingpanel();
+    GameDisplayView::showbackingpanel(*plate, x - ARROWPLATEPAD,
+                                      y + ARROWMIDDLE - ARROWPLATEHEIGHT / 2,
+                                      width + 2 * ARROWPLATEPAD, ARROWPLATEHEIGHT);
+}
+
+void Credits::hidearrow(const std::string& wordid, int plate) {
+    Art::gettextfield(wordid).remove();
+    if (const auto& p = state().arrowplates[static_cast<std::size_t>(plate)]) p->remove();
+}
+
 void Credits::decompose() {
     State& s = state();
     Art::clearupdisplayobjects();
+    for (auto& plate : s.arrowplates) {
+        if (plate) plate->dispose();
+        plate.reset();
+    }
     s.backdrop.dispose();
     s.season.reset();
 }

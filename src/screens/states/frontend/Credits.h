@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,8 @@ public:
         // Its figures' lines, counted once an entry: the season does not change while the
         // credits run.
         std::vector<std::string> seasonlines;
+        // The plates the page arrows and their words stand on: back, next.
+        std::array<std::shared_ptr<displayobjects::LumenkitSprite>, 2> arrowplates;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -90,6 +93,8 @@ private:
     static void drawframe();
     static void header(const std::string& text, double y);
     static void arrows();
+    static void showarrowplate(bool next, double x, double width, double y);
+    static void hidearrow(const std::string& wordid, int plate);
     // An arrow with its word beside it ("Back", "Next"), left of it or right.
     static bool arrow(double x, double y, const std::string& id, const std::string& image,
                       const std::string& word, bool wordleft);

@@ -23,6 +23,7 @@
 #include "game/state/RunEpisode.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
+#include "game/ui/GameDisplayView.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/app/Clock.h"
@@ -117,6 +118,8 @@ void Title::screeninit() {
         if (b) b->remove();
         b = std::make_shared<displayobjects::Button>();
     }
+    if (state().menuboard) state().menuboard->dispose();
+    state().menuboard = GameDisplayView::createbackingpanel();
     reloadassets();
 }
 
@@ -220,12 +223,14 @@ void Title::menu() {
     // The open settings are a modal: the menu underneath would show through the dimming.
     if (Settings::state().showsettingsmenu) {
         for (int i = 0; i < 3; ++i) s.button[i]->remove();
+        if (s.menuboard) s.menuboard->remove();
         return;
     }
     const auto& b = BuildConfig::state();
     const double x = StageSize::current().widthmid + 1.5 * ExtendedGui::state().buttonwidth;
     const double h = StageSize::current().height;
     constexpr int blue = 8;
+    showmenuboard(x, h - (b.debug_showtranslatormode ? 900 : 700), h - 300);
     Gui::moveto(x, h - (b.debug_showtranslatormode ? 900 : 700));
     if (s.button[0]->showanddraw("Play", blue, "", !s.onlywarriorunlocked)) {
         Game::fetchcontinuesave();
@@ -254,6 +259,17 @@ void Title::menu() {
             displayobjects::TooltipManager::dispose();
             leaveto("states.TranslatorState");
         });
+}
+
+// The menu's column stands across the right curtain's inner edge: on a board of its own it
+// reads as one menu, where each button lay half on the curtain, half on the stage.
+void Title::showmenuboard(double x, double top, double last) {
+    auto& board = state().menuboard;
+    if (!board) return;
+    constexpr double MARGIN = 48;
+    const auto& g = ExtendedGui::state();
+    GameDisplayView::showbackingpanel(*board, x - MARGIN, top - MARGIN, g.buttonwidth + 2 * MARGIN,
+                                      last + g.buttonheight - top + 2 * MARGIN);
 }
 
 void Title::play() {
@@ -294,6 +310,8 @@ void Title::decompose() {
     Art::detachalldisplayobjects();
     for (auto& b : s.button)
         if (b) b->remove();
+    if (s.menuboard) s.menuboard->dispose();
+    s.menuboard.reset();
     if (s.background) s.background->dispose();
     s.background.reset();
 }

@@ -43,6 +43,8 @@ public:
     struct State {
         std::shared_ptr<displayobjects::AnimatedBackground> background;
         std::array<std::shared_ptr<displayobjects::Button>, 5> button;
+        // The board the menu's buttons stand on.
+        std::shared_ptr<displayobjects::LumenkitSprite> menuboard;
         // The current language's logo, kept loaded; the scene's animation shows it.
         std::shared_ptr<displayobjects::LumenkitSprite> logo;
         std::string currentlogoname;
@@ -86,6 +88,7 @@ private:
     static void partnerlogo();
     static void drawlogo();
     static void menu();
+    static void showmenuboard(double x, double top, double last);
 };
 
 } // namespace states

@@ -58,7 +58,8 @@ bool takesinput(const std::string& page) {
 
 // The panel's rows: a label above its slider, the slider's value past its end. It stands in the
 // stage's middle on every screen, the title's too: a modal over the dimmed screen.
-constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 170, ROW = 175,
+// The rows spread down the stage to its floor, where they left the dimmed stage bare under them.
+constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 170, ROW = 235,
                  LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 460, HDROW = 140,
                  PANELFOOT = 55, VALUEMARGIN = 45;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;
@@ -71,6 +72,15 @@ constexpr int VERSIONINK = 0xCFC8DC;
 constexpr double RESTARTNOTEY = 150;
 // The page's heading over its rows' labels.
 constexpr double HEADINGSCALE = 1.3;
+// The corner buttons stand where the overlay has them, each group on a wing of the panel's own
+// plate, a rail bolting it to the panel's side: they read as the dialog's, not as strays.
+constexpr double CORNERX = 60, CORNERY = 120, LANGUAGEY = 300, WINGMARGIN = 36,
+                 RIGHTWINGFOOT = 270, RAILHEIGHT = 54, RAILINLAY = 18;
+constexpr int RAILINK = 0x1B1A22, RAILGOLD = 0xC9A04A;
+// The pace's stops: a ruler's ticks hanging from its groove at both ends and where its name
+// turns to the next, so its four names have a stretch each.
+constexpr double STOPS[] = {0.5, 0.625, 0.75, 0.875, 1.0};
+constexpr double STOPWIDTH = 9, STOPHEIGHT = 36;
 
 // The rows' labels and values in the buttons' display face: one family in the panel, its
 // capitals 14 pixels tall at 1280 x 720 as the status bar's.
@@ -153,8 +163,14 @@ void Settings::resetsettingsmenu() {
     if (!s.settingsmenuready) return;
     s.settingsmenuready = false;
     if (s.settingsmenu_background) s.settingsmenu_background->dispose();
-    if (s.panel) s.panel->dispose();
-    s.panel = nullptr;
+    for (auto* sprite : {&s.panel, &s.leftwing, &s.rightwing}) {
+        if (*sprite) (*sprite)->dispose();
+        *sprite = nullptr;
+    }
+    for (auto* list : {&s.rails, &s.stops}) {
+        for (auto& rect : *list) rect->dispose();
+        list->clear();
+    }
     for (auto& [channel, control] : s.musicslidercontrols) control->dispose();
     s.musicslidercontrols.clear();
     if (s.use4kassetscontrol) s.use4kassetscontrol->dispose();
@@ -179,6 +195,11 @@ void Settings::buildwidgets() {
     s.settingsmenuready = true;
     s.settingsmenu_background = std::make_shared<displayobjects::FillRect>();
     s.panel = GameDisplayView::createbackingpanel();
+    s.leftwing = GameDisplayView::createbackingpanel();
+    s.rightwing = GameDisplayView::createbackingpanel();
+    for (int i = 0; i < 2 * 2; ++i) s.rails.push_back(std::make_shared<displayobjects::FillRect>());
+    for (std::size_t i = 0; i < std::size(STOPS); ++i)
+        s.stops.push_back(std::make_shared<displayobjects::FillRect>());
     for (int c = 0; c < 4; ++c)
         s.musicslidercontrols[c] = std::make_shared<displayobjects::GuiComponent>();
     s.use4kassetscontrol = std::make_shared<displayobjects::GuiComponent>();
@@ -238,14 +259,9 @@ void Settings::showoptions() {
     showversioninfo();
     const bool hd = hdshown();
     const Panel p = optionspanel(hd);
-    auto& panel = *state().panel;
-    panel.x = p.x;
-    panel.y = p.y;
-    panel.set_width(p.width);
-    panel.set_height(p.height);
+    showwings(p, currentsceneis("states.Title"));
     // Solid: the title's art behind would run through the labels.
-    panel.set_alpha(1.0);
-    panel.draw();
+    GameDisplayView::showbackingpanel(*state().panel, p.x, p.y, p.width, p.height);
     showtitle("Settings", p.x + p.width / 2, p.y + 40);
     for (int c = 0; c < 4; ++c) showvolumemixer(sliderx(p), rowy(p, c), sliderwidth(p), c);
     animationslider(sliderx(p), rowy(p, 4), sliderwidth(p));
@@ -265,15 +281,41 @@ void Settings::showoptions() {
     }
 }
 
+namespace {
+
+// An ink bar with a gold inlay from one x to the other at the corner buttons' middle.
+void showrail(displayobjects::FillRect& ink, displayobjects::FillRect& inlay, double from,
+              double to, double y) {
+    ink.show(from, y - RAILHEIGHT / 2, to - from, RAILHEIGHT, RAILINK);
+    inlay.show(from, y - RAILINLAY / 2, to - from, RAILINLAY, RAILGOLD);
+}
+
+} // namespace
+
+void Settings::showwings(const Panel& p, bool mods) {
+    auto& s = state();
+    const auto& g = gui();
+    const double w = g.buttonwidth + 2 * WINGMARGIN, top = CORNERY - WINGMARGIN;
+    const double raily = CORNERY + g.buttonheight / 2.0;
+    const double right = StageSize::current().width - CORNERX - g.buttonwidth - WINGMARGIN;
+    // The rails first: each wing's and the panel's frames cover their ends.
+    showrail(*s.rails[0], *s.rails[1], p.x + p.width - WINGMARGIN, right + WINGMARGIN, raily);
+    GameDisplayView::showbackingpanel(*s.rightwing, right, top, w, LANGUAGEY + RIGHTWINGFOOT - top);
+    if (!mods) return;
+    const double leftend = CORNERX + g.buttonwidth + WINGMARGIN;
+    showrail(*s.rails[2], *s.rails[3], leftend - WINGMARGIN, p.x + WINGMARGIN, raily);
+    GameDisplayView::showbackingpanel(*s.leftwing, CORNERX - WINGMARGIN, top, w, g.buttonheight + 2 * WINGMARGIN);
+}
+
 void Settings::displaymodebutton() {
-    Gui::moveto(StageSize::current().width - gui().buttonwidth - 60, 120);
+    Gui::moveto(StageSize::current().width - gui().buttonwidth - CORNERX, CORNERY);
     const bool full = Screen::get_fullscreen();
     if (state().button[2]->showanddraw(full ? "Windowed" : "Fullscreen", GREY))
         Screen::set_fullscreen(!full); // saves the settings itself
 }
 
 void Settings::languagebutton() {
-    Gui::moveto(StageSize::current().width - gui().buttonwidth - 60, 300);
+    Gui::moveto(StageSize::current().width - gui().buttonwidth - CORNERX, LANGUAGEY);
     const double x = Gui::get_x(), y = Gui::get_y();
     const bool pressed = Art::getbutton("settingslanguage").showanddraw("Language", GREY);
     const std::string note = MyLocale::translate("(requires restart)");
@@ -290,7 +332,7 @@ void Settings::languagebutton() {
 }
 
 void Settings::modsbutton() {
-    Gui::moveto(60, 120);
+    Gui::moveto(CORNERX, CORNERY);
     // The overlay's corner buttons share one colour: none is a warning.
     if (!Art::getbutton().showanddraw("Mods", GREY, "")) return;
     state().showsettingsmenu = false;
@@ -392,7 +434,19 @@ void Settings::animationslider(double x, double y, double width) {
                                             lumenkit::Text::LEFT);
     Gui::moveto(x, y + LABELTOSLIDER);
     speed = s.animationspeedslider->filledslider(width, 0.5, 1.0, speed);
+    showpacestops(x, y + LABELTOSLIDER, width);
     showrowvalue(*s.text[9], x, y, width, MyLocale::translate(animationspeedname(speed)));
+}
+
+void Settings::showpacestops(double x, double y, double width) {
+    // At the knob's middle for the stop's value, as the slider places its knob.
+    const double knob = Gui::state().guisettings->scrollbarwidth;
+    for (std::size_t i = 0; i < std::size(STOPS); ++i) {
+        const double at = x + 1 + (STOPS[i] - 0.5) / 0.5 * (width - 2 - knob) + knob / 2;
+        // From the groove's rim down, as the slider sizes its groove.
+        state().stops[i]->show(at - STOPWIDTH / 2, y + knob / 2 + knob / 6 + 6, STOPWIDTH,
+                               STOPHEIGHT, CREAM);
+    }
 }
 
 void Settings::showrowvalue(displayobjects::Print& print, double x, double y, double width,

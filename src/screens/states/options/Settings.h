@@ -38,6 +38,11 @@ public:
         std::shared_ptr<displayobjects::FillRect> settingsmenu_background;
         // The options page's framed panel its rows stand on.
         std::shared_ptr<displayobjects::LumenkitSprite> panel;
+        // The corner buttons' wings beside it, and the rails that bolt them to its sides.
+        std::shared_ptr<displayobjects::LumenkitSprite> leftwing, rightwing;
+        std::vector<std::shared_ptr<displayobjects::FillRect>> rails;
+        // The pace slider's stops where its name changes.
+        std::vector<std::shared_ptr<displayobjects::FillRect>> stops;
         std::map<int, GuiPtr> musicslidercontrols;
         GuiPtr use4kassetscontrol;
         GuiPtr animationspeedslider;
@@ -65,9 +70,8 @@ public:
     static void displaysettingsmenu();
     static void showversioninfo();
     static void showvolumemixer(double x, double y, double width, int channel);
-    // The options page's panel on the 3840 x 2160 stage: below the corner buttons, above the
-    // title's contestants and its menu, and over the title beside its logo; the HD sprites'
-    // row makes it taller.
+    // The options page's panel on the 3840 x 2160 stage: below the corner buttons, down to
+    // the stage's floor over the dimmed title; the HD sprites' row makes it taller.
     struct Panel {
         double x, y, width, height;
     };
@@ -103,6 +107,8 @@ private:
     static void showbackground(double alpha);
     static void showtitle(const std::string& title);
     static void showtitle(const std::string& title, double x, double y);
+    static void showwings(const Panel& p, bool mods);
+    static void showpacestops(double x, double y, double width);
     static void displaymodebutton();
     static void languagebutton();
     static void modsbutton();

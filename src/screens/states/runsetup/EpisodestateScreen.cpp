@@ -61,12 +61,15 @@ constexpr double INFOGAP = 12, INFOFOOT = 66 + 54, INFOPAD = 100, INFOCOLUMNS = 
 // A lock's panel is its door's width, its lines wrapped inside a narrower rim; wider, step by
 // step, only where they would take more than LOCKROWS lines: it stood twice its door's width.
 constexpr double LOCKPAD = 40, LOCKWIDEN = 60, LOCKWIDEST = 1200;
-constexpr std::size_t LOCKROWS = 3;
+// Two rows under the lock: in three its panel ran down to the screen's bottom edge.
+constexpr std::size_t LOCKROWS = 2;
 // Its header's and its first line's tops under the panel's top, one line a row: the
 // description's and the rules' lines on the same rows.
 constexpr double HEADTOP = 46, LINETOP = 132, LINEPITCH = 80;
 // The gold edge along the panel's top under the hovered door: the door it tells about.
 constexpr double MARKH = 12;
+// The stats box's foot above its door's mouse area.
+constexpr double TIPGAP = 30;
 constexpr std::uint32_t MARKGOLD = 0xF2C230;
 // The back button under the valance's lights, where it covered them.
 constexpr double BACKX = 100, BACKY = 204;
@@ -74,6 +77,10 @@ constexpr double BACKX = 100, BACKY = 204;
 // under the door picture's, the pitch of its lines and the room left and right of them.
 constexpr double PLATEW = 372, PLATEH = 228, PLATETOP = 180, PLATELINE = 50, PLATEPAD = 24;
 constexpr std::uint32_t PLATEGOLD = 0xFFD84A;
+// "Episode N" over the name a size up, its pitch with it: at the header face's own size it
+// stood 13 pixels tall.
+constexpr const char* PLATENUMBER = "[125%]";
+constexpr double PLATENUMBERLINE = 64;
 // The most lines a plate prints: the number and three of a long name.
 constexpr std::size_t PLATEROWS = 4;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
@@ -83,6 +90,10 @@ constexpr double UNEARNEDALPHA = 0.4;
 // starred every door, the locked ones too.
 constexpr const char* STAR = "[140%][star]";
 constexpr double STARY = 74;
+// With no door hovered the floor tells what the dice mean, as the scorecard does; a hovered
+// door's panel takes the floor's place.
+constexpr double LEGENDY = 1790;
+constexpr int LEGENDINK = 0xE4DFF0;
 
 Episodestate::AnimatedPtr animation(const std::string& file, const Art::AtlasPtr& atlas) {
     return displayobjects::AnimatedAESprite::loadFromJSON("data/graphics/episodeselect/" + file,
@@ -214,7 +225,7 @@ void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
     Tooltips::addtooltip("episodedesc", lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
-    Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - 30, lumenkit::Text::CENTER,
+    Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - TIPGAP, lumenkit::Text::CENTER,
                               lumenkit::Text::BOTTOM);
     // The title in the buttons' display face, where the header face's letters stood 11 pixels.
     Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.labelfont,
@@ -422,7 +433,12 @@ void Episodestate::update() {
             go("states.CharacterSelect");
             FadeControl::fadein();
         });
+    print("doorlegend", StageSize::current().widthmid, LEGENDY,
+          hovered == -1 ? MyLocale::translate("Each die is one episode. It turns white when you win it.")
+                        : "",
+          MyLocale::state().notefont, lumenkit::Text::CENTER, LEGENDINK);
     Tooltips::draw();
+    drawtipmark(hovered);
     Screen::endrender();
 }
 
@@ -438,16 +454,32 @@ void Episodestate::drawplates() {
         const auto& lines = s.platelines[i];
         const auto n = static_cast<double>(lines.size());
         const double gap = lines.size() > 1 ? PLATELINE / 4 : 0;
-        const double top = plate.y + (PLATEH - PLATELINE * n - gap) / 2;
+        const double top = plate.y + (PLATEH - PLATELINE * (n - 1) - PLATENUMBERLINE - gap) / 2;
         for (std::size_t k = 0; k < PLATEROWS; ++k) {
             const bool header = k == 0;
-            const double y = top + PLATELINE * static_cast<double>(k) + (header ? 0 : gap);
+            const double y = top + (header ? 0 : PLATENUMBERLINE + gap) +
+                             PLATELINE * static_cast<double>(k == 0 ? 0 : k - 1);
+            const std::string text = shown && k < lines.size() ? lines[k] : "";
             print("doorplate" + std::to_string(i) + "_" + std::to_string(k), plate.x + PLATEW / 2,
-                  y, shown && k < lines.size() ? lines[k] : "",
+                  y, header && !text.empty() ? PLATENUMBER + text : text,
                   header ? l.headerfont : l.legiblefont, lumenkit::Text::CENTER,
                   header ? PLATEGOLD : lumenkit::Col::WHITE);
         }
     }
+}
+
+// A door's stats box over it carries the gold edge its panel under it has, along its foot: the
+// two read as the door's pair, where the box stood alone over the curtain.
+void Episodestate::drawtipmark(std::int32_t hovered) {
+    auto& mark = Art::getfillrect("doortipmark");
+    const auto& e = RunEpisode::state().activeepisode;
+    const State& s = state();
+    const std::int32_t door = e ? e->level - 1 : -1;
+    if (hovered == -1 || door < 0 || door >= static_cast<std::int32_t>(s.doorshotspots.size()) ||
+        !dooropen(door, s.numepisodes))
+        return mark.remove();
+    const Rect& r = s.doorshotspots[static_cast<std::size_t>(door)];
+    mark.show(r.x + 40, r.y - TIPGAP - MARKH, r.width - 80, MARKH, static_cast<int>(MARKGOLD));
 }
 
 void Episodestate::drawstars() {

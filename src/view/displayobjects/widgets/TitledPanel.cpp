@@ -50,8 +50,9 @@ void TitledPanel::draw(double x, double y, double width, double height, const st
     backing->set_alpha(1.0);
     backing->draw();
     const auto& fonts = MyLocale::state();
-    print(TITLE).drawtranslate(left(), y + 42, title, lumenkit::Col::WHITE, 1.0, fonts.barfont,
-                               lumenkit::Text::LEFT);
+    print(TITLE).drawtranslate(titlecentred_ ? centre() : left(), y + 42, title,
+                               lumenkit::Col::WHITE, 1.0, fonts.barfont,
+                               titlecentred_ ? lumenkit::Text::CENTER : lumenkit::Text::LEFT);
     const double header = subtitle.empty() ? SHORTHEADER : HEADER;
     if (subtitle.empty())
         print(SUBTITLE).remove();

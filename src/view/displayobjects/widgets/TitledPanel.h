@@ -40,6 +40,8 @@ public:
     // note face, read as closely as the first.
     void figures(const std::vector<std::string>& lines);
     void remove();
+    // The title over the middle instead of the left edge: a panel whose lines are all centred.
+    void set_titlecentred(bool centred) { titlecentred_ = centred; }
 
     // The box below the header, inside the padding, of the last draw.
     double left() const { return x_ + PADDING; }
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<FillRect> rule;
     std::vector<std::unique_ptr<Print>> prints;
     double x_ = 0, y_ = 0, width_ = 0, height_ = 0, contenttop_ = 0;
+    bool titlecentred_ = false;
     // The translated lines last centred and what they were wrapped for, and the wrapped lines
     // with their colours: a panel drawn every frame wraps them only when one of those changes.
     struct Wrapped {

@@ -69,6 +69,16 @@ GameDisplayView::createbackingpanel(const std::string& imagename) {
     return panel;
 }
 
+void GameDisplayView::showbackingpanel(displayobjects::LumenkitSprite& panel, double x, double y,
+                                       double width, double height, double alpha) {
+    panel.x = x;
+    panel.y = y;
+    panel.set_width(width);
+    panel.set_height(height);
+    panel.set_alpha(alpha);
+    panel.draw();
+}
+
 void GameDisplayView::reflectoperation(dyn::ClassBuilder<Game>& b, const char* operation) {
     const auto is = [operation](const char* name) { return std::strcmp(operation, name) == 0; };
     if (is("createbackingpanel"))

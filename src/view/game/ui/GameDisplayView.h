@@ -32,6 +32,9 @@ public:
     // at the screen's current alignment; the caller places and sizes it.
     static std::unique_ptr<displayobjects::LumenkitSprite>
     createbackingpanel(const std::string& imagename = "");
+    // Places, sizes and draws such a panel, solid unless told otherwise.
+    static void showbackingpanel(displayobjects::LumenkitSprite& panel, double x, double y,
+                                 double width, double height, double alpha = 1.0);
     // Game's operations whose arguments or results are display objects, by name.
     static void reflectoperation(dyn::ClassBuilder<Game>& b, const char* operation);
 };

@@ -134,9 +134,10 @@ TEST_F(FrontEndProgramTest, CreditsTurnAPageAndTitleReturns) {
 
 TEST_F(FrontEndProgramTest, PlayOnAFirstRunTakesTheTutorialToTheFirstFloor) {
     ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
-    // "Play", then a click on each of the opening cutscene's five speech boxes.
+    // "Play", then a click on each of the opening cutscene's five speech boxes, the first once
+    // the Jester and the Warrior he announces are on the stage.
     std::string play = click(120, BUTTONMID, PLAYY);
-    for (int box = 0; box < 5; ++box) play += click(260 + 150 * box, 1920, 1080);
+    for (int box = 0; box < 5; ++box) play += click(300 + 150 * box, 1920, 1080);
     // A fixed step a frame, so the clicks meet the boxes however busy the machine is.
     ASSERT_EQ(run(1500, play, "floor.png", "--seed 7"), 0) << log();
     const kit::gpu::Bitmap floor = shot("floor.png");
@@ -179,7 +180,8 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     EXPECT_GT(white, 20) << "the white title";
     // The knob's cream face at the end of the master slider, under its label.
     EXPECT_GT(channel(at(options, 2352, 437), 8), 150) << "the master slider's knob, full";
-    EXPECT_LT(lit(options, 2500, 1500, 2700, 1700), 100) << "the title is dimmed";
+    // The title's menu right of the panel, under the dimming.
+    EXPECT_LT(lit(options, 3000, 1750, 3200, 1950), 100) << "the title is dimmed";
     // The mod's icon (2 x 2, drawn twice as large) at the top right of the detail board's
     // content, inside its padding.
     const std::uint32_t icon = at(shot("manager.png"), 3840 - 150 - 2, 470 + 2);

@@ -838,7 +838,7 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsReadOverTheTitle) {
 
 // The options stand on a panel over the title: each volume's label above its slider in one
 // column at the readable size, the sliders filled in the game's gold, and the whole page
-// above the title's contestants, a modal in the stage's middle with the title's menu hidden.
+// above the stage's floor, a modal in the stage's middle with the title's menu hidden.
 // The labels stood under grey sliders at 12 pixels, the pace's slider and its label ran down
 // over the contestants, and the panel stood right of the middle with the menu showing beside.
 TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
@@ -862,8 +862,9 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
         ADD_FAILURE() << "not drawn: " << text;
         return ScreenLayout::Box{};
     };
-    // The title's contestants' heads and its Play button start lower, on the 1280 x 720 window.
-    constexpr double CONTESTANTS = 480;
+    // The rows spread down the dimmed stage to its floor's front edge, on the 1280 x 720 window:
+    // a modal over the title's dimmed contestants, not a short panel over a bare stage.
+    constexpr double FLOOR = 565;
     double above = 0;
     const auto first = box("Main volume:");
     for (const char* label :
@@ -873,10 +874,10 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
         EXPECT_GE(ScreenLayout::face(b), 13.5);
         EXPECT_NEAR(b.x, first.x, 2) << "one column";
         EXPECT_GT(b.y, above) << "below the row before";
-        EXPECT_LE(b.bottom(), CONTESTANTS);
+        EXPECT_LE(b.bottom(), FLOOR);
         above = b.bottom();
     }
-    EXPECT_LE(box("Close options").bottom(), CONTESTANTS);
+    EXPECT_LE(box("Close options").bottom(), FLOOR);
     // The panel in the middle, clear of the corner buttons' columns, and no title button under it.
     const auto panel = Settings::optionspanel(false);
     const double left = panel.x / 3, right = (panel.x + panel.width) / 3;
