@@ -95,16 +95,6 @@ void print(const std::string& id, double x, double y, const std::string& text,
     Art::gettextfield(id).drawno_translate(x, y, text, lumenkit::Col::WHITE, 1.0, font, align);
 }
 
-void panel(displayobjects::LumenkitSprite& p, double x, double y, double w, double h,
-           double alpha) {
-    p.x = x;
-    p.y = y;
-    p.set_width(w);
-    p.set_height(h);
-    p.set_alpha(alpha);
-    p.draw();
-}
-
 // The enemy's combat graphic where the screen shows it, lifted while it arrives.
 void placemonster() {
     const ChallengeScreen::State& s = ChallengeScreen::state();
@@ -256,7 +246,7 @@ void ChallengeScreen::drawselected() {
     }
     // Solid under its text: the curtains' stripes ran through a see-through one. A completed
     // one keeps the game's dark panel, its heading gold, where a bright pink slab stood.
-    panel(*s.factsbacking, PANELX, PANELY, PANELW, PANELH, 1.0);
+    GameDisplayView::showbackingpanel(*s.factsbacking, PANELX, PANELY, PANELW, PANELH);
     elements::Locked::showchallengecondition(PANELX, PANELY + TITLEDROP, PANELW,
                                              CONDITIONH - TITLEDROP * 2 / 3, c->challenge,
                                              c->unlocked);
@@ -422,12 +412,12 @@ void ChallengeScreen::drawfacts(double x, double y) {
         r += FACTGAP;
     }
     const double h = r + 48, top = y - h / 2, left = x - 72;
-    panel(*s.factsbacking, left, top - 36, FACTSW, h, 1.0);
+    GameDisplayView::showbackingpanel(*s.factsbacking, left, top - 36, FACTSW, h);
     for (const auto& line : lines)
         print(line.id, x, top + line.y, line.text, line.header ? l.headerfont : l.legiblefont,
               lumenkit::Text::LEFT);
     const double tx = left + FACTSW - TABW, ty = top - 36 - TABGAP - TABH;
-    panel(*s.titlebacking, tx, ty, TABW, TABH, 1.0);
+    GameDisplayView::showbackingpanel(*s.titlebacking, tx, ty, TABW, TABH);
     print("facttitle", tx + TABW / 2, ty,
           "[150%]" + MyLocale::translate(s.currentmonster->name) + "[]", l.headerfont,
           lumenkit::Text::CENTER);
