@@ -149,12 +149,7 @@ constexpr double NEWCOMERX = 2280, NEWCOMERW = 750, NEWCOMERMID = 1140, NEWCOMER
 constexpr std::size_t NEWCOMERROWS = 9, NEWCOMERTEXT = 3;
 constexpr int NEWCOMERSTATS = 0xFFE36A, NEWCOMERHEAD = 0xF07AB8, NEWCOMERCARDS = 0xE4DFF0;
 
-struct NewcomerRow {
-    std::string text;
-    int colour;
-    std::shared_ptr<LocaleFont> font;
-    double before;
-};
+using NewcomerRow = GameComplete::NewcomerRow;
 
 std::vector<NewcomerRow> newcomerrows(const elements::templates::CharacterTemplate& hero) {
     const MyLocale::State& l = MyLocale::state();
@@ -297,6 +292,8 @@ void GameComplete::showunlockedcharacter(const std::string& name) {
     State& s = state();
     s.unlockedcharacter = name;
     s.state = "unlockedcharacter";
+    const auto hero = Gamedata::getchar(name);
+    s.newcomerrows = hero ? newcomerrows(*hero) : std::vector<NewcomerRow>{};
     dropplayersprite();
     const std::string asset = lumenkit::S::lowercase(name);
     const std::string folder = "data/graphics/cutscenes/" + asset + "/" + asset;
@@ -311,20 +308,14 @@ void GameComplete::showunlockedcharacter(const std::string& name) {
 
 void GameComplete::drawnewcomer() {
     State& s = state();
-    const auto hero = Gamedata::getchar(s.unlockedcharacter);
-    const auto rows = hero ? newcomerrows(*hero) : std::vector<NewcomerRow>{};
+    const auto& rows = s.newcomerrows;
     double h = 2 * NEWCOMERPAD;
     for (const auto& r : rows) h += r.before + NEWCOMERLINE;
     if (!rows.empty()) {
         if (!s.newcomerplate)
             s.newcomerplate.reset(GameDisplayView::createbackingpanel().release());
-        auto& plate = *s.newcomerplate;
-        plate.x = NEWCOMERX;
-        plate.y = NEWCOMERMID - h / 2;
-        plate.set_width(NEWCOMERW);
-        plate.set_height(h);
-        plate.set_alpha(1.0);
-        plate.draw();
+        GameDisplayView::showbackingpanel(*s.newcomerplate, NEWCOMERX, NEWCOMERMID - h / 2,
+                                          NEWCOMERW, h);
     }
     double at = NEWCOMERMID - h / 2 + NEWCOMERPAD;
     for (std::size_t i = 0; i < NEWCOMERROWS; ++i) {

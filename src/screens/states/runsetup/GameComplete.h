@@ -18,6 +18,7 @@ class LumenkitSprite;
 namespace dyn {
 class Class;
 }
+class LocaleFont;
 namespace elements::templates {
 class EpisodeTemplate;
 }
@@ -35,6 +36,14 @@ public:
     static constexpr std::size_t ROWS = 6, EPISODES = 6;
     static const std::array<const char*, ROWS> CHARACTERS;
 
+    // One line of the plate beside the unlocked hero: its text, ink, face and the gap above it.
+    struct NewcomerRow {
+        std::string text;
+        int colour;
+        std::shared_ptr<LocaleFont> font;
+        double before;
+    };
+
     struct State {
         // "endgame", "unlockedcharacter", "unlockedchallenges" or "completedepisode".
         std::string state;
@@ -47,8 +56,10 @@ public:
         std::shared_ptr<displayobjects::FillRect> alphabox;
         AnimatedPtr winanimation_intro, winanimation_loop, redstarbacking;
         std::shared_ptr<displayobjects::CutsceneSprite> playersprite;
-        // The plate beside the unlocked hero that tells who it is.
+        // The plate beside the unlocked hero that tells who it is, and its lines, wrapped once
+        // when the hero comes on.
         SpritePtr newcomerplate;
+        std::vector<NewcomerRow> newcomerrows;
         std::vector<SpritePtr> challengebacking, scorecard_backing, scorecard_charicons;
         // The pink inside the framed plate of the row just played, null on the others.
         std::vector<SpritePtr> scorecard_tint;
