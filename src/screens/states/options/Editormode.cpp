@@ -81,13 +81,20 @@ std::vector<std::string> translated(const std::vector<std::string>& keys) {
     return out;
 }
 
+// Texts looked up and broken into lines no wider than width, kept under the id's fit.
+const std::vector<std::string>& helplines(const std::string& id,
+                                          const std::vector<std::string>& keys, double width,
+                                          const std::shared_ptr<LocaleFont>& font) {
+    return Editormode::state().helpfits[id].fitted(translated(keys), width, font);
+}
+
 // Texts looked up and broken into lines no wider than width, centred on x from y down.
 constexpr double LINESTEP = 60;
 double centredlines(const std::string& id, double x, double y, double width,
                     const std::vector<std::string>& keys, int colour,
                     const std::shared_ptr<LocaleFont>& font, double step = LINESTEP) {
     std::size_t i = 0;
-    for (const auto& line : LineFit::wrapped(translated(keys), width, font)) {
+    for (const auto& line : helplines(id, keys, width, font)) {
         Art::gettextfield(id + std::to_string(i++))
             .drawno_translate(x, y, line, colour, 1.0, font, lumenkit::Text::CENTER);
         y += step;
@@ -122,8 +129,7 @@ constexpr double HINTTOP = PLINTHTOP + 20, HINTFOOT = FEET - 60, HINTWIDTH = 900
 double slothint(const displayobjects::TitledPanel& board, const std::string& id,
                 const std::vector<std::string>& keys) {
     const auto& font = MyLocale::state().notefont;
-    const auto lines =
-        static_cast<double>(LineFit::wrapped(translated(keys), HINTWIDTH, font).size());
+    const auto lines = static_cast<double>(helplines(id, keys, HINTWIDTH, font).size());
     // A long translation's lines closer, so that all stay over the riser.
     const double room = HINTFOOT - HINTTOP;
     const double step = std::min(LINESTEP + 6, room / std::max(lines, 1.0));

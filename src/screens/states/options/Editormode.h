@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/locale/LineFit.h"
 #include "states/frontend/GameScreen.h"
 #include "dyn/Value.h"
 #include "kit/SourceLocation.h"
@@ -44,6 +45,9 @@ public:
         // Whether a control switched page or screen this frame: the rest of the frame is
         // skipped.
         bool leftframe = false;
+        // The help lines' fits by their text fields' id: wrapped again only when a text,
+        // width or face changes.
+        std::map<std::string, LineFit> helpfits;
         std::string currentscreen;
         std::string currentscreenmode;
         bool accepteditorwarning = false;
