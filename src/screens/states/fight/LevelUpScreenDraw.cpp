@@ -49,7 +49,7 @@ const std::string FIGURESSIZE = "[250%]";
 // the top level's two blinking stars (beside the headline they covered its longest
 // translations), the results in the room under them, spread down to the panel's foot, which
 // stood empty under them.
-constexpr double HEADLINEY = 120, NEXTY = 880, CONGRATSY = 900, HEALTHY = 1070;
+constexpr double HEADLINEY = 120, CONGRATSY = 900, HEALTHY = 1070;
 // At the top level the panel reads down as one sentence: the level reached, its health, the
 // badge, then "At max level" between its two blinking stars, where that headline stood over
 // "You are now level 6!" as if the win had raised nothing. The stars stand this far from the
