@@ -143,14 +143,7 @@ bool Button::click(const char* sound) {
 
 bool Button::show(const std::string& label, int colour, const std::string& reasontext, bool special,
                   Where where) {
-    if (dimmed || colour != col || label != txt || language != MyLocale::state().currentlanguage)
-        remove();
-    if (!created) {
-        language = MyLocale::state().currentlanguage;
-        loadbuttonimages(colour);
-        buildtexts(label, reasontext, FULLW - 2 * FULLPAD);
-    }
-    layout(314, LABELY, REASONY);
+    build(label, reasontext, colour, false);
     Gui::updateid("button", where);
     Gui::checkactive(FULLW, FULLH);
     announce(FULLW, FULLH);
@@ -230,25 +223,24 @@ bool Button::dicebutton(int value, Where where) {
 
 void Button::unavailableshow(const std::string& label, const std::string& reasontext, Where) {
     // A button shown available before takes the unavailable look, not the one it had.
-    if (col != UNAVAILABLE || label != txt || language != MyLocale::state().currentlanguage)
-        remove();
-    if (!created) {
-        language = MyLocale::state().currentlanguage;
-        loadbuttonimages(UNAVAILABLE);
-        buildtexts(label, reasontext, FULLW - 2 * FULLPAD);
-    }
-    layout(314, LABELY, REASONY);
+    build(label, reasontext, UNAVAILABLE, false);
 }
 
-void Button::dimmedshow(const std::string& label, int colour) {
-    if (!dimmed || colour != col || label != txt || language != MyLocale::state().currentlanguage)
+void Button::dimmedshow(const std::string& label, int colour) { build(label, "", colour, true); }
+
+// The full button's looks of a colour, made again when its colour, label, language or dimming
+// changed since the last frame, laid out at its place.
+void Button::build(const std::string& label, const std::string& reasontext, int colour,
+                   bool faint) {
+    if (dimmed != faint || colour != col || label != txt ||
+        language != MyLocale::state().currentlanguage)
         remove();
     if (!created) {
         language = MyLocale::state().currentlanguage;
         loadbuttonimages(colour);
-        buildtexts(label, "", FULLW - 2 * FULLPAD);
-        dimmed = true;
-        textfield->alpha = DIMMEDLABEL;
+        buildtexts(label, reasontext, FULLW - 2 * FULLPAD);
+        dimmed = faint;
+        if (faint) textfield->alpha = DIMMEDLABEL;
     }
     layout(314, LABELY, REASONY);
 }

@@ -76,6 +76,7 @@ public:
 
 private:
     // The label set to fit room logical units across, and the reason line.
+    void build(const std::string& label, const std::string& reasontext, int colour, bool faint);
     void buildtexts(const std::string& label, const std::string& reasontext, double room);
     void layout(double labelx, double labely, double reasony);
     // Whether the gate lets the button react this frame (no die dragged, input on).
