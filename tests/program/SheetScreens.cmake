@@ -213,7 +213,9 @@ sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,49
   ${hostplateclear} 859,148,7,4=564A58~8)
 # The hero's turn, the camera down on the stage: the host leans in, her figure at the top
 # right as her stage shows it (its gold star crown, her three eyes), where a top-hatted face
-# floated, her shoulder and gown coming in from the view's right side under her chin, and her
+# floated, her shoulder and gown coming in from the view's right side under her chin, her arm
+# reaching across to a glove raised toward the stage between her health plate and her head,
+# where a face pressed into the corner read as cut off by the edge, and her
 # gloves on both sides; her head, spikes and crown whole a gap under the view's top edge
 # (none of her purple on the top rows), where the corner cut them and her gown's top;
 # the top of the view, where her rule, the turn and her moves are read, shows the set, not
@@ -227,7 +229,8 @@ sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,49
 # title, where the plate sat stacked on it, and apart from it, where it lay
 # across the card's picture under its title; the button in the card's foot, none of the plate
 # there, where the button crossed the card's middle over the count's plate.
-set(hostleans 1080,35,25,20=F2C230~20 1085,95,50,15=FFF3B0~20 1230,110,40,40=623B89~12)
+set(hostleans 1140,35,25,20=F2C230~20 1140,98,45,10=FFF3B0~20 1235,110,40,40=623B89~12
+  1000,80,40,40=F4F1EA~12)
 set(hostwhole 1000,0,280,22=7D47B0~24)
 sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} 786,238,14,6=3A3450~8
   876,340,30,10=F0C8A0~14 880,425,20,4=9AA6B8~10 792,496,4,8=DAB360~20

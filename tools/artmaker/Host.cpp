@@ -26,7 +26,11 @@ constexpr double RIGLOW = 0.36;
 // The figure she shows on her stage, drawn again where she leans into the hero's view.
 constexpr const char* FIGURE = "purple_aloft/zizarava";
 // How far (radians) she tips toward the stage as she leans in from the top right corner.
-constexpr double LEANTILT = -0.3;
+constexpr double LEANTILT = -0.18;
+
+struct Point {
+    double x, y;
+};
 
 // Her sleeve from the picture's left side down to the wrist over the rail at y: a long arm
 // reaching in from above beside the view, so that the edge cuts her sleeve and never a glove.
@@ -94,6 +98,39 @@ void skirt(cairo_t* cr, int w, int h, double line) {
     cairo_curve_to(cr, w * (0.5 + flare(0.6)), h * 0.6, w * (0.5 + flare(0.3)), h * 0.3,
                    w * (0.5 + flare(0)), -line);
     cairo_close_path(cr);
+}
+
+// Her sleeve from the shoulder to the wrist and an open glove at its end, fingers spread up
+// toward the stage, its gold cuff at the wrist.
+void presentingarm(cairo_t* cr, Point shoulder, Point hand, double size, double line) {
+    cairo_move_to(cr, shoulder.x, shoulder.y - size * 0.4);
+    cairo_curve_to(cr, shoulder.x - size * 0.9, shoulder.y - size * 0.3, hand.x + size * 0.9,
+                   hand.y + size * 0.6, hand.x - size * 0.02, hand.y + size * 0.2);
+    cairo_line_to(cr, hand.x + size * 0.2, hand.y + size * 0.5);
+    cairo_curve_to(cr, hand.x + size * 1.0, hand.y + size * 1.0, shoulder.x - size * 0.6,
+                   shoulder.y + size * 0.4, shoulder.x, shoulder.y + size * 0.36);
+    cairo_close_path(cr);
+    P::shade(cr, P::hex(CUFF), line);
+    cairo_save(cr);
+    cairo_translate(cr, hand.x, hand.y);
+    cairo_rotate(cr, -0.5);
+    for (int f = 0; f < 4; ++f) {
+        cairo_save(cr);
+        cairo_rotate(cr, (f - 1.5) * 0.3);
+        P::rounded(cr, -size * 0.075, -size * 0.62, size * 0.15, size * 0.56, size * 0.075);
+        P::shade(cr, P::hex(GLOVE), line);
+        cairo_restore(cr);
+    }
+    cairo_save(cr);
+    cairo_rotate(cr, -0.9);
+    P::rounded(cr, -size * 0.075, -size * 0.46, size * 0.15, size * 0.4, size * 0.075);
+    P::shade(cr, P::hex(GLOVE), line);
+    cairo_restore(cr);
+    P::ellipse(cr, 0, 0, size * 0.22, size * 0.2);
+    P::shade(cr, P::hex(GLOVE), line);
+    P::rounded(cr, -size * 0.22, size * 0.14, size * 0.44, size * 0.15, size * 0.06);
+    P::shade(cr, P::hex(GOLD), line);
+    cairo_restore(cr);
 }
 
 } // namespace
@@ -200,15 +237,15 @@ void Host::gown(cairo_t* cr, const std::string&, int w, int h) {
 }
 
 void Host::face(cairo_t* cr, const std::string&, int w, int h) {
-    const double line = std::max(4.0, h * 0.016);
-    // Her shoulder and gown come in from the view's right side under her chin: she leans in,
-    // her head whole in the picture, not a face cut off by the corner.
-    cairo_move_to(cr, w * 0.36, h * 0.93);
-    cairo_curve_to(cr, w * 0.4, h * 0.74, w * 0.5, h * 0.68, w * 0.6, h * 0.66);
-    cairo_curve_to(cr, w * 0.74, h * 0.44, w * 0.92, h * 0.42, w + line, h * 0.5);
+    const double line = std::max(4.0, h * 0.014);
+    // Her shoulder and gown come in from the view's right side under her chin, ending in her
+    // hem's gold scallops: she leans in from beside the view, her head whole in the picture.
+    cairo_move_to(cr, w * 0.5, h * 0.93);
+    cairo_curve_to(cr, w * 0.52, h * 0.74, w * 0.6, h * 0.6, w * 0.72, h * 0.54);
+    cairo_curve_to(cr, w * 0.84, h * 0.4, w * 0.94, h * 0.36, w + line, h * 0.36);
     cairo_line_to(cr, w + line, h * 0.93);
     cairo_close_path(cr);
-    cairo_pattern_t* cloth = cairo_pattern_create_linear(w * 0.4, 0, w, 0);
+    cairo_pattern_t* cloth = cairo_pattern_create_linear(w * 0.5, 0, w, 0);
     const Rgb dark = P::mix(P::hex(CUFF), P::ink(), 0.45), lit = P::hex(CUFF);
     cairo_pattern_add_color_stop_rgb(cloth, 0, lit.r, lit.g, lit.b);
     cairo_pattern_add_color_stop_rgb(cloth, 1, dark.r, dark.g, dark.b);
@@ -218,18 +255,27 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     P::set(cr, P::ink());
     cairo_set_line_width(cr, line * 2);
     cairo_stroke(cr);
-    // The gown's foot ends in her hem's gold scallops, so that its edge is trim, not a cut.
-    const double r = h * 0.035;
-    for (double x = w * 0.36 + r; x < w + r; x += r * 2) {
+    const double r = h * 0.03;
+    for (double x = w * 0.5 + r; x < w + r; x += r * 2) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, x, h * 0.93, r, 0, M_PI);
     }
     P::shade(cr, P::hex(GOLD), line * 0.8);
+    // Her arm from that shoulder across under her chin to a glove raised toward the stage,
+    // the host's greeting: the hand whole, clear of the health plate on its left.
+    presentingarm(cr, {w * 0.66, h * 0.72}, {w * 0.15, h * 0.5}, h * 0.34, line);
     // Her figure as her stage shows it, its spikes and crown's star whole inside the view a
-    // gap under its top edge, tipped toward the stage.
-    const double box = h * 0.94;
+    // gap under its top edge and clear of its right side, tipped toward the stage.
+    const double box = h * 0.84;
+    // A frilled collar between her figure and her gown, so that the two read as one body.
+    for (int k = 0; k < 7; ++k) {
+        const double t = (k - 3) / 3.0;
+        P::ellipse(cr, w * 0.62 + t * box * 0.34, h * 0.45 + box * (0.4 - 0.05 * t * t),
+                   box * 0.09, box * 0.07);
+        P::shade(cr, P::hex(k % 2 ? GOLD : SEQUIN), line);
+    }
     cairo_save(cr);
-    cairo_translate(cr, w * 0.5, h * 0.5);
+    cairo_translate(cr, w * 0.62, h * 0.45);
     cairo_rotate(cr, LEANTILT);
     cairo_translate(cr, -box / 2, -box / 2);
     Figures::monster(cr, FIGURE, static_cast<int>(box), static_cast<int>(box));
