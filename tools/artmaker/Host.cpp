@@ -20,7 +20,7 @@ constexpr std::uint32_t GLOVE = 0xF4F1EA, CUFF = 0x8E4FC8, GOLD = 0xF2C230, SEQU
 // from above; a glove's size as a share of that height, and its middle's distance from the
 // side its arm reaches in from, as a share of its size: whole inside the view, clear of the
 // board's side columns and of her words' box.
-constexpr double RAILY = 0.75, GLOVESIZE = 0.44, GLOVEIN = 0.56;
+constexpr double RAILY = 0.75, GLOVESIZE = 0.52, GLOVEIN = 0.56;
 // The truss's lower chord, as a share of its picture's height, which the lamps hang from.
 constexpr double RIGLOW = 0.36;
 // The figure she shows on her stage, drawn again where she leans into the hero's view.

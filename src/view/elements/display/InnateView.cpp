@@ -19,7 +19,7 @@ namespace {
 // The strip's top and height and its line's top from the fighter's trait place: slim round
 // its line, so that the plates under it (the foe's moves, the host's health) keep a gap, and
 // a margin down from the window's top, which it touched.
-constexpr double STRIPTOP = 18, STRIPHEIGHT = 58, LINETOP = 19;
+constexpr double STRIPTOP = 20, STRIPHEIGHT = 59, LINETOP = 9;
 
 } // namespace
 
@@ -39,7 +39,7 @@ void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
     }
     box.draw();
     printer.no_translate(StageSize::current().widthmid, fighter.innateypos + LINETOP,
-                         "[110%]" + Innate::innatetext(fighter), 0xFFFFFF, 1.0,
+                         "[120%]" + Innate::innatetext(fighter), 0xFFFFFF, 1.0,
                          MyLocale::state().readablefont, lumenkit::Text::CENTER);
     printer.draw();
 }
