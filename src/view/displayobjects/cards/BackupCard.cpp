@@ -5,6 +5,7 @@
 
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/DrawImage.h"
+#include "displayobjects/cards/CardTitle.h"
 #include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
 #include "elements/display/ExtendedTextureAtlas.h"
@@ -17,6 +18,7 @@
 #include "game/data/Gamedata.h"
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
+#include "game/ui/ExtendedGui.h"
 #include "lumenkit/S.h"
 #include "utils/Point.h"
 
@@ -94,7 +96,7 @@ void BackupCard::skill(Card& e) {
     std::vector<std::string> lines;
     for (std::size_t i = 1; i < shown.size() && i <= 2; ++i) lines.push_back(shown[i]);
     cardskill->create(raw.empty() ? "" : raw.front(), lines, e.script, e.playersound, e.enemysound);
-    cardskill->name = buttonlabel = shown.empty() ? "" : shown.front();
+    cardskill->name = shown.empty() ? "" : shown.front();
     cardskill->alreadytranslated = true;
     cardskill->key = raw.empty() ? "" : raw.front();
 }
@@ -139,12 +141,17 @@ void BackupCard::draw(Card& e, double px, double py, double alpha) {
         if (cardhasimage)
             drawmember(e, py, alpha, hidden ? BAREMEMBERFLOOR : MEMBERFLOOR,
                        hidden ? BAREMEMBERHEIGHT : MEMBERHEIGHT);
-        if (cardskill) labelbutton(e);
+        if (cardskill && switchedout(e) && !hidden) {
+            cardskill->remove();
+            drawoutstate(e, alpha);
+            return;
+        }
     } else if (cardhasimage && tallswitch && !hidden && cardskill)
         drawmember(e, py, alpha, buttontop() - TALLMEMBERGAP,
                    buttontop() - TALLMEMBERGAP - TITLEROOM - BUTTONGAP);
     else if (cardhasimage)
         drawportrait(e, py, alpha, hidden);
+    removeoutstate();
     if (hidden || !cardskill) return;
     cardskill->display_onequipment(std::static_pointer_cast<Card>(e.shared_from_this()), 0, true,
                                    !elements::Fight::state().combatmode, false);
@@ -195,10 +202,28 @@ void BackupCard::drawmember(const Card& e, double py, double alpha, double floor
     cardimage->show(x, py + floor - size.height * scale, imagename, imageatlas, alpha, scale);
 }
 
-// Said on the button itself, where a plate over the member's feet hid them.
-void BackupCard::labelbutton(const Card& e) {
-    const bool out = !e.skillsavailable.empty() && !e.skillsavailable.front();
-    cardskill->name = out ? MyLocale::translate("Just switched out") : buttonlabel;
+bool BackupCard::switchedout(const Card& e) {
+    return !e.skillsavailable.empty() && !e.skillsavailable.front();
+}
+
+// Said on a sunk plate in the button's place, where a greyed button with it read as one to
+// press and a plate over the member's feet hid them.
+void BackupCard::drawoutstate(const Card& e, double alpha) {
+    const auto& gui = ExtendedGui::state();
+    const double x = e.x + std::trunc(e.width * 0.5), y = e.y + cardskill->ypos;
+    if (!outplate) outplate = std::make_unique<BackingPlate>();
+    outplate->show(x - gui.halfbuttonwidth, y, gui.buttonwidth, gui.buttonheight, alpha);
+    if (!outlabel) {
+        outlabel = CardTitle::make("");
+        outlabel->set_col(OUTLABELCOLOUR);
+    }
+    CardTitle::draw(*outlabel, x, y + gui.buttontextyoffset,
+                    "[120%]" + MyLocale::translate("Just switched out"), alpha);
+}
+
+void BackupCard::removeoutstate() {
+    if (outplate) outplate->remove();
+    if (outlabel) outlabel->remove();
 }
 
 void BackupCard::remove() {
@@ -206,6 +231,7 @@ void BackupCard::remove() {
         if (cardskill) cardskill->remove();
         if (cardhasimage) cardimage->remove();
     }
+    removeoutstate();
     EquipmentPanel::remove();
 }
 

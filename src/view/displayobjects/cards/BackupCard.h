@@ -15,7 +15,9 @@ class Point;
 
 namespace displayobjects {
 
+class BackingPlate;
 class DrawImage;
+class LumenkitTextField;
 
 // The card of a fighter the party can call in: its name, a small portrait and one skill
 // button named and described by the card's description lines.
@@ -63,10 +65,14 @@ private:
     void drawmember(const Card& e, double y, double alpha, double floor, double tallest);
     // The button's top under the card's top, less the gap kept over it.
     double buttontop() const;
-    // The member just switched out can't be picked: its greyed button's label says why.
-    void labelbutton(const Card& e);
-    // The button's own label ("Select"), as translated when the card was set up.
-    std::string buttonlabel;
+    // The member just switched out can't be picked: a plate in its button's place says so.
+    static bool switchedout(const Card& e);
+    void drawoutstate(const Card& e, double alpha);
+    void removeoutstate();
+    std::unique_ptr<BackingPlate> outplate;
+    std::unique_ptr<LumenkitTextField> outlabel;
+    // The state's words a muted lilac, read as what is so, not as a button's label.
+    static constexpr int OUTLABELCOLOUR = 0xCFC3E6;
     // The title's row kept free above a fitted portrait, its plate's foot with a gap under
     // it (a witch's hat reached onto the plate), and the gap left above the button.
     static constexpr double TITLEROOM = 80, BUTTONGAP = 6;
