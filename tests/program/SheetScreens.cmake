@@ -272,14 +272,16 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # the Warrior at the waist. The dice rolled for the turn have their label over them; the
 # enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
 # strip pressed against the edge, and a margin under it, where it touched the top rows; its
-# line as large as the game's notes, reaching out to x 826, where it stood 15 pixels tall. The
+# line larger, in the strip's middle, none of its letters on the strip's foot, where they
+# hung low past it. The
 # dice's label is as large as the game's notes, its letters reaching down to y 597, where
 # they stood 11 pixels tall. The party plays the shipped tables, as the finale's run and
 # its party viewer show them: the Warrior's four dice, where a test mod's three stood (and
 # its 24 health on every card, where the viewer showed the Warrior's 51).
 sheet(party 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
-  527,14,12,12=FFFFFF~60 826,10,10,14=FFFFFF~60 600,596,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
-  NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8)
+  527,14,12,12=FFFFFF~60 520,10,320,2=FFFFFF~60 600,596,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
+  NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8
+  460,26,400,3=FFFFFF~60)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey

@@ -16,10 +16,11 @@ namespace elements {
 
 namespace {
 
-// The strip's top and height and its line's top from the fighter's trait place: slim round
+// The strip's top and height and its line's top (its field's, the font's leading over its
+// letters) from the fighter's trait place: slim round
 // its line, so that the plates under it (the foe's moves, the host's health) keep a gap, and
 // a margin down from the window's top, which it touched.
-constexpr double STRIPTOP = 20, STRIPHEIGHT = 59, LINETOP = 9;
+constexpr double STRIPTOP = 16, STRIPHEIGHT = 63, LINETOP = 9;
 
 } // namespace
 
@@ -39,7 +40,7 @@ void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
     }
     box.draw();
     printer.no_translate(StageSize::current().widthmid, fighter.innateypos + LINETOP,
-                         "[120%]" + Innate::innatetext(fighter), 0xFFFFFF, 1.0,
+                         "[115%]" + Innate::innatetext(fighter), 0xFFFFFF, 1.0,
                          MyLocale::state().readablefont, lumenkit::Text::CENTER);
     printer.draw();
 }

@@ -144,8 +144,10 @@ TEST_F(InnateBox, AFiredTraitBrightensTheBoxForASecond) {
     ASSERT_TRUE(line.textfield);
     EXPECT_EQ(line.textfield->textalign, lumenkit::Text::CENTER);
     EXPECT_EQ(line.get_x(), StageSize::current().widthmid);
-    EXPECT_GT(line.get_y(), box.y) << "the strip around its line";
-    EXPECT_LT(line.get_y(), box.y + box.get_height()) << "the strip around its line";
+    // The field's top holds the font's leading over its letters, which stand a third of the
+    // strip's height lower: the field starts a little above the strip, never under its middle.
+    EXPECT_GT(line.get_y(), f->innateypos) << "the strip around its line";
+    EXPECT_LT(line.get_y(), box.y + box.get_height() / 2) << "the strip around its line";
     EXPECT_TRUE(onscreen(line.textfield->kitfield()));
 
     Game::state().deltatime = 1.0 / 60;
