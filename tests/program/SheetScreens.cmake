@@ -202,6 +202,9 @@ set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # nothing. The contestants she greets stand in the stage's shadow behind the truss right of
 # her words' box, where that half of the stage stood empty; her name's tab stands a gap
 # clear of her portrait, the box's face between them, where it pressed against the rim.
+# The six contestants' shadows each rimmed in its own colour (the Warrior red, the Robot cyan,
+# the Jester gold), where all six stood in one lilac rim and read alike.
+sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C230~40)
 sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
   20,665,30,12=F4F1EA~12 1230,665,30,12=F4F1EA~12
   0,605,4,20=8E4FC8~12 1276,605,4,20=8E4FC8~12 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
@@ -281,7 +284,7 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 sheet(party 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
   527,14,12,12=FFFFFF~60 520,10,320,2=FFFFFF~60 600,596,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
   NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8
-  460,26,400,3=FFFFFF~60)
+  460,27,400,2=FFFFFF~60)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
 # beside its health bar. "End Turn" under its arrow is a button's bright label, not a grey

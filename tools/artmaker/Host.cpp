@@ -20,13 +20,15 @@ constexpr std::uint32_t GLOVE = 0xF4F1EA, CUFF = 0x8E4FC8, GOLD = 0xF2C230, SEQU
 // from above; a glove's size as a share of that height, and its middle's distance from the
 // side its arm reaches in from, as a share of its size: whole inside the view, clear of the
 // board's side columns and of her words' box.
-constexpr double RAILY = 0.75, GLOVESIZE = 0.52, GLOVEIN = 0.56;
+constexpr double RAILY = 0.75, GLOVESIZE = 0.44, GLOVEIN = 0.56;
 // The truss's lower chord, as a share of its picture's height, which the lamps hang from.
 constexpr double RIGLOW = 0.36;
 // The figure she shows on her stage, drawn again where she leans into the hero's view.
 constexpr const char* FIGURE = "purple_aloft/zizarava";
 // How far (radians) she tips toward the stage as she leans in from the top right corner.
 constexpr double LEANTILT = -0.18;
+// Her leaning gown's hem, as a share of its picture's height: above the party's count plate.
+constexpr double HEMY = 0.85;
 
 struct Point {
     double x, y;
@@ -148,22 +150,27 @@ void Host::hands(cairo_t* cr, const std::string&, int w, int h) {
 }
 
 // The contestants she speaks to, lined up behind the truss on the stage's right, in the
-// stage's shadow as the title's line-up shows them unmet, a faint lilac rim of her light on
-// each: the party on her stage, not an empty half beside her words.
+// stage's shadow as the title's line-up shows them unmet, a rim of each one's own colour on
+// its shoulders: the party on her stage, not an empty half beside her words.
 void Host::contestants(cairo_t* cr, const std::string&, int w, int h) {
-    static const char* const heroes[] = {"warrior",  "thief", "robot",
-                                         "inventor", "witch", "jester"};
-    const double each = w / 6.0;
+    static const struct {
+        const char* name;
+        std::uint32_t rim;
+    } heroes[] = {{"warrior", 0xE0605A}, {"thief", 0x5CC07A},    {"robot", 0x6FD2EA},
+                  {"inventor", 0xF29A48}, {"witch", 0xB98AF0}, {"jester", 0xF2C230}};
+    const double each = w / 6.0, d = h * 0.014;
     for (int i = 0; i < 6; ++i) {
         cairo_save(cr);
         cairo_translate(cr, i * each, 0);
         cairo_push_group(cr);
-        Figures::character(cr, heroes[i], static_cast<int>(each), h);
+        Figures::character(cr, heroes[i].name, static_cast<int>(each), h);
         cairo_pattern_t* shape = cairo_pop_group(cr);
-        for (const auto& [dx, colour, alpha] :
-             {std::tuple{-h * 0.012, 0xB89AD8u, 0.55}, std::tuple{0.0, 0x1E1630u, 0.95}}) {
+        // Each rimmed in its own colour on both shoulders, so that the six tell apart unmet.
+        for (const auto& [dx, dy, colour, alpha] :
+             {std::tuple{-d, -d, heroes[i].rim, 0.9}, std::tuple{d, -d, heroes[i].rim, 0.9},
+              std::tuple{0.0, 0.0, 0x1E1630u, 0.95}}) {
             cairo_save(cr);
-            cairo_translate(cr, dx, dx);
+            cairo_translate(cr, dx, dy);
             P::set(cr, P::hex(colour), alpha);
             cairo_mask(cr, shape);
             cairo_restore(cr);
@@ -240,10 +247,10 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     const double line = std::max(4.0, h * 0.014);
     // Her shoulder and gown come in from the view's right side under her chin, ending in her
     // hem's gold scallops: she leans in from beside the view, her head whole in the picture.
-    cairo_move_to(cr, w * 0.5, h * 0.93);
-    cairo_curve_to(cr, w * 0.52, h * 0.74, w * 0.6, h * 0.6, w * 0.72, h * 0.54);
+    cairo_move_to(cr, w * 0.5, HEMY * h);
+    cairo_curve_to(cr, w * 0.52, h * 0.7, w * 0.6, h * 0.6, w * 0.72, h * 0.54);
     cairo_curve_to(cr, w * 0.84, h * 0.4, w * 0.94, h * 0.36, w + line, h * 0.36);
-    cairo_line_to(cr, w + line, h * 0.93);
+    cairo_line_to(cr, w + line, HEMY * h);
     cairo_close_path(cr);
     cairo_pattern_t* cloth = cairo_pattern_create_linear(w * 0.5, 0, w, 0);
     const Rgb dark = P::mix(P::hex(CUFF), P::ink(), 0.45), lit = P::hex(CUFF);
@@ -258,12 +265,12 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     const double r = h * 0.03;
     for (double x = w * 0.5 + r; x < w + r; x += r * 2) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x, h * 0.93, r, 0, M_PI);
+        cairo_arc(cr, x, HEMY * h, r, 0, M_PI);
     }
     P::shade(cr, P::hex(GOLD), line * 0.8);
     // Her arm from that shoulder across under her chin to a glove raised toward the stage,
     // the host's greeting: the hand whole, clear of the health plate on its left.
-    presentingarm(cr, {w * 0.66, h * 0.72}, {w * 0.15, h * 0.5}, h * 0.34, line);
+    presentingarm(cr, {w * 0.66, h * 0.68}, {w * 0.15, h * 0.5}, h * 0.34, line);
     // Her figure as her stage shows it, its spikes and crown's star whole inside the view a
     // gap under its top edge and clear of its right side, tipped toward the stage.
     const double box = h * 0.84;

@@ -14,14 +14,15 @@ public:
     // Her two gloves gripping the truss's lower chord near the picture's sides, mirrored, each
     // whole, its purple sleeve reaching down to it from beside the view.
     static void hands(cairo_t* cr, const std::string& n, int w, int h);
-    // The six contestants lined up side by side in the stage's shadow, each rimmed in her
-    // lilac light.
+    // The six contestants lined up side by side in the stage's shadow, each rimmed in a
+    // colour of its own.
     static void contestants(cairo_t* cr, const std::string& n, int w, int h);
     // Her skirt: a flared purple silhouette, shaded and folded, with a gold-trimmed scalloped
     // hem and sequins; the waving shape behind it shows past the hem as its lining.
     static void gown(cairo_t* cr, const std::string& n, int w, int h);
     // Her figure as her stage shows it (spikes, star crown, three eyes, toothed grin) leaning
-    // into the hero's view at the top right, whole, her shoulder coming in from the right side.
+    // into the hero's view at the top right, whole, her shoulder coming in from the right side
+    // and her arm reaching across to a glove raised toward the stage.
     static void face(cairo_t* cr, const std::string& n, int w, int h);
     // The lamp truss across the stage: a steel lattice.
     static void rig(cairo_t* cr, const std::string& n, int w, int h);

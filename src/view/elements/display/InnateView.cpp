@@ -20,7 +20,7 @@ namespace {
 // letters) from the fighter's trait place: slim round
 // its line, so that the plates under it (the foe's moves, the host's health) keep a gap, and
 // a margin down from the window's top, which it touched.
-constexpr double STRIPTOP = 16, STRIPHEIGHT = 63, LINETOP = 9;
+constexpr double STRIPTOP = 19, STRIPHEIGHT = 60, LINETOP = 10;
 
 } // namespace
 
