@@ -43,12 +43,15 @@ struct Seat {
 constexpr double ROW = 1512;
 constexpr Seat SEATS[] = {{"Witch", 902, ROW},     {"Thief", 1313, ROW}, {"Warrior", 1724, ROW},
                           {"Inventor", 2135, ROW}, {"Robot", 2546, ROW}, {"Jester", 2957, ROW}};
-// The name plates stand on the boards under the heroes' pools of light, no wider than a
-// seat (a long name set smaller); the prompt under the title, above the spotlights' cones.
-constexpr double PLATETOP = 1880, PLATEHEIGHT = 104, NAMEDROP = 10, PLATEPADDING = 40,
-                 PLATEMAXWIDTH = 395, PROMPTY = 370;
-// The title's line starts below the ceiling's bulb row, where its letters covered the bulbs.
-constexpr double TITLEY = 180;
+// The name plates stand on the boards under the heroes' pools of light, one width for all
+// (the longest name's), no wider than a seat, the names in one size (smaller where a long
+// one needs it); the prompt under the title.
+constexpr double PLATETOP = 1868, PLATEHEIGHT = 124, NAMEDROP = 12, PLATEPADDING = 44,
+                 PLATEMAXWIDTH = 395, PROMPTY = 850;
+constexpr const char* NAMESIZES[] = {"[170%]", "[150%]", "[110%]"};
+// The title and its prompt stand low over the heroes' heads, the ceiling's bulbs and lamps
+// above them, where a dark band lay between the prompt and the heroes.
+constexpr double TITLEY = 620;
 // The chosen hero's plate stands in a gold rim LITRIM wide, plain beside the others.
 constexpr double LITRIM = 12;
 constexpr int LITGOLD = 0xF2C230;
@@ -118,7 +121,7 @@ void FinaleCharacterSelection::drawlineup() {
                                          lumenkit::Text::CENTER);
     Art::gettextfield("finaleprompt")
         .drawno_translate(StageSize::current().widthmid, PROMPTY,
-                          "[150%]" + MyLocale::translate("Choose your hero"), lumenkit::Col::WHITE,
+                          "[175%]" + MyLocale::translate("Choose your hero"), lumenkit::Col::WHITE,
                           1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     drawnameplates();
     Screen::endrender();
@@ -128,15 +131,19 @@ void FinaleCharacterSelection::drawlineup() {
 void FinaleCharacterSelection::drawnameplates() {
     State& s = state();
     const auto& font = MyLocale::state().headerfont;
+    const char* size = NAMESIZES[std::size(NAMESIZES) - 1];
+    double widest = 0;
+    for (const char* tried : NAMESIZES) {
+        widest = 0;
+        for (const Seat& seat : SEATS)
+            widest = std::max<double>(
+                widest, Symbol::width(tried + MyLocale::translate(seat.name), font));
+        size = tried;
+        if (widest + 2 * PLATEPADDING <= PLATEMAXWIDTH) break;
+    }
+    const double width = std::min(widest + 2 * PLATEPADDING, PLATEMAXWIDTH);
     for (std::size_t i = 0; i < s.nameplates.size() && i < std::size(SEATS); ++i) {
-        const std::string shown = MyLocale::translate(SEATS[i].name);
-        std::string name = "[150%]" + shown;
-        double textwidth = Symbol::width(name, font);
-        if (textwidth + 2 * PLATEPADDING > PLATEMAXWIDTH) {
-            name = "[110%]" + shown;
-            textwidth = Symbol::width(name, font);
-        }
-        const double width = std::min<double>(textwidth + 2 * PLATEPADDING, PLATEMAXWIDTH);
+        const std::string name = size + MyLocale::translate(SEATS[i].name);
         const bool lit = static_cast<std::int32_t>(i) == s.characterselection;
         if (lit)
             Art::getfillrect("finalelitplate")
