@@ -204,7 +204,10 @@ set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # clear of her portrait, the box's face between them, where it pressed against the rim.
 # The six contestants' shadows each rimmed in its own colour (the Warrior red, the Robot cyan,
 # the Jester gold), where all six stood in one lilac rim and read alike.
-sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C230~40)
+# Her halo's rings hang round her head, their top under her health plate's foot, where they
+# rose past the pennants up under the plate.
+sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C230~40
+  NOT 700,128,36,16=856494~10)
 sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
   20,665,30,12=F4F1EA~12 1230,665,30,12=F4F1EA~12
   0,605,4,20=8E4FC8~12 1276,605,4,20=8E4FC8~12 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
