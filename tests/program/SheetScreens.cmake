@@ -207,8 +207,7 @@ set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # Her halo's rings hang round her head, their top under her health plate's foot, where they
 # rose past the pennants up under the plate.
 sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C230~40
-  NOT 700,128,36,16=856494~10)
-sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
+  ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
   20,665,30,12=F4F1EA~12 1230,665,30,12=F4F1EA~12
   0,605,4,20=8E4FC8~12 1276,605,4,20=8E4FC8~12 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
   1000,95,20,4=4A4468~10 NOT 660,600,380,46=1B1A22~6 540,446,200,8=463A4E~6
@@ -216,7 +215,7 @@ sheet(finale ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,49
   NOT 720,56,220,22=A0986F~25
   NOT 130,70,115,135=FFFFFF~20
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
-  ${hostplateclear} 859,148,7,4=564A58~8)
+  ${hostplateclear} 859,148,7,4=564A58~8 700,128,36,16=856494~10)
 # The hero's turn, the camera down on the stage: the host leans in, her figure at the top
 # right as her stage shows it (its gold star crown, her three eyes), where a top-hatted face
 # floated, her shoulder and gown coming in from the view's right side under her chin, her arm
