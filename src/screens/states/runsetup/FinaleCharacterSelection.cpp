@@ -48,7 +48,7 @@ constexpr Seat SEATS[] = {{"Witch", 902, ROW},     {"Thief", 1313, ROW}, {"Warri
 // one needs it); the prompt under the title.
 constexpr double PLATETOP = 1868, PLATEHEIGHT = 124, NAMEDROP = 12, PLATEPADDING = 44,
                  PLATEMAXWIDTH = 395, PROMPTY = 850;
-constexpr const char* NAMESIZES[] = {"[170%]", "[150%]", "[110%]"};
+constexpr const char* NAMESIZES[] = {"[170%]", "[150%]", "[135%]", "[120%]", "[110%]"};
 // The title and its prompt stand low over the heroes' heads, the ceiling's bulbs and lamps
 // above them, where a dark band lay between the prompt and the heroes.
 constexpr double TITLEY = 620;
@@ -142,6 +142,11 @@ void FinaleCharacterSelection::drawnameplates() {
         if (widest + 2 * PLATEPADDING <= PLATEMAXWIDTH) break;
     }
     const double width = std::min(widest + 2 * PLATEPADDING, PLATEMAXWIDTH);
+    // A smaller size's line sits as low as the largest's middle.
+    const double drop =
+        NAMEDROP + (Symbol::bounds(std::string(NAMESIZES[0]) + "Ag", font).height -
+                    Symbol::bounds(std::string(size) + "Ag", font).height) /
+                       2;
     for (std::size_t i = 0; i < s.nameplates.size() && i < std::size(SEATS); ++i) {
         const std::string name = size + MyLocale::translate(SEATS[i].name);
         const bool lit = static_cast<std::int32_t>(i) == s.characterselection;
@@ -157,7 +162,7 @@ void FinaleCharacterSelection::drawnameplates() {
         plate.set_alpha(1.0);
         plate.draw();
         Art::gettextfield("finalename" + std::to_string(i))
-            .drawno_translate(SEATS[i].x, PLATETOP + NAMEDROP, name,
+            .drawno_translate(SEATS[i].x, PLATETOP + drop, name,
                               lit ? lumenkit::Col::YELLOW : lumenkit::Col::WHITE, 1.0, font,
                               lumenkit::Text::CENTER);
     }
