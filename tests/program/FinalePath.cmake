@@ -31,8 +31,8 @@ probe(door 200,175,160,20=B8323A~60)
 # The host's first line, white in its box over her head on the lit stage, not a black screen.
 probe(cutscene 415,280,250,12=FFFFFF 415,310,250,12=FFFFFF)
 # The line-up: the Inventor under the pointer in its own colours, the Thief in the dark, and
-# over them the title in gold, which reads on the dark stage.
-probe(lineup 690,490,30,30=C8742A~30 425,505,24,40=1E3232~12 450,45,390,35=F7E26B~40)
+# over them the title in gold, which reads on the dark stage, low over their heads.
+probe(lineup 690,490,30,30=C8742A~30 425,505,24,40=1E3232~12 450,215,390,35=F7E26B~40)
 # The hero choice: its white "Rules" and the "Start" button; the Inventor's orange coat left
 # of the rules, standing on the boards.
 probe(hero 433,488,60,14=FFFFFF 250,500,70,40=C8742A~30)
@@ -43,11 +43,12 @@ endforeach()
 # Her fight at the hero's turn: her white health count and the hero's, on their bars.
 probe(zizarava 795,84,60,14=FFFFFF 315,614,45,14=FFFFFF)
 # Above the hero the giant host leans into view: her eyes at the top right, her head and
-# crown whole under the view's top edge (none of her purple on its top rows), her white gloves
+# crown whole under the view's top edge (none of her purple on its top rows), a glove raised
+# toward the stage left of her head, her white gloves
 # gripping the truss on both sides at one height, her skirt held up out of the hero's view,
 # and the truss's stage lamps dimmed out, so that none peeks between the cards standing over
 # the truss.
-probe(zizarava 1085,95,50,15=FFF3B0~20 20,265,30,12=F4F1EA~12 1230,265,30,12=F4F1EA~12)
+probe(zizarava 1140,98,45,10=FFF3B0~20 1000,80,40,40=F4F1EA~12 20,265,30,12=F4F1EA~12 1230,265,30,12=F4F1EA~12)
 if(EXISTS "${SHOTS}/zizarava.png")
   foreach(absent 100,60,440,90=6A3E94~20 40,250,1200,40=FFF3B0~20 1000,0,280,22=7D47B0~24)
     check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/zizarava.png" ${absent})
