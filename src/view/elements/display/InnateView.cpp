@@ -8,6 +8,7 @@
 #include "elements/statuses/Innate.h"
 #include "game/config/BuildConfig.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/Game.h"
 #include "game/state/StageSize.h"
 #include "lumenkit/Text.h"
@@ -21,6 +22,11 @@ namespace {
 // its line, so that the plates under it (the foe's moves, the host's health) keep a gap, and
 // a margin down from the window's top, which it touched.
 constexpr double STRIPTOP = 19, STRIPHEIGHT = 60, LINETOP = 10;
+// The line's size, and the smaller one of a line too long for it, a margin inside the strip's
+// ends.
+constexpr const char* LARGE = "[115%]";
+constexpr const char* SMALL = "[110%]";
+constexpr double TEXTMARGIN = 40;
 
 } // namespace
 
@@ -39,9 +45,14 @@ void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
         fighter.innatetriggered -= Game::state().deltatime * BuildConfig::state().speed;
     }
     box.draw();
+    // A long line of traits keeps the smaller size that it fits the strip in.
+    const auto& font = MyLocale::state().readablefont;
+    const std::string text = Innate::innatetext(fighter);
+    const std::string large = LARGE + text;
+    const bool fits = Symbol::width(large, font) <= box.get_width() - 2 * TEXTMARGIN;
     printer.no_translate(StageSize::current().widthmid, fighter.innateypos + LINETOP,
-                         "[115%]" + Innate::innatetext(fighter), 0xFFFFFF, 1.0,
-                         MyLocale::state().readablefont, lumenkit::Text::CENTER);
+                         fits ? large : SMALL + text, 0xFFFFFF, 1.0, font,
+                         lumenkit::Text::CENTER);
     printer.draw();
 }
 
