@@ -156,7 +156,7 @@ void Host::contestants(cairo_t* cr, const std::string&, int w, int h) {
     static const struct {
         const char* name;
         std::uint32_t rim;
-    } heroes[] = {{"warrior", 0xE0605A}, {"thief", 0x5CC07A},    {"robot", 0x6FD2EA},
+    } heroes[] = {{"warrior", 0xE0605A},  {"thief", 0x5CC07A}, {"robot", 0x6FD2EA},
                   {"inventor", 0xF29A48}, {"witch", 0xB98AF0}, {"jester", 0xF2C230}};
     const double each = w / 6.0, d = h * 0.014;
     for (int i = 0; i < 6; ++i) {
@@ -277,8 +277,8 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     // A frilled collar between her figure and her gown, so that the two read as one body.
     for (int k = 0; k < 7; ++k) {
         const double t = (k - 3) / 3.0;
-        P::ellipse(cr, w * 0.62 + t * box * 0.34, h * 0.45 + box * (0.4 - 0.05 * t * t),
-                   box * 0.09, box * 0.07);
+        P::ellipse(cr, w * 0.62 + t * box * 0.34, h * 0.45 + box * (0.4 - 0.05 * t * t), box * 0.09,
+                   box * 0.07);
         P::shade(cr, P::hex(k % 2 ? GOLD : SEQUIN), line);
     }
     cairo_save(cr);

@@ -136,17 +136,16 @@ void FinaleCharacterSelection::drawnameplates() {
     for (const char* tried : NAMESIZES) {
         widest = 0;
         for (const Seat& seat : SEATS)
-            widest = std::max<double>(
-                widest, Symbol::width(tried + MyLocale::translate(seat.name), font));
+            widest = std::max<double>(widest,
+                                      Symbol::width(tried + MyLocale::translate(seat.name), font));
         size = tried;
         if (widest + 2 * PLATEPADDING <= PLATEMAXWIDTH) break;
     }
     const double width = std::min(widest + 2 * PLATEPADDING, PLATEMAXWIDTH);
     // A smaller size's line sits as low as the largest's middle.
-    const double drop =
-        NAMEDROP + (Symbol::bounds(std::string(NAMESIZES[0]) + "Ag", font).height -
-                    Symbol::bounds(std::string(size) + "Ag", font).height) /
-                       2;
+    const double drop = NAMEDROP + (Symbol::bounds(std::string(NAMESIZES[0]) + "Ag", font).height -
+                                    Symbol::bounds(std::string(size) + "Ag", font).height) /
+                                       2;
     for (std::size_t i = 0; i < s.nameplates.size() && i < std::size(SEATS); ++i) {
         const std::string name = size + MyLocale::translate(SEATS[i].name);
         const bool lit = static_cast<std::int32_t>(i) == s.characterselection;

@@ -51,8 +51,7 @@ void InnateView::show(Fighter& fighter, displayobjects::LumenkitSprite& box,
     const std::string large = LARGE + text;
     const bool fits = Symbol::width(large, font) <= box.get_width() - 2 * TEXTMARGIN;
     printer.no_translate(StageSize::current().widthmid, fighter.innateypos + LINETOP,
-                         fits ? large : SMALL + text, 0xFFFFFF, 1.0, font,
-                         lumenkit::Text::CENTER);
+                         fits ? large : SMALL + text, 0xFFFFFF, 1.0, font, lumenkit::Text::CENTER);
     printer.draw();
 }
 
