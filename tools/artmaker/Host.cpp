@@ -249,7 +249,7 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     // hem's gold scallops: she leans in from beside the view, her head whole in the picture.
     cairo_move_to(cr, w * 0.5, HEMY * h);
     cairo_curve_to(cr, w * 0.52, h * 0.7, w * 0.6, h * 0.6, w * 0.72, h * 0.54);
-    cairo_curve_to(cr, w * 0.84, h * 0.4, w * 0.94, h * 0.36, w + line, h * 0.36);
+    cairo_curve_to(cr, w * 0.84, h * 0.3, w * 0.94, h * 0.24, w + line, h * 0.24);
     cairo_line_to(cr, w + line, HEMY * h);
     cairo_close_path(cr);
     cairo_pattern_t* cloth = cairo_pattern_create_linear(w * 0.5, 0, w, 0);
