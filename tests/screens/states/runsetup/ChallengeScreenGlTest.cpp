@@ -67,7 +67,7 @@ TEST_F(ChallengeScreenGlTest, ACompletedChallengeIsCollectedAndItsCardRevealed) 
     const auto ready = run(10);
     save(ready, "challenges");
     // On the Collect button, centred in the panel under the reward.
-    run(1, 1920, 470 + 580 + 30, 2);
+    run(1, 1920, 375 + 580 + 30, 2);
     EXPECT_TRUE(t.front()->accepted);
     EXPECT_TRUE(Savedata::checkflag("accepted_" + id));
     const auto revealed = run(60);
