@@ -83,9 +83,9 @@ constexpr const char* FACTHEADSIZE = "[135%]";
 constexpr double FACTHEADROW = 110, FACTROW = 90, FACTGAP = 60;
 // The cards' slider. A card's tooltip hangs from the card it tells of on a point TAILH tall
 // whose tip stops short of the raised card's gold frame; its heading this size.
-constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, TAILH = 36, TAILW = 96,
+constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, TAILH = 42, TAILW = 132,
                  TIPFOOT = ChallengeScreen::CARDTOP - RAISE - 18 - TAILH;
-constexpr int TAILINK = 0x3A3450;
+constexpr int TAILINK = 0x29243A;
 constexpr const char* TIPHEADSIZE = "[130%]";
 
 std::int32_t count() {
@@ -418,7 +418,7 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
 
 void ChallengeScreen::drawtooltiptail(std::int32_t hovered) {
     // Rows narrowing down to the card: a point built of the few steps a 720-line window shows.
-    constexpr int STEPS = 6;
+    constexpr int STEPS = 7;
     const bool shown = hovered != -1 && Tooltips::state().canshowtooltips;
     const double mid = shown ? [&] {
         const auto& r = state().challengepanel[static_cast<std::size_t>(hovered)]->hotspot;
