@@ -30,6 +30,33 @@ TEST(ChallengeStripTest, TheSliderIsHiddenOnlyWhileEveryCardStandsOnTheScreen) {
         EXPECT_EQ(ChallengeScreen::allfit(cards), fit) << cards << " cards";
 }
 
+TEST(ChallengeStripTest, AStripThatFitsStandsCentredAndAScrollingOneDoesNotMove) {
+    constexpr double W = 3840;
+    for (int n : {1, 8}) {
+        const double shift = ChallengeScreen::stripshift(n);
+        const double left = ChallengeScreen::cardx(0, 0, n) + shift,
+                     right = W - (ChallengeScreen::cardx(n - 1, 0, n) + shift +
+                                  states::ChallengeButton::WIDTH);
+        EXPECT_DOUBLE_EQ(left, right) << n << " cards";
+    }
+    EXPECT_DOUBLE_EQ(ChallengeScreen::stripshift(9), 0);
+    EXPECT_DOUBLE_EQ(ChallengeScreen::stripshift(0), 0);
+}
+
+// Neighbouring hidden cards differ in hue; the one waiting to be collected is brighter
+// than every locked one.
+TEST(ChallengeStripTest, HiddenCardsHaveTheirOwnHuesAndAReadyOneIsTheBrightest) {
+    using states::ChallengeButton;
+    const auto light = [](int c) { return (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF); };
+    for (int number = 1; number <= 8; ++number) {
+        EXPECT_NE(ChallengeButton::face(number, false), ChallengeButton::face(number + 1, false))
+            << number;
+        EXPECT_GT(light(ChallengeButton::face(number, true)),
+                  light(ChallengeButton::face(number, false)) + 60)
+            << number;
+    }
+}
+
 class ChallengeScreenGlTest : public RunSetupShots {
 protected:
     void SetUp() override {
