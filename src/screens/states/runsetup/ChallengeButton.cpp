@@ -174,8 +174,7 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
     const bool ready = challenge->unlocked && !challenge->accepted;
     const std::string id = "challengecard" + challenge->challenge;
     Art::getfillrect(id + "face")
-        .show(x + FACEIN, y + FACEIN, WIDTH - 2 * FACEIN, HEIGHT - 2 * FACEIN,
-              face(number, ready));
+        .show(x + FACEIN, y + FACEIN, WIDTH - 2 * FACEIN, HEIGHT - 2 * FACEIN, face(number, ready));
     auto& p = panel(selected);
     p.x = x;
     p.y = y;

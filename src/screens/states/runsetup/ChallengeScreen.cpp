@@ -165,8 +165,8 @@ void drawplinth() {
               plinthblocks(left + inset, bodytop, PLINTHW - 2 * inset, basetop - bodytop));
     const std::vector<Slab> cap = {
         {left + inset, bodytop, PLINTHW - 2 * inset, 24, lumenkit::Col::BLACK, 0.35},
-        {PLINTHMID + PLINTHW / 2 - inset - 96, bodytop, 96, basetop - bodytop,
-         lumenkit::Col::BLACK, 0.25},
+        {PLINTHMID + PLINTHW / 2 - inset - 96, bodytop, 96, basetop - bodytop, lumenkit::Col::BLACK,
+         0.25},
         {left + inset, bodytop, 24, basetop - bodytop, lumenkit::Col::WHITE, 0.08},
         {left, top, PLINTHW, 36, 0x8E84AE, 1.0},
         {left, top, PLINTHW, 6, 0xB4AAD0, 1.0},
@@ -483,7 +483,8 @@ void ChallengeScreen::drawfacts(double x, double y) {
     const std::string name = "[150%]" + MyLocale::translate(s.currentmonster->name) + "[]";
     double widest = Symbol::width(name, l.headerfont) + TABPAD - FACTSPAD;
     for (const auto& line : lines)
-        widest = std::max(widest, Symbol::width(line.text, line.header ? l.headerfont : l.legiblefont));
+        widest =
+            std::max(widest, Symbol::width(line.text, line.header ? l.headerfont : l.legiblefont));
     const double w = std::clamp(widest + FACTSPAD + 72, FACTSMINW, FACTSW);
     const double h = r + 48, top = y - h / 2, left = x - 72 + (FACTSW - w) / 2;
     GameDisplayView::showbackingpanel(*s.factsbacking, left, top - 36, w, h);
