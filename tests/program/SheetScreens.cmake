@@ -782,10 +782,11 @@ sheet(challengedone 505,576,4,60=FFD84A~30 526,522,8,12=2A2238~40 530,437,80,2=F
 # The strip stands centred and lifted, a margin above the screen's foot: card 2's face where
 # the stage showed above it. Each hidden card has a hue of its own (card 2 teal, 3 indigo),
 # where eight stood alike; the number reads 14 pixels tall, its lock 18 wide, where both were
-# 10 to 12; the card waiting to be collected stands on a lit plum, where it read dimmer than
-# the locked ones.
+# 10 to 12; the card waiting to be collected stands on a lit plum, its picture's disc lit,
+# where it read dimmer than the locked ones.
 sheet(challenges 245,522,4,4=253544~8 385,580,4,4=2F3154~8 240,533,20,1=E8E2F0~30
-  240,546,20,1=E8E2F0~30 311,545,2,2=F2C230~40 326,545,2,2=F2C230~40 520,600,10,10=564973~12)
+  240,546,20,1=E8E2F0~30 311,545,2,2=F2C230~40 326,545,2,2=F2C230~40 520,600,10,10=564973~12
+  572,572,6,6=C2ABD9~16)
 # The hovered card's tooltip hangs from it on a dark point, clear of the panel above it (no
 # rim of one meeting the other), where it stood free and read as a copy of the panel; the
 # "New!" tab stands inside the raised card, under its gold frame, where the frame cut it.

@@ -49,6 +49,7 @@ constexpr int GOLD = 0xFFD84A, NUMBERINK = 0xE8E2F0, LOCKEDINK = 0xB8AED0;
 constexpr int FACES[] = {0x2E2943, 0x1F3D4A, 0x2A3058, 0x2A4034,
                          0x3B3A2C, 0x223A5C, 0x3A3A4C, 0x1F4440};
 constexpr int READYFACE = 0x5C4A86;
+constexpr double READYALPHA = 0.85;
 // The number and the lock read 14 pixels tall or more, the number on a plate of its own.
 constexpr const char* MARKSIZE = "[135%]";
 constexpr double PLATEW = 84, PLATEH = 78, PLATEIN = 30;
@@ -196,7 +197,9 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
                                    NAMESIZE + MyLocale::translate(challenge->name),
                                    lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     } else {
-        charactericon->show(x + 120, y + PICTUREY, "ui/random", nullptr, alpha, 0.75);
+        // A done one's picture stays lit: faded like the locked ones' it read as the dimmest.
+        charactericon->show(x + 120, y + PICTUREY, "ui/random", nullptr,
+                            ready ? std::max(alpha, READYALPHA) : alpha, 0.75);
         cardname->drawno_translate(x + 180, y + NAMEY, std::string(NAMESIZE) + "???",
                                    lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     }
