@@ -81,10 +81,14 @@ constexpr double FACTSW = 1464, FACTSMINW = 840, FACTSPAD = 96, TABH = 180, TABP
 // A fact's heading in the display face at a size read 14 pixels or more, and the rows.
 constexpr const char* FACTHEADSIZE = "[135%]";
 constexpr double FACTHEADROW = 110, FACTROW = 90, FACTGAP = 60;
-// The cards' slider. A card's tooltip hangs from the card it tells of on a point TAILH tall
+// The cards' slider under the strip, in its margin above the screen's foot, and the arrows
+// beside the strip, their middle on the cards': the band above the cards is the tooltip's.
+// A card's tooltip hangs from the card it tells of on a point TAILH tall
 // whose tip stops short of the raised card's gold frame; its heading this size.
-constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, TAILH = 42, TAILW = 132,
-                 TIPFOOT = ChallengeScreen::CARDTOP - RAISE - 18 - TAILH;
+constexpr double SLIDERX = 360, SLIDERY = ChallengeScreen::CARDTOP + ChallengeButton::HEIGHT + 42,
+                 ARROWH = 300,
+                 ARROWY = ChallengeScreen::CARDTOP + (ChallengeButton::HEIGHT - ARROWH) / 2,
+                 TAILH = 42, TAILW = 132, TIPFOOT = ChallengeScreen::CARDTOP - RAISE - 18 - TAILH;
 constexpr int TAILINK = 0x29243A;
 constexpr const char* TIPHEADSIZE = "[130%]";
 
@@ -361,8 +365,8 @@ void ChallengeScreen::drawchallengecards() {
     for (auto [x, image, id, step] :
          {std::tuple{60.0, "combat/fleearrow", "previouscardbutton", -1},
           std::tuple{W - 240, "combat/endturnarrow", "nextcardbutton", 1}}) {
-        const double y = MIDY + 360;
-        const bool over = mx >= x - 100 && my >= y && mx < x + 270 && my < y + 300 &&
+        const double y = ARROWY;
+        const bool over = mx >= x - 100 && my >= y && mx < x + 270 && my < y + ARROWH &&
                           !lumenkit::Input::suppress();
         Art::getdrawimage(id).show(x, y, image, nullptr, over ? 1.0 : 0.7);
         if (over && lumenkit::Mouse::leftrepeatpressed(5))

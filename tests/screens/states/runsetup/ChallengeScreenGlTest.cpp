@@ -1,5 +1,6 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "elements/templates/ChallengeTemplate.h"
@@ -116,6 +117,33 @@ TEST_F(ChallengeScreenGlTest, TheChallengesPanelHidesTheStageBehindIt) {
     const std::uint32_t face = at(shot, 760 + 120, 470 + 330 * 0.85), violet = 0x34304BFF;
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(channel(face, i), channel(violet, i), 10) << std::hex << face;
+}
+
+// A mod's ninth challenge makes the strip scroll: its slider's gold grip stands under the
+// cards, in the margin above the screen's foot, and none of it in the band over the cards,
+// which is the hovered card's tooltip's.
+TEST_F(ChallengeScreenGlTest, AScrollingStripHasItsSliderUnderTheCards) {
+    auto extra = elements::templates::ChallengeTemplate::alloc();
+    extra->name = "Barnaby";
+    extra->challenge = "ninthchallenge";
+    Gamedata::state().challengetemplates.push_back(extra);
+    ChallengeScreen::reset();
+    const auto shot = run(30);
+    save(shot, "challenges_scrolling");
+    const auto gripin = [&](double top, double bottom) {
+        for (double y = top; y < bottom; y += 3)
+            for (double x = 360; x < 3840 - 360; x += 3) {
+                const std::uint32_t c = at(shot, x, y);
+                if (std::abs(channel(c, 0) - 0xE9) < 24 && std::abs(channel(c, 1) - 0xA9) < 24 &&
+                    std::abs(channel(c, 2) - 0x3A) < 24)
+                    return true;
+            }
+        return false;
+    };
+    const double foot = ChallengeScreen::CARDTOP + states::ChallengeButton::HEIGHT;
+    EXPECT_TRUE(gripin(foot, 2160)) << "the grip under the cards";
+    EXPECT_FALSE(gripin(ChallengeScreen::CARDTOP - 150, ChallengeScreen::CARDTOP - 30))
+        << "the band over the cards is clear";
 }
 
 } // namespace
