@@ -54,7 +54,7 @@ constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // below it what collecting it brings and how many are done. CONDITIONH is the condition's band.
 // It spans the bunting above it, clear of the Back button, and stands a little below the
 // bunting; its condition's band is no taller than two lines need. Its foot stands high enough
-// that a card's tooltip fits between it and the raised card's "New!" with room on both sides.
+// that a card's tooltip, hanging from the raised card, stays clear of it.
 constexpr double PANELX = 760, PANELY = 375, PANELW = W - 2 * PANELX, PANELH = 820,
                  CONDITIONH = 330, REWARDY = 330, LINE = 72;
 // The condition's band starts this far inside the panel's rim: at its top the heading pressed
