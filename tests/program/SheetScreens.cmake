@@ -687,7 +687,7 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 637,380,6,6=332D43~8 594,228,4,4=6
 # All eight cards fit on the screen: no slider's gold grip above them. Each card's "???" reads
 # white and large, where it stood 9 pixels tall in faded grey; "New!" stands above the card's
 # rim, clear of it. "Challenge" and "Reward" read as headings, wider than the 11 pixel ones.
-sheet(challenges 750,428,240,8=7F727E~30 250,636,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
+sheet(challenges 750,428,240,8=7F727E~30 280,606,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
   674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,428,240,8=8A5A2A~40
   127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
 # The rewards read as a row of cards: each locked one on a solid face with its lock in the
@@ -695,8 +695,8 @@ sheet(challenges 750,428,240,8=7F727E~30 250,636,20,10=FFFFFF~30 597,173,10,16=E
 # Back button's side. The selected card alone is lit: the one waiting to be collected shows
 # its star and gold word under its "New!", with no gold ring vying with the selection's pink;
 # the raised card's lock stands inside its rounded corner, where it sat on it.
-sheet(challenges 215,630,20,10=2E2943~6 290,555,14,14=F2C230~30 NOT 198,150,8,150=2C283B~6
-  476,600,4,60=FFD84A~30 163,547,5,12=1B1A22~20)
+sheet(challenges 245,580,8,8=29394B~8 320,531,14,14=F2C230~30 NOT 198,150,8,150=2C283B~6
+  506,576,4,60=FFD84A~30 193,523,5,12=1B1A22~20)
 # The deck's first card chosen at the left in a gold frame, the row filling the screen, where
 # it stood in the middle with the left third empty. Four cards stand a narrow gutter apart
 # (the second's green at x 440, where a half-card gutter showed the jungle), and the slider
@@ -773,25 +773,41 @@ sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # the top edge of the card it names, where it floated above the strip; the strip's feet stand
 # clear of the screen's foot, where the faces ran down to it; the tally on the panel's own dark
 # foot, where the stage showed under a shorter panel.
-sheet(challenges 232,660,8,10=B8AED0~16 505,528,70,6=FFD84A~20 300,373,400,4=221E32~6
+sheet(challenges 262,630,8,10=B8AED0~16 580,522,30,6=FFD84A~20 300,365,400,4=221E32~6
   NOT 215,686,20,6=2E2943~6)
 # Collected, the card shows the enemy it names: the frog's green on its face, where the icon's
 # missing picture left it bare.
-sheet(challengecollected 520,590,40,20=5FA83A~12)
+sheet(challengecollected 550,566,40,20=5FA83A~12)
 # Its name tab stands over the facts sheet, clear of it, where it lay over the sheet's heading
-# and ran out past its side; the fact's heading reads large; the enemy stands on a plinth
-# down to the stage's floor, where it floated over a bare stage.
-sheet(challengecollected 800,290,20,4=F07AB8~30 523,365,30,8=FFFFFF~40 300,470,120,10=3A3352~10
-  NOT 710,220,270,36=F07AB8~40)
+# and ran out past its side; the fact's heading reads large; the enemy stands on a stone
+# plinth, its gold band under the cap and the mortar between its blocks, where a flat box
+# stood; the plinth's foot stands clear above the cards, where its body ran down behind them.
+# The name tab is as wide as the sheet and on its top, its left edge on the sheet's, where it
+# stood right-aligned over it; the sheet as wide as its one fact needs, where it ran to 987.
+sheet(challengecollected 800,290,20,4=F07AB8~30 627,355,30,8=FFFFFF~40 300,413,120,3=C9A24A~30
+  320,420,100,40=241F33~6 605,285,3,10=F07AB8~30 NOT 710,220,270,36=F07AB8~40
+  283,500,180,6=3A3352~10 886,270,30,40=F07AB8~40 900,370,70,50=2C283B~8)
 # The hovered card's tooltip stands clear of the raised card's "New!", where it nearly met it.
 sheet(challengedone NOT 500,503,80,8=36304A~8)
 # The selected card stands in a gold frame, a done one has its star: pink alone marked both.
 # The "New!" tab is as wide as its word, clear of the card's number, which reads dark on the
 # selected card's pink, where white vanished under the tab. The hovered card's tooltip heading
-# is as large as the panel's, its letters reaching down to y 453, where they stood 12 tall;
+# is as large as the panel's, its letters reaching down to y 438, where they stood 12 tall;
 # the panel's heading stands clear of its rim, where it pressed against it.
-sheet(challenges 56,560,3,80=FFD84A~30 NOT 506,535,8,8=FFD84A~30 NOT 590,148,100,6=E8E4F0~40)
-sheet(challengedone 476,600,4,60=FFD84A~30 496,546,8,12=2A2238~40 500,452,80,2=FFFFFF~40)
+sheet(challenges 86,536,3,80=FFD84A~30 NOT 536,511,8,8=FFD84A~30 NOT 590,140,100,6=E8E4F0~40)
+sheet(challengedone 505,576,4,60=FFD84A~30 526,522,8,12=2A2238~40 530,437,80,2=FFFFFF~40)
+# The strip stands centred and lifted, a margin above the screen's foot: card 2's face where
+# the stage showed above it. Each hidden card has a hue of its own (card 2 teal, 3 indigo),
+# where eight stood alike; the number reads 14 pixels tall, its lock 18 wide, where both were
+# 10 to 12; the card waiting to be collected stands on a lit plum, its picture's disc lit,
+# where it read dimmer than the locked ones.
+sheet(challenges 245,522,4,4=253544~8 385,580,4,4=2F3154~8 240,533,20,1=E8E2F0~30
+  240,546,20,1=E8E2F0~30 311,545,2,2=F2C230~40 326,545,2,2=F2C230~40 520,600,10,10=564973~12
+  572,572,6,6=C2ABD9~16)
+# The hovered card's tooltip hangs from it on a dark point, clear of the panel above it (no
+# rim of one meeting the other), where it stood free and read as a copy of the panel; the
+# "New!" tab stands inside the raised card, under its gold frame, where the frame cut it.
+sheet(challengedone 570,486,1,10=29243A~6 590,514,20,8=FFD84A~20 NOT 450,401,300,6=24222B~10)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name. On the

@@ -29,21 +29,41 @@ constexpr const char* NAMESIZE = "[160%]";
 constexpr double NAMEALPHA = 0.9;
 // A hidden card's "???" and, under it, the word for its state.
 constexpr double NAMEY = 250, STATEY = 336;
-// The "New!" tab over the top edge of a card waiting to be collected: as wide as its word and
-// a margin, so that the card's number beside it stays in sight, and its ink.
-constexpr double NEWPAD = 36, NEWMAXW = 220;
+// The "New!" tab in the top corner of a card waiting to be collected: as wide as its word and
+// a margin, so that the card's number beside it stays in sight, its inset and its ink.
+constexpr double NEWPAD = 20, NEWMAXW = 212, NEWIN = 26;
 constexpr int NEWINK = 0x2A2238;
 // The selected card stands in a gold frame a little outside its rim: pink alone read as the
-// mark of a done card, which has its star.
+// mark of a done card, which has its "New!".
 constexpr double SELECTMARGIN = 15, SELECTTHICK = 12;
 // Every card stands on a solid face inside its panel's rounded rim, so that a locked one
 // reads as a card and not as a faint outline on the floor. Its number and its state's mark
 // stand well inside the rim: nearer, they sat on the pink card's rounded corner. The selected
-// card alone is lit; a done one says so by its star and its gold word, not by a frame that
+// card alone is lit; a done one says so by its "New!" and its gold word, not by a frame that
 // vied with the selection's.
 constexpr double FACEIN = 18, MARKIN = 48, MARKTOP = 30;
-constexpr int FACE = 0x2E2943, GOLD = 0xFFD84A, NUMBERINK = 0xE8E2F0, LOCKEDINK = 0xB8AED0;
+constexpr int GOLD = 0xFFD84A, NUMBERINK = 0xE8E2F0, LOCKEDINK = 0xB8AED0;
+// Each hidden card has a face of its own dark hue, so that a row of them reads as eight
+// cards and not one stamped eight times; all stay cool and dark under the white "???". A
+// card waiting to be collected stands on a lit plum, brighter than any locked one.
+constexpr int FACES[] = {0x2E2943, 0x1F3D4A, 0x2A3058, 0x2A4034,
+                         0x3B3A2C, 0x223A5C, 0x3A3A4C, 0x1F4440};
+constexpr int READYFACE = 0x5C4A86;
+constexpr double READYALPHA = 0.85;
+// The number and the lock read 14 pixels tall or more, the number on a plate of its own.
+constexpr const char* MARKSIZE = "[135%]";
+constexpr double PLATEW = 84, PLATEH = 78, PLATEIN = 30;
+constexpr int PLATE = 0x17141F;
+// The question mark's picture sits low enough to leave the top row to the number and the
+// lock or "New!" beside it.
+constexpr double PICTUREY = 104;
 } // namespace
+
+int ChallengeButton::face(int number, bool ready) {
+    if (ready) return READYFACE;
+    constexpr int n = static_cast<int>(sizeof(FACES) / sizeof(FACES[0]));
+    return FACES[((number - 1) % n + n) % n];
+}
 
 ChallengeButton::ChallengeButton(TemplatePtr t, int place)
     : challenge(std::move(t)), number(place), backingpanel(GameDisplayView::createbackingpanel()),
@@ -94,17 +114,20 @@ void ChallengeButton::drawreadypanel(double x, double y, bool ready, double puls
 void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready, bool selected) {
     const std::string id = "challengecard" + challenge->challenge;
     const auto& fonts = MyLocale::state();
+    Art::getfillrect(id + "plate")
+        .show(x + PLATEIN, y + PLATEIN - 6, PLATEW, PLATEH, selected ? lumenkit::Col::WHITE : PLATE,
+              selected ? 0.55 : 0.6);
     Art::gettextfield(id + "number")
-        .drawno_translate(x + MARKIN, y + MARKTOP, std::to_string(number),
+        .drawno_translate(x + PLATEIN + PLATEW / 2, y + MARKTOP, MARKSIZE + std::to_string(number),
                           selected ? NEWINK : NUMBERINK, 1.0, fonts.headerfont,
-                          lumenkit::Text::LEFT);
-    // A locked one shows its lock in the corner, a done one the gold star of its "Complete!".
+                          lumenkit::Text::CENTER);
+    // A locked one shows its lock in the corner; a done one has its "New!" tab there.
     auto& mark = Art::gettextfield(id + "lock");
-    if (revealed)
+    if (revealed || ready)
         mark.remove();
     else
-        mark.drawno_translate(x + WIDTH - MARKIN, y + MARKTOP, ready ? "[star]" : "[lock]", GOLD,
-                              1.0, fonts.headerfont, lumenkit::Text::RIGHT);
+        mark.drawno_translate(x + WIDTH - MARKIN, y + MARKTOP, std::string(MARKSIZE) + "[lock]",
+                              GOLD, 1.0, fonts.headerfont, lumenkit::Text::RIGHT);
     auto& state = Art::gettextfield(id + "state");
     if (revealed) return state.remove();
     // A long translation set smaller on the card's face, not out over its neighbours.
@@ -123,14 +146,15 @@ void ChallengeButton::drawnew(double x, double y, bool ready, double pulse) {
         newtext->remove();
         return;
     }
-    // A gold tab on the card's own top edge: floating above the strip it read as the
-    // neighbour's.
-    const double top = y - NEWH / 2 + 5 * pulse;
+    // A gold tab in the card's top corner, beside its number: floating above the strip it
+    // read as the neighbour's, on the rim it was cut by the card's edge.
+    const double top = y + NEWTOP + 5 * pulse;
     const std::string word = MyLocale::translate("New!");
     const auto font = LineFit::shrunk(word, NEWMAXW - NEWPAD, MyLocale::state().headerfont);
     const double w = std::min(NEWMAXW, Symbol::width(word, font) + NEWPAD);
-    plate.show(x + (WIDTH - w) / 2, top, w, NEWH, GOLD);
-    newtext->drawno_translate(x + WIDTH / 2, top + 4, word, NEWINK, 1.0, font,
+    const double left = x + WIDTH - NEWIN - w;
+    plate.show(left, top, w, NEWH, GOLD);
+    newtext->drawno_translate(left + w / 2, top + 4, word, NEWINK, 1.0, font,
                               lumenkit::Text::CENTER);
 }
 
@@ -151,7 +175,7 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
     const bool ready = challenge->unlocked && !challenge->accepted;
     const std::string id = "challengecard" + challenge->challenge;
     Art::getfillrect(id + "face")
-        .show(x + FACEIN, y + FACEIN, WIDTH - 2 * FACEIN, HEIGHT - 2 * FACEIN, FACE);
+        .show(x + FACEIN, y + FACEIN, WIDTH - 2 * FACEIN, HEIGHT - 2 * FACEIN, face(number, ready));
     auto& p = panel(selected);
     p.x = x;
     p.y = y;
@@ -173,7 +197,9 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
                                    NAMESIZE + MyLocale::translate(challenge->name),
                                    lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     } else {
-        charactericon->show(x + 120, y + 60, "ui/random", nullptr, alpha, 0.75);
+        // A done one's picture stays lit: faded like the locked ones' it read as the dimmest.
+        charactericon->show(x + 120, y + PICTUREY, "ui/random", nullptr,
+                            ready ? std::max(alpha, READYALPHA) : alpha, 0.75);
         cardname->drawno_translate(x + 180, y + NAMEY, std::string(NAMESIZE) + "???",
                                    lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     }

@@ -19,9 +19,9 @@ class ChallengeButton {
 public:
     using TemplatePtr = std::shared_ptr<elements::templates::ChallengeTemplate>;
     static constexpr double WIDTH = 360, HEIGHT = 420;
-    // The "New!" tab over a ready card's top edge: its height, and how far above the card's
-    // top it reaches at the top of its bob.
-    static constexpr double NEWH = 72, NEWRISE = NEWH / 2 + 5;
+    // The "New!" tab inside a ready card's top row: its height, and its top's drop below the
+    // card's top at the middle of its bob (5 either way).
+    static constexpr double NEWH = 66, NEWTOP = 26;
 
     struct Rect {
         double x = 0, y = 0, width = 0, height = 0;
@@ -42,6 +42,8 @@ public:
     // brighter still.
     static double contentalpha(bool revealed, bool hovered, bool selected);
     static double panelalpha(bool revealed, bool hovered, bool selected);
+    // The face under a hidden card's panel: its own hue by its number, a lit one when ready.
+    static int face(int number, bool ready);
 
     TemplatePtr challenge;
     Rect hotspot;

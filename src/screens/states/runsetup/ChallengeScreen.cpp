@@ -1,5 +1,6 @@
 #include "states/runsetup/ChallengeScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -24,6 +25,7 @@
 #include "game/locale/MyLocale.h"
 #include "dyn/Dict.h"
 #include "game/locale/LineFit.h"
+#include "game/locale/Symbol.h"
 #include "game/saves/ProgressTracking.h"
 #include "game/saves/Savedata.h"
 #include "game/state/Game.h"
@@ -52,8 +54,8 @@ constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // below it what collecting it brings and how many are done. CONDITIONH is the condition's band.
 // It spans the bunting above it, clear of the Back button, and stands a little below the
 // bunting; its condition's band is no taller than two lines need. Its foot stands high enough
-// that a card's tooltip fits between it and the raised card's "New!" with room on both sides.
-constexpr double PANELX = 760, PANELY = 400, PANELW = W - 2 * PANELX, PANELH = 820,
+// that a card's tooltip, hanging from the raised card, stays clear of it.
+constexpr double PANELX = 760, PANELY = 375, PANELW = W - 2 * PANELX, PANELH = 820,
                  CONDITIONH = 330, REWARDY = 330, LINE = 72;
 // The condition's band starts this far inside the panel's rim: at its top the heading pressed
 // against the rim.
@@ -65,25 +67,29 @@ constexpr double RAISE = 30;
 constexpr double STATUSY = 580, FOOTH = 100;
 constexpr int STATUSINK = 0xC9BFE0;
 // A revealed enemy and its facts side by side on the open stage, between the curtains that
-// hid the enemy and the sheet's title at the stage's far edges. Both stand low on the stage,
-// the enemy on a plinth down to the stage's floor, where it floated high over a bare stage;
-// its facts beside it, their centre at FACTSY.
-constexpr double MONSTERX = MIDX / 2 - 390, MONSTERY = MIDY - 234, FACTSX = MIDX - 350,
-                 FACTSY = MIDY + 120;
+// hid the enemy and the sheet's title at the stage's far edges. The enemy stands on a plinth
+// whose foot stays above the raised card's frame, its facts beside it, their centre at FACTSY.
+constexpr double MONSTERX = MIDX / 2 - 390, MONSTERY = MIDY - 309, FACTSX = MIDX - 350,
+                 FACTSY = MIDY + 90;
 // The plinth: its middle under the enemy, its width, its top under the enemy's feet (the
-// enemy's own shadow lies on it) and the stage floor its foot stands on.
-constexpr double PLINTHMID = MONSTERX + 560, PLINTHW = 660, PLINTHTOP = MIDY + 150,
-                 STAGEFLOOR = 1692;
-// The facts sheet's name tab stands over the sheet, its right edge on the sheet's, a gap
-// clear of it: laid over the sheet's top it hid its heading and ran out past its side.
-constexpr double FACTSW = 1464, TABW = 960, TABH = 180, TABGAP = 30;
+// enemy's own shadow lies on it) and its foot.
+constexpr double PLINTHMID = MONSTERX + 560, PLINTHW = 660, PLINTHTOP = MIDY + 75,
+                 PLINTHFOOT = ChallengeScreen::CARDTOP - RAISE - 60;
+// The facts sheet is as wide as its longest line needs, between a least and a most width,
+// centred where the widest one stands; its name tab as wide as the sheet and on its top.
+constexpr double FACTSW = 1464, FACTSMINW = 840, FACTSPAD = 96, TABH = 180, TABPAD = 240;
 // A fact's heading in the display face at a size read 14 pixels or more, and the rows.
 constexpr const char* FACTHEADSIZE = "[135%]";
 constexpr double FACTHEADROW = 110, FACTROW = 90, FACTGAP = 60;
-// The cards' slider; a card's tooltip hangs this far above the top of a raised card's "New!"
-// at the top of its bob, its heading this size.
-constexpr double SLIDERX = 360, SLIDERY = MIDY + 402, TIPGAP = 43,
-                 NEWTOP = ChallengeScreen::CARDTOP - RAISE - ChallengeButton::NEWRISE;
+// The cards' slider under the strip, in its margin above the screen's foot, and the arrows
+// beside the strip, their middle on the cards': the band above the cards is the tooltip's.
+// A card's tooltip hangs from the card it tells of on a point TAILH tall
+// whose tip stops short of the raised card's gold frame; its heading this size.
+constexpr double SLIDERX = 360, SLIDERY = ChallengeScreen::CARDTOP + ChallengeButton::HEIGHT + 42,
+                 ARROWH = 300,
+                 ARROWY = ChallengeScreen::CARDTOP + (ChallengeButton::HEIGHT - ARROWH) / 2,
+                 TAILH = 42, TAILW = 132, TIPFOOT = ChallengeScreen::CARDTOP - RAISE - 18 - TAILH;
+constexpr int TAILINK = 0x29243A;
 constexpr const char* TIPHEADSIZE = "[130%]";
 
 std::int32_t count() {
@@ -109,31 +115,71 @@ void placemonster() {
         l->x = x, l->y = y;
 }
 
-// A stage plinth the revealed enemy stands on: a lit top, a cap with a gold band, a body
-// shaded under the cap and down its right side, a base on the floor and its shadow there.
-// It waits on the stage for the enemy to land.
+// A stone plinth the revealed enemy stands on: a lit top and a moulded cap with a gold band,
+// a body of staggered blocks of varied stone shaded under the cap and down its right side, a
+// wider base and its shadow. It waits on the stage for the enemy to land.
+struct Slab {
+    double x, y, w, h;
+    int colour;
+    double alpha;
+};
+
+void drawslabs(const std::string& id, const std::vector<Slab>& slabs) {
+    for (std::size_t i = 0; i < slabs.size(); ++i) {
+        const Slab& p = slabs[i];
+        Art::getfillrect(id + std::to_string(i)).show(p.x, p.y, p.w, p.h, p.colour, p.alpha);
+    }
+}
+
+// The body's blocks: rows of them, every other row shifted half a block, each block its own
+// stone under a lit top edge and a shaded foot, the mortar showing between.
+std::vector<Slab> plinthblocks(double left, double top, double w, double h) {
+    constexpr int STONES[] = {0x4E4568, 0x564D72, 0x484062, 0x524A6E, 0x4B4366};
+    constexpr int ROWS = 2, MORTAR = 0x241F33;
+    constexpr double BLOCKW = 190, JOINT = 8;
+    std::vector<Slab> out = {{left, top, w, h, MORTAR, 1.0}};
+    const double rowh = h / ROWS;
+    int stone = 0;
+    for (int row = 0; row < ROWS; ++row) {
+        const double y = top + row * rowh + JOINT / 2, bh = rowh - JOINT;
+        for (double x = left - (row % 2) * BLOCKW / 2; x < left + w; x += BLOCKW) {
+            const double bx = std::max(x, left) + JOINT / 2,
+                         bw = std::min(x + BLOCKW, left + w) - std::max(x, left) - JOINT;
+            if (bw <= 0) continue;
+            out.push_back({bx, y, bw, bh, STONES[stone++ % 5], 1.0});
+            out.push_back({bx, y, bw, 6, lumenkit::Col::WHITE, 0.14});
+            out.push_back({bx, y + bh - 8, bw, 8, lumenkit::Col::BLACK, 0.18});
+        }
+    }
+    return out;
+}
+
 void drawplinth() {
-    const double top = PLINTHTOP, left = PLINTHMID - PLINTHW / 2, body = 48;
-    struct Part {
-        const char* id;
-        double x, y, w, h;
-        int colour;
-        double alpha;
+    const double top = PLINTHTOP, left = PLINTHMID - PLINTHW / 2, foot = PLINTHFOOT;
+    const double inset = 54, bodytop = top + 96, basetop = foot - 54;
+    const std::vector<Slab> frame = {
+        {left - 12, foot - 6, PLINTHW + 24, 18, lumenkit::Col::BLACK, 0.18},
+        {left + 30, foot + 12, PLINTHW - 60, 9, lumenkit::Col::BLACK, 0.1},
+        {left + 12, basetop, PLINTHW - 24, foot - basetop, 0x5A5076, 1.0},
+        {left + 12, basetop, PLINTHW - 24, 6, 0x8278A2, 1.0},
+        {left + 12, foot - 10, PLINTHW - 24, 10, lumenkit::Col::BLACK, 0.3},
     };
-    const Part parts[] = {
-        {"plinthshadow", left - 30, STAGEFLOOR - 14, PLINTHW + 60, 40, lumenkit::Col::BLACK, 0.35},
-        {"plinthbody", left + body, top + 84, PLINTHW - 2 * body, STAGEFLOOR - top - 84, 0x3A3352,
-         1.0},
-        {"plinthundercap", left + body, top + 84, PLINTHW - 2 * body, 30, lumenkit::Col::BLACK,
-         0.3},
-        {"plinthside", PLINTHMID + PLINTHW / 2 - body - 90, top + 84, 90, STAGEFLOOR - top - 84,
-         lumenkit::Col::BLACK, 0.22},
-        {"plinthbase", left + body / 2, STAGEFLOOR - 48, PLINTHW - body, 48, 0x4C4369, 1.0},
-        {"plinthtop", left, top, PLINTHW, 42, 0x74689A, 1.0},
-        {"plinthcap", left, top + 42, PLINTHW, 30, 0x4C4369, 1.0},
-        {"plinthband", left, top + 72, PLINTHW, 12, 0xC9A24A, 1.0},
+    drawslabs("plinthframe", frame);
+    drawslabs("plinthblock",
+              plinthblocks(left + inset, bodytop, PLINTHW - 2 * inset, basetop - bodytop));
+    const std::vector<Slab> cap = {
+        {left + inset, bodytop, PLINTHW - 2 * inset, 24, lumenkit::Col::BLACK, 0.35},
+        {PLINTHMID + PLINTHW / 2 - inset - 96, bodytop, 96, basetop - bodytop, lumenkit::Col::BLACK,
+         0.25},
+        {left + inset, bodytop, 24, basetop - bodytop, lumenkit::Col::WHITE, 0.08},
+        {left, top, PLINTHW, 36, 0x8E84AE, 1.0},
+        {left, top, PLINTHW, 6, 0xB4AAD0, 1.0},
+        {left, top + 36, PLINTHW, 44, 0x5E5482, 1.0},
+        {left + PLINTHW - 120, top + 36, 120, 44, lumenkit::Col::BLACK, 0.2},
+        {left, top + 80, PLINTHW, 16, 0xC9A24A, 1.0},
+        {left, top + 80, PLINTHW, 4, 0xEED27A, 1.0},
     };
-    for (const Part& p : parts) Art::getfillrect(p.id).show(p.x, p.y, p.w, p.h, p.colour, p.alpha);
+    drawslabs("plinthcap", cap);
 }
 
 void disposemonster() {
@@ -148,6 +194,12 @@ double ChallengeScreen::cardx(std::int32_t i, double scroll, std::int32_t n) {
     // An empty strip has no cards to spread: no division by its count.
     const double spread = n > 0 ? (W - 600) * scroll / n : 0;
     return (i - scroll) * CARDSTEP + 180 + spread;
+}
+
+double ChallengeScreen::stripshift(std::int32_t n) {
+    if (n <= 0 || !allfit(n)) return 0;
+    const double span = (n - 1) * CARDSTEP + ChallengeButton::WIDTH;
+    return (W - span) / 2 - cardx(0, 0, n);
 }
 
 bool ChallengeScreen::allfit(std::int32_t n) {
@@ -313,8 +365,8 @@ void ChallengeScreen::drawchallengecards() {
     for (auto [x, image, id, step] :
          {std::tuple{60.0, "combat/fleearrow", "previouscardbutton", -1},
           std::tuple{W - 240, "combat/endturnarrow", "nextcardbutton", 1}}) {
-        const double y = MIDY + 360;
-        const bool over = mx >= x - 100 && my >= y && mx < x + 270 && my < y + 300 &&
+        const double y = ARROWY;
+        const bool over = mx >= x - 100 && my >= y && mx < x + 270 && my < y + ARROWH &&
                           !lumenkit::Input::suppress();
         Art::getdrawimage(id).show(x, y, image, nullptr, over ? 1.0 : 0.7);
         if (over && lumenkit::Mouse::leftrepeatpressed(5))
@@ -359,23 +411,43 @@ void ChallengeScreen::cardtooltip(std::int32_t hovered) {
                              lumenkit::Col::WHITE, lumenkit::Text::CENTER);
         const auto& r = card.hotspot;
         Tooltips::updatehotspot(id, r.x, r.y, r.width, r.height);
-        // Centred over the card it tells of, hanging clear above the raised card's "New!" at
-        // the top of its bob, in the band under the panel: beside the card it covered its
-        // neighbours' names.
-        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, NEWTOP - TIPGAP, lumenkit::Text::CENTER,
+        // Centred over the card it tells of, hanging from it in the band under the panel:
+        // beside the card it covered its neighbours' names; standing free it read as a second
+        // copy of the panel.
+        Tooltips::setpositiontype(id, 1, r.x + r.width / 2, TIPFOOT, lumenkit::Text::CENTER,
                                   lumenkit::Text::BOTTOM);
     }
     s.tooltipsset = true;
 }
 
-void ChallengeScreen::drawcards() {
+void ChallengeScreen::drawtooltiptail(std::int32_t hovered) {
+    // Rows narrowing down to the card: a point built of the few steps a 720-line window shows.
+    constexpr int STEPS = 7;
+    const bool shown = hovered != -1 && Tooltips::state().canshowtooltips;
+    const double mid = shown ? [&] {
+        const auto& r = state().challengepanel[static_cast<std::size_t>(hovered)]->hotspot;
+        return r.x + r.width / 2;
+    }()
+                             : 0;
+    for (int i = 0; i < STEPS; ++i) {
+        auto& row = Art::getfillrect("challengetiptail" + std::to_string(i));
+        if (!shown) {
+            row.remove();
+            continue;
+        }
+        const double w = TAILW * (STEPS - i) / STEPS, h = TAILH / STEPS;
+        row.show(mid - w / 2, TIPFOOT - 6 + h * i, w, h + 6 * (i == 0), TAILINK);
+    }
+}
+
+std::int32_t ChallengeScreen::drawcards() {
     State& s = state();
     const double mx = Screen::state().mousex, my = Screen::state().mousey;
     const std::int32_t n = count();
     std::int32_t hovered = -1;
     for (std::int32_t i = 0; i < n; ++i) {
         auto& card = *s.challengepanel[static_cast<std::size_t>(i)];
-        const double x = cardx(i, s.actualscrollposition, n);
+        const double x = cardx(i, s.actualscrollposition, n) + stripshift(n);
         const bool over = mx >= x && my >= CARDTOP && mx < x + ChallengeButton::WIDTH &&
                           my < CARDTOP + ChallengeButton::HEIGHT;
         if (over) {
@@ -387,6 +459,7 @@ void ChallengeScreen::drawcards() {
         card.draw(x, CARDTOP - (selected ? RAISE : 0), over, selected);
     }
     cardtooltip(hovered);
+    return hovered;
 }
 
 void ChallengeScreen::drawfacts(double x, double y) {
@@ -411,16 +484,20 @@ void ChallengeScreen::drawfacts(double x, double y) {
         }
         r += FACTGAP;
     }
-    const double h = r + 48, top = y - h / 2, left = x - 72;
-    GameDisplayView::showbackingpanel(*s.factsbacking, left, top - 36, FACTSW, h);
+    const std::string name = "[150%]" + MyLocale::translate(s.currentmonster->name) + "[]";
+    double widest = Symbol::width(name, l.headerfont) + TABPAD - FACTSPAD;
     for (const auto& line : lines)
-        print(line.id, x, top + line.y, line.text, line.header ? l.headerfont : l.legiblefont,
-              lumenkit::Text::LEFT);
-    const double tx = left + FACTSW - TABW, ty = top - 36 - TABGAP - TABH;
-    GameDisplayView::showbackingpanel(*s.titlebacking, tx, ty, TABW, TABH);
-    print("facttitle", tx + TABW / 2, ty,
-          "[150%]" + MyLocale::translate(s.currentmonster->name) + "[]", l.headerfont,
-          lumenkit::Text::CENTER);
+        widest =
+            std::max(widest, Symbol::width(line.text, line.header ? l.headerfont : l.legiblefont));
+    const double w = std::clamp(widest + FACTSPAD + 72, FACTSMINW, FACTSW);
+    const double h = r + 48, top = y - h / 2, left = x - 72 + (FACTSW - w) / 2;
+    GameDisplayView::showbackingpanel(*s.factsbacking, left, top - 36, w, h);
+    for (const auto& line : lines)
+        print(line.id, left + 72, top + line.y, line.text,
+              line.header ? l.headerfont : l.legiblefont, lumenkit::Text::LEFT);
+    const double ty = top - 36 - TABH;
+    GameDisplayView::showbackingpanel(*s.titlebacking, left, ty, w, TABH);
+    print("facttitle", left + w / 2, ty, name, l.headerfont, lumenkit::Text::CENTER);
 }
 
 void ChallengeScreen::update() {
@@ -433,13 +510,14 @@ void ChallengeScreen::update() {
     if (s.background) s.background->draw();
     drawselected();
     drawchallengecards();
-    drawcards();
+    const std::int32_t hovered = drawcards();
     const auto& c = s.currentmonster;
     if (c && c->unlocked && c->accepted && s.displaymonster && s.displaymonster->graphic) {
         placemonster();
         s.displaymonster->graphic->update();
         s.displaymonster->graphic->draw();
     }
+    drawtooltiptail(hovered);
     Tooltips::draw();
     Gui::moveto(ExtendedGui::state().buttonwidth * 0.2, 120);
     if (Art::getbutton("back").showanddraw("Back")) gotocharacterselect();

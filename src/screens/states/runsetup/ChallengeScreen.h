@@ -30,7 +30,8 @@ class ChallengeButton;
 class ChallengeScreen : public GameScreen<ChallengeScreen> {
 public:
     using TemplatePtr = std::shared_ptr<elements::templates::ChallengeTemplate>;
-    static constexpr double CARDSTEP = 420, CARDTOP = 2160 - 540;
+    // The strip stands a margin above the screen's foot, on the stage under the panel.
+    static constexpr double CARDSTEP = 420, CARDTOP = 2160 - 612;
 
     struct Point {
         double x = 0, y = 0;
@@ -70,13 +71,18 @@ public:
     static std::int32_t scrollfor(std::int32_t s, std::int32_t n);
     // Whether n cards stand on the screen at once, with no scrolling.
     static bool allfit(std::int32_t n);
+    // How far a strip whose cards all fit moves right to stand centred on the screen.
+    static double stripshift(std::int32_t n);
 
 private:
     static void drawselected();
     // Under the condition: the card collecting it adds, and the count of those done.
     static void drawreward();
-    static void drawcards();
+    // Returns the hovered card's index, -1 for none.
+    static std::int32_t drawcards();
     static void cardtooltip(std::int32_t hovered);
+    // The point under the hovered card's tooltip, down to the card it tells of.
+    static void drawtooltiptail(std::int32_t hovered);
 };
 
 } // namespace states

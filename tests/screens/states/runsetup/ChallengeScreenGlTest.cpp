@@ -1,5 +1,6 @@
 #include "screens/states/runsetup/RunSetupShots.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "elements/templates/ChallengeTemplate.h"
@@ -28,6 +29,33 @@ TEST(ChallengeStripTest, TheSliderIsHiddenOnlyWhileEveryCardStandsOnTheScreen) {
     for (const auto& [cards, fit] :
          {std::pair{0, true}, std::pair{1, true}, std::pair{8, true}, std::pair{9, false}})
         EXPECT_EQ(ChallengeScreen::allfit(cards), fit) << cards << " cards";
+}
+
+TEST(ChallengeStripTest, AStripThatFitsStandsCentredAndAScrollingOneDoesNotMove) {
+    constexpr double W = 3840;
+    for (int n : {1, 8}) {
+        const double shift = ChallengeScreen::stripshift(n);
+        const double left = ChallengeScreen::cardx(0, 0, n) + shift,
+                     right = W - (ChallengeScreen::cardx(n - 1, 0, n) + shift +
+                                  states::ChallengeButton::WIDTH);
+        EXPECT_DOUBLE_EQ(left, right) << n << " cards";
+    }
+    EXPECT_DOUBLE_EQ(ChallengeScreen::stripshift(9), 0);
+    EXPECT_DOUBLE_EQ(ChallengeScreen::stripshift(0), 0);
+}
+
+// Neighbouring hidden cards differ in hue; the one waiting to be collected is brighter
+// than every locked one.
+TEST(ChallengeStripTest, HiddenCardsHaveTheirOwnHuesAndAReadyOneIsTheBrightest) {
+    using states::ChallengeButton;
+    const auto light = [](int c) { return (c >> 16 & 0xFF) + (c >> 8 & 0xFF) + (c & 0xFF); };
+    for (int number = 1; number <= 8; ++number) {
+        EXPECT_NE(ChallengeButton::face(number, false), ChallengeButton::face(number + 1, false))
+            << number;
+        EXPECT_GT(light(ChallengeButton::face(number, true)),
+                  light(ChallengeButton::face(number, false)) + 60)
+            << number;
+    }
 }
 
 class ChallengeScreenGlTest : public RunSetupShots {
@@ -67,7 +95,7 @@ TEST_F(ChallengeScreenGlTest, ACompletedChallengeIsCollectedAndItsCardRevealed) 
     const auto ready = run(10);
     save(ready, "challenges");
     // On the Collect button, centred in the panel under the reward.
-    run(1, 1920, 470 + 580 + 30, 2);
+    run(1, 1920, 375 + 580 + 30, 2);
     EXPECT_TRUE(t.front()->accepted);
     EXPECT_TRUE(Savedata::checkflag("accepted_" + id));
     const auto revealed = run(60);
@@ -89,6 +117,33 @@ TEST_F(ChallengeScreenGlTest, TheChallengesPanelHidesTheStageBehindIt) {
     const std::uint32_t face = at(shot, 760 + 120, 470 + 330 * 0.85), violet = 0x34304BFF;
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(channel(face, i), channel(violet, i), 10) << std::hex << face;
+}
+
+// A mod's ninth challenge makes the strip scroll: its slider's gold grip stands under the
+// cards, in the margin above the screen's foot, and none of it in the band over the cards,
+// which is the hovered card's tooltip's.
+TEST_F(ChallengeScreenGlTest, AScrollingStripHasItsSliderUnderTheCards) {
+    auto extra = elements::templates::ChallengeTemplate::alloc();
+    extra->name = "Barnaby";
+    extra->challenge = "ninthchallenge";
+    Gamedata::state().challengetemplates.push_back(extra);
+    ChallengeScreen::reset();
+    const auto shot = run(30);
+    save(shot, "challenges_scrolling");
+    const auto gripin = [&](double top, double bottom) {
+        for (double y = top; y < bottom; y += 3)
+            for (double x = 360; x < 3840 - 360; x += 3) {
+                const std::uint32_t c = at(shot, x, y);
+                if (std::abs(channel(c, 0) - 0xE9) < 24 && std::abs(channel(c, 1) - 0xA9) < 24 &&
+                    std::abs(channel(c, 2) - 0x3A) < 24)
+                    return true;
+            }
+        return false;
+    };
+    const double foot = ChallengeScreen::CARDTOP + states::ChallengeButton::HEIGHT;
+    EXPECT_TRUE(gripin(foot, 2160)) << "the grip under the cards";
+    EXPECT_FALSE(gripin(ChallengeScreen::CARDTOP - 150, ChallengeScreen::CARDTOP - 30))
+        << "the band over the cards is clear";
 }
 
 } // namespace
