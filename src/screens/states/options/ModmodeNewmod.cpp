@@ -229,11 +229,11 @@ void Modmode::updateNewmod() {
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
     auto& create = *s.button[7];
     create.active = ready;
-    // At the form's foot on the right, where a form is sent; put out, its green dimmed, until
-    // the id and the version are good.
+    // At the form's foot on the right, where a form is sent; on the grey plate until the id
+    // and the version are good.
     Gui::moveto(form.left() + form.width() - bw - 30, form.bottom() - bh);
     if (!ready) {
-        create.dimmedshow("Create!", GREENBUTTON);
+        create.unavailableshow("Create!");
         create.draw();
     } else if (create.showanddraw("Create!", GREENBUTTON)) {
         createMod(s.newmodid);
