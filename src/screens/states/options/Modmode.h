@@ -295,9 +295,9 @@ private:
     static void detailpanel();
     // With no mod shown: what the board will tell of one, beside the game's Mod API version.
     static void emptydetail(displayobjects::TitledPanel& panel);
-    // Beside the New Mod form, in a well as tall as its lines from top on: the folder Create!
-    // makes and the files it starts with; the well's foot.
-    static double newmodguide(double x, double top, double width, double margin);
+    // Beside the New Mod form, in a well from top down to foot (lower only when its lines
+    // need it): the folder Create! makes and the files it starts with.
+    static void newmodguide(double x, double top, double width, double margin, double foot);
     // The icon's width on the board: the mod's own, or for a mod without one its crest with
     // its initials, as large.
     static double showicon(const modkit::ModMetadata& meta);

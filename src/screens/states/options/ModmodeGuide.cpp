@@ -165,11 +165,12 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
     }
 }
 
-double Modmode::newmodguide(double x, double top, double width, double margin) {
+void Modmode::newmodguide(double x, double top, double width, double margin, double foot) {
     const auto& s = state();
     std::vector<GuideLine> lines;
     const auto add = [&](const std::string& text, int colour, bool heading) {
-        for (auto& line : LineFit::wrapped({text}, width, bodyfont()))
+        // Running text filled to the well's width: balanced lines read as broken by hand.
+        for (auto& line : LineFit::filled({text}, width, bodyfont()))
             lines.push_back({std::move(line), colour, heading});
     };
     // The folders' names an author types print as typed: underscores stay underscores.
@@ -181,7 +182,7 @@ double Modmode::newmodguide(double x, double top, double width, double margin) {
     // Whole, where the author learns where the new mod goes.
     addpath(lines, getModDir(s.newmodid.empty() ? "..." : s.newmodid), width, bodyfont(), false);
     const std::string starts = MyLocale::translate("It starts with the details typed here[;] a "
-                                                   "picture for the lists and the licences "
+                                                   "picture for the lists and the licenses "
                                                    "ticked below.");
     const std::string replaces =
         MyLocale::translate("A file in it with the same path as one of the game's files "
@@ -196,15 +197,15 @@ double Modmode::newmodguide(double x, double top, double width, double margin) {
         lines.push_back({"", GREYTEXT, false});
         add(text, GREYTEXT, false);
     }
-    // The well ends a margin under its last line, where it stood empty to the form's foot.
-    const double height = guideheight(lines) + margin;
-    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin, height);
+    // The well runs down to the licences it names, ticked at its foot, level with the
+    // form's last box: ended under its lines it left the column's foot bare.
+    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin,
+                                   std::max(foot, top + guideheight(lines) + margin) - top);
     double y = top + margin;
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
         Art::gettextfield("newmodguide" + std::to_string(i))
             .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),
                               lumenkit::Text::LEFT);
-    return top + height;
 }
 
 std::vector<std::string> Modmode::emptydetaillines() {
