@@ -266,9 +266,8 @@ void Modmode::lists() {
     using displayobjects::TitledPanel;
     const double rows = static_cast<double>(std::max(s.modlist.size(), s.loadlist.size()) + 1);
     const double detailfoot = BOARDTOP + TitledPanel::SHORTHEADER + 20 + emptydetaildepth();
-    const double depth =
-        std::max(rows * displayobjects::ScrollField::rowheight(*s.modscroll),
-                 detailfoot - (BOARDTOP + TitledPanel::HEADER + 20));
+    const double depth = std::max(rows * displayobjects::ScrollField::rowheight(*s.modscroll),
+                                  detailfoot - (BOARDTOP + TitledPanel::HEADER + 20));
     listboard(INSTALLEDBOARD, *s.modscroll, "installed", "Installed Mods", "Click to add/remove",
               reserved, depth);
     showguide(INSTALLEDBOARD, installedguide, reserved);
@@ -579,7 +578,8 @@ double Modmode::showicon(const modkit::ModMetadata& meta) {
     if (side > 0) s.icon->set_scale(CRESTSIZE / side);
     const auto& panel = *s.boards[DETAILBOARD];
     s.icon->x = x + (ICONFRAME - lumenkit::Gfx::imagewidth(name) * s.icon->get_scale()) / 2;
-    s.icon->y = panel.top() + (ICONFRAME - lumenkit::Gfx::imageheight(name) * s.icon->get_scale()) / 2;
+    s.icon->y =
+        panel.top() + (ICONFRAME - lumenkit::Gfx::imageheight(name) * s.icon->get_scale()) / 2;
     return ICONFRAME;
 }
 
