@@ -478,8 +478,8 @@ sheet(mods 50,568,200,12=DCD6EA~12 200,587,40,12=DCD6EA~30 410,549,70,8=FFFFFF~4
 # list and a row more and ending on the empty detail board's line (rim at y 392), where wells
 # ran empty down to the guides; "Load Mod(s)" with nothing to load on the game's grey plate,
 # as every screen puts a button out, where its own green darkened read as still to press.
-sheet(mods 53,292,80,12=E4DEEE~30 42,392,1,1=655982~12 NOT 42,400,1,60=655982~12
-  1100,30,1,1=69686C~10 1150,32,1,1=656367~10)
+sheet(mods 53,292,80,12=E4DEEE~30 42,392,1,1=655982~12 1100,30,1,1=69686C~10
+  1150,32,1,1=656367~10 NOT 42,400,1,60=655982~12)
 # The row's four buttons evenly apart (New Mod's rim at x 380, Mod path's at 706), where the
 # last gap was a third narrower.
 sheet(mods 380,43,1,1=CDA452~30 706,43,1,1=CDA452~30)
