@@ -352,9 +352,7 @@ void Modmode::detailpanel() {
     const auto& s = state();
     // Empty, the board tells in a well what the chosen mod will fill it with.
     if (s.selectedmod.empty()) {
-        hidecrest();
-        displayobjects::SlotWell::remove("modsiconframe");
-        if (s.icon) s.icon->remove();
+        hideicon();
         emptydetail(panel);
     } else {
         displayobjects::SlotWell::remove("modswell" + std::to_string(DETAILBOARD));
@@ -431,6 +429,8 @@ void Modmode::inspectMod(const std::string& id) {
     const auto& fonts = MyLocale::state();
     const modkit::ModMetadata* meta = getMod(id);
     if (meta == nullptr) {
+        // A folder the scan refused has no picture: the last mod's stays not beside it.
+        hideicon();
         if (!unlisted(id)) return;
         s.textfield[5]->drawno_translate(panel.left(), panel.top(),
                                          displayobjects::ScrollField::typed(id) + " " +
@@ -543,6 +543,12 @@ void Modmode::hidecrest() {
     Art::getdrawimage("modcrest").remove();
     Art::getdrawimage("modemblem").remove();
     Art::gettextfield("modinitials").remove();
+}
+
+void Modmode::hideicon() {
+    hidecrest();
+    displayobjects::SlotWell::remove("modsiconframe");
+    if (state().icon) state().icon->remove();
 }
 
 double Modmode::iconframe() {

@@ -304,7 +304,9 @@ private:
     static double showinitials(const modkit::ModMetadata& meta);
     // The frame at the board's top right both stand in; its left edge.
     static double iconframe();
+    // Off the board: the crest with what it carries; with them the frame and the picture.
     static void hidecrest();
+    static void hideicon();
     // Lines of the detail board from the pool's print first on, below y and above the
     // board's buttons; the next print and y.
     static std::pair<std::size_t, double> detaillines(const std::vector<std::string>& lines,
