@@ -62,6 +62,19 @@ Lines balanced(const std::string& line, double width, const FontPtr& font) {
     return best;
 }
 
+// Filled pieces, a little narrower where that keeps their number and brings a word down to
+// a last word alone on its line.
+Lines unorphaned(const std::string& line, double width, const FontPtr& font) {
+    const Lines full = greedy(line, width, font);
+    if (full.size() < 2 || !LineBreaks::of(full.back()).empty()) return full;
+    for (double narrower = width * 0.95; narrower > width * 0.75; narrower -= width * 0.05) {
+        Lines tried = greedy(line, narrower, font);
+        if (tried.size() != full.size()) break;
+        if (!LineBreaks::of(tried.back()).empty()) return tried;
+    }
+    return full;
+}
+
 } // namespace
 
 std::vector<std::string> LineFit::wrapped(const std::vector<std::string>& lines, double width,
@@ -69,6 +82,16 @@ std::vector<std::string> LineFit::wrapped(const std::vector<std::string>& lines,
     Lines out;
     for (const auto& line : lines) {
         const Lines pieces = balanced(line, width, font);
+        out.insert(out.end(), pieces.begin(), pieces.end());
+    }
+    return out;
+}
+
+std::vector<std::string> LineFit::filled(const std::vector<std::string>& lines, double width,
+                                         const FontPtr& font) {
+    Lines out;
+    for (const auto& line : lines) {
+        const Lines pieces = unorphaned(line, width, font);
         out.insert(out.end(), pieces.begin(), pieces.end());
     }
     return out;

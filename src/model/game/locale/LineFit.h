@@ -15,6 +15,11 @@ public:
     // last break that fits; a word wider than the width stands alone on its line.
     static std::vector<std::string> wrapped(const std::vector<std::string>& lines, double width,
                                             const std::shared_ptr<LocaleFont>& font);
+    // Each line filled up to the width before it breaks (a last word not left alone where a
+    // little less width brings another down to it): running text in a box, where even lines
+    // left the box's right half bare as if broken by hand.
+    static std::vector<std::string> filled(const std::vector<std::string>& lines, double width,
+                                           const std::shared_ptr<LocaleFont>& font);
     using Wrap = std::vector<std::string> (*)(const std::vector<std::string>&, double,
                                               const std::shared_ptr<LocaleFont>&);
     // As wrap (wrapped unless given), worked out again only when the lines, width or font

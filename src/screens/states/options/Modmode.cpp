@@ -61,6 +61,8 @@ constexpr double WELLINSET = 30, WELLGAP = 10;
 constexpr std::size_t BOARDPROBLEMWIDTH = 52;
 // A crest's monogram, its middle this share of the crest's height down, on the medallion.
 constexpr double INITIALSSIZE = 130, MEDALLION = 0.46;
+// An emblem on the medallion, this many units across, its picture's pixels across.
+constexpr double EMBLEMSIZE = 170, EMBLEMPICTURE = 200;
 constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xD2CCE2;
 
 // The bar under the buttons' row, as wide as the boards under it.
@@ -92,15 +94,16 @@ bool showbutton(ButtonJob job, double x, double y, const std::string& label, int
     return clicked && b.active;
 }
 
-// A button in its colour while it can act, else put out in the same colour, dimmed with its
-// rim: the one move that cannot move the mod (the first up, the last down), "Load Mod(s)"
-// with nothing to load. A grey plate beside the coloured ones read as broken.
+// A button in its colour while it can act, else on the game's grey plate that takes no
+// click, as every screen puts out a button: the one move that cannot move the mod (the first
+// up, the last down), "Load Mod(s)" with nothing to load. Its own colour dimmed read as a
+// darker button still to press.
 bool showavailable(ButtonJob job, double x, double y, const std::string& label, bool available,
                    int col = BLUE) {
     if (available) return showbutton(job, x, y, label, col);
     Gui::moveto(x, y);
     auto& b = *Modmode::state().button[job];
-    b.dimmedshow(label, col);
+    b.unavailableshow(label);
     b.draw();
     return false;
 }
@@ -184,14 +187,19 @@ void Modmode::updateBrowse() {
     topbuttons();
 }
 
-displayobjects::TitledPanel& Modmode::board(Board which, const std::string& title,
-                                            const std::string& subtitle) {
-    const double height = StageSize::current().height - BOARDTOP - 120;
+std::pair<double, double> Modmode::boardspan(Board which) {
     const double column = LISTWIDTH + BOARDGAP;
     const double x =
         which == FORMBOARD ? BOARDMARGIN : BOARDMARGIN + column * static_cast<int>(which);
     const double width =
         which == DETAILBOARD || which == FORMBOARD ? W() - BOARDMARGIN - x : LISTWIDTH;
+    return {x, width};
+}
+
+displayobjects::TitledPanel& Modmode::board(Board which, const std::string& title,
+                                            const std::string& subtitle) {
+    const double height = StageSize::current().height - BOARDTOP - 120;
+    const auto [x, width] = boardspan(which);
     auto& panel = *state().boards[which];
     panel.draw(x, BOARDTOP, width, height, title, subtitle);
     return panel;
@@ -210,12 +218,15 @@ void Modmode::topbuttons() {
             FadeControl::fadein();
         }));
     }
-    if (showbutton(NEWMOD, 1.9 * bw, 60, "New Mod", BLUE)) newMod();
-    if (showbutton(MODPATH, 3.55 * bw, 60, "Mod path", BLUE)) pickModPath();
+    // The two between the row's ends evenly apart: at their fixed places the last gap was a
+    // third narrower than the others.
+    const double backx = 0.25 * bw, loadx = W() - 1.25 * bw, step = (loadx - backx) / 3;
+    if (showbutton(NEWMOD, backx + step, 60, "New Mod", BLUE)) newMod();
+    if (showbutton(MODPATH, backx + 2 * step, 60, "Mod path", BLUE)) pickModPath();
     const bool any = !s.loadlist.empty();
     s.button[LOAD]->active = any;
     s.button[UNLOAD]->active = any;
-    if (showavailable(LOAD, W() - 1.25 * bw, 60, "Load Mod(s)", any, GREEN)) loadMods();
+    if (showavailable(LOAD, loadx, 60, "Load Mod(s)", any, GREEN)) loadMods();
     if (Mods::state().active.empty()) {
         displayobjects::TooltipManager::removetooltip(UNLOADTIP);
         return;
@@ -249,15 +260,24 @@ void Modmode::lists() {
     const auto installedguide = guide(INSTALLEDBOARD), loadguide = guide(LOADBOARD);
     // Both lists end at one height, above the longer of their feet.
     const double reserved = std::max(guideheight(installedguide), foot + guideheight(loadguide));
+    // Both wells as deep as the longer list and a row for the next mod, no shallower than the
+    // empty detail board's: three wells ending on one line, where lists of a few mods stood in
+    // boxes down to the guides.
+    using displayobjects::TitledPanel;
+    const double rows = static_cast<double>(std::max(s.modlist.size(), s.loadlist.size()) + 1);
+    const double detailfoot = BOARDTOP + TitledPanel::SHORTHEADER + 20 + emptydetaildepth();
+    const double depth = std::max(rows * displayobjects::ScrollField::rowheight(*s.modscroll),
+                                  detailfoot - (BOARDTOP + TitledPanel::HEADER + 20));
     listboard(INSTALLEDBOARD, *s.modscroll, "installed", "Installed Mods", "Click to add/remove",
-              reserved);
-    showguide(INSTALLEDBOARD, installedguide, 0);
+              reserved, depth);
+    showguide(INSTALLEDBOARD, installedguide, reserved);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
-    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect", reserved);
-    showguide(LOADBOARD, loadguide, foot);
+    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect", reserved,
+              depth);
+    showguide(LOADBOARD, loadguide, reserved);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;
         s.loadscroll->selected.reset();
@@ -269,10 +289,10 @@ void Modmode::lists() {
 // lit, the ones to load tinted in the installed list.
 void Modmode::listboard(Board which, displayobjects::ScrollFieldControl& control,
                         const std::string& id, const std::string& title,
-                        const std::string& subtitle, double reserved) {
+                        const std::string& subtitle, double reserved, double depth) {
     using displayobjects::ScrollField;
     auto& panel = board(which, title, subtitle);
-    const double height = panel.bottom() - reserved - panel.top();
+    const double height = std::min(depth, panel.bottom() - reserved - panel.top());
     control.labels = state().titles;
     control.maxitems = ScrollField::rowsfitting(control, height);
     control.chosen = state().selectedmod;
@@ -332,6 +352,7 @@ void Modmode::detailpanel() {
     const auto& s = state();
     // Empty, the board tells in a well what the chosen mod will fill it with.
     if (s.selectedmod.empty()) {
+        hideicon();
         emptydetail(panel);
     } else {
         displayobjects::SlotWell::remove("modswell" + std::to_string(DETAILBOARD));
@@ -408,6 +429,8 @@ void Modmode::inspectMod(const std::string& id) {
     const auto& fonts = MyLocale::state();
     const modkit::ModMetadata* meta = getMod(id);
     if (meta == nullptr) {
+        // A folder the scan refused has no picture: the last mod's stays not beside it.
+        hideicon();
         if (!unlisted(id)) return;
         s.textfield[5]->drawno_translate(panel.left(), panel.top(),
                                          displayobjects::ScrollField::typed(id) + " " +
@@ -415,6 +438,10 @@ void Modmode::inspectMod(const std::string& id) {
                                          WHITE, 1.0, fonts.barfont, lumenkit::Text::LEFT);
         showproblems(id, 0, panel.top() + 100);
         return;
+    }
+    if (s.changesof != id) {
+        s.changesof = id;
+        s.changes = changedparts(id);
     }
     // The icon at the board's top right; the title and the description beside it.
     const double icon = showicon(*meta);
@@ -430,10 +457,6 @@ void Modmode::inspectMod(const std::string& id) {
     std::tie(next, y) =
         detaillines(facts(*meta), next, std::max(y + SECTIONGAP, panel.top() + 100), GREYTEXT);
     std::tie(next, y) = detaillines(packlines(*meta), next, y + SECTIONGAP, WHITE);
-    if (s.changesof != id) {
-        s.changesof = id;
-        s.changes = changedparts(id);
-    }
     if (!s.changes.empty())
         std::tie(next, y) =
             detaillines({MyLocale::translate("What it changes:")}, next, y + SECTIONGAP, WHITE);
@@ -516,12 +539,31 @@ std::pair<std::size_t, double> Modmode::showproblems(const std::string& id, std:
                        heading.second, YELLOWTEXT);
 }
 
+void Modmode::hidecrest() {
+    Art::getdrawimage("modcrest").remove();
+    Art::getdrawimage("modemblem").remove();
+    Art::gettextfield("modinitials").remove();
+}
+
+void Modmode::hideicon() {
+    hidecrest();
+    displayobjects::SlotWell::remove("modsiconframe");
+    if (state().icon) state().icon->remove();
+}
+
+double Modmode::iconframe() {
+    const auto& panel = *state().boards[DETAILBOARD];
+    const double x = panel.left() + panel.width() - ICONFRAME;
+    displayobjects::SlotWell::show("modsiconframe", x, panel.top(), ICONFRAME, ICONFRAME);
+    return x;
+}
+
 double Modmode::showicon(const modkit::ModMetadata& meta) {
     auto& s = state();
     const std::string name = "_modkit_icon_" + meta.id;
     // Decoding is the costly part: once per mod, and a bad icon is told once.
     // The game's default badge is no icon of the mod's own (every new mod starts with it):
-    // such a mod shows its initials.
+    // such a mod shows its crest.
     if (s.icontried.insert(meta.id).second && meta.icon && *meta.icon != defaulticonbytes()) {
         std::string error;
         const auto bitmap =
@@ -533,35 +575,52 @@ double Modmode::showicon(const modkit::ModMetadata& meta) {
             GfxHack::loadbitmap(name, &bitmap);
     }
     if (!GfxHack::loadbitmap(name, nullptr)) return showinitials(meta);
+    hidecrest();
     changeIcon(name);
+    // In the crests' frame, as large as a crest whatever size its author drew it: a picture
+    // loose on the board read as of another game.
+    const double x = iconframe();
+    const double side = std::max(lumenkit::Gfx::imagewidth(name), lumenkit::Gfx::imageheight(name));
+    if (side > 0) s.icon->set_scale(CRESTSIZE / side);
     const auto& panel = *s.boards[DETAILBOARD];
-    const double width = lumenkit::Gfx::imagewidth(name) * Screen::state().assetscale;
-    s.icon->x = panel.left() + panel.width() - width;
-    s.icon->y = panel.top();
-    return width;
+    s.icon->x = x + (ICONFRAME - lumenkit::Gfx::imagewidth(name) * s.icon->get_scale()) / 2;
+    s.icon->y =
+        panel.top() + (ICONFRAME - lumenkit::Gfx::imageheight(name) * s.icon->get_scale()) / 2;
+    return ICONFRAME;
 }
 
 // A mod without an icon of its own shows a crest: the colour and parting its id picks
-// (the same on every start), its title's monogram on the medallion.
+// (the same on every start), on its medallion the emblem of the part of the game it changes
+// first, or its title's monogram when it changes none.
 double Modmode::showinitials(const modkit::ModMetadata& meta) {
     auto& s = state();
     if (s.icon) s.icon->remove();
     const auto& panel = *s.boards[DETAILBOARD];
-    const double x = panel.left() + panel.width() - CRESTSIZE, y = panel.top();
-    Art::getdrawimage("modcrest")
-        .show(x, y, crestof(meta.id), nullptr, 1.0, Screen::state().assetscale);
+    const double x = iconframe() + (ICONFRAME - CRESTSIZE) / 2;
+    const double y = panel.top() + (ICONFRAME - CRESTSIZE) / 2;
+    const double scale = Screen::state().assetscale;
+    Art::getdrawimage("modcrest").show(x, y, crestof(meta.id), nullptr, 1.0, scale);
+    const double middle = y + MEDALLION * CRESTSIZE;
+    if (!s.changes.empty()) {
+        Art::gettextfield("modinitials").remove();
+        Art::getdrawimage("modemblem")
+            .show(x + (CRESTSIZE - EMBLEMSIZE) / 2, middle - EMBLEMSIZE / 2,
+                  s.changes.front().emblem, nullptr, 1.0, EMBLEMSIZE / EMBLEMPICTURE);
+        return ICONFRAME;
+    }
+    Art::getdrawimage("modemblem").remove();
     const auto& face = MyLocale::state().labelfont;
-    if (!face) return CRESTSIZE;
+    if (!face) return ICONFRAME;
     if (!s.initialsface || s.initialsfacefrom != face->cachename) {
         s.initialsface = face->atleast(INITIALSSIZE);
         s.initialsfacefrom = face->cachename;
     }
     const auto& font = s.initialsface;
     Art::gettextfield("modinitials")
-        .drawno_translate(x + CRESTSIZE / 2, y + MEDALLION * CRESTSIZE - font->size * 0.62,
+        .drawno_translate(x + CRESTSIZE / 2, middle - font->size * 0.62,
                           initials(meta.title.empty() ? meta.id : meta.title), YELLOWTEXT, 1.0,
                           font, lumenkit::Text::CENTER);
-    return CRESTSIZE;
+    return ICONFRAME;
 }
 
 std::string Modmode::crestof(const std::string& id) {

@@ -46,8 +46,9 @@ public:
     // the New Mod and the mods-folder pages hold their form on one board as wide as all.
     enum Board { INSTALLEDBOARD, LOADBOARD, DETAILBOARD, FORMBOARD, BOARDS };
     static constexpr double BOARDTOP = 300, BOARDMARGIN = 90, LISTWIDTH = 1020, BOARDGAP = 60;
-    // A mod's crest, where it has no picture of its own, as large as the shipped icon's.
-    static constexpr double CRESTSIZE = 464;
+    // A mod's crest, where it has no picture of its own, as large as the shipped icon's; a
+    // mod's picture or crest stands in a frame this much wider.
+    static constexpr double CRESTSIZE = 464, ICONFRAME = 520;
     // A line of a list board's guide: the text shown, its colour and whether it heads it.
     struct GuideLine {
         std::string text;
@@ -55,12 +56,14 @@ public:
         bool heading;
     };
 
-    // A folder's path as a guide shows it, broken into lines no wider than width in font:
-    // asked every frame, worked out again only for another path, width or face.
+    // A folder's path as a guide shows it, on one line or broken into lines no wider than
+    // width in font: asked every frame, worked out again only for another path, width, face
+    // or form.
     struct PathFit {
         std::string path;
         double width = -1;
         std::weak_ptr<LocaleFont> font;
+        bool oneline = false;
         std::vector<std::string> lines;
     };
 
@@ -69,6 +72,8 @@ public:
     struct ChangedPart {
         std::string part;
         std::vector<std::string> files;
+        // The emblem on the crest of a mod without a picture whose first change it is.
+        std::string emblem;
     };
 
     // Installing a downloaded mod over the local one: the download's record, where the
@@ -149,6 +154,11 @@ public:
     // A path's lines as pathlines gives them, each as long as fits lets it be.
     static std::vector<std::string> fittedpath(const std::string& path,
                                                const std::function<bool(const std::string&)>& fits);
+    // A path on one line: as it is where it fits, else whole parts from its middle left out
+    // for "...", its first part and as many of its last as fit kept; a part too long for that
+    // is cut at its start.
+    static std::string elidedpath(const std::string& path,
+                                  const std::function<bool(const std::string&)>& fits);
     // A folder as a player reads it: the home folder (when given) shown as "~".
     static std::string readablepath(const std::string& path, const std::string& home);
     static constexpr std::size_t PROBLEMLINES = 14, PROBLEMWIDTH = 90;
@@ -268,24 +278,35 @@ private:
     static void lists();
     static void listboard(Board which, displayobjects::ScrollFieldControl& control,
                           const std::string& id, const std::string& title,
-                          const std::string& subtitle, double reserved);
+                          const std::string& subtitle, double reserved, double depth);
+    // A board's left edge and width across the stage.
+    static std::pair<double, double> boardspan(Board which);
+    // The empty detail board's well from the content's top: its notice and lines.
+    static double emptydetaildepth();
+    static std::vector<std::string> emptydetaillines();
     // The board's framed well from its content's top down height, round its rows or notice.
     static void well(Board which, double height);
     static void emptynotices();
     static std::vector<GuideLine> guide(Board which);
     static double guideheight(const std::vector<GuideLine>& lines);
-    // At the board's foot, above the height its foot holds already.
+    // From the reserved height above the board's foot down: both guides' headings on one
+    // line.
     static void showguide(Board which, const std::vector<GuideLine>& lines, double reserved);
     static void detailpanel();
     // With no mod shown: what the board will tell of one, beside the game's Mod API version.
     static void emptydetail(displayobjects::TitledPanel& panel);
-    // Beside the New Mod form, in a well as tall as its lines from top on: the folder Create!
-    // makes and the files it starts with; the well's foot.
-    static double newmodguide(double x, double top, double width, double margin);
+    // Beside the New Mod form, in a well from top down to foot (lower only when its lines
+    // need it): the folder Create! makes and the files it starts with.
+    static void newmodguide(double x, double top, double width, double margin, double foot);
     // The icon's width on the board: the mod's own, or for a mod without one its crest with
     // its initials, as large.
     static double showicon(const modkit::ModMetadata& meta);
     static double showinitials(const modkit::ModMetadata& meta);
+    // The frame at the board's top right both stand in; its left edge.
+    static double iconframe();
+    // Off the board: the crest with what it carries; with them the frame and the picture.
+    static void hidecrest();
+    static void hideicon();
     // Lines of the detail board from the pool's print first on, below y and above the
     // board's buttons; the next print and y.
     static std::pair<std::size_t, double> detaillines(const std::vector<std::string>& lines,

@@ -58,39 +58,46 @@ std::string changeline(const std::string& file) {
 struct Part {
     std::vector<const char*> starts;
     std::string words;
+    // The card emblem a crest of a mod changing it carries.
+    const char* emblem;
 };
 
 // Looked up once for each mod shown: the player may have changed the language since.
 std::vector<Part> partsofthegame() {
     return {
-        {{"data/text/modsettings.json"}, MyLocale::translate("Cheats and test settings")},
+        {{"data/text/modsettings.json"}, MyLocale::translate("Cheats and test settings"), "gear"},
         {{"data/text/fighters.csv", "data/text/characters.csv", "data/text/jester.csv",
           "data/text/finaleparty.csv"},
-         MyLocale::translate("Heroes and enemies")},
+         MyLocale::translate("Heroes and enemies"),
+         "fang"},
         {{"data/text/equipment.csv", "data/text/items.csv", "data/text/remix.csv",
           "data/text/statuseffects.csv"},
-         MyLocale::translate("Cards and items")},
+         MyLocale::translate("Cards and items"),
+         "sword"},
         {{"data/text/episodes.csv", "data/text/generators/", "data/text/levels/"},
-         MyLocale::translate("Episodes and dungeons")},
+         MyLocale::translate("Episodes and dungeons"),
+         "book"},
         {{"data/text/challenges.csv", "data/text/achievements.xml"},
-         MyLocale::translate("Challenges and achievements")},
+         MyLocale::translate("Challenges and achievements"),
+         "star"},
         {{"data/text/cutscenes/", "data/text/credits.csv"},
-         MyLocale::translate("Cutscenes and credits")},
-        {{"data/text/locale/"}, MyLocale::translate("Texts and translations")},
-        {{"data/graphics/"}, MyLocale::translate("Pictures")},
-        {{"data/soundstuff/"}, MyLocale::translate("Sounds and music")},
-        {{}, MyLocale::translate("How cards and enemies behave")},
-        {{}, MyLocale::translate("Other files")},
+         MyLocale::translate("Cutscenes and credits"),
+         "horn"},
+        {{"data/text/locale/"}, MyLocale::translate("Texts and translations"), "cloud"},
+        {{"data/graphics/"}, MyLocale::translate("Pictures"), "leaf"},
+        {{"data/soundstuff/"}, MyLocale::translate("Sounds and music"), "wind"},
+        {{}, MyLocale::translate("How cards and enemies behave"), "bolt"},
+        {{}, MyLocale::translate("Other files"), "dice"},
     };
 }
 
-const std::string& partof(const std::string& file, const std::vector<Part>& parts) {
+const Part& partof(const std::string& file, const std::vector<Part>& parts) {
     const auto &scripts = parts[parts.size() - 2], &others = parts.back();
-    if (file.ends_with(".rmscript") || file.ends_with(".hs")) return scripts.words;
+    if (file.ends_with(".rmscript") || file.ends_with(".hs")) return scripts;
     for (const Part& p : parts)
         for (const char* start : p.starts)
-            if (file.starts_with(start)) return p.words;
-    return others.words;
+            if (file.starts_with(start)) return p;
+    return others;
 }
 
 std::string unfolded(const std::string& file) {
@@ -127,7 +134,8 @@ std::vector<Modmode::ChangedPart> Modmode::changedparts(const std::string& id) {
     const auto files = modfiles(getModDir(id));
     const auto parts = partsofthegame();
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string& part = partof(unfolded(files[i]), parts);
+        const Part& of = partof(unfolded(files[i]), parts);
+        const std::string& part = of.words;
         const auto same = [&](const ChangedPart& p) { return p.part == part; };
         auto at = std::find_if(out.begin(), out.end(), same);
         // This file's line, its part's heading when new, and a count if files follow.
@@ -137,7 +145,7 @@ std::vector<Modmode::ChangedPart> Modmode::changedparts(const std::string& id) {
             break;
         }
         if (at == out.end()) {
-            out.push_back({part, {}});
+            out.push_back({part, {}, std::string("ui/emblems/") + of.emblem});
             at = out.end() - 1;
             ++lines;
         }

@@ -26,12 +26,6 @@ namespace {
 constexpr double GUIDESTEP = 60, GUIDEGAP = 40;
 // The empty detail board's lines start below its notice.
 constexpr double EMPTYDETAILTOP = 420, EMPTYDETAILFOOT = 70;
-// The empty board's emblem: a crest, faint.
-constexpr double EMPTYCRESTALPHA = 0.3;
-constexpr const char* EMPTYCREST = "ui/modcrests/purple";
-// The lines the mods folder's path has in the guide whatever its length, so the guide's
-// heading stands in one place on every page.
-constexpr std::size_t PATHSLOTS = 2;
 constexpr int GREYTEXT = 0xDCD6EA, PATHTEXT = 0xFFE08A;
 
 double guidewidth() { return Modmode::LISTWIDTH - 2 * displayobjects::TitledPanel::PADDING; }
@@ -43,19 +37,24 @@ std::string homefolder() {
 }
 
 // A folder's path in the guide's own ink (it is a note to read, not a warning), as a
-// player writes it, on as few lines of width as it takes; their number.
+// player writes it: on one line, its middle left out where it is too long, or whole on as
+// few lines of width as it takes; their number.
 std::size_t addpath(std::vector<Modmode::GuideLine>& out, const std::string& path, double width,
-                    const std::shared_ptr<LocaleFont>& font) {
+                    const std::shared_ptr<LocaleFont>& font, bool oneline) {
     const std::string shown = Modmode::readablepath(Modmode::enforceSlashRule(path),
                                                     Modmode::enforceSlashRule(homefolder()));
     auto& fit = Modmode::state().pathfit;
-    if (shown != fit.path || width != fit.width || font != fit.font.lock()) {
+    if (shown != fit.path || width != fit.width || font != fit.font.lock() ||
+        oneline != fit.oneline) {
         fit.path = shown;
         fit.width = width;
         fit.font = font;
-        fit.lines = Modmode::fittedpath(shown, [&](const std::string& line) {
+        fit.oneline = oneline;
+        const auto fits = [&](const std::string& line) {
             return Symbol::width(displayobjects::ScrollField::typed(line), font) <= width;
-        });
+        };
+        fit.lines = oneline ? std::vector<std::string>{Modmode::elidedpath(shown, fits)}
+                            : Modmode::fittedpath(shown, fits);
     }
     for (const auto& line : fit.lines)
         out.push_back({displayobjects::ScrollField::typed(line), GREYTEXT, false});
@@ -106,6 +105,23 @@ std::vector<std::string> Modmode::fittedpath(const std::string& path,
     return lines;
 }
 
+std::string Modmode::elidedpath(const std::string& path,
+                                const std::function<bool(const std::string&)>& fits) {
+    if (fits(path)) return path;
+    const std::size_t headend = path.find('/', 1);
+    const std::string head = path.substr(0, std::min(headend, path.size())) + "/...";
+    // The fewest parts left out: the last parts kept from the longest tail down.
+    for (std::size_t at = headend; at != std::string::npos && at < path.size();
+         at = path.find('/', at + 1))
+        if (const std::string shown = head + path.substr(at); at > headend && fits(shown))
+            return shown;
+    // Even the last part alone does not fit: its end, after the marker.
+    const std::size_t last = path.rfind('/');
+    std::string tail = path.substr(last == std::string::npos ? 0 : last);
+    while (!tail.empty() && !fits("..." + tail)) tail.erase(0, 1);
+    return "..." + tail;
+}
+
 std::string Modmode::readablepath(const std::string& path, const std::string& home) {
     std::string root = home;
     while (root.size() > 1 && root.back() == '/') root.pop_back();
@@ -119,12 +135,11 @@ std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
     if (which == INSTALLEDBOARD) {
         addwrapped(out, "How to add a mod", WHITE, true);
         addwrapped(out, "Put its folder in the mods folder:", GREYTEXT, false);
-        // A path has no space to break at: cut where the board's width ends.
-        const std::size_t pathlines = addpath(out, Mods::getModRoot(), guidewidth(), bodyfont());
+        // On one line, its middle left out where the board is too narrow: broken across
+        // lines it read as two folders.
+        addpath(out, Mods::getModRoot(), guidewidth(), bodyfont(), true);
         addwrapped(out, "New Mod starts one there. Mod path picks another folder.", GREYTEXT,
                    false);
-        // A shorter path leaves its slots blank at the foot: the heading stays in its place.
-        for (std::size_t i = pathlines; i < PATHSLOTS; ++i) out.push_back({"", GREYTEXT, false});
     } else if (which == LOADBOARD) {
         addwrapped(out, "Load order", WHITE, true);
         addwrapped(out, "Mods load from the top down.", GREYTEXT, false);
@@ -140,7 +155,7 @@ double Modmode::guideheight(const std::vector<GuideLine>& lines) {
 
 void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double reserved) {
     const auto& panel = *state().boards[which];
-    double y = panel.bottom() - reserved - guideheight(lines) + GUIDEGAP;
+    double y = panel.bottom() - reserved + GUIDEGAP;
     // The boards' notes read as large as their rows, the headings set apart by their ink.
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP) {
         const auto& line = lines[i];
@@ -150,11 +165,12 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
     }
 }
 
-double Modmode::newmodguide(double x, double top, double width, double margin) {
+void Modmode::newmodguide(double x, double top, double width, double margin, double foot) {
     const auto& s = state();
     std::vector<GuideLine> lines;
     const auto add = [&](const std::string& text, int colour, bool heading) {
-        for (auto& line : LineFit::wrapped({text}, width, bodyfont()))
+        // Running text filled to the well's width: balanced lines read as broken by hand.
+        for (auto& line : LineFit::filled({text}, width, bodyfont()))
             lines.push_back({std::move(line), colour, heading});
     };
     // The folders' names an author types print as typed: underscores stay underscores.
@@ -163,9 +179,10 @@ double Modmode::newmodguide(double x, double top, double width, double margin) {
         folders.asDict().set(
             name, dyn::Value(displayobjects::ScrollField::typed(std::string("_") + name)));
     add(MyLocale::translate("Create! makes this folder:"), WHITE, true);
-    addpath(lines, getModDir(s.newmodid.empty() ? "..." : s.newmodid), width, bodyfont());
+    // Whole, where the author learns where the new mod goes.
+    addpath(lines, getModDir(s.newmodid.empty() ? "..." : s.newmodid), width, bodyfont(), false);
     const std::string starts = MyLocale::translate("It starts with the details typed here[;] a "
-                                                   "picture for the lists and the licences "
+                                                   "picture for the lists and the licenses "
                                                    "ticked below.");
     const std::string replaces =
         MyLocale::translate("A file in it with the same path as one of the game's files "
@@ -180,41 +197,44 @@ double Modmode::newmodguide(double x, double top, double width, double margin) {
         lines.push_back({"", GREYTEXT, false});
         add(text, GREYTEXT, false);
     }
-    // The well ends a margin under its last line, where it stood empty to the form's foot.
-    const double height = guideheight(lines) + margin;
-    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin, height);
+    // The well runs down to the licences it names, ticked at its foot, level with the
+    // form's last box: ended under its lines it left the column's foot bare.
+    displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin,
+                                   std::max(foot, top + guideheight(lines) + margin) - top);
     double y = top + margin;
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
         Art::gettextfield("newmodguide" + std::to_string(i))
             .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),
                               lumenkit::Text::LEFT);
-    return top + height;
+}
+
+std::vector<std::string> Modmode::emptydetaillines() {
+    // What a mod's board will tell, in words rather than a form of empty fields.
+    const double width = boardspan(DETAILBOARD).second - 2 * displayobjects::TitledPanel::PADDING;
+    return LineFit::wrapped(
+        {MyLocale::translate("A mod's board tells its title[;] author and version[;] and which "
+                             "parts of the game it changes.")},
+        width, bodyfont());
+}
+
+double Modmode::emptydetaildepth() {
+    const double lines =
+        EMPTYDETAILTOP + static_cast<double>(emptydetaillines().size() + 1) * GUIDESTEP;
+    return lines + GUIDEGAP + EMPTYDETAILFOOT;
 }
 
 void Modmode::emptydetail(displayobjects::TitledPanel& panel) {
-    // What a mod's board will tell, in words rather than a form of empty fields.
-    const auto told = LineFit::wrapped(
-        {MyLocale::translate("A mod's board tells its title[;] author and version[;] and which "
-                             "parts of the game it changes.")},
-        panel.width(), bodyfont());
-    // The well holds the notice and these lines and ends under them: a well down to the
-    // board's foot stood a big empty box.
-    const double lines = EMPTYDETAILTOP + static_cast<double>(told.size() + 1) * GUIDESTEP;
-    well(DETAILBOARD, lines + GUIDEGAP + EMPTYDETAILFOOT);
+    // The well holds the notice and these lines and ends under them, on the lists' wells'
+    // line: a well down to the board's foot stood a big empty box, and a faint crest under
+    // it a placeholder.
+    well(DETAILBOARD, emptydetaildepth());
     panel.notice({"No mod selected", "Click a mod in a list to see it here."});
-    auto [next, y] = detaillines(told, 0, panel.top() + EMPTYDETAILTOP, GREYTEXT);
+    auto [next, y] = detaillines(emptydetaillines(), 0, panel.top() + EMPTYDETAILTOP, GREYTEXT);
     dyn::Value values = dyn::Value::object();
     values.asDict().set("version", dyn::Value(std::string(Mods::APIVERSION)));
     detaillines({MyLocale::variablestring(
                     MyLocale::translate("This game's Mod API version: {version}"), values)},
                 next, y + GUIDEGAP, PATHTEXT);
-    // Under it, faint, the crest a mod without a picture of its own shows: the board's
-    // emblem in the room a mod's details will take.
-    const double wellfoot = panel.top() + lines + GUIDEGAP + EMPTYDETAILFOOT;
-    Art::getdrawimage("modsemptycrest")
-        .show(panel.left() + (panel.width() - CRESTSIZE) / 2,
-              wellfoot + std::max(0.0, (panel.bottom() - wellfoot - CRESTSIZE) / 2), EMPTYCREST,
-              nullptr, EMPTYCRESTALPHA, Screen::state().assetscale);
 }
 
 } // namespace states

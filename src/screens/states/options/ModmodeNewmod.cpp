@@ -39,10 +39,13 @@ constexpr const char* OVERVIEW =
 constexpr const char* EXISTS = "a mod with that id already exists!";
 constexpr int GREENBUTTON = 3;
 // The form's rows apart, in buttons' heights; the text boxes end this far left of the guide's
-// well; the licences stand this far under it; the version's box is a button wide.
-constexpr double ROWSTEP = 1.75, COLUMNGAP = 90, LICENCESGAP = 70, VERSIONBOX = 1;
+// well; the licences' two rows take this many buttons' heights; the version's box is a button
+// wide.
+constexpr double ROWSTEP = 1.75, COLUMNGAP = 90, LICENCESROWS = 1.2, VERSIONBOX = 1;
 // The guide's lines stand this far in from its well's rim.
 constexpr double GUIDEMARGIN = 50;
+// Create! stands this far under the guide's well.
+constexpr double CREATEGAP = 40;
 
 void replaceall(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -215,25 +218,27 @@ void Modmode::updateNewmod() {
     s.textfield[6]->drawtranslate(left + VERSIONBOX * bw + 40, row(4) + 0.75 * bh + 24,
                                   s.versionCheck, s.versionColor, 1.0, bodyfont(),
                                   lumenkit::Text::LEFT);
-    const double guidefoot =
-        newmodguide(guide, row(0), formright - guide - GUIDEMARGIN, GUIDEMARGIN);
-    const double licences = guidefoot + LICENCESGAP;
-    Gui::moveto(guide - GUIDEMARGIN, licences);
+    // The well ends over Create!, about level with the version's box; the licences inside at
+    // its foot.
+    const double wellfoot = form.bottom() - bh - CREATEGAP;
+    newmodguide(guide, row(0), formright - guide - GUIDEMARGIN, GUIDEMARGIN, wellfoot);
+    const double licences = wellfoot - GUIDEMARGIN - LICENCESROWS * bh;
+    Gui::moveto(guide, licences);
     s.checkedcclicense = Art::getgui("cclicense")
                              .radio("Include CC-BY 4.0 License (for assets)", s.checkedcclicense,
                                     MyLocale::state().choicefont);
-    Gui::moveto(guide - GUIDEMARGIN, licences + 0.6 * bh);
+    Gui::moveto(guide, licences + 0.6 * bh);
     s.checkedmitlicense = Art::getgui("mitlicense")
                               .radio("Include MIT License (for code/scripts)", s.checkedmitlicense,
                                      MyLocale::state().choicefont);
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
     auto& create = *s.button[7];
     create.active = ready;
-    // At the form's foot on the right, where a form is sent; put out, its green dimmed, until
-    // the id and the version are good.
+    // At the form's foot on the right, where a form is sent; on the grey plate until the id
+    // and the version are good.
     Gui::moveto(form.left() + form.width() - bw - 30, form.bottom() - bh);
     if (!ready) {
-        create.dimmedshow("Create!", GREENBUTTON);
+        create.unavailableshow("Create!");
         create.draw();
     } else if (create.showanddraw("Create!", GREENBUTTON)) {
         createMod(s.newmodid);

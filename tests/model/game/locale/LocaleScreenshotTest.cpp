@@ -219,3 +219,23 @@ TEST_F(LocaleScreenshotTest, EastAsianTextWrapsInsideItsBox) {
 }
 
 } // namespace
+
+// Running text in a box fills each line before it breaks, where balanced lines left half the
+// box bare, and brings a word down rather than leave the last one alone on its line.
+TEST_F(LocaleScreenshotTest, RunningTextFillsItsLinesAndLeavesNoWordAlone) {
+    MyLocale::init("en");
+    const auto& font = MyLocale::state().locales.at("en")->gamefont;
+    const std::string text = "one more damage on every swing of the rusty sword";
+    const double width = Symbol::bounds("one more damage on every swing of the", font).width + 2;
+    const auto filled = LineFit::filled({text}, width, font);
+    const auto balanced = LineFit::wrapped({text}, width, font);
+    ASSERT_EQ(filled.size(), 2u);
+    ASSERT_EQ(balanced.size(), 2u);
+    EXPECT_GT(Symbol::bounds(filled[0], font).width, Symbol::bounds(balanced[0], font).width);
+    for (const auto& line : filled) EXPECT_LE(Symbol::bounds(line, font).width, width) << line;
+    const double orphaning =
+        Symbol::bounds("one more damage on every swing of the rusty", font).width + 2;
+    const auto unorphaned = LineFit::filled({text}, orphaning, font);
+    ASSERT_EQ(unorphaned.size(), 2u);
+    EXPECT_EQ(unorphaned[1], "rusty sword");
+}

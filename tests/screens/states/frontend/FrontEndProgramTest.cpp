@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "states/options/Modmode.h"
 #include "kit/gpu/Bitmap.h"
 #include "BuildPaths.h"
 
@@ -182,9 +183,11 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     EXPECT_GT(channel(at(options, 2352, 437), 8), 150) << "the master slider's knob, full";
     // The title's menu right of the panel, under the dimming.
     EXPECT_LT(lit(options, 3000, 1750, 3200, 1950), 100) << "the title is dimmed";
-    // The mod's icon (2 x 2, drawn twice as large) at the top right of the detail board's
-    // content, inside its padding.
-    const std::uint32_t icon = at(shot("manager.png"), 3840 - 150 - 2, 470 + 2);
+    // The mod's icon (2 x 2, drawn as large as a crest) in the frame at the top right of the
+    // detail board's content, inside its padding: its top right corner.
+    const double inset = (states::Modmode::ICONFRAME - states::Modmode::CRESTSIZE) / 2;
+    const std::uint32_t icon = at(shot("manager.png"), static_cast<int>(3840 - 150 - inset - 6),
+                                  static_cast<int>(470 + inset + 6));
     EXPECT_TRUE(reddish(icon)) << std::hex << icon;
     EXPECT_NE(log().find("Restart: mod=rm_appendmerge"), std::string::npos) << log();
 }

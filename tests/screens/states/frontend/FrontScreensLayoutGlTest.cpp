@@ -363,8 +363,9 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
 }
 
 // The mods folder as a player reads it, in every language: from "~" under the home folder,
-// broken at its slashes inside its board, in the guide's grey ink; and the New Mod page's
-// guide whole inside its board. The folder stood whole from the root in warning yellow.
+// on one line inside its board (its middle left out), in the guide's grey ink; and the New
+// Mod page's guide whole inside its board. The folder stood whole from the root in warning
+// yellow, then broken across lines.
 TEST_F(FrontScreensLayoutGlTest, ModFoldersReadFromHomeInTheBoardsInk) {
     const auto home = layoutmods() / "home";
     const auto root = home / "games and their saves" / "rollmire's own folder" / "mods";
@@ -396,18 +397,22 @@ TEST_F(FrontScreensLayoutGlTest, ModFoldersReadFromHomeInTheBoardsInk) {
         auto layout =
             ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
         bool fromhome = false;
+        int pathlines = 0;
         for (const auto& b : layout.texts()) {
             // A translation's commas print as commas, not escaped into the tables' "[;]".
             EXPECT_EQ(b.what.find("[openbracket];]"), std::string::npos) << b.what;
             if (!b.what.starts_with("~") && !b.what.starts_with("/")) continue;
             SCOPED_TRACE(b.what);
-            fromhome = fromhome || b.what.starts_with("~/games");
+            ++pathlines;
+            // On one line, its middle left out where the board is too narrow for it.
+            fromhome = fromhome || (b.what.starts_with("~/") && b.what.ends_with("/mods"));
             EXPECT_LE(b.right(), boardright);
             const auto ink = inkof(shot, b);
             EXPECT_GE(channel(ink, 2) + 16, channel(ink, 0))
                 << "grey, not yellow " << std::hex << ink;
         }
         EXPECT_TRUE(fromhome);
+        EXPECT_EQ(pathlines, 1);
         // The longest check the id's line shows.
         Modmode::state().modidCheck = "a mod with that id already exists!";
         Modmode::newMod();

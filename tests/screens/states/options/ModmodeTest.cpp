@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
+#include "BuildPaths.h"
 #include "kit/sys/AtomicFile.h"
 #include "kit/sys/MessageBox.h"
 #include "kit/sys/Restart.h"
@@ -265,6 +267,52 @@ TEST_F(ModmodeTest, AFolderTakesAsFewLinesAsTheWidthAllows) {
             << k.room;
 }
 
+// The mods folder on one line: whole where it fits, else whole parts from its middle left
+// out for "...", its first part and the last ones kept, the last part's end where even that
+// is too long.
+TEST_F(ModmodeTest, AFolderOnOneLineLeavesOutItsMiddle) {
+    const std::string path = "~/.local/share/Fenwhistle/rollmire/mods";
+    const std::pair<std::size_t, const char*> cases[] = {
+        {path.size(), "~/.local/share/Fenwhistle/rollmire/mods"},
+        {38, "~/.../share/Fenwhistle/rollmire/mods"},
+        {30, "~/.../Fenwhistle/rollmire/mods"},
+        {20, "~/.../rollmire/mods"},
+        {11, "~/.../mods"},
+        {7, "...mods"},
+        {5, "...ds"},
+    };
+    for (const auto& [room, shown] : cases)
+        EXPECT_EQ(Modmode::elidedpath(path, [&](const std::string& l) { return l.size() <= room; }),
+                  shown)
+            << room;
+    EXPECT_EQ(
+        Modmode::elidedpath("verylongname", [](const std::string& l) { return l.size() <= 8; }),
+        "...gname");
+}
+
+// The mod screens' Russian asks the player in one register, the formal one: "Нажмите" and
+// "Положите", where "Щёлкните" and the familiar "Положи" stood among them.
+TEST_F(ModmodeTest, RussianModTextsAskInTheFormalRegister) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Click to add/remove", "Нажмите"},
+        {"Click to inspect", "Нажмите"},
+        {"Click to type", "Нажмите"},
+        {"Click a mod on the left to add it here.", "Нажмите"},
+        {"Click a mod in a list to see it here.", "Нажмите"},
+        {"Put its folder in the mods folder:", "Положите"},
+    };
+    std::ifstream file(std::filesystem::path(ROLLMIRE_DATA) / "text" / "locale" / "ru" /
+                       "strings.csv");
+    std::map<std::string, std::string> russian;
+    for (std::string line; std::getline(file, line);)
+        if (const auto comma = line.find(','); comma != std::string::npos)
+            russian[line.substr(0, comma)] = line.substr(comma + 1);
+    for (const auto& [key, verb] : cases) {
+        ASSERT_TRUE(russian.count(key)) << key;
+        EXPECT_EQ(russian[key].rfind(verb, 0), 0u) << key << ": " << russian[key];
+    }
+}
+
 TEST_F(ModmodeTest, PackLinesStopAtTheRoomThePanelHas) {
     const std::pair<int, std::size_t> cases[] = {{3, 4}, {49, 50}, {60, 50}};
     for (const auto& [entries, lines] : cases) {
@@ -483,19 +531,23 @@ TEST_F(ModmodeTest, TheModShownTellsWhatItChangesAndWhereItLoads) {
     EXPECT_EQ(Modmode::loadplace("other"), "Not in the load list");
 }
 
+// Each part in words, and the emblem a crest of a mod without a picture carries for it.
 TEST_F(ModmodeTest, EachFileReadsAsThePartOfTheGameItChanges) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"data/text/modsettings.json", "Cheats and test settings"},
-        {"_merge/data/text/equipment.csv", "Cards and items"},
-        {"data/text/generators/warrior_1.scx", "Episodes and dungeons"},
-        {"data/text/locale/de/strings.csv", "Texts and translations"},
-        {"data/graphics/cards/sword.png", "Pictures"},
-        {"data/soundstuff/soundvolumes.json", "Sounds and music"},
-        {"_append/data/text/scripts/swing.rmscript", "How cards and enemies behave"},
-        {"notes.txt", "Other files"},
+    struct Case {
+        const char *file, *part, *emblem;
+    };
+    const Case cases[] = {
+        {"data/text/modsettings.json", "Cheats and test settings", "gear"},
+        {"_merge/data/text/equipment.csv", "Cards and items", "sword"},
+        {"data/text/generators/warrior_1.scx", "Episodes and dungeons", "book"},
+        {"data/text/locale/de/strings.csv", "Texts and translations", "cloud"},
+        {"data/graphics/cards/sword.png", "Pictures", "leaf"},
+        {"data/soundstuff/soundvolumes.json", "Sounds and music", "wind"},
+        {"_append/data/text/scripts/swing.rmscript", "How cards and enemies behave", "bolt"},
+        {"notes.txt", "Other files", "dice"},
     };
     int n = 0;
-    for (const auto& [file, part] : cases) {
+    for (const auto& [file, part, emblem] : cases) {
         const std::string id = "p" + std::to_string(n++);
         mod(id);
         const fs::path path = fs::path(root) / id / file;
@@ -504,6 +556,10 @@ TEST_F(ModmodeTest, EachFileReadsAsThePartOfTheGameItChanges) {
         const auto parts = Modmode::changedparts(id);
         ASSERT_EQ(parts.size(), 1u) << file;
         EXPECT_EQ(parts[0].part, part) << file;
+        EXPECT_EQ(parts[0].emblem, std::string("ui/emblems/") + emblem) << file;
+        EXPECT_TRUE(
+            fs::exists(std::string(ROLLMIRE_DATA) + "/graphics/" + parts[0].emblem + ".png"))
+            << parts[0].emblem;
     }
 }
 
@@ -702,16 +758,17 @@ TEST_F(ModmodeTest, AModsIconIsDecodedOnceAndABadOneToldOnce) {
     for (int i = 0; i < 3; ++i) frame(Modmode::updateBrowse);
     ASSERT_TRUE(s.icon);
     EXPECT_EQ(s.currenticonname, "_modkit_icon_good");
-    // At the top right of the detail board's content, inside its padding, clear of the mod's
-    // title and lines from the board's left.
-    const double width =
-        lumenkit::Gfx::imagewidth("_modkit_icon_good") * Screen::state().assetscale;
+    // In the frame at the top right of the detail board's content, inside its padding, as
+    // large as a crest and centred in it as a crest is, whatever size its author drew it.
+    const double width = lumenkit::Gfx::imagewidth("_modkit_icon_good") * s.icon->get_scale();
+    const double height = lumenkit::Gfx::imageheight("_modkit_icon_good") * s.icon->get_scale();
     ASSERT_GT(width, 0);
+    EXPECT_DOUBLE_EQ(std::max(width, height), Modmode::CRESTSIZE);
     const double right =
         StageSize::current().width - Modmode::BOARDMARGIN - displayobjects::TitledPanel::PADDING;
-    EXPECT_DOUBLE_EQ(s.icon->x + width, right);
-    EXPECT_GT(s.icon->x, right - 400);
-    EXPECT_DOUBLE_EQ(s.icon->y, Modmode::BOARDTOP + displayobjects::TitledPanel::SHORTHEADER + 20);
+    const double top = Modmode::BOARDTOP + displayobjects::TitledPanel::SHORTHEADER + 20;
+    EXPECT_DOUBLE_EQ(s.icon->x + width / 2, right - Modmode::ICONFRAME / 2);
+    EXPECT_DOUBLE_EQ(s.icon->y + height / 2, top + Modmode::ICONFRAME / 2);
     EXPECT_EQ(warnings(), 1);
     // A mod still carrying the game's default badge has no icon of its own: its initials
     // stand in its place, where every mod showed the same badge.
