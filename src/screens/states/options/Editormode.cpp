@@ -328,19 +328,20 @@ void Editormode::introscreen() {
     const auto& fonts = MyLocale::state();
     if (!s.welcome) s.welcome = std::make_shared<displayobjects::TitledPanel>();
     auto& board = *s.welcome;
-    // Centred on the stage below the top bar, where it hung high over an empty floor.
-    const double width = 2100, height = 1260, topbar = 225;
-    board.draw(stage.widthmid - width / 2, (stage.height + topbar - height) / 2, width, height,
+    // Just under the top bar and down to the wall's foot, as the set-up page's boards stand,
+    // where it stood low with a wide gap under the bar.
+    const double width = 2100;
+    board.draw(stage.widthmid - width / 2, SIDETOP, width, SIDEHEIGHT,
                s.intromessage.empty() ? "" : s.intromessage.front());
-    double y = board.top() + 70;
+    double y = board.top() + 100;
     for (std::size_t i = 1; i < s.intromessage.size(); ++i) {
         if (s.intromessage[i].empty()) continue;
         s.textfield[i]->drawtranslate(board.centre(), y, s.intromessage[i], 0xFFFFFF, 1.0,
                                       fonts.choicefont, lumenkit::Text::CENTER);
-        y += 90;
+        y += 100;
     }
-    s.accepteditorwarning = understandtick(board.centre(), y + 70, s.accepteditorwarning);
-    about(board, "editorabout", y + 280,
+    s.accepteditorwarning = understandtick(board.centre(), y + 80, s.accepteditorwarning);
+    about(board, "editorabout", y + 320,
           {"Here you set up any fight: pick a hero and an enemy[;] give them cards[;] items and "
            "levels[;] then play it.",
            "Mods opens the mod manager[;] where you make and load mods."});
