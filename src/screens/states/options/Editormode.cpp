@@ -134,14 +134,14 @@ double underchange() {
     return StageSize::current().heightmid + CHANGEDOWN + 30 + ExtendedGui::state().buttonheight;
 }
 
-// The hint's lines in the front end's small face, centred on that row's middle, closer when a
-// long translation's lines would not stay within the board.
-constexpr double HINTROOM = 210, HINTSTEP = 56;
+// The hint's lines in the notes' face, centred on that row's middle, closer when a long
+// translation's lines would not stay within the board.
+constexpr double HINTROOM = 210;
 void boardhint(const displayobjects::TitledPanel& board, const std::string& id,
                const std::vector<std::string>& keys) {
-    const auto& font = MyLocale::state().legiblefont;
+    const auto& font = MyLocale::state().notefont;
     const auto lines = static_cast<double>(helplines(id, keys, board.width(), font).size());
-    const double step = std::min(HINTSTEP, HINTROOM / std::max(lines, 1.0));
+    const double step = std::min(LINESTEP, HINTROOM / std::max(lines, 1.0));
     const double middle = underchange() + ExtendedGui::state().buttonheight / 2;
     centredlines(id, board.centre(), middle - lines * step / 2 - 6, board.width(), keys, HINTTEXT,
                  font, step);
@@ -406,8 +406,7 @@ void Editormode::playerside() {
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, "No player chosen");
     }
     boardhint(side, "editorplayerabout",
-              {"Change lets you pick one of the six heroes. Then give them cards and items "
-               "here[;] teach them spells or raise their level."});
+              {"Pick one of the six heroes[;] then give them cards[;] items[;] spells or levels."});
     Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
     if (s.button[1]->showanddraw("Change")) {
         changecurrentscene("playerselect");

@@ -573,7 +573,7 @@ TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
          {{"No player chosen", 20},
           {"No enemy chosen", 20},
           {"Editor", 19},
-          {"The hero you test.", 18},
+          {"Pick one of the six heroes", 18},
           {"Choose a player", 18}}},
         {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 15}}, &Settings::endframe},
         {"select",
