@@ -27,7 +27,11 @@
 #include "states/frontend/Credits.h"
 #include "states/frontend/LanguageSelection.h"
 #include "states/frontend/Title.h"
+#include "states/options/EditorRiser.h"
 #include "states/options/Editormode.h"
+#include "elements/fighter/Fighter.h"
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "game/state/Game.h"
 #include "states/options/Modmode.h"
 #include "game/data/Mods.h"
 #include "states/options/Settings.h"
@@ -523,6 +527,47 @@ TEST_F(FrontScreensLayoutGlTest, TheEditorsWarningStandsOnABoardInLargeType) {
             << std::hex << face;
     }
     EXPECT_TRUE(ticked) << "the checkbox's label is drawn";
+    lumenkit::Scene::change(Title::reflection());
+    Screen::forcestageclear();
+    Art::clearupdisplayobjects();
+}
+
+// Every enemy of the first and the last level stands on the editor's riser as tall as a hero
+// (or as wide as the board lets it), its feet just over the Change button, and keeps that
+// size frame after frame: a small enemy stood at two thirds of the Warrior inside its own
+// spotlight, a big one over the board's edges.
+TEST_F(FrontScreensLayoutGlTest, TheEditorsEnemiesStandAsTallAsItsHero) {
+    editorat("combat")();
+    ASSERT_TRUE(Editormode::choosecharacter("Warrior"));
+    const auto& levels = Editormode::state().levelenemies;
+    ASSERT_EQ(levels.size(), 6u);
+    const auto update = [] { lumenkit::Scene::update(); };
+    const double change = StageSize::current().heightmid + 150;
+    for (const auto* level : {&levels.front(), &levels.back()}) {
+        for (const auto& name : *level) {
+            SCOPED_TRACE(name);
+            Editormode::chooseenemy(name);
+            frames(update, 3, 10, 10);
+            const auto m = Game::monster();
+            ASSERT_TRUE(m && m->graphic);
+            if (m->drawnheight <= 0) continue; // a still picture keeps its own size
+            const double height = m->drawnheight, width = m->drawnwidth;
+            EXPECT_TRUE(std::abs(height - EditorRiser::HEIGHT) < 1 ||
+                        std::abs(width - EditorRiser::MOSTWIDTH) < 1)
+                << height << " x " << width;
+            EXPECT_LT(height, EditorRiser::HEIGHT + 1);
+            EXPECT_LT(width, EditorRiser::MOSTWIDTH + 1);
+            const auto* body = dynamic_cast<displayobjects::AnimatedAESprite*>(m->graphic.get());
+            ASSERT_TRUE(body);
+            const double feet = body->y + m->drawntop + m->drawnheight;
+            EXPECT_GT(feet, change - 150);
+            EXPECT_LT(feet, change);
+            frames(update, 3, 10, 10);
+            EXPECT_NEAR(m->drawnheight, height, 1e-6) << "it grows on each frame";
+        }
+    }
+    Game::set_player(nullptr);
+    Game::set_monster(nullptr);
     lumenkit::Scene::change(Title::reflection());
     Screen::forcestageclear();
     Art::clearupdisplayobjects();
