@@ -532,13 +532,24 @@ sheet(modsinspect 1185,255,10,10=F5AD66~20 1080,215,8,20=CEA62E~20 1058,200,1,60
 # "Mods" stands on the floor below the wall's foot, where it sat across that line.
 # The editor's name stands on a plate in the top bar, where the bar held no title. "Mods" in
 # the boards' violet, where it stood alone in red.
-sheet(editor 336,430,600,12=C8C0D8~24 400,432,480,10=DCD6EA~10 615,42,50,12=FFFFFF~20)
-# The boards' hints in a light ink, where they stood in grey; each board's place for its
+sheet(editor 336,358,600,12=C8C0D8~24 400,360,480,10=DCD6EA~10 615,42,50,12=FFFFFF~20)
+# The welcome's board stands just under the top bar (its face at y 100 to 160 under the
+# title plate), as the set-up page's boards do, where it stood low under a wide gap.
+sheet(editor 640,100,40,60=36314B~8)
+# The player board's hint in a light ink, where it stood in grey; each board's place for its
 # fighter is a lit riser (its warm pool at y 376), where a dimmed stand-in figure with a
 # question mark stood in a dark well; "No player chosen" 16 pixels tall, where it was 12.
-sheet(editorpage 358,262,200,70=C8C0D8~24 695,262,250,50=C8C0D8~24 350,236,220,100=F4F0FA~10
+# The hint stands under Change, level with the enemy board's "Random enemy", and the cones
+# over the risers are empty, a stage waiting for its fighters, where the hints were printed
+# inside them and the player board's foot stood bare.
+sheet(editorpage 358,485,200,30=C8C0D8~24 350,485,220,35=F4F0FA~10
   400,376,120,4=A69999~16 760,376,120,4=A69999~16 370,148,160,4=FFFFFF~30
-  370,161,160,4=FFFFFF~30 NOT 560,604,40,10=8E3542~30)
+  370,161,160,4=FFFFFF~30 NOT 560,604,40,10=8E3542~30 NOT 380,225,160,115=F4F0FA~10
+  NOT 740,225,160,115=F4F0FA~10)
+# The gold waiting line and "Mods" after it are centred together on the bar (the line from
+# x 383, "Mods" reaching x 890), where the line hugged the bar's left end and "Mods" stood
+# right of the middle.
+sheet(editorpage 383,600,60,16=F2D27A~20 880,604,10,10=69576F~16 NOT 317,600,60,16=F2D27A~20)
 # An empty enemy board says only "No enemy chosen", at its top as the player's: no die there
 # with "Random enemy" under it as if one were chosen; "Random enemy" is a button under Change.
 sheet(editorpage 770,152,100,8=FFFFFF~30 740,494,80,8=FFFFFF~30 NOT 935,160,40,40=6A4AA0~40)
@@ -549,12 +560,17 @@ sheet(editorpage 770,152,100,8=FFFFFF~30 740,494,80,8=FFFFFF~30 NOT 935,160,40,4
 # 392 (where a 22-pixel box stood), on a plate with its label; the Start it unlocks says
 # under it that the box must be ticked, and the welcome's lines are in the light ink.
 sheet(editorpage 300,600,30,10=2E2943~20 800,604,40,10=69576F~16 317,600,290,16=F2D27A~20)
-sheet(editor 566,364,1,2=9A6434~12 566,390,1,2=9A6434~12 595,364,1,28=9A6434~12
-  540,560,205,14=FFFFFF~30 420,430,440,50=F4F0FA~10)
+sheet(editor 566,284,1,2=9A6434~12 566,310,1,2=9A6434~12 595,284,1,28=9A6434~12
+  540,503,205,14=FFFFFF~30 420,358,440,50=F4F0FA~10)
 # Both sides chosen: "Fight!" left of "Mods", each fighter standing on its riser under its
 # name, the name clear above the figure's head, where it was written across the helmet.
 sheet(editorready 440,604,40,10=69576F~16 430,150,60,12=FFFFFF~30 400,376,120,4=A69999~16
   NOT 430,168,60,12=FFFFFF~30)
+# The Snowman stands as tall as the Warrior on its riser, its head at y 222 and its lowest
+# ball from x 786 to 849, where it stood two thirds his height inside its own spotlight; the
+# player board's hint stays under Change with a hero chosen, where the board's foot was bare.
+sheet(editorready 800,222,30,8=EEF4FA~20 786,330,4,10=FFFFFF~30 846,330,4,10=FFFFFF~30
+  350,485,220,35=F4F0FA~10)
 # The options' sliders filled in the game's gold, where grey bars stood; the panel a modal in
 # the screen's middle, both its sides' violet the same distance in, where it stood right of
 # the title's logo; the title's menu and logo hidden under it, where its buttons showed
@@ -888,7 +904,7 @@ sheet(scorecard 510,150,10,1=1B1A22~12 492,162,1,8=1B1A22~12 440,562,20,14=E4DFF
 # An unavailable button is the game's button put out: its plate, gold rim and end lamps
 # greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
 # hatched plate read as a placeholder.
-sheet(editor 549,533,3,3=A9A6A2~20 NOT 560,516,150,3=878491~8)
+sheet(editor 549,476,3,3=A9A6A2~20 NOT 560,459,150,3=878491~8)
 sheet(shop 699,530,3,3=A9A6A2~20)
 # Yolanda's speech tail ends over her hat's tip, left of where it ran on into the hat's side.
 sheet(shop 1070,238,30,6=2C283D~10 NOT 1100,262,30,10=2C283D~10)

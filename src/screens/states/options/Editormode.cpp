@@ -36,6 +36,8 @@
 #include "states/fight/Combat.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
+#include "states/options/EditorRiser.h"
+#include "game/locale/Symbol.h"
 #include "game/ui/GameDisplayView.h"
 
 namespace states {
@@ -65,8 +67,10 @@ displayobjects::TitledPanel& board(std::shared_ptr<displayobjects::TitledPanel>&
     return *held;
 }
 
-// The set-up page's two boards, each centred under its fighter, and the buttons' row below.
-constexpr double SIDEWIDTH = 1040, SIDETOP = 270, SIDEHEIGHT = 1320, SIDEOFFSET = 540;
+// The set-up page's two boards, each centred under its fighter, reaching down to the wall's
+// foot, and the buttons' row on the floor below.
+constexpr double SIDEWIDTH = 1040, SIDETOP = 270, SIDEHEIGHT = 1380, SIDEOFFSET = 540,
+                 ACTIONROW = 1740;
 // A chosen fighter's name under the board's title, above the figure; an empty board says
 // there that none is chosen.
 constexpr double NAMETOP = SIDETOP + 156;
@@ -113,28 +117,34 @@ double about(const displayobjects::TitledPanel& board, const std::string& id, do
 
 // Where a fighter stands on a set-up board, chosen or not: a lit riser under a spotlight's
 // cone, the picture's foot just over the Change button, the riser's top FEET down. A chosen
-// fighter's soles stand on it; an empty board's hint fills the cone.
+// fighter's soles stand on it; an empty board's cone stays empty, a stage waiting for one.
 // The riser's top stands 515 of the picture's 600 down (tools/artmaker's plinth).
 constexpr double STAGEMIDDLE = 1080, PLINTHSIZE = 600, PLINTHBOTTOM = STAGEMIDDLE + CHANGEDOWN - 12,
                  PLINTHTOP = PLINTHBOTTOM - PLINTHSIZE, FEET = PLINTHTOP + 515;
-// The fighters' offsets that put their soles on the riser's top.
+// The hero's offsets that put its soles on the riser's top, and an enemy's whose figure
+// could not be measured.
 constexpr double PLAYERDOWN = 563, ENEMYDOWN = 735;
 void plinth(const std::string& id, double centre) {
     Art::getdrawimage(id + "plinth").show(centre - PLINTHSIZE / 2, PLINTHTOP, "ui/editor/plinth");
 }
 
-// The hint's lines in the cone over the riser, centred in the room between the name and the
-// riser.
-constexpr double HINTTOP = PLINTHTOP + 20, HINTFOOT = FEET - 60, HINTWIDTH = 900;
-double slothint(const displayobjects::TitledPanel& board, const std::string& id,
-                const std::vector<std::string>& keys) {
+// The row under the boards' Change buttons: the enemy's random pick, and level with it the
+// player board's hint, so that neither board has a bare foot.
+double underchange() {
+    return StageSize::current().heightmid + CHANGEDOWN + 30 + ExtendedGui::state().buttonheight;
+}
+
+// The hint's lines in the notes' face, centred on that row's middle, closer when a long
+// translation's lines would not stay within the board.
+constexpr double HINTROOM = 210;
+void boardhint(const displayobjects::TitledPanel& board, const std::string& id,
+               const std::vector<std::string>& keys) {
     const auto& font = MyLocale::state().notefont;
-    const auto lines = static_cast<double>(helplines(id, keys, HINTWIDTH, font).size());
-    // A long translation's lines closer, so that all stay over the riser.
-    const double room = HINTFOOT - HINTTOP;
-    const double step = std::min(LINESTEP + 6, room / std::max(lines, 1.0));
-    const double y = HINTTOP + (room - lines * step) / 2;
-    return centredlines(id, board.centre(), y, HINTWIDTH, keys, HINTTEXT, font, step);
+    const auto lines = static_cast<double>(helplines(id, keys, board.width(), font).size());
+    const double step = std::min(LINESTEP, HINTROOM / std::max(lines, 1.0));
+    const double middle = underchange() + ExtendedGui::state().buttonheight / 2;
+    centredlines(id, board.centre(), middle - lines * step / 2 - 6, board.width(), keys, HINTTEXT,
+                 font, step);
 }
 
 // The editor's name on a plate in the middle of the top bar, on every page, level with its
@@ -151,16 +161,21 @@ void titleplate() {
                        1.0, font, lumenkit::Text::CENTER);
 }
 
-// Where "Fight!" will stand, between left and right, its lines' block centred on middle: what
-// it waits for, in the gold of the game's notes.
+// Until both sides are chosen, the row says what "Fight!" waits for, in the gold of the
+// game's notes, the line and "Mods" after it centred together; where "Mods" then stands.
 constexpr int WAITINGTEXT = 0xF2D27A;
-void notreadyline(double left, double right, double middle) {
+constexpr double ROWGAP = 60;
+double notreadyline(double middle, double most) {
     const auto& font = MyLocale::state().notefont;
     const std::vector<std::string> keys = {"Choose a player and an enemy to fight."};
-    const auto lines =
-        static_cast<double>(LineFit::wrapped(translated(keys), right - left, font).size());
-    centredlines("editorwaiting", (left + right) / 2, middle - lines * LINESTEP / 2 - 6,
-                 right - left, keys, WAITINGTEXT, font);
+    const auto& lines = helplines("editorwaiting", keys, most, font);
+    double width = 0;
+    for (const auto& line : lines) width = std::max(width, Symbol::width(line, font));
+    const double left = StageSize::current().widthmid - (width + ROWGAP + bw()) / 2;
+    const auto count = static_cast<double>(lines.size());
+    centredlines("editorwaiting", left + width / 2, middle - count * LINESTEP / 2 - 6, most, keys,
+                 WAITINGTEXT, font);
+    return left + width + ROWGAP;
 }
 
 // The warning's box to tick, large, on a plate round it and its label so that the two read
@@ -175,11 +190,6 @@ bool understandtick(double x, double top, bool ticked) {
         .show(x - shown / 2 - TICKPAD, top, shown + 2 * TICKPAD, height + 2 * TICKPAD);
     Gui::moveto(x - shown / 2, top + TICKPAD);
     return Art::getgui().radio("I understand!", ticked, font);
-}
-
-// The row of the enemy board's random pick, under its Change button.
-double randomrow() {
-    return StageSize::current().heightmid + CHANGEDOWN + 30 + ExtendedGui::state().buttonheight;
 }
 
 // Whether a control switched page or screen this frame: the rest of the frame is skipped.
@@ -318,19 +328,20 @@ void Editormode::introscreen() {
     const auto& fonts = MyLocale::state();
     if (!s.welcome) s.welcome = std::make_shared<displayobjects::TitledPanel>();
     auto& board = *s.welcome;
-    // Centred on the stage below the top bar, where it hung high over an empty floor.
-    const double width = 2100, height = 1260, topbar = 225;
-    board.draw(stage.widthmid - width / 2, (stage.height + topbar - height) / 2, width, height,
+    // Just under the top bar and down to the wall's foot, as the set-up page's boards stand,
+    // where it stood low with a wide gap under the bar.
+    const double width = 2100;
+    board.draw(stage.widthmid - width / 2, SIDETOP, width, SIDEHEIGHT,
                s.intromessage.empty() ? "" : s.intromessage.front());
-    double y = board.top() + 70;
+    double y = board.top() + 100;
     for (std::size_t i = 1; i < s.intromessage.size(); ++i) {
         if (s.intromessage[i].empty()) continue;
         s.textfield[i]->drawtranslate(board.centre(), y, s.intromessage[i], 0xFFFFFF, 1.0,
                                       fonts.choicefont, lumenkit::Text::CENTER);
-        y += 90;
+        y += 100;
     }
-    s.accepteditorwarning = understandtick(board.centre(), y + 70, s.accepteditorwarning);
-    about(board, "editorabout", y + 280,
+    s.accepteditorwarning = understandtick(board.centre(), y + 80, s.accepteditorwarning);
+    about(board, "editorabout", y + 320,
           {"Here you set up any fight: pick a hero and an enemy[;] give them cards[;] items and "
            "levels[;] then play it.",
            "Mods opens the mod manager[;] where you make and load mods."});
@@ -354,7 +365,7 @@ void Editormode::combatscreen() {
     auto& s = state();
     const double wm = StageSize::current().widthmid;
     // On the stage's floor, clear below the line where the back wall meets it.
-    const double row = SIDETOP + SIDEHEIGHT + 150;
+    const double row = ACTIONROW;
     // "Fight!" once both are chosen, left of "Mods" in one row centred under the boards.
     const bool ready = player() && monster();
     // The row on a plate as wide as the boards over it, so its buttons read as the page's
@@ -363,14 +374,15 @@ void Editormode::combatscreen() {
     Art::getplate("editoractions")
         .show(wm - SIDEOFFSET - SIDEWIDTH / 2, row - ACTIONPAD, 2 * SIDEOFFSET + SIDEWIDTH,
               bh + 2 * ACTIONPAD);
+    double mods = wm + ROWGAP / 2;
     if (ready) {
-        Gui::moveto(wm - bw() - 30, row);
+        Gui::moveto(wm - bw() - ROWGAP / 2, row);
         if (s.button[3]->showanddraw("Fight!"))
             FadeControl::fadeout(FadeControl::completion(startfight));
     } else {
-        notreadyline(wm - SIDEOFFSET - SIDEWIDTH / 2 + 60, wm - 60, row + bh / 2);
+        mods = notreadyline(row + bh / 2, 2 * (SIDEOFFSET - ACTIONPAD) + SIDEWIDTH - ROWGAP - bw());
     }
-    Gui::moveto(wm + 30, row);
+    Gui::moveto(mods, row);
     // In the boards' own violet: a red button alone on the floor read as a warning.
     if (s.button[4]->showanddraw("Mods")) {
         FadeControl::fadeout(FadeControl::completion([] {
@@ -391,12 +403,10 @@ void Editormode::playerside() {
         elements::FighterView::show(*p, 0, wm - 880, PLAYERDOWN);
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, p->name);
     } else {
-        slothint(side, "editorplayerabout",
-                 {"The hero you test.", "Change lets you pick one of the six heroes. Then give "
-                                        "them cards and items here[;] teach them spells or "
-                                        "raise their level."});
         printcentred(*s.textfield[0], wm - SIDEOFFSET, NAMETOP, "No player chosen");
     }
+    boardhint(side, "editorplayerabout",
+              {"Pick one of the six heroes[;] then give them cards[;] items[;] spells or levels."});
     Gui::moveto(wm - SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
     if (s.button[1]->showanddraw("Change")) {
         changecurrentscene("playerselect");
@@ -411,14 +421,14 @@ void Editormode::enemyside() {
     plinth("editorenemy", side.centre());
     if (const auto m = monster()) {
         if (!m->graphic) Art::changemonster(*m);
-        elements::FighterView::show(*m, 0, wm + 20, ENEMYDOWN);
+        // Its figure as tall as a hero's on the same riser, whatever its art's size.
+        const auto at = EditorRiser::fit(*m, side.centre(), FEET, {wm + 20, ENEMYDOWN});
+        elements::FighterView::show(*m, 0, at.x, at.y);
         m->update();
         s.textfield[1]->drawno_translate(wm + SIDEOFFSET, NAMETOP, elements::FighterName::shown(*m),
                                          0xFFFFFF, 1.0, MyLocale::state().headingfont,
                                          lumenkit::Text::CENTER);
     } else {
-        slothint(side, "editorenemyabout",
-                 {"The foe they fight.", "Change lists every enemy by level[;] super ones too."});
         printcentred(*s.textfield[1], wm + SIDEOFFSET, NAMETOP, "No enemy chosen");
     }
     Gui::moveto(wm + SIDEOFFSET - bw() / 2, hm + CHANGEDOWN);
@@ -427,7 +437,7 @@ void Editormode::enemyside() {
         return;
     }
     // A button under Change: the word by a die at the board's top read as the chosen enemy.
-    Gui::moveto(wm + SIDEOFFSET - bw() / 2, randomrow());
+    Gui::moveto(wm + SIDEOFFSET - bw() / 2, underchange());
     if (Art::getbutton("randomenemy").showanddraw("Random enemy")) randomenemy();
 }
 

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "displayobjects/sprites/AnimatedAESprite.h"
-#include "elements/display/FighterMotions.h"
+#include "elements/display/FighterView.h"
 #include "elements/fighter/Fighter.h"
 #include "game/art/ArtGraphics.h"
 #include "game/state/StageSize.h"
@@ -30,19 +29,11 @@ Room roomfor(double boardright) {
 } // namespace
 
 void EnemyRoom::fit(Fighter& f, double boardright) {
-    auto* body = dynamic_cast<displayobjects::AnimatedAESprite*>(f.graphic.get());
-    if (!body || f.drawnwidth <= 0 || f.drawnheight <= 0) return;
+    if (f.drawnwidth <= 0 || f.drawnheight <= 0) return;
     const Room room = roomfor(boardright);
     const double grow =
         std::min((room.bottom - room.top) / f.drawnheight, (RIGHT - room.left) / f.drawnwidth);
-    if (std::abs(grow - 1) > 1e-3) {
-        body->set_scale(body->get_rawscale() * grow);
-        if (f.motions) f.motions->set_scale(body->get_rawscale());
-        f.drawnleft *= grow;
-        f.drawntop *= grow;
-        f.drawnwidth *= grow;
-        f.drawnheight *= grow;
-    }
+    if (!FighterView::growbody(f, grow)) return;
     f.graphicxoff = static_cast<std::int32_t>(std::floor(RIGHT - f.drawnleft - f.drawnwidth));
     f.graphicyoff = static_cast<std::int32_t>(std::ceil(room.top - f.drawntop));
 }

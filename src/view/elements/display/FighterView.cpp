@@ -111,6 +111,19 @@ void FighterView::show(Fighter& f, std::int32_t, double xoff, double yoff) {
     }
 }
 
+bool FighterView::growbody(Fighter& f, double factor) {
+    auto* body = dynamic_cast<displayobjects::AnimatedAESprite*>(f.graphic.get());
+    if (!body || f.drawnwidth <= 0 || f.drawnheight <= 0) return false;
+    if (std::abs(factor - 1) <= 1e-3) return true;
+    body->set_scale(body->get_rawscale() * factor);
+    if (f.motions) f.motions->set_scale(body->get_rawscale());
+    f.drawnleft *= factor;
+    f.drawntop *= factor;
+    f.drawnwidth *= factor;
+    f.drawnheight *= factor;
+    return true;
+}
+
 void FighterView::hidebody(Fighter& f) {
     for (const auto& s : {f.graphic, f.shadow, f.supersparkles})
         if (s) s->remove();

@@ -20,6 +20,9 @@ public:
     static void animate(Fighter& f);
     // Shadow, body and battle effect at the fighter's place plus the offsets.
     static void show(Fighter& f, std::int32_t unused, double xoff, double yoff);
+    // Scales a measured animated body, its motions and its drawn box by factor; false, and
+    // nothing changed, when the body is no animation or its size unmeasured.
+    static bool growbody(Fighter& f, double factor);
     // Takes the body, its shadow and the effect off the screen.
     static void hidebody(Fighter& f);
     static void textparticle(Fighter& f, const std::string& text);

@@ -197,8 +197,8 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
 TEST_F(FrontEndProgramTest, TheEditorPutsARandomEnemyAndAChosenCharacterOnStage) {
     ASSERT_EQ(run(220, click(100, 1920, 1876), "title.png"), 0) << log();
     const std::string input = "50 keydown Left Shift\n" + click(70, BUTTONMID, CREDITSY) +
-                              "80 keyup Left Shift\n" + click(160, 1800, 1134) +
-                              click(180, 1926, 1600) + "230 shot " + (root / "empty.png").string() +
+                              "80 keyup Left Shift\n" + click(160, 1800, 900) +
+                              click(180, 1926, 1430) + "230 shot " + (root / "empty.png").string() +
                               "\n" + click(250, 2460, 1450) + click(270, 1380, 1290) +
                               click(320, 200, 500) + click(350, 3385, 136);
     ASSERT_EQ(run(400, input, "both.png"), 0) << log();

@@ -27,7 +27,11 @@
 #include "states/frontend/Credits.h"
 #include "states/frontend/LanguageSelection.h"
 #include "states/frontend/Title.h"
+#include "states/options/EditorRiser.h"
 #include "states/options/Editormode.h"
+#include "elements/fighter/Fighter.h"
+#include "displayobjects/sprites/AnimatedAESprite.h"
+#include "game/state/Game.h"
 #include "states/options/Modmode.h"
 #include "game/data/Mods.h"
 #include "states/options/Settings.h"
@@ -533,6 +537,47 @@ TEST_F(FrontScreensLayoutGlTest, TheEditorsWarningStandsOnABoardInLargeType) {
     Art::clearupdisplayobjects();
 }
 
+// Every enemy of the first and the last level stands on the editor's riser as tall as a hero
+// (or as wide as the board lets it), its feet just over the Change button, and keeps that
+// size frame after frame: a small enemy stood at two thirds of the Warrior inside its own
+// spotlight, a big one over the board's edges.
+TEST_F(FrontScreensLayoutGlTest, TheEditorsEnemiesStandAsTallAsItsHero) {
+    editorat("combat")();
+    ASSERT_TRUE(Editormode::choosecharacter("Warrior"));
+    const auto& levels = Editormode::state().levelenemies;
+    ASSERT_EQ(levels.size(), 6u);
+    const auto update = [] { lumenkit::Scene::update(); };
+    const double change = StageSize::current().heightmid + 150;
+    for (const auto* level : {&levels.front(), &levels.back()}) {
+        for (const auto& name : *level) {
+            SCOPED_TRACE(name);
+            Editormode::chooseenemy(name);
+            frames(update, 3, 10, 10);
+            const auto m = Game::monster();
+            ASSERT_TRUE(m && m->graphic);
+            if (m->drawnheight <= 0) continue; // a still picture keeps its own size
+            const double height = m->drawnheight, width = m->drawnwidth;
+            EXPECT_TRUE(std::abs(height - EditorRiser::HEIGHT) < 1 ||
+                        std::abs(width - EditorRiser::MOSTWIDTH) < 1)
+                << height << " x " << width;
+            EXPECT_LT(height, EditorRiser::HEIGHT + 1);
+            EXPECT_LT(width, EditorRiser::MOSTWIDTH + 1);
+            const auto* body = dynamic_cast<displayobjects::AnimatedAESprite*>(m->graphic.get());
+            ASSERT_TRUE(body);
+            const double feet = body->y + m->drawntop + m->drawnheight;
+            EXPECT_GT(feet, change - 150);
+            EXPECT_LT(feet, change);
+            frames(update, 3, 10, 10);
+            EXPECT_NEAR(m->drawnheight, height, 1e-6) << "it grows on each frame";
+        }
+    }
+    Game::set_player(nullptr);
+    Game::set_monster(nullptr);
+    lumenkit::Scene::change(Title::reflection());
+    Screen::forcestageclear();
+    Art::clearupdisplayobjects();
+}
+
 // The front screens' choices, headings and notes at the sizes they are read at (a measured
 // face runs a pixel or so over its type's size): the language list, the editor's warning and
 // the ticked boxes' labels in 15 pixels of type, where they stood at 12 to 14 (the editor's
@@ -578,7 +623,7 @@ TEST_F(FrontScreensLayoutGlTest, TheFrontScreensChoicesAndHeadingsReadLarge) {
          {{"No player chosen", 20},
           {"No enemy chosen", 20},
           {"Editor", 19},
-          {"The hero you test.", 18},
+          {"Pick one of the six heroes", 18},
           {"Choose a player", 18}}},
         {"options", openoptions, 60, {{"Settings", 20}, {"v1.2", 15}}, &Settings::endframe},
         {"select",
