@@ -454,6 +454,12 @@ sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16)
 sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8E2F0~24
   NOT 130,150,90,30=EAD3A4~24 NOT 590,60,50,12=E8E2F0~24 NOT 740,150,20,20=2E2943~12
   NOT 1190,150,20,20=2E2943~12 NOT 1155,405,10,60=EAD3A4~30)
+# The empty backpack's two lines stand on a plate of their own (its violet at both ends of
+# the line), where the cells' stitched seams ran through the letters; every open equipped
+# cell says "Drop a card here", where the first alone did and the others stood blank; a
+# tile's name reads larger, "Rusty Sword" from x 788, where it began at 796.
+sheet(backpack 245,355,2,2=2C283B~6 508,355,2,2=2C283B~6 950,515,50,30=EAD3A4~24
+  1085,515,50,30=EAD3A4~24 788,448,4,10=FFFFFF~30)
 # The mod shown tells what it changes below its facts and its place in the load list over its
 # buttons, where the board stood empty down to them. First in the load list it cannot move up: "Move
 # Up" put out, no bright gold rim, and "Move Down" in the screen's blue, where they stood grey
