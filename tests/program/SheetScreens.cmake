@@ -644,6 +644,10 @@ sheet(finalehero 294,505,6,6=502E7C~14 980,505,8,4=983231~16 700,515,20,8=C8742A
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
 sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
+# The Frog's pale throat is whole between its legs, one flat tone inside its body's outline,
+# where it hung past the outline's lower left with a grey band that read as the wall
+# showing through.
+sheet(recruit 596,512,4,16=B7CF77~10 NOT 550,508,50,24=7F8B60~6)
 # The cutscenes use the stage: the speaker's words in a box over its middle, where the host's
 # box sat low between the figures, and the finale's host large on the boards left of the
 # middle, where she stood small at the right.
