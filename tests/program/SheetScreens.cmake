@@ -67,6 +67,10 @@ sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,
 # empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
 # of 2 rewards" from x 510, where "A new reward" named nothing).
 sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30)
+# Each count stands a gap beside its coin or star, toward the panel, as the status bar's
+# counts stand by their icons: "x1" from x 184 and up to x 1088, where each stood in the
+# middle of its plate's room, apart from what it counted.
+sheet(experience 184,170,6,16=FDF531~40 1083,170,5,16=FDF531~40)
 # The top level's panel reads down as one sentence: the level just reached and its health in
 # white along its top, then the badge, then "At max level" in gold near its foot between the
 # two blinking stars, where that headline stood over "You are now level 6!" as if nothing had
