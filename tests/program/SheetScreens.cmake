@@ -699,8 +699,11 @@ sheet(challenges 215,630,20,10=2E2943~6 290,555,14,14=F2C230~30 NOT 198,150,8,15
 # (the second's green at x 440, where a half-card gutter showed the jungle), and the slider
 # runs clear above the floor's seam: no rail along y 548, where it lay on the seam.
 # Every card's face has one structure: the Pie's picture over its slot, where it stood beside.
-sheet(deck 18,270,4,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
-  440,300,10,10=4CAF50~25 790,228,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16)
+# The gold frame sits tight on the chosen card's rim, 26 pixels from the screen's edge as the
+# row's far end keeps 30, where it stood within 18 of it.
+sheet(deck 26,270,3,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
+  440,300,10,10=4CAF50~25 790,228,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16
+  NOT 0,270,24,60=FFD84A~40)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
