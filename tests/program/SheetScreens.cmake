@@ -119,6 +119,9 @@ sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 71,240,12,12=E09735~30
 # The pick-up's note "(add to Backpack)" has the plate's violet under it, where it sat on the
 # plate's bottom frame.
 sheet(pickup 640,556,4,4=322B48~5 500,562,100,3=322B48~5)
+# The fight wall's two banners are one house's red cloth, where the right one was blue for
+# no side the fight had.
+sheet(pickup 1175,420,2,2=561F2D~12)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
