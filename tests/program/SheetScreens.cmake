@@ -122,6 +122,11 @@ sheet(pickup 640,556,4,4=322B48~5 500,562,100,3=322B48~5)
 # The fight wall's two banners are one house's red cloth, where the right one was blue for
 # no side the fight had.
 sheet(pickup 1175,420,2,2=561F2D~12)
+# The reward's plate rises out of an open chest on the floor, the chest a little wider than
+# the plate, on both screens at one place, where the plate stood alone over bare boards.
+set(rewardchest 455,640,8,10=6D4231~8 812,640,8,10=6D4231~8)
+sheet(reward ${rewardchest})
+sheet(pickup ${rewardchest})
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
