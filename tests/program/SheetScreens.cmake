@@ -101,8 +101,8 @@ set(rewardchest 455,640,8,10=6D4231~8 812,640,8,10=6D4231~8)
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 # Take stands right under the lone card, and its plate ends under Take, where the plate's
 # lower part stood empty between them.
-sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,493,4,8=84768A~16 ${nocheatnote}
-  ${rewardchest})
+sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,493,4,8=84768A~16 ${rewardchest}
+  ${nocheatnote})
 # The lone card's plate hides the backdrop's arch, whose stones showed beside it. Its heading
 # "Your reward" says what happens and the card's title alone names it: no name in gold under
 # the heading.
@@ -736,7 +736,7 @@ sheet(map ${hudbar})
 # their health bars low on the cards, the Thief's shoes at y 400, where small figures stood in
 # the upper half over an empty grey lower one.
 sheet(finaleparty 165,285,10,20=89343B~16 485,295,10,20=2F6B4F~16 440,168,40,4=332E3D~12
-  18,270,4,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
+  26,270,3,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 # Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
 # won door's die in the middle of its opening.
