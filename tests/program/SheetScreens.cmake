@@ -96,8 +96,9 @@ sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
 # plate's room still under it, where a smaller name sat low on the plate's foot.
 sheet(recruit 606,96,70,4=FFD84A~40)
 # The reward's plate rises out of an open chest on the floor, the chest a little wider than
-# the plate, on both screens at one place, where the plate stood alone over bare boards.
-set(rewardchest 455,640,8,10=6D4231~8 812,640,8,10=6D4231~8)
+# the plate and under its whole foot, on both screens at one place, where the plate stood
+# alone over bare boards.
+set(rewardchest 455,665,8,10=6D4231~8 812,665,8,10=6D4231~8)
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 # Take stands right under the lone card, and its plate ends under Take, where the plate's
 # lower part stood empty between them.

@@ -11,9 +11,9 @@ namespace states {
 namespace {
 
 // Where the front's frame is placed, about the stage's middle, and its scale: its art stands
-// centred under the plate, a little wider than it, its top on the floor's line over the
-// plate's foot, clear under the note's room.
-constexpr double FRONTLEFT = -780, FRONTTOP = 1464, FRONTSCALE = 1.2;
+// centred under the plate, a little wider than it, its top on the floor's boards just under
+// the plate's foot, which stays whole.
+constexpr double FRONTLEFT = -780, FRONTTOP = 1506, FRONTSCALE = 1.2;
 
 } // namespace
 

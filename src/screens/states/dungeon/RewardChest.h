@@ -11,7 +11,7 @@ class ExtendedTextureAtlas;
 
 namespace states {
 
-// The open chest the reward plate rises out of, its front on the floor over the plate's foot:
+// The open chest the reward plate rises out of, its front on the floor under the plate's foot:
 // the plate stood alone on a bare wall over a bare floor. The level-up screen and the pick-up
 // screen after it each keep one, at the same place, so that it does not move between them.
 class RewardChest {
