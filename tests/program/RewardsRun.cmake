@@ -38,8 +38,9 @@ probe(pickup.png "the card to take" 520,200,240,120=D8453B)
 # What it does, on its face in the readable face: the white line reaches rows the small face
 # left empty (the card's face says it, so no "When activated:" copy stands under it).
 probe(levelup.png "the card's line, readable" 575,411,130,2=FFFFFF~30 575,423,130,2=FFFFFF~30)
-# Both on the fight's wall, not black; the reward was handed over, so no chest stands under or
-# beside the card: its plate's violet where a find's box and lid stood and under the note below
+# Both on the fight's wall, not black; the reward was handed over, so no find's box stands round
+# the card (the open chest on the floor stays under the plate): its plate's violet where a find's
+# box and lid stood and under the note below
 # "Take", the plate's body there with its rim lower, clear of the note; the wall beside the
 # plate.
 probe(levelup.png "the backdrop" 110,380=49161A~12)

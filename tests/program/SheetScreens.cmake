@@ -66,7 +66,11 @@ sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,
 # Under the bar's figures the panel tells what the next level brings, where two bands stood
 # empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
 # of 2 rewards" from x 510, where "A new reward" named nothing).
-sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30)
+# Each count stands a gap beside its coin or star, toward the panel, as the status bar's
+# counts stand by their icons: "x1" from x 184 and up to x 1088, where each stood in the
+# middle of its plate's room, apart from what it counted.
+sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30
+  184,170,6,16=FDF531~40 1083,170,5,16=FDF531~40)
 # The top level's panel reads down as one sentence: the level just reached and its health in
 # white along its top, then the badge, then "At max level" in gold near its foot between the
 # two blinking stars, where that headline stood over "You are now level 6!" as if nothing had
@@ -91,10 +95,15 @@ sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
 # The new member's name reads nearly as large as the cheer, its gold from y 96 with the
 # plate's room still under it, where a smaller name sat low on the plate's foot.
 sheet(recruit 606,96,70,4=FFD84A~40)
+# The reward's plate rises out of an open chest on the floor, the chest a little wider than
+# the plate and under its whole foot, on both screens at one place, where the plate stood
+# alone over bare boards.
+set(rewardchest 455,665,8,10=6D4231~8 812,665,8,10=6D4231~8)
 # The reward card on one plate; the pick-up's card, its header, Take and its note on another.
 # Take stands right under the lone card, and its plate ends under Take, where the plate's
 # lower part stood empty between them.
-sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,493,4,8=84768A~16 ${nocheatnote})
+sheet(reward 505,470,2,2=312B46~10 770,470,2,2=2E2943~10 560,493,4,8=84768A~16 ${rewardchest}
+  ${nocheatnote})
 # The lone card's plate hides the backdrop's arch, whose stones showed beside it. Its heading
 # "Your reward" says what happens and the card's title alone names it: no name in gold under
 # the heading.
@@ -114,7 +123,9 @@ sheet(pickup 470,300,2,2=3A3450~10 810,450,2,2=2E2943~10 71,240,12,12=E09735~30
   1197,240,12,12=E09735~30 ${nocheatnote} NOT 440,600,20,20=312B47~10 NOT 715,140,40,18=FFFFFF~40)
 # The pick-up's note "(add to Backpack)" has the plate's violet under it, where it sat on the
 # plate's bottom frame.
-sheet(pickup 640,556,4,4=322B48~5 500,562,100,3=322B48~5)
+# The fight wall's two banners are one house's red cloth, where the right one was blue for
+# no side the fight had.
+sheet(pickup 640,556,4,4=322B48~5 500,562,100,3=322B48~5 ${rewardchest} 1175,420,2,2=561F2D~12)
 # The scorecard's last row solid, its panel's violet, and the Thief's second episode, not won,
 # a dark slot, not a faint die on a see-through strip. The episode's boss is beaten in play,
 # so neither it nor the unlocked Thief after it carries the cheat notice. The heroes' icons
@@ -463,7 +474,13 @@ sheet(backpack 300,250,2,2=755038~6 860,180,240,10=FFFFFF~16)
 # heading's last letter, not at the grid's far corner. The guide spans the equipped panel
 # edge to edge, none of its violet past either side; the cell's hint keeps clear of its
 # well's right edge, which its letters touched.
+# The empty backpack's two lines stand on a plate of their own (its violet at both ends of
+# the line), where the cells' stitched seams ran through the letters; every open equipped
+# cell says "Drop a card here", where the first alone did and the others stood blank; a
+# tile's name reads larger, "Rusty Sword" from x 788, where it began at 796.
 sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8E2F0~24
+  245,355,2,2=2C283B~6 508,355,2,2=2C283B~6 950,515,50,30=EAD3A4~24
+  1085,515,50,30=EAD3A4~24 788,448,4,10=FFFFFF~30
   NOT 130,150,90,30=EAD3A4~24 NOT 590,60,50,12=E8E2F0~24 NOT 740,150,20,20=2E2943~12
   NOT 1190,150,20,20=2E2943~12 NOT 1155,405,10,60=EAD3A4~30)
 # The mod shown tells what it changes below its facts and its place in the load list over its
@@ -680,7 +697,11 @@ sheet(finalehero 294,505,6,6=502E7C~14 980,505,8,4=983231~16 700,515,20,8=C8742A
   NOT 130,638,40,20=3F2561~10 NOT 140,520,20,20=522F7F~14 NOT 480,30,330,30=FBE16A~30)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
-sheet(recruit 580,522,130,10=4A9030~45 NOT 420,200,150,100=5AAA3A~45)
+# The Frog's pale throat is whole between its legs, one flat tone inside its body's outline,
+# where it hung past the outline's lower left with a grey band that read as the wall
+# showing through.
+sheet(recruit 580,522,130,10=4A9030~45 596,512,4,16=B7CF77~10 NOT 420,200,150,100=5AAA3A~45
+  NOT 550,508,50,24=7F8B60~6)
 # The cutscenes use the stage: the speaker's words in a box over its middle, where the host's
 # box sat low between the figures, and the finale's host large on the boards left of the
 # middle, where she stood small at the right.
@@ -728,8 +749,11 @@ sheet(challenges 245,580,8,8=29394B~8 320,531,14,14=F2C230~30 NOT 198,150,8,150=
 # (the second's green at x 440, where a half-card gutter showed the jungle), and the slider
 # runs clear above the floor's seam: no rail along y 548, where it lay on the seam.
 # Every card's face has one structure: the Pie's picture over its slot, where it stood beside.
-sheet(deck 18,270,4,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
-  440,300,10,10=4CAF50~25 790,228,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16)
+# The gold frame sits tight on the chosen card's rim, 26 pixels from the screen's edge as the
+# row's far end keeps 30, where it stood within 18 of it.
+sheet(deck 26,270,3,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
+  440,300,10,10=4CAF50~25 790,228,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16
+  NOT 0,270,24,60=FFD84A~40)
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
@@ -756,7 +780,7 @@ sheet(map ${hudbar})
 # their health bars low on the cards, the Thief's shoes at y 400, where small figures stood in
 # the upper half over an empty grey lower one.
 sheet(finaleparty 165,285,10,20=89343B~16 485,295,10,20=2F6B4F~16 440,168,40,4=332E3D~12
-  18,270,4,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
+  26,270,3,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 # Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
 # won door's die in the middle of its opening.

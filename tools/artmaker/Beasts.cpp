@@ -51,8 +51,18 @@ void frog(cairo_t* cr, Rgb c) {
     P::ellipse(cr, 33, 58, 24, 18);
     for (int side : {0, 1}) P::ellipse(cr, 23 + side * 19, 43 - side * 2, 9.5, 9.5);
     P::mass(cr, c, 2.6);
-    P::ellipse(cr, 30, 74, 15, 11); // pale throat
-    P::shadeflat(cr, P::mix(c, P::hex(0xF2E8A0), 0.6), false);
+    // The pale throat kept inside the body and head: its lower left hung past their outline
+    // as a pale blob with no edge, which read as a see-through belly.
+    cairo_save(cr);
+    P::ellipse(cr, 56, 70, 31, 23);
+    P::ellipse(cr, 33, 58, 24, 18);
+    cairo_clip(cr);
+    // One flat tone: its own grey shadow band between the legs read as the wall showing
+    // through.
+    P::ellipse(cr, 30, 74, 15, 11);
+    P::set(cr, P::mix(c, P::hex(0xF2E8A0), 0.6));
+    cairo_fill(cr);
+    cairo_restore(cr);
     cairo_new_path(cr);
     const double spots[][3] = {{62, 56, 4.5}, {74, 64, 3.5}, {54, 64, 2.8}, {80, 74, 3}};
     for (const auto& s : spots) dot(cr, s[0], s[1], s[2], P::darker(c, 0.35), 0.8);

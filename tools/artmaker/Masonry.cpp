@@ -153,7 +153,9 @@ void Masonry::arch(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed
 }
 
 void Masonry::banners(cairo_t* cr, const Tones& t, int w, int h) {
-    static const std::uint32_t cloths[] = {0x8E2A34, 0x2A4A8A};
+    // One house's cloth on both sides: a red and a blue one told of two sides that no fight
+    // has.
+    static const std::uint32_t cloths[] = {0x8E2A34, 0x8E2A34};
     for (int i = 0; i < 2; ++i) {
         const double cx = i ? w * 0.93 : w * 0.07, top = h * 0.49, bw = w * 0.045, len = h * 0.15;
         cairo_rectangle(cr, cx - bw * 0.7, top - 8, bw * 1.4, 10); // the pole

@@ -26,10 +26,13 @@ namespace elements {
 
 namespace {
 
-// The header face fitted to the card, from 115% (15 pixels of type at 1280 x 720: at its full
-// size a name under its picture read 13) down to 85% (12 pixels; at 75% a name read 11), then
-// broken in two lines.
-constexpr int LARGESTNAME = 115, SMALLESTNAME = 85;
+// The header face fitted to the card, from 135% (17 pixels of type at 1280 x 720, its capitals
+// 15: at 115% a tile's name read as small print under its picture) down to 85% (12 pixels; at
+// 75% a name read 11), then broken in two lines.
+constexpr int LARGESTNAME = 135, SMALLESTNAME = 85;
+// A name's room short of the card's width: its line stands a little left of the middle, and at
+// 50 a long name touched the card's left edge.
+constexpr double NAMEROOM = 80;
 
 const RewardSceneryHooks& hooks() { return RewardSceneryHooks::current(); }
 
@@ -158,7 +161,7 @@ const Collectible::CachedText& Collectible::cachename() {
             text = breaklines(text);
             break;
         }
-        if (measured < width - 50) break;
+        if (measured < width - NAMEROOM) break;
         fit -= 5;
     }
     cachedtext.text = sizemark(fit) + text;

@@ -276,7 +276,7 @@ bool Backpack::widgets() {
     elements::GridPointer::state().hotcontainer = nullptr;
     elements::GridPointer::state().hotslotx = elements::GridPointer::state().hotsloty = -1;
     const auto& inv = Inventory::state();
-    drawgrid(inv.equipmentslots, "equippedheading", {"EQUIPPED", "Drop a card here", "", ""});
+    drawgrid(inv.equipmentslots, "equippedheading", {"EQUIPPED", "Drop a card here", "", "", true});
     drawgrid(inv.backpack, "backpackheading",
              {"IN BACKPACK", "Drop a card here", "Nothing in the backpack yet",
               "Drop a card here to carry it"});

@@ -47,6 +47,8 @@ constexpr double QUIETALPHA = 0.75;
 constexpr int DIMCOLOUR = 0x7A5239;
 // An empty grid's line and the hint under it, this far apart about the grid's middle.
 constexpr double EMPTYSTEP = 44;
+// Their plate's room round them.
+constexpr double EMPTYPADX = 72, EMPTYPADY = 40;
 
 bool holding() { return Game::ui().active_collectible != nullptr; }
 
@@ -114,41 +116,70 @@ void centredlines(const std::string& id, double x, double middle,
     }
 }
 
-// The first open cell says what dropping a card there does, in the middle of its well.
-void cellhint(const std::string& id, const elements::ItemContainer& grid, const std::string& key,
-              bool shown) {
-    std::int32_t c = 0, r = 0;
-    shown = shown && grid.firstfreecell(c, r);
+// Whether open cell (c, r) carries the drop's hint: each one in a grid that hints every
+// open cell, else the first alone.
+bool hinted(const elements::ItemContainer& grid, const BackpackLabels::Texts& texts,
+            std::int32_t c, std::int32_t r) {
+    if (grid.getitem2(c, r)) return false;
+    if (texts.hinteach) return true;
+    std::int32_t fc = -1, fr = -1;
+    return grid.firstfreecell(fc, fr) && fc == c && fr == r;
+}
+
+// The hinted open cells say what dropping a card there does, in the middle of their wells.
+void cellhints(const std::string& id, const elements::ItemContainer& grid,
+               const BackpackLabels::Texts& texts, bool shown) {
     const auto& inv = Inventory::state();
-    // Measured only where it shows: the grids are drawn every frame.
-    const HintFace hint = shown ? hintface(MyLocale::translate(key)) : HintFace{};
-    const double x = grid.x + inv.slotwidth * c + DIMLEFT + wellwidth() * 0.5;
-    const double middle = grid.y + inv.slotheight * r + DIMTOP + wellheight() * 0.5;
-    centredlines(id + "hint", x, middle, hint.lines, {hint.font},
-                 hint.font ? hint.font->size * 1.1 : 0);
+    // Measured once and only where it shows: the grids are drawn every frame.
+    const HintFace hint = shown ? hintface(MyLocale::translate(texts.cellhint)) : HintFace{};
+    const HintFace none{};
+    for (std::int32_t r = 0; r < grid.height; ++r)
+        for (std::int32_t c = 0; c < grid.width; ++c) {
+            const HintFace& face = shown && hinted(grid, texts, c, r) ? hint : none;
+            const double x = grid.x + inv.slotwidth * c + DIMLEFT + wellwidth() * 0.5;
+            const double middle = grid.y + inv.slotheight * r + DIMTOP + wellheight() * 0.5;
+            centredlines(id + "hint" + std::to_string(r * grid.width + c) + "_", x, middle,
+                         face.lines, {face.font}, face.font ? face.font->size * 1.1 : 0);
+        }
+}
+
+// The two lines' plate, sized to the wider one: on the bare grid the cells' stitched seams
+// ran through the letters.
+void emptyplate(const std::string& id, double x, double middle,
+                const std::vector<std::string>& lines, const std::vector<Font>& fonts) {
+    auto& plate = Art::getplate(id + "emptyplate");
+    if (lines.size() != fonts.size()) return plate.remove();
+    double width = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        width = std::max(width, static_cast<double>(Symbol::bounds(lines[i], fonts[i]).width));
+    const double top = middle - EMPTYSTEP * 2 - EMPTYPADY;
+    const double foot = middle + Symbol::bounds(lines.back(), fonts.back()).height + EMPTYPADY;
+    plate.show(x - width * 0.5 - EMPTYPADX, top, width + 2 * EMPTYPADX, foot - top);
 }
 
 // An empty grid reads as "nothing here yet": one line across its middle, the drop's hint
-// under it.
+// under it, both on a plate of their own.
 void emptylines(const std::string& id, const elements::ItemContainer& grid,
                 const BackpackLabels::Texts& texts, bool shown) {
     const auto& inv = Inventory::state();
-    const auto& fonts = MyLocale::state();
+    const auto& l = MyLocale::state();
     std::vector<std::string> lines;
     if (shown) lines = {MyLocale::translate(texts.emptyline), MyLocale::translate(texts.emptyhint)};
-    centredlines(id + "empty", grid.x + inv.slotwidth * grid.width * 0.5,
-                 grid.y + inv.slotheight * grid.height * 0.5, lines,
-                 {fonts.labelfont, fonts.notefont}, EMPTYSTEP * 2);
+    const std::vector<Font> fonts{l.labelfont, l.notefont};
+    const double x = grid.x + inv.slotwidth * grid.width * 0.5;
+    const double middle = grid.y + inv.slotheight * grid.height * 0.5;
+    emptyplate(id, x, middle, lines, fonts);
+    centredlines(id + "empty", x, middle, lines, fonts, EMPTYSTEP * 2);
 }
 
-void dimopen(const std::string& id, const elements::ItemContainer& grid, bool quiet) {
+void dimopen(const std::string& id, const elements::ItemContainer& grid,
+             const BackpackLabels::Texts& texts, bool quiet) {
     const auto& inv = Inventory::state();
-    std::int32_t hc = -1, hr = -1;
-    if (!holding() && !quiet) grid.firstfreecell(hc, hr);
     for (std::int32_t r = 0; r < grid.height; ++r)
         for (std::int32_t c = 0; c < grid.width; ++c) {
             auto& dim = Art::getfillrect(id + "dim" + std::to_string(r * grid.width + c));
-            if (holding() || grid.getitem2(c, r) || (c == hc && r == hr)) {
+            const bool lit = !holding() && !quiet && hinted(grid, texts, c, r);
+            if (holding() || grid.getitem2(c, r) || lit) {
                 dim.remove();
                 continue;
             }
@@ -163,8 +194,8 @@ void BackpackLabels::draw(const std::string& id, const elements::ItemContainer& 
                           const Texts& texts) {
     heading(id, grid, texts.heading);
     const bool empty = !texts.emptyline.empty() && grid.cellsused() == 0;
-    dimopen(id, grid, empty);
-    cellhint(id, grid, texts.cellhint, !holding() && !empty);
+    dimopen(id, grid, texts, empty);
+    cellhints(id, grid, texts, !holding() && !empty);
     emptylines(id, grid, texts, !holding() && empty);
 }
 

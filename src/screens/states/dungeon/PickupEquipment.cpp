@@ -25,6 +25,7 @@
 #include "lumenkitaddons/Easing.h"
 #include "states/dungeon/Backpack.h"
 #include "states/dungeon/Dungeon.h"
+#include "states/dungeon/RewardChest.h"
 #include "states/fight/Combat.h"
 #include "states/fight/LevelUpScreen.h"
 #include "states/frontend/SceneSwitch.h"
@@ -347,6 +348,7 @@ void PickupEquipment::decompose() {
         s.rewardplate->dispose();
         s.rewardplate = nullptr;
     }
+    s.rewardchest.reset();
     Art::clearupdisplayobjects();
     if (s.background) s.background->remove();
     for (Chest& c : s.treasures) {
@@ -368,6 +370,7 @@ void PickupEquipment::screeninit() {
     Art::initdisplayobjects();
     s.robotbackingimage = backingpanel();
     s.rewardplate = backingpanel();
+    s.rewardchest = std::make_shared<RewardChest>();
 }
 
 const dyn::Class& PickupEquipment::reflection() {

@@ -23,6 +23,8 @@ class Spell;
 
 namespace states {
 
+class RewardChest;
+
 // The screen of a find: items rising out of their chests, a booster pack's cards, or a
 // spell the witch writes over one of hers; taken or left, then back where it came from.
 class PickupEquipment : public NodeScreen<PickupEquipment> {
@@ -59,6 +61,7 @@ public:
         SpritePtr robotbackingimage;
         // The plate a level-up's reward stands on with its header, "Take" and its note.
         SpritePtr rewardplate;
+        std::shared_ptr<RewardChest> rewardchest;
         void reset() { *this = State(); }
     };
     static State& state();

@@ -18,6 +18,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Gfx.h"
 #include "lumenkit/Text.h"
+#include "states/dungeon/RewardChest.h"
 #include "states/dungeon/RewardPlate.h"
 #include "states/viewers/ViewSpellbook.h"
 #include "game/state/StageSize.h"
@@ -167,6 +168,7 @@ void PickupEquipment::drawplate() {
     const double card = s.founditems.empty() ? 0 : s.founditems.front()->width;
     RewardPlate::draw(*s.rewardplate, card + 2 * RewardPlate::MARGIN, takerowy(),
                       !s.spaceinequipment);
+    if (s.rewardchest) s.rewardchest->draw();
 }
 
 void PickupEquipment::drawheader() {

@@ -30,6 +30,7 @@ class WinCombatAnimation;
 namespace states {
 
 class ExperienceGauge;
+class RewardChest;
 
 // The screen after a won fight: the banner, the experience counted point by point with a
 // level-up each time the bar fills, then the new level's rewards and the way back.
@@ -80,6 +81,7 @@ public:
         std::shared_ptr<displayobjects::LumenkitSprite> panel;
         // The plate a lone card to take lies on, with its name above it.
         std::shared_ptr<displayobjects::LumenkitSprite> rewardplate;
+        std::shared_ptr<RewardChest> rewardchest;
         // Its buttonpos slides "Ok" away.
         std::shared_ptr<Positionoffsets> positions = std::make_shared<Positionoffsets>();
         void reset() { *this = State(); }

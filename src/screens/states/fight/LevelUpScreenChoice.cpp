@@ -13,6 +13,7 @@
 #include "game/ui/Gui.h"
 #include "lumenkit/Text.h"
 #include "game/state/StageSize.h"
+#include "states/dungeon/RewardChest.h"
 #include "states/dungeon/RewardPlate.h"
 
 namespace states {
@@ -89,14 +90,17 @@ bool LevelUpScreen::platereward(const Reward& reward) {
     const bool card = reward && reward->equipment &&
                       (reward->type == "equipment" || reward->type == "lockedequipment");
     if (reward) reward->onscreenplate = card && plate;
+    const auto& chest = state().rewardchest;
     if (!card || !plate) {
         if (plate) plate->remove();
+        if (chest) chest->remove();
         return false;
     }
     double width = RewardPlate::WIDTH;
     for (const auto& line : reward->textfield)
         if (line) width = std::max(width, line->get_width() + 2 * RewardPlate::MARGIN);
     RewardPlate::draw(*plate, width, platetakerow(reward));
+    if (chest) chest->draw();
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Core.h"
 #include "lumenkit/Text.h"
+#include "states/dungeon/RewardChest.h"
 #include "states/fight/Combat.h"
 #include "states/fight/ExperienceGauge.h"
 #include "game/state/StageSize.h"
@@ -193,6 +194,7 @@ void LevelUpScreen::screeninit() {
     s.winanimationstate = "before";
     s.rewardplate = std::shared_ptr<displayobjects::LumenkitSprite>(
         GameDisplayView::createbackingpanel().release());
+    s.rewardchest = std::make_shared<RewardChest>();
     Art::initdisplayobjects();
 }
 
@@ -215,6 +217,7 @@ void LevelUpScreen::decompose() {
         if (*sprite) (*sprite)->dispose();
         sprite->reset();
     }
+    s.rewardchest.reset();
     Art::clearupdisplayobjects();
     if (s.winanimation) s.winanimation->dispose();
     if (s.alphabackground) s.alphabackground->dispose();

@@ -57,7 +57,9 @@ void Carousel::markchosen(const elements::Equipment& e, std::size_t count) const
         frame.remove();
         return;
     }
-    constexpr double MARGIN = 30, THICKNESS = 12;
+    // Tight on the card's rim: wider, it stood within 18 pixels of the screen's edge, where the
+    // row's far end kept 30.
+    constexpr double MARGIN = 6, THICKNESS = 12;
     constexpr int GOLD = 0xFFD84A;
     const double x = StageSize::current().widthmid + chosenoffset(count) - e.width / 2.0;
     const double old = lumenkit::Gfx::get_linethickness();

@@ -240,16 +240,19 @@ void WinCombatAnimation::drawuntied() {
 }
 
 // The coin's plate from left of the coin to just short of the panel's left side, the star's
-// mirrored, each count in the middle of the room between its medallion and the plate's end:
-// the plates read as the panel's tabs, where they floated beside it and the counts filled
-// them edge to edge.
+// mirrored: the plates read as the panel's tabs, where they floated beside it. Each count
+// stands a gap beside its medallion, toward the panel, as the status bar's counts stand by
+// their icons: in the middle of the room it stood apart from what it counted.
 void WinCombatAnimation::drawtied() {
     const double left = panelleft - ASIDE, right = panelright + ASIDE;
     const double width = std::max(left - (COINX - COINRADIUS - PLATEMARGIN),
                                   STARX + STARRADIUS + PLATEMARGIN - right);
+    const auto half = [](const std::shared_ptr<Print>& text) {
+        return text && text->textfield ? text->textfield->width / 2 : 0.0;
+    };
     drawplate(coinsplate, coinstext, left - width, width,
-              (COINX + COINRADIUS + COUNTGAP + left) / 2);
-    drawplate(expplate, exptext, right, width, (right + STARX - STARRADIUS - COUNTGAP) / 2);
+              COINX + COINRADIUS + COUNTGAP + half(coinstext));
+    drawplate(expplate, exptext, right, width, STARX - STARRADIUS - COUNTGAP - half(exptext));
 }
 
 void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Print>& text,

@@ -139,10 +139,10 @@ TEST_F(CollectibleTest, ANameIsFittedOnceUntilItChanges) {
         double width;
         const char* text;
     };
-    // The header face a little over its full size where the name fits (its full size read 13
-    // pixels); in a cell too narrow for any size it stops at 85% (12 pixels of type at
+    // The header face well over its full size where the name fits (at 115% a tile's name read
+    // as small print); in a cell too narrow for any size it stops at 85% (12 pixels of type at
     // 1280 x 720), never the 55% it once shrank to.
-    for (Case k : {Case{"Pie", 402, "[115%]Pie"}, Case{"Pie+", 402, "[115%]Pie+"},
+    for (Case k : {Case{"Pie", 402, "[135%]Pie"}, Case{"Pie+", 402, "[135%]Pie+"},
                    Case{"Pie", 40, "[85%]Pie"}}) {
         SCOPED_TRACE(k.name);
         Collectible c(k.name);

@@ -138,9 +138,9 @@ TEST_F(ViewPartyTest, TheCarouselDrawsTheCardsRowAndGlidesToTheNext) {
     EXPECT_DOUBLE_EQ(cards[1]->x + static_cast<int>(cards[1]->width * 0.5),
                      StageSize::current().widthmid);
     EXPECT_DOUBLE_EQ(cards[1]->x - cards[0]->x, states::Carousel::SPACING);
-    // The frame's gold beside card c's left edge, halfway down.
+    // The frame's gold tight on card c's left edge, halfway down.
     const auto framed = [](const kit::gpu::Bitmap& shot, const elements::Equipment& c) {
-        const std::uint32_t p = RunSetupShots::at(shot, c.x - 24, c.y + c.height / 2);
+        const std::uint32_t p = RunSetupShots::at(shot, c.x - 6, c.y + c.height / 2);
         return channel(p, 0) > 200 && channel(p, 1) > 170 && channel(p, 2) < 140;
     };
     EXPECT_TRUE(framed(first, *cards[0]));
