@@ -293,8 +293,9 @@ sheet(party 178,408,22,14=FFFFFF~40 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7C
 # four-column board's first card starts. "Enemy Moves" and its arrow stand on a framed plate
 # of the foe's plate's look, its left rim and top, where a bare arrow pointed at nothing.
 # Before the arrow the plate shows the foe's coming cards in small, the Frog's one attack red
-# (an orange shield's for the host), where the arrow stood alone on the stone.
-set(foecards 562,88,20,6=B03838~24)
+# (an orange shield's for the host), where the arrow stood alone on the stone. Under each small
+# card its name in white ("Gnaw"), where the player had only a 30-pixel picture to go by.
+set(foecards 575,72,16,6=B03838~24 566,110,30,10=FFFFFF~40)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,650,80,18=E0E0E0~20
   1040,235,230,1=827975~20 1245,230,20,4=86797A~10 1100,249,150,3=7A5C1F~14

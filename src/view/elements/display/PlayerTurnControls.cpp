@@ -51,9 +51,6 @@ bool hovered() {
                                                 Gui::get_y(), PTC::BOXW, PTC::BOXH);
 }
 
-// The preview's plate round its label, the foe's cards and the arrow, a button framed as the
-// foe's plate is, its top under an innate strip's foot.
-EnemyLedge::Box previewplate() { return EnemyMovesHint::plate(); }
 
 // End Turn's cursor: its arrow's corner; the label is centred 80 right of it.
 double endturnx() { return StageSize::current().width - 320; }
@@ -67,6 +64,12 @@ EnemyLedge::Box endturnplate() {
 int foecards() {
     const auto foe = Game::monster();
     return foe ? EnemyMovesHint::shown(*foe) : 0;
+}
+
+// The preview's plate round its label, the foe's cards and the arrow, a button framed as the
+// foe's plate is, its top under an innate strip's foot; with the preview open the arrow alone.
+EnemyLedge::Box previewplate() {
+    return EnemyMovesHint::plate(Fight::state().previewingequipment ? 0 : foecards());
 }
 
 bool previewhovered() {
