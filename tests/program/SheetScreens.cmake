@@ -339,8 +339,13 @@ sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1E
   NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
 # The Frog's pedestal is a whole shape: its right side stands in from the stage's edge, the
 # wall's shaded bricks beyond it, where its stone ran on off the screen as a flat block. The
-# cards' faces carry no pale oval among their slots (the Rusty Sword's red where it sat).
-sheet(fight 1262,300,14,240=2E3142~16 230,199,14,6=D8453B~30)
+# cards' faces carry no pale oval among their slots (the Rusty Sword's red where it sat). The
+# Iron Shield's "MAX 4" stands on its slot's tag.
+sheet(fight 1262,300,14,240=2E3142~16 230,199,14,6=D8453B~30 262,478,40,2=433032~14)
+# A slot's condition ("MAX 4", "MIN 4", "MAX 3") hangs on a dark tag from the slot's foot, on
+# every card the same way, where the bare word floated between the slot and the rules and read
+# as belonging to neither: the Iron Shield's above, the deck's Confetti and Pie below.
+set(slottags 62,337,48,2=314039~10 750,337,56,2=3A2630~14)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
@@ -900,7 +905,7 @@ sheet(backpack 925,600,80,6=F5E13C~60 796,447,3,12=FFFFFF~40 NOT 1080,452,60,4=E
   150,120,40,6=9D7B5B~6)
 # The deck's slider marks a stop for each card with a bronze stud in its well, where the grip
 # moved along a long bare track.
-sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30)
+sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30 ${slottags})
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)
