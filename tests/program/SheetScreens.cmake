@@ -37,6 +37,9 @@ set(viewergrip 600,518,1,3=1A1620~16 127,510,2,2=E9A93A~30)
 # The viewers' counter under the slider stands on the framed plate's violet, where the bare
 # line sat on the floor pressed against the groove.
 set(viewercounter 590,608,100,4=312B47~10)
+# The hero's rolled dice rest in a felt tray framed in the plates' bronze, where they floated
+# on the bare floor; the finale's party row has it too.
+set(dicetray 590,600,30,40=254538~8 590,646,30,1=7A5C1F~14)
 # The panel stands over the wall's walled-up arch whole: none of the arch's stones above it
 # or below it, where the panel cut the arch in half.
 # The level's lines spread down toward the panel's foot, which stood bare under them.
@@ -261,19 +264,19 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=
 sheet(party ${hostleans} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~12 255,330,10,20=89343B~16
   655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves} ${hostwhole})
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
-# plain black box, and no Enemy Moves arrow floats above it.
-sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
+# plain black box, and no Enemy Moves arrow floats above it. The turn's dice rest on their tray.
+sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)
 # The member just switched out says why on its greyed button, whose label reaches wider than
 # "Select", and stands whole: its greaves show and no plate lies over its feet, where one cut
 # the Warrior at the waist. The dice rolled for the turn have their label over them; the
 # enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
 # strip pressed against the edge, and a margin under it, where it touched the top rows. The
-# dice's label is as large as the game's notes, its letters reaching down to y 597, where
-# they stood 11 pixels tall. The party plays the shipped tables, as the finale's run and
+# dice's label is as large as the game's notes, its letters reaching down to y 585 over the
+# dice's tray, where they stood 11 pixels tall. The party plays the shipped tables, as the finale's run and
 # its party viewer show them: the Warrior's four dice, where a test mod's three stood (and
 # its 24 health on every card, where the viewer showed the Warrior's 51).
 sheet(party 178,408,22,14=FFFFFF~40 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
-  527,14,12,12=FFFFFF~60 600,596,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
+  527,14,12,12=FFFFFF~60 600,584,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
   NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
 # and top, on the screen; the Frog is drawn large in the band right of the board, its head
@@ -350,7 +353,7 @@ set(slottags 62,337,48,2=314039~10 750,337,56,2=3A2630~14)
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
-sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
+sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray})
 # Each spell its own picture: Magic Missile's blue bolt, both Hexes' eye and the Fireball's
 # flame, where all showed the one purple spellbook. The Witch's switch card has its count on
 # the plate over it, as the Warrior's, not over her picture.
