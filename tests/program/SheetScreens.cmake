@@ -321,8 +321,10 @@ set(rulesdie 302,280,8,1=1B1A22~10 302,296,8,1=1B1A22~10)
 # The limit gauge's empty track is a dark groove ticked in amber under its pale name, where an
 # empty black pill stood and then an olive one; the hero's name stands clear of the hand's
 # bottom edge, where it touched it. "End Turn" in a button's label face reaches left of where
-# its small letters began.
+# its small letters began. Beside the gauge's right end its charge of the charge it needs
+# ("0/12") in the name's gold, where the bare name gave no hint that the bar fills.
 sheet(fight 240,664,20,2=3D3631~10 256,650,3,8=7E632C~16 237,576,50,10=FFFFFF~40
+  453,648,36,16=F2ED96~30
   1163,658,5,10=FFFFFF~40 NOT 237,565,50,5=FFFFFF~40 240,664,20,2=5F4E33~16)
 # The castle's bunting hangs whole on every castle screen: a pale cord swags between the
 # pennants, where lone triangles hung from the top edge with nothing between them. "TURN 1"
