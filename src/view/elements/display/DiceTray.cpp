@@ -1,10 +1,12 @@
 #include "elements/display/DiceTray.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "displayobjects/widgets/FillRect.h"
 #include "elements/display/EnemyLedge.h"
+#include "elements/dice/Dice.h"
 #include "elements/fighter/Fighter.h"
 #include "game/art/Art.h"
 #include "game/state/Game.h"
@@ -37,8 +39,18 @@ DiceTray::Box DiceTray::tray(int count) {
 }
 
 int DiceTray::wells(const Fighter& hero) {
-    const int planned = hero.dice + hero.bonusdice + hero.extradice;
-    return std::clamp(std::max(planned, static_cast<int>(hero.dicepool.size())), 1, MOSTWELLS);
+    // As far as the farthest place a held die rests in: a used die leaves its well empty,
+    // and the tray never ends short of a die still waiting on it.
+    int reach = 1;
+    // A die on a card or sent elsewhere (the Robot's counter) rests in no well.
+    for (const auto& die : hero.dicepool) {
+        if (!die || !die->assigned.expired()) continue;
+        const int across = static_cast<int>(std::lround((die->targetx - rowleft()) / STEP));
+        const int up = static_cast<int>(std::lround((rowtop() - die->targety) / STEP));
+        if (across < 0 || across >= ROW || up < 0 || up * ROW >= MOSTWELLS) continue;
+        reach = std::max(reach, 1 + across + ROW * up);
+    }
+    return std::min(reach, MOSTWELLS);
 }
 
 void DiceTray::show(const Fighter& hero) {

@@ -19,8 +19,7 @@ public:
     };
     // The tray for count dice resting from the row's first place.
     static Box tray(int count);
-    // How many wells the fighter's turn needs: its dice, bonus and extra ones, or the dice it
-    // holds when more were rolled.
+    // How many wells the fighter's held dice need, up to the farthest place one rests in.
     static int wells(const Fighter& hero);
     static void show(const Fighter& hero);
     static void remove();
