@@ -160,7 +160,8 @@ TEST_F(RobotCalculatePanelGlTest, TheCursorAndLabelsSitOnTheBar) {
     const double barright = panel().backgroundbar->x + panel().backgroundbar->get_width();
     const double plateright = panel().targetinfo->x + panel().targetinfo->get_width();
     EXPECT_LE(panel().backgroundbar->get_width(), 800 / 4);
-    EXPECT_GE(panel().targetinfo->x - barright, 48);
+    // A card's tenth between the column and the plate, where 67 crowded the counter.
+    EXPECT_GE(panel().targetinfo->x - barright, 80);
     EXPECT_GE(100 + 800 - 30 - plateright, 48) << "inside the card's rim";
     EXPECT_DOUBLE_EQ(panel().targetinfo->y, T);
     EXPECT_DOUBLE_EQ(panel().cursorinfo->x, X - 98 + 12 - 150);
