@@ -339,9 +339,10 @@ sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
 # columns (no card's grey at x 640, where the card cut the arch into fragments). The
 # counter's empty units carry their counts in white on a dark face, where dark counts stood
 # faint on mid grey. The column's rounded top stands clear over the top "9" pill (its dark at
-# y 236, where the wall's grey showed and the pill met the rim and looked cut).
+# y 236, where the wall's grey showed and the pill met the rim and looked cut). The Laser
+# Pointer's picture is a pointer throwing its pale red beam, where a cannon stood.
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1EA~24
-  848,236,14,4=1B1A22~6
+  848,236,14,4=1B1A22~6 384,192,14,12=FF9A9A~24
   990,440,20,20=5A5A6B~12 850,300,18,130=FFFFFF~24 ${headings}
   NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
 # The Frog's pedestal is a whole shape: its right side stands in from the stage's edge, the
