@@ -13,6 +13,7 @@
 #include "elements/special/ZizaRavaCommands.h"
 #include "game/art/Art.h"
 #include "game/locale/LineFit.h"
+#include "game/state/Game.h"
 #include "game/locale/MyLocale.h"
 #include "game/ui/ExtendedGui.h"
 #include "lumenkit/Gfx.h"
@@ -81,9 +82,17 @@ int facecolour(const Equipment& card) {
 
 using H = EnemyMovesHint;
 
+// The furthest right the plate may reach: short of the foe's plate where it stands.
+double mostright() {
+    const auto foe = Game::monster();
+    const double left = foe ? EnemyLedge::plate(*foe, foe->combatstatoffset).left : 0;
+    return left > H::RIGHT ? left - H::FOEGAP : H::MOSTRIGHT;
+}
+
 // The columns share what the widest plate leaves beside the arrow, none wider than COLUMN.
 double column(int count) {
-    const double room = 2 * H::MOSTHALF - 2 * H::CAPTIONMARGIN - H::ARROWGAP - H::ARROW;
+    const double room =
+        mostright() - H::LEFT - 2 * H::CAPTIONMARGIN - H::ARROWGAP - H::ARROW;
     return count > 0 ? std::min(H::COLUMN, room / count) : 0;
 }
 
@@ -92,7 +101,7 @@ double rowwidth(int count) {
     return column(count) * count + H::ARROWGAP + H::ARROW;
 }
 
-double rowleft(int count) { return H::captionx() - rowwidth(count) / 2; }
+double rowleft(int count) { return H::captionx(count) - rowwidth(count) / 2; }
 
 // The card's name under it in the readable face, broken over two lines at most in its column.
 void showname(int i, const Equipment& card, double cx, double top, double width, double alpha) {
@@ -136,8 +145,17 @@ void trim(int from) {
 } // namespace
 
 EnemyLedge::Box EnemyMovesHint::plate(int count) {
-    const double half = std::max((RIGHT - LEFT) / 2, rowwidth(count) / 2 + CAPTIONMARGIN);
-    return {captionx() - half, TOP, captionx() + half, BOTTOM};
+    return {LEFT, TOP, std::max(RIGHT, LEFT + rowwidth(count) + 2 * CAPTIONMARGIN), BOTTOM};
+}
+
+double EnemyMovesHint::captionx(int count) {
+    const EnemyLedge::Box p = plate(count);
+    return (p.left + p.right) / 2;
+}
+
+double EnemyMovesHint::captionroom(int count) {
+    const EnemyLedge::Box p = plate(count);
+    return p.right - p.left - 2 * CAPTIONMARGIN;
 }
 
 int EnemyMovesHint::shown(const Fighter& foe) {

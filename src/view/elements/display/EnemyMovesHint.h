@@ -20,16 +20,16 @@ public:
     // the arrow.
     static constexpr double CARDW = 90, CARDH = 124, CARDTOP = 182, COLUMN = 228, ARROWGAP = 30;
     static constexpr double CAPTIONMARGIN = 30;
-    // The widest a plate grows either side of its middle: clear of the board's left column
-    // and of the foe's plate.
-    static constexpr double MOSTHALF = 510;
+    // The plate widens to the right only, the tutorial's box beside its left side, and stops
+    // this far short of the foe's plate, or at MOSTRIGHT before that plate is placed.
+    static constexpr double FOEGAP = 30, MOSTRIGHT = 2400;
 
     // The plate for a row of count cards.
     static EnemyLedge::Box plate(int count = 0);
     // The caption's middle, over the plate's.
-    static constexpr double captionx() { return (LEFT + RIGHT) / 2; }
+    static double captionx(int count = 0);
     // The caption's widest line, inside the plate's rims with a margin: a long one shrinks.
-    static constexpr double captionroom() { return RIGHT - LEFT - 2 * CAPTIONMARGIN; }
+    static double captionroom(int count = 0);
     // How many of the foe's cards the plate shows.
     static int shown(const Fighter& foe);
     // Where the arrow's image stands left for a row of count cards.

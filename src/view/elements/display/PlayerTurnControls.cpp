@@ -129,8 +129,8 @@ void previewbutton(const char* image_, const char* text_, const char* frame, con
                    double alpha, int cards = 0) {
     image(image_, frame, alpha, EnemyMovesHint::arrowx(cards));
     const std::string line = MyLocale::translate(caption);
-    text(text_, EnemyMovesHint::captionx(), Gui::get_y() - 132, line, alpha,
-         LineFit::shrunk(line, EnemyMovesHint::captionroom(), MyLocale::state().headingfont));
+    text(text_, EnemyMovesHint::captionx(cards), Gui::get_y() - 132, line, alpha,
+         LineFit::shrunk(line, EnemyMovesHint::captionroom(cards), MyLocale::state().headingfont));
 }
 
 void fleecountdown() {
