@@ -291,9 +291,7 @@ sheet(party 178,408,22,14=FFFFFF~40 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7C
 # the cards hid it. The plate behind its stats
 # is framed all round left of the figure: the portrait's bronze runs along its left side,
 # its top and its right side, and no gold line drops from it down the band beside the board.
-# The plate ends under the health bar, its foot's rim where its lower half stood empty. The
-# Frog's head stands a margin under the bunting's pennants: only the wall between them (y 40
-# to 52), where its eyes nearly touched the points.
+# The plate ends under the health bar, its foot's rim where its lower half stood empty.
 # Under the rule changes' bar "TURN 1" stands beside the flee flag, not under it, where a
 # four-column board's first card starts. "Enemy Moves" and its arrow stand on a framed plate
 # of the foe's plate's look, its left rim and top, where a bare arrow pointed at nothing.
@@ -308,7 +306,6 @@ sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   1009,25,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
   531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards} 71,240,12,12=8C8661~20
   NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,255,60,90=DF9635~40
-  1070,40,90,12=5FA83A~20
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)
 # The fight's plate headings are as large as the cards' rules under them: the feet of
 # "Enemy Moves"' E, the Frog's F and its dice count's 2, the Warrior's W and its 4 reach two

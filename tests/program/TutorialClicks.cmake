@@ -77,7 +77,7 @@ check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/tutorial_smokelater.png" 215,310,1,1=
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=D14843~16
   240,60,1,1=3965C8~12)
 # The Jester on his stage, in his red coat.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 1198,158,8,8=D8453B~16)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 1196,150,8,8=D8453B~16)
 # His fight: the box beside the enemy's moves and the arrow on their button's dark plate,
 # after the row of his three cards in small, each named, the plate widened to the right.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 806,105,1,1=3B6BD0~16

@@ -33,12 +33,8 @@ void EnemyRoom::fit(Fighter& f, double boardright) {
     auto* body = dynamic_cast<displayobjects::AnimatedAESprite*>(f.graphic.get());
     if (!body || f.drawnwidth <= 0 || f.drawnheight <= 0) return;
     const Room room = roomfor(boardright);
-    double grow =
+    const double grow =
         std::min((room.bottom - room.top) / f.drawnheight, (RIGHT - room.left) / f.drawnwidth);
-    // Its feet stay where the room puts them; its head comes down clear of the bunting.
-    const double clear = room.top == BANDHEAD ? BANDCLEAR : 0;
-    const double tall = grow * f.drawnheight;
-    if (clear > 0 && tall > clear) grow *= (tall - clear) / tall;
     if (std::abs(grow - 1) > 1e-3) {
         body->set_scale(body->get_rawscale() * grow);
         if (f.motions) f.motions->set_scale(body->get_rawscale());
@@ -48,7 +44,7 @@ void EnemyRoom::fit(Fighter& f, double boardright) {
         f.drawnheight *= grow;
     }
     f.graphicxoff = static_cast<std::int32_t>(std::floor(RIGHT - f.drawnleft - f.drawnwidth));
-    f.graphicyoff = static_cast<std::int32_t>(std::ceil(room.top + clear - f.drawntop));
+    f.graphicyoff = static_cast<std::int32_t>(std::ceil(room.top - f.drawntop));
 }
 
 bool EnemyRoom::inband(const Fighter& f) {

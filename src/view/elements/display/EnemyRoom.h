@@ -22,9 +22,6 @@ public:
     // widest band gives it), the tallest it stands there, and its gap to the board, wide enough
     // that its pedestal stands clear of the cards.
     static constexpr double RIGHT = REST - 66, TOPHEAD = 63, BANDHEAD = 150;
-    // In the band the head keeps this far under the room's top, the figure shrunk toward its
-    // feet: the bunting's points hang there, and a head at the top nearly touched them.
-    static constexpr double BANDCLEAR = 30;
     static constexpr double LEASTBAND = 360, MOSTBAND = 1050, BANDHEIGHT = 585, BANDGAP = 45;
 
     // Fits f's figure to the room a board ending at boardright (logical x) leaves it; a
