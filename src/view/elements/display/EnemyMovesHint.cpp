@@ -91,8 +91,7 @@ double mostright() {
 
 // The columns share what the widest plate leaves beside the arrow, none wider than COLUMN.
 double column(int count) {
-    const double room =
-        mostright() - H::LEFT - 2 * H::CAPTIONMARGIN - H::ARROWGAP - H::ARROW;
+    const double room = mostright() - H::LEFT - 2 * H::CAPTIONMARGIN - H::ARROWGAP - H::ARROW;
     return count > 0 ? std::min(H::COLUMN, room / count) : 0;
 }
 
@@ -113,7 +112,7 @@ void showname(int i, const Equipment& card, double cx, double top, double width,
     std::string shown;
     for (const auto& line : lines) shown += (shown.empty() ? "" : "\n") + line;
     Art::gettextfield(nameid(i)).drawno_translate(cx, top, shown, NAMECOLOUR, alpha, font,
-                                                 lumenkit::Text::CENTER);
+                                                  lumenkit::Text::CENTER);
 }
 
 void showcard(int i, const Equipment& card, double x, double y, double alpha) {

@@ -51,7 +51,6 @@ bool hovered() {
                                                 Gui::get_y(), PTC::BOXW, PTC::BOXH);
 }
 
-
 // End Turn's cursor: its arrow's corner; the label is centred 80 right of it.
 double endturnx() { return StageSize::current().width - 320; }
 double endturny() { return StageSize::current().height - 360; }
