@@ -102,8 +102,9 @@ if(NOT all MATCHES "ALERT: Safety Check Warnings:[^\n]*${told}")
 endif()
 # In a test fight the broken card does nothing: a 2 dropped on a copy (the copies stand on
 # the board's right, beside the Warrior's own Rusty Sword, Iron Shield and skill card)
-# takes the die from the tray and leaves the Copycat's health bar full; the same 2 on the
-# Rusty Sword at the top left takes it to 9 of 11, where the bar's end turns dark.
+# takes the die from the tray, its felt well left empty, and leaves the Copycat's health bar
+# full; the same 2 on the Rusty Sword at the top left takes it to 9 of 11, where the bar's
+# end turns dark.
 set(clicks "400 down 845 90\n403 up 845 90\n430 down 845 90\n433 up 845 90\n")
 set(two "710 down 650 618\n712 move 700 500\n714 move 740 450\n")
 foreach(aim "770 430;brokenhit" "130 222;swordhit")
@@ -113,7 +114,7 @@ foreach(aim "770 430;brokenhit" "130 222;swordhit")
     "${clicks}${two}716 move ${spot}\n718 up ${spot}\n800 shot ${SHOTS}/${shot}.png\n")
 endforeach()
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/brokenhit.png" 1104,88,10,8=E0413B~40
-  638,606,4,4=6E513A~16)
+  638,606,4,4=1C372C~12)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/swordhit.png" 1104,88,10,8=E0413B~40)
 # A card whose script stops while it plays (a status the game lacks) is named with its
 # table's line, its mod and the script's line, in the log and in an alert.

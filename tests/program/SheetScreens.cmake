@@ -37,6 +37,9 @@ set(viewergrip 600,518,1,3=1A1620~16 127,510,2,2=E9A93A~30)
 # The viewers' counter under the slider stands on the framed plate's violet, where the bare
 # line sat on the floor pressed against the groove.
 set(viewercounter 590,608,100,4=312B47~10)
+# The hero's rolled dice rest in a felt tray framed in the plates' bronze, where they floated
+# on the bare floor; the finale's party row has it too.
+set(dicetray 590,600,30,40=254538~8 590,646,30,1=7A5C1F~14)
 # The panel stands over the wall's walled-up arch whole: none of the arch's stones above it
 # or below it, where the panel cut the arch in half.
 # The level's lines spread down toward the panel's foot, which stood bare under them.
@@ -280,8 +283,8 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=
 sheet(party ${hostleans} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~12 255,330,10,20=89343B~16
   655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves} ${hostwhole})
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
-# plain black box, and no Enemy Moves arrow floats above it.
-sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
+# plain black box, and no Enemy Moves arrow floats above it. The turn's dice rest on their tray.
+sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)
 # The member just switched out says why on a sunk plate in its button's place, in the muted
 # lilac of a state, where a greyed button's label read as one to press; the words reach wider
 # than "Select". It stands whole: its greaves show and no plate lies over its feet, where one cut
@@ -289,13 +292,13 @@ sheet(party 600,138,40,4=3A3450~8 NOT 585,85,50,40=4970C6~30)
 # enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
 # strip pressed against the edge, and a margin under it, where it touched the top rows; its
 # line larger, in the strip's middle, none of its letters on the strip's foot, where they
-# hung low past it. The
-# dice's label is as large as the game's notes, its letters reaching down to y 597, where
-# they stood 11 pixels tall. The party plays the shipped tables, as the finale's run and
-# its party viewer show them: the Warrior's four dice, where a test mod's three stood (and
-# its 24 health on every card, where the viewer showed the Warrior's 51).
+# hung low past it. The dice's label is as large as the game's notes, its letters reaching
+# down to y 585 over the dice's tray, where they stood 11 pixels tall. The party plays the
+# shipped tables, as the finale's run and its party viewer show them: the Warrior's four dice,
+# where a test mod's three stood (and its 24 health on every card, where the viewer showed the
+# Warrior's 51).
 sheet(party 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
-  527,14,12,12=FFFFFF~60 520,10,320,2=FFFFFF~60 600,596,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
+  527,14,12,12=FFFFFF~60 520,10,320,2=FFFFFF~60 600,584,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
   NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8
   460,27,400,2=FFFFFF~60)
 # A fight: the hero stands in its portrait frame, whose rim shows along the frame's left side
@@ -316,8 +319,9 @@ sheet(party 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~1
 # four-column board's first card starts. "Enemy Moves" and its arrow stand on a framed plate
 # of the foe's plate's look, its left rim and top, where a bare arrow pointed at nothing.
 # Before the arrow the plate shows the foe's coming cards in small, the Frog's one attack red
-# (an orange shield's for the host), where the arrow stood alone on the stone.
-set(foecards 562,88,20,6=B03838~24)
+# (an orange shield's for the host), where the arrow stood alone on the stone. Under each small
+# card its name in white ("Gnaw"), where the player had only a 30-pixel picture to go by.
+set(foecards 575,72,16,6=B03838~24 566,110,30,10=FFFFFF~40)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,650,80,18=E0E0E0~20
   1040,235,230,1=827975~20 1245,230,20,4=86797A~10 1100,249,150,3=7A5C1F~14
@@ -340,8 +344,10 @@ set(rulesdie 302,280,8,1=1B1A22~10 302,296,8,1=1B1A22~10)
 # The limit gauge's empty track is a dark groove ticked in amber under its pale name, where an
 # empty black pill stood and then an olive one; the hero's name stands clear of the hand's
 # bottom edge, where it touched it. "End Turn" in a button's label face reaches left of where
-# its small letters began.
+# its small letters began. Beside the gauge's right end its charge of the charge it needs
+# ("0/12") in the name's gold, where the bare name gave no hint that the bar fills.
 sheet(fight 240,664,20,2=3D3631~10 256,650,3,8=7E632C~16 237,576,50,10=FFFFFF~40
+  453,648,36,16=F2ED96~30
   1163,658,5,10=FFFFFF~40 NOT 237,565,50,5=FFFFFF~40 240,664,20,2=5F4E33~16)
 # The castle's bunting hangs whole on every castle screen: a pale cord swags between the
 # pennants, where lone triangles hung from the top edge with nothing between them. "TURN 1"
@@ -355,19 +361,27 @@ sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
 # (its grey at x 990, where bare bricks stood) and the wall's arch shows whole between the
 # columns (no card's grey at x 640, where the card cut the arch into fragments). The
 # counter's empty units carry their counts in white on a dark face, where dark counts stood
-# faint on mid grey.
+# faint on mid grey. The column's rounded top stands clear over the top "9" pill (its dark at
+# y 236, where the wall's grey showed and the pill met the rim and looked cut). The Laser
+# Pointer's picture is a pointer throwing its pale red beam, where a cannon stood.
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1EA~24
+  848,236,14,4=1B1A22~6 384,192,14,12=FF9A9A~24
   990,440,20,20=5A5A6B~12 850,300,18,130=FFFFFF~24 ${headings}
   NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
 # The Frog's pedestal is a whole shape: its right side stands in from the stage's edge, the
 # wall's shaded bricks beyond it, where its stone ran on off the screen as a flat block. The
-# cards' faces carry no pale oval among their slots (the Rusty Sword's red where it sat).
-sheet(fight 1262,300,14,240=2E3142~16 230,199,14,6=D8453B~30)
+# cards' faces carry no pale oval among their slots (the Rusty Sword's red where it sat). The
+# Iron Shield's "MAX 4" stands on its slot's tag.
+sheet(fight 1262,300,14,240=2E3142~16 230,199,14,6=D8453B~30 262,478,40,2=433032~14)
+# A slot's condition ("MAX 4", "MIN 4", "MAX 3") hangs on a dark tag from the slot's foot, on
+# every card the same way, where the bare word floated between the slot and the rules and read
+# as belonging to neither: the Iron Shield's above, the deck's Confetti and Pie below.
+set(slottags 62,337,48,2=314039~10 750,337,56,2=3A2630~14)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
-sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8)
+sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray})
 # Each spell its own picture: Magic Missile's blue bolt, both Hexes' eye and the Fireball's
 # flame, where all showed the one purple spellbook. The Witch's switch card has its count on
 # the plate over it, as the Warrior's, not over her picture.
@@ -982,7 +996,7 @@ sheet(backpack 925,600,80,6=F5E13C~60 796,447,3,12=FFFFFF~40 NOT 1080,452,60,4=E
   150,120,40,6=9D7B5B~6)
 # The deck's slider marks a stop for each card with a bronze stud in its well, where the grip
 # moved along a long bare track.
-sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30)
+sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30 ${slottags})
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)

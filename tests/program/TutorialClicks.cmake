@@ -79,8 +79,8 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_exit.png" 222,315,1,1=D14843
 # The Jester on his stage, in his red coat.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jester.png" 1196,150,8,8=D8453B~16)
 # His fight: the box beside the enemy's moves and the arrow on their button's dark plate,
-# after the row of his three cards in small.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 666,105,1,1=3D65BA~16
+# after the row of his three cards in small, each named, the plate widened to the right.
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_jesterfight.png" 806,105,1,1=3B6BD0~16
   990,90,1,1=E0413B~16)
 # Four turns of his fight: his bar nearly empty under the burning dice, then his last words.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/jester_burning.png" 962,88,4,4=D8453B~40)

@@ -146,6 +146,40 @@ void cannon(cairo_t* cr, double cx, double cy, double s) {
     P::shade(cr, P::hex(0x7FF3FF), s * 0.02);
 }
 
+// A pen-slim pointer held aslant, its red dot thrown up and to the right along a thin beam:
+// not the barrel and wheel of a cannon.
+void laser(cairo_t* cr, double cx, double cy, double size) {
+    // Aslant it spans the square's diagonal: grown to fill as much of it as the others do.
+    const double s = size * 1.2;
+    const Rgb red = P::hex(0xF0303A);
+    // The beam first, under the pointer's tip: a soft glow round a bright core.
+    cairo_move_to(cr, cx + s * 0.08, cy - s * 0.06);
+    cairo_line_to(cr, cx + s * 0.36, cy - s * 0.34);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    P::set(cr, red, 0.35);
+    cairo_set_line_width(cr, s * 0.09);
+    cairo_stroke_preserve(cr);
+    P::set(cr, P::hex(0xFF9A9A));
+    cairo_set_line_width(cr, s * 0.03);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx - s * 0.1, cy + s * 0.12);
+    cairo_rotate(cr, -M_PI / 4);
+    P::rounded(cr, -s * 0.36, -s * 0.08, s * 0.5, s * 0.16, s * 0.07);
+    P::shade(cr, P::hex(0x4A5266), s * 0.035);
+    P::rounded(cr, s * 0.12, -s * 0.065, s * 0.14, s * 0.13, s * 0.03);
+    P::shade(cr, kSteel, s * 0.03);
+    P::rounded(cr, -s * 0.16, -s * 0.12, s * 0.1, s * 0.05, s * 0.02);
+    P::shade(cr, red, s * 0.025);
+    cairo_restore(cr);
+    // The dot where it lands.
+    P::star(cr, cx + s * 0.38, cy - s * 0.36, s * 0.11, 8, 0.45);
+    P::shade(cr, red, s * 0.02);
+    cairo_arc(cr, cx + s * 0.38, cy - s * 0.36, s * 0.04, 0, 2 * M_PI);
+    P::set(cr, kWhite);
+    cairo_fill(cr);
+}
+
 void bomb(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx + s * 0.14, cy - s * 0.2);
     cairo_curve_to(cr, cx + s * 0.2, cy - s * 0.36, cx + s * 0.3, cy - s * 0.36, cx + s * 0.3,
@@ -429,6 +463,7 @@ void Emblems::draw(cairo_t* cr, const std::string& n, int w, int h) {
     static const std::map<std::string, Painter> painters = {
         {"axe", axe},     {"dagger", dagger}, {"bow", bow},     {"hammer", hammer},
         {"spear", spear}, {"fist", fist},     {"fang", fang},   {"cannon", cannon},
+        {"laser", laser},
         {"bomb", bomb},   {"armour", armour}, {"wing", wing},   {"book", book},
         {"skull", skull}, {"horn", horn},     {"cloud", cloud}, {"web", web},
         {"leaf", leaf},   {"pie", pie},       {"wind", wind},   {"dice", dice},

@@ -9,6 +9,7 @@
 #include "displayobjects/widgets/RemixBar.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/dice/Dice.h"
+#include "elements/display/DiceTray.h"
 #include "elements/display/EnemyLedge.h"
 #include "elements/display/EnemyRoom.h"
 #include "elements/display/InnateView.h"
@@ -59,6 +60,15 @@ void drawplayercards(const elements::Fighter& p) {
 
 void drawdice(const elements::Fighter& f) {
     for (const auto& d : f.dicepool) d->draw();
+}
+
+// The hero's dice rest on their tray wherever its stats show, and while the finale's party
+// picks its next member under the row of the turn's dice.
+void drawdicetray(const elements::Fighter& p) {
+    if (TutorialSwitches::state().show_playerstats || elements::Monstermode::selecting())
+        elements::DiceTray::show(p);
+    else
+        elements::DiceTray::remove();
 }
 
 // The centre message blinks: bright for the first half of every 0.8 seconds.
@@ -163,6 +173,7 @@ void Combat::draw() {
             elements::FighterHud::showcombatstats(*p, Gfx::LEFT, p->combatstatoffset, 0,
                                                   s.showgold ? 2 : 1, true);
         if (Rules::state().remix && own.remixbar) own.remixbar->draw();
+        drawdicetray(*p);
         drawdice(*p);
     }
     if (m) drawdice(*m);

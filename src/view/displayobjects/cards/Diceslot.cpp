@@ -4,6 +4,7 @@
 
 #include "displayobjects/sprites/LumenkitSprite.h"
 #include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/PrintCache.h"
 #include "game/locale/LineFit.h"
@@ -12,6 +13,7 @@
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Text.h"
+#include "kit/display/TextField.h"
 
 namespace displayobjects {
 
@@ -29,6 +31,10 @@ int within(DiceSlotType t, DiceSlotType first, DiceSlotType last) {
 constexpr double CAPTIONGAP = 6;
 // The doubles' line, centred on the card, has the face's width.
 constexpr double FACEROOM = 600;
+// The condition's tag: the title band's dark, reaching this far round the letters, its top
+// tucked under the frame's foot so the two read as one piece.
+constexpr int TAGCOLOUR = 0x2A2433;
+constexpr double TAGALPHA = 0.8, TAGPADX = 15, TAGPADY = 8, TAGTUCK = 6;
 
 } // namespace
 
@@ -140,6 +146,7 @@ void Diceslot::draw(int labelx, double labelalpha, double imagealpha, int countd
         slotdecoration->set_alpha(imagealpha);
         slotdecoration->draw();
     }
+    if (captionbelow && restrictiontext[0]->textfield) drawtag(*restrictiontext[0], labelalpha);
     if (showbutton) {
         slotbutton->draw();
     } else {
@@ -158,6 +165,22 @@ void Diceslot::draw(int labelx, double labelalpha, double imagealpha, int countd
         p.set_alpha(labelalpha);
         p.draw();
     }
+}
+
+void Diceslot::drawtag(Print& caption, double alpha) {
+    if (!captiontag) captiontag = std::make_unique<FillRect>();
+    auto& field = *caption.textfield;
+    const double cx = slotimage->x + slotimage->get_width() * 0.5;
+    const double framefoot = slotimage->y + slotimage->get_height();
+    field.x = cx;
+    field.y = framefoot + CAPTIONGAP;
+    const double top = field.drawntop();
+    const auto letters = field.kitfield()->textBounds();
+    const double half = field.width * 0.5 + TAGPADX;
+    const double bottom = top + letters.y + letters.height + TAGPADY;
+    captiontag->show(cx - half, framefoot - TAGTUCK, 2 * half, bottom - framefoot + TAGTUCK,
+                     TAGCOLOUR, TAGALPHA * alpha);
+    captiontag->draw();
 }
 
 double Diceslot::set_x(double v) {
@@ -184,6 +207,7 @@ void Diceslot::remove() {
         showbutton = false;
     }
     for (auto& p : restrictiontext) p->remove();
+    if (captiontag) captiontag->remove();
 }
 
 void Diceslot::dispose() {
@@ -191,6 +215,7 @@ void Diceslot::dispose() {
     if (showdecoration) slotdecoration->dispose();
     if (slotimage) slotimage->dispose();
     for (auto& p : restrictiontext) p->dispose();
+    if (captiontag) captiontag->dispose();
     created = false;
 }
 

@@ -9,6 +9,7 @@
 namespace displayobjects {
 
 class Button;
+class FillRect;
 class LumenkitSprite;
 class Print;
 
@@ -47,8 +48,9 @@ public:
     bool showdecoration = false;
     std::vector<std::unique_ptr<Print>> restrictiontext;
     int restrictionyoffset1 = 0, restrictionyoffset2 = 0;
-    // Label 0 is the condition, centred under the frame.
+    // Label 0 is the condition, centred under the frame on a tag hung from the frame's foot.
     bool captionbelow = false;
+    std::unique_ptr<FillRect> captiontag;
 
 private:
     // A condition's widest line: under the left slot of a card with two it stays inside the
@@ -60,6 +62,7 @@ private:
     void label(std::size_t i, const std::string& text, double room = CAPTIONROOM);
     void shaded(const std::string& word, const std::string& value = "");
     bool cachecleared() const;
+    void drawtag(Print& caption, double alpha);
 };
 
 } // namespace displayobjects

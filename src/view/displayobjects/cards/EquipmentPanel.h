@@ -45,6 +45,8 @@ public:
     EquipmentPanel& operator=(const EquipmentPanel&) = delete;
     // The card's face, made on first use.
     static EquipmentPanel& of(Card& card);
+    // The card's name as its title shows it, translated, with its upgrade's mark.
+    static std::string shownname(const Card& e);
 
     // Builds the face for the colour, first taking down one built for another colour or
     // panel kind (plain, weakened, upgraded).
@@ -176,7 +178,6 @@ protected:
     bool reveal(bool& shown, Sprite& sprite, const std::string& image) const;
     // Alpha left out keeps the sprite's own.
     void place(LumenkitSprite& sprite, double x, double y, std::optional<double> alpha) const;
-    static std::string shownname(const Card& e);
     // The shocked slots at the card's place (plus their shake) and the shock's text lines.
     void drawshockslots(Card& e, double x, double y);
     void drawshocktext(Card& e, double x, double y);

@@ -42,9 +42,10 @@ constexpr int LABELRISE = 36, LARGERISE = 47;
 constexpr double TARGETHEIGHT = 210, TARGETLABEL = 26, TARGETVALUE = 96;
 // The units stand inside the bar's rim; the bar's foot this far under their span. The units'
 // foot stands FOOT over the card's, the cursor's count plate outside the bar's left rim.
+constexpr double TOPROOM = 12;
 constexpr double UNITWIDTH = RobotCalculatePanel::BARWIDTH - 24,
-                 BARHEIGHT = RobotCalculatePanel::UNITSPAN + 43, CURSORWIDTH = 150;
-constexpr int FOOT = 336, BARTOP = 110;
+                 BARHEIGHT = RobotCalculatePanel::UNITSPAN + 43 + TOPROOM, CURSORWIDTH = 150;
+constexpr int FOOT = 336;
 // The help's top over the card's foot, between the bar's foot and the button.
 constexpr double HELPRISE = 262;
 
@@ -143,7 +144,7 @@ void RobotCalculatePanel::drawface(Card& e, double px, double py, const elements
     if (!robot) return;
     const Bar b = layout(e, px, *robot);
     resizeunits(b.pitch - 6);
-    drawmarkers(*robot, b, py);
+    drawmarkers(*robot, b);
     drawbutton(e, *robot, b);
     drawhelp(e, b);
     backgroundbar->set_frame(robot->roll_error ? 1 : (robot->roll_jackpot == 1 ? 2 : 0));
@@ -170,8 +171,10 @@ RobotCalculatePanel::Bar RobotCalculatePanel::layout(const Card& e, double x,
     return b;
 }
 
-void RobotCalculatePanel::drawmarkers(const elements::Fighter& robot, const Bar& b, double y) {
-    at(*backgroundbar, b.X - BARWIDTH / 2, y + BARTOP);
+void RobotCalculatePanel::drawmarkers(const elements::Fighter& robot, const Bar& b) {
+    // The column's rounded top stands clear over the target's unit: at a fixed top its rim
+    // met the highest unit's pill and read as cutting it.
+    at(*backgroundbar, b.X - BARWIDTH / 2, b.T - TOPROOM);
     backgroundbar->set_frame(0);
     at(*targetinfo, b.X + TARGETMID - TARGETWIDTH / 2, b.T);
     targetinfo->set_frame(robot.roll_jackpot >= 1 ? 1 : 0);

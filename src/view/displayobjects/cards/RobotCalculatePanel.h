@@ -22,10 +22,10 @@ public:
     static constexpr int UNITS = 21;
     // The counter's column: its middle this far left of the card's middle, its width and
     // the height its units share, slim enough to leave the target its own room.
-    static constexpr double BARSHIFT = 96, BARWIDTH = 196, UNITSPAN = 630;
+    static constexpr double BARSHIFT = 110, BARWIDTH = 196, UNITSPAN = 630;
     // The target's plate: its width, and its middle from the bar's, centred in the room
     // between the bar's right rim and the card's.
-    static constexpr double TARGETWIDTH = 230, TARGETMID = 280;
+    static constexpr double TARGETWIDTH = 230, TARGETMID = 300;
 
     RobotCalculatePanel();
     ~RobotCalculatePanel() override;
@@ -60,7 +60,7 @@ private:
         double B = 0;
     };
     static Bar layout(const Card& e, double x, const elements::Fighter& robot);
-    void drawmarkers(const elements::Fighter& robot, const Bar& b, double y);
+    void drawmarkers(const elements::Fighter& robot, const Bar& b);
     void drawbutton(Card& e, const elements::Fighter& robot, const Bar& b);
     void drawhelp(const Card& e, const Bar& b);
     void drawunits(const elements::Fighter& robot, const Bar& b);

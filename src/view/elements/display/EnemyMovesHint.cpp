@@ -4,14 +4,20 @@
 #include <string>
 
 #include "displayobjects/cards/CardEmblem.h"
+#include "displayobjects/cards/EquipmentPanel.h"
+#include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/fighter/Fighter.h"
 #include "elements/special/ZizaRavaCommands.h"
 #include "game/art/Art.h"
+#include "game/locale/LineFit.h"
+#include "game/state/Game.h"
+#include "game/locale/MyLocale.h"
 #include "game/ui/ExtendedGui.h"
 #include "lumenkit/Gfx.h"
+#include "lumenkit/Text.h"
 
 namespace elements {
 
@@ -22,20 +28,24 @@ constexpr int MOSTCARDS = 8;
 // The small card's outline and title band are the card face's dark rims; under them the
 // picture of what the card is, as the big card's face shows it, or for a card with none a
 // die slot, a dark square with a grey rim.
-constexpr double LINE = 6, BAND = 27, SLOT = 48, SLOTRIM = 6, EMBLEM = 88;
+constexpr double LINE = 6, BAND = 24, SLOT = 44, SLOTRIM = 5, EMBLEM = 76;
 constexpr int OUTLINE = 0x1E1A24, TITLEBAND = 0x2A2433, SLOTFACE = 0x16121C, SLOTEDGE = 0x9A98A8;
 constexpr int PARTS = 6;
 // The plate's rim, inside which the stone lights warm under the pointer.
 constexpr double RIM = 9;
 constexpr int GLOW = 0xFFE7A8;
-// The row's foot above the plate's bottom rim.
-constexpr double FOOT = 15;
+// A card's name stands this far under it, in at least this much room, at most two lines.
+constexpr double NAMEGAP = 6, NAMEROOM = 150, NAMEPAD = 12;
+constexpr std::size_t NAMELINES = 2;
+constexpr int NAMECOLOUR = 0xFFFFFF;
 
 std::string id(int card, int part) {
     return "enemymovescard" + std::to_string(card) + "_" + std::to_string(part);
 }
 
 std::string emblemid(int card) { return "enemymovesemblem" + std::to_string(card); }
+
+std::string nameid(int card) { return "enemymovesname" + std::to_string(card); }
 
 // The card's picture centred on (x, y); false when it has none to show.
 bool showemblem(int i, const Equipment& card, double x, double y, double alpha) {
@@ -70,25 +80,42 @@ int facecolour(const Equipment& card) {
     return face != 0 ? face : Equipment::colourof(card.equipmentcol);
 }
 
-double step(int count) {
-    const double room = EnemyMovesHint::RIGHT - EnemyMovesHint::LEFT -
-                        2 * EnemyMovesHint::ARROWGAP - EnemyMovesHint::ARROW -
-                        EnemyMovesHint::ARROWGAP - EnemyMovesHint::CARDW;
-    return count > 1 ? std::min(EnemyMovesHint::STEP, room / (count - 1)) : 0;
+using H = EnemyMovesHint;
+
+// The furthest right the plate may reach: short of the foe's plate where it stands.
+double mostright() {
+    const auto foe = Game::monster();
+    const double left = foe ? EnemyLedge::plate(*foe, foe->combatstatoffset).left : 0;
+    return left > H::RIGHT ? left - H::FOEGAP : H::MOSTRIGHT;
+}
+
+// The columns share what the widest plate leaves beside the arrow, none wider than COLUMN.
+double column(int count) {
+    const double room = mostright() - H::LEFT - 2 * H::CAPTIONMARGIN - H::ARROWGAP - H::ARROW;
+    return count > 0 ? std::min(H::COLUMN, room / count) : 0;
 }
 
 double rowwidth(int count) {
-    if (count <= 0) return EnemyMovesHint::ARROW;
-    return EnemyMovesHint::CARDW + step(count) * (count - 1) + EnemyMovesHint::ARROWGAP +
-           EnemyMovesHint::ARROW;
+    if (count <= 0) return H::ARROW;
+    return column(count) * count + H::ARROWGAP + H::ARROW;
 }
 
-double rowleft(int count) {
-    return (EnemyMovesHint::LEFT + EnemyMovesHint::RIGHT - rowwidth(count)) / 2;
+double rowleft(int count) { return H::captionx(count) - rowwidth(count) / 2; }
+
+// The card's name under it in the readable face, broken over two lines at most in its column.
+void showname(int i, const Equipment& card, double cx, double top, double width, double alpha) {
+    const auto& font = MyLocale::state().readablefont;
+    const std::string name =
+        card.blackedout ? std::string("?") : displayobjects::EquipmentPanel::shownname(card);
+    auto lines = LineFit::wrapped({name}, width, font);
+    if (lines.size() > NAMELINES) lines.resize(NAMELINES);
+    std::string shown;
+    for (const auto& line : lines) shown += (shown.empty() ? "" : "\n") + line;
+    Art::gettextfield(nameid(i)).drawno_translate(cx, top, shown, NAMECOLOUR, alpha, font,
+                                                  lumenkit::Text::CENTER);
 }
 
 void showcard(int i, const Equipment& card, double x, double y, double alpha) {
-    using H = EnemyMovesHint;
     Art::getfillrect(id(i, 0)).show(x, y, H::CARDW, H::CARDH, OUTLINE, alpha);
     Art::getfillrect(id(i, 1)).show(x + LINE, y + LINE, H::CARDW - 2 * LINE, H::CARDH - 2 * LINE,
                                     facecolour(card), alpha);
@@ -110,12 +137,25 @@ void trim(int from) {
     for (int i = from; i < MOSTCARDS; ++i) {
         for (int part = 0; part < PARTS; ++part) Art::getfillrect(id(i, part)).remove();
         Art::getdrawimage(emblemid(i)).remove();
+        Art::gettextfield(nameid(i)).remove();
     }
 }
 
 } // namespace
 
-EnemyLedge::Box EnemyMovesHint::plate() { return {LEFT, TOP, RIGHT, BOTTOM}; }
+EnemyLedge::Box EnemyMovesHint::plate(int count) {
+    return {LEFT, TOP, std::max(RIGHT, LEFT + rowwidth(count) + 2 * CAPTIONMARGIN), BOTTOM};
+}
+
+double EnemyMovesHint::captionx(int count) {
+    const EnemyLedge::Box p = plate(count);
+    return (p.left + p.right) / 2;
+}
+
+double EnemyMovesHint::captionroom(int count) {
+    const EnemyLedge::Box p = plate(count);
+    return p.right - p.left - 2 * CAPTIONMARGIN;
+}
 
 int EnemyMovesHint::shown(const Fighter& foe) {
     // Under the host's command not to look at her moves, the plate gives none of them away.
@@ -133,11 +173,15 @@ void EnemyMovesHint::showcards(const Fighter& foe, double alpha, bool lit) {
     else
         glow.remove();
     const int count = shown(foe);
-    const double left = rowleft(count), pitch = step(count);
-    // On the arrow's foot line, under the caption.
-    const double top = BOTTOM - FOOT - CARDH;
-    for (int i = 0; i < count; ++i)
-        showcard(i, *foe.equipment[static_cast<std::size_t>(i)], left + pitch * i, top, alpha);
+    const double left = rowleft(count), pitch = column(count);
+    for (int i = 0; i < count; ++i) {
+        const Equipment& card = *foe.equipment[static_cast<std::size_t>(i)];
+        const double cx = left + pitch * (i + 0.5);
+        showcard(i, card, cx - CARDW / 2, CARDTOP, alpha);
+        // A name may reach into the gap before the arrow, never less room than a short word's.
+        showname(i, card, cx, CARDTOP + CARDH + NAMEGAP,
+                 std::max(pitch + ARROWGAP, NAMEROOM) - NAMEPAD, alpha);
+    }
     trim(count);
 }
 

@@ -10,6 +10,7 @@
 #include "elements/display/FighterView.h"
 #include "elements/equipment/Skill.h"
 #include "elements/fighter/Fighter.h"
+#include "game/art/Art.h"
 #include "game/locale/LineFit.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
@@ -32,6 +33,10 @@ constexpr std::int32_t LABEL = 0xF2ED96;
 constexpr std::int32_t WHITE = lumenkit::Col::WHITE;
 // The gauge's name keeps this far in from the bar's rounded ends, both together.
 constexpr double NAMEPAD = 80;
+// The charge taken so far of the charge the ability needs, beside the bar's right end: the
+// name alone on an empty bar did not say it was a gauge, nor how far it had to go.
+constexpr double CHARGEGAP = 15;
+const char* const CHARGEFIELD = "limitchargecount";
 
 void usefont(const std::shared_ptr<LocaleFont>& font) {
     if (font) font->change();
@@ -89,6 +94,7 @@ FighterLimitGauge::limitsprites(const Fighter& f) {
 void FighterLimitGauge::removelimitsprites(Fighter& f) {
     for (const auto& s : limitsprites(f))
         if (s) s->remove();
+    Art::gettextfield(CHARGEFIELD).remove();
 }
 
 void FighterLimitGauge::disposelimitsprites(Fighter& f) {
@@ -127,6 +133,24 @@ void FighterLimitGauge::drawlimitbreak(Fighter& f, double x, double y) {
     f.limitbarfront->set_width(std::ceil(share));
     placed(*f.limitbarfront, x, y);
     drawlimitlabel(f, x, y, full);
+    drawcharge(f, x + w, y, full);
+}
+
+void FighterLimitGauge::drawcharge(Fighter& f, double right, double y, bool full) {
+    auto& count = Art::gettextfield(CHARGEFIELD);
+    if (f.limitmax <= 0 || f.hasstatus("silence")) {
+        count.remove();
+        return;
+    }
+    const auto& font = MyLocale::state().notefont;
+    const int value = std::clamp(f.limitvalue, 0, f.limitmax);
+    const std::string shown = std::to_string(value) + "/" + std::to_string(f.limitmax);
+    const std::int32_t colour = full ? lumenkit::Col::multiplylightness(LABEL, 1.3) : LABEL;
+    count.internalprint(right + CHARGEGAP, y, shown, colour, 1.0, font, Text::LEFT);
+    const double middle = y + f.limitbarback->get_height() / 2;
+    count.internalprint(right + CHARGEGAP, std::trunc(middle - count.lettersdrop()), shown, colour,
+                        1.0, font, Text::LEFT);
+    count.draw();
 }
 
 void FighterLimitGauge::drawlimitlabel(Fighter& f, double x, double y, bool full) {
@@ -171,6 +195,7 @@ void FighterLimitGauge::hidelimitbreak(Fighter& f) {
     makelimitsprites(f);
     TooltipManager::updatehotspot(Fighter::LIMITTOOLTIP, 0, -StageSize::current().height,
                                   f.limitbarback->get_width(), f.limitbarback->get_height());
+    Art::gettextfield(CHARGEFIELD).remove();
 }
 
 } // namespace elements

@@ -31,6 +31,8 @@ public:
 private:
     // The gauge's shadow or hover highlight and its label.
     static void drawlimitlabel(Fighter& f, double x, double y, bool full);
+    // The charge so far of the charge needed, beside the bar's right end.
+    static void drawcharge(Fighter& f, double right, double y, bool full);
 };
 
 } // namespace elements

@@ -74,8 +74,9 @@ void followscroll(bool dragged) {
 // The previous arrow's left edge; the slider and the cards' free width start past it.
 double arrowleft() { return StageSize::current().widthmid - 1920 + 60; }
 constexpr double SLIDERINSET = 300;
-// Half a die's width, and the room from the label's top to the dice's.
-constexpr double DIEHALF = 60, DICELABELGAP = 66;
+// Half a die's width, and the room from the label's top to the dice's: the label stands over
+// the dice's tray.
+constexpr double DIEHALF = 60, DICELABELGAP = 96;
 double freewidth() { return StageSize::current().width - 720; }
 
 } // namespace

@@ -51,10 +51,6 @@ bool hovered() {
                                                 Gui::get_y(), PTC::BOXW, PTC::BOXH);
 }
 
-// The preview's plate round its label, the foe's cards and the arrow, a button framed as the
-// foe's plate is, its top under an innate strip's foot.
-EnemyLedge::Box previewplate() { return EnemyMovesHint::plate(); }
-
 // End Turn's cursor: its arrow's corner; the label is centred 80 right of it.
 double endturnx() { return StageSize::current().width - 320; }
 double endturny() { return StageSize::current().height - 360; }
@@ -67,6 +63,12 @@ EnemyLedge::Box endturnplate() {
 int foecards() {
     const auto foe = Game::monster();
     return foe ? EnemyMovesHint::shown(*foe) : 0;
+}
+
+// The preview's plate round its label, the foe's cards and the arrow, a button framed as the
+// foe's plate is, its top under an innate strip's foot; with the preview open the arrow alone.
+EnemyLedge::Box previewplate() {
+    return EnemyMovesHint::plate(Fight::state().previewingequipment ? 0 : foecards());
 }
 
 bool previewhovered() {
@@ -126,8 +128,8 @@ void previewbutton(const char* image_, const char* text_, const char* frame, con
                    double alpha, int cards = 0) {
     image(image_, frame, alpha, EnemyMovesHint::arrowx(cards));
     const std::string line = MyLocale::translate(caption);
-    text(text_, EnemyMovesHint::captionx(), Gui::get_y() - 132, line, alpha,
-         LineFit::shrunk(line, EnemyMovesHint::captionroom(), MyLocale::state().headingfont));
+    text(text_, EnemyMovesHint::captionx(cards), Gui::get_y() - 132, line, alpha,
+         LineFit::shrunk(line, EnemyMovesHint::captionroom(cards), MyLocale::state().headingfont));
 }
 
 void fleecountdown() {

@@ -26,6 +26,7 @@ TEST(CardEmblem, TheNameThenTheSoundThenTheTextThenTheCategoryTellWhatACardIs) {
         // A name's last known word is the thing; its case and a variant's mark do not count.
         {"Battle Axe", "sword_heavy", "Do [sword]<d6> damage.", ItemCategory::WEAPON, "", "axe"},
         {"Bone Arrow", "arrow", "", ItemCategory::WEAPON, "", "bow"},
+        {"Laser Pointer", "laser", "", ItemCategory::WEAPON, "", "laser"},
         {"WIND UP FIST", "punch", "", ItemCategory::WEAPON, "", "fist"},
         {"Broadsword_upgraded", "sword_heavy", "", ItemCategory::WEAPON, "", "sword"},
         {"Judgement@poison", "boom", "", ItemCategory::FINAL, "", "bomb"},

@@ -86,6 +86,12 @@ TEST_F(RobotCalculatePanelGlTest, TheUnitPitchFollowsTheTargetAndOnlyTargetUnits
         const auto& top = *panel().unit[static_cast<std::size_t>(k.shown - 1)];
         EXPECT_DOUBLE_EQ(top.x, X - 86);
         EXPECT_DOUBLE_EQ(top.y, k.m + 1080 - 336 - (k.shown - 1) * k.pitch - k.pitch);
+        // The column holds every unit inside its rims, the highest one's pill under its top
+        // rim, where a fixed top cut it.
+        auto& column = *panel().backgroundbar;
+        auto& low = *panel().unit.front();
+        EXPECT_LE(column.y, top.y - 24);
+        EXPECT_GE(column.y + column.get_height(), low.y + low.get_height() + 12);
         panel().remove();
     }
 }
@@ -147,14 +153,15 @@ TEST_F(RobotCalculatePanelGlTest, TheCursorAndLabelsSitOnTheBar) {
     const int T = static_cast<int>(B - 342 - 9 * 70 - 12);
     const int C = static_cast<int>(B - 336 - 70 * 2);
     EXPECT_DOUBLE_EQ(panel().backgroundbar->x, X - 98);
-    EXPECT_DOUBLE_EQ(panel().backgroundbar->y, 110);
+    EXPECT_DOUBLE_EQ(panel().backgroundbar->y, T - 12);
     // The counter is a slim column, the target's plate with room on both its sides: it
     // covered the top of the bar's right rim, then stood jammed in the card's corner beside
     // a column a third of the card wide.
     const double barright = panel().backgroundbar->x + panel().backgroundbar->get_width();
     const double plateright = panel().targetinfo->x + panel().targetinfo->get_width();
     EXPECT_LE(panel().backgroundbar->get_width(), 800 / 4);
-    EXPECT_GE(panel().targetinfo->x - barright, 48);
+    // A card's tenth between the column and the plate, where 67 crowded the counter.
+    EXPECT_GE(panel().targetinfo->x - barright, 80);
     EXPECT_GE(100 + 800 - 30 - plateright, 48) << "inside the card's rim";
     EXPECT_DOUBLE_EQ(panel().targetinfo->y, T);
     EXPECT_DOUBLE_EQ(panel().cursorinfo->x, X - 98 + 12 - 150);
