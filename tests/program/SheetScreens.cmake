@@ -544,19 +544,20 @@ sheet(editorready 440,604,40,10=69576F~16 430,150,60,12=FFFFFF~30 400,376,120,4=
 # the screen's middle, both its sides' violet the same distance in, where it stood right of
 # the title's logo; the title's menu and logo hidden under it, where its buttons showed
 # through the dimming and the logo's first letters peeked out left of the panel.
-sheet(options 640,143,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
+sheet(options 640,165,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
   NOT 1025,495,45,20=333333~12 NOT 155,125,20,20=32270E~5)
-# A full slider still reads as one: its dark groove runs on past the knob at the end, where
-# the gold ended under the knob. Mods in the corner buttons' violet, not red; the version line
+# A full slider reads as one: its knob stands flush at the groove's end, its cream to x 803 and
+# none of the dark groove past it, where the groove ran on a knob's width beyond it and the bar
+# never looked full. Mods in the corner buttons' violet, not red; the version line
 # in the bottom corner, off the top edge it pressed against, a quiet grey line, not bold white.
 # The pace's slider shows its name past its end as the volumes their figures, where only its
 # label named it.
 # A full slider's knob stands at its groove's end, where it stopped a knob's width short of it;
 # the version line at a note's size in a light grey, reaching further left than its 13 pixel
 # letters did.
-sheet(options 805,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
-  840,368,75,16=FFFFFF~30 803,135,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30
-  NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40)
+sheet(options 802,160,2,10=FFF1D6~16 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
+  826,392,75,16=FFFFFF~30 800,158,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30
+  NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40 NOT 806,140,14,40=2A2433~6)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 # The cast stands on one floor line, the Warrior's: the shadowed figures' feet down at y 595
@@ -911,8 +912,11 @@ sheet(options 1086,156,14,18=FFF1D6~20)
 # where they floated on the curtains; the pace's slider has a ruler's stops under its groove;
 # the rows spread down to the stage's floor, the panel's violet at y 560 where the dimmed
 # stage lay bare.
-sheet(options 262,64,16,4=C9A04A~20 1004,64,16,4=C9A04A~20 1050,146,6,6=2C283B~10
-  478,468,4,6=FFF1D6~16 330,556,620,8=322B48~10)
+sheet(options 262,88,16,4=C9A04A~20 1004,88,16,4=C9A04A~20 1050,146,6,6=2C283B~10
+  472,488,4,6=FFF1D6~16 330,556,620,8=322B48~10)
+# The panel's top stands under the valance's bulbs, where its rim ran into their row; over the
+# title the scene behind is dimmed whole, where the knight showed in the left wing's shade.
+sheet(options NOT 340,60,600,8=2C283B~8 NOT 60,470,100,130=303030~24)
 # The floor under the doors tells what the dice mean, as the scorecard does, and a door's
 # number stands a size up, where it was 13 pixels tall; a lock's panel is wider in two rows,
 # clear above the screen's bottom, where four rows ran it down to y 700; a won door's stats box
