@@ -409,7 +409,7 @@ sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,
 # A season played to its end adds its won finale in a third line, apart from the contestants'
 # episodes, where their figure counted the finale in and no line told it. The loud bird's
 # shout ends inside its picture: no stroke cut off by the picture's left edge at its beak.
-sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20 600,452,80,12=FFFFFF~40
+sheet(creditsseason 55,620,30,6=BD9D4C~20 1170,620,30,6=BD9D4C~20 600,490,80,12=FFFFFF~40
   NOT 668,226,4,14=FFFFFF~60)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it. Each stands on its soft shadow, the
@@ -931,8 +931,16 @@ sheet(titleplayed 1098,538,4,4=3A3450~8)
 # The season's header stands over the middle of its centred figures, where it sat at the
 # panel's left edge; the page arrows and their words stand on plates as the Title button does,
 # where a bare arrow stood on the floor.
-sheet(creditsseason 600,356,80,10=FFFFFF~40 NOT 420,356,60,10=FFFFFF~40)
-sheet(credits 1098,602,4,4=3A3450~10)
+sheet(creditsseason 600,394,80,10=FFFFFF~40 NOT 420,394,60,10=FFFFFF~40)
+sheet(credits 1098,602,4,4=595E9A~16)
+# The page arrows' plates are the Title button's blue pill, their words in its white, where a
+# dark box with a gold word made a third kind of button. The season's panel spans the page's
+# two columns and stands low, its foot near the stage's floor, the page and its figures one
+# group, where a small box stood parked in the middle. The loud bird's shadow lies under its
+# toes, reaching right to x 766, none of it out left of them.
+sheet(credits 1110,618,40,12=FFFFFF~40)
+sheet(creditsseason 345,450,6,20=2C283B~10 640,520,4,4=2C283B~10 764,282,4,3=2A1D30~6
+  NOT 680,282,4,3=322733~4)
 # A cutscene's box waiting for its click says so on the dark floor under the figures too,
 # where the small arrow in its corner was all.
 sheet(cutscene 585,684,110,10=CFC8DC~30)
