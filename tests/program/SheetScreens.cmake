@@ -365,29 +365,32 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 # the open second one's wood and the locked sixth one's grey, where the sign showed boxes and
 # dice on its cream.
 sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10)
-# A locked contestant's sign: its first plaque closed and grey like the others, where a
-# grey box filled the sign. What unlocks it stands on the game's framed plate, its heading in
-# gold, where a black box in a thin grey frame was.
-sheet(selectjester 855,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
-  440,636,30,12=2E2943~10 600,616,120,18=FFD84A~40 NOT 436,609,400,2=DDDDDD~20)
+# A locked contestant's sign: its plaques' places carved empty in its cream face, a faint rim
+# round each and its level faint in the corner, where one grey shutter filled the sign. What
+# unlocks it stands on the game's framed plate, its heading in gold, where a black box in a
+# thin grey frame was; the plate stands clear under the figure's feet, its rim's ink from
+# y 620, where its top edge touched them at y 607.
+sheet(selectjester 855,275,8,8=E6D3AE~10 840,270,2,8=C9AE86~12 846,222,8,12=B4976D~20
+  1100,440,30,20=E6D3AE~10 440,652,30,12=2E2943~10 600,632,120,18=FFD84A~40
+  NOT 436,625,400,2=DDDDDD~20 NOT 600,605,80,8=2C283B~8)
 # The left sign keeps the locked contestant's secrets: the unknown face above "Locked
-# Contestant" and a lock under it, none of its cards' lines and no difficulty stars, where
-# they told all under a title that said it was locked.
-sheet(selectjester 230,225,20,10=7E5977~30 270,388,16,12=C79F2D~30
-  NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40)
-# The episodes stand behind one slatted shutter chained shut, a large lock hung on the chain and
-# "Locked" under it, where six grey boxes each said "Locked" and then six plaques repeated one
-# padlock; the left sign's foot keeps its difficulty a secret, "???" under "Difficulty:",
-# where it stood bare; what unlocks it is headed at a label's size, where it read 11 pixels.
-sheet(selectjester 860,342,2,4=3C3C44~8 960,342,2,4=3C3C44~8 995,348,10,16=F2C230~30
-  975,405,40,10=D8D8E0~30 262,450,30,18=AD7133~30 520,636,240,4=FFD84A~40
-  880,256,40,2=494952~6 880,300,40,2=494952~6
+# Contestant", none of its cards' lines and no difficulty stars, where they told all under a
+# title that said it was locked; no lone lock under the title repeating it.
+sheet(selectjester 230,225,20,10=7E5977~30
+  NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40 NOT 262,372,30,30=C79F2D~30)
+# One lock plate is sealed across the episodes' middle row, its lock and "Locked" on it, where
+# six grey boxes each said "Locked", then six plaques repeated one padlock and then one grey
+# shutter filled the grid; the left sign's foot keeps its difficulty a secret, "???" under
+# "Difficulty:", where it stood bare; what unlocks it is headed at a label's size, where it
+# read 11 pixels.
+sheet(selectjester 860,342,2,4=5C5C66~8 940,350,20,16=F2C230~30 980,345,60,12=D8D8E0~30
+  262,450,30,18=AD7133~30 520,652,240,4=FFD84A~40
   NOT 905,255,20,20=F2C230~30 NOT 1068,440,20,20=F2C230~30)
 # The locked contestant stands as a dark silhouette lit along its edge, a gold question mark on
 # its head, where a grey mannequin with a face read as a stand-in; its portrait the same bust
 # in a lit violet medallion, where it was grey. The secret that unlocks it reads large and
 # gold, where a small grey "???" read as a missing line.
-sheet(selectjester 560,470,20,20=2A2046~10 240,228,6,6=7E5977~24 622,650,30,12=FFD84A~30)
+sheet(selectjester 560,470,20,20=2A2046~10 240,228,6,6=7E5977~24 622,666,30,12=FFD84A~30)
 # The contestant stands on the boards, its boots down on the stage's floor where they ended
 # above it; the cursor's brackets frame the first portrait from its top left, where they sat
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
