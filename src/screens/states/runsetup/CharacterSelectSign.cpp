@@ -43,7 +43,7 @@ constexpr double MARKINX = 6, MARKINY = 10;
 constexpr double CHAINH = 30, LOCKRISE = 66;
 // The lock plate sealed across a locked contestant's grid: how far in from the grid's sides it
 // stands, its height and its word's line.
-constexpr double SEALIN = 30, SEALH = HEIGHT + 36, SEALWORD = 84;
+constexpr double SEALIN = 30, SEALH = HEIGHT + 36, SEALWORD = 84, SEALSCALE = 1.4;
 constexpr const char* SEAL = "seal";
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
@@ -215,10 +215,13 @@ void drawshutter(double left, double top) {
     const double w = COLUMN + WIDTH - 2 * SEALIN;
     const Plaque seal{left + SEALIN, top + ROW + (HEIGHT - SEALH) / 2, SEAL, 0, w, SEALH};
     drawframe(seal, LOCKED, false);
-    auto& word = Art::gettextfield("episodeshutter");
-    word.drawno_translate(seal.x + w / 2, seal.y + (SEALH - SEALWORD) / 2,
-                          "[140%][lock] " + MyLocale::translate("Locked") + "[]", LOCKED.text, 1.0,
-                          MyLocale::state().labelfont, lumenkit::Text::CENTER);
+    // A long translation set smaller to stay inside the plate.
+    const std::string word = "[lock] " + MyLocale::translate("Locked");
+    const auto& label = MyLocale::state().labelfont;
+    Art::gettextfield("episodeshutter")
+        .drawno_translate(seal.x + w / 2, seal.y + (SEALH - SEALWORD) / 2, word, LOCKED.text, 1.0,
+                          LineFit::shrunk(word, w - 2 * PAD, label ? label->scaled(SEALSCALE) : label),
+                          lumenkit::Text::CENTER);
 }
 
 // One plaque of the sign; the tooltip only on the frame that rebuilds the set.
