@@ -170,23 +170,27 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
 # card's far side, on the corner rivet or over the icon's point; the offered cards centred on
 # the slots' column, the hint that a click chooses under them low in the column, where the
 # cards stood at its top over an empty lower right.
-sheet(rules 850,94,180,14=FFFFFF~30 707,378,2,2=8E4FC8~16 713,360,2,2=8E4FC8~16
-  897,232,4,4=8A8F99~16 780,487,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
+sheet(rules 850,94,180,14=FFFFFF~30 707,419,2,2=8E4FC8~16 713,401,2,2=8E4FC8~16
+  897,255,4,4=8A8F99~16 780,527,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
   1130,250,20,20=8A8F99~16)
 # The offered cards are sized to their text, the names in the large display face (white high in
 # the card), the card under the pointer lit pink; both columns stand between the curtains, none
-# of a slot's grey on the left curtain; the later empty floors name themselves alone, where each
-# repeated "No rule change yet".
-sheet(rules 765,236,100,3=FFFFFF~30 700,180,100,30=F07AB8~30 NOT 60,200,150,300=4A4658~6
-  280,312,120,12=D8D0E8~30)
+# of a slot's grey on the left curtain.
+sheet(rules 765,259,100,3=FFFFFF~30 700,210,100,20=F07AB8~30 NOT 60,200,150,300=4A4658~6)
 # The later floors read as the plan: shorter plates than the floor the choice goes to, a rail
 # joining each to the one above, where slabs as large as cards stood apart; the column's
 # plates of one width, the later ones' rims under the first one's (x 238), where narrower
 # plates read as misaligned.
-sheet(rules 428,329,4,10=796D92~12 238,290,10,40=2B2835~10)
+sheet(rules 428,352,4,10=796D92~12 238,290,10,40=2B2835~10)
 # A later floor's number reads at the slot's size in a light ink, where it stood small and
 # faint, then dimmed to a grey.
-sheet(rules 400,284,64,22=CCCBCE~16 400,284,64,22=E4DFEE~10)
+sheet(rules 400,288,64,22=CCCBCE~16 400,288,64,22=E4DFEE~10)
+# A later floor's plate says what waits there under its number, where the number stood alone
+# on an empty bar; the lit offer is the dark card's family, its pink face inside the same rim,
+# where it was a frameless pink slab; the column runs down to the stage's floor, the last
+# floor's plate there, where the stage's lower part stood empty.
+sheet(rules 320,322,200,10=BDB4D2~40 320,530,200,10=BDB4D2~40 656,250,6,40=2C283B~10
+  300,540,20,10=272433~10)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
@@ -398,29 +402,32 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 # the open second one's wood and the locked sixth one's grey, where the sign showed boxes and
 # dice on its cream.
 sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10)
-# A locked contestant's sign: its first plaque closed and grey like the others, where a
-# grey box filled the sign. What unlocks it stands on the game's framed plate, its heading in
-# gold, where a black box in a thin grey frame was.
-sheet(selectjester 855,275,8,8=5C5C66~10 840,270,2,8=3C3C44~12
-  440,636,30,12=2E2943~10 600,616,120,18=FFD84A~40 NOT 436,609,400,2=DDDDDD~20)
+# A locked contestant's sign: its plaques' places carved empty in its cream face, a faint rim
+# round each and its level faint in the corner, where one grey shutter filled the sign. What
+# unlocks it stands on the game's framed plate, its heading in gold, where a black box in a
+# thin grey frame was; the plate stands clear under the figure's feet, its rim's ink from
+# y 620, where its top edge touched them at y 607.
+sheet(selectjester 855,275,8,8=E6D3AE~10 840,270,2,8=C9AE86~12 846,222,8,12=B4976D~20
+  1100,440,30,20=E6D3AE~10 440,652,30,12=2E2943~10 600,632,120,18=FFD84A~40
+  NOT 436,625,400,2=DDDDDD~20 NOT 600,605,80,8=2C283B~8)
 # The left sign keeps the locked contestant's secrets: the unknown face above "Locked
-# Contestant" and a lock under it, none of its cards' lines and no difficulty stars, where
-# they told all under a title that said it was locked.
-sheet(selectjester 230,225,20,10=7E5977~30 270,388,16,12=C79F2D~30
-  NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40)
-# The episodes stand behind one slatted shutter chained shut, a large lock hung on the chain and
-# "Locked" under it, where six grey boxes each said "Locked" and then six plaques repeated one
-# padlock; the left sign's foot keeps its difficulty a secret, "???" under "Difficulty:",
-# where it stood bare; what unlocks it is headed at a label's size, where it read 11 pixels.
-sheet(selectjester 860,342,2,4=3C3C44~8 960,342,2,4=3C3C44~8 995,348,10,16=F2C230~30
-  975,405,40,10=D8D8E0~30 262,450,30,18=AD7133~30 520,636,240,4=FFD84A~40
-  880,256,40,2=494952~6 880,300,40,2=494952~6
+# Contestant", none of its cards' lines and no difficulty stars, where they told all under a
+# title that said it was locked; no lone lock under the title repeating it.
+sheet(selectjester 230,225,20,10=7E5977~30
+  NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40 NOT 262,372,30,30=C79F2D~30)
+# One lock plate is sealed across the episodes' middle row, its lock and "Locked" on it, where
+# six grey boxes each said "Locked", then six plaques repeated one padlock and then one grey
+# shutter filled the grid; the left sign's foot keeps its difficulty a secret, "???" under
+# "Difficulty:", where it stood bare; what unlocks it is headed at a label's size, where it
+# read 11 pixels.
+sheet(selectjester 860,342,2,4=5C5C66~8 940,350,20,16=F2C230~30 980,345,60,12=D8D8E0~30
+  262,450,30,18=AD7133~30 520,652,240,4=FFD84A~40
   NOT 905,255,20,20=F2C230~30 NOT 1068,440,20,20=F2C230~30)
 # The locked contestant stands as a dark silhouette lit along its edge, a gold question mark on
 # its head, where a grey mannequin with a face read as a stand-in; its portrait the same bust
 # in a lit violet medallion, where it was grey. The secret that unlocks it reads large and
 # gold, where a small grey "???" read as a missing line.
-sheet(selectjester 560,470,20,20=2A2046~10 240,228,6,6=7E5977~24 622,650,30,12=FFD84A~30)
+sheet(selectjester 560,470,20,20=2A2046~10 240,228,6,6=7E5977~24 622,666,30,12=FFD84A~30)
 # The contestant stands on the boards, its boots down on the stage's floor where they ended
 # above it; the cursor's brackets frame the first portrait from its top left, where they sat
 # lower and right of it; the difficulty is rated on five stars, the ones not earned dim; the
@@ -442,7 +449,7 @@ sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,
 # A season played to its end adds its won finale in a third line, apart from the contestants'
 # episodes, where their figure counted the finale in and no line told it. The loud bird's
 # shout ends inside its picture: no stroke cut off by the picture's left edge at its beak.
-sheet(creditsseason 55,618,30,10=AF8D2A~20 1170,618,30,10=AF8D2A~20 600,452,80,12=FFFFFF~40
+sheet(creditsseason 55,620,30,6=BD9D4C~20 1170,620,30,6=BD9D4C~20 600,490,80,12=FFFFFF~40
   NOT 668,226,4,14=FFFFFF~60)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it. Each stands on its soft shadow, the
@@ -606,19 +613,20 @@ sheet(editorready 800,222,30,8=EEF4FA~20 786,330,4,10=FFFFFF~30 846,330,4,10=FFF
 # the screen's middle, both its sides' violet the same distance in, where it stood right of
 # the title's logo; the title's menu and logo hidden under it, where its buttons showed
 # through the dimming and the logo's first letters peeked out left of the panel.
-sheet(options 640,143,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
+sheet(options 640,165,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
   NOT 1025,495,45,20=333333~12 NOT 155,125,20,20=32270E~5)
-# A full slider still reads as one: its dark groove runs on past the knob at the end, where
-# the gold ended under the knob. Mods in the corner buttons' violet, not red; the version line
+# A full slider reads as one: its knob stands flush at the groove's end, its cream to x 803 and
+# none of the dark groove past it, where the groove ran on a knob's width beyond it and the bar
+# never looked full. Mods in the corner buttons' violet, not red; the version line
 # in the bottom corner, off the top edge it pressed against, a quiet grey line, not bold white.
 # The pace's slider shows its name past its end as the volumes their figures, where only its
 # label named it.
 # A full slider's knob stands at its groove's end, where it stopped a knob's width short of it;
 # the version line at a note's size in a light grey, reaching further left than its 13 pixel
 # letters did.
-sheet(options 805,142,10,4=2A2433~8 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
-  840,368,75,16=FFFFFF~30 803,135,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30
-  NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40)
+sheet(options 802,160,2,10=FFF1D6~16 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
+  826,392,75,16=FFFFFF~30 800,158,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30
+  NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40 NOT 806,140,14,40=2A2433~6)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 # The cast stands on one floor line, the Warrior's: the shadowed figures' feet down at y 595
@@ -1004,8 +1012,11 @@ sheet(options 1086,156,14,18=FFF1D6~20)
 # where they floated on the curtains; the pace's slider has a ruler's stops under its groove;
 # the rows spread down to the stage's floor, the panel's violet at y 560 where the dimmed
 # stage lay bare.
-sheet(options 262,64,16,4=C9A04A~20 1004,64,16,4=C9A04A~20 1050,146,6,6=2C283B~10
-  478,468,4,6=FFF1D6~16 330,556,620,8=322B48~10)
+sheet(options 262,88,16,4=C9A04A~20 1004,88,16,4=C9A04A~20 1050,146,6,6=2C283B~10
+  472,488,4,6=FFF1D6~16 330,556,620,8=322B48~10)
+# The panel's top stands under the valance's bulbs, where its rim ran into their row; over the
+# title the scene behind is dimmed whole, where the knight showed in the left wing's shade.
+sheet(options NOT 340,60,600,8=2C283B~8 NOT 60,470,100,130=303030~24)
 # The floor under the doors tells what the dice mean, as the scorecard does, and a door's
 # number stands a size up, where it was 13 pixels tall; a lock's panel is wider in two rows,
 # clear above the screen's bottom, where four rows ran it down to y 700; a won door's stats box
@@ -1020,8 +1031,16 @@ sheet(titleplayed 1098,538,4,4=3A3450~8)
 # The season's header stands over the middle of its centred figures, where it sat at the
 # panel's left edge; the page arrows and their words stand on plates as the Title button does,
 # where a bare arrow stood on the floor.
-sheet(creditsseason 600,356,80,10=FFFFFF~40 NOT 420,356,60,10=FFFFFF~40)
-sheet(credits 1098,602,4,4=3A3450~10)
+sheet(creditsseason 600,394,80,10=FFFFFF~40 NOT 420,394,60,10=FFFFFF~40)
+sheet(credits 1098,602,4,4=595E9A~16)
+# The page arrows' plates are the Title button's blue pill, their words in its white, where a
+# dark box with a gold word made a third kind of button. The season's panel spans the page's
+# two columns and stands low, its foot near the stage's floor, the page and its figures one
+# group, where a small box stood parked in the middle. The loud bird's shadow lies under its
+# toes, reaching right to x 766, none of it out left of them.
+sheet(credits 1110,618,40,12=FFFFFF~40)
+sheet(creditsseason 345,450,6,20=2C283B~10 640,520,4,4=2C283B~10 764,282,4,3=2A1D30~6
+  NOT 680,282,4,3=322733~4)
 # A cutscene's box waiting for its click says so on the dark floor under the figures too,
 # where the small arrow in its corner was all.
 sheet(cutscene 585,684,110,10=CFC8DC~30)

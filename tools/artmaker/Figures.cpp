@@ -655,6 +655,9 @@ void Figures::character(cairo_t* cr, const std::string& n, int w, int h) {
 
 namespace {
 
+// The loud bird's toes' middle across its box: it is drawn moved right and shrunk (Fliers).
+constexpr double LOUDBIRDFEET = 6 + 0.92 * 55;
+
 void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
     const Kind kind = kindOf(n);
     const Rgb c = monsterColour(n, kind);
@@ -666,10 +669,13 @@ void monsterFigure(cairo_t* cr, const std::string& n, int w, int h) {
     // creature, walking or flying, casts it on the one floor line at the box's foot, but for
     // one floating high over no floor ("aloft").
     if (!P::has(n, "aloft")) {
-        P::ellipse(cr, 50, 96, 42, 5.5);
+        // Under the feet of one drawn off the box's middle: the loud bird stands right of it,
+        // its shadow reached out left of its toes.
+        const double feet = P::has(n, "loud_bird") ? LOUDBIRDFEET : 50;
+        P::ellipse(cr, feet, 96, 42, 5.5);
         P::set(cr, P::ink(), 0.42);
         cairo_fill(cr);
-        P::ellipse(cr, 50, 96, 27, 3.5);
+        P::ellipse(cr, feet, 96, 27, 3.5);
         P::set(cr, P::ink(), 0.3);
         cairo_fill(cr);
     }

@@ -47,9 +47,13 @@ namespace {
 using Entry = Credits::Entry;
 constexpr int WHITE = 0xFFFFFF;
 // The season's panel on the 4K stage: its width and its height for two figures, the highest
-// it stands and the lowest its foot may reach, above the floor's arrows. As tall as its
-// figures under its rule need, where they stood at the foot of an empty band.
-constexpr double SEASONWIDTH = 1440, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONFOOT = 1700;
+// it stands, the foot it stands on when the page leaves room and the lowest its foot may
+// reach, above the floor's arrows. As tall as its figures under its rule need, where they
+// stood at the foot of an empty band; as wide as the page's two columns, its foot as far
+// over the stage's floor as the page's heading is under the valance: the page and its
+// figures one group on the stage, where a small box stood parked in its middle.
+constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONREST = 1590,
+                 SEASONFOOT = 1700;
 // The most a role's line may reach right of its start.
 constexpr double ROLEWIDTH = 780;
 // A line's picture: its right edge this far left of the line's words, its middle level with
@@ -132,9 +136,12 @@ void line(const std::string& id, double x, double y, const std::string& key, boo
 }
 
 // The arrows' words: "Back" right of the left arrow, "Next" left of the right one, in the
-// buttons' face, at the arrow's light; the arrow and its word one target.
+// buttons' face and white as the Title button's label; the arrow and its word one target.
 constexpr double ARROWWIDTH = 150, ARROWMIDDLE = 68, ARROWWORDGAP = 30, ARROWREACH = 330;
-constexpr double ARROWPLATEPAD = 60, ARROWPLATEHEIGHT = 190;
+constexpr double ARROWPLATEPAD = 90, ARROWPLATEHEIGHT = 200;
+// The plate's look: the Title button's colour; its pill picture's size, round end and rim.
+constexpr int ARROWPLATECOLOUR = 8;
+constexpr double PILLWIDTH = 628, PILLHEIGHT = 152, ARROWPLATEEND = 80, ARROWPLATERIM = 40;
 
 std::string linekey(const Entry& e) { return "creditline" + e.name; }
 
@@ -283,9 +290,9 @@ void Credits::drawseason(double below) {
     }
     if (s.seasonlines.empty()) s.seasonlines = seasonfigures();
     const auto& lines = s.seasonlines;
-    const double top = std::max(below, SEASONTOP);
     const double extra = static_cast<double>(lines.size()) - 2;
     const double height = SEASONHEIGHT + extra * displayobjects::TitledPanel::LINESTEP;
+    const double top = std::max({below, SEASONTOP, SEASONREST - height});
     if (top + height > SEASONFOOT) return panel->remove();
     panel->draw(widthmid() - SEASONWIDTH * 0.5, top, SEASONWIDTH, height, "This season");
     panel->figures(lines);
@@ -476,25 +483,33 @@ bool Credits::arrow(double x, double y, const std::string& id, const std::string
     const auto& font = MyLocale::state().labelfont;
     const double wordwidth = Symbol::width(MyLocale::translate(word), font);
     showarrowplate(wordleft, wordleft ? gx - ARROWWORDGAP - wordwidth : gx,
-                   ARROWWIDTH + ARROWWORDGAP + wordwidth, gy);
+                   ARROWWIDTH + ARROWWORDGAP + wordwidth, gy, hovered);
     auto& img = Art::getdrawimage(id);
     img.show(gx, gy, image, nullptr, alpha);
     img.draw();
     const double wordy = gy + ARROWMIDDLE - (font ? font->size : 0) * 0.55;
     Art::gettextfield(wordleft ? "creditsnextword" : "creditsbackword")
         .drawtranslate(wordleft ? gx - ARROWWORDGAP : gx + ARROWWIDTH + ARROWWORDGAP, wordy, word,
-                       0xF2B640, alpha, font,
+                       WHITE, 1.0, font,
                        wordleft ? lumenkit::Text::RIGHT : lumenkit::Text::LEFT);
     if (!hovered || !lumenkit::Mouse::leftclick()) return false;
     audio::AudioControl::play("buttonclick");
     return true;
 }
 
-// A plate under an arrow and its word, as the Title button's: a bare arrow beside a plated
-// button read as two kinds of way on.
-void Credits::showarrowplate(bool next, double x, double width, double y) {
+// A plate under an arrow and its word, the Title button's blue pill lit as it is under the
+// pointer: a bare arrow beside a plated button, then a dark box, read as other kinds of way on.
+void Credits::showarrowplate(bool next, double x, double width, double y, bool hovered) {
     auto& plate = state().arrowplates[next ? 1 : 0];
-    if (!plate) plate = GameDisplayView::createbackingpanel();
+    if (!plate) {
+        plate = std::make_shared<displayobjects::LumenkitSprite>(-1, -1);
+        for (const auto& look : displayobjects::Button::lookimages(ARROWPLATECOLOUR))
+            plate->addimageframe(look);
+        // The pill's round ends and rim kept, its middle stretched to the arrow and word.
+        plate->scale9grid(ARROWPLATEEND, ARROWPLATERIM, PILLWIDTH - 2 * ARROWPLATEEND,
+                          PILLHEIGHT - 2 * ARROWPLATERIM);
+    }
+    plate->set_frame(hovered ? 1 : 0);
     GameDisplayView::showbackingpanel(*plate, x - ARROWPLATEPAD,
                                       y + ARROWMIDDLE - ARROWPLATEHEIGHT / 2,
                                       width + 2 * ARROWPLATEPAD, ARROWPLATEHEIGHT);

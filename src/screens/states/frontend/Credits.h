@@ -93,7 +93,7 @@ private:
     static void drawframe();
     static void header(const std::string& text, double y);
     static void arrows();
-    static void showarrowplate(bool next, double x, double width, double y);
+    static void showarrowplate(bool next, double x, double width, double y, bool hovered);
     static void hidearrow(const std::string& wordid, int plate);
     // An arrow with its word beside it ("Back", "Next"), left of it or right.
     static bool arrow(double x, double y, const std::string& id, const std::string& image,

@@ -59,9 +59,14 @@ bool takesinput(const std::string& page) {
 // The panel's rows: a label above its slider, the slider's value past its end. It stands in the
 // stage's middle on every screen, the title's too: a modal over the dimmed screen.
 // The rows spread down the stage to its floor, where they left the dimmed stage bare under them.
-constexpr double PANELWIDTH = 2000, PANELTOP = 160, HDPANELTOP = 90, FIRSTROW = 170, ROW = 235,
-                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 460, HDROW = 140,
-                 PANELFOOT = 55, VALUEMARGIN = 45;
+// The panel's top stands under the valance's bulbs, where its edge ran into their row; a value
+// ends well inside the panel's rim.
+constexpr double PANELWIDTH = 2000, PANELTOP = 225, HDPANELTOP = 90, FIRSTROW = 170, ROW = 235,
+                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 500, HDROW = 140,
+                 PANELFOOT = 55, VALUEMARGIN = 100;
+// Over the title the overlay hides the scene behind whole: dimmed as over a fight, its
+// figures showed in the panel's wings as if cut off.
+constexpr double DIM = 0.8, TITLEDIM = 0.96;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;
 // The version line's margin from the screen's edges and its line's height; a quiet ink, light
 // enough to read on the dimmed screen.
@@ -255,7 +260,7 @@ Settings::Panel Settings::optionspanel(bool hd) {
 }
 
 void Settings::showoptions() {
-    showbackground(0.8);
+    showbackground(currentsceneis("states.Title") ? TITLEDIM : DIM);
     showversioninfo();
     const bool hd = hdshown();
     const Panel p = optionspanel(hd);
@@ -296,7 +301,9 @@ void Settings::showwings(const Panel& p, bool mods) {
     auto& s = state();
     const auto& g = gui();
     const double w = g.buttonwidth + 2 * WINGMARGIN, top = CORNERY - WINGMARGIN;
-    const double raily = CORNERY + g.buttonheight / 2.0;
+    // Between the panel's top and the shorter wing's foot: each rail meets both plates' sides.
+    const double foot = top + g.buttonheight + 2 * WINGMARGIN;
+    const double raily = std::max(CORNERY + g.buttonheight / 2.0, (p.y + foot) / 2);
     const double right = StageSize::current().width - CORNERX - g.buttonwidth - WINGMARGIN;
     // The rails first: each wing's and the panel's frames cover their ends.
     showrail(*s.rails[0], *s.rails[1], p.x + p.width - WINGMARGIN, right + WINGMARGIN, raily);
@@ -442,7 +449,8 @@ void Settings::showpacestops(double x, double y, double width) {
     // At the knob's middle for the stop's value, as the slider places its knob.
     const double knob = Gui::state().guisettings->scrollbarwidth;
     for (std::size_t i = 0; i < std::size(STOPS); ++i) {
-        const double at = x + 1 + (STOPS[i] - 0.5) / 0.5 * (width - 2 - knob) + knob / 2;
+        const double offset = 1 + (STOPS[i] - 0.5) / 0.5 * (width - 2 - knob);
+        const double at = x + displayobjects::GuiComponent::filledknobmiddle(width, offset);
         // From the groove's rim down, as the slider sizes its groove.
         state().stops[i]->show(at - STOPWIDTH / 2, y + knob / 2 + knob / 6 + 6, STOPWIDTH,
                                STOPHEIGHT, CREAM);

@@ -70,7 +70,9 @@ constexpr double CURSORSIDE = 210;
 // The shadow wider than the figures' feet, its core about as wide as them.
 constexpr double SHADOWSCALE = 0.9, SHADOWCORE = 0.5;
 // The unknown face on a locked contestant's sign, twice an icon's size.
-constexpr double LOCKEDFACE = 2, ICONSIZE = 90;
+// How far under the stage's foot the box saying how a contestant unlocks stands.
+constexpr double LOCKBOXDROP = 48;
+constexpr double LOCKEDFACE = 2.2, LOCKEDFACEY = 750, ICONSIZE = 90;
 // The "New!" tag under the last icon, just clear of the cursor's frame and centred on the
 // icon, so it reads as the icon's: beside it the tag ran into the right sign's rope, and
 // pushed left of the sign's corner it hung apart from the icon.
@@ -456,9 +458,10 @@ void drawdifficulty(std::int32_t points, double sx, double sy) {
     }
 }
 
-// A locked contestant keeps its secrets: the unknown face, the title and a lock, no lines,
-// stats or stars; its difficulty stands where every sign has it, a secret too, so that the
-// sign's foot is not bare. The box under the stage tells how it opens.
+// A locked contestant keeps its secrets: the unknown face large over the title, no lines,
+// stats or stars, and no lock of its own, where a lone one repeated the title; its difficulty
+// stands where every sign has it, a secret too, so that the sign's foot is not bare. The box
+// under the stage tells how it opens.
 // "Difficulty:" over the stars in the buttons' display face, where the header face's letters
 // stood 12 pixels, the sign's smallest.
 void difficultylabel(double sx, double sy) {
@@ -469,11 +472,9 @@ void difficultylabel(double sx, double sy) {
 void drawlockedsign(double sx, double sy) {
     const double scale = artscale() * LOCKEDFACE, half = ICONSIZE * scale / 2;
     Art::getdrawimage("lockedface")
-        .show(sx + 833 - half, sy + 760 - half, UNKNOWNICON, nullptr, 1.0, scale);
+        .show(sx + 833 - half, sy + LOCKEDFACEY - half, UNKNOWNICON, nullptr, 1.0, scale);
     print("name", sx + 833, sy + 965, MyLocale::translate("Locked Contestant"), lumenkit::Col::RED,
           MyLocale::state().labelfont);
-    print("lockmark", sx + 833, sy + 1080, "[200%][lock]", lumenkit::Col::BROWN,
-          MyLocale::state().headerfont);
     HeroSign::hide();
     difficultylabel(sx, sy);
     print("difficultysecret", sx + 833, sy + 1335, "[150%]???", lumenkit::Col::BROWN,
@@ -494,7 +495,6 @@ void CharacterSelect::drawsign() {
         return;
     }
     Art::getdrawimage("lockedface").remove();
-    Art::gettextfield("lockmark").remove();
     Art::gettextfield("difficultysecret").remove();
     // The name heads the sign as "Episodes" heads the other one, at a button label's size.
     print("name", sx + 833, sy + 525, MyLocale::translate(t.name), lumenkit::Col::RED,
@@ -578,7 +578,8 @@ void CharacterSelect::drawbuttons() {
         Art::getbutton("start").draw();
         return;
     }
-    elements::Locked::showcondition(StageSize::current().widthmid - 650.0, 1820,
+    // A little under its place, clear of the figure's feet, which its top edge touched.
+    elements::Locked::showcondition(StageSize::current().widthmid - 650.0, 1820 + LOCKBOXDROP,
                                     s.showfinaledoor && name == "backstage" ? "unlockbackstage"
                                                                             : "unlock" + name);
 }

@@ -41,9 +41,10 @@ constexpr double MARKINX = 6, MARKINY = 10;
 // A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
-// The word under the shutter's lock, clear below it; the shutter's slats.
-constexpr double SHUTTERWORD = 150, SLATH = 8;
-constexpr int SLATS = 6;
+// The lock plate sealed across a locked contestant's grid: how far in from the grid's sides it
+// stands, its height and its word's line.
+constexpr double SEALIN = 30, SEALH = HEIGHT + 36, SEALWORD = 84, SEALSCALE = 1.4;
+constexpr const char* SEAL = "seal";
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
 // A plaque's colours: its frame, its face and its writing.
@@ -53,6 +54,8 @@ struct Look {
 constexpr Look OPEN{0x5A3314, 0x8A5528, 0xFFF1D6};
 constexpr Look WON{0xC89212, 0x8A5528, 0xFFF1D6};
 constexpr Look LOCKED{0x3C3C44, 0x5C5C66, 0xD8D8E0};
+// A plaque's empty place carved in the sign's cream face: a faint rim and a shaded face.
+constexpr Look CARVED{0xC9AE86, 0xE6D3AE, 0xB4976D};
 constexpr int LIT = 0xFFE36A;
 
 struct Plaque {
@@ -99,12 +102,17 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
                                     lumenkit::Text::CENTER);
 }
 
-void drawframe(const Plaque& p, const Look& look) {
+// hoverable: lit under the pointer; a locked contestant's places and seal are not.
+void drawframe(const Plaque& p, const Look& look, bool hoverable = true) {
     const auto& screen = Screen::state();
-    const bool lit = lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, p.w, p.h);
-    // Lifted off the sign's face by its shadow.
-    Art::getfillrect("episodedrop" + p.id)
-        .show(p.x + DROP, p.y + DROP, p.w, p.h, lumenkit::Col::BLACK, 0.25);
+    const bool lit = hoverable &&
+                     lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, p.w, p.h);
+    // Lifted off the sign's face by its shadow; a carved place sunk in it has none.
+    auto& drop = Art::getfillrect("episodedrop" + p.id);
+    if (&look == &CARVED)
+        drop.remove();
+    else
+        drop.show(p.x + DROP, p.y + DROP, p.w, p.h, lumenkit::Col::BLACK, 0.25);
     auto& light = Art::getfillrect("episodelight" + p.id);
     auto& mark = Art::getfillrect("episodefoot" + p.id);
     if (lit)
@@ -190,25 +198,30 @@ void hideplaque(const std::string& id) {
 
 void hideshutter() {
     Art::gettextfield("episodeshutter").remove();
-    for (int k = 1; k < SLATS; ++k) Art::getfillrect("episodeslat" + std::to_string(k)).remove();
+    hideplaque(SEAL);
 }
 
-// A locked contestant's episodes behind one shutter across the whole grid, chained and locked,
-// "Locked" under its lock: six closed plaques in a row repeated one padlock six times.
+// A locked contestant's episodes: the six plaques' places carved empty in the sign's face,
+// their levels faint, one lock plate sealed across the middle, "Locked" under its lock. One
+// grey shutter over the whole grid read as a placeholder slab; six closed plaques repeated
+// one padlock six times.
 void drawshutter(double left, double top) {
-    const Plaque p{left, top, "0", top, COLUMN + WIDTH, 2 * ROW + HEIGHT};
-    drawframe(p, LOCKED);
-    hidewriting(p.id);
-    // Its slats across the face, the middle one under the chain: a bare slab read as a box.
-    for (int k = 1; k < SLATS; ++k)
-        Art::getfillrect("episodeslat" + std::to_string(k))
-            .show(p.x + RIM, p.y + RIM + (p.h - 2 * RIM) * k / SLATS - SLATH / 2, p.w - 2 * RIM,
-                  SLATH, LOCKED.frame, 0.6);
-    drawchain(p, true);
+    for (std::int32_t j = 0; j < CharacterSelect::EPISODES; ++j) {
+        const Plaque p{left + COLUMN * (j % 2), top + ROW * (j / 2), std::to_string(j)};
+        drawframe(p, CARVED, false);
+        drawwriting(p, CARVED, j + 1, "", {});
+        drawchain(p, false);
+    }
+    const double w = COLUMN + WIDTH - 2 * SEALIN;
+    const Plaque seal{left + SEALIN, top + ROW + (HEIGHT - SEALH) / 2, SEAL, 0, w, SEALH};
+    drawframe(seal, LOCKED, false);
+    // A long translation set smaller to stay inside the plate.
+    const std::string word = "[lock] " + MyLocale::translate("Locked");
+    const auto& label = MyLocale::state().labelfont;
     Art::gettextfield("episodeshutter")
-        .drawno_translate(p.x + p.w / 2, p.y + p.h / 2 + SHUTTERWORD, MyLocale::translate("Locked"),
-                          LOCKED.text, 1.0, MyLocale::state().labelfont, lumenkit::Text::CENTER);
-    for (std::int32_t k = 1; k < CharacterSelect::EPISODES; ++k) hideplaque(std::to_string(k));
+        .drawno_translate(seal.x + w / 2, seal.y + (SEALH - SEALWORD) / 2, word, LOCKED.text, 1.0,
+                          LineFit::shrunk(word, w - 2 * PAD, label ? label->scaled(SEALSCALE) : label),
+                          lumenkit::Text::CENTER);
 }
 
 // One plaque of the sign; the tooltip only on the frame that rebuilds the set.

@@ -37,6 +37,8 @@ constexpr const char* NAMESIZE = "[150%]";
 // An enemy icon's top in the card; the star's scale, its size at that scale and its gap after
 // the name it stands beside.
 constexpr double ICONTOP = 40, STARSCALE = 0.6, STARSIZE = 66, STARGAP = 36;
+// How far inside the card's rim a lit card's pink face starts: the rim and its rivets show.
+constexpr double LITINSET = 30;
 
 } // namespace
 
@@ -106,16 +108,14 @@ void RemixPanel::draw(double x, double y, std::int32_t slot,
                       elements::templates::RemixTemplate& remix, bool highlight, double height) {
     if (highlight && !highlightedpanel)
         highlightedpanel = GameDisplayView::createbackingpanel("ui/panels/borderless_pink");
-    if (highlight) backingpanel->remove();
     if (!highlight && highlightedpanel) highlightedpanel->remove();
-    auto& panel = highlight ? *highlightedpanel : *backingpanel;
-    panel.x = x;
-    panel.y = y;
-    panel.set_width(width());
-    panel.set_height(height);
     // Solid: the curtains' stripes and the spotlights behind would run through its text.
-    panel.set_alpha(1.0);
-    panel.draw();
+    GameDisplayView::showbackingpanel(*backingpanel, x, y, width(), height, 1.0);
+    // The lit card is the same framed card with a pink face: a frameless pink slab beside a
+    // framed dark card read as two kinds of choice.
+    if (highlight)
+        GameDisplayView::showbackingpanel(*highlightedpanel, x + LITINSET, y + LITINSET,
+                                          width() - 2 * LITINSET, height - 2 * LITINSET, 1.0);
     y += std::floor((height - HEIGHT) / 2);
     const bool fighter = drawicon(x, y, slot, remix);
     const auto& fonts = MyLocale::state();

@@ -1,6 +1,7 @@
 #include "states/runsetup/Remixstate.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "dyn/ClassBuilder.h"
 #include "elements/templates/RemixTemplate.h"
@@ -116,7 +117,17 @@ double Remixstate::columnheight() {
 }
 
 double Remixstate::slotheight(std::int32_t slot) {
-    return laterslot(slot) ? LATERH : RemixPanel::HEIGHT;
+    return laterslot(slot) ? laterheight() : RemixPanel::HEIGHT;
+}
+
+double Remixstate::laterheight() {
+    std::int32_t later = 0;
+    const std::int32_t n = RunRemixes::state().totalremixes;
+    for (std::int32_t j = 0; j < n; ++j) later += laterslot(j) ? 1 : 0;
+    if (later == 0) return LATERH;
+    const double room = COLUMNFOOT - COLUMNTOP - SLOTGAP * (n - 1) -
+                        RemixPanel::HEIGHT * static_cast<double>(n - later);
+    return std::min(LATERH, std::floor(room / later));
 }
 
 void Remixstate::addremix(const RemixPtr& remix, double x, double y) {

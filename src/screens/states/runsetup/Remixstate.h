@@ -72,12 +72,15 @@ public:
     static void addremix(const RemixPtr& remix, double x, double y);
     static void randomiseremix(double x, double y);
     static void returntodungeon();
-    // The y of slot i in the selection modes. A later floor's slot is a plate LATERH tall, the
-    // others are cards, SLOTGAP apart. The column starts at COLUMNTOP, clear under the
-    // headings; one too tall to end by COLUMNFOOT starts higher.
-    static constexpr double COLUMNTOP = 438, COLUMNFOOT = 1914, LATERH = 210, SLOTGAP = 36;
+    // The y of slot i in the selection modes. A later floor's slot is a plate up to LATERH
+    // tall, the others are cards, SLOTGAP apart. The column starts at COLUMNTOP, clear under
+    // the headings, and reaches down the stage; the later plates shrink to end it by
+    // COLUMNFOOT.
+    static constexpr double COLUMNTOP = 438, COLUMNFOOT = 1914, LATERH = 250, SLOTGAP = 60;
     static double sloty(std::int32_t slot);
     static double slotheight(std::int32_t slot);
+    // A later floor's plate: as tall as the column's room shares out, LATERH at most.
+    static double laterheight();
     static double columnheight();
     // The left edges of the slots' column and of the offered cards' in the selection modes:
     // both between the stage's curtains.
@@ -85,7 +88,7 @@ public:
     static double offerx();
     // The offered cards' height and the top of offered card i: both taller than a slot and
     // centred on the slots' column, where they stood at its top over an empty lower right.
-    static constexpr double OFFERH = 400, OFFERGAP = 48;
+    static constexpr double OFFERH = 440, OFFERGAP = 64;
     static double offery(std::int32_t card);
     // The slot the choice goes to, as the screen opened; whether slot i is a later floor's:
     // empty, after that one.
@@ -100,7 +103,7 @@ public:
     // The label of an empty slot: the floor it is offered on, or "Hard mode".
     static std::string emptyslotlabel(std::int32_t slot);
     // The line under an empty slot's label, translated: the first empty floor takes the rule
-    // change chosen now; the later ones have none.
+    // change chosen now; a later one offers another.
     static std::string emptyslotnote(std::int32_t slot);
 
 private:

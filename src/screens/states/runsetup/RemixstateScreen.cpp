@@ -42,12 +42,14 @@ constexpr double TITLEY = 258;
 // is a shorter plate of the column's one width, where a narrower one read as misaligned, and
 // a rail joins it to the floor before it.
 constexpr double QUIETIN = 24, RAILW = 12;
-constexpr int QUIETINK = 0xE4DFEE;
+constexpr int QUIETINK = 0xE4DFEE, QUIETNOTE = 0xBDB4D2;
+// An empty slot's label line and note line.
+constexpr double LABELH = 82, NOTEH = 60;
 constexpr int RAILINK = 0x8A7FA8;
 // The room between the slots' column and the offered cards'.
 constexpr double COLUMNSGAP = 80;
 // The hint under the offered cards, a little below the second.
-constexpr double HINTGAP = 12;
+constexpr double HINTGAP = 36;
 
 using Easing = lumenkitaddons::Easing;
 
@@ -105,14 +107,15 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
         shade.show(x + QUIETIN, y + QUIETIN, sprite.get_width() - 2 * QUIETIN,
                    sprite.get_height() - 2 * QUIETIN, lumenkit::Col::BLACK, 0.3);
     const double mid = x + std::floor(sprite.get_width() / 2);
-    Art::gettextfield(id).drawno_translate(mid, y + (next ? 60 : (Remixstate::LATERH - 80) / 2),
-                                           "[130%]" + Remixstate::emptyslotlabel(slot) + "[]",
+    // The label and its note stand as one block in the slot's middle.
+    const double top = y + std::floor((sprite.get_height() - LABELH - NOTEH) / 2);
+    Art::gettextfield(id).drawno_translate(mid, top, "[130%]" + Remixstate::emptyslotlabel(slot) + "[]",
                                            next ? lumenkit::Col::WHITE : QUIETINK, 1.0,
                                            MyLocale::state().headerfont, lumenkit::Text::CENTER);
-    auto& note = Art::gettextfield(id + "note");
-    if (!next) return note.remove();
-    note.drawno_translate(mid, y + 142, Remixstate::emptyslotnote(slot), 0xD8D0E8, 1.0,
-                          MyLocale::state().readablefont, lumenkit::Text::CENTER);
+    // A later floor says what waits there, where its number alone read as a placeholder.
+    Art::gettextfield(id + "note").drawno_translate(
+        mid, top + LABELH, Remixstate::emptyslotnote(slot), next ? 0xD8D0E8 : QUIETNOTE, 1.0,
+        MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
 
 // The rail from the bottom of the slot above down to a later slot's plate at (x, y): the
@@ -151,7 +154,7 @@ void drawhint() {
     auto& hint = Art::gettextfield("remixhint");
     if (Remixstate::state().state != "selection") return hint.remove();
     hint.drawno_translate(Remixstate::offerx() + RemixPanel::width() / 2,
-                          Remixstate::offery(2) + HINTGAP,
+                          Remixstate::offery(1) + Remixstate::OFFERH + HINTGAP,
                           MyLocale::translate("Click a rule change to choose it."), 0xF2E7CB, 1.0,
                           MyLocale::state().readablefont, lumenkit::Text::CENTER);
 }
@@ -233,9 +236,9 @@ std::string Remixstate::emptyslotlabel(std::int32_t slot) {
 }
 
 std::string Remixstate::emptyslotnote(std::int32_t slot) {
-    return slot == RunRemixes::getfirstemptyslot()
-               ? MyLocale::translate("Your choice starts on this floor")
-               : "";
+    return MyLocale::translate(slot == RunRemixes::getfirstemptyslot()
+                                   ? "Your choice starts on this floor"
+                                   : "Another rule change is offered here");
 }
 
 void Remixstate::drawslots() {

@@ -308,13 +308,21 @@ double GuiComponent::filledslider(double length, double min, double max, double 
     fillrect_rim->show(ix - frame, iy + (s - track) / 2 - frame, groove + 2 * frame,
                        track + 2 * frame, INK);
     fillrect->show(ix, iy + (s - track) / 2, groove, track, TRACK);
-    fillrect_filled->show(ix, iy + (s - track) / 2, k + s / 2, track, GOLD);
-    // The knob narrower than the line is tall, framed in ink so it stands off the gold.
-    const double w = s * 0.6, x = ix + k + (s - w) / 2;
+    // The knob narrower than the line is tall, framed in ink so it stands off the gold. It runs
+    // the groove's whole length, flush with its ends at the least and the most, where it
+    // stopped short of the end and the groove never looked full.
+    const double w = s * FILLEDKNOB, x = ix + filledknobmiddle(length, k) - w / 2;
+    fillrect_filled->show(ix, iy + (s - track) / 2, x - ix + w / 2, track, GOLD);
     fillrect_knobframe->show(x, iy, w, s, INK);
     fillrect_cursor->show(x + frame, iy + frame, w - 2 * frame, s - 2 * frame,
                           hovered() || knob.active ? LIT : CREAM);
     return dragged(true, length, min, max, value, knob.active);
+}
+
+double GuiComponent::filledknobmiddle(double length, double offset) {
+    const double s = Gui::state().guisettings->scrollbarwidth, w = s * FILLEDKNOB;
+    // The bar's offsets run from 1 to length - 1 - s; the knob's left from 0 to length - w.
+    return (length > s + 2 ? (offset - 1) * (length - w) / (length - 2 - s) : 0) + w / 2;
 }
 
 double GuiComponent::gripslider(double length, double min, double max, double value, Where where) {

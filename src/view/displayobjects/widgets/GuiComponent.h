@@ -57,6 +57,10 @@ public:
     // either end the knob stands at the groove's end, where a full one stopped short of it.
     double filledslider(double width, double min, double max, double value,
                         Where where = Where::current());
+    // The filled slider's knob middle from its left end for a bar knob's offset; the knob is
+    // FILLEDKNOB of the bar's thickness wide.
+    static constexpr double FILLEDKNOB = 0.6;
+    static double filledknobmiddle(double length, double offset);
     // The card viewers' slider: a recessed track and a gold grip; it takes the pointer as the
     // plain one, over the whole strip.
     double gripslider(double width, double min, double max, double value,

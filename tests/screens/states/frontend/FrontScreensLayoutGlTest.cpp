@@ -938,12 +938,41 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
         for (const char* hidden : {"Play", "Credits", "Quit"})
             EXPECT_NE(b.what, hidden) << "the title's menu shows under the modal";
     // The first slider's track, full, under its label: gold.
-    const auto track = at(shot, 2100, 437);
+    const auto track = at(shot, 2100, panel.y + 277);
     EXPECT_GT(channel(track, 0), 200) << std::hex << track;
     EXPECT_GT(channel(track, 1), 140) << std::hex << track;
     EXPECT_LT(channel(track, 2), 110) << std::hex << track;
     Settings::init();
     audio::AudioChannels::state().channels.clear();
+}
+
+// In every language the sliders' values end well inside the panel's rim, 30 pixels or more
+// from its edge: the Russian pace's name ran to the rim's inner edge.
+TEST_F(FrontScreensLayoutGlTest, TheOptionsValuesEndInsideThePanel) {
+    const double right = (Settings::optionspanel(false).x + Settings::optionspanel(false).width) / 3;
+    for (const std::string& lang : translatedlanguages()) {
+        SCOPED_TRACE("language " + lang);
+        ASSERT_TRUE(MyLocale::changeto(lang, false));
+        openoptions();
+        frames(
+            [] {
+                lumenkit::Scene::update();
+                Settings::endframe();
+            },
+            30, 10, 10);
+        const auto layout =
+            ScreenLayout::of(*stage, StageSize::current().width, StageSize::current().height);
+        int values = 0;
+        for (const auto& b : layout.texts())
+            if (b.what == "100" || b.what == MyLocale::translate("Very Fast")) {
+                ++values;
+                EXPECT_LE(b.right(), right - 30) << b.what;
+            }
+        EXPECT_EQ(values, 5) << "four volumes and the pace";
+        Settings::init();
+        audio::AudioChannels::state().channels.clear();
+    }
+    MyLocale::changeto("en", false);
 }
 
 // The title's hint to the options reads at the readable size: it stood at the legible 12

@@ -267,8 +267,9 @@ TEST_F(CharacterSelectGlTest, TheHerosSignTellsWhatTheHeroStartsWith) {
     }
 }
 
-// A locked contestant keeps its secrets: its sign says only "Locked Contestant" over a lock,
-// and that its difficulty is unknown; nothing of what it plays, starts with or how hard it is.
+// A locked contestant keeps its secrets: its sign says only "Locked Contestant", with no lone
+// lock repeating it, and that its difficulty is unknown; nothing of what it plays, starts with
+// or how hard it is.
 TEST_F(CharacterSelectGlTest, ALockedContestantsSignTellsNothingOfIt) {
     MyLocale::init("en");
     Symbol::init();
@@ -282,8 +283,7 @@ TEST_F(CharacterSelectGlTest, ALockedContestantsSignTellsNothingOfIt) {
     std::vector<std::string> sign;
     for (const auto& b : layout.texts())
         if (b.right() < 470 && b.y > 150 && b.bottom() < 500) sign.push_back(b.what);
-    EXPECT_EQ(sign, (std::vector<std::string>{"Locked Contestant", "[200%][lock]",
-                                              "Difficulty:", "[150%]???"}));
+    EXPECT_EQ(sign, (std::vector<std::string>{"Locked Contestant", "Difficulty:", "[150%]???"}));
 }
 
 namespace {

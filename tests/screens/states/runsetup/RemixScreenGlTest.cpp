@@ -66,7 +66,8 @@ TEST_F(RemixScreenGlTest, TheCardUnderThePointerIsLitAndAClickTakesIt) {
     Remixstate::run();
     ASSERT_EQ(Remixstate::state().state, "selection");
     const auto& p = Remixstate::state().elementpositions;
-    const double cx = p[1].x + 30, top = p[1].y + 30, bottom = p[2].y + 30;
+    // Inside the cards' rims, on their faces.
+    const double cx = p[1].x + 60, top = p[1].y + 60, bottom = p[2].y + 60;
     const auto shot = frames(60, cx + 600, top + 100);
     save(shot, "remix");
     // The hovered card wears the pink backing; the other one and the free slot do not.
@@ -113,6 +114,23 @@ TEST_F(RemixScreenGlTest, SlotsAndCardsHideTheStageBehindThem) {
     const double y = p[1].y + Remixstate::OFFERH * 0.8;
     EXPECT_TRUE(near(at(shot, p[1].x + 400, y), at(shot, p[1].x + 1100, y)))
         << "an offered card over a beam's edge";
+}
+
+// The column of slots stays between the headings and the stage's floor however many floors
+// wait: the later plates share out the room, each still tall enough for its label and note.
+TEST_F(RemixScreenGlTest, TheSlotsColumnFitsTheStageInEveryMode) {
+    for (const bool hard : {false, true}) {
+        SCOPED_TRACE(hard);
+        RunRemixes::resetfornewrun();
+        RunRemixes::sethardmode(hard);
+        Remixstate::offerremixes({"Sharp Edges", "Thick Skin"});
+        Remixstate::run();
+        const std::int32_t n = RunRemixes::state().totalremixes;
+        EXPECT_GE(Remixstate::sloty(0), Remixstate::COLUMNTOP);
+        EXPECT_LE(Remixstate::sloty(n - 1) + Remixstate::slotheight(n - 1), Remixstate::COLUMNFOOT);
+        EXPECT_GE(Remixstate::laterheight(), 200) << "a later plate holds its two lines";
+        Remixstate::decompose();
+    }
 }
 
 TEST_F(RemixScreenGlTest, TheRandomCardSpinsAndLandsOnTheSecondCandidate) {
