@@ -419,8 +419,8 @@ void hex(cairo_t* cr, double cx, double cy, double s) {
     cairo_curve_to(cr, cx - s * 0.12, cy - s * 0.44, cx + s * 0.12, cy - s * 0.44, cx + s * 0.34,
                    cy - s * 0.24);
     P::inked(cr, P::hex(0x6E3FA8), s * 0.07);
-    for (const auto& [x, y, r] : {std::tuple{-0.36, 0.34, 0.08}, {0.38, 0.32, 0.07},
-                                  {0.42, -0.3, 0.06}}) {
+    for (const auto& [x, y, r] :
+         {std::tuple{-0.36, 0.34, 0.08}, {0.38, 0.32, 0.07}, {0.42, -0.3, 0.06}}) {
         P::star(cr, cx + s * x, cy + s * y, s * r, 4, 0.35);
         P::shade(cr, P::hex(0xEC6CEE), s * 0.02);
     }
@@ -461,13 +461,12 @@ void Emblems::draw(cairo_t* cr, const std::string& n, int w, int h) {
     }
     using Painter = std::function<void(cairo_t*, double, double, double)>;
     static const std::map<std::string, Painter> painters = {
-        {"axe", axe},     {"dagger", dagger}, {"bow", bow},     {"hammer", hammer},
-        {"spear", spear}, {"fist", fist},     {"fang", fang},   {"cannon", cannon},
-        {"laser", laser},
-        {"bomb", bomb},   {"armour", armour}, {"wing", wing},   {"book", book},
-        {"skull", skull}, {"horn", horn},     {"cloud", cloud}, {"web", web},
-        {"leaf", leaf},   {"pie", pie},       {"wind", wind},   {"dice", dice},
-        {"missile", missile}, {"hex", hex}};
+        {"axe", axe},     {"dagger", dagger},   {"bow", bow},       {"hammer", hammer},
+        {"spear", spear}, {"fist", fist},       {"fang", fang},     {"cannon", cannon},
+        {"laser", laser}, {"bomb", bomb},       {"armour", armour}, {"wing", wing},
+        {"book", book},   {"skull", skull},     {"horn", horn},     {"cloud", cloud},
+        {"web", web},     {"leaf", leaf},       {"pie", pie},       {"wind", wind},
+        {"dice", dice},   {"missile", missile}, {"hex", hex}};
     const auto it = painters.find(thing);
     if (it == painters.end()) {
         Ui::icon(cr, n, w, h);

@@ -75,9 +75,10 @@ void heading(const std::string& id, const elements::ItemContainer& grid, const s
     // they stood loose on the scenery.
     using displayobjects::PlatedLine;
     const double left = middle - headsize.width * 0.5 - PlatedLine::PADX;
-    const double right = middle + headsize.width * 0.5 + ROOMGAP + roomsize.width + PlatedLine::PADX;
-    Art::getplate(id + "plate").show(left, top - PlatedLine::PADY, right - left,
-                                     PlatedLine::height(shown));
+    const double right =
+        middle + headsize.width * 0.5 + ROOMGAP + roomsize.width + PlatedLine::PADX;
+    Art::getplate(id + "plate")
+        .show(left, top - PlatedLine::PADY, right - left, PlatedLine::height(shown));
     print(id, middle, top, shown, lumenkit::Col::WHITE, fonts.headerfont);
     const double foot = top + headsize.height + ROOMDROP;
     print(id + "room", middle + headsize.width * 0.5 + ROOMGAP, foot - roomsize.height, room,
@@ -118,8 +119,8 @@ void centredlines(const std::string& id, double x, double middle,
 
 // Whether open cell (c, r) carries the drop's hint: each one in a grid that hints every
 // open cell, else the first alone.
-bool hinted(const elements::ItemContainer& grid, const BackpackLabels::Texts& texts,
-            std::int32_t c, std::int32_t r) {
+bool hinted(const elements::ItemContainer& grid, const BackpackLabels::Texts& texts, std::int32_t c,
+            std::int32_t r) {
     if (grid.getitem2(c, r)) return false;
     if (texts.hinteach) return true;
     std::int32_t fc = -1, fr = -1;

@@ -490,8 +490,7 @@ bool Credits::arrow(double x, double y, const std::string& id, const std::string
     const double wordy = gy + ARROWMIDDLE - (font ? font->size : 0) * 0.55;
     Art::gettextfield(wordleft ? "creditsnextword" : "creditsbackword")
         .drawtranslate(wordleft ? gx - ARROWWORDGAP : gx + ARROWWIDTH + ARROWWORDGAP, wordy, word,
-                       WHITE, 1.0, font,
-                       wordleft ? lumenkit::Text::RIGHT : lumenkit::Text::LEFT);
+                       WHITE, 1.0, font, wordleft ? lumenkit::Text::RIGHT : lumenkit::Text::LEFT);
     if (!hovered || !lumenkit::Mouse::leftclick()) return false;
     audio::AudioControl::play("buttonclick");
     return true;

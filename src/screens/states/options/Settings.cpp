@@ -79,8 +79,8 @@ constexpr double RESTARTNOTEY = 150;
 constexpr double HEADINGSCALE = 1.3;
 // The corner buttons stand where the overlay has them, each group on a wing of the panel's own
 // plate, a rail bolting it to the panel's side: they read as the dialog's, not as strays.
-constexpr double CORNERX = 60, CORNERY = 120, LANGUAGEY = 300, WINGMARGIN = 36,
-                 RIGHTWINGFOOT = 270, RAILHEIGHT = 54, RAILINLAY = 18;
+constexpr double CORNERX = 60, CORNERY = 120, LANGUAGEY = 300, WINGMARGIN = 36, RIGHTWINGFOOT = 270,
+                 RAILHEIGHT = 54, RAILINLAY = 18;
 constexpr int RAILINK = 0x1B1A22, RAILGOLD = 0xC9A04A;
 // The pace's stops: a ruler's ticks hanging from its groove at both ends and where its name
 // turns to the next, so its four names have a stretch each.
@@ -311,7 +311,8 @@ void Settings::showwings(const Panel& p, bool mods) {
     if (!mods) return;
     const double leftend = CORNERX + g.buttonwidth + WINGMARGIN;
     showrail(*s.rails[2], *s.rails[3], leftend - WINGMARGIN, p.x + WINGMARGIN, raily);
-    GameDisplayView::showbackingpanel(*s.leftwing, CORNERX - WINGMARGIN, top, w, g.buttonheight + 2 * WINGMARGIN);
+    GameDisplayView::showbackingpanel(*s.leftwing, CORNERX - WINGMARGIN, top, w,
+                                      g.buttonheight + 2 * WINGMARGIN);
 }
 
 void Settings::displaymodebutton() {

@@ -105,8 +105,8 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
 // hoverable: lit under the pointer; a locked contestant's places and seal are not.
 void drawframe(const Plaque& p, const Look& look, bool hoverable = true) {
     const auto& screen = Screen::state();
-    const bool lit = hoverable &&
-                     lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, p.w, p.h);
+    const bool lit =
+        hoverable && lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, p.w, p.h);
     // Lifted off the sign's face by its shadow; a carved place sunk in it has none.
     auto& drop = Art::getfillrect("episodedrop" + p.id);
     if (&look == &CARVED)
@@ -219,9 +219,10 @@ void drawshutter(double left, double top) {
     const std::string word = "[lock] " + MyLocale::translate("Locked");
     const auto& label = MyLocale::state().labelfont;
     Art::gettextfield("episodeshutter")
-        .drawno_translate(seal.x + w / 2, seal.y + (SEALH - SEALWORD) / 2, word, LOCKED.text, 1.0,
-                          LineFit::shrunk(word, w - 2 * PAD, label ? label->scaled(SEALSCALE) : label),
-                          lumenkit::Text::CENTER);
+        .drawno_translate(
+            seal.x + w / 2, seal.y + (SEALH - SEALWORD) / 2, word, LOCKED.text, 1.0,
+            LineFit::shrunk(word, w - 2 * PAD, label ? label->scaled(SEALSCALE) : label),
+            lumenkit::Text::CENTER);
 }
 
 // One plaque of the sign; the tooltip only on the frame that rebuilds the set.

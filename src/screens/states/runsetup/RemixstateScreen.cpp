@@ -109,13 +109,15 @@ void showremix(double x, double y, std::int32_t slot, RemixPanel& panel,
     const double mid = x + std::floor(sprite.get_width() / 2);
     // The label and its note stand as one block in the slot's middle.
     const double top = y + std::floor((sprite.get_height() - LABELH - NOTEH) / 2);
-    Art::gettextfield(id).drawno_translate(mid, top, "[130%]" + Remixstate::emptyslotlabel(slot) + "[]",
+    Art::gettextfield(id).drawno_translate(mid, top,
+                                           "[130%]" + Remixstate::emptyslotlabel(slot) + "[]",
                                            next ? lumenkit::Col::WHITE : QUIETINK, 1.0,
                                            MyLocale::state().headerfont, lumenkit::Text::CENTER);
     // A later floor says what waits there, where its number alone read as a placeholder.
-    Art::gettextfield(id + "note").drawno_translate(
-        mid, top + LABELH, Remixstate::emptyslotnote(slot), next ? 0xD8D0E8 : QUIETNOTE, 1.0,
-        MyLocale::state().readablefont, lumenkit::Text::CENTER);
+    Art::gettextfield(id + "note")
+        .drawno_translate(mid, top + LABELH, Remixstate::emptyslotnote(slot),
+                          next ? 0xD8D0E8 : QUIETNOTE, 1.0, MyLocale::state().readablefont,
+                          lumenkit::Text::CENTER);
 }
 
 // The rail from the bottom of the slot above down to a later slot's plate at (x, y): the

@@ -949,7 +949,8 @@ TEST_F(FrontScreensLayoutGlTest, TheOptionsStandOnAPanelClearOfTheTitle) {
 // In every language the sliders' values end well inside the panel's rim, 30 pixels or more
 // from its edge: the Russian pace's name ran to the rim's inner edge.
 TEST_F(FrontScreensLayoutGlTest, TheOptionsValuesEndInsideThePanel) {
-    const double right = (Settings::optionspanel(false).x + Settings::optionspanel(false).width) / 3;
+    const double right =
+        (Settings::optionspanel(false).x + Settings::optionspanel(false).width) / 3;
     for (const std::string& lang : translatedlanguages()) {
         SCOPED_TRACE("language " + lang);
         ASSERT_TRUE(MyLocale::changeto(lang, false));
