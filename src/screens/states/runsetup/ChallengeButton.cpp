@@ -31,7 +31,7 @@ constexpr double NAMEALPHA = 0.9;
 constexpr double NAMEY = 250, STATEY = 336;
 // The "New!" tab in the top corner of a card waiting to be collected: as wide as its word and
 // a margin, so that the card's number beside it stays in sight, its inset and its ink.
-constexpr double NEWPAD = 20, NEWMAXW = 212, NEWIN = 26;
+constexpr double NEWPAD = 14, NEWMAXW = 212, NEWIN = 26;
 constexpr int NEWINK = 0x2A2238;
 // The selected card stands in a gold frame a little outside its rim: pink alone read as the
 // mark of a done card, which has its "New!".
