@@ -522,8 +522,10 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
     }
     if (back) c = P::hex(0x2A2830);
     // The limit gauge's empty track reads as a gauge: a dark groove ticked in amber as its
-    // charge, under the pale name; a lighter amber groove read as an olive pill.
+    // charge, its ticks stopping short of the pale name (they ran through its letters); a
+    // lighter amber groove read as an olive pill.
     const bool track = P::has(n, "limitbar_back");
+    constexpr double NAMECLEAR = 0.32;
     if (track) c = P::mix(c, P::hex(0xE8B23A), 0.1);
     // The health bar's front stands 6 lower than its back and, full, 597 of its 634 wide: the
     // trough keeps to what a full front covers, so that no sliver of it shows past the end.
@@ -540,18 +542,19 @@ void Ui::bar(cairo_t* cr, const std::string& n, int w, int h) {
         P::rounded(cr, line * 1.5, top + line * 1.5, w - right - line * 3, h * 0.25, r * 0.5);
         P::set(cr, P::hex(0x000000), 0.35);
         cairo_fill(cr);
-        if (track) ticks(cr, w, h, standing, line, P::hex(0xE8B23A), 0.45);
+        if (track) ticks(cr, w, h, standing, line, P::hex(0xE8B23A), 0.45, NAMECLEAR);
         return;
     }
     P::shade(cr, c, line);
-    // A marker carries a label: no ticks under its letters.
-    if (P::has(n, "marker")) return;
+    // A marker and the limit gauge's charge carry a label: no ticks under its letters.
+    if (P::has(n, "marker") || P::has(n, "limitbar_front")) return;
     ticks(cr, w, h, standing, line);
 }
 
-// Ticks every tenth of the way, the bar's pattern.
-void Ui::ticks(cairo_t* cr, int w, int h, bool standing, double line, Rgb tone, double alpha) {
+void Ui::ticks(cairo_t* cr, int w, int h, bool standing, double line, Rgb tone, double alpha,
+               double clear) {
     for (int i = 1; i < 10; ++i) {
+        if (std::abs(i / 10.0 - 0.5) < clear) continue;
         if (standing) {
             cairo_move_to(cr, w * 0.3, h * i / 10.0);
             cairo_line_to(cr, w * 0.7, h * i / 10.0);

@@ -17,8 +17,10 @@ public:
     static void panel(cairo_t* cr, const std::string& n, int w, int h, bool border);
     static void button(cairo_t* cr, const std::string& n, int w, int h);
     static void bar(cairo_t* cr, const std::string& n, int w, int h);
+    // Ticks every tenth of the way; those nearer the middle than clear (a share of the
+    // length) are left out, the room of a label.
     static void ticks(cairo_t* cr, int w, int h, bool standing, double line,
-                      Rgb tone = Paint::ink(), double alpha = 0.25);
+                      Rgb tone = Paint::ink(), double alpha = 0.25, double clear = 0);
     static void die(cairo_t* cr, const std::string& n, int w, int h);
     static void slot(cairo_t* cr, const std::string& n, int w, int h);
     static void icon(cairo_t* cr, const std::string& n, int w, int h);

@@ -27,14 +27,15 @@ int within(DiceSlotType t, DiceSlotType first, DiceSlotType last) {
     return i >= a && i <= b ? i - a + 1 : 0;
 }
 
-// Between the frame's foot and the condition's line.
-constexpr double CAPTIONGAP = 6;
+// The condition's tag hangs this far under the frame's foot, so the frame shows whole; its
+// letters stand this far down in it.
+constexpr double TAGGAP = 12, TAGINSET = 12;
+constexpr double CAPTIONGAP = TAGGAP + TAGINSET;
 // The doubles' line, centred on the card, has the face's width.
 constexpr double FACEROOM = 600;
-// The condition's tag: the title band's dark, reaching this far round the letters, its top
-// tucked under the frame's foot so the two read as one piece.
+// The condition's tag: the title band's dark, reaching this far round the letters.
 constexpr int TAGCOLOUR = 0x2A2433;
-constexpr double TAGALPHA = 0.8, TAGPADX = 15, TAGPADY = 8, TAGTUCK = 6;
+constexpr double TAGALPHA = 0.8, TAGPADX = 15, TAGPADY = 8;
 
 } // namespace
 
@@ -178,7 +179,7 @@ void Diceslot::drawtag(Print& caption, double alpha) {
     const auto letters = field.kitfield()->textBounds();
     const double half = field.width * 0.5 + TAGPADX;
     const double bottom = top + letters.y + letters.height + TAGPADY;
-    captiontag->show(cx - half, framefoot - TAGTUCK, 2 * half, bottom - framefoot + TAGTUCK,
+    captiontag->show(cx - half, framefoot + TAGGAP, 2 * half, bottom - framefoot - TAGGAP,
                      TAGCOLOUR, TAGALPHA * alpha);
     captiontag->draw();
 }

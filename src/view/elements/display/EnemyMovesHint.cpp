@@ -102,9 +102,10 @@ double rowwidth(int count) {
 
 double rowleft(int count) { return H::captionx(count) - rowwidth(count) / 2; }
 
-// The card's name under it in the readable face, broken over two lines at most in its column.
+// The card's name under it in the notes' face, broken over two lines at most in its column: in
+// the readable one it stood smaller than every other name on the board.
 void showname(int i, const Equipment& card, double cx, double top, double width, double alpha) {
-    const auto& font = MyLocale::state().readablefont;
+    const auto& font = MyLocale::state().notefont;
     const std::string name =
         card.blackedout ? std::string("?") : displayobjects::EquipmentPanel::shownname(card);
     auto lines = LineFit::wrapped({name}, width, font);

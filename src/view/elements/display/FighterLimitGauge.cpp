@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/Print.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "dyn/Dict.h"
@@ -37,6 +38,13 @@ constexpr double NAMEPAD = 80;
 // name alone on an empty bar did not say it was a gauge, nor how far it had to go.
 constexpr double CHARGEGAP = 15;
 const char* const CHARGEFIELD = "limitchargecount";
+// The count stands on a dark tab run out from under the bar's right end, so it reads as the
+// bar's, where it floated beside it: the tab's height a share of the bar's, its end this far
+// past the letters, its start tucked this far under the bar's rounded cap.
+const char* const CHARGEPLATE = "limitchargeplate";
+constexpr double PLATESHARE = 0.66, PLATEPAD = 15, PLATETUCK = 40;
+constexpr int PLATECOLOUR = 0x1B1A22;
+constexpr double PLATEALPHA = 0.92;
 
 void usefont(const std::shared_ptr<LocaleFont>& font) {
     if (font) font->change();
@@ -95,6 +103,7 @@ void FighterLimitGauge::removelimitsprites(Fighter& f) {
     for (const auto& s : limitsprites(f))
         if (s) s->remove();
     Art::gettextfield(CHARGEFIELD).remove();
+    Art::getfillrect(CHARGEPLATE).remove();
 }
 
 void FighterLimitGauge::disposelimitsprites(Fighter& f) {
@@ -123,8 +132,10 @@ void FighterLimitGauge::drawlimitbreak(Fighter& f, double x, double y) {
     } else {
         f.limitbarglow->remove();
     }
-    placed(*f.limitbarback, x, y);
     const double w = f.limitbarback->get_width();
+    // The count's tab before the bar, whose cap covers the tab's start.
+    drawcharge(f, x + w, y, full);
+    placed(*f.limitbarback, x, y);
     TooltipManager::updatehotspot(Fighter::LIMITTOOLTIP, x, y, w, f.limitbarback->get_height());
     readinessline(readiness(f, full));
     // Healing may take the charge below 0; the bar never runs backwards.
@@ -133,13 +144,14 @@ void FighterLimitGauge::drawlimitbreak(Fighter& f, double x, double y) {
     f.limitbarfront->set_width(std::ceil(share));
     placed(*f.limitbarfront, x, y);
     drawlimitlabel(f, x, y, full);
-    drawcharge(f, x + w, y, full);
 }
 
 void FighterLimitGauge::drawcharge(Fighter& f, double right, double y, bool full) {
     auto& count = Art::gettextfield(CHARGEFIELD);
+    auto& plate = Art::getfillrect(CHARGEPLATE);
     if (f.limitmax <= 0 || f.hasstatus("silence")) {
         count.remove();
+        plate.remove();
         return;
     }
     const auto& font = MyLocale::state().notefont;
@@ -150,6 +162,10 @@ void FighterLimitGauge::drawcharge(Fighter& f, double right, double y, bool full
     const double middle = y + f.limitbarback->get_height() / 2;
     count.internalprint(right + CHARGEGAP, std::trunc(middle - count.lettersdrop()), shown, colour,
                         1.0, font, Text::LEFT);
+    const double tall = f.limitbarback->get_height() * PLATESHARE;
+    plate.show(right - PLATETUCK, middle - tall / 2,
+               PLATETUCK + CHARGEGAP + count.get_width() + PLATEPAD, tall, PLATECOLOUR, PLATEALPHA);
+    plate.draw();
     count.draw();
 }
 
@@ -196,6 +212,7 @@ void FighterLimitGauge::hidelimitbreak(Fighter& f) {
     TooltipManager::updatehotspot(Fighter::LIMITTOOLTIP, 0, -StageSize::current().height,
                                   f.limitbarback->get_width(), f.limitbarback->get_height());
     Art::gettextfield(CHARGEFIELD).remove();
+    Art::getfillrect(CHARGEPLATE).remove();
 }
 
 } // namespace elements
