@@ -386,6 +386,14 @@ set(slottags 62,337,48,2=314039~10 750,337,56,2=3A2630~14)
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
 sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray})
+# The Iron Shield's "MAX 4" tag starts a few pixels under its slot's frame, the frame's foot
+# whole above it, where the tag's top covered the rim. The limit gauge's ticks stop short of
+# its name, none between the name's end and the bar's last tick, where they ran through and
+# behind the letters; its charge stands on a dark tab run out from the bar's right end, where
+# it floated beside it. Enemy Moves' "Gnaw" reaches as low as 15-pixel letters, where it
+# stood in 13-pixel ones.
+sheet(fight 447,664,40,2=1E1C23~6 560,122,46,2=FFFFFF~40
+  NOT 264,453,56,2=523930~12 400,648,8,10=7E632C~16)
 # Each spell its own picture: Magic Missile's blue bolt, both Hexes' eye and the Fireball's
 # flame, where all showed the one purple spellbook. The Witch's switch card has its count on
 # the plate over it, as the Warrior's, not over her picture.

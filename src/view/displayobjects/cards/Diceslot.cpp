@@ -27,10 +27,9 @@ int within(DiceSlotType t, DiceSlotType first, DiceSlotType last) {
     return i >= a && i <= b ? i - a + 1 : 0;
 }
 
-// The condition's tag hangs this far under the frame's foot, so the frame shows whole; its
-// letters stand this far down in it.
-constexpr double TAGGAP = 12, TAGINSET = 12;
-constexpr double CAPTIONGAP = TAGGAP + TAGINSET;
+// Between the frame's foot and the condition's line; the condition's tag starts this far under
+// the foot, so the frame shows whole, where the tag's top covered the frame's lower rim.
+constexpr double CAPTIONGAP = 6, TAGGAP = 12;
 // The doubles' line, centred on the card, has the face's width.
 constexpr double FACEROOM = 600;
 // The condition's tag: the title band's dark, reaching this far round the letters.
