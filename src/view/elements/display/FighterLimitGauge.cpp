@@ -32,8 +32,9 @@ using Sprite = displayobjects::LumenkitSprite;
 
 constexpr std::int32_t LABEL = 0xF2ED96;
 constexpr std::int32_t WHITE = lumenkit::Col::WHITE;
-// The gauge's name keeps this far in from the bar's rounded ends, both together.
-constexpr double NAMEPAD = 80;
+// The gauge's name keeps this far in from the bar's rounded ends, both together: inside the
+// track's end ticks, with a gap, so a long translation shrinks short of them.
+constexpr double NAMEPAD = 200;
 // The charge taken so far of the charge the ability needs, beside the bar's right end: the
 // name alone on an empty bar did not say it was a gauge, nor how far it had to go.
 constexpr double CHARGEGAP = 15;
