@@ -529,7 +529,7 @@ sheet(mods 50,568,200,12=DCD6EA~12 200,587,40,12=DCD6EA~30 410,549,70,8=FFFFFF~4
 # ran empty down to the guides; every well the game's inked, riveted plate (its ink at the
 # edge), where a faint lavender line framed them as debug boxes; "Load Mod(s)" with nothing to load on the game's grey plate,
 # as every screen puts a button out, where its own green darkened read as still to press.
-sheet(mods 53,292,80,12=E4DEEE~30 42,392,1,1=1B1A22~12 1100,30,1,1=69686C~10
+sheet(mods 53,292,80,12=E4DEEE~30 100,392,1,1=1B1A22~12 1100,30,1,1=69686C~10
   1150,32,1,1=656367~10 NOT 42,400,1,60=1B1A22~12)
 # The row's four buttons evenly apart (New Mod's rim at x 380, Mod path's at 706), where the
 # last gap was a third narrower.
@@ -539,7 +539,7 @@ sheet(mods 380,43,1,1=CDA452~30 706,43,1,1=CDA452~30)
 # ("~/.../share/Fenwhistle/rollmire/mods" to x 325), where it broke in two and read as two
 # folders. The empty detail board's well ends under its lines (its rim at y 392), nothing
 # under it, where a faint crest stood as a placeholder and before it a box ran to the foot.
-sheet(mods 293,43,1,1=36314B~8 346,43,1,1=3A3450~8 110,606,40,12=DCD6EA~30 762,392,1,1=1B1A22~12
+sheet(mods 293,43,1,1=36314B~8 346,43,1,1=3A3450~8 110,606,40,12=DCD6EA~30 800,392,1,1=1B1A22~12
   250,586,60,14=DCD6EA~30 NOT 1000,470,100,100=5A4876~10 NOT 762,500,1,60=1B1A22~12)
 # Back from the new mod's page the mod put in the load list is still there, shown and tagged
 # "Added": the shot showed the same page as the first visit.
@@ -548,10 +548,11 @@ sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
 # blue darkened read as still to press. Its own picture stands in the crests' frame (its rim
 # at x 1058), where a leaf lay loose on the board beside the framed crests.
 sheet(modsback 800,615,1,1=6B696D~10 1030,615,1,1=6B696D~10 1058,200,1,60=1B1A22~12)
-# The Added tag's plate holds its word with room under it (its green down to y 314, where the
-# word's foot met its edge). A mod whose author drew its icon shows it (Thorn Whip's leaf);
+# The Added tag's plate holds its word with room under it (its green down to y 313, where the
+# word's foot met its edge), on the game's inked green panel (its ink at x 293), where a flat
+# green box stood. A mod whose author drew its icon shows it (Thorn Whip's leaf);
 # its place in the load order stands over the buttons that move it.
-sheet(modsback 295,313,1,2=2F7D46~10 1150,230,1,1=2E7A3A~12 771,580,80,8=FFFFFF~40)
+sheet(modsback 300,312,1,2=366C3B~10 293,300,1,1=1B1A22~12 1150,230,1,1=2E7A3A~12 771,580,80,8=FFFFFF~40)
 # A mod without an icon of its own (Sharper Rusty Sword's default badge is none) carries on its
 # crest's medallion the emblem of what it changes, a card's sword for cards and items, where
 # its initials in gold read as a placeholder and before them every mod showed one green badge.

@@ -8,13 +8,19 @@ namespace displayobjects {
 BackingPlate::~BackingPlate() { dispose(); }
 
 void BackingPlate::show(double x, double y, double width, double height, double alpha) {
-    if (!plate) plate = GameDisplayView::createbackingpanel();
+    if (!plate) plate = GameDisplayView::createbackingpanel(image);
     plate->x = x;
     plate->y = y;
     plate->set_width(width);
     plate->set_height(height);
     plate->set_alpha(alpha);
     plate->draw();
+}
+
+void BackingPlate::setimage(const std::string& name) {
+    if (name == image) return;
+    dispose();
+    image = name;
 }
 
 void BackingPlate::remove() {
