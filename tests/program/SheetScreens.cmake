@@ -647,7 +647,7 @@ sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=
 # lay over the next portrait.
 sheet(select NOT 577,100,5,10=242227~16 NOT 525,72,6,70=F4C20C~40)
 sheet(finaledoor NOT 40,100,50,60=B3898C~20)
-# The new mod's boxes have the toggle boxes' dark well in a wooden rim, the first with a light
+# The new mod's boxes have the toggle boxes' dark well in a rim, the first with a light
 # caret, where grey and then cream boxes stood; the text boxes one width (the title's ends where
 # the author's does) and the guide in a well from the form's top, where it floated mid-board.
 sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 697,513,18,18=9A6434~12
@@ -660,19 +660,20 @@ sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
 # sentences fill its width (the second line to x 1170), where even lines broke them mid-well
 # as if by hand.
 sheet(modsnew 900,589,300,3=1B1A22~12 1228,460,1,80=1B1A22~12 1110,235,60,10=DCD6EA~30)
-# Its text boxes are framed as its tick boxes: a thick wooden rim round an ink line (at x 55)
-# sunk round the well, where a thin orange outline stood.
-sheet(modsnew 55,285,1,6=1A1410~10)
+# Its text boxes are sunk wells: a thick rim in the plates' ink (at x 52) round an ink line (at
+# x 55) round the well, where a thin orange outline stood and then a wooden rim read as a third
+# frame beside the plates.
+sheet(modsnew 55,285,1,6=1A1410~10 52,300,1,1=1B1A22~12)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
 # beside them, and the default version a grey hint as the other boxes' hints are, where
 # boxes ran across the form and "0.0.0" stood in black.
 sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,582,40,12=2A1E14~40)
-# Two columns: the text boxes run to the guide's column (the author's wood at x 640), where
+# Two columns: the text boxes run to the guide's column (the author's rim at x 640), where
 # they ended at x 453, their hints in a light ink; the licences to tick in the right column
 # under the guide, where the board stood empty.
 # Create!, waiting for an id, on the game's grey plate, where its own green darkened looked
 # as if it might be pressed.
-sheet(modsnew 640,290,6,28=9A6434~16 58,292,80,20=C2BAD6~16 1060,622,1,1=5B585D~10)
+sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=C2BAD6~16 1060,622,1,1=5B585D~10)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.

@@ -15,6 +15,7 @@ void BackingPlate::show(double x, double y, double width, double height, double 
     plate->set_height(height);
     plate->set_alpha(alpha);
     plate->draw();
+    onscreen = true;
 }
 
 void BackingPlate::setimage(const std::string& name) {
@@ -23,11 +24,15 @@ void BackingPlate::setimage(const std::string& name) {
     image = name;
 }
 
+bool BackingPlate::shown() const { return onscreen; }
+
 void BackingPlate::remove() {
+    onscreen = false;
     if (plate) plate->remove();
 }
 
 void BackingPlate::dispose() {
+    onscreen = false;
     if (!plate) return;
     plate->remove();
     plate->dispose();

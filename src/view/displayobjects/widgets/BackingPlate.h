@@ -21,10 +21,13 @@ public:
     void setimage(const std::string& name);
     void remove();
     void dispose();
+    // Shown and not removed since (also where its picture could not be loaded).
+    bool shown() const;
 
 private:
     std::unique_ptr<LumenkitSprite> plate;
     std::string image;
+    bool onscreen = false;
 };
 
 } // namespace displayobjects
