@@ -549,10 +549,10 @@ sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
 # at x 1058), where a leaf lay loose on the board beside the framed crests.
 sheet(modsback 800,615,1,1=6B696D~10 1030,615,1,1=6B696D~10 1058,200,1,60=1B1A22~12)
 # The Added tag's plate holds its word with room under it (its green down to y 313, where the
-# word's foot met its edge), on the game's inked green panel (its ink at x 293), where a flat
+# word's foot met its edge), on the game's inked green panel (its ink at x 286), where a flat
 # green box stood. A mod whose author drew its icon shows it (Thorn Whip's leaf);
 # its place in the load order stands over the buttons that move it.
-sheet(modsback 300,312,1,2=366C3B~10 293,300,1,1=1B1A22~12 1150,230,1,1=2E7A3A~12 771,580,80,8=FFFFFF~40)
+sheet(modsback 300,312,1,2=366C3B~10 286,300,1,1=1B1A22~12 1150,230,1,1=2E7A3A~12 771,580,80,8=FFFFFF~40)
 # A mod without an icon of its own (Sharper Rusty Sword's default badge is none) carries on its
 # crest's medallion the emblem of what it changes, a card's sword for cards and items, where
 # its initials in gold read as a placeholder and before them every mod showed one green badge.

@@ -27,8 +27,8 @@ namespace {
 constexpr int ROWINK = 0xE4DEEE, ITEMINK = 0xD2CCE2, CHOSENEDGE = 0xFADA84;
 // The chosen row's rim: thick on the left, where the eye starts the row, thin round the rest.
 // The tag's plate holds its word's whole line with a margin over and under it, clear of the
-// rim's foot, where the word's foot met the plate's edge.
-constexpr double EDGEWIDTH = 10, RIMWIDTH = 5, TAGHEIGHT = 66, TAGPADDING = 18, TAGTEXTTOP = 2;
+// rim's foot, where the word's foot met the plate's edge; its sides clear of the plate's ink.
+constexpr double EDGEWIDTH = 10, RIMWIDTH = 5, TAGHEIGHT = 66, TAGPADDING = 26, TAGTEXTTOP = 2;
 
 } // namespace
 
