@@ -534,10 +534,11 @@ sheet(mods 50,568,200,12=DCD6EA~12 200,587,40,12=DCD6EA~30 410,549,70,8=FFFFFF~4
 # The list shows the three mods a player might have, where two test mods stood (one a cheat by
 # "Rollmire tests"); each board's rows or notice stand in a framed well, as deep as the longer
 # list and a row more and ending on the empty detail board's line (rim at y 392), where wells
-# ran empty down to the guides; "Load Mod(s)" with nothing to load on the game's grey plate,
+# ran empty down to the guides; every well the game's inked, riveted plate (its ink at the
+# edge), where a faint lavender line framed them as debug boxes; "Load Mod(s)" with nothing to load on the game's grey plate,
 # as every screen puts a button out, where its own green darkened read as still to press.
-sheet(mods 53,292,80,12=E4DEEE~30 42,392,1,1=655982~12 1100,30,1,1=69686C~10
-  1150,32,1,1=656367~10 NOT 42,400,1,60=655982~12)
+sheet(mods 53,292,80,12=E4DEEE~30 100,392,1,1=1B1A22~12 1100,30,1,1=69686C~10
+  1150,32,1,1=656367~10 NOT 42,400,1,60=1B1A22~12)
 # The row's four buttons evenly apart (New Mod's rim at x 380, Mod path's at 706), where the
 # last gap was a third narrower.
 sheet(mods 380,43,1,1=CDA452~30 706,43,1,1=CDA452~30)
@@ -546,19 +547,20 @@ sheet(mods 380,43,1,1=CDA452~30 706,43,1,1=CDA452~30)
 # ("~/.../share/Fenwhistle/rollmire/mods" to x 325), where it broke in two and read as two
 # folders. The empty detail board's well ends under its lines (its rim at y 392), nothing
 # under it, where a faint crest stood as a placeholder and before it a box ran to the foot.
-sheet(mods 293,43,1,1=36314B~8 346,43,1,1=3A3450~8 110,606,40,12=DCD6EA~30 762,392,1,1=655982~12
-  250,586,60,14=DCD6EA~30 NOT 1000,470,100,100=5A4876~10 NOT 762,500,1,60=655982~12)
+sheet(mods 293,43,1,1=36314B~8 346,43,1,1=3A3450~8 110,606,40,12=DCD6EA~30 800,392,1,1=1B1A22~12
+  250,586,60,14=DCD6EA~30 NOT 1000,470,100,100=5A4876~10 NOT 762,500,1,60=1B1A22~12)
 # Back from the new mod's page the mod put in the load list is still there, shown and tagged
 # "Added": the shot showed the same page as the first visit.
 sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
 # The only mod to load can move neither way: both moves on the game's grey plate, where their
 # blue darkened read as still to press. Its own picture stands in the crests' frame (its rim
 # at x 1058), where a leaf lay loose on the board beside the framed crests.
-sheet(modsback 800,615,1,1=6B696D~10 1030,615,1,1=6B696D~10 1058,200,1,60=6A5D8A~12)
-# The Added tag's plate holds its word with room under it (its green down to y 314, where the
-# word's foot met its edge). A mod whose author drew its icon shows it (Thorn Whip's leaf);
+sheet(modsback 800,615,1,1=6B696D~10 1030,615,1,1=6B696D~10 1058,200,1,60=1B1A22~12)
+# The Added tag's plate holds its word with room under it (its green down to y 313, where the
+# word's foot met its edge), on the game's inked green panel (its ink at x 286), where a flat
+# green box stood. A mod whose author drew its icon shows it (Thorn Whip's leaf);
 # its place in the load order stands over the buttons that move it.
-sheet(modsback 295,313,1,2=2F7D46~10 1150,230,1,1=2E7A3A~12 771,580,80,8=FFFFFF~40)
+sheet(modsback 300,312,1,2=366C3B~10 286,300,1,1=1B1A22~12 1150,230,1,1=2E7A3A~12 771,580,80,8=FFFFFF~40)
 # A mod without an icon of its own (Sharper Rusty Sword's default badge is none) carries on its
 # crest's medallion the emblem of what it changes, a card's sword for cards and items, where
 # its initials in gold read as a placeholder and before them every mod showed one green badge.
@@ -566,7 +568,7 @@ sheet(modsinspect 1145,215,20,20=D8DCE6~16 NOT 1135,213,4,4=FFD060~40)
 # That emblem stands on a crest in a gold rim, its field in the colour the mod's id picks
 # (Sharper Rusty Sword's orange), where it stood on a dark plate; the crest in the frame a
 # mod's own picture stands in.
-sheet(modsinspect 1185,255,10,10=F5AD66~20 1080,215,8,20=CEA62E~20 1058,200,1,60=6A5D8A~12)
+sheet(modsinspect 1185,255,10,10=F5AD66~20 1080,215,8,20=CEA62E~20 1058,200,1,60=1B1A22~12)
 # The editor's welcome says what the editor does below its warning, and its empty boards what
 # each is for above "No player chosen" and "No enemy chosen"; "Mods", alone in its row, stands
 # centred under them, its red plate left of the middle and none of it far right, where it
@@ -653,11 +655,11 @@ sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=
 # lay over the next portrait.
 sheet(select NOT 577,100,5,10=242227~16 NOT 525,72,6,70=F4C20C~40)
 sheet(finaledoor NOT 40,100,50,60=B3898C~20)
-# The new mod's boxes have the toggle boxes' dark well in a wooden rim, the first with a light
+# The new mod's boxes have the toggle boxes' dark well in a rim, the first with a light
 # caret, where grey and then cream boxes stood; the text boxes one width (the title's ends where
 # the author's does) and the guide in a well from the form's top, where it floated mid-board.
 sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 697,513,18,18=9A6434~12
-  699,515,14,14=F2B640~12 681,230,1,60=695D88~12 NOT 470,352,80,3=9A6434~16)
+  699,515,14,14=F2B640~12 681,230,1,60=1B1A22~12 NOT 470,352,80,3=9A6434~16)
 # Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
@@ -665,20 +667,21 @@ sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
 # over Create!), where it ended under its last line and left the column's foot bare; its
 # sentences fill its width (the second line to x 1170), where even lines broke them mid-well
 # as if by hand.
-sheet(modsnew 900,589,300,3=675B86~12 1228,460,1,80=695C88~12 1110,235,60,10=DCD6EA~30)
-# Its text boxes are framed as its tick boxes: a thick wooden rim round an ink line (at x 55)
-# sunk round the well, where a thin orange outline stood.
-sheet(modsnew 55,285,1,6=1A1410~10)
+sheet(modsnew 900,589,300,3=1B1A22~12 1228,460,1,80=1B1A22~12 1110,235,60,10=DCD6EA~30)
+# Its text boxes are sunk wells: a thick rim in the plates' ink (at x 52) round an ink line (at
+# x 55) round the well, where a thin orange outline stood and then a wooden rim read as a third
+# frame beside the plates.
+sheet(modsnew 55,285,1,6=1A1410~10 52,300,1,1=1B1A22~12)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
 # beside them, and the default version a grey hint as the other boxes' hints are, where
 # boxes ran across the form and "0.0.0" stood in black.
 sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,582,40,12=2A1E14~40)
-# Two columns: the text boxes run to the guide's column (the author's wood at x 640), where
+# Two columns: the text boxes run to the guide's column (the author's rim at x 640), where
 # they ended at x 453, their hints in a light ink; the licences to tick in the right column
 # under the guide, where the board stood empty.
 # Create!, waiting for an id, on the game's grey plate, where its own green darkened looked
 # as if it might be pressed.
-sheet(modsnew 640,290,6,28=9A6434~16 58,292,80,20=C2BAD6~16 1060,622,1,1=5B585D~10)
+sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=C2BAD6~16 1060,622,1,1=5B585D~10)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.

@@ -206,9 +206,9 @@ bool GuiComponent::diceradio(const std::string& text, bool value, int dicevalue,
     return toggleclick(value);
 }
 
-// A text box in the game's look, the toggle boxes' beside it: a dark well sunk in an ink line
-// inside a wooden rim as thick as theirs, where a thin outline stood; the rim warms to gold
-// under the pointer and with the keyboard; light letters, a blinking caret
+// A text box in the game's look: a dark well sunk in an ink line inside a rim in the ink of the
+// game's plates, where a wooden rim read as a frame of its own; the rim warms to gold under the
+// pointer and with the keyboard; light letters, a blinking caret
 // after them while typing, and the placeholder in a faded ink while empty.
 std::string GuiComponent::input(const std::string& text, double w, Where where) {
     begin(TEXTBOX, "inputbox", where, &GuiComponent::buildtextbox);
@@ -221,9 +221,10 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     const bool focused = g.haskeyboardfocus == g.id;
     std::string shown = focused ? g.inputbuffer : text;
     if (g.passwordmode) shown = std::string(shown.size(), '*');
-    constexpr std::uint32_t WARMRIM = 0xC89212, LETTERS = 0xF4F0FA, FADED = 0xC2BAD6;
+    constexpr std::uint32_t WARMRIM = 0xC89212, PLATEINK = 0x1B1A22, LETTERS = 0xF4F0FA,
+                            FADED = 0xC2BAD6;
     constexpr double RIM = 12, LINE = 5, TEXTX = 24, CARET = 8;
-    fillrect->show(ix, iy, w, h, focused || pressed() ? WARM : hovered() ? WARMRIM : WOOD);
+    fillrect->show(ix, iy, w, h, focused || pressed() ? WARM : hovered() ? WARMRIM : PLATEINK);
     fillrect_rim->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, INK);
     fillrect_filled->show(ix + RIM + LINE, iy + RIM + LINE, w - 2 * (RIM + LINE),
                           h - 2 * (RIM + LINE), WELL);

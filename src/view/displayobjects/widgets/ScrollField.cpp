@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
 #include "game/ui/Gui.h"
+#include "game/ui/Pal.h"
 #include "game/ui/Screen.h"
 #include "lumenkit/Col.h"
 #include "lumenkit/Geom.h"
@@ -21,12 +23,12 @@ namespace displayobjects {
 namespace {
 
 // A framed list's inks: its rows' texts, the quieter item under a label, the chosen row's
-// gold rim and the tag of a marked row.
-constexpr int ROWINK = 0xE4DEEE, ITEMINK = 0xD2CCE2, CHOSENEDGE = 0xFADA84, TAGFILL = 0x2F7D46;
+// gold rim.
+constexpr int ROWINK = 0xE4DEEE, ITEMINK = 0xD2CCE2, CHOSENEDGE = 0xFADA84;
 // The chosen row's rim: thick on the left, where the eye starts the row, thin round the rest.
 // The tag's plate holds its word's whole line with a margin over and under it, clear of the
-// rim's foot, where the word's foot met the plate's edge.
-constexpr double EDGEWIDTH = 10, RIMWIDTH = 5, TAGHEIGHT = 66, TAGPADDING = 18, TAGTEXTTOP = 2;
+// rim's foot, where the word's foot met the plate's edge; its sides clear of the plate's ink.
+constexpr double EDGEWIDTH = 10, RIMWIDTH = 5, TAGHEIGHT = 66, TAGPADDING = 26, TAGTEXTTOP = 2;
 
 } // namespace
 
@@ -121,7 +123,9 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
 
 void ScrollField::tag(const ScrollFieldControl& c, const std::string& id, int row, double right,
                       double y, bool shown) {
-    auto& plate = Art::getfillrect(id + "tag" + std::to_string(row));
+    // On the game's inked green panel, as its green cards are, where a flat green box stood.
+    auto& plate = Art::getplate(id + "tag" + std::to_string(row));
+    plate.setimage(Pal::getnormalpaneltileset(Pal::GREEN));
     auto& word = Art::gettextfield(id + "tagword" + std::to_string(row));
     if (!shown) {
         plate.remove();
@@ -130,7 +134,7 @@ void ScrollField::tag(const ScrollFieldControl& c, const std::string& id, int ro
     }
     const double width = c.tagwidth;
     const double top = y + (rowheight(c) - 8 - TAGHEIGHT) / 2;
-    plate.show(right - width, top, width, TAGHEIGHT, TAGFILL);
+    plate.show(right - width, top, width, TAGHEIGHT);
     word.internalprint(right - width + TAGPADDING, top + TAGTEXTTOP, c.marktag,
                        lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
                        lumenkit::Text::LEFT);

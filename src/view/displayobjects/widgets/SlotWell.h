@@ -4,13 +4,13 @@
 
 namespace displayobjects {
 
-// A framed dark well sunk in a board: where a list's rows or a chosen fighter will stand, so
-// the room they leave reads as kept for them, not as a board left bare. Drawn with the art's
-// pooled rectangles by id.
+// A well sunk in a board: where a list's rows or a chosen picture will stand, so the room they
+// leave reads as kept for them, not as a board left bare. Drawn as the game's own inked and
+// riveted backing plate, pooled by id, where a faint lavender line read as a debug box.
 class SlotWell {
 public:
+    // The plate's border: what stands in the well keeps this far inside its edge.
     static constexpr double RIM = 8;
-    static constexpr int RIMCOLOUR = 0x8A7AB0, WELLCOLOUR = 0x16121F;
     static void show(const std::string& id, double x, double y, double width, double height);
     static void remove(const std::string& id);
 };

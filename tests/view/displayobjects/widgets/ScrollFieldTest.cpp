@@ -1,5 +1,6 @@
 #include "view/displayobjects/WidgetFixture.h"
 
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/ScrollField.h"
 #include "game/art/Art.h"
 #include "lumenkit/Input.h"
@@ -112,8 +113,8 @@ TEST_F(ScrollFieldTest, AFramedRowShowsItsLabelItsTagAndWhetherItIsChosen) {
         EXPECT_EQ(text("listitem0"), "amod");
         EXPECT_EQ(text("listlist1"), "bmod") << "an item without a label shows as it is";
         EXPECT_EQ(text("listtagword1"), "Added");
-        EXPECT_TRUE(shown("listtag1"));
-        EXPECT_FALSE(shown("listtag0")) << "only the marked rows carry the tag";
+        EXPECT_TRUE(Art::getplate("listtag1").shown());
+        EXPECT_FALSE(Art::getplate("listtag0").shown()) << "only the marked rows carry the tag";
         EXPECT_EQ(shown("listedge0"), k.edge0) << k.chosen;
         EXPECT_EQ(shown("listedge1"), k.edge1) << k.chosen;
     }
