@@ -187,8 +187,8 @@ void Backpack::drawowncard() {
     const auto size = Symbol::bounds(line, font);
     plate.show(mid - size.width * 0.5 - OWNCARDPADX, top, size.width + 2 * OWNCARDPADX,
                size.height + 2 * OWNCARDPADY);
-    text.drawno_translate(mid, top + OWNCARDPADY - OWNCARDLIFT, line, lumenkit::Col::WHITE, 1.0, font,
-                          lumenkit::Text::CENTER);
+    text.drawno_translate(mid, top + OWNCARDPADY - OWNCARDLIFT, line, lumenkit::Col::WHITE, 1.0,
+                          font, lumenkit::Text::CENTER);
 }
 
 namespace {
