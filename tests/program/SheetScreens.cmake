@@ -223,7 +223,8 @@ set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # The six contestants' shadows each rimmed in its own colour (the Warrior red, the Robot cyan,
 # the Jester gold), where all six stood in one lilac rim and read alike.
 # Her halo's rings hang round her head, their top under her health plate's foot, where they
-# rose past the pennants up under the plate.
+# rose past the pennants up under the plate. No empty dice tray shows through her words' box,
+# its bronze foot under the box's, while the hero stands lowered off the stage.
 sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C230~40
   ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
   20,665,30,12=F4F1EA~12 1230,665,30,12=F4F1EA~12
@@ -233,7 +234,7 @@ sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C2
   NOT 720,56,220,22=A0986F~25
   NOT 130,70,115,135=FFFFFF~20
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
-  ${hostplateclear} 859,148,7,4=564A58~8 700,128,36,16=856494~10)
+  ${hostplateclear} 859,148,7,4=564A58~8 700,128,36,16=856494~10 NOT 530,646,40,2=7A5C1F~20)
 # The hero's turn, the camera down on the stage: the host leans in, her figure at the top
 # right as her stage shows it (its gold star crown, her three eyes), where a top-hatted face
 # floated, her shoulder and gown coming in from the view's right side under her chin, her arm
