@@ -223,7 +223,8 @@ set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # The six contestants' shadows each rimmed in its own colour (the Warrior red, the Robot cyan,
 # the Jester gold), where all six stood in one lilac rim and read alike.
 # Her halo's rings hang round her head, their top under her health plate's foot, where they
-# rose past the pennants up under the plate.
+# rose past the pennants up under the plate. No empty dice tray shows through her words' box,
+# its bronze foot under the box's, while the hero stands lowered off the stage.
 sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C230~40
   ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
   20,665,30,12=F4F1EA~12 1230,665,30,12=F4F1EA~12
@@ -233,7 +234,7 @@ sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C2
   NOT 720,56,220,22=A0986F~25
   NOT 130,70,115,135=FFFFFF~20
   NOT 20,608,840,12=0C1135~14 NOT 868,480,140,90=7544A4~30 NOT 1100,345,130,25=8E4FC8~12
-  ${hostplateclear} 859,148,7,4=564A58~8 700,128,36,16=856494~10)
+  ${hostplateclear} 859,148,7,4=564A58~8 700,128,36,16=856494~10 NOT 530,646,40,2=7A5C1F~20)
 # The hero's turn, the camera down on the stage: the host leans in, her figure at the top
 # right as her stage shows it (its gold star crown, her three eyes), where a top-hatted face
 # floated, her shoulder and gown coming in from the view's right side under her chin, her arm
@@ -427,9 +428,10 @@ sheet(selectjester 230,225,20,10=7E5977~30
 # six grey boxes each said "Locked", then six plaques repeated one padlock and then one grey
 # shutter filled the grid; the left sign's foot keeps its difficulty a secret, "???" under
 # "Difficulty:", where it stood bare; what unlocks it is headed at a label's size, where it
-# read 11 pixels.
+# read 11 pixels. The plate covers the row's two places whole, where their edges peeked out
+# at both its ends.
 sheet(selectjester 860,342,2,4=5C5C66~8 940,350,20,16=F2C230~30 980,345,60,12=D8D8E0~30
-  262,450,30,18=AD7133~30 520,652,240,4=FFD84A~40
+  262,450,30,18=AD7133~30 520,652,240,4=FFD84A~40 841,330,6,30=5C5C66~8 1148,330,6,30=5C5C66~8
   NOT 905,255,20,20=F2C230~30 NOT 1068,440,20,20=F2C230~30)
 # The locked contestant stands as a dark silhouette lit along its edge, a gold question mark on
 # its head, where a grey mannequin with a face read as a stand-in; its portrait the same bust
@@ -1004,8 +1006,12 @@ sheet(trade 560,440,80,16=94353A~16 ${floorcount} ${levelleft})
 sheet(doors 154,322,12,10=F2C230~40 NOT 720,320,14,10=F2C230~40)
 sheet(doorlocked NOT 1098,320,14,10=F2C230~40)
 # The backpack's counts stand in the label size, their figures' tops at y 55 and 326, where
-# they stood 12 pixels tall from y 60 and 331.
-sheet(backpack 452,55,50,3=E8E2F0~24 1039,326,40,3=E8E2F0~24)
+# they stood 12 pixels tall from y 60 and 331. Each heading's plate, count and all, stands
+# centred over its grid, where it reached 32-38 pixels further right than left; the plate
+# under the equipped grid keeps a margin over the status bar, where its foot reached y 616.
+sheet(backpack 452,55,50,3=E8E2F0~24 1039,326,40,3=E8E2F0~24
+  262,62,8,8=3A3450~10 886,332,8,8=3A3450~10 NOT 505,62,20,8=3A3450~10
+  NOT 1088,332,15,8=3A3450~10 NOT 800,610,350,6=2C283B~6)
 # A plate under the equipped grid names the hero's own card in gold, which fights every time
 # but never stands in the grids, where Equipped counted one card fewer than the fight dealt; a tile's name reads
 # at 15 pixels, reaching left of where the 13-pixel one began. The open cell's hint keeps to

@@ -116,8 +116,12 @@ void drawgrid(const GridPtr& grid, const std::string& id, const BackpackLabels::
 
 // The hero's own card fights every time but never stands in the grids: said on a plate under
 // them, where Equipped counted one card fewer than the fight dealt. The plate stands this far
-// under the equipped panel, its line this far inside it.
-constexpr double OWNCARDGAP = 24, OWNCARDPADX = 48, OWNCARDPADY = 18;
+// under the equipped panel, its line this far inside it: slim, so that it keeps a margin over
+// the status bar, where it pressed against it.
+constexpr double OWNCARDGAP = 18, OWNCARDPADX = 48, OWNCARDPADY = 9;
+// The face's bounds keep room over its capitals: the line lifted this much stands in the
+// plate's middle, where its tails touched the rim.
+constexpr double OWNCARDLIFT = 15;
 std::string ownline() {
     const auto& player = Game::player();
     const auto card = player ? player->getskillcard() : nullptr;
@@ -183,8 +187,8 @@ void Backpack::drawowncard() {
     const auto size = Symbol::bounds(line, font);
     plate.show(mid - size.width * 0.5 - OWNCARDPADX, top, size.width + 2 * OWNCARDPADX,
                size.height + 2 * OWNCARDPADY);
-    text.drawno_translate(mid, top + OWNCARDPADY, line, lumenkit::Col::WHITE, 1.0, font,
-                          lumenkit::Text::CENTER);
+    text.drawno_translate(mid, top + OWNCARDPADY - OWNCARDLIFT, line, lumenkit::Col::WHITE, 1.0,
+                          font, lumenkit::Text::CENTER);
 }
 
 namespace {

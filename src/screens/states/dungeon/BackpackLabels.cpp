@@ -72,16 +72,18 @@ void heading(const std::string& id, const elements::ItemContainer& grid, const s
     const auto headsize = Symbol::bounds(shown, fonts.headerfont);
     const auto roomsize = Symbol::bounds(room, fonts.labelfont);
     // Heading and count on one of the game's framed plates, as the viewers' counts are, where
-    // they stood loose on the scenery.
+    // they stood loose on the scenery. The plate, count and all, is centred over the grid: the
+    // heading alone centred left the plate a count's half off to the right.
     using displayobjects::PlatedLine;
-    const double left = middle - headsize.width * 0.5 - PlatedLine::PADX;
-    const double right =
-        middle + headsize.width * 0.5 + ROOMGAP + roomsize.width + PlatedLine::PADX;
+    const double linewidth = headsize.width + ROOMGAP + roomsize.width;
+    const double left = middle - linewidth * 0.5 - PlatedLine::PADX;
+    const double headmiddle = middle - linewidth * 0.5 + headsize.width * 0.5;
     Art::getplate(id + "plate")
-        .show(left, top - PlatedLine::PADY, right - left, PlatedLine::height(shown));
-    print(id, middle, top, shown, lumenkit::Col::WHITE, fonts.headerfont);
+        .show(left, top - PlatedLine::PADY, linewidth + 2 * PlatedLine::PADX,
+              PlatedLine::height(shown));
+    print(id, headmiddle, top, shown, lumenkit::Col::WHITE, fonts.headerfont);
     const double foot = top + headsize.height + ROOMDROP;
-    print(id + "room", middle + headsize.width * 0.5 + ROOMGAP, foot - roomsize.height, room,
+    print(id + "room", headmiddle + headsize.width * 0.5 + ROOMGAP, foot - roomsize.height, room,
           ROOMTEXT, fonts.labelfont, lumenkit::Text::LEFT);
 }
 

@@ -63,9 +63,13 @@ void drawdice(const elements::Fighter& f) {
 }
 
 // The hero's dice rest on their tray wherever its stats show, and while the finale's party
-// picks its next member under the row of the turn's dice.
+// picks its next member under the row of the turn's dice. A hero lowered off the stage (for
+// the host's opening words) takes its stats along, and its tray: an empty one showed through
+// the words' box.
 void drawdicetray(const elements::Fighter& p) {
-    if (TutorialSwitches::state().show_playerstats || elements::Monstermode::selecting())
+    const bool onstage = p.y < StageSize::current().height;
+    if ((TutorialSwitches::state().show_playerstats && onstage) ||
+        elements::Monstermode::selecting())
         elements::DiceTray::show(p);
     else
         elements::DiceTray::remove();

@@ -41,9 +41,10 @@ constexpr double MARKINX = 6, MARKINY = 10;
 // A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
-// The lock plate sealed across a locked contestant's grid: how far in from the grid's sides it
-// stands, its height and its word's line.
-constexpr double SEALIN = 30, SEALH = HEIGHT + 36, SEALWORD = 84, SEALSCALE = 1.4;
+// The lock plate sealed across a locked contestant's grid: how far out past the middle row's
+// places it stands on every side, covering them whole (set inside them, their edges peeked out
+// at both ends), its height and its word's line.
+constexpr double SEALOUT = 18, SEALH = HEIGHT + 2 * SEALOUT, SEALWORD = 84, SEALSCALE = 1.4;
 constexpr const char* SEAL = "seal";
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
@@ -212,8 +213,8 @@ void drawshutter(double left, double top) {
         drawwriting(p, CARVED, j + 1, "", {});
         drawchain(p, false);
     }
-    const double w = COLUMN + WIDTH - 2 * SEALIN;
-    const Plaque seal{left + SEALIN, top + ROW + (HEIGHT - SEALH) / 2, SEAL, 0, w, SEALH};
+    const double w = COLUMN + WIDTH + 2 * SEALOUT;
+    const Plaque seal{left - SEALOUT, top + ROW - SEALOUT, SEAL, 0, w, SEALH};
     drawframe(seal, LOCKED, false);
     // A long translation set smaller to stay inside the plate.
     const std::string word = "[lock] " + MyLocale::translate("Locked");
