@@ -47,6 +47,11 @@ constexpr double PLATESHARE = 0.66, PLATEPAD = 15, PLATETUCK = 40;
 constexpr int PLATECOLOUR = 0x1B1A22;
 constexpr double PLATEALPHA = 0.92;
 
+void removecharge() {
+    Art::gettextfield(CHARGEFIELD).remove();
+    Art::getfillrect(CHARGEPLATE).remove();
+}
+
 void usefont(const std::shared_ptr<LocaleFont>& font) {
     if (font) font->change();
 }
@@ -103,8 +108,7 @@ FighterLimitGauge::limitsprites(const Fighter& f) {
 void FighterLimitGauge::removelimitsprites(Fighter& f) {
     for (const auto& s : limitsprites(f))
         if (s) s->remove();
-    Art::gettextfield(CHARGEFIELD).remove();
-    Art::getfillrect(CHARGEPLATE).remove();
+    removecharge();
 }
 
 void FighterLimitGauge::disposelimitsprites(Fighter& f) {
@@ -150,11 +154,7 @@ void FighterLimitGauge::drawlimitbreak(Fighter& f, double x, double y) {
 void FighterLimitGauge::drawcharge(Fighter& f, double right, double y, bool full) {
     auto& count = Art::gettextfield(CHARGEFIELD);
     auto& plate = Art::getfillrect(CHARGEPLATE);
-    if (f.limitmax <= 0 || f.hasstatus("silence")) {
-        count.remove();
-        plate.remove();
-        return;
-    }
+    if (f.limitmax <= 0 || f.hasstatus("silence")) return removecharge();
     const auto& font = MyLocale::state().notefont;
     const int value = std::clamp(f.limitvalue, 0, f.limitmax);
     const std::string shown = std::to_string(value) + "/" + std::to_string(f.limitmax);
@@ -212,8 +212,7 @@ void FighterLimitGauge::hidelimitbreak(Fighter& f) {
     makelimitsprites(f);
     TooltipManager::updatehotspot(Fighter::LIMITTOOLTIP, 0, -StageSize::current().height,
                                   f.limitbarback->get_width(), f.limitbarback->get_height());
-    Art::gettextfield(CHARGEFIELD).remove();
-    Art::getfillrect(CHARGEPLATE).remove();
+    removecharge();
 }
 
 } // namespace elements
