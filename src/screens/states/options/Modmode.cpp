@@ -65,6 +65,12 @@ constexpr double INITIALSSIZE = 130, MEDALLION = 0.46;
 constexpr double EMBLEMSIZE = 170, EMBLEMPICTURE = 200;
 constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xD2CCE2;
 
+// The move buttons' tray: its foot this far below the board's content, its rows this far in
+// from its rims, the caption's row this tall, the buttons this far apart.
+constexpr double TRAYFOOT = 20, TRAYPAD = 30, TRAYCAPTION = 90, TRAYGAP = 60;
+// The guides' type: 18 pixels at 1280 x 720, larger than the boards' rows they explain.
+constexpr double GUIDESIZE = 54;
+
 // The bar under the buttons' row, as wide as the boards under it.
 constexpr double BARTOP = 30, BARHEIGHT = 210;
 
@@ -182,8 +188,10 @@ void Modmode::clearpage() {
 void Modmode::updateBrowse() {
     auto& s = state();
     if (s.loadlist.empty() && !unlisted(s.selectedmod)) s.selectedmod.clear();
-    lists();
-    detailpanel();
+    const Guides guides{guide(INSTALLEDBOARD), guide(LOADBOARD), guide(DETAILBOARD)};
+    const double reserved = reservedfoot(guides);
+    lists(guides, reserved);
+    detailpanel(guides[DETAILBOARD], reserved);
     topbuttons();
 }
 
@@ -198,7 +206,7 @@ std::pair<double, double> Modmode::boardspan(Board which) {
 
 displayobjects::TitledPanel& Modmode::board(Board which, const std::string& title,
                                             const std::string& subtitle) {
-    const double height = StageSize::current().height - BOARDTOP - 120;
+    const double height = BOARDFOOT - BOARDTOP;
     const auto [x, width] = boardspan(which);
     auto& panel = *state().boards[which];
     panel.draw(x, BOARDTOP, width, height, title, subtitle);
@@ -254,30 +262,19 @@ void Modmode::unloadtooltip(double x, double y) {
     Tips::updatehotspot(UNLOADTIP, x, y, gui().buttonwidth, gui().buttonheight);
 }
 
-void Modmode::lists() {
+void Modmode::lists(const Guides& guides, double reserved) {
     auto& s = state();
-    const double foot = Mods::state().active.empty() ? 0 : gui().buttonheight + 40;
-    const auto installedguide = guide(INSTALLEDBOARD), loadguide = guide(LOADBOARD);
-    // Both lists end at one height, above the longer of their feet.
-    const double reserved = std::max(guideheight(installedguide), foot + guideheight(loadguide));
-    // Both wells as deep as the longer list and a row for the next mod, no shallower than the
-    // empty detail board's: three wells ending on one line, where lists of a few mods stood in
-    // boxes down to the guides.
-    using displayobjects::TitledPanel;
-    const double rows = static_cast<double>(std::max(s.modlist.size(), s.loadlist.size()) + 1);
-    const double detailfoot = BOARDTOP + TitledPanel::SHORTHEADER + 20 + emptydetaildepth();
-    const double depth = std::max(rows * displayobjects::ScrollField::rowheight(*s.modscroll),
-                                  detailfoot - (BOARDTOP + TitledPanel::HEADER + 20));
+    // Both wells reach down to the guides under them, all three ending on one line: wells
+    // fitted to their lists left a bare band above the guides.
     listboard(INSTALLEDBOARD, *s.modscroll, "installed", "Installed Mods", "Click to add/remove",
-              reserved, depth);
-    showguide(INSTALLEDBOARD, installedguide, reserved);
+              reserved);
+    showguide(INSTALLEDBOARD, guides[INSTALLEDBOARD], reserved);
     if (s.modscroll->selected && !s.modscroll->selected->empty()) {
         toggleload(*s.modscroll->selected);
         s.modscroll->selected.reset();
     }
-    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect", reserved,
-              depth);
-    showguide(LOADBOARD, loadguide, reserved);
+    listboard(LOADBOARD, *s.loadscroll, "toload", "Mods to load", "Click to inspect", reserved);
+    showguide(LOADBOARD, guides[LOADBOARD], reserved);
     if (s.loadscroll->selected && !s.loadscroll->selected->empty()) {
         s.selectedmod = *s.loadscroll->selected;
         s.loadscroll->selected.reset();
@@ -289,10 +286,10 @@ void Modmode::lists() {
 // lit, the ones to load tinted in the installed list.
 void Modmode::listboard(Board which, displayobjects::ScrollFieldControl& control,
                         const std::string& id, const std::string& title,
-                        const std::string& subtitle, double reserved, double depth) {
+                        const std::string& subtitle, double reserved) {
     using displayobjects::ScrollField;
     auto& panel = board(which, title, subtitle);
-    const double height = std::min(depth, panel.bottom() - reserved - panel.top());
+    const double height = panel.bottom() - reserved - panel.top();
     control.labels = state().titles;
     control.maxitems = ScrollField::rowsfitting(control, height);
     control.chosen = state().selectedmod;
@@ -321,11 +318,10 @@ void Modmode::well(Board which, double height) {
 void Modmode::emptynotices() {
     const auto& s = state();
     if (s.modlist.empty())
-        s.boards[INSTALLEDBOARD]->notice(
-            {"No mods installed", "New Mod makes one. Mod path picks the folder."});
+        wellnotice(INSTALLEDBOARD,
+                   {"No mods installed", "New Mod makes one. Mod path picks the folder."});
     if (s.loadlist.empty())
-        s.boards[LOADBOARD]->notice(
-            {"No mods to load yet", "Click a mod on the left to add it here."});
+        wellnotice(LOADBOARD, {"No mods to load yet", "Click a mod on the left to add it here."});
 }
 
 void Modmode::toggleload(const std::string& id) {
@@ -347,13 +343,14 @@ bool Modmode::addable(const std::string& id) {
     return !id.empty() && id.find(',') == std::string::npos && id.find("mod=") == std::string::npos;
 }
 
-void Modmode::detailpanel() {
-    auto& panel = board(DETAILBOARD, "Selected Mod");
+void Modmode::detailpanel(const std::vector<GuideLine>& guide, double reserved) {
+    board(DETAILBOARD, "Selected Mod");
     const auto& s = state();
     // Empty, the board tells in a well what the chosen mod will fill it with.
     if (s.selectedmod.empty()) {
         hideicon();
-        emptydetail(panel);
+        displayobjects::SlotWell::remove("modsmovetray");
+        emptydetail(guide, reserved);
     } else {
         displayobjects::SlotWell::remove("modswell" + std::to_string(DETAILBOARD));
         inspectMod(s.selectedmod);
@@ -431,6 +428,7 @@ void Modmode::inspectMod(const std::string& id) {
     if (meta == nullptr) {
         // A folder the scan refused has no picture: the last mod's stays not beside it.
         hideicon();
+        displayobjects::SlotWell::remove("modsmovetray");
         if (!unlisted(id)) return;
         s.textfield[5]->drawno_translate(panel.left(), panel.top(),
                                          displayobjects::ScrollField::typed(id) + " " +
@@ -465,11 +463,7 @@ void Modmode::inspectMod(const std::string& id) {
         std::tie(next, y) = detaillines({part.part}, next, y, PARTTEXT);
         std::tie(next, y) = detaillines(part.files, next, y, FILETEXT, true);
     }
-    std::tie(next, y) = showproblems(id, next, y + SECTIONGAP);
-    // Its place in the load order over the buttons that move it, where it stood among the
-    // facts and left the board's lower half bare.
-    const double loadrow = panel.bottom() - gui().buttonheight - 40 - LINESTEP;
-    detaillines({loadplace(id)}, next, std::max(y + SECTIONGAP, loadrow), WHITE);
+    showproblems(id, next, y + SECTIONGAP);
     if (s.icon && s.currenticonname == "_modkit_icon_" + id) s.icon->draw();
     movebuttons(id);
 }
@@ -506,7 +500,7 @@ std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::strin
     const auto& panel = *s.boards[DETAILBOARD];
     const auto& font = quiet ? MyLocale::state().choicefont : bodyfont();
     const double step = quiet ? QUIETSTEP : LINESTEP;
-    const double last = panel.bottom() - gui().buttonheight - 40 - step;
+    const double last = movetraytop() - SECTIONGAP - step;
     for (const auto& line : lines) {
         if (first >= s.modpacktext.size() || y > last) break;
         // Printed as typed (a mod's own words and paths), a translation's commas as commas.
@@ -520,6 +514,19 @@ std::pair<std::size_t, double> Modmode::detaillines(const std::vector<std::strin
 }
 
 const std::shared_ptr<LocaleFont>& Modmode::bodyfont() { return MyLocale::state().notefont; }
+
+const std::shared_ptr<LocaleFont>& Modmode::guidefont() {
+    return grown(bodyfont(), GUIDESIZE, state().guideface);
+}
+
+const std::shared_ptr<LocaleFont>& Modmode::grown(const std::shared_ptr<LocaleFont>& face,
+                                                  double size, GrownFace& cache) {
+    if (face && (!cache.face || cache.from != face->cachename)) {
+        cache.face = face->atleast(size);
+        cache.from = face->cachename;
+    }
+    return face ? cache.face : face;
+}
 
 // The mod's errors and warnings of this start, below what the board shows already, fitted
 // to its width.
@@ -609,13 +616,8 @@ double Modmode::showinitials(const modkit::ModMetadata& meta) {
         return ICONFRAME;
     }
     Art::getdrawimage("modemblem").remove();
-    const auto& face = MyLocale::state().labelfont;
-    if (!face) return ICONFRAME;
-    if (!s.initialsface || s.initialsfacefrom != face->cachename) {
-        s.initialsface = face->atleast(INITIALSSIZE);
-        s.initialsfacefrom = face->cachename;
-    }
-    const auto& font = s.initialsface;
+    const auto& font = grown(MyLocale::state().labelfont, INITIALSSIZE, s.initialsface);
+    if (!font) return ICONFRAME;
     Art::gettextfield("modinitials")
         .drawno_translate(x + CRESTSIZE / 2, middle - font->size * 0.62,
                           initials(meta.title.empty() ? meta.id : meta.title), YELLOWTEXT, 1.0,
@@ -678,11 +680,23 @@ void Modmode::movebuttons(const std::string& id) {
     const bool down = at != s.loadlist.end() && p + 1 != static_cast<long>(s.loadlist.size());
     s.button[MOVEUP]->active = up;
     s.button[MOVEDOWN]->active = down;
-    // Side by side at the board's foot, the way up first.
+    // One control in a tray at the board's foot: the place it sets over the pair, the way up
+    // first, centred together; loose side by side, a grey one beside a blue one read as two
+    // unrelated buttons.
     const auto& panel = *s.boards[DETAILBOARD];
-    const double y = panel.bottom() - gui().buttonheight;
-    if (showavailable(MOVEUP, panel.left(), y, "Move Up", up)) movemod(id, -1);
-    if (showavailable(MOVEDOWN, panel.left() + bw + BOARDGAP, y, "Move Down", down)) movemod(id, 1);
+    const double top = movetraytop(), foot = panel.bottom() + TRAYFOOT;
+    displayobjects::SlotWell::show("modsmovetray", panel.left() - WELLINSET, top,
+                                   panel.width() + 2 * WELLINSET, foot - top);
+    s.textfield[7]->drawno_translate(panel.centre(), top + TRAYPAD, loadplace(id), WHITE, 1.0,
+                                     bodyfont(), lumenkit::Text::CENTER);
+    const double y = foot - TRAYPAD - gui().buttonheight, x = panel.centre() - bw - TRAYGAP / 2;
+    if (showavailable(MOVEUP, x, y, "Move Up", up)) movemod(id, -1);
+    if (showavailable(MOVEDOWN, x + bw + TRAYGAP, y, "Move Down", down)) movemod(id, 1);
+}
+
+double Modmode::movetraytop() {
+    const auto& panel = *state().boards[DETAILBOARD];
+    return panel.bottom() + TRAYFOOT - 2 * TRAYPAD - gui().buttonheight - TRAYCAPTION;
 }
 
 void Modmode::movemod(const std::string& id, int step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,10 +46,18 @@ public:
     // The boards across the stage under the buttons' row: the two lists and the mod shown;
     // the New Mod and the mods-folder pages hold their form on one board as wide as all.
     enum Board { INSTALLEDBOARD, LOADBOARD, DETAILBOARD, FORMBOARD, BOARDS };
-    static constexpr double BOARDTOP = 300, BOARDMARGIN = 90, LISTWIDTH = 1020, BOARDGAP = 60;
+    // The stage shows between the boards and under them, its floor below BOARDFOOT: boards
+    // to the stage's edges hid the backdrop.
+    static constexpr double BOARDTOP = 300, BOARDMARGIN = 90, LISTWIDTH = 1000, BOARDGAP = 90;
+    static constexpr double BOARDFOOT = 1890;
     // A mod's crest, where it has no picture of its own, as large as the shipped icon's; a
     // mod's picture or crest stands in a frame this much wider.
     static constexpr double CRESTSIZE = 464, ICONFRAME = 520;
+    // A face grown from one of the language's faces, grown again only for another face.
+    struct GrownFace {
+        std::shared_ptr<LocaleFont> face;
+        std::string from;
+    };
     // A line of a list board's guide: the text shown, its colour and whether it heads it.
     struct GuideLine {
         std::string text;
@@ -107,8 +116,7 @@ public:
         // its own. The initials' face, grown once for each language's face.
         std::optional<std::string> defaulticon;
         PathFit pathfit;
-        std::shared_ptr<LocaleFont> initialsface;
-        std::string initialsfacefrom;
+        GrownFace initialsface, guideface;
         // Mods whose icon was tried (decoded once each; a bad one is logged once).
         std::set<std::string> icontried;
         // The files the mod shown changes, listed once when it is first shown.
@@ -220,6 +228,10 @@ public:
     static std::string crestof(const std::string& id);
     // The boards' body text: a size a player reads at a glance.
     static const std::shared_ptr<LocaleFont>& bodyfont();
+    // The guides' text under the wells and beside the New Mod form: larger, read at rest.
+    static const std::shared_ptr<LocaleFont>& guidefont();
+    static const std::shared_ptr<LocaleFont>& grown(const std::shared_ptr<LocaleFont>& face,
+                                                    double size, GrownFace& cache);
     // The mod's place in the load list ("Loads 2 of 3"), or that it is not in it.
     static std::string loadplace(const std::string& id);
     static constexpr std::size_t CHANGELINES = 7;
@@ -275,15 +287,22 @@ public:
 private:
     static void topbuttons();
     static void unloadtooltip(double x, double y);
-    static void lists();
+    // The three boards' guides, by Board.
+    using Guides = std::array<std::vector<GuideLine>, 3>;
+    static void lists(const Guides& guides, double reserved);
     static void listboard(Board which, displayobjects::ScrollFieldControl& control,
                           const std::string& id, const std::string& title,
-                          const std::string& subtitle, double reserved, double depth);
+                          const std::string& subtitle, double reserved);
+    // The height above the boards' foot their guides (and "Unload All") take, alike on all
+    // three so that the wells end and the guides start on one line.
+    static double reservedfoot(const Guides& guides);
     // A board's left edge and width across the stage.
     static std::pair<double, double> boardspan(Board which);
-    // The empty detail board's well from the content's top: its notice and lines.
-    static double emptydetaildepth();
+    // The empty detail board's guide: what a mod's board tells.
     static std::vector<std::string> emptydetaillines();
+    // What an empty well says, centred at its top in the boards' body text and line step
+    // (translated; the first line white, the others grey).
+    static void wellnotice(Board which, const std::vector<std::string>& lines);
     // The board's framed well from its content's top down height, round its rows or notice.
     static void well(Board which, double height);
     static void emptynotices();
@@ -292,9 +311,9 @@ private:
     // From the reserved height above the board's foot down: both guides' headings on one
     // line.
     static void showguide(Board which, const std::vector<GuideLine>& lines, double reserved);
-    static void detailpanel();
+    static void detailpanel(const std::vector<GuideLine>& guide, double reserved);
     // With no mod shown: what the board will tell of one, beside the game's Mod API version.
-    static void emptydetail(displayobjects::TitledPanel& panel);
+    static void emptydetail(const std::vector<GuideLine>& guide, double reserved);
     // Beside the New Mod form, in a well from top down to foot (lower only when its lines
     // need it): the folder Create! makes and the files it starts with.
     static void newmodguide(double x, double top, double width, double margin, double foot);
@@ -314,7 +333,10 @@ private:
                                                       bool quiet = false);
     static std::pair<std::size_t, double> showproblems(const std::string& id,
                                                        std::size_t firstprint, double y);
+    // The mod's place in the load order over the two buttons that move it, in one tray at
+    // the board's foot; its top.
     static void movebuttons(const std::string& id);
+    static double movetraytop();
     static std::string drawInputText(const std::string& label, const std::string& text, double x,
                                      double y, int index, double width = 4,
                                      const char* placeholder = "Click to type");

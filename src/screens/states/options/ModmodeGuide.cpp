@@ -16,16 +16,20 @@
 #include "game/locale/LineFit.h"
 #include "game/locale/MyLocale.h"
 #include "game/locale/Symbol.h"
+#include "game/ui/ExtendedGui.h"
 #include "game/ui/Screen.h"
+#include "lumenkit/S.h"
 #include "lumenkit/Text.h"
 
 namespace states {
 
 namespace {
 
-constexpr double GUIDESTEP = 60, GUIDEGAP = 40;
-// The empty detail board's lines start below its notice.
-constexpr double EMPTYDETAILTOP = 420, EMPTYDETAILFOOT = 70;
+// The guides' lines in their larger type a line apart, their paragraphs half a line more;
+// the guides this far under the wells.
+constexpr double GUIDESTEP = 68, PARAGRAPHGAP = 48, GUIDEGAP = 60;
+// A well's notice: its first line this far under the list's top, its lines a body line apart.
+constexpr double NOTICETOP = 70, NOTICESTEP = 60;
 constexpr int GREYTEXT = 0xDCD6EA, PATHTEXT = 0xFFE08A;
 
 double guidewidth() { return Modmode::LISTWIDTH - 2 * displayobjects::TitledPanel::PADDING; }
@@ -64,7 +68,7 @@ std::size_t addpath(std::vector<Modmode::GuideLine>& out, const std::string& pat
 void addwrapped(std::vector<Modmode::GuideLine>& out, const std::string& key, int colour,
                 bool heading) {
     for (auto& line :
-         LineFit::wrapped({MyLocale::translate(key)}, guidewidth(), Modmode::bodyfont()))
+         LineFit::wrapped({MyLocale::translate(key)}, guidewidth(), Modmode::guidefont()))
         out.push_back({std::move(line), colour, heading});
 }
 
@@ -137,7 +141,7 @@ std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
         addwrapped(out, "Put its folder in the mods folder:", GREYTEXT, false);
         // On one line, its middle left out where the board is too narrow: broken across
         // lines it read as two folders.
-        addpath(out, Mods::getModRoot(), guidewidth(), bodyfont(), true);
+        addpath(out, Mods::getModRoot(), guidewidth(), guidefont(), true);
         addwrapped(out, "New Mod starts one there. Mod path picks another folder.", GREYTEXT,
                    false);
     } else if (which == LOADBOARD) {
@@ -145,8 +149,22 @@ std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
         addwrapped(out, "Mods load from the top down.", GREYTEXT, false);
         addwrapped(out, "Move Up and Move Down on a mod's board set its place.", GREYTEXT, false);
         addwrapped(out, "Load Mod(s) starts the game again with them.", GREYTEXT, false);
+    } else if (which == DETAILBOARD) {
+        for (auto& line : emptydetaillines()) out.push_back({std::move(line), GREYTEXT, false});
+        dyn::Value values = dyn::Value::object();
+        values.asDict().set("version", dyn::Value(std::string(Mods::APIVERSION)));
+        out.push_back({MyLocale::variablestring(
+                           MyLocale::translate("This game's Mod API version: {version}"), values),
+                       PATHTEXT, false});
     }
     return out;
+}
+
+double Modmode::reservedfoot(const Guides& guides) {
+    const double unload =
+        Mods::state().active.empty() ? 0 : ExtendedGui::state().buttonheight + 40;
+    return std::max({guideheight(guides[INSTALLEDBOARD]), unload + guideheight(guides[LOADBOARD]),
+                     guideheight(guides[DETAILBOARD])});
 }
 
 double Modmode::guideheight(const std::vector<GuideLine>& lines) {
@@ -160,7 +178,7 @@ void Modmode::showguide(Board which, const std::vector<GuideLine>& lines, double
     for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP) {
         const auto& line = lines[i];
         Art::gettextfield("modsguide" + std::to_string(which) + "_" + std::to_string(i))
-            .drawno_translate(panel.left(), y, line.text, line.colour, 1.0, bodyfont(),
+            .drawno_translate(panel.left(), y, line.text, line.colour, 1.0, guidefont(),
                               lumenkit::Text::LEFT);
     }
 }
@@ -170,7 +188,7 @@ void Modmode::newmodguide(double x, double top, double width, double margin, dou
     std::vector<GuideLine> lines;
     const auto add = [&](const std::string& text, int colour, bool heading) {
         // Running text filled to the well's width: balanced lines read as broken by hand.
-        for (auto& line : LineFit::filled({text}, width, bodyfont()))
+        for (auto& line : LineFit::filled({text}, width, guidefont()))
             lines.push_back({std::move(line), colour, heading});
     };
     // The folders' names an author types print as typed: underscores stay underscores.
@@ -180,7 +198,7 @@ void Modmode::newmodguide(double x, double top, double width, double margin, dou
             name, dyn::Value(displayobjects::ScrollField::typed(std::string("_") + name)));
     add(MyLocale::translate("Create! makes this folder:"), WHITE, true);
     // Whole, where the author learns where the new mod goes.
-    addpath(lines, getModDir(s.newmodid.empty() ? "..." : s.newmodid), width, bodyfont(), false);
+    addpath(lines, getModDir(s.newmodid.empty() ? "..." : s.newmodid), width, guidefont(), false);
     const std::string starts = MyLocale::translate("It starts with the details typed here[;] a "
                                                    "picture for the lists and the licenses "
                                                    "ticked below.");
@@ -191,50 +209,59 @@ void Modmode::newmodguide(double x, double top, double width, double margin, dou
         MyLocale::translate("Files in {merge} are mixed into the game's own[;] files in "
                             "{append} added after them.");
     const std::string rest = MyLocale::translate("INSTRUCTIONS.TXT in the folder tells the rest.");
-    // A line apart, so each reads as a sentence of its own.
+    // Short paragraphs, half a line apart, so each reads as a sentence of its own.
+    std::vector<std::size_t> paragraphs;
     for (const std::string& text :
          {starts, replaces, MyLocale::variablestring(merges, folders), rest}) {
-        lines.push_back({"", GREYTEXT, false});
+        paragraphs.push_back(lines.size());
         add(text, GREYTEXT, false);
     }
+    const double height = guideheight(lines) + PARAGRAPHGAP * paragraphs.size();
     // The well runs down to the licences it names, ticked at its foot, level with the
-    // form's last box: ended under its lines it left the column's foot bare.
+    // form's foot: ended under its lines it left the column's foot bare.
     displayobjects::SlotWell::show("newmodguide", x - margin, top, width + 2 * margin,
-                                   std::max(foot, top + guideheight(lines) + margin) - top);
+                                   std::max(foot, top + height + margin) - top);
     double y = top + margin;
-    for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP)
+    for (std::size_t i = 0; i < lines.size(); ++i, y += GUIDESTEP) {
+        if (std::find(paragraphs.begin(), paragraphs.end(), i) != paragraphs.end())
+            y += PARAGRAPHGAP;
         Art::gettextfield("newmodguide" + std::to_string(i))
-            .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, bodyfont(),
+            .drawno_translate(x, y, lines[i].text, lines[i].colour, 1.0, guidefont(),
                               lumenkit::Text::LEFT);
+    }
 }
 
 std::vector<std::string> Modmode::emptydetaillines() {
     // What a mod's board will tell, in words rather than a form of empty fields.
     const double width = boardspan(DETAILBOARD).second - 2 * displayobjects::TitledPanel::PADDING;
-    return LineFit::wrapped(
-        {MyLocale::translate("A mod's board tells its title[;] author and version[;] and which "
-                             "parts of the game it changes.")},
-        width, bodyfont());
+    const std::string text = MyLocale::translate(
+        "A mod's board tells its title[;] author and version[;] and which parts of the game it "
+        "changes.");
+    return LineFit::wrapped({lumenkit::S::replacechar(text, "[;]", ",")}, width, guidefont());
 }
 
-double Modmode::emptydetaildepth() {
-    const double lines =
-        EMPTYDETAILTOP + static_cast<double>(emptydetaillines().size() + 1) * GUIDESTEP;
-    return lines + GUIDEGAP + EMPTYDETAILFOOT;
+void Modmode::emptydetail(const std::vector<GuideLine>& guide, double reserved) {
+    // The well holds the notice and ends on the lists' wells' line, what a mod's board tells
+    // under it as the lists' guides stand under theirs: the board read as a third column of
+    // the same page.
+    const auto& panel = *state().boards[DETAILBOARD];
+    well(DETAILBOARD, panel.bottom() - reserved - panel.top());
+    wellnotice(DETAILBOARD, {"No mod selected", "Click a mod in a list to see it here."});
+    showguide(DETAILBOARD, guide, reserved);
 }
 
-void Modmode::emptydetail(displayobjects::TitledPanel& panel) {
-    // The well holds the notice and these lines and ends under them, on the lists' wells'
-    // line: a well down to the board's foot stood a big empty box, and a faint crest under
-    // it a placeholder.
-    well(DETAILBOARD, emptydetaildepth());
-    panel.notice({"No mod selected", "Click a mod in a list to see it here."});
-    auto [next, y] = detaillines(emptydetaillines(), 0, panel.top() + EMPTYDETAILTOP, GREYTEXT);
-    dyn::Value values = dyn::Value::object();
-    values.asDict().set("version", dyn::Value(std::string(Mods::APIVERSION)));
-    detaillines({MyLocale::variablestring(
-                    MyLocale::translate("This game's Mod API version: {version}"), values)},
-                next, y + GUIDEGAP, PATHTEXT);
+void Modmode::wellnotice(Board which, const std::vector<std::string>& lines) {
+    const auto& panel = *state().boards[which];
+    double y = BOARDTOP + displayobjects::TitledPanel::HEADER + 20 + NOTICETOP;
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (const auto& line :
+             LineFit::wrapped({MyLocale::translate(lines[i])}, panel.width(), bodyfont())) {
+            Art::gettextfield("modsnotice" + std::to_string(which) + "_" + std::to_string(shown++))
+                .drawno_translate(panel.centre(), y, line, i == 0 ? WHITE : GREYTEXT, 1.0,
+                                  bodyfont(), lumenkit::Text::CENTER);
+            y += NOTICESTEP;
+        }
 }
 
 } // namespace states

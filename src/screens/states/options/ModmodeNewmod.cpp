@@ -39,13 +39,13 @@ constexpr const char* OVERVIEW =
 constexpr const char* EXISTS = "a mod with that id already exists!";
 constexpr int GREENBUTTON = 3;
 // The form's rows apart, in buttons' heights; the text boxes end this far left of the guide's
-// well; the licences' two rows take this many buttons' heights; the version's box is a button
-// wide.
-constexpr double ROWSTEP = 1.75, COLUMNGAP = 90, LICENCESROWS = 1.2, VERSIONBOX = 1;
+// well; the licences' two rows take this many buttons' heights.
+constexpr double ROWSTEP = 1.45, COLUMNGAP = 90, LICENCESROWS = 1.2;
 // The guide's lines stand this far in from its well's rim.
 constexpr double GUIDEMARGIN = 50;
-// Create! stands this far under the guide's well.
-constexpr double CREATEGAP = 40;
+// Create! stands this far under the row after the last box's; a button's rim reaches this
+// far past its width, so its right edge stands on the boxes'.
+constexpr double CREATEGAP = 50, BUTTONRIM = 21;
 
 void replaceall(std::string& text, const std::string& from, const std::string& to) {
     for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
@@ -186,9 +186,9 @@ void Modmode::updateNewmod() {
     Gui::moveto(0.25 * bw, 60);
     if (s.button[8]->showanddraw("Back", 8)) s.currentscreen = "browse";
     const auto& form = board(FORMBOARD, "New Mod");
-    // Two columns: on the left each row a label over its box, the text boxes as wide as the
-    // column and the version's one button wide, the check beside it; on the right the guide
-    // in a well of its own from the top, the licences to tick under it, Create! at the foot.
+    // Two columns: on the left each row a label over its box, every box as wide as the column
+    // (one grid), the checks on their labels' lines, Create! under the last box; on the right
+    // the guide in a well of its own from the top to Create!'s foot, the licences at its foot.
     const double left = form.left(), top = form.top() - 20, guide = left + 3 * bw + 120;
     const double formright = form.left() + form.width();
     const auto row = [&](double n) { return top + ROWSTEP * bh * n; };
@@ -201,8 +201,11 @@ void Modmode::updateNewmod() {
         if (s.newmodid != id && Gui::typing()) Gui::retype(s.newmodid);
     }
     // On the label's line at the box's end, where the player looks.
-    s.textfield[1]->drawtranslate(left + textbox * bw, row(0) + 24, s.modidCheck, RED, 1.0,
-                                  bodyfont(), lumenkit::Text::RIGHT);
+    const auto check = [&](int print, double n, const std::string& text, int colour) {
+        s.textfield[print]->drawtranslate(left + textbox * bw, row(n) + 24, text, colour, 1.0,
+                                          bodyfont(), lumenkit::Text::RIGHT);
+    };
+    check(1, 0, s.modidCheck, RED);
     s.authorText = drawInputText("Author", s.authorText, left, row(1), 2, textbox);
     // Its own key: "Title" alone is the title screen's button in some languages.
     s.titleText = drawInputText("Mod title", s.titleText, left, row(2), 3, textbox);
@@ -211,16 +214,12 @@ void Modmode::updateNewmod() {
     // keeps it.
     const bool untyped = s.versionText == DEFAULTVERSION;
     std::string version = drawInputText("Mod Version", untyped ? "" : s.versionText, left, row(4),
-                                        5, VERSIONBOX, DEFAULTVERSION);
+                                        5, textbox, DEFAULTVERSION);
     if (version.empty()) version = DEFAULTVERSION;
     if (version != s.versionText) checkversion(version);
     // The checks read in the player's language; a version parser's own words stay English.
-    s.textfield[6]->drawtranslate(left + VERSIONBOX * bw + 40, row(4) + 0.75 * bh + 24,
-                                  s.versionCheck, s.versionColor, 1.0, bodyfont(),
-                                  lumenkit::Text::LEFT);
-    // The well ends over Create!, about level with the version's box; the licences inside at
-    // its foot.
-    const double wellfoot = form.bottom() - bh - CREATEGAP;
+    check(6, 4, s.versionCheck, s.versionColor);
+    const double createy = row(5) + CREATEGAP, wellfoot = createy + bh;
     newmodguide(guide, row(0), formright - guide - GUIDEMARGIN, GUIDEMARGIN, wellfoot);
     const double licences = wellfoot - GUIDEMARGIN - LICENCESROWS * bh;
     Gui::moveto(guide, licences);
@@ -234,9 +233,9 @@ void Modmode::updateNewmod() {
     const bool ready = s.versionColor == WHITE && s.modidColor == WHITE;
     auto& create = *s.button[7];
     create.active = ready;
-    // At the form's foot on the right, where a form is sent; on the grey plate until the id
-    // and the version are good.
-    Gui::moveto(form.left() + form.width() - bw - 30, form.bottom() - bh);
+    // Under the form's last box at its end, where the form is sent, not alone in the page's
+    // corner; on the grey plate until the id and the version are good.
+    Gui::moveto(left + textbox * bw - bw - BUTTONRIM, createy);
     if (!ready) {
         create.unavailableshow("Create!");
         create.draw();
