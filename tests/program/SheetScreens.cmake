@@ -5,20 +5,36 @@ include(${CMAKE_CURRENT_LIST_DIR}/CheckRun.cmake)
 file(REMOVE_RECURSE "${SHOTS}")
 set(problems "")
 # sheet(<screen> <check>...): the sheet's screen shot, then its pixels as the checks expect;
-# a check after NOT must fail.
-function(sheet screen)
-  file(REMOVE_RECURSE "${STORAGE}_${screen}")
+# a check after NOT must fail. sheet_in(<language> <screen> <check>...): the same shot in that
+# language's sheet.
+function(sheetshot screen language)
+  set(shots "${SHOTS}")
+  set(options "")
+  if(language)
+    set(shots "${SHOTS}_${language}")
+    set(options -DLANGUAGE=${language})
+  endif()
+  set(storage "${STORAGE}_${language}${screen}")
+  file(REMOVE_RECURSE "${storage}")
   check_run(0 ".*" ".*" "${CMAKE_COMMAND}" -DPROGRAM=${PROGRAM} -DSHEET=${SHEET}
-    -DSHOTS=${SHOTS} -DSTORAGE=${STORAGE}_${screen} -DONLY=${screen}
+    -DSHOTS=${shots} -DSTORAGE=${storage} -DONLY=${screen} ${options}
     -P ${CMAKE_CURRENT_LIST_DIR}/../../tools/screensheet/ScreenSheet.cmake)
   set(code 0)
   foreach(check IN LISTS ARGN)
     if(check STREQUAL "NOT")
       set(code 1)
     else()
-      check_run(${code} ".*" ".*" "${PROBE}" "${SHOTS}/${screen}.png" ${check})
+      check_run(${code} ".*" ".*" "${PROBE}" "${shots}/${screen}.png" ${check})
     endif()
   endforeach()
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+function(sheet screen)
+  sheetshot(${screen} "" ${ARGN})
+  set(problems "${problems}" PARENT_SCOPE)
+endfunction()
+function(sheet_in language screen)
+  sheetshot(${screen} ${language} ${ARGN})
   set(problems "${problems}" PARENT_SCOPE)
 endfunction()
 # After a won fight the level's lines and the bar stand on the victory panel's violet, left
@@ -514,55 +530,72 @@ sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8
   1085,515,50,30=EAD3A4~24 788,448,4,10=FFFFFF~30
   NOT 130,150,90,30=EAD3A4~24 NOT 590,60,50,12=E8E2F0~24 NOT 740,150,20,20=2E2943~12
   NOT 1190,150,20,20=2E2943~12 NOT 1155,405,10,60=EAD3A4~30)
-# The mod shown tells what it changes below its facts and its place in the load list over its
-# buttons, where the board stood empty down to them. First in the load list it cannot move up: "Move
-# Up" put out, no bright gold rim, and "Move Down" in the screen's blue, where they stood grey
-# and green.
+# The mod shown tells what it changes below its facts. First in the load list it cannot move
+# up: "Move Up" put out, no bright gold rim, and "Move Down" in the screen's blue, where they
+# stood grey and green. The two moves are one control: a tray at the board's foot (its rims at
+# x 767 and y 514) holds both, centred together under the mod's place in the load order
+# ("Loads 1 of 2" over the board's middle), where loose side by side a grey button beside a
+# blue one read as unrelated and the place stood at the board's left edge.
+sheet(modsinspect 767,560,3,1=1B1A22~12 900,514,100,1=1B1A22~12 960,538,80,8=FFFFFF~40
+  1040,580,40,8=3F4485~16 NOT 800,588,180,4=FADA84~25)
 # The chosen row is rimmed in gold on the board's dark in both lists, no flat blue band under
 # it, the installed list's mods to load carry a green "Added" tag, where selection and loading
 # were both told by tints; the part of the game the mod changes comes in words, its file
 # quieter under it; the guide's heading stands where it stands on the empty page, where a
 # longer path pushed it up.
-sheet(modsinspect 770,578,90,14=FFFFFF~40 770,372,200,14=C0C0C0~40 1010,615,40,10=575C9B~16
-  407,182,2,10=FADA84~30 47,240,2,10=FADA84~30 305,196,45,16=2F7D46~20 770,416,150,8=BDB6D0~16
-  50,549,130,8=FFFFFF~30 NOT 780,605,180,4=FADA84~25 NOT 420,195,40,6=3A64C8~40)
+sheet(modsinspect 777,372,200,14=C0C0C0~40 409,182,2,10=FADA84~30 47,240,2,10=FADA84~30
+  305,196,45,16=2F7D46~20 777,416,150,8=BDB6D0~16 50,485,130,8=FFFFFF~30
+  NOT 420,195,40,6=3A64C8~40)
 # The mods lists end on what an author needs: how to add a mod and, in the guide's light ink
 # (not a warning's gold), where its folder is, from "~" on one line, where the build tree's
 # path took two; then the load order under its heading. A mod's row names it by its title,
 # its folder's name quieter under it. The empty detail board says what it will show and gives
 # the game's Mod API version in gold, where the boards stood dark below a line.
-sheet(mods 50,568,200,12=DCD6EA~12 200,587,40,12=DCD6EA~30 410,549,70,8=FFFFFF~40
-  770,358,250,12=FFE08A~30 53,212,80,8=A9A2BE~20 NOT 50,590,300,12=FFE08A~30)
+sheet(mods 50,505,200,12=DCD6EA~12 200,528,40,12=DCD6EA~30 413,485,70,8=FFFFFF~40
+  777,528,250,12=FFE08A~30 53,212,80,8=A9A2BE~20 NOT 50,528,300,12=FFE08A~30)
 # The list shows the three mods a player might have, where two test mods stood (one a cheat by
-# "Rollmire tests"); each board's rows or notice stand in a framed well, as deep as the longer
-# list and a row more and ending on the empty detail board's line (rim at y 392), where wells
-# ran empty down to the guides; every well the game's inked, riveted plate (its ink at the
-# edge), where a faint lavender line framed them as debug boxes; "Load Mod(s)" with nothing to load on the game's grey plate,
+# "Rollmire tests"); each board's rows or notice stand in a framed well, every well the game's
+# inked, riveted plate (its ink at the edge, its foot at y 452), where a faint lavender line
+# framed them as debug boxes; "Load Mod(s)" with nothing to load on the game's grey plate,
 # as every screen puts a button out, where its own green darkened read as still to press.
-sheet(mods 53,292,80,12=E4DEEE~30 100,392,1,1=1B1A22~12 1100,30,1,1=69686C~10
-  1150,32,1,1=656367~10 NOT 42,400,1,60=1B1A22~12)
+sheet(mods 53,292,80,12=E4DEEE~30 100,452,1,1=1B1A22~12 1100,30,1,1=69686C~10
+  1150,32,1,1=656367~10)
+# One page of three columns: each well reaches down to its board's guide (rims at y 440 on all
+# three) and the guides start right under them ("How to add a mod" at y 485), where wells
+# fitted to their lists left every column bare between y 395 and 545 and the guides sat
+# crammed at the foot. The guides in a larger type, their lines longer ("Put its folder in the
+# mods folder:" past x 300). The stage's floor shows under the boards, where they ran to the
+# stage's foot and hid the backdrop.
+sheet(mods 42,440,1,1=1B1A22~12 405,440,1,1=1B1A22~12 768,440,1,1=1B1A22~12
+  50,485,130,8=FFFFFF~30 300,505,18,12=DCD6EA~30 150,650,150,10=323743~8
+  500,650,150,10=323743~8 900,650,150,10=323743~8)
+# In Russian the empty load list's notice keeps the screen's line step (its third line at
+# y 257), where its lines stood 28 px apart, looser than every other text of the page.
+sheet_in(ru mods 460,254,200,6=DCD6EA~30 NOT 440,282,260,10=DCD6EA~40)
 # The row's four buttons evenly apart (New Mod's rim at x 380, Mod path's at 706), where the
 # last gap was a third narrower.
 sheet(mods 380,43,1,1=CDA452~30 706,43,1,1=CDA452~30)
 # The buttons' row stands on a bar across the stage's lamps (its violet between the plates),
 # where lamps peeked out between them. The folder's path on one line, its middle left out
 # ("~/.../share/Fenwhistle/rollmire/mods" to x 325), where it broke in two and read as two
-# folders. The empty detail board's well ends under its lines (its rim at y 392), nothing
-# under it, where a faint crest stood as a placeholder and before it a box ran to the foot.
-sheet(mods 293,43,1,1=36314B~8 346,43,1,1=3A3450~8 110,606,40,12=DCD6EA~30 800,392,1,1=1B1A22~12
-  250,586,60,14=DCD6EA~30 NOT 1000,470,100,100=5A4876~10 NOT 762,500,1,60=1B1A22~12)
+# folders. The empty detail board's well ends on the lists' line (its rim at y 452), what a
+# mod's board tells under it, where a faint crest stood as a placeholder and before it a box
+# ran to the foot.
+sheet(mods 293,43,1,1=36314B~8 346,43,1,1=3A3450~8 110,574,40,12=DCD6EA~30 800,452,1,1=1B1A22~12
+  250,528,60,14=DCD6EA~30 NOT 1000,270,100,100=5A4876~10 NOT 762,500,1,60=1B1A22~12)
 # Back from the new mod's page the mod put in the load list is still there, shown and tagged
 # "Added": the shot showed the same page as the first visit.
-sheet(modsback 300,295,40,10=2F7D46~20 407,200,2,10=FADA84~30)
+sheet(modsback 300,295,40,10=2F7D46~20 409,200,2,10=FADA84~30)
 # The only mod to load can move neither way: both moves on the game's grey plate, where their
 # blue darkened read as still to press. Its own picture stands in the crests' frame (its rim
 # at x 1058), where a leaf lay loose on the board beside the framed crests.
-sheet(modsback 800,615,1,1=6B696D~10 1030,615,1,1=6B696D~10 1058,200,1,60=1B1A22~12)
+sheet(modsback 810,588,1,1=48464C~10 1030,588,1,1=48464C~10 1058,200,1,60=1B1A22~12
+  767,560,3,1=1B1A22~12)
 # The Added tag's plate holds its word with room under it (its green down to y 313, where the
 # word's foot met its edge), on the game's inked green panel (its ink at x 286), where a flat
 # green box stood. A mod whose author drew its icon shows it (Thorn Whip's leaf);
 # its place in the load order stands over the buttons that move it.
-sheet(modsback 300,312,1,2=366C3B~10 286,300,1,1=1B1A22~12 1150,230,1,1=2E7A3A~12 771,580,80,8=FFFFFF~40)
+sheet(modsback 300,312,1,2=366C3B~10 280,300,1,1=1B1A22~12 1150,230,1,1=2E7A3A~12 960,538,80,8=FFFFFF~40)
 # A mod without an icon of its own (Sharper Rusty Sword's default badge is none) carries on its
 # crest's medallion the emblem of what it changes, a card's sword for cards and items, where
 # its initials in gold read as a placeholder and before them every mod showed one green badge.
@@ -660,16 +693,21 @@ sheet(finaledoor NOT 40,100,50,60=B3898C~20)
 # The new mod's boxes have the toggle boxes' dark well in a rim, the first with a light
 # caret, where grey and then cream boxes stood; the text boxes one width (the title's ends where
 # the author's does) and the guide in a well from the form's top, where it floated mid-board.
-sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 697,513,18,18=9A6434~12
-  699,515,14,14=F2B640~12 681,230,1,60=1B1A22~12 NOT 470,352,80,3=9A6434~16)
+sheet(modsnew 60,280,200,20=2E2640~10 58,200,6,16=F4F0FA~30 697,533,18,18=9A6434~12
+  699,540,14,10=F2B640~12 681,230,1,60=1B1A22~12 NOT 470,352,80,3=9A6434~16)
 # Beside the form, where the board stood empty, the folder Create! makes in the guide's ink,
 # then the files it starts with.
 sheet(modsnew 871,297,150,10=C8C0D8~20 NOT 871,297,150,10=FFE08A~30)
-# The guide's well runs down to the licences it names, ticked at its foot (its rim at y 589
-# over Create!), where it ended under its last line and left the column's foot bare; its
-# sentences fill its width (the second line to x 1170), where even lines broke them mid-well
-# as if by hand.
-sheet(modsnew 900,589,300,3=1B1A22~12 1228,460,1,80=1B1A22~12 1110,235,60,10=DCD6EA~30)
+# The guide's well runs down to the licences it names, ticked at its foot (its rim at y 612,
+# level with Create!'s foot), where it ended under its last line and left the column's foot
+# bare; its sentences fill its width (the second line to x 1170), where even lines broke them
+# mid-well as if by hand.
+sheet(modsnew 900,612,300,2=1B1A22~12 1228,460,1,80=1B1A22~12 1110,235,60,10=DCD6EA~30)
+# The guide in a larger type, its short paragraphs apart ("INSTRUCTIONS.TXT in the folder
+# tells the rest." past x 1060), where dense lines of the boards' small text ran. The form one
+# grid: the version's box as wide as the others (its rim at x 645), where it was a button
+# wide.
+sheet(modsnew 1060,420,25,14=DCD6EA~30 645,515,3,14=1B1A22~12)
 # Its text boxes are sunk wells: a thick rim in the plates' ink (at x 52) round an ink line (at
 # x 55) round the well, where a thin orange outline stood and then a wooden rim read as a third
 # frame beside the plates.
@@ -677,13 +715,14 @@ sheet(modsnew 55,285,1,6=1A1410~10 52,300,1,1=1B1A22~12)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
 # beside them, and the default version a grey hint as the other boxes' hints are, where
 # boxes ran across the form and "0.0.0" stood in black.
-sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,582,40,12=2A1E14~40)
+sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,516,40,14=C2BAD6~16)
 # Two columns: the text boxes run to the guide's column (the author's rim at x 640), where
 # they ended at x 453, their hints in a light ink; the licences to tick in the right column
 # under the guide, where the board stood empty.
 # Create!, waiting for an id, on the game's grey plate, where its own green darkened looked
-# as if it might be pressed.
-sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=C2BAD6~16 1060,622,1,1=5B585D~10)
+# as if it might be pressed; on the form under its last box (at x 500), where it stood alone
+# in the page's corner.
+sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=C2BAD6~16 500,576,1,1=5D5B5F~10)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
