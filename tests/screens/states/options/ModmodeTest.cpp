@@ -377,8 +377,8 @@ TEST_F(ModmodeTest, TheNewModPageChecksWhatIsTypedKeyByKey) {
     Modmode::newMod();
     const double bh = ExtendedGui::state().buttonheight;
     // A click into the input below the label at that height, on the 1920 x 1080 window; the
-    // form's rows stand on its board from 150 in, the first 450 down, a button and three
-    // quarters apart.
+    // form's rows stand on its board from 150 in, the first 450 down, 1.45 buttons' heights
+    // apart.
     const auto focus = [&](double labely) {
         pointer(170 / 2.0, (labely + 0.75 * bh + 20) / 2.0);
         button(2);
@@ -396,7 +396,7 @@ TEST_F(ModmodeTest, TheNewModPageChecksWhatIsTypedKeyByKey) {
     EXPECT_EQ(s.newmodid, "mymod");
     EXPECT_EQ(lumenkit::Text::inputbuffer(), "mymod") << "the box holds the id as kept";
     EXPECT_EQ(s.modidCheck, "Looks good!");
-    focus(450 + 7 * bh);
+    focus(450 + 4 * 1.45 * bh);
     const auto& create = *s.button[7];
     for (const auto& [typed, ok] :
          {std::pair{"1.x", false}, std::pair{"1.2.3", true}, std::pair{"1.2.", false}}) {
