@@ -715,7 +715,7 @@ sheet(modsnew 55,285,1,6=1A1410~10 52,300,1,1=1B1A22~12)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
 # beside them, and the default version a grey hint as the other boxes' hints are, where
 # boxes ran across the form and "0.0.0" stood in black.
-sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,516,40,14=C2BAD6~16)
+sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,518,40,12=2A1E14~40)
 # Two columns: the text boxes run to the guide's column (the author's rim at x 640), where
 # they ended at x 453, their hints in a light ink; the licences to tick in the right column
 # under the guide, where the board stood empty.
