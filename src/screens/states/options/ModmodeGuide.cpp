@@ -161,8 +161,7 @@ std::vector<Modmode::GuideLine> Modmode::guide(Board which) {
 }
 
 double Modmode::reservedfoot(const Guides& guides) {
-    const double unload =
-        Mods::state().active.empty() ? 0 : ExtendedGui::state().buttonheight + 40;
+    const double unload = Mods::state().active.empty() ? 0 : ExtendedGui::state().buttonheight + 40;
     return std::max({guideheight(guides[INSTALLEDBOARD]), unload + guideheight(guides[LOADBOARD]),
                      guideheight(guides[DETAILBOARD])});
 }
