@@ -531,13 +531,14 @@ sheet(backpack 270,338,220,10=EAD3A4~24 452,60,36,12=E8E2F0~24 1040,330,30,12=E8
   NOT 130,150,90,30=EAD3A4~24 NOT 590,60,50,12=E8E2F0~24 NOT 740,150,20,20=2E2943~12
   NOT 1190,150,20,20=2E2943~12 NOT 1155,405,10,60=EAD3A4~30)
 # The mod shown tells what it changes below its facts. First in the load list it cannot move
-# up: "Move Up" put out, no bright gold rim, and "Move Down" in the screen's blue, where they
-# stood grey and green. The two moves are one control: a tray at the board's foot (its rims at
-# x 767 and y 514) holds both, centred together under the mod's place in the load order
-# ("Loads 1 of 2" over the board's middle), where loose side by side a grey button beside a
-# blue one read as unrelated and the place stood at the board's left edge.
+# up: "Move Up" on the right put out, no bright gold rim, and "Move Down" on the left in green,
+# where up stood first and down in the screen's blue. The two moves are one control: a tray at
+# the board's foot (its rims at x 767 and y 514) holds both, centred together under the mod's
+# place in the load order ("Loads 1 of 2" over the board's middle), where loose side by side a
+# grey button beside a coloured one read as unrelated and the place stood at the board's left.
 sheet(modsinspect 767,560,3,1=1B1A22~12 900,514,100,1=1B1A22~12 960,538,80,8=FFFFFF~40
-  1040,580,40,8=3F4485~16 NOT 800,588,180,4=FADA84~25)
+  830,580,40,8=456046~16 NOT 1040,580,40,8=456046~16 NOT 1040,580,40,8=3F4485~16
+  NOT 1040,588,180,4=FADA84~25)
 # The chosen row is rimmed in gold on the board's dark in both lists, no flat blue band under
 # it, the installed list's mods to load carry a green "Added" tag, where selection and loading
 # were both told by tints; the part of the game the mod changes comes in words, its file

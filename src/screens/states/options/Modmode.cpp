@@ -680,9 +680,9 @@ void Modmode::movebuttons(const std::string& id) {
     const bool down = at != s.loadlist.end() && p + 1 != static_cast<long>(s.loadlist.size());
     s.button[MOVEUP]->active = up;
     s.button[MOVEDOWN]->active = down;
-    // One control in a tray at the board's foot: the place it sets over the pair, the way up
-    // first, centred together; loose side by side, a grey one beside a blue one read as two
-    // unrelated buttons.
+    // One control in a tray at the board's foot: the place it sets over the pair, down on the
+    // left and up on the right, centred together; loose side by side, a grey one beside a
+    // green one read as two unrelated buttons.
     const auto& panel = *s.boards[DETAILBOARD];
     const double top = movetraytop(), foot = panel.bottom() + TRAYFOOT;
     displayobjects::SlotWell::show("modsmovetray", panel.left() - WELLINSET, top,
@@ -690,8 +690,8 @@ void Modmode::movebuttons(const std::string& id) {
     s.textfield[7]->drawno_translate(panel.centre(), top + TRAYPAD, loadplace(id), WHITE, 1.0,
                                      bodyfont(), lumenkit::Text::CENTER);
     const double y = foot - TRAYPAD - gui().buttonheight, x = panel.centre() - bw - TRAYGAP / 2;
-    if (showavailable(MOVEUP, x, y, "Move Up", up)) movemod(id, -1);
-    if (showavailable(MOVEDOWN, x + bw + TRAYGAP, y, "Move Down", down)) movemod(id, 1);
+    if (showavailable(MOVEDOWN, x, y, "Move Down", down, GREEN)) movemod(id, 1);
+    if (showavailable(MOVEUP, x + bw + TRAYGAP, y, "Move Up", up, GREEN)) movemod(id, -1);
 }
 
 double Modmode::movetraytop() {
