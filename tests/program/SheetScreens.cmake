@@ -304,12 +304,13 @@ sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)
 # enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
 # strip pressed against the edge, and a margin under it, where it touched the top rows; its
 # line larger, in the strip's middle, none of its letters on the strip's foot, where they
-# hung low past it. The dice's label is as large as the game's notes, its letters reaching
+# hung low past it; its letters 16 pixels tall, reaching out to x 434 and 845, where 15-pixel
+# ones ended at 450 and 830. The dice's label is as large as the game's notes, its letters reaching
 # down to y 585 over the dice's tray, where they stood 11 pixels tall. The party plays the
 # shipped tables, as the finale's run and its party viewer show them: the Warrior's four dice,
 # where a test mod's three stood (and its 24 health on every card, where the viewer showed the
 # Warrior's 51).
-sheet(party 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
+sheet(party 434,8,10,18=F2E24A~60 836,8,8,18=FFFFFF~40 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
   527,14,12,12=FFFFFF~60 520,10,320,2=FFFFFF~60 600,584,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
   NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8
   460,27,400,2=FFFFFF~60)
@@ -406,7 +407,7 @@ sheet(fight 447,664,40,2=1E1C23~6 560,122,46,2=FFFFFF~40
 # flame, where all showed the one purple spellbook. The Witch's switch card has its count on
 # the plate over it, as the Warrior's, not over her picture.
 sheet(finalewitch 350,210,30,30=6BCCF4~24 652,208,10,8=F5EED9~16 652,421,10,8=F5EED9~16
-  362,425,20,20=F5A030~30 786,238,14,6=3A3450~8 NOT 830,300,30,50=3A3450~8)
+  362,425,20,20=F5A030~30 786,208,14,6=3A3450~8 NOT 830,300,30,50=3A3450~8)
 # The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
 # bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
 sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14

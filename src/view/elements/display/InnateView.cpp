@@ -21,7 +21,7 @@ namespace {
 // letters) from the fighter's trait place: slim round
 // its line, so that the plates under it (the foe's moves, the host's health) keep a gap, and
 // a margin down from the window's top, which it touched.
-constexpr double STRIPTOP = 19, STRIPHEIGHT = 63, LINETOP = 7;
+constexpr double STRIPTOP = 19, STRIPHEIGHT = 60, LINETOP = 5;
 // The line's size, and the smaller one of a line too long for it, a margin inside the strip's
 // ends.
 constexpr const char* LARGE = "[125%]";
