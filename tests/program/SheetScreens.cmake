@@ -223,8 +223,14 @@ set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
 # their purple sleeves reaching down to them from beside it (at the hero's turn, where the
 # truss stands; none of their white in the side strips at mid height, where the screen's
 # edges sliced a glove on each side).
-set(trussgloves 20,265,30,12=F4F1EA~12 1230,265,30,12=F4F1EA~12 0,205,4,30=8E4FC8~12
-  1276,205,4,30=8E4FC8~12)
+set(trussgloves 20,265,30,12=F4F1EA~12 1230,265,30,12=F4F1EA~12 20,205,16,30=8E4FC8~12
+  1244,205,16,30=8E4FC8~12)
+# Velvet curtain legs frame her stage at both sides of the view, whatever the camera: what the
+# view's edges meet is her theatre, where her sleeves, the truss's ends and her leaning
+# shoulder ran off the edges and read as cut off; none of her gown's purple on the right
+# edge's rows beside her head (checked after a NOT).
+set(drapes 2,300,12,200=992555~20 1266,300,12,200=992555~20)
+set(hostcut 1264,30,16,160=623B89~16)
 set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 # No big white sparkle on the lamps' row, where one hung over the second lamp like a glitch:
 # it glints on her gown. Her gloves grip the truss at her stage too, under the foot of her
@@ -244,7 +250,7 @@ set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C230~40
   ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
   20,665,30,12=F4F1EA~12 1230,665,30,12=F4F1EA~12
-  0,605,4,20=8E4FC8~12 1276,605,4,20=8E4FC8~12 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
+  20,605,16,20=8E4FC8~12 1244,605,16,20=8E4FC8~12 ${drapes} 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
   1000,95,20,4=4A4468~10 NOT 660,600,380,46=1B1A22~6 540,446,200,8=463A4E~6
   ${noslicedgloves} 600,708,80,8=FFF3B0~20
   NOT 720,56,220,22=A0986F~25
@@ -266,18 +272,18 @@ sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C2
 # card, alone in its column, stands as tall as the column and its member large over its
 # button: the Warrior's face on the card's upper half, his greaves a gap over the button's
 # rim. The party's count stands on its plate over the card, a gap of the stage clear of its
-# title, where the plate sat stacked on it, and apart from it, where it lay
+# title down to the truss, where the plate sat stacked on it, and apart from it, where it lay
 # across the card's picture under its title; the button in the card's foot, none of the plate
 # there, where the button crossed the card's middle over the count's plate.
 set(hostleans 1140,35,25,20=F2C230~20 1140,98,45,10=FFF3B0~20 1235,110,40,40=623B89~12
   1000,80,40,40=F4F1EA~12)
 set(hostwhole 1000,0,280,22=7D47B0~24)
-sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} 786,238,14,6=3A3450~8
+sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} ${drapes} 786,208,14,6=3A3450~8
   876,340,30,10=F0C8A0~14 880,425,20,4=9AA6B8~10 792,496,4,8=DAB360~20
-  NOT 786,300,14,6=3A3450~8 786,252,20,6=2F2944~16 ${noslicedgloves}
+  NOT 786,300,14,6=3A3450~8 786,252,20,6=2F2944~16 786,238,200,12=2F2944~12 ${noslicedgloves}
   780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   1000,0,250,25=2A1A3A~6 112,230,14,40=A5A0A7~12 400,4,300,3=3A363D~8
-  1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole})
+  1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole} ${hostcut})
 # The Witch's board is the Warrior's: two columns of her spells from the band's left edge,
 # right of her portrait frame, and the switch card alone and tall in the column where his
 # stands, her face large on it, where her four columns pushed the grid out onto the frame's
@@ -292,8 +298,8 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=
   86,515,6,6=7BC043~24 880,335,20,20=D8E8C8~16 490,230,6,30=864BBD~24 250,480,4,4=A48334~20
   NOT 120,225,20,10=3B6FD8~30
   80,360,10,200=F2C230~10 1246,340,6,140=F2C230~30 250,480,4,4=B3912D~8
-  ${noslicedgloves} 72,180,26,280=F4F1EA~12
-  1184,180,30,360=F4F1EA~12 1030,190,170,12=8E4FC8~12 340,255,40,40=FFF3B0~20
+  ${noslicedgloves} 96,180,80,280=F4F1EA~12
+  1030,180,150,360=F4F1EA~12 1030,190,170,12=8E4FC8~12 340,255,40,40=FFF3B0~20
   630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole})
 # Her figure leans in at the top right while the party picks a fighter, her gloves on the
 # truss, as at the hero's turn, none of her on the top rows' dark. The fighters to
@@ -301,8 +307,9 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=
 # cards' middles, where small figures stood left of them. The row starts at the free width's
 # left, past the previous arrow, where the Warrior's card stood in the middle with the left
 # third of the stage empty.
-sheet(party ${hostleans} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~12 255,330,10,20=89343B~16
-  655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves} ${hostwhole})
+sheet(party ${hostleans} ${drapes} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~12 255,330,10,20=89343B~16
+  655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves} ${hostwhole}
+  ${hostcut})
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it. The turn's dice rest on their tray.
 sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)
@@ -313,12 +320,13 @@ sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)
 # enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
 # strip pressed against the edge, and a margin under it, where it touched the top rows; its
 # line larger, in the strip's middle, none of its letters on the strip's foot, where they
-# hung low past it. The dice's label is as large as the game's notes, its letters reaching
+# hung low past it; its letters 16 pixels tall, reaching out to x 434 and 845, where 15-pixel
+# ones ended at 450 and 830. The dice's label is as large as the game's notes, its letters reaching
 # down to y 585 over the dice's tray, where they stood 11 pixels tall. The party plays the
 # shipped tables, as the finale's run and its party viewer show them: the Warrior's four dice,
 # where a test mod's three stood (and its 24 health on every card, where the viewer showed the
 # Warrior's 51).
-sheet(party 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
+sheet(party 434,8,10,18=F2E24A~60 836,8,8,18=FFFFFF~40 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
   527,14,12,12=FFFFFF~60 520,10,320,2=FFFFFF~60 600,584,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
   NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8
   460,27,400,2=FFFFFF~60)
@@ -415,7 +423,7 @@ sheet(fight 447,664,40,2=1E1C23~6 560,122,46,2=FFFFFF~40
 # flame, where all showed the one purple spellbook. The Witch's switch card has its count on
 # the plate over it, as the Warrior's, not over her picture.
 sheet(finalewitch 350,210,30,30=6BCCF4~24 652,208,10,8=F5EED9~16 652,421,10,8=F5EED9~16
-  362,425,20,20=F5A030~30 786,238,14,6=3A3450~8 NOT 830,300,30,50=3A3450~8)
+  362,425,20,20=F5A030~30 786,208,14,6=3A3450~8 NOT 830,300,30,50=3A3450~8)
 # The Robot's narrower board leaves the Frog where the Warrior's fight has it: its plate's
 # bronze rim at the same x, its head beside the bar, where the plate and the Frog moved left.
 sheet(robotfight 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14

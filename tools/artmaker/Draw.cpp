@@ -385,6 +385,7 @@ cairo_surface_t* draw(const std::string& kind, const std::string& name, int w, i
         {"hostrig", Host::rig},
         {"hostlamps", Host::lamps},
         {"hostface", Host::face},
+        {"hostdrape", Host::drape},
         {"figure", Figures::character},
         {"mapfigure", mapfigure},
         {"monster", Figures::monster},

@@ -20,7 +20,11 @@ constexpr std::uint32_t GLOVE = 0xF4F1EA, CUFF = 0x8E4FC8, GOLD = 0xF2C230, SEQU
 // from above; a glove's size as a share of that height, and its middle's distance from the
 // side its arm reaches in from, as a share of its size: whole inside the view, clear of the
 // board's side columns and of her words' box.
-constexpr double RAILY = 0.75, GLOVESIZE = 0.44, GLOVEIN = 0.56;
+constexpr double RAILY = 0.75, GLOVESIZE = 0.44, GLOVEIN = 0.92;
+// The curtain leg's inner edge, as a share of its picture's width, where it sways least and
+// most: the gloves keep clear inside it.
+constexpr double DRAPENEAR = 0.62, DRAPEFAR = 0.82;
+constexpr std::uint32_t VELVET = 0xA3265A;
 // The truss's lower chord, as a share of its picture's height, which the lamps hang from.
 constexpr double RIGLOW = 0.36;
 // The figure she shows on her stage, drawn again where she leans into the hero's view.
@@ -287,6 +291,56 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     cairo_translate(cr, -box / 2, -box / 2);
     Figures::monster(cr, FIGURE, static_cast<int>(box), static_cast<int>(box));
     cairo_restore(cr);
+}
+
+// The leg drawn as the left one: deep velvet down the whole view, its folds lit and shadowed
+// in turn, its inner edge swaying gently and trimmed with a gold braid.
+void Host::drape(cairo_t* cr, const std::string& n, int w, int h) {
+    if (P::has(n, "right")) {
+        cairo_translate(cr, w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    const double line = std::max(3.0, w * 0.06);
+    const auto edge = [&](double y) {
+        const double t = 0.5 + 0.5 * std::sin(y / h * M_PI * 5);
+        return w * (DRAPENEAR + (DRAPEFAR - DRAPENEAR) * t);
+    };
+    const auto outline = [&] {
+        cairo_move_to(cr, -line, -line);
+        for (double y = -line; y <= h + line; y += h / 120.0) cairo_line_to(cr, edge(y), y);
+        cairo_line_to(cr, -line, h + line);
+        cairo_close_path(cr);
+    };
+    outline();
+    cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, w * DRAPEFAR, 0);
+    const Rgb deep = P::mix(P::hex(VELVET), P::ink(), 0.55), lit = P::hex(VELVET);
+    for (int k = 0; k <= 6; ++k) {
+        const Rgb& c = k % 2 ? lit : deep;
+        cairo_pattern_add_color_stop_rgb(folds, k / 6.0, c.r, c.g, c.b);
+    }
+    cairo_set_source(cr, folds);
+    cairo_fill(cr);
+    cairo_pattern_destroy(folds);
+    // Its folds' creases, each with the sheen of the velvet beside it.
+    for (const double at : {0.22, 0.46}) {
+        for (const auto& [dx, c, a] : {std::tuple{0.0, P::ink(), 0.55},
+                                       std::tuple{line * 1.2, P::hex(0xFFFFFF), 0.22}}) {
+            cairo_move_to(cr, w * at + dx, 0);
+            cairo_line_to(cr, w * at + dx, h);
+            cairo_set_line_width(cr, line * 0.8);
+            P::set(cr, c, a);
+            cairo_stroke(cr);
+        }
+    }
+    // The braid along the inner edge, inked as the set's other pieces are.
+    cairo_move_to(cr, edge(0), 0);
+    for (double y = 0; y <= h; y += h / 120.0) cairo_line_to(cr, edge(y), y);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, line * 2.4);
+    cairo_stroke_preserve(cr);
+    P::set(cr, P::hex(GOLD));
+    cairo_set_line_width(cr, line * 1.2);
+    cairo_stroke(cr);
 }
 
 void Host::lamps(cairo_t* cr, const std::string&, int w, int h) {

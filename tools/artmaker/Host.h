@@ -24,6 +24,10 @@ public:
     // into the hero's view at the top right, whole, her shoulder coming in from the right side
     // and her arm reaching across to a glove raised toward the stage.
     static void face(cairo_t* cr, const std::string& n, int w, int h);
+    // One leg of the velvet curtain that frames her stage at a side of the view (the name says
+    // which: "left" or "right"): her sleeves, her leaning shoulder and the truss's ends go
+    // behind it, so that what the view's edge meets is her theatre and never her body.
+    static void drape(cairo_t* cr, const std::string& n, int w, int h);
     // The lamp truss across the stage: a steel lattice.
     static void rig(cairo_t* cr, const std::string& n, int w, int h);
     // The stage lamps hung under the truss in the same picture's place, their soft beams

@@ -266,6 +266,11 @@ void AnimatedBackground::combatfinale(const std::string& where, AtlasPtr atlas) 
     // its halo have left the view.
     add("leanface");
     panrates["leanface"] = {-2, true};
+    // The curtain legs framing her stage stand still in the view, in front of all of her.
+    for (const char* name : {"drapeleft", "draperight"}) {
+        add(name);
+        panrates[name] = {0, false};
+    }
     for (const char* name : {"zizarava", "zizarava_happy", "zizarava_hurt", "zizarava_back",
                              "zizarava_happy_back", "zizarava_hurt_back"})
         panrates[name] = {1.25, false};

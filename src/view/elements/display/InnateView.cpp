@@ -21,11 +21,11 @@ namespace {
 // letters) from the fighter's trait place: slim round
 // its line, so that the plates under it (the foe's moves, the host's health) keep a gap, and
 // a margin down from the window's top, which it touched.
-constexpr double STRIPTOP = 19, STRIPHEIGHT = 60, LINETOP = 10;
+constexpr double STRIPTOP = 19, STRIPHEIGHT = 60, LINETOP = 5;
 // The line's size, and the smaller one of a line too long for it, a margin inside the strip's
 // ends.
-constexpr const char* LARGE = "[115%]";
-constexpr const char* SMALL = "[110%]";
+constexpr const char* LARGE = "[125%]";
+constexpr const char* SMALL = "[115%]";
 constexpr double TEXTMARGIN = 40;
 
 } // namespace

@@ -24,7 +24,7 @@ public:
     static constexpr double SWITCHCOUNTHEIGHT = 108, SWITCHCOUNTMARGIN = 24;
     // Over a tall card the plate keeps a clear gap above the card's title, so the two read
     // as a heading and its card rather than one stacked block.
-    static constexpr double SWITCHCOUNTGAPOVER = 54;
+    static constexpr double SWITCHCOUNTGAPOVER = 84;
     // The party cards' pitch: three whole cards on the screen at rest, the next ones wholly
     // off it (at 960 a fourth card stood cut at the edge, its name halved).
     static constexpr double PARTYPITCH = 1200;

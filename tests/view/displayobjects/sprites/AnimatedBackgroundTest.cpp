@@ -179,7 +179,9 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
                                             "scaffolding",
                                             "lights",
                                             "hands",
-                                            "leanface"};
+                                            "leanface",
+                                            "drapeleft",
+                                            "draperight"};
     std::vector<std::string> files = order;
     files.push_back("bottom");
     scenery("data/graphics/backgrounds/combat/finale", files);
@@ -193,12 +195,13 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
     EXPECT_EQ(onstage(),
               (std::vector<std::string>{"background", "arc", "zizarava_back", "cape1", "cape2",
                                         "gown", "contestants", "zizarava", "riglamps",
-                                        "scaffolding", "lights", "hands", "leanface"}));
+                                        "scaffolding", "lights", "hands", "leanface", "drapeleft",
+                                        "draperight"}));
     b.showlayer("zizarava_happy");
     b.drawBottom();
     EXPECT_EQ(onstage()[8], "zizarava_happy") << "back in its place in the order";
     b.drawTop();
-    EXPECT_EQ(onstage().size(), 14u) << "the finale has no top";
+    EXPECT_EQ(onstage().size(), 16u) << "the finale has no top";
     lumenkit::Core::set_delta(1.0 / 60);
     const double before = b.warpfilters[1]->get_time();
     b.update("lights");
@@ -213,7 +216,8 @@ TEST_F(AnimatedBackgroundTest, TheFightFinaleBuildsItsSetPieceAndHidesThreeFaces
 // with it, her gloves on the truss with the truss; her leaning face stands in its place at
 // the hero's view and far above the picture at hers; her figure, its halo and the contestants
 // in their place at hers and out of the hero's view above. The truss's lamps go with the
-// truss and dim out on the way down: at the hero's view none shows between the cards.
+// truss and dim out on the way down: at the hero's view none shows between the cards. The
+// curtain legs framing her stage stand still in the view.
 TEST_F(AnimatedBackgroundTest, TheHostLeansIntoTheHerosViewAsTheCameraGoesDown) {
     auto& finale = elements::ZizaRavaEnemy::state();
     const auto kept = finale;
@@ -221,7 +225,7 @@ TEST_F(AnimatedBackgroundTest, TheHostLeansIntoTheHerosViewAsTheCameraGoesDown) 
     finale.camera_bottom = 1200;
     const std::vector<std::string> layers = {"gown",        "contestants",   "hands",
                                              "zizarava",    "zizarava_back", "leanface",
-                                             "scaffolding", "riglamps"};
+                                             "scaffolding", "riglamps",      "drapeleft"};
     scenery("data/graphics/backgrounds/combat/finale", layers);
     AnimatedBackground b;
     b.load(FloorStyle::FINALE, DungeonPlace::COMBAT);
@@ -235,7 +239,8 @@ TEST_F(AnimatedBackgroundTest, TheHostLeansIntoTheHerosViewAsTheCameraGoesDown) 
     const Row rows[] = {{"gown", 0, -1200},     {"scaffolding", 0, -1200},
                         {"riglamps", 0, -1200}, {"hands", 0, -1200},
                         {"zizarava", 0, -1500}, {"zizarava_back", 0, -1500},
-                        {"leanface", -2400, 0}, {"contestants", 0, -2400}};
+                        {"leanface", -2400, 0}, {"contestants", 0, -2400},
+                        {"drapeleft", 0, 0}};
     for (const Row& r : rows) {
         b.pan(0);
         EXPECT_DOUBLE_EQ(y(r.layer), r.top) << r.layer << " at her view";

@@ -725,7 +725,7 @@ TEST_F(ShippedArt, EveryAnimatedSceneryLoadsItsLayers) {
     };
     std::vector<Scene> scenes = {{FloorStyle::BOSS, DungeonPlace::OVERWORLD, 2},
                                  {FloorStyle::FINALE, DungeonPlace::OVERWORLD, 5},
-                                 {FloorStyle::FINALE, DungeonPlace::COMBAT, 17}};
+                                 {FloorStyle::FINALE, DungeonPlace::COMBAT, 19}};
     for (FloorStyle area : {FloorStyle::DUNGEON, FloorStyle::CASTLE})
         for (DungeonPlace place :
              {DungeonPlace::OVERWORLD, DungeonPlace::COMBAT, DungeonPlace::EQUIPMENT})
