@@ -47,14 +47,12 @@ set(lowlines 450,488,380,8=FFFFFF~30)
 # The loot counts in the top corners on framed plates reaching under the coin and the star,
 # clear under the ribbon's tails, where black boxes stood half under them; the star the
 # panel's gold, where it was light blue.
-set(lootplates 200,158,2,2=332E3D~8 1000,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
-# Both plates are the panel's tabs, one size on every win: each reaches from its medallion to
-# just short of the panel's side (x 296 and 986), where they floated beside the panel and
-# "x100" filled its plate edge to edge; the counts stand in the room between medallion and
-# panel. Each plate is whole, the wall between its end and the panel (x 303 and 976; checked
-# after a NOT), where the plates ran under the panel's frame and looked cut off.
-set(chipsize 296,165,2,20=332E3D~8 986,165,2,20=332E3D~8)
-set(chipgap 303,165,4,20=332E3D~8 976,165,4,20=332E3D~8)
+set(lootplates 200,158,2,2=332E3D~8 1075,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
+# Each plate wraps its medallion and its count: the gold's "x1" plate reaches just past the
+# count (x 210) and the wall shows after it (x 240; checked after a NOT), where the plate ran
+# on to the panel's side with its right half empty.
+set(chipsize 210,165,2,20=332E3D~8)
+set(chipgap 240,165,4,20=332E3D~8)
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
   ${chipsize}
   650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8
@@ -63,9 +61,11 @@ sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines}
 # tone of the panel's slanted edge along the bar's foot, which ran through the bar. The frame
 # is the game's bars' rounded ink track: its top edge outlined, its corner the panel's violet
 # where a square ink corner stood.
-sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,100,2=1B1A1F~8
-  397,250,2,2=36314B~8 625,355,30,30=FFFFFF~30 ${lootplates} ${nocheatnote}
-  400,326,484,8=2F2A44~3)
+# The bar's figures stand at its end, level with it (from x 795), where under it they told
+# again what the bar showed.
+sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,292,100,2=1B1A1F~8
+  338,290,2,2=36314B~8 ${lootplates} ${nocheatnote} 400,326,484,8=2F2A44~3
+  850,315,40,14=FFFFFF~30 ${chipsize} NOT 560,350,160,40=FFFFFF~30 ${chipgap})
 # Under the bar's figures the panel tells what the next level brings, where two bands stood
 # empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
 # of 2 rewards" from x 510, where "A new reward" named nothing).
@@ -74,19 +74,19 @@ sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,
 # middle of its plate's room, apart from what it counted.
 sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30
   184,170,6,16=FDF531~40 1083,170,5,16=FDF531~40)
-# The top level's panel reads down as one sentence: the level just reached and its health in
-# white along its top, then the badge, then "At max level" in gold near its foot between the
-# two blinking stars, where that headline stood over "You are now level 6!" as if nothing had
-# been raised; no third line telling again that it is the top one ("Level 6 is the highest
-# there is!" stood under them).
-sheet(maxlevel ${torches} 420,185,400,10=FFFFFF~30 530,480,220,12=FFD84A~40 ${lootplates}
-  ${chipsize} ${nocheatnote} NOT 480,522,320,14=FFFFFF~30 ${chipgap})
+# The top level's panel is the level-up's: "At max level" in gold along its top between the
+# two blinking stars, the badge, then the level just reached and its health in white under
+# it, where those lines ran along the top and the headline closed the panel, so that it read
+# as another screen; no third line telling again that it is the top one ("Level 6 is the
+# highest there is!" stood under them).
+sheet(maxlevel ${torches} 530,180,220,12=FFD84A~40 420,435,400,10=FFFFFF~30 ${lootplates}
+  ${chipsize} ${nocheatnote} NOT 540,186,200,8=FFFFFF~30 480,522,320,14=FFFFFF~30 ${chipgap})
 # The level-up's badge fills the room between the headline and the lines, its star's tip
 # above where the smaller star's began; the lines are larger, the heart in the health line
 # 14 pixels tall beside the larger figure, where it stood 12 pixels tall. The experience
 # bar's earned sections are the banner's warm gold, not a flat lemon yellow.
 sheet(levelup 636,230,8,4=1B1A22~8 811,492,12,4=E04050~60)
-sheet(experience 450,280,100,10=F0BE3C~12 NOT 450,280,100,10=FDF532~12)
+sheet(experience 400,320,100,10=F0BE3C~12 NOT 400,320,100,10=FDF532~12)
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
 # member's shadow, not on it.
