@@ -92,8 +92,11 @@ sheet(experience 400,320,100,10=F0BE3C~12 NOT 400,320,100,10=FDF532~12)
 # member's shadow, not on it.
 # Both stand on a plate, not on the bare bricks, the name clear above the arch's keystone,
 # which it touched, and the plate's room under the name, which pressed against its foot.
+# The plate is the game's framed violet panel, as the level-up's, its rivets in its corners,
+# where a plain dark box stood.
 sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
-  NOT 470,22,338,26=FFFFFF~30 550,580,180,30=F8D882~30 340,62,14,76=3C3B48~4
+  400,125,40,8=2F2944~4 341,135,4,4=9D9AA8~20 935,135,4,4=9D9AA8~20
+  NOT 470,22,338,26=FFFFFF~30 550,580,180,30=F8D882~30
   600,140,80,8=FFD84A~40 600,129,80,8=FFD84A~40)
 # The new member's name reads nearly as large as the cheer, its gold from y 96 with the
 # plate's room still under it, where a smaller name sat low on the plate's foot.
@@ -157,9 +160,11 @@ sheet(scorecard 440,300,10,10=967B40~30 NOT 600,552,80,6=2F2944~6 NOT 430,290,30
 sheet(unlocked 600,145,80,20=FFD54A~30 NOT 440,75,60,30=FFFFFF~30)
 sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
   ${nocheatnote})
-# Beside the unlocked hero a plate tells who it is, its description from its table and what
-# its first fight starts it with, where the stage's wings stood empty.
-sheet(unlocked 790,318,4,4=3A3450~10 785,312,200,12=FFFFFF~40 833,344,60,10=FFE36A~40)
+# Either side of the unlocked hero a plate tells who it is, its description from its table and
+# its health (left), and what its first fight starts it with (right), where one plate on the
+# right left the stage's left wing empty; their lines a size larger than the face's own.
+sheet(unlocked 790,330,4,4=3A3450~10 486,330,4,4=3A3450~10 300,405,60,14=FFE36A~40
+  810,360,150,16=FFFFFF~40)
 # The rule change's heading stands clear below the stage's valance, where its letters stood
 # in the fringe's shadow. Its curtains hang loose: no gold of a tieback's cord beside the
 # slots' panels nor of its tassel under the offered ones, where the panels cut them off.
