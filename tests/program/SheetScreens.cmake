@@ -64,8 +64,8 @@ sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines}
 # The bar's figures stand at its end, level with it (from x 795), where under it they told
 # again what the bar showed.
 sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,292,100,2=1B1A1F~8
-  338,290,2,2=36314B~8 ${lootplates} ${nocheatnote} 400,326,484,8=2F2A44~3
-  850,315,40,14=FFFFFF~30 ${chipsize} NOT 560,350,160,40=FFFFFF~30 ${chipgap})
+  338,290,2,2=36314B~8 ${lootplates} 850,315,40,14=FFFFFF~30 ${chipsize} ${nocheatnote}
+  340,366,440,8=2F2A44~3 560,350,160,40=FFFFFF~30 ${chipgap})
 # Under the bar's figures the panel tells what the next level brings, where two bands stood
 # empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
 # of 2 rewards" from x 510, where "A new reward" named nothing).
@@ -94,9 +94,9 @@ sheet(experience 400,320,100,10=F0BE3C~12 NOT 400,320,100,10=FDF532~12)
 # which it touched, and the plate's room under the name, which pressed against its foot.
 # The plate is the game's framed violet panel, as the level-up's, its rivets in its corners,
 # where a plain dark box stood.
-sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
-  400,125,40,8=2F2944~4 341,135,4,4=9D9AA8~20 935,135,4,4=9D9AA8~20
-  NOT 470,22,338,26=FFFFFF~30 550,580,180,30=F8D882~30
+sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 400,125,40,8=2F2944~4
+  341,135,4,4=9D9AA8~20 935,135,4,4=9D9AA8~20 ${nocheatnote} 470,22,338,26=FFFFFF~30
+  550,580,180,30=F8D882~30
   600,140,80,8=FFD84A~40 600,129,80,8=FFD84A~40)
 # The new member's name reads nearly as large as the cheer, its gold from y 96 with the
 # plate's room still under it, where a smaller name sat low on the plate's foot.
