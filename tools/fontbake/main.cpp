@@ -3,19 +3,19 @@
 //            <out folder> <name> <pixel size> <first-last>[,...] [sdf] [<text folder>...]
 // A collection (.ttc) takes the face's index after a colon (the regional faces of one CJK
 // collection differ). "*<narrow>" sets a face's letters at that share of their width, so a wider
-// face with the letters another lacks runs as narrow as the display face. "+<grow>" swells a face's letters by that many pixels all round, their
-// corners rounded, so a leaner face with the letters another lacks stands as heavy and as soft
-// as the display face beside it. Each character comes from the first font that has it; the lines
-// (base and line height) are the last font's, so a display face baked over the face the layout was
-// made for keeps every text on the lines it had. Besides the ranges, every character of the texts
-// in the given folders (their .csv, .json and .txt files) is baked, in both cases, so a font holds
-// what its language's tables show; a folder that is not there yet adds nothing. Glyphs fill pages
-// of kPageWidth x kMaxPageHeight at most, in as many pages as they take ("<name>_<n>.png").
-// Character 0 is a hollow box: the layout draws it for a character the font lacks.
-// Glyphs are white with coverage as alpha; kerning pairs among the baked characters
-// come from the font's kerning table. With "sdf" the alpha holds a signed distance
-// field instead (0.5 on the outline, spread kSdfSpread pixels each way), so the font
-// stays sharp at any size.
+// face with the letters another lacks runs as narrow as the display face. "+<grow>" swells a face's
+// letters by that many pixels all round, their corners rounded, so a leaner face with the letters
+// another lacks stands as heavy and as soft as the display face beside it. Each character comes
+// from the first font that has it; the lines (base and line height) are the last font's, so a
+// display face baked over the face the layout was made for keeps every text on the lines it had.
+// Besides the ranges, every character of the texts in the given folders (their .csv, .json and .txt
+// files) is baked, in both cases, so a font holds what its language's tables show; a folder that is
+// not there yet adds nothing. Glyphs fill pages of kPageWidth x kMaxPageHeight at most, in as many
+// pages as they take ("<name>_<n>.png"). Character 0 is a hollow box: the layout draws it for a
+// character the font lacks. Glyphs are white with coverage as alpha; kerning pairs among the baked
+// characters come from the font's kerning table. With "sdf" the alpha holds a signed distance field
+// instead (0.5 on the outline, spread kSdfSpread pixels each way), so the font stays sharp at any
+// size.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H

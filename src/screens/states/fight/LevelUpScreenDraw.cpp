@@ -374,9 +374,8 @@ void LevelUpScreen::drawbarfigures(double b) {
     const auto font = MyLocale::state().headerfont;
     const double height = Symbol::bounds(figures, font).height;
     Art::gettextfield("levelupbarfigures")
-        .drawno_translate(barx() + BARWIDTH - GAP + FIGURESGAP,
-                          b + BARY + (BARHEIGHT - height) / 2, figures, 0xFFFFFF, 1.0, font,
-                          lumenkit::Text::LEFT);
+        .drawno_translate(barx() + BARWIDTH - GAP + FIGURESGAP, b + BARY + (BARHEIGHT - height) / 2,
+                          figures, 0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 
 void LevelUpScreen::removeexperience() {

@@ -348,8 +348,8 @@ void GameComplete::drawnewcomer() {
                 continue;
             }
             at += rows[i].before;
-            line.drawno_translate(left + NEWCOMERW / 2, at, rows[i].text,
-                                  rows[i].colour, 1.0, rows[i].font, lumenkit::Text::CENTER);
+            line.drawno_translate(left + NEWCOMERW / 2, at, rows[i].text, rows[i].colour, 1.0,
+                                  rows[i].font, lumenkit::Text::CENTER);
             at += NEWCOMERLINE;
         }
     }
