@@ -27,13 +27,13 @@ check_run(0 "Continue save loaded successfully" ".*" "${PROGRAM}" --headless --s
   --frames 1720 --input "${STORAGE}/fight.txt" mod=rm_pinnedruns,rm_winbutton)
 # The fight's End Turn arrow; the bar's earned section; back on the floor, no bar.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_fight.png" 1190,622,12,4=967938)
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 420,270,200,20=F0BE3C~8)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 361,310,150,20=F0BE3C~8)
 # The won fight's banner stands centred above the bar, not in the top left corner.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 540,82,60,10=D8453B)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 60,2,200,12=D8453B)
 # Beside the gold's count under the banner's tail the wall holds no torch handle.
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 235,330,40,40=301D19~6)
-check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/mapfight_map.png" 420,270,200,20=F0BE3C~8)
+check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/mapfight_map.png" 361,310,150,20=F0BE3C~8)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

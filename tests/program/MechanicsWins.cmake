@@ -11,7 +11,7 @@ pinned_storage("${STORAGE}")
 set(ENV{ROLLMIRE_STORAGE} "${STORAGE}")
 set(problems "")
 # The level-up screen's experience bar, on the victory panel: the fight was won.
-set(won 420,270,200,20=F0BE3C~12)
+set(won 361,310,150,20=F0BE3C~12)
 # The summoned card, the Cauldron's pink, in the slot beside Magic Missile (brick wall before
 # the click).
 set(witch_checks 640,240,20,10=F07AB8 560,230,4,4=E675B1)

@@ -63,14 +63,12 @@ set(lowlines 450,488,380,8=FFFFFF~30)
 # The loot counts in the top corners on framed plates reaching under the coin and the star,
 # clear under the ribbon's tails, where black boxes stood half under them; the star the
 # panel's gold, where it was light blue.
-set(lootplates 200,158,2,2=332E3D~8 1000,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
-# Both plates are the panel's tabs, one size on every win: each reaches from its medallion to
-# just short of the panel's side (x 296 and 986), where they floated beside the panel and
-# "x100" filled its plate edge to edge; the counts stand in the room between medallion and
-# panel. Each plate is whole, the wall between its end and the panel (x 303 and 976; checked
-# after a NOT), where the plates ran under the panel's frame and looked cut off.
-set(chipsize 296,165,2,20=332E3D~8 986,165,2,20=332E3D~8)
-set(chipgap 303,165,4,20=332E3D~8 976,165,4,20=332E3D~8)
+set(lootplates 200,158,2,2=332E3D~8 1075,158,2,2=332E3D~8 1120,179,3,3=A48334~30)
+# Each plate wraps its medallion and its count: the gold's "x1" plate reaches just past the
+# count (x 210) and the wall shows after it (x 240; checked after a NOT), where the plate ran
+# on to the panel's side with its right half empty.
+set(chipsize 210,165,2,20=332E3D~8)
+set(chipgap 240,165,4,20=332E3D~8)
 sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines} ${lootplates}
   ${chipsize}
   650,592,3,3=FFFFFF~60 ${nocheatnote} NOT 462,140,356,180=68615C~8 NOT 440,525,400,38=68615C~8
@@ -79,9 +77,11 @@ sheet(levelup 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} ${lowlines}
 # tone of the panel's slanted edge along the bar's foot, which ran through the bar. The frame
 # is the game's bars' rounded ink track: its top edge outlined, its corner the panel's violet
 # where a square ink corner stood.
-sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,100,2=1B1A1F~8
-  397,250,2,2=36314B~8 625,355,30,30=FFFFFF~30 ${lootplates} ${nocheatnote}
-  400,326,484,8=2F2A44~3)
+# The bar's figures stand at its end, level with it (from x 795), where under it they told
+# again what the bar showed.
+sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,292,100,2=1B1A1F~8
+  338,290,2,2=36314B~8 ${lootplates} 850,315,40,14=FFFFFF~30 ${chipsize} ${nocheatnote}
+  340,366,440,8=2F2A44~3 560,350,160,40=FFFFFF~30 ${chipgap})
 # Under the bar's figures the panel tells what the next level brings, where two bands stood
 # empty: its health in the heart's red and what its reward is, a choice of two ("Choose one
 # of 2 rewards" from x 510, where "A new reward" named nothing).
@@ -90,26 +90,29 @@ sheet(experience 330,450,2,2=312B47~10 950,450,2,2=312B47~10 ${torches} 500,252,
 # middle of its plate's room, apart from what it counted.
 sheet(experience 700,472,30,20=E04050~50 560,512,160,18=FFFFFF~30 510,515,12,14=FFFFFF~30
   184,170,6,16=FDF531~40 1083,170,5,16=FDF531~40)
-# The top level's panel reads down as one sentence: the level just reached and its health in
-# white along its top, then the badge, then "At max level" in gold near its foot between the
-# two blinking stars, where that headline stood over "You are now level 6!" as if nothing had
-# been raised; no third line telling again that it is the top one ("Level 6 is the highest
-# there is!" stood under them).
-sheet(maxlevel ${torches} 420,185,400,10=FFFFFF~30 530,480,220,12=FFD84A~40 ${lootplates}
-  ${chipsize} ${nocheatnote} NOT 480,522,320,14=FFFFFF~30 ${chipgap})
+# The top level's panel is the level-up's: "At max level" in gold along its top between the
+# two blinking stars, the badge, then the level just reached and its health in white under
+# it, where those lines ran along the top and the headline closed the panel, so that it read
+# as another screen; no third line telling again that it is the top one ("Level 6 is the
+# highest there is!" stood under them).
+sheet(maxlevel ${torches} 530,180,220,12=FFD84A~40 420,435,400,10=FFFFFF~30 ${lootplates}
+  ${chipsize} ${nocheatnote} NOT 540,186,200,8=FFFFFF~30 480,522,320,14=FFFFFF~30 ${chipgap})
 # The level-up's badge fills the room between the headline and the lines, its star's tip
 # above where the smaller star's began; the lines are larger, the heart in the health line
 # 14 pixels tall beside the larger figure, where it stood 12 pixels tall. The experience
 # bar's earned sections are the banner's warm gold, not a flat lemon yellow.
 sheet(levelup 636,230,8,4=1B1A22~8 811,492,12,4=E04050~60)
-sheet(experience 450,280,100,10=F0BE3C~12 NOT 450,280,100,10=FDF532~12)
+sheet(experience 400,320,100,10=F0BE3C~12 NOT 400,320,100,10=FDF532~12)
 # The recruit's cheer is a headline as large as the other won fights', not a caption, clear
 # under the pennants, the new member's name in gold under it; "Welcome!" stands under the
 # member's shadow, not on it.
 # Both stand on a plate, not on the bare bricks, the name clear above the arch's keystone,
 # which it touched, and the plate's room under the name, which pressed against its foot.
-sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 ${nocheatnote}
-  NOT 470,22,338,26=FFFFFF~30 550,580,180,30=F8D882~30 340,62,14,76=3C3B48~4
+# The plate is the game's framed violet panel, as the level-up's, its rivets in its corners,
+# where a plain dark box stood.
+sheet(recruit 360,85,560,8=FFFFFF~30 612,112,54,14=FFD84A~40 400,125,40,8=2F2944~4
+  341,135,4,4=9D9AA8~20 935,135,4,4=9D9AA8~20 ${nocheatnote} 470,22,338,26=FFFFFF~30
+  550,580,180,30=F8D882~30
   600,140,80,8=FFD84A~40 600,129,80,8=FFD84A~40)
 # The new member's name reads nearly as large as the cheer, its gold from y 96 with the
 # plate's room still under it, where a smaller name sat low on the plate's foot.
@@ -173,9 +176,11 @@ sheet(scorecard 440,300,10,10=967B40~30 NOT 600,552,80,6=2F2944~6 NOT 430,290,30
 sheet(unlocked 600,145,80,20=FFD54A~30 NOT 440,75,60,30=FFFFFF~30)
 sheet(unlocked 590,240,60,20=2F6B4F~14 530,576,10,6=8F8568~20 748,576,10,6=8E8567~20
   ${nocheatnote})
-# Beside the unlocked hero a plate tells who it is, its description from its table and what
-# its first fight starts it with, where the stage's wings stood empty.
-sheet(unlocked 790,318,4,4=3A3450~10 785,312,200,12=FFFFFF~40 833,344,60,10=FFE36A~40)
+# Either side of the unlocked hero a plate tells who it is, its description from its table and
+# its health (left), and what its first fight starts it with (right), where one plate on the
+# right left the stage's left wing empty; their lines a size larger than the face's own.
+sheet(unlocked 790,330,4,4=3A3450~10 486,330,4,4=3A3450~10 300,405,60,14=FFE36A~40
+  810,360,150,16=FFFFFF~40)
 # The rule change's heading stands clear below the stage's valance, where its letters stood
 # in the fringe's shadow. Its curtains hang loose: no gold of a tieback's cord beside the
 # slots' panels nor of its tassel under the offered ones, where the panels cut them off.

@@ -43,7 +43,7 @@ probe(introduction 513,255,60,10=FFFFFF)
 # the shop's two orange cards.
 probe(floor 692,500,20,10=F1973C)
 probe(fight 280,610,40,10=E0413B)
-probe(levelup 420,270,200,20=F0BE3C~12)
+probe(levelup 361,310,150,20=F0BE3C~12)
 probe(shop 200,280,40,40=F1973C 500,280,40,40=F1973C)
 # The figure on the shop's node after the purchase and after continuing.
 probe(bought 642,460,40,60=9AA6B8)

@@ -38,7 +38,7 @@ std::string Words::familyOf(const std::string& language) {
                                                              {"ko", "Noto Sans CJK KR"},
                                                              {"sc", "Noto Sans CJK SC"},
                                                              {"tc", "Noto Sans CJK TC"},
-                                                             {"ru", "PT Sans Narrow"}};
+                                                             {"ru", "Cantarell"}};
     const auto it = faces.find(language);
     return it == faces.end() ? "Dosis" : it->second;
 }

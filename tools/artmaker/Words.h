@@ -6,8 +6,8 @@
 namespace art {
 
 // The words pictures carry, in each language's own way, and the face that writes them:
-// the game's display face, Dosis (fonts-dosis), for the Latin scripts, PT Sans Narrow
-// (fonts-paratype) for Cyrillic, which Dosis lacks, the Noto Sans CJK face of the language's
+// the game's display face, Dosis (fonts-dosis), for the Latin scripts, Cantarell
+// (fonts-cantarell) for Cyrillic, which Dosis lacks, the Noto Sans CJK face of the language's
 // region for Japanese, Korean and the two Chinese scripts (so 日本語 takes Japanese shapes, not
 // Chinese ones). A picture's language is the code its name ends in: "logo_ja",
 // "lang/lang_tc", "red-ko/win_combat_0000"; a name with none is English.

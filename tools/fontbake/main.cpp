@@ -1,20 +1,21 @@
 // Bakes a TrueType or OpenType font into a BMFont XML file and its PNG pages:
-//   fontbake <font file>[:<face>][@<px>][+<grow>][,<fallback font file>...]
+//   fontbake <font file>[:<face>][@<px>][*<narrow>][+<grow>][,<fallback font file>...]
 //            <out folder> <name> <pixel size> <first-last>[,...] [sdf] [<text folder>...]
 // A collection (.ttc) takes the face's index after a colon (the regional faces of one CJK
-// collection differ). "+<grow>" swells a face's letters by that many pixels all round, their
-// corners rounded, so a leaner face with the letters another lacks stands as heavy and as soft
-// as the display face beside it. Each character comes from the first font that has it; the lines
-// (base and line height) are the last font's, so a display face baked over the face the layout was
-// made for keeps every text on the lines it had. Besides the ranges, every character of the texts
-// in the given folders (their .csv, .json and .txt files) is baked, in both cases, so a font holds
-// what its language's tables show; a folder that is not there yet adds nothing. Glyphs fill pages
-// of kPageWidth x kMaxPageHeight at most, in as many pages as they take ("<name>_<n>.png").
-// Character 0 is a hollow box: the layout draws it for a character the font lacks.
-// Glyphs are white with coverage as alpha; kerning pairs among the baked characters
-// come from the font's kerning table. With "sdf" the alpha holds a signed distance
-// field instead (0.5 on the outline, spread kSdfSpread pixels each way), so the font
-// stays sharp at any size.
+// collection differ). "*<narrow>" sets a face's letters at that share of their width, so a wider
+// face with the letters another lacks runs as narrow as the display face. "+<grow>" swells a face's
+// letters by that many pixels all round, their corners rounded, so a leaner face with the letters
+// another lacks stands as heavy and as soft as the display face beside it. Each character comes
+// from the first font that has it; the lines (base and line height) are the last font's, so a
+// display face baked over the face the layout was made for keeps every text on the lines it had.
+// Besides the ranges, every character of the texts in the given folders (their .csv, .json and .txt
+// files) is baked, in both cases, so a font holds what its language's tables show; a folder that is
+// not there yet adds nothing. Glyphs fill pages of kPageWidth x kMaxPageHeight at most, in as many
+// pages as they take ("<name>_<n>.png"). Character 0 is a hollow box: the layout draws it for a
+// character the font lacks. Glyphs are white with coverage as alpha; kerning pairs among the baked
+// characters come from the font's kerning table. With "sdf" the alpha holds a signed distance field
+// instead (0.5 on the outline, spread kSdfSpread pixels each way), so the font stays sharp at any
+// size.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
@@ -287,20 +288,24 @@ bool writePages(const std::string& outDir, const std::string& name, const std::v
     return true;
 }
 
-// One face of the chain: "<file>[:<face index>][@<pixel size>][+<grow>]". A face of a smaller
-// eye than the one whose lines it sits on is set a few pixels larger, so its small letters stand
-// as tall.
+// Splits "<rest><mark><number>" off the end of an entry: the number, or fallback when the entry
+// does not end so (then rest is the whole entry).
+double trailingNumber(const std::string& entry, char mark, double fallback, std::string& rest) {
+    const auto at = entry.rfind(mark);
+    const bool has = at != std::string::npos && at + 1 < entry.size() &&
+                     entry.find_first_not_of("0123456789.", at + 1) == std::string::npos;
+    rest = has ? entry.substr(0, at) : entry;
+    return has ? std::stod(entry.substr(at + 1)) : fallback;
+}
+
+// One face of the chain: "<file>[:<face index>][@<pixel size>][*<narrow>][+<grow>]". A face of a
+// smaller eye than the one whose lines it sits on is set a few pixels larger, so its small letters
+// stand as tall.
 Face openFace(FT_Library lib, const std::string& grown, int size) {
-    const auto plus = grown.rfind('+');
-    const bool swells = plus != std::string::npos && plus + 1 < grown.size() &&
-                        grown.find_first_not_of("0123456789.", plus + 1) == std::string::npos;
-    const std::string sized = swells ? grown.substr(0, plus) : grown;
-    const double grow = swells ? std::stod(grown.substr(plus + 1)) : 0;
-    const auto at = sized.rfind('@');
-    const bool ownSize = at != std::string::npos && at + 1 < sized.size() &&
-                         sized.find_first_not_of("0123456789", at + 1) == std::string::npos;
-    const std::string entry = ownSize ? sized.substr(0, at) : sized;
-    if (ownSize) size = std::stoi(sized.substr(at + 1));
+    std::string narrowed, sized, entry;
+    const double grow = trailingNumber(grown, '+', 0, narrowed);
+    const double narrow = trailingNumber(narrowed, '*', 1, sized);
+    size = static_cast<int>(trailingNumber(sized, '@', size, entry));
     const auto colon = entry.rfind(':');
     const bool indexed = colon != std::string::npos && colon + 1 < entry.size() &&
                          entry.find_first_not_of("0123456789", colon + 1) == std::string::npos;
@@ -311,7 +316,8 @@ Face openFace(FT_Library lib, const std::string& grown, int size) {
         kit::log::Log::error(std::string("fontbake: cannot open ") + entry);
         return {};
     }
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
+    FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(std::lround(narrow * size)),
+                       static_cast<FT_UInt>(size));
     return {face, grow};
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "kit/display/BmfontXml.h"
@@ -99,7 +100,7 @@ TEST(BakedFont, MergedFallbackKeepsEveryLetterOnTheBaseline) {
 }
 
 // Both bolds set their letters in the display face (narrow and rounded: Dosis, and for the
-// letters it lacks a Cyrillic face made as narrow and as heavy) on the lines of DejaVu Bold,
+// letters it lacks a round Cyrillic face set as narrow and as heavy) on the lines of DejaVu Bold,
 // so a text keeps its lines. A Cyrillic letter shaped like a Latin one is no wider than its
 // English twin, where DejaVu Bold's stood a third wider and Russian headings overflowed their
 // plates; the Latin bold draws the languages' own names ("Русский") with the same letters.
@@ -127,6 +128,14 @@ TEST(BakedFont, BoldFacesSetEveryScriptInTheNarrowDisplayFace) {
     for (std::size_t i = 0; i < latintwins.size(); ++i) {
         const int twin = static_cast<int>(latintwins[i]), id = static_cast<int>(cyrillictwins[i]);
         EXPECT_LE(find(cyrillic, id).xadvance, 1.1 * find(latin, twin).xadvance) << id;
+    }
+    // The Cyrillic small letters stand on Dosis's x-height, box for box, where a condensed
+    // face swollen to its weight stood taller and blurred beside the Latin ones.
+    const std::pair<char, int> smalltwins[] = {
+        {'a', 0x0430}, {'e', 0x0435}, {'o', 0x043E}, {'c', 0x0441}, {'x', 0x0445}};
+    for (const auto& [twin, id] : smalltwins) {
+        EXPECT_NEAR(find(cyrillic, id).yoffset, find(latin, twin).yoffset, 1) << id;
+        EXPECT_NEAR(find(cyrillic, id).height, find(latin, twin).height, 1) << id;
     }
     for (const int id : {0x0420, 0x0443, 0x0441, 0x043A, 0x0438, 0x0439}) {
         const auto a = find(latin, id), b = find(cyrillic, id);

@@ -19,6 +19,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
+#include "game/ui/GameDisplayView.h"
 #include "game/ui/Gui.h"
 #include "kit/tween/Tweens.h"
 #include "lumenkit/Col.h"
@@ -240,9 +241,8 @@ void FindersKeepers::drawcheerplate() {
     State& s = state();
     if (!partymode() || s.textfield.empty()) return;
     if (!s.cheerplate) {
-        s.cheerplate =
-            std::make_shared<displayobjects::LumenkitSprite>(-1, -1, "ui/panels/titleplate");
-        s.cheerplate->scale9grid(20, 10, 260, 20);
+        s.cheerplate = std::shared_ptr<displayobjects::LumenkitSprite>(
+            GameDisplayView::createbackingpanel().release());
     }
     const double width =
         std::max(CHEERPLATEMIN, s.textfield.front()->get_width() + 2 * CHEERPLATEPAD);

@@ -42,22 +42,23 @@ namespace {
 // arch from the stones of its top to the feet of its pillars, so that no half of the arch
 // pokes out above or below it. Offsets are from the stage's middle height plus PANELY.
 constexpr double PANELY = -711, PANELWIDTH = 1980, PANELTOP = 45, PANELHEIGHT = 1272;
-// The bar stands in the panel's lit upper part, under the headline, and its figures in the
-// shaded lower part under it: the panel's slanted edge between the two ran through the bar.
-constexpr double BARY = 1476, BARWIDTH = 1440, BARHEIGHT = 186, GAP = 12, FIGURESY = 1746;
+// The bar stands in the panel's lit upper part, midway between the headline and the next
+// level's lines, and its figures at its end, in the room of the widest count ("18 / 18"): under
+// it they told again what the bar showed, a band of the panel apart from it. The bar and that
+// room are centred together.
+constexpr double BARY = 1596, BARWIDTH = 1320, BARHEIGHT = 186, GAP = 12, FIGURESGAP = 36,
+                 FIGURESROOM = 440;
 const std::string FIGURESSIZE = "[250%]";
 // The panel's lines: the headline along its top, the level reached in a badge under it between
 // the top level's two blinking stars (beside the headline they covered its longest
 // translations), the results in the room under them, spread down to the panel's foot, which
 // stood empty under them.
 constexpr double HEADLINEY = 120, CONGRATSY = 900, HEALTHY = 1070;
-// At the top level the panel reads down as one sentence: the level reached, its health, the
-// badge, then "At max level" between its two blinking stars, where that headline stood over
-// "You are now level 6!" as if the win had raised nothing. The stars stand this far from the
-// headline's ends; a translation too long for them to keep inside the panel's rim has them
-// beside the badge instead, this far from its middle.
-constexpr double MAXLINEY = 150, MAXHEALTHY = 300, MAXBADGEY = 700, MAXHEADLINEY = 1010,
-                 STARGAP = 48, PANELRIM = 60, BADGESTARX = 400;
+// The top level's panel is the level-up's, "At max level" its headline between two blinking
+// stars: with the level's lines along the panel's top over the badge it read as another
+// screen. The stars stand this far from the headline's ends; a translation too long for them
+// to keep inside the panel's rim has them beside the badge instead, this far from its middle.
+constexpr double STARGAP = 48, PANELRIM = 60, BADGESTARX = 400;
 // The badge fills the room between the headline and the lines, where the panel stood half
 // empty round a smaller star.
 constexpr double BADGEY = 560, BADGESCALE = 2.8, BADGENUMBERY = 68;
@@ -66,7 +67,8 @@ constexpr double NEXTLEVELY = 891, NEXTHEALTHY = 1020, NEXTREWARDY = 1155;
 constexpr int BADGENUMBERCOLOUR = 0x3A2208;
 const char* const BADGEIMAGE = "ui/emblems/star";
 constexpr int HEADLINECOLOUR = 0xFFD84A;
-constexpr double STARSCALE = 1.75, STARALPHA = 1.0;
+// Beside the headline the stars stand about as tall as its letters, clear of the panel's top.
+constexpr double STARSCALE = 1.3, STARALPHA = 1.0;
 // The panel's message, well over the least size: "[150%]" drew these lines about 14 pixels
 // tall on a 1280 x 720 window, small on so large a board, and at "[200%]" the heart in a line
 // stood 14 pixels tall. The headline is set as the game's other headings are, in the display
@@ -74,8 +76,11 @@ constexpr double STARSCALE = 1.75, STARALPHA = 1.0;
 const std::string RESULTSIZE = "[240%]", NEXTSIZE = "[240%]", HEADLINESIZE = "[300%]",
                   BADGESIZE = "[400%]";
 
-// The bar's left edge: the sections and the gaps between them centred on the panel.
-double barx() { return StageSize::current().widthmid - (BARWIDTH - GAP) / 2; }
+// The bar's left edge: the sections, the gaps between them and the figures' room centred on
+// the panel.
+double barx() {
+    return StageSize::current().widthmid - (BARWIDTH - GAP + FIGURESGAP + FIGURESROOM) / 2;
+}
 
 template <class T>
 void fill(std::vector<std::shared_ptr<T>>& pool, std::size_t n) {
@@ -286,15 +291,13 @@ LevelUpScreen::Box LevelUpScreen::panelbox(double b) {
 std::vector<LevelUpScreen::Line> LevelUpScreen::experiencetexts() {
     const State& s = state();
     if (s.giveexp > 0) return {};
-    const bool top = maxlevel();
     if (s.leveledup) {
         // At the top level too: the headline between its stars tells the level is the top
         // one, where a third line told it again.
-        return {{levelline("Congratulations! You are now level {playerlevel}!"),
-                 top ? MAXLINEY : CONGRATSY},
-                {healthline(), top ? MAXHEALTHY : HEALTHY}};
+        return {{levelline("Congratulations! You are now level {playerlevel}!"), CONGRATSY},
+                {healthline(), HEALTHY}};
     }
-    if (top) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), MAXLINEY}};
+    if (maxlevel()) return {{NEXTSIZE + MyLocale::translate("You are at max level!"), CONGRATSY}};
     if (showsbar()) return nextlevellines();
     return {};
 }
@@ -304,17 +307,15 @@ void LevelUpScreen::drawexperience() {
     const double b = panely();
     const double top = StageSize::current().heightmid + b;
     drawpanel(b);
-    // The headline in the banner's gold, so that it reads as the panel's title; at the top
-    // level it closes the panel.
-    const bool atmax = maxlevel();
-    print(*s.textfield[0], top + (atmax ? MAXHEADLINEY : HEADLINEY), headline(),
-          MyLocale::state().headerfont, HEADLINECOLOUR);
+    // The headline in the banner's gold, so that it reads as the panel's title.
+    print(*s.textfield[0], top + HEADLINEY, headline(), MyLocale::state().headerfont,
+          HEADLINECOLOUR);
     if (showsbar()) {
         removebadge();
         drawbar(b);
     } else {
-        drawbadge(top + (atmax ? MAXBADGEY : BADGEY));
-        if (atmax) drawstars(top + MAXHEADLINEY, top + MAXBADGEY);
+        drawbadge(top + BADGEY);
+        if (maxlevel()) drawstars(top + HEADLINEY, top + BADGEY);
         removebar();
     }
     const auto lines = experiencetexts();
@@ -362,16 +363,19 @@ void LevelUpScreen::drawbar(double b) {
     drawbarfigures(b);
 }
 
-// The points earned of the level's total, large under the bar after a star, the points'
-// symbol: over the bar white would be lost on the earned yellow and ink on the rest.
+// The points earned of the level's total, large at the bar's end after a star, the points'
+// symbol, level with the bar's middle: over the bar white would be lost on the earned yellow
+// and ink on the rest.
 void LevelUpScreen::drawbarfigures(double b) {
     const auto& p = elements::LevelProgress::state();
     const std::string figures = FIGURESSIZE + "[star] " +
                                 std::to_string(p.lastlevelexp - p.nextlevelexp) + " / " +
                                 std::to_string(p.lastlevelexp);
+    const auto font = MyLocale::state().headerfont;
+    const double height = Symbol::bounds(figures, font).height;
     Art::gettextfield("levelupbarfigures")
-        .drawno_translate(StageSize::current().widthmid, b + FIGURESY, figures, 0xFFFFFF, 1.0,
-                          MyLocale::state().headerfont, lumenkit::Text::CENTER);
+        .drawno_translate(barx() + BARWIDTH - GAP + FIGURESGAP, b + BARY + (BARHEIGHT - height) / 2,
+                          figures, 0xFFFFFF, 1.0, font, lumenkit::Text::LEFT);
 }
 
 void LevelUpScreen::removeexperience() {

@@ -1,5 +1,6 @@
 #include "states/runsetup/GameComplete.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/AudioControl.h"
@@ -19,6 +20,7 @@
 #include "game/art/Art.h"
 #include "game/data/Gamedata.h"
 #include "game/locale/LineFit.h"
+#include "game/locale/Symbol.h"
 #include "game/locale/LocaleFont.h"
 #include "game/locale/MyLocale.h"
 #include "game/saves/ProgressTracking.h"
@@ -139,35 +141,53 @@ std::string newcomerline(const std::string& who) {
 
 // The new contestant's name in the gold a newcomer's name reads in under a headline.
 constexpr int NEWCOMERGOLD = 0xFFD54A;
-// Beside the hero, in the stage's right wing between the hero and the curtain, a plate with
-// its description from its table: the wings stood empty and the screen said nothing of who
-// the newcomer is. Its lines in the readable face, centred on the plate's middle.
-// Under the description what its first fight starts it with, as its sign on character select
-// tells it.
+// Either side of the hero, in the stage's wings between the hero and the curtains, a plate:
+// on the left its description from its table and its health and dice, on the right what its
+// first fight starts it with, as its sign on character select tells it. One plate on the right
+// left the stage's left wing empty. Their lines in the readable face, a little larger than the
+// face's own size (14 pixels at 1280 x 720 read small from the stage), centred on the plate's
+// middle; both plates one height, level with each other.
 constexpr double NEWCOMERX = 2280, NEWCOMERW = 750, NEWCOMERMID = 1140, NEWCOMERPAD = 48,
-                 NEWCOMERLINE = 66, NEWCOMERGAP = 36;
-constexpr std::size_t NEWCOMERROWS = 9, NEWCOMERTEXT = 3;
+                 NEWCOMERLINE = 80, NEWCOMERGAP = 36, NEWCOMERSCALE = 1.2;
+const char* const NEWCOMERSIZE = "[120%]";
+constexpr std::size_t NEWCOMERROWS = 6, NEWCOMERTEXT = 3;
 constexpr int NEWCOMERSTATS = 0xFFE36A, NEWCOMERHEAD = 0xF07AB8, NEWCOMERCARDS = 0xE4DFF0;
 
 using NewcomerRow = GameComplete::NewcomerRow;
+using NewcomerSides = std::array<std::vector<NewcomerRow>, 2>;
 
-std::vector<NewcomerRow> newcomerrows(const elements::templates::CharacterTemplate& hero) {
+NewcomerSides newcomerrows(const elements::templates::CharacterTemplate& hero) {
     const MyLocale::State& l = MyLocale::state();
-    const double width = NEWCOMERW - 2 * NEWCOMERPAD;
-    std::vector<NewcomerRow> rows;
+    const double width = (NEWCOMERW - 2 * NEWCOMERPAD) / NEWCOMERSCALE;
+    NewcomerSides sides;
+    auto& who = sides[0];
+    auto& cards = sides[1];
     auto text = LineFit::wrapped(Game::splittrimandtranslate(hero.initialdescription, "|"), width,
                                  l.readablefont);
     if (text.size() > NEWCOMERTEXT) text.resize(NEWCOMERTEXT);
-    for (const auto& t : text) rows.push_back({t, lumenkit::Col::WHITE, l.readablefont, 0});
+    for (const auto& t : text) who.push_back({t, lumenkit::Col::WHITE, l.readablefont, 0});
     const HeroSign::Start start = HeroSign::start(hero, width);
     if (!start.stats.empty()) {
-        rows.push_back({start.stats, NEWCOMERSTATS, l.legiblefont, NEWCOMERGAP});
-        rows.push_back(
-            {MyLocale::translate("Starting cards"), NEWCOMERHEAD, l.legiblefont, NEWCOMERGAP / 2});
-        for (const auto& c : start.cards) rows.push_back({c, NEWCOMERCARDS, l.legiblefont, 0});
+        who.push_back({start.stats, NEWCOMERSTATS, l.legiblefont, who.empty() ? 0 : NEWCOMERGAP});
+        cards.push_back({MyLocale::translate("Starting cards"), NEWCOMERHEAD, l.legiblefont, 0});
+        for (const auto& c : start.cards) cards.push_back({c, NEWCOMERCARDS, l.legiblefont, 0});
     }
-    if (rows.size() > NEWCOMERROWS) rows.resize(NEWCOMERROWS);
-    return rows;
+    for (auto& side : sides) {
+        if (side.size() > NEWCOMERROWS) side.resize(NEWCOMERROWS);
+        // A line too long for the plate at the larger size (a language's long health and dice)
+        // keeps the face's own size, inside the plate.
+        for (auto& row : side)
+            if (Symbol::width(NEWCOMERSIZE + row.text, row.font) <= width * NEWCOMERSCALE)
+                row.text = NEWCOMERSIZE + row.text;
+    }
+    return sides;
+}
+
+// A plate's height round its lines.
+double newcomerheight(const std::vector<NewcomerRow>& rows) {
+    double h = 2 * NEWCOMERPAD;
+    for (const auto& r : rows) h += r.before + NEWCOMERLINE;
+    return h;
 }
 
 // A scorecard row's plate of the image (the default framed one when empty), inset on each side.
@@ -293,7 +313,7 @@ void GameComplete::showunlockedcharacter(const std::string& name) {
     s.unlockedcharacter = name;
     s.state = "unlockedcharacter";
     const auto hero = Gamedata::getchar(name);
-    s.newcomerrows = hero ? newcomerrows(*hero) : std::vector<NewcomerRow>{};
+    s.newcomerrows = hero ? newcomerrows(*hero) : NewcomerSides{};
     dropplayersprite();
     const std::string asset = lumenkit::S::lowercase(name);
     const std::string folder = "data/graphics/cutscenes/" + asset + "/" + asset;
@@ -308,26 +328,30 @@ void GameComplete::showunlockedcharacter(const std::string& name) {
 
 void GameComplete::drawnewcomer() {
     State& s = state();
-    const auto& rows = s.newcomerrows;
-    double h = 2 * NEWCOMERPAD;
-    for (const auto& r : rows) h += r.before + NEWCOMERLINE;
-    if (!rows.empty()) {
-        if (!s.newcomerplate)
-            s.newcomerplate.reset(GameDisplayView::createbackingpanel().release());
-        GameDisplayView::showbackingpanel(*s.newcomerplate, NEWCOMERX, NEWCOMERMID - h / 2,
-                                          NEWCOMERW, h);
-    }
-    double at = NEWCOMERMID - h / 2 + NEWCOMERPAD;
-    for (std::size_t i = 0; i < NEWCOMERROWS; ++i) {
-        auto& line = Art::gettextfield("newcomer" + std::to_string(i));
-        if (i >= rows.size()) {
-            line.remove();
-            continue;
+    const double h = std::max(newcomerheight(s.newcomerrows[0]), newcomerheight(s.newcomerrows[1]));
+    for (std::size_t side = 0; side < 2; ++side) {
+        const auto& rows = s.newcomerrows[side];
+        // The left plate mirrors the right one about the stage's middle.
+        const double left = side == 1 ? NEWCOMERX : 2 * MIDX - NEWCOMERX - NEWCOMERW;
+        auto& plate = s.newcomerplates[side];
+        if (!rows.empty()) {
+            if (!plate) plate.reset(GameDisplayView::createbackingpanel().release());
+            GameDisplayView::showbackingpanel(*plate, left, NEWCOMERMID - h / 2, NEWCOMERW, h);
         }
-        at += rows[i].before;
-        line.drawno_translate(NEWCOMERX + NEWCOMERW / 2, at, rows[i].text, rows[i].colour, 1.0,
-                              rows[i].font, lumenkit::Text::CENTER);
-        at += NEWCOMERLINE;
+        // The lines stand in the middle of the plate's height.
+        double at = NEWCOMERMID - newcomerheight(rows) / 2 + NEWCOMERPAD;
+        for (std::size_t i = 0; i < NEWCOMERROWS; ++i) {
+            auto& line =
+                Art::gettextfield("newcomer" + std::to_string(side) + "_" + std::to_string(i));
+            if (i >= rows.size()) {
+                line.remove();
+                continue;
+            }
+            at += rows[i].before;
+            line.drawno_translate(left + NEWCOMERW / 2, at, rows[i].text, rows[i].colour, 1.0,
+                                  rows[i].font, lumenkit::Text::CENTER);
+            at += NEWCOMERLINE;
+        }
     }
 }
 
@@ -597,8 +621,10 @@ void GameComplete::decompose() {
     for (const auto& a : {s.redstarbacking, s.winanimation_intro, s.winanimation_loop})
         if (a) a->dispose();
     dropplayersprite();
-    if (s.newcomerplate) s.newcomerplate->dispose();
-    s.newcomerplate.reset();
+    for (auto& plate : s.newcomerplates) {
+        if (plate) plate->dispose();
+        plate.reset();
+    }
     for (auto* list :
          {&s.challengebacking, &s.scorecard_backing, &s.scorecard_charicons, &s.scorecard_tint}) {
         for (const auto& p : *list)

@@ -56,10 +56,10 @@ public:
         std::shared_ptr<displayobjects::FillRect> alphabox;
         AnimatedPtr winanimation_intro, winanimation_loop, redstarbacking;
         std::shared_ptr<displayobjects::CutsceneSprite> playersprite;
-        // The plate beside the unlocked hero that tells who it is, and its lines, wrapped once
-        // when the hero comes on.
-        SpritePtr newcomerplate;
-        std::vector<NewcomerRow> newcomerrows;
+        // The plates either side of the unlocked hero that tell who it is (left) and what it
+        // starts with (right), and their lines, wrapped once when the hero comes on.
+        std::array<SpritePtr, 2> newcomerplates;
+        std::array<std::vector<NewcomerRow>, 2> newcomerrows;
         std::vector<SpritePtr> challengebacking, scorecard_backing, scorecard_charicons;
         // The pink inside the framed plate of the row just played, null on the others.
         std::vector<SpritePtr> scorecard_tint;

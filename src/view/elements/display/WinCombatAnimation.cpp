@@ -239,20 +239,26 @@ void WinCombatAnimation::drawuntied() {
     plate(expplate, exptext, STARX - STARRADIUS);
 }
 
-// The coin's plate from left of the coin to just short of the panel's left side, the star's
-// mirrored: the plates read as the panel's tabs, where they floated beside it. Each count
-// stands a gap beside its medallion, toward the panel, as the status bar's counts stand by
-// their icons: in the middle of the room it stood apart from what it counted.
+// Each plate wraps its medallion and its count, a margin round both, the count a gap beside
+// its medallion toward the panel, as the status bar's counts stand by their icons; a count too
+// wide for the room ends its plate just short of the panel's side, whole. Plates stretched to
+// the panel's side stood half empty beside a short count.
 void WinCombatAnimation::drawtied() {
     const double left = panelleft - ASIDE, right = panelright + ASIDE;
-    const double width = std::max(left - (COINX - COINRADIUS - PLATEMARGIN),
-                                  STARX + STARRADIUS + PLATEMARGIN - right);
     const auto half = [](const std::shared_ptr<Print>& text) {
         return text && text->textfield ? text->textfield->width / 2 : 0.0;
     };
-    drawplate(coinsplate, coinstext, left - width, width,
+    const auto snug = [&](const std::shared_ptr<Print>& text, double radius) {
+        return 2 * PLATEMARGIN + 2 * radius + COUNTGAP + 2 * half(text);
+    };
+    const double coinleft = COINX - COINRADIUS - PLATEMARGIN;
+    const double starright = STARX + STARRADIUS + PLATEMARGIN;
+    const double coinwidth = std::min(snug(coinstext, COINRADIUS), left - coinleft);
+    const double starwidth = std::min(snug(exptext, STARRADIUS), starright - right);
+    drawplate(coinsplate, coinstext, coinleft, coinwidth,
               COINX + COINRADIUS + COUNTGAP + half(coinstext));
-    drawplate(expplate, exptext, right, width, STARX - STARRADIUS - COUNTGAP - half(exptext));
+    drawplate(expplate, exptext, starright - starwidth, starwidth,
+              STARX - STARRADIUS - COUNTGAP - half(exptext));
 }
 
 void WinCombatAnimation::drawplate(const Plate& plate, const std::shared_ptr<Print>& text,

@@ -132,17 +132,17 @@ TEST_F(LevelUpScreenDisplayTest, ThePanelSaysWhatTheCountCameTo) {
          {{"[240%]Congratulations! You are now level 2!", 900},
           {"[240%]But your maximum health doesn't increase...\n", 1070}},
          "[300%]Level Up"},
-        // The win that reaches the top level says so in its headline, which closes the panel
-        // under the level-up's lines along its top; they do not tell it a third time.
+        // The win that reaches the top level says so in its headline, which heads the panel as
+        // on any level-up, over the level-up's lines; they do not tell it a third time.
         {6,
          0,
          3,
          true,
          "looping",
-         {{"[240%]Congratulations! You are now level 6!", 150},
-          {"[240%]Maximum health increased by [heart]3[]!", 300}},
+         {{"[240%]Congratulations! You are now level 6!", 900},
+          {"[240%]Maximum health increased by [heart]3[]!", 1070}},
          "[300%]At max level"},
-        {6, 0, 0, false, "looping", {{"[240%]You are at max level!", 150}}, "[300%]At max level"},
+        {6, 0, 0, false, "looping", {{"[240%]You are at max level!", 900}}, "[300%]At max level"},
         {1, 0, 0, false, "looping", {}, "[300%]Next Level:"},
         // Counted short of a level: what the next one brings, under the bar.
         {1,

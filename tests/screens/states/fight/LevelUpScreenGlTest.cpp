@@ -1,6 +1,7 @@
 #include "support/game/ShippedScreenFixture.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -137,9 +138,9 @@ TEST_F(LevelUpScreenGlTest, TheBarShowsTheEarnedSectionsInYellowAndTheRestDark) 
     EXPECT_LT(light(rgb(bar[1].x - 6, bar[1].y + bar[1].height * 0.5)), 200);
 }
 
-// At the top level "At max level" closes the panel, a blinking star either side of it: read
-// down, the panel tells the level reached and then that it is the top one, where the
-// headline over "You are now level 6!" read as if nothing had been raised.
+// At the top level "At max level" heads the panel as "Level Up" does, a blinking star either
+// side of it, over the badge and the level's lines: with those lines along the panel's top
+// and the headline at its foot the top level's panel read as another screen.
 TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarShows) {
     ASSERT_NO_FATAL_FAILURE(inenglish());
     player->level = 6;
@@ -166,7 +167,7 @@ TEST_F(LevelUpScreenGlTest, AtTheTopLevelTwoStarsBlinkBesideTheHeadlineAndNoBarS
         if (b.text && b.what.find("You are now level 6") != std::string::npos) congrats = &b;
     }
     ASSERT_TRUE(headline && congrats);
-    EXPECT_GT(headline->y, congrats->y + congrats->height) << "the headline under the level";
+    EXPECT_LT(headline->y + headline->height, congrats->y) << "the headline over the level's lines";
     const double middle = headline->y + headline->height / 2;
     for (const auto& star : stars)
         EXPECT_NEAR(star.y + star.height / 2, middle, headline->height / 2) << star.x;
@@ -311,7 +312,7 @@ TEST_F(LevelUpScreenGlTest, TheHeadlineAndTheLinesStandOnAFramedPanel) {
                      bottom = (box.y + box.height) / 3;
         // The panel's violet shows in its corners' inner parts, where no line is: the bricks
         // are grey.
-        for (const auto& [fx, fy] : {std::pair{0.06, 0.5}, {0.94, 0.5}, {0.5, 0.93}}) {
+        for (const auto& [fx, fy] : {std::pair{0.06, 0.8}, {0.94, 0.8}, {0.5, 0.93}}) {
             const std::uint32_t p =
                 levelupat(shot, box.x + box.width * fx, box.y + box.height * fy);
             EXPECT_GE(static_cast<int>(p >> 8 & 0xFF) - static_cast<int>(p >> 16 & 0xFF), 18)
@@ -455,23 +456,28 @@ TEST_F(LevelUpScreenGlTest, TheGoldAndThePointsStayBesideCoinAndStarWhileTheBann
     EXPECT_EQ(shown.size(), 2u) << "the gold and the points beside the coin and the star";
 }
 
-// The gold and the points each stand on a framed plate, the two as wide as the wider count
-// needs ("x100" widened one of two dark boxes), their tops clear of the ribbon's red tails,
-// and the star beside the points is the experience panel's gold (it was light blue).
-TEST_F(LevelUpScreenGlTest, TheCountsStandOnMatchingPlatesUnderTheRibbonBesideAGoldStar) {
+// The gold and the points each stand on a framed plate that wraps the medallion and the count
+// ("x1" stood at one end of a plate stretched to the panel, its other half empty), each clear
+// of the panel, their tops clear of the ribbon's red tails, and the star beside the points is
+// the experience panel's gold (it was light blue).
+TEST_F(LevelUpScreenGlTest, TheCountsStandOnSnugPlatesUnderTheRibbonBesideAGoldStar) {
     ASSERT_NO_FATAL_FAILURE(startbanner(1, 100));
     const auto& banner = *LevelUpScreen::state().winanimation;
     const auto shot = levelupshot(150, "levelup_plates.png");
     ASSERT_TRUE(banner.coinsplate && banner.expplate);
-    EXPECT_DOUBLE_EQ(banner.coinsplate->get_width(), banner.expplate->get_width());
-    // Both are the panel's tabs: each ends a little short of its side, whole, where they
-    // floated far beside it and then ran under its frame as if cut off.
     const auto panel = LevelUpScreen::panelbox(0);
     const double coinend = banner.coinsplate->x + banner.coinsplate->get_width();
     EXPECT_LT(coinend, panel.x);
-    EXPECT_GT(coinend, panel.x - 60);
     EXPECT_GT(banner.expplate->x, panel.x + panel.width);
-    EXPECT_LT(banner.expplate->x, panel.x + panel.width + 60);
+    // The plate ends a margin past its count's far edge.
+    const auto margin = [](double plateedge, double countedge) {
+        return std::abs(plateedge - countedge);
+    };
+    const auto& coins = *banner.coinstext->textfield;
+    const auto& points = *banner.exptext->textfield;
+    EXPECT_LT(margin(coinend, coins.x + coins.width / 2), 60) << "the gold's plate ends by x1";
+    EXPECT_LT(margin(banner.expplate->x, points.x - points.width / 2), 60)
+        << "the points' plate ends by x100";
     const auto red = [](std::uint32_t p) {
         return (p >> 24 & 0xFF) > 150 && (p >> 16 & 0xFF) < 100 && (p >> 8 & 0xFF) < 100;
     };

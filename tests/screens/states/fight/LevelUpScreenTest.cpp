@@ -211,10 +211,10 @@ TEST_F(LevelUpScreenTest, TheExperienceBarHasASectionAPointAndNeverMoreThanTwent
         std::size_t sections, earned;
         double width;
     };
-    const Case cases[] = {{2, 2, 2, 0, 708},
-                          {2, 1, 2, 1, 708},
-                          {18, 4, 18, 14, 1440.0 / 18 - 12},
-                          {25, 25, 20, 0, 1440.0 / 25 - 12}};
+    const Case cases[] = {{2, 2, 2, 0, 648},
+                          {2, 1, 2, 1, 648},
+                          {18, 4, 18, 14, 1320.0 / 18 - 12},
+                          {25, 25, 20, 0, 1320.0 / 25 - 12}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.last);
         elements::LevelProgress::state().lastlevelexp = c.last;
@@ -224,9 +224,10 @@ TEST_F(LevelUpScreenTest, TheExperienceBarHasASectionAPointAndNeverMoreThanTwent
         std::size_t earned = 0;
         for (const auto& section : bar) earned += section.col == LevelUpScreen::EARNED;
         EXPECT_EQ(earned, c.earned);
-        // Centred on the stage's 3840: the sections and their gaps 1428 wide.
-        EXPECT_DOUBLE_EQ(bar[0].x, 1206);
-        EXPECT_DOUBLE_EQ(bar[0].y, 1506);
+        // Centred on the stage's 3840 with the figures' room after them: the sections and
+        // their gaps 1308 wide, a gap of 36 and 440 for the figures.
+        EXPECT_DOUBLE_EQ(bar[0].x, 1028);
+        EXPECT_DOUBLE_EQ(bar[0].y, 1626);
         EXPECT_NEAR(bar[0].width, c.width, 1e-9);
         EXPECT_NEAR(bar[1].x - bar[0].x, c.width + 12, 1e-9);
     }
