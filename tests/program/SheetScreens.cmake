@@ -625,7 +625,7 @@ sheet(editorready 800,222,30,8=EEF4FA~20 786,330,4,10=FFFFFF~30 846,330,4,10=FFF
 # the screen's middle, both its sides' violet the same distance in, where it stood right of
 # the title's logo; the title's menu and logo hidden under it, where its buttons showed
 # through the dimming and the logo's first letters peeked out left of the panel.
-sheet(options 640,165,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
+sheet(options 640,118,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
   NOT 1025,495,45,20=333333~12 NOT 155,125,20,20=32270E~5)
 # A full slider reads as one: its knob stands flush at the groove's end, its cream to x 803 and
 # none of the dark groove past it, where the groove ran on a knob's width beyond it and the bar
@@ -634,11 +634,11 @@ sheet(options 640,165,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
 # The pace's slider shows its name past its end as the volumes their figures, where only its
 # label named it.
 # A full slider's knob stands at its groove's end, where it stopped a knob's width short of it;
-# the version line at a note's size in a light grey, reaching further left than its 13 pixel
-# letters did.
-sheet(options 802,160,2,10=FFF1D6~16 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
-  826,392,75,16=FFFFFF~30 800,158,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30
-  NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40 NOT 806,140,14,40=2A2433~6)
+# the version line a little over a note's size in a light lilac, reaching further left than
+# its 15 pixel grey letters did, not bold white.
+sheet(options 802,113,2,10=FFF1D6~16 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
+  826,345,75,16=FFFFFF~30 800,111,4,4=FFF1D6~16 1012,676,16,16=E4DEEE~12
+  NOT 1008,672,240,26=FFFFFF~12 NOT 1008,8,240,20=FFFFFF~40 NOT 806,93,14,40=2A2433~6)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 # The cast stands on one floor line, the Warrior's: the shadowed figures' feet down at y 595
@@ -1025,15 +1025,17 @@ sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30 ${
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)
-# The corner buttons stand on wings of the panel's plate, gold rails bolting them to its sides,
-# where they floated on the curtains; the pace's slider has a ruler's stops under its groove;
-# the rows spread down to the stage's floor, the panel's violet at y 560 where the dimmed
-# stage lay bare.
-sheet(options 262,88,16,4=C9A04A~20 1004,88,16,4=C9A04A~20 1050,146,6,6=2C283B~10
-  472,488,4,6=FFF1D6~16 330,556,620,8=322B48~10)
-# The panel's top stands under the valance's bulbs, where its rim ran into their row; over the
-# title the scene behind is dimmed whole, where the knight showed in the left wing's shade.
-sheet(options NOT 340,60,600,8=2C283B~8 NOT 60,470,100,130=303030~24)
+# The corner buttons stand on plates of their own beside the panel, the three hung on gold
+# chains from the screen's top, where thin gold wires joined the plates to the panel's sides;
+# the pace's slider has a ruler's stops under its groove; the panel ends above the title's
+# lineup, where its foot cut across the stage floor.
+sheet(options 335,12,4,10=C9A04A~20 941,12,4,10=C9A04A~20 36,12,4,10=C9A04A~20
+  1238,12,4,10=C9A04A~20 1050,146,6,6=2C283B~10 472,368,4,6=FFF1D6~16 330,446,620,4=302944~10
+  NOT 262,88,16,4=C9A04A~20 NOT 330,480,620,8=322B48~10)
+# The panel's top is level with the corner plates', its rim clear of the heading; over the
+# title the scene behind is dimmed but in sight, the knight whole beside the panel, where the
+# screen lay almost black.
+sheet(options 95,535,20,30=1F2125~10 NOT 340,60,600,8=2C283B~8)
 # The floor under the doors tells what the dice mean, as the scorecard does, and a door's
 # number stands a size up, where it was 13 pixels tall; a lock's panel is wider in two rows,
 # clear above the screen's bottom, where four rows ran it down to y 700; a won door's stats box
