@@ -702,11 +702,13 @@ sheet(select 530,480,6,6=F2C230~40 518,470,8,8=9AA6B8~30 155,60,20,4=9A6434~16
   395,60,8,4=9A6434~16 880,60,20,4=9A6434~16 1118,60,8,4=9A6434~16 600,618,80,4=A9616C~30
   NOT 600,664,80,2=752D3A~12)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
-# where the floor's lines ran through them; under the first door it starts at the door's left
-# edge, where it ran out past it to the screen's. The won episode's stats title is in the
-# display face, its letters reaching down to y 256 where they stood 11 tall.
-sheet(doorwon 380,590,40,20=2E2943~10 455,600,20,30=2F2944~8 110,255,100,2=FFFFFF~40
-  NOT 40,600,25,30=322B48~8)
+# where the floor's lines ran through them; under the first door it stands as near the door's
+# middle as a margin from the screen's edge lets it, where it hung from the door's left edge
+# out to x 480. The won episode's stats title is in the display face, its letters reaching
+# down to y 256 where they stood 11 tall. The open door's knob stays on its swung leaf, where
+# a whole knob stood past the leaf's edge over the starry opening.
+sheet(doorwon 340,590,30,20=2E2943~10 40,600,25,30=3A3450~8 110,255,100,2=FFFFFF~40
+  NOT 0,600,10,30=3A3450~8 NOT 420,600,40,30=3A3450~8 NOT 112,455,6,12=F2C230~30)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
 # above it, and nothing of a box touches the board's foot, where the board's top edge sat on
 # the window's top and the tooltip touched it.
