@@ -818,12 +818,13 @@ sheet(map ${hudbar})
 # the upper half over an empty grey lower one.
 sheet(finaleparty 165,285,10,20=89343B~16 485,295,10,20=2F6B4F~16 440,168,40,4=332E3D~12
   26,270,3,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
-# The doors not won show the dice their wins earn, faint in their slots, not black squares.
-# Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
-# won door's die in the middle of its opening.
-sheet(doors 330,434,30,20=55515B~12 517,434,30,20=55515B~12 150,444,20,10=F4F1EA~20
+# The doors not won show the dice their wins earn, a light grey in their slots that stands
+# out on the brown leaves, where dark grey dice sank into them; not white as a won one, nor
+# black squares. Each door's die or lock stands in the middle of its leaf, not in its top-left
+# corner, and a won door's die in the middle of its opening.
+sheet(doors 330,434,30,20=AAA7A6~12 517,434,30,20=AAA7A6~12 150,444,20,10=F4F1EA~20
   718,444,20,14=F0C040~40 906,444,20,14=F0C040~40 1096,444,20,14=F0C040~40
-  NOT 120,349,30,25=F4F1EA~20)
+  NOT 120,349,30,25=F4F1EA~20 NOT 330,434,30,20=F4F1EA~20)
 sheet(doorwon 150,444,20,10=F4F1EA~20)
 # The doors stand on the stage's boards, a leaf's foot low by the front edge, where they
 # floated with the backdrop under them; the back button hangs under the valance's lights,
@@ -1038,11 +1039,12 @@ sheet(options 335,12,4,10=C9A04A~20 941,12,4,10=C9A04A~20 36,12,4,10=C9A04A~20
 # title the scene behind is dimmed but in sight, the knight whole beside the panel, where the
 # screen lay almost black.
 sheet(options 95,535,20,30=1F2125~10 NOT 340,60,600,8=2C283B~8)
-# The floor under the doors tells what the dice mean, as the scorecard does, and a door's
+# The floor under the doors tells what the dice mean, as the scorecard does, on the panel a
+# pointed door's description takes, where a small grey line lay alone on the bare floor; a door's
 # number stands a size up, where it was 13 pixels tall; a lock's panel is wider in two rows,
 # clear above the screen's bottom, where four rows ran it down to y 700; a won door's stats box
 # carries its panel's gold edge along its foot over the door.
-sheet(doors 440,604,400,12=E4DFF0~40 700,379,50,2=FFD84A~60)
+sheet(doors 440,604,400,12=E4DFF0~40 700,379,50,2=FFD84A~60 455,588,30,6=36314B~6)
 sheet(doorlocked 632,620,12,20=312B47~10 NOT 640,690,180,6=312B47~10)
 sheet(doorwon 110,300,100,2=F2C230~30)
 # Ziza Rava floats over the title's stage with no shadow under her, where one hung in mid-air;

@@ -87,14 +87,14 @@ constexpr double PLATENUMBERLINE = 64;
 constexpr std::size_t PLATEROWS = 4;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 constexpr std::uint32_t SIGNRED = 0xA9283B;
-constexpr double UNEARNEDALPHA = 0.4;
+constexpr double UNEARNEDALPHA = 0.65;
 // A won episode's star on its door's lintel, the select screen's mark of a win: the door art
 // starred every door, the locked ones too.
 constexpr const char* STAR = "[140%][star]";
 constexpr double STARY = 74;
 // With no door hovered the floor tells what the dice mean, as the scorecard does; a hovered
-// door's panel takes the floor's place.
-constexpr double LEGENDY = 1790;
+// door's panel takes the legend's place.
+constexpr double LEGENDTOP = 52, LEGENDH = 170;
 constexpr int LEGENDINK = 0xE4DFF0;
 
 Episodestate::AnimatedPtr animation(const std::string& file, const Art::AtlasPtr& atlas) {
@@ -261,6 +261,29 @@ double showinfopanel(std::int32_t door, double textwidth, std::size_t rows, doub
     auto& mark = Art::getfillrect("doormark");
     mark.show(doorx + SPOTX + 40, panel->y, SPOTW - 80, MARKH, static_cast<int>(MARKGOLD));
     return panel->x;
+}
+
+// With no door pointed the floor's panel tells what the dice mean, in the description's face
+// and on its panel across the stage's middle: a small grey line alone on the bare floor read
+// as a note left behind.
+void drawlegend(std::int32_t hovered) {
+    const auto& panel = Episodestate::state().infopanel;
+    const auto& font = MyLocale::state().readablefont;
+    const std::string legend =
+        hovered == -1 ? MyLocale::translate("Each die is one episode. It turns white when you win it.")
+                      : "";
+    const double mid = StageSize::current().widthmid;
+    if (!legend.empty() && panel) {
+        const double w = Symbol::width(legend, font) + 2 * INFOPAD;
+        panel->x = mid - w / 2;
+        panel->y = DOORY + SPOTY + SPOTH + INFOGAP;
+        panel->set_width(w);
+        panel->set_height(LEGENDH);
+        panel->set_alpha(1.0);
+        panel->draw();
+    }
+    print("doorlegend", mid, DOORY + SPOTY + SPOTH + INFOGAP + LEGENDTOP, legend, font,
+          lumenkit::Text::CENTER, LEGENDINK);
 }
 
 void hideinfopanel() {
@@ -435,10 +458,7 @@ void Episodestate::update() {
             go("states.CharacterSelect");
             FadeControl::fadein();
         });
-    print("doorlegend", StageSize::current().widthmid, LEGENDY,
-          hovered == -1 ? MyLocale::translate("Each die is one episode. It turns white when you win it.")
-                        : "",
-          MyLocale::state().notefont, lumenkit::Text::CENTER, LEGENDINK);
+    drawlegend(hovered);
     Tooltips::draw();
     drawtipmark(hovered);
     Screen::endrender();
