@@ -1050,6 +1050,11 @@ sheet(doorwon 110,300,100,2=F2C230~30)
 # Ziza Rava floats over the title's stage with no shadow under her, where one hung in mid-air;
 # the menu's buttons stand on one board across the curtain's edge, its violet between them.
 sheet(title NOT 375,376,120,8=231E39~10)
+# The contestants not played yet are shadowed figures tinted violet, the stage's lilac light on
+# their upper left rims, where flat black shapes stood beside the drawn Warrior; the menu's
+# board hangs on two gold chains from the top, where it stood pasted over the curtain's edge.
+sheet(title 236,555,10,10=B5A0E3~16 245,560,20,10=352956~4 950,150,14,100=C9A04A~16
+  1125,150,14,100=C9A04A~16)
 sheet(titleplayed 1098,538,4,4=3A3450~8)
 # The season's header stands over the middle of its centred figures, where it sat at the
 # panel's left edge; the page arrows and their words stand on plates as the Title button does,

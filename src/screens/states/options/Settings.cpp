@@ -36,6 +36,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Scene.h"
 #include "lumenkit/Text.h"
+#include "states/frontend/ChainLinks.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
 
@@ -77,11 +78,7 @@ constexpr double RESTARTNOTEY = 150;
 constexpr double HEADINGSCALE = 1.3;
 // The corner buttons stand where the overlay has them, each group on a plate of its own. The
 // panel and the plates hang from the top of the screen on chains, as the game's signs do.
-constexpr double CORNERX = 60, CORNERY = 120, LANGUAGEY = 300, WINGMARGIN = 36, RIGHTWINGFOOT = 270,
-                 CHAININSET = 90, LINK = 42, LINKWIDTH = 33, BARWIDTH = 12, LINKINK = 6;
-constexpr int CHAININK = 0x1B1A22, CHAINGOLD = 0xC9A04A, CHAINHOLE = 0x3A3344;
-// The chains' links, drawn from the pool: every plate's two chains, a link each LINK down.
-constexpr int CHAINRECTS = 96;
+constexpr double CORNERX = 60, CORNERY = 120, LANGUAGEY = 300, WINGMARGIN = 36, RIGHTWINGFOOT = 270;
 // The pace's stops: a ruler's ticks hanging from its groove at both ends and where its name
 // turns to the next, so its four names have a stretch each.
 constexpr double STOPS[] = {0.5, 0.625, 0.75, 0.875, 1.0};
@@ -202,7 +199,8 @@ void Settings::buildwidgets() {
     s.panel = GameDisplayView::createbackingpanel();
     s.leftwing = GameDisplayView::createbackingpanel();
     s.rightwing = GameDisplayView::createbackingpanel();
-    for (int i = 0; i < CHAINRECTS; ++i)
+    // The three plates' chains down to the panel's top, the deepest.
+    for (std::size_t i = 0; i < ChainLinks::poolsize(PANELTOP, 3); ++i)
         s.chains.push_back(std::make_shared<displayobjects::FillRect>());
     for (std::size_t i = 0; i < std::size(STOPS); ++i)
         s.stops.push_back(std::make_shared<displayobjects::FillRect>());
@@ -287,50 +285,6 @@ void Settings::showoptions() {
         }
     }
 }
-
-namespace {
-
-// The chains' links from the pool, taken in turn each frame; the ones not taken stay hidden.
-class ChainLinks {
-  public:
-    explicit ChainLinks(const std::vector<std::shared_ptr<displayobjects::FillRect>>& pool)
-        : pool_(pool) {}
-    ~ChainLinks() {
-        for (; next_ < pool_.size(); ++next_) pool_[next_]->remove();
-    }
-    ChainLinks(const ChainLinks&) = delete;
-    ChainLinks& operator=(const ChainLinks&) = delete;
-
-    // One chain from the screen's top down to a plate's top: links alternately seen face on (a
-    // ring round a dark hole) and edge on (a bar), each outlined in ink.
-    void chain(double x, double bottom) {
-        for (int i = 0; LINKINK + i * LINK < bottom; ++i) {
-            const double y = LINKINK + i * LINK, h = LINK + LINKINK * 2;
-            const double w = i % 2 == 0 ? LINKWIDTH : BARWIDTH;
-            rect(x - w / 2 - LINKINK, y - LINKINK, w + 2 * LINKINK, h, CHAININK);
-            rect(x - w / 2, y, w, h - 2 * LINKINK, CHAINGOLD);
-            if (i % 2 == 0)
-                rect(x - w / 2 + LINKINK * 1.5, y + LINKINK * 2, w - LINKINK * 3, h - LINKINK * 6,
-                     CHAINHOLE);
-        }
-    }
-
-    // A plate's two chains, an inset in from its sides.
-    void hang(double left, double width, double top) {
-        chain(left + CHAININSET, top);
-        chain(left + width - CHAININSET, top);
-    }
-
-  private:
-    void rect(double x, double y, double w, double h, int colour) {
-        if (next_ < pool_.size()) pool_[next_++]->show(x, y, w, h, colour);
-    }
-
-    const std::vector<std::shared_ptr<displayobjects::FillRect>>& pool_;
-    std::size_t next_ = 0;
-};
-
-} // namespace
 
 void Settings::showwings(const Panel& p, bool mods) {
     auto& s = state();
