@@ -642,13 +642,15 @@ sheet(options 802,113,2,10=FFF1D6~16 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 # The cast stands on one floor line, the Warrior's: the shadowed figures' feet down at y 595
-# with his, none below it, where they stood 17 pixels higher; they spread out to the menu, the
-# last one's at x 845, where the row ended at x 800; the menu's board beside them from x 927.
+# with his, none below it, where they stood 17 pixels higher; they spread out toward the menu,
+# the last one's at x 810, where the row ended at x 800, and leave a clear gap before the
+# menu's board from x 927, where the last stood 35 pixels from it.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16 80,593,60,3=1B1A22~24
-  235,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24 NOT 235,599,690,4=1B1A22~24)
+  235,593,55,3=1B1A22~24 810,593,40,3=1B1A22~24 NOT 235,599,690,4=1B1A22~24)
 # Played, each figure's shoes on that line, where they bobbed between y 590 and 598.
-sheet(titleplayed 80,593,60,3=1B1A22~24 235,593,55,3=1B1A22~24 380,593,55,3=1B1A22~24
-  535,593,60,3=1B1A22~24 685,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24)
+sheet(titleplayed 80,593,60,3=1B1A22~24 235,593,55,3=1B1A22~24 360,593,55,3=1B1A22~24
+  510,593,60,3=1B1A22~24 655,593,55,3=1B1A22~24 810,593,40,3=1B1A22~24
+  NOT 866,470,60,125=2F6B4F~10)
 # No pale starburst and sword behind the hero's sign, cut off by its corner. Its lines in dark
 # inks on the cream, the description darkest, where they stood in a light brown.
 sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=8B9A92~20)
