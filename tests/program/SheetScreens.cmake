@@ -463,11 +463,13 @@ sheet(creditsseason 55,620,30,6=BD9D4C~20 1170,620,30,6=BD9D4C~20 600,490,80,12=
   NOT 668,226,4,14=FFFFFF~60)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it. Each stands on its soft shadow, the
-# Warrior's and the Thief's darkening the stage beside their shoes, where they floated.
-sheet(credits 340,278,24,6=9AA6B8~12 345,302,20,3=2D2436~4 340,556,30,3=2D2436~6)
+# Warrior's darkening the stage beside his shoes, where they floated; the last row's Thief
+# stands on the stage's floor in his shadow, where the heroes ended above it at 110 pixels
+# and the floor lay bare.
+sheet(credits 340,262,24,6=9AA6B8~12 345,293,20,3=2D2436~4 325,595,40,3=211E27~3)
 # The page's heading reads as a page title, wider than the small one it was, and the roles
 # over the names are set larger, their letters reaching higher.
-sheet(credits 560,112,20,20=FFFFFF~40 420,233,190,2=FFFFFF~40)
+sheet(credits 560,112,20,20=FFFFFF~40 420,216,190,2=FFFFFF~40)
 # The map's nodes float clear of its ground: the ground's brown runs along under the bottom
 # row, none of it beside the bottom node's plate, which stood on the strip.
 sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
