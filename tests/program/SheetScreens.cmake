@@ -454,12 +454,12 @@ sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~1
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
 # where a small one stood.
 # The season's figures start right under its panel's rule, where an empty band stood between.
-sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,10=8E4FC8~12)
+sheet(creditsseason 430,253,80,12=FFFFFF~40 560,380,160,16=FFFFFF~40 325,242,20,10=8E4FC8~12)
 # The page arrows share one look: "previous" in the gold of "next", where it stood red.
 # A season played to its end adds its won finale in a third line, apart from the contestants'
 # episodes, where their figure counted the finale in and no line told it. The loud bird's
 # shout ends inside its picture: no stroke cut off by the picture's left edge at its beak.
-sheet(creditsseason 55,620,30,6=BD9D4C~20 1170,620,30,6=BD9D4C~20 600,490,80,12=FFFFFF~40
+sheet(creditsseason 55,620,30,6=BD9D4C~20 1170,620,30,6=BD9D4C~20 600,470,80,12=FFFFFF~40
   NOT 668,226,4,14=FFFFFF~60)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it. Each stands on its soft shadow, the
@@ -1063,16 +1063,17 @@ sheet(titleplayed 1098,538,4,4=3A3450~8)
 # The season's header stands over the middle of its centred figures, where it sat at the
 # panel's left edge; the page arrows and their words stand on plates as the Title button does,
 # where a bare arrow stood on the floor.
-sheet(creditsseason 600,394,80,10=FFFFFF~40 NOT 420,394,60,10=FFFFFF~40)
+sheet(creditsseason 600,374,80,10=FFFFFF~40 NOT 420,374,60,10=FFFFFF~40)
 sheet(credits 1098,602,4,4=595E9A~16)
 # The page arrows' plates are the Title button's blue pill, their words in its white, where a
 # dark box with a gold word made a third kind of button. The season's panel spans the page's
 # two columns and stands low, its foot near the stage's floor, the page and its figures one
-# group, where a small box stood parked in the middle. The loud bird's shadow lies under its
-# toes, reaching right to x 766, none of it out left of them.
+# group, where a small box stood parked in the middle; its top close under the voices' row,
+# where an empty band lay between them. The loud bird's shadow lies under its toes, reaching
+# right to x 766, none of it out left of them.
 sheet(credits 1110,618,40,12=FFFFFF~40)
-sheet(creditsseason 345,450,6,20=2C283B~10 640,520,4,4=2C283B~10 764,282,4,3=2A1D30~6
-  NOT 680,282,4,3=322733~4)
+sheet(creditsseason 345,450,6,20=2C283B~10 640,500,4,4=2C283B~10 764,289,4,3=2A1D30~6
+  640,358,1,4=1B1A22~6 NOT 680,289,4,3=322733~4)
 # A cutscene's box waiting for its click says so on the dark floor under the figures too,
 # where the small arrow in its corner was all.
 sheet(cutscene 585,684,110,10=CFC8DC~30)

@@ -52,7 +52,7 @@ constexpr int WHITE = 0xFFFFFF;
 // stood at the foot of an empty band; as wide as the page's two columns, its foot as far
 // over the stage's floor as the page's heading is under the valance: the page and its
 // figures one group on the stage, where a small box stood parked in its middle.
-constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONREST = 1590,
+constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONREST = 1530,
                  SEASONFOOT = 1700;
 // The most a role's line may reach right of its start.
 constexpr double ROLEWIDTH = 780;
@@ -102,7 +102,7 @@ struct Page {
 constexpr std::array<Page, Credits::LASTPAGE + 1> PAGES = {{
     {"Created by", 800},
     {"With help from", 960},
-    {"Voiceovers", 720},
+    {"Voiceovers", 700},
     {"Special Thanks for Design Feedback", 760},
     {"Beta Testing", 990},
     {"Localisation", 660},
