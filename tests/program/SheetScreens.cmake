@@ -1073,7 +1073,7 @@ sheet(credits 1098,602,4,4=595E9A~16)
 # right to x 766, none of it out left of them.
 sheet(credits 1110,618,40,12=FFFFFF~40)
 sheet(creditsseason 345,450,6,20=2C283B~10 640,500,4,4=2C283B~10 764,289,4,3=2A1D30~6
-  640,358,1,4=1B1A22~6 NOT 680,289,4,3=322733~4)
+  640,356,1,4=2C283B~6 NOT 680,289,4,3=322733~4)
 # A cutscene's box waiting for its click says so on the dark floor under the figures too,
 # where the small arrow in its corner was all.
 sheet(cutscene 585,684,110,10=CFC8DC~30)
