@@ -855,10 +855,14 @@ sheet(language 590,90,100,12=FFFFFF~30 316,158,4,4=F2B640~20 NOT 323,153,3,3=F2B
 # The choices read as one of several, not boxes to tick: diamond wells, no wood in a square's
 # corner. The columns filled one by one, eight and seven, the left one's eighth row the last,
 # where the fifteenth language stood alone under the middle of two columns of seven. The
-# window modes are a group of their own: a gold rule over them and their heading beside them,
-# where they read as two more languages.
-sheet(language 470,432,120,14=DDDDDD~40 400,463,480,2=A7872B~30 425,484,100,10=CFC8DC~30
-  NOT 660,432,200,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 310,152,3,3=9A6434~20)
+# window modes are a group of their own: a gold rule over them and their heading at the list's
+# left edge, in line with its first column, where it stood in line with neither column; they
+# read apart from the languages. The list and the modes stand on one dim plate, where the grey
+# names lay on the spotlights' bright purple.
+sheet(language 470,432,120,14=DDDDDD~40 400,463,480,2=A7872B~30 312,484,100,10=CFC8DC~30
+  296,250,4,4=382F4B~6
+  NOT 660,432,200,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 310,152,3,3=9A6434~20
+  NOT 445,484,80,10=CFC8DC~30)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # Each card reads as its own slot: its lilac "Locked" under its "???", the "New!" a gold tab on
