@@ -62,6 +62,9 @@ constexpr double ROLEWIDTH = 780;
 // smaller on rows that give them room.
 constexpr double PICTUREGAP = 48, TEAMSCALE = 2.15, TEAMROWSTEP = 450, SECTIONSCALE = 1.3,
                  SECTIONROWSTEP = 300, TEAMFIRSTROW = 270;
+// The partner's line under the team's last row in Simplified Chinese, clear of its heroes'
+// feet and above the screen's foot.
+constexpr double PARTNERDROP = 350;
 
 struct Point {
     double x, y;
@@ -327,7 +330,7 @@ void Credits::showteam(double y) {
     }
     if (!sc) return;
     if (const auto partner = Gamedata::getcredit(PARTNERNAME))
-        showcreditline_team(widthmid() + 30, first + 3 * TEAMROWSTEP + 60, *partner);
+        showcreditline_team(widthmid() + 30, first + 2 * TEAMROWSTEP + PARTNERDROP, *partner);
 }
 
 double Credits::showsection(const std::string& h, double y) {

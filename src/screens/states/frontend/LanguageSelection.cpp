@@ -40,6 +40,8 @@ constexpr double HEADINGLIFT = 12;
 // The plate under the list and the window modes: its room round them, its foot under the
 // last mode and its alpha, the spotlights' purple behind it dimmed so the names in grey read.
 constexpr double PLATEPAD = 84, PLATEFOOT = 120, PLATEALPHA = 0.82;
+// The least room between the modes' heading and their boxes.
+constexpr double HEADINGROOM = 40;
 
 } // namespace
 
@@ -252,7 +254,7 @@ void LanguageSelection::windowoptions(double gridleft) {
     const double h = StageSize::current().height;
     // One of the two is always chosen: any mode other than windowed starts full screen.
     const bool fullscreen = Savedata::state().fullscreen != 0;
-    windowheading(gridleft, h - 720);
+    windowheading(x, gridleft, h - 720);
     Gui::moveto(x, h - 720);
     Art::getgui().choice("Start Windowed", !fullscreen, listfont());
     if (Gui::changed()) {
@@ -267,14 +269,18 @@ void LanguageSelection::windowoptions(double gridleft) {
     }
 }
 
-void LanguageSelection::windowheading(double gridleft, double y) {
+void LanguageSelection::windowheading(double optionx, double gridleft, double y) {
     // In the same diamonds right under the list, the two modes read as more languages.
     const double mid = StageSize::current().widthmid;
     Art::getfillrect("windowrule")
         .show(mid - RULEWIDTH / 2, y - RULERISE, RULEWIDTH, RULETHICK, RULEINK, 0.8);
+    // In line with the list's first column; further left where a narrow list would bring a
+    // long heading onto the modes' boxes.
+    const std::string text = MyLocale::translate("Display mode");
+    const auto& font = MyLocale::state().labelfont;
+    const double x = std::min(gridleft, optionx - HEADINGROOM - Symbol::width(text, font));
     Art::gettextfield("windowheading")
-        .drawno_translate(gridleft, y - HEADINGLIFT, MyLocale::translate("Display mode"),
-                          HEADINGINK, 1.0, MyLocale::state().labelfont, lumenkit::Text::LEFT);
+        .drawno_translate(x, y - HEADINGLIFT, text, HEADINGINK, 1.0, font, lumenkit::Text::LEFT);
 }
 
 void LanguageSelection::confirm() {

@@ -84,8 +84,8 @@ private:
                             const std::vector<std::string>& labels, int rows);
     static void windowoptions(double gridleft);
     // The window modes' own group under the list: a rule across and their heading at the
-    // list's left edge, in line with its first column.
-    static void windowheading(double gridleft, double y);
+    // list's left edge, in line with its first column, before the modes' boxes at optionx.
+    static void windowheading(double optionx, double gridleft, double y);
     // "Language" over the list.
     static void heading();
     static void translatorcredit();
