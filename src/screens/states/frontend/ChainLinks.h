@@ -12,7 +12,7 @@ namespace states {
 // drawn from a pool of fill rectangles the caller owns, taken in turn each frame; the ones
 // not taken are hidden when the drawing ends.
 class ChainLinks {
-  public:
+public:
     using Pool = std::vector<std::shared_ptr<displayobjects::FillRect>>;
 
     // The rectangles a pool needs for chains down to a depth, two a plate.
@@ -29,7 +29,7 @@ class ChainLinks {
     // A plate's two chains, an inset in from its sides, down to its top.
     void hang(double left, double width, double top);
 
-  private:
+private:
     void rect(double x, double y, double w, double h, int colour);
 
     const Pool& pool_;

@@ -62,8 +62,7 @@ bool takesinput(const std::string& page) {
 // Its top level with the corner plates' tops, its foot above the title's lineup, so no figure
 // of the lineup stands cut off by its edge; a value ends well inside the panel's rim.
 constexpr double PANELWIDTH = 2000, PANELTOP = 84, FIRSTROW = 170, ROW = 180, LABELTOSLIDER = 62,
-                 SLIDERINSET = 150, VALUEROOM = 500, HDROW = 140, PANELFOOT = 55,
-                 VALUEMARGIN = 100;
+                 SLIDERINSET = 150, VALUEROOM = 500, HDROW = 140, PANELFOOT = 55, VALUEMARGIN = 100;
 // The title's art stays in sight behind, quiet; its menu hides under the open settings.
 constexpr double DIM = 0.8;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;

@@ -227,8 +227,8 @@ void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
     Tooltips::addtooltip("episodedesc", lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
-    Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - TIPGAP, lumenkit::Text::CENTER,
-                              lumenkit::Text::BOTTOM);
+    Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - TIPGAP,
+                              lumenkit::Text::CENTER, lumenkit::Text::BOTTOM);
     // The title in the buttons' display face, where the header face's letters stood 11 pixels.
     Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.labelfont,
                                 lumenkit::Text::CENTER);
@@ -270,8 +270,9 @@ void drawlegend(std::int32_t hovered) {
     const auto& panel = Episodestate::state().infopanel;
     const auto& font = MyLocale::state().readablefont;
     const std::string legend =
-        hovered == -1 ? MyLocale::translate("Each die is one episode. It turns white when you win it.")
-                      : "";
+        hovered == -1
+            ? MyLocale::translate("Each die is one episode. It turns white when you win it.")
+            : "";
     const double mid = StageSize::current().widthmid;
     if (!legend.empty() && panel) {
         const double w = Symbol::width(legend, font) + 2 * INFOPAD;
