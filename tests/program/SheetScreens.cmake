@@ -483,20 +483,22 @@ sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~1
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
 # where a small one stood.
 # The season's figures start right under its panel's rule, where an empty band stood between.
-sheet(creditsseason 430,246,80,12=FFFFFF~40 560,400,160,16=FFFFFF~40 325,235,20,10=8E4FC8~12)
+sheet(creditsseason 430,253,80,12=FFFFFF~40 560,380,160,16=FFFFFF~40 325,242,20,10=8E4FC8~12)
 # The page arrows share one look: "previous" in the gold of "next", where it stood red.
 # A season played to its end adds its won finale in a third line, apart from the contestants'
 # episodes, where their figure counted the finale in and no line told it. The loud bird's
 # shout ends inside its picture: no stroke cut off by the picture's left edge at its beak.
-sheet(creditsseason 55,620,30,6=BD9D4C~20 1170,620,30,6=BD9D4C~20 600,490,80,12=FFFFFF~40
+sheet(creditsseason 55,620,30,6=BD9D4C~20 1170,620,30,6=BD9D4C~20 600,470,80,12=FFFFFF~40
   NOT 668,226,4,14=FFFFFF~60)
 # The team's heroes stand large beside their lines, rows apart: the Warrior's greaves low
 # beside his line, where a small figure ended above it. Each stands on its soft shadow, the
-# Warrior's and the Thief's darkening the stage beside their shoes, where they floated.
-sheet(credits 340,278,24,6=9AA6B8~12 345,302,20,3=2D2436~4 340,556,30,3=2D2436~6)
+# Warrior's darkening the stage beside his shoes, where they floated; the last row's Thief
+# stands on the stage's floor in his shadow, where the heroes ended above it at 110 pixels
+# and the floor lay bare.
+sheet(credits 340,262,24,6=9AA6B8~12 345,293,20,3=2D2436~4 325,595,40,3=211E27~3)
 # The page's heading reads as a page title, wider than the small one it was, and the roles
 # over the names are set larger, their letters reaching higher.
-sheet(credits 560,112,20,20=FFFFFF~40 420,233,190,2=FFFFFF~40)
+sheet(credits 560,112,20,20=FFFFFF~40 420,216,190,2=FFFFFF~40)
 # The map's nodes float clear of its ground: the ground's brown runs along under the bottom
 # row, none of it beside the bottom node's plate, which stood on the strip.
 sheet(map 600,622,160,8=67572F~20 NOT 530,580,120,20=65552E~14)
@@ -672,7 +674,7 @@ sheet(editorready 800,222,30,8=EEF4FA~20 786,330,4,10=FFFFFF~30 846,330,4,10=FFF
 # the screen's middle, both its sides' violet the same distance in, where it stood right of
 # the title's logo; the title's menu and logo hidden under it, where its buttons showed
 # through the dimming and the logo's first letters peeked out left of the panel.
-sheet(options 640,165,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
+sheet(options 640,118,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
   NOT 1025,495,45,20=333333~12 NOT 155,125,20,20=32270E~5)
 # A full slider reads as one: its knob stands flush at the groove's end, its cream to x 803 and
 # none of the dark groove past it, where the groove ran on a knob's width beyond it and the bar
@@ -681,21 +683,23 @@ sheet(options 640,165,40,6=F2B640~30 316,250,6,6=3A3450~10 958,250,6,6=37314B~10
 # The pace's slider shows its name past its end as the volumes their figures, where only its
 # label named it.
 # A full slider's knob stands at its groove's end, where it stopped a knob's width short of it;
-# the version line at a note's size in a light grey, reaching further left than its 13 pixel
-# letters did.
-sheet(options 802,160,2,10=FFF1D6~16 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
-  826,392,75,16=FFFFFF~30 800,158,4,4=FFF1D6~16 1032,676,16,16=CFC8DC~30
-  NOT 1008,672,240,26=FFFFFF~40 NOT 1008,8,240,20=FFFFFF~40 NOT 806,140,14,40=2A2433~6)
+# the version line a little over a note's size in a light lilac, reaching further left than
+# its 15 pixel grey letters did, not bold white.
+sheet(options 802,113,2,10=FFF1D6~16 60,55,20,10=6E5D74~16 1060,676,190,14=A79FB6~20
+  826,345,75,16=FFFFFF~30 800,111,4,4=FFF1D6~16 1012,676,16,16=E4DEEE~12
+  NOT 1008,672,240,26=FFFFFF~12 NOT 1008,8,240,20=FFFFFF~40 NOT 806,93,14,40=2A2433~6)
 # The way to the settings is one of the game's buttons, its gold rim over a blue plate, where
 # its words stood on a bare dark box.
 # The cast stands on one floor line, the Warrior's: the shadowed figures' feet down at y 595
-# with his, none below it, where they stood 17 pixels higher; they spread out to the menu, the
-# last one's at x 845, where the row ended at x 800; the menu's board beside them from x 927.
+# with his, none below it, where they stood 17 pixels higher; they spread out toward the menu,
+# the last one's at x 810, where the row ended at x 800, and leave a clear gap before the
+# menu's board from x 927, where the last stood 35 pixels from it.
 sheet(title 40,6,160,4=FADA84~25 40,20,40,20=595E9D~16 80,593,60,3=1B1A22~24
-  235,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24 NOT 235,599,690,4=1B1A22~24)
+  235,593,55,3=1B1A22~24 810,593,40,3=1B1A22~24 NOT 235,599,690,4=1B1A22~24)
 # Played, each figure's shoes on that line, where they bobbed between y 590 and 598.
-sheet(titleplayed 80,593,60,3=1B1A22~24 235,593,55,3=1B1A22~24 380,593,55,3=1B1A22~24
-  535,593,60,3=1B1A22~24 685,593,55,3=1B1A22~24 845,593,55,3=1B1A22~24)
+sheet(titleplayed 80,593,60,3=1B1A22~24 235,593,55,3=1B1A22~24 360,593,55,3=1B1A22~24
+  510,593,60,3=1B1A22~24 655,593,55,3=1B1A22~24 810,593,40,3=1B1A22~24
+  NOT 866,470,60,125=2F6B4F~10)
 # No pale starburst and sword behind the hero's sign, cut off by its corner. Its lines in dark
 # inks on the cream, the description darkest, where they stood in a light brown.
 sheet(select 199,222,160,16=3B2414~30 196,350,180,40=6B3A14~24 NOT 40,100,50,60=8B9A92~20)
@@ -755,11 +759,13 @@ sheet(select 530,480,6,6=F2C230~40 518,470,8,8=9AA6B8~30 155,60,20,4=9A6434~16
   395,60,8,4=9A6434~16 880,60,20,4=9A6434~16 1118,60,8,4=9A6434~16 600,618,80,4=A9616C~30
   NOT 600,664,80,2=752D3A~12)
 # A pointed door's description and rules stand on a solid panel across the stage's foot,
-# where the floor's lines ran through them; under the first door it starts at the door's left
-# edge, where it ran out past it to the screen's. The won episode's stats title is in the
-# display face, its letters reaching down to y 256 where they stood 11 tall.
-sheet(doorwon 380,590,40,20=2E2943~10 455,600,20,30=2F2944~8 110,255,100,2=FFFFFF~40
-  NOT 40,600,25,30=322B48~8)
+# where the floor's lines ran through them; under the first door it stands as near the door's
+# middle as a margin from the screen's edge lets it, where it hung from the door's left edge
+# out to x 480. The won episode's stats title is in the display face, its letters reaching
+# down to y 256 where they stood 11 tall. The open door's knob stays on its swung leaf, where
+# a whole knob stood past the leaf's edge over the starry opening.
+sheet(doorwon 340,590,30,20=2E2943~10 40,600,25,30=3A3450~8 110,255,100,2=FFFFFF~40
+  NOT 0,600,10,30=3A3450~8 NOT 420,600,40,30=3A3450~8 NOT 112,455,6,12=F2C230~30)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
 # above it, and nothing of a box touches the board's foot, where the board's top edge sat on
 # the window's top and the tooltip touched it.
@@ -869,12 +875,13 @@ sheet(map ${hudbar})
 # the upper half over an empty grey lower one.
 sheet(finaleparty 165,285,10,20=89343B~16 485,295,10,20=2F6B4F~16 440,168,40,4=332E3D~12
   26,270,3,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
-# The doors not won show the dice their wins earn, faint in their slots, not black squares.
-# Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
-# won door's die in the middle of its opening.
-sheet(doors 330,434,30,20=55515B~12 517,434,30,20=55515B~12 150,444,20,10=F4F1EA~20
+# The doors not won show the dice their wins earn, a light grey in their slots that stands
+# out on the brown leaves, where dark grey dice sank into them; not white as a won one, nor
+# black squares. Each door's die or lock stands in the middle of its leaf, not in its top-left
+# corner, and a won door's die in the middle of its opening.
+sheet(doors 330,434,30,20=AAA7A6~12 517,434,30,20=AAA7A6~12 150,444,20,10=F4F1EA~20
   718,444,20,14=F0C040~40 906,444,20,14=F0C040~40 1096,444,20,14=F0C040~40
-  NOT 120,349,30,25=F4F1EA~20)
+  NOT 120,349,30,25=F4F1EA~20 NOT 330,434,30,20=F4F1EA~20)
 sheet(doorwon 150,444,20,10=F4F1EA~20)
 # The doors stand on the stage's boards, a leaf's foot low by the front edge, where they
 # floated with the backdrop under them; the back button hangs under the valance's lights,
@@ -901,10 +908,14 @@ sheet(language 590,90,100,12=FFFFFF~30 316,158,4,4=F2B640~20 NOT 323,153,3,3=F2B
 # The choices read as one of several, not boxes to tick: diamond wells, no wood in a square's
 # corner. The columns filled one by one, eight and seven, the left one's eighth row the last,
 # where the fifteenth language stood alone under the middle of two columns of seven. The
-# window modes are a group of their own: a gold rule over them and their heading beside them,
-# where they read as two more languages.
-sheet(language 470,432,120,14=DDDDDD~40 400,463,480,2=A7872B~30 425,484,100,10=CFC8DC~30
-  NOT 660,432,200,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 310,152,3,3=9A6434~20)
+# window modes are a group of their own: a gold rule over them and their heading at the list's
+# left edge, in line with its first column, where it stood in line with neither column; they
+# read apart from the languages. The list and the modes stand on one dim plate, where the grey
+# names lay on the spotlights' bright purple.
+sheet(language 470,432,120,14=DDDDDD~40 400,463,480,2=A7872B~30 312,484,100,10=CFC8DC~30
+  296,250,4,4=382F4B~6
+  NOT 660,432,200,14=DDDDDD~40 NOT 549,483,3,3=9A6434~20 NOT 310,152,3,3=9A6434~20
+  NOT 445,484,80,10=CFC8DC~30)
 # A completed challenge's strip has no slider either: all its cards fit.
 sheet(challengedone NOT 127,520,2,2=E9A93A~30)
 # Each card reads as its own slot: its lilac "Locked" under its "???", the "New!" a gold tab on
@@ -1078,39 +1089,48 @@ sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30 ${
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)
-# The corner buttons stand on wings of the panel's plate, gold rails bolting them to its sides,
-# where they floated on the curtains; the pace's slider has a ruler's stops under its groove;
-# the rows spread down to the stage's floor, the panel's violet at y 560 where the dimmed
-# stage lay bare.
-sheet(options 262,88,16,4=C9A04A~20 1004,88,16,4=C9A04A~20 1050,146,6,6=2C283B~10
-  472,488,4,6=FFF1D6~16 330,556,620,8=322B48~10)
-# The panel's top stands under the valance's bulbs, where its rim ran into their row; over the
-# title the scene behind is dimmed whole, where the knight showed in the left wing's shade.
-sheet(options NOT 340,60,600,8=2C283B~8 NOT 60,470,100,130=303030~24)
-# The floor under the doors tells what the dice mean, as the scorecard does, and a door's
+# The corner buttons stand on plates of their own beside the panel, the three hung on gold
+# chains from the screen's top, where thin gold wires joined the plates to the panel's sides;
+# the pace's slider has a ruler's stops under its groove; the panel ends above the title's
+# lineup, where its foot cut across the stage floor.
+sheet(options 335,12,4,10=C9A04A~20 941,12,4,10=C9A04A~20 36,12,4,10=C9A04A~20
+  1238,12,4,10=C9A04A~20 1050,146,6,6=2C283B~10 472,368,4,6=FFF1D6~16 330,446,620,4=302944~10
+  NOT 262,88,16,4=C9A04A~20 NOT 330,480,620,8=322B48~10)
+# The panel's top is level with the corner plates', its rim clear of the heading; over the
+# title the scene behind is dimmed but in sight, the knight whole beside the panel, where the
+# screen lay almost black.
+sheet(options 95,535,20,30=1F2125~10 NOT 340,60,600,8=2C283B~8)
+# The floor under the doors tells what the dice mean, as the scorecard does, on the panel a
+# pointed door's description takes, where a small grey line lay alone on the bare floor; a door's
 # number stands a size up, where it was 13 pixels tall; a lock's panel is wider in two rows,
 # clear above the screen's bottom, where four rows ran it down to y 700; a won door's stats box
 # carries its panel's gold edge along its foot over the door.
-sheet(doors 440,604,400,12=E4DFF0~40 700,379,50,2=FFD84A~60)
+sheet(doors 440,604,400,12=E4DFF0~40 700,379,50,2=FFD84A~60 455,588,30,6=36314B~6)
 sheet(doorlocked 632,620,12,20=312B47~10 NOT 640,690,180,6=312B47~10)
 sheet(doorwon 110,300,100,2=F2C230~30)
 # Ziza Rava floats over the title's stage with no shadow under her, where one hung in mid-air;
 # the menu's buttons stand on one board across the curtain's edge, its violet between them.
 sheet(title NOT 375,376,120,8=231E39~10)
+# The contestants not played yet are shadowed figures tinted violet, the stage's lilac light on
+# their upper left rims, where flat black shapes stood beside the drawn Warrior; the menu's
+# board hangs on two gold chains from the top, where it stood pasted over the curtain's edge.
+sheet(title 236,555,10,10=B5A0E3~16 245,560,20,10=352956~4 950,150,14,100=C9A04A~16
+  1125,150,14,100=C9A04A~16)
 sheet(titleplayed 1098,538,4,4=3A3450~8)
 # The season's header stands over the middle of its centred figures, where it sat at the
 # panel's left edge; the page arrows and their words stand on plates as the Title button does,
 # where a bare arrow stood on the floor.
-sheet(creditsseason 600,394,80,10=FFFFFF~40 NOT 420,394,60,10=FFFFFF~40)
+sheet(creditsseason 600,374,80,10=FFFFFF~40 NOT 420,374,60,10=FFFFFF~40)
 sheet(credits 1098,602,4,4=595E9A~16)
 # The page arrows' plates are the Title button's blue pill, their words in its white, where a
 # dark box with a gold word made a third kind of button. The season's panel spans the page's
 # two columns and stands low, its foot near the stage's floor, the page and its figures one
-# group, where a small box stood parked in the middle. The loud bird's shadow lies under its
-# toes, reaching right to x 766, none of it out left of them.
+# group, where a small box stood parked in the middle; its top close under the voices' row,
+# where an empty band lay between them. The loud bird's shadow lies under its toes, reaching
+# right to x 766, none of it out left of them.
 sheet(credits 1110,618,40,12=FFFFFF~40)
-sheet(creditsseason 345,450,6,20=2C283B~10 640,520,4,4=2C283B~10 764,282,4,3=2A1D30~6
-  NOT 680,282,4,3=322733~4)
+sheet(creditsseason 345,450,6,20=2C283B~10 640,500,4,4=2C283B~10 764,289,4,3=2A1D30~6
+  640,356,1,4=2C283B~6 NOT 680,289,4,3=322733~4)
 # A cutscene's box waiting for its click says so on the dark floor under the figures too,
 # where the small arrow in its corner was all.
 sheet(cutscene 585,684,110,10=CFC8DC~30)

@@ -182,13 +182,35 @@ void word(cairo_t* cr, const std::string& n, int w, int h) {
     }
 }
 
-// A contestant not met yet: a figure's shape in shadow with a gold question mark on it.
+// The figure's shape in one colour, moved by dx, dy.
+void maskshape(cairo_t* cr, cairo_pattern_t* shape, Rgb c, double dx, double dy) {
+    cairo_save(cr);
+    cairo_translate(cr, dx, dy);
+    P::set(cr, c);
+    cairo_mask(cr, shape);
+    cairo_restore(cr);
+}
+
+// A contestant not met yet: a figure's shape in shadow with a gold question mark on it. Ink
+// round it as round every figure, the stage's lilac light catching its upper left rim and its
+// violet lighter toward the head: a flat black shape read as a hole beside the drawn figures.
 void silhouette(cairo_t* cr, const std::string& n, int w, int h) {
     cairo_push_group(cr);
     Figures::character(cr, n, w, h);
     cairo_pattern_t* shape = cairo_pop_group(cr);
-    P::set(cr, P::hex(0x1E1630), 0.95);
+    const double o = std::max(1.5, h * 0.018);
+    for (const double dx : {-o, 0.0, o})
+        for (const double dy : {-o, 0.0, o}) maskshape(cr, shape, P::ink(), dx, dy);
+    maskshape(cr, shape, P::hex(0xB7A2E6), -o * 0.8, -o * 0.8);
+    cairo_pattern_t* body = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(body, 0, 0x4A / 255.0, 0x3A / 255.0, 0x78 / 255.0);
+    cairo_pattern_add_color_stop_rgb(body, 1, 0x22 / 255.0, 0x1A / 255.0, 0x38 / 255.0);
+    cairo_save(cr);
+    cairo_translate(cr, o * 0.3, o * 0.3);
+    cairo_set_source(cr, body);
     cairo_mask(cr, shape);
+    cairo_restore(cr);
+    cairo_pattern_destroy(body);
     cairo_pattern_destroy(shape);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, h * 0.42);

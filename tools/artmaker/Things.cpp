@@ -367,7 +367,14 @@ void episodedoor(cairo_t* cr, const std::string& n, int w, int h) {
         P::set(cr, kDarkWood, 0.35);
         cairo_fill(cr);
     }
-    cairo_arc(cr, ox + leaf * 0.86, oy + oh * 0.55, line * 1.3, 0, 2 * M_PI); // the knob
+    // The knob on the leaf's face, seen narrower as the leaf turns: a full knob on a leaf swung
+    // open stood past its edge, over the opening.
+    const double knob = line * 1.3, knobw = std::min(knob, leaf * 0.12);
+    cairo_save(cr);
+    cairo_translate(cr, std::min(ox + leaf * 0.86, ox + leaf - knobw - line), oy + oh * 0.55);
+    cairo_scale(cr, knobw / knob, 1.0);
+    cairo_arc(cr, 0, 0, knob, 0, 2 * M_PI);
+    cairo_restore(cr);
     P::shaderound(cr, kGold, line * 0.6);
 }
 

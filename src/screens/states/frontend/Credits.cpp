@@ -52,15 +52,19 @@ constexpr int WHITE = 0xFFFFFF;
 // stood at the foot of an empty band; as wide as the page's two columns, its foot as far
 // over the stage's floor as the page's heading is under the valance: the page and its
 // figures one group on the stage, where a small box stood parked in its middle.
-constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONREST = 1590,
+constexpr double SEASONWIDTH = 1800, SEASONHEIGHT = 390, SEASONTOP = 1000, SEASONREST = 1530,
                  SEASONFOOT = 1700;
 // The most a role's line may reach right of its start.
 constexpr double ROLEWIDTH = 780;
 // A line's picture: its right edge this far left of the line's words, its middle level with
-// theirs. The team's heroes stand large on rows of their own height; a section's monsters a
-// little smaller on rows that give them room.
-constexpr double PICTUREGAP = 48, TEAMSCALE = 1.8, TEAMROWSTEP = 380, SECTIONSCALE = 1.3,
-                 SECTIONROWSTEP = 300;
+// theirs. The team's heroes stand large on rows of their own height, the last row's feet on
+// the stage's floor, where small heroes left the floor bare; a section's monsters a little
+// smaller on rows that give them room.
+constexpr double PICTUREGAP = 48, TEAMSCALE = 2.15, TEAMROWSTEP = 450, SECTIONSCALE = 1.3,
+                 SECTIONROWSTEP = 300, TEAMFIRSTROW = 270;
+// The partner's line under the team's last row in Simplified Chinese, clear of its heroes'
+// feet and above the screen's foot.
+constexpr double PARTNERDROP = 350;
 
 struct Point {
     double x, y;
@@ -99,9 +103,9 @@ struct Page {
     double rise; // above the screen's middle
 };
 constexpr std::array<Page, Credits::LASTPAGE + 1> PAGES = {{
-    {"Created by", 780},
+    {"Created by", 800},
     {"With help from", 960},
-    {"Voiceovers", 720},
+    {"Voiceovers", 700},
     {"Special Thanks for Design Feedback", 760},
     {"Beta Testing", 990},
     {"Localisation", 660},
@@ -314,7 +318,7 @@ void Credits::showteam(double y) {
     const double top = sc ? y - 60 : y;
     header(PAGES[0].header, top);
     const auto& all = Gamedata::state().credits;
-    const double first = top + 300;
+    const double first = top + TEAMFIRSTROW;
     double row = first;
     const auto order = teamorder(language());
     for (std::size_t place = 0; place < order.size(); ++place) {
@@ -326,7 +330,7 @@ void Credits::showteam(double y) {
     }
     if (!sc) return;
     if (const auto partner = Gamedata::getcredit(PARTNERNAME))
-        showcreditline_team(widthmid() + 30, first + 3 * TEAMROWSTEP + 60, *partner);
+        showcreditline_team(widthmid() + 30, first + 2 * TEAMROWSTEP + PARTNERDROP, *partner);
 }
 
 double Credits::showsection(const std::string& h, double y) {

@@ -7,6 +7,7 @@
 #include "audio/AudioControl.h"
 #include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/GuiComponent.h"
+#include "displayobjects/sprites/LumenkitSprite.h"
 #include "dyn/ClassBuilder.h"
 #include "game/art/Art.h"
 #include "game/config/BuildConfig.h"
@@ -18,6 +19,7 @@
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
 #include "game/ui/FadeControl.h"
+#include "game/ui/GameDisplayView.h"
 #include "game/ui/Gui.h"
 #include "game/ui/Screen.h"
 #include "kit/app/Loading.h"
@@ -35,6 +37,11 @@ namespace {
 constexpr int RULEINK = 0xA7872B, HEADINGINK = 0xCFC8DC;
 // The display face stands lower on its line than the options' face: lifted onto their line.
 constexpr double HEADINGLIFT = 12;
+// The plate under the list and the window modes: its room round them, its foot under the
+// last mode and its alpha, the spotlights' purple behind it dimmed so the names in grey read.
+constexpr double PLATEPAD = 84, PLATEFOOT = 120, PLATEALPHA = 0.82;
+// The least room between the modes' heading and their boxes.
+constexpr double HEADINGROOM = 40;
 
 } // namespace
 
@@ -64,13 +71,15 @@ void LanguageSelection::update() {
     Screen::startupdate();
     state().backdrop.draw();
     heading();
-    const std::string chosen = languagegrid();
+    const Grid grid = gridlayout();
+    showplate(grid);
+    const std::string chosen = languagegrid(grid);
     const auto& gui = ExtendedGui::state();
     Gui::moveto(StageSize::current().widthmid - gui.halfbuttonwidth,
                 StageSize::current().height - 360);
     if (Art::getbutton().showanddraw("Play", 2, "", true))
         FadeControl::fadeout(FadeControl::completion(confirm));
-    windowoptions();
+    windowoptions(StageSize::current().widthmid + grid.left);
     translatorcredit();
     lumenkit::Text::align() = lumenkit::Text::LEFT;
     if (!chosen.empty()) {
@@ -156,24 +165,50 @@ double LanguageSelection::gridscale(const std::vector<std::string>& languages,
                     static_cast<double>(GRIDROOM - gaps) / options);
 }
 
-std::string LanguageSelection::languagegrid() {
-    const auto& l = MyLocale::state();
-    const std::vector<std::string> languages = offeredlanguages();
-    const int n = static_cast<int>(languages.size());
-    const int cols = calcColumns(n);
+int LanguageSelection::gridtop(int rows) {
+    return -240 - static_cast<int>(rows * 120 * 0.5) + GRIDDROP;
+}
+
+LanguageSelection::Grid LanguageSelection::gridlayout() {
+    Grid g;
+    g.languages = offeredlanguages();
+    const int cols = calcColumns(static_cast<int>(g.languages.size()));
     // Filled column by column, the last one a row short at most: eight and seven, where the
     // fifteenth stood alone under two columns of seven.
-    const int rows = (n + cols - 1) / cols;
-    // Under the page's heading.
-    const int ytop = -240 - static_cast<int>(rows * 120 * 0.5) + GRIDDROP;
-    std::vector<std::string> labels;
-    for (const std::string& lang : languages) labels.push_back(label(lang, l.currentlanguage));
+    g.rows = (static_cast<int>(g.languages.size()) + cols - 1) / cols;
+    const auto& current = MyLocale::state().currentlanguage;
+    for (const std::string& lang : g.languages) g.labels.push_back(label(lang, current));
     // Each column as wide as its widest option, the block of them centred between the
     // curtains: a long name in brackets stays off the next column and the curtains in every
     // language, and a narrow column leaves no room at its side.
-    const double scale = gridscale(languages, labels, rows);
-    const auto widths = columnwidths(languages, labels, rows, scale);
-    int colx = -blockwidth(widths, COLUMNGAP) / 2;
+    g.scale = gridscale(g.languages, g.labels, g.rows);
+    g.widths = columnwidths(g.languages, g.labels, g.rows, g.scale);
+    g.left = -blockwidth(g.widths, COLUMNGAP) / 2;
+    return g;
+}
+
+void LanguageSelection::showplate(const Grid& grid) {
+    auto& plate = state().plate;
+    if (!plate) plate = GameDisplayView::createbackingpanel();
+    const auto& stage = StageSize::current();
+    const double left = stage.widthmid + grid.left - PLATEPAD;
+    const double width = blockwidth(grid.widths, COLUMNGAP) + 2 * PLATEPAD;
+    const double top = stage.heightmid + gridtop(grid.rows) - PLATEPAD;
+    GameDisplayView::showbackingpanel(*plate, left, top, width,
+                                      stage.height - 600 + PLATEFOOT - top);
+    plate->set_alpha(PLATEALPHA);
+}
+
+std::string LanguageSelection::languagegrid(const Grid& grid) {
+    const auto& l = MyLocale::state();
+    const auto& languages = grid.languages;
+    const auto& labels = grid.labels;
+    const auto& widths = grid.widths;
+    const int n = static_cast<int>(languages.size());
+    const int rows = grid.rows;
+    const double scale = grid.scale;
+    const int ytop = gridtop(rows);
+    int colx = grid.left;
     lumenkit::Text::align() = lumenkit::Text::CENTER;
     Screen::align(0.5, 0.5);
     std::string chosen;
@@ -214,12 +249,12 @@ void LanguageSelection::translatorcredit() {
                                       1.0, l.legiblefont, lumenkit::Text::CENTER);
 }
 
-void LanguageSelection::windowoptions() {
+void LanguageSelection::windowoptions(double gridleft) {
     const double x = StageSize::current().widthmid - ExtendedGui::state().halfbuttonwidth + 30;
     const double h = StageSize::current().height;
     // One of the two is always chosen: any mode other than windowed starts full screen.
     const bool fullscreen = Savedata::state().fullscreen != 0;
-    windowheading(x, h - 720);
+    windowheading(x, gridleft, h - 720);
     Gui::moveto(x, h - 720);
     Art::getgui().choice("Start Windowed", !fullscreen, listfont());
     if (Gui::changed()) {
@@ -234,15 +269,18 @@ void LanguageSelection::windowoptions() {
     }
 }
 
-void LanguageSelection::windowheading(double optionx, double y) {
+void LanguageSelection::windowheading(double optionx, double gridleft, double y) {
     // In the same diamonds right under the list, the two modes read as more languages.
     const double mid = StageSize::current().widthmid;
     Art::getfillrect("windowrule")
         .show(mid - RULEWIDTH / 2, y - RULERISE, RULEWIDTH, RULETHICK, RULEINK, 0.8);
+    // In line with the list's first column; further left where a narrow list would bring a
+    // long heading onto the modes' boxes.
+    const std::string text = MyLocale::translate("Display mode");
+    const auto& font = MyLocale::state().labelfont;
+    const double x = std::min(gridleft, optionx - HEADINGROOM - Symbol::width(text, font));
     Art::gettextfield("windowheading")
-        .drawno_translate(optionx - HEADINGROOM, y - HEADINGLIFT,
-                          MyLocale::translate("Display mode"), HEADINGINK, 1.0,
-                          MyLocale::state().labelfont, lumenkit::Text::RIGHT);
+        .drawno_translate(x, y - HEADINGLIFT, text, HEADINGINK, 1.0, font, lumenkit::Text::LEFT);
 }
 
 void LanguageSelection::confirm() {
@@ -260,6 +298,8 @@ void LanguageSelection::decompose() {
     Art::clearatlases();
     FadeControl::reloadfighttransition();
     state().backdrop.dispose();
+    if (state().plate) state().plate->dispose();
+    state().plate.reset();
 }
 
 const dyn::Class& LanguageSelection::reflection() {

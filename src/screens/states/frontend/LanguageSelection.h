@@ -7,6 +7,10 @@
 #include "states/frontend/GameScreen.h"
 #include "states/frontend/StageBackdrop.h"
 
+namespace displayobjects {
+class LumenkitSprite;
+}
+
 class LocaleFont;
 
 namespace dyn {
@@ -25,6 +29,8 @@ public:
         // size: that role takes every language's letters from the Latin face behind it.
         std::shared_ptr<LocaleFont> listfont;
         std::string listlanguage;
+        // The plate the list and the window modes stand on.
+        std::shared_ptr<displayobjects::LumenkitSprite> plate;
         void reset() { *this = State(); }
     };
     static State& state();
@@ -46,8 +52,21 @@ public:
     static void confirm();
 
 private:
+    // The grid's options laid out: their languages and labels, the face's scale, the rows a
+    // column holds, each column's width and the first column's x from the screen's middle.
+    struct Grid {
+        std::vector<std::string> languages, labels;
+        double scale = 1;
+        int rows = 1, left = 0;
+        std::vector<int> widths;
+    };
+    static Grid gridlayout();
+    // The grid's first row from the screen's middle, under the page's heading.
+    static int gridtop(int rows);
     // The language clicked this frame, or empty.
-    static std::string languagegrid();
+    static std::string languagegrid(const Grid& grid);
+    // The plate under the list and the window modes, from the grid's left to its right.
+    static void showplate(const Grid& grid);
     static std::vector<std::string> offeredlanguages();
     using FontPtr = std::shared_ptr<LocaleFont>;
     // The current language's list face, grown anew after a change of language.
@@ -63,9 +82,10 @@ private:
     // keeps the grid's columns between the curtains.
     static double gridscale(const std::vector<std::string>& languages,
                             const std::vector<std::string>& labels, int rows);
-    static void windowoptions();
-    // The window modes' own group under the list: a rule across and their heading beside them.
-    static void windowheading(double optionx, double y);
+    static void windowoptions(double gridleft);
+    // The window modes' own group under the list: a rule across and their heading at the
+    // list's left edge, in line with its first column, before the modes' boxes at optionx.
+    static void windowheading(double optionx, double gridleft, double y);
     // "Language" over the list.
     static void heading();
     static void translatorcredit();
@@ -75,8 +95,8 @@ private:
     static constexpr int COLUMNGAP = 120;
     static constexpr int GRIDROOM = 2400;
     // The rule over the window modes: its width, its thickness and its rise above their first
-    // row; the heading's room before their boxes.
-    static constexpr double RULEWIDTH = 1500, RULETHICK = 6, RULERISE = 48, HEADINGROOM = 40;
+    // row.
+    static constexpr double RULEWIDTH = 1500, RULETHICK = 6, RULERISE = 48;
     // The page's heading under the valance, and the grid's drop below it.
     static constexpr double HEADINGY = 228;
     static constexpr int GRIDDROP = 90;

@@ -35,6 +35,7 @@
 #include "lumenkit/Input.h"
 #include "states/options/Settings.h"
 #include "states/runsetup/Episodestate.h"
+#include "states/frontend/ChainLinks.h"
 #include "states/frontend/SceneSwitch.h"
 #include "game/locale/MissingTranslations.h"
 #include "game/state/StageSize.h"
@@ -43,6 +44,8 @@ namespace states {
 
 namespace {
 
+// The menu board's lowest top, the depth its chains reach: the translator mode raises it.
+constexpr double MENUBOARDTOP = 2160 - 700;
 constexpr const char* SOURCEWARNING = "WARNING: YOU'VE INCLUDED THE SOURCE CODE IN THE DATA FOLDER";
 
 void fadeoutthen(std::function<void()> steps) {
@@ -120,6 +123,11 @@ void Title::screeninit() {
     }
     if (state().menuboard) state().menuboard->dispose();
     state().menuboard = GameDisplayView::createbackingpanel();
+    auto& chains = state().menuchains;
+    for (auto& link : chains) link->dispose();
+    chains.clear();
+    for (std::size_t i = 0; i < ChainLinks::poolsize(MENUBOARDTOP, 1); ++i)
+        chains.push_back(std::make_shared<displayobjects::FillRect>());
     reloadassets();
 }
 
@@ -224,6 +232,7 @@ void Title::menu() {
     if (Settings::state().showsettingsmenu) {
         for (int i = 0; i < 3; ++i) s.button[i]->remove();
         if (s.menuboard) s.menuboard->remove();
+        ChainLinks hidden(s.menuchains);
         return;
     }
     const auto& b = BuildConfig::state();
@@ -262,13 +271,17 @@ void Title::menu() {
 }
 
 // The menu's column stands across the right curtain's inner edge: on a board of its own it
-// reads as one menu, where each button lay half on the curtain, half on the stage.
+// reads as one menu, where each button lay half on the curtain, half on the stage. The board
+// hangs on chains from the top as the game's signs do, where it stood pasted over the
+// curtain's edge.
 void Title::showmenuboard(double x, double top, double last) {
     auto& board = state().menuboard;
     if (!board) return;
     constexpr double MARGIN = 48;
     const auto& g = ExtendedGui::state();
-    GameDisplayView::showbackingpanel(*board, x - MARGIN, top - MARGIN, g.buttonwidth + 2 * MARGIN,
+    const double left = x - MARGIN, width = g.buttonwidth + 2 * MARGIN;
+    ChainLinks(state().menuchains).hang(left, width, top - MARGIN);
+    GameDisplayView::showbackingpanel(*board, left, top - MARGIN, width,
                                       last + g.buttonheight - top + 2 * MARGIN);
 }
 
@@ -312,6 +325,8 @@ void Title::decompose() {
         if (b) b->remove();
     if (s.menuboard) s.menuboard->dispose();
     s.menuboard.reset();
+    for (auto& link : s.menuchains) link->dispose();
+    s.menuchains.clear();
     if (s.background) s.background->dispose();
     s.background.reset();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "states/frontend/GameScreen.h"
@@ -12,6 +13,7 @@ class Class;
 namespace displayobjects {
 class AnimatedBackground;
 class Button;
+class FillRect;
 class LumenkitSprite;
 } // namespace displayobjects
 
@@ -45,6 +47,8 @@ public:
         std::array<std::shared_ptr<displayobjects::Button>, 5> button;
         // The board the menu's buttons stand on.
         std::shared_ptr<displayobjects::LumenkitSprite> menuboard;
+        // The links of the chains the menu's board hangs on.
+        std::vector<std::shared_ptr<displayobjects::FillRect>> menuchains;
         // The current language's logo, kept loaded; the scene's animation shows it.
         std::shared_ptr<displayobjects::LumenkitSprite> logo;
         std::string currentlogoname;

@@ -36,6 +36,7 @@
 #include "lumenkit/Input.h"
 #include "lumenkit/Scene.h"
 #include "lumenkit/Text.h"
+#include "states/frontend/ChainLinks.h"
 #include "states/frontend/SceneSwitch.h"
 #include "states/frontend/Title.h"
 
@@ -58,30 +59,25 @@ bool takesinput(const std::string& page) {
 
 // The panel's rows: a label above its slider, the slider's value past its end. It stands in the
 // stage's middle on every screen, the title's too: a modal over the dimmed screen.
-// The rows spread down the stage to its floor, where they left the dimmed stage bare under them.
-// The panel's top stands under the valance's bulbs, where its edge ran into their row; a value
-// ends well inside the panel's rim.
-constexpr double PANELWIDTH = 2000, PANELTOP = 225, HDPANELTOP = 90, FIRSTROW = 170, ROW = 235,
-                 LABELTOSLIDER = 62, SLIDERINSET = 150, VALUEROOM = 500, HDROW = 140,
-                 PANELFOOT = 55, VALUEMARGIN = 100;
-// Over the title the overlay hides the scene behind whole: dimmed as over a fight, its
-// figures showed in the panel's wings as if cut off.
-constexpr double DIM = 0.8, TITLEDIM = 0.96;
+// Its top level with the corner plates' tops, its foot above the title's lineup, so no figure
+// of the lineup stands cut off by its edge; a value ends well inside the panel's rim.
+constexpr double PANELWIDTH = 2000, PANELTOP = 84, FIRSTROW = 170, ROW = 180, LABELTOSLIDER = 62,
+                 SLIDERINSET = 150, VALUEROOM = 500, HDROW = 140, PANELFOOT = 55, VALUEMARGIN = 100;
+// The title's art stays in sight behind, quiet; its menu hides under the open settings.
+constexpr double DIM = 0.8;
 constexpr int ROWS = 5, CREAM = 0xFFF1D6;
-// The version line's margin from the screen's edges and its line's height; a quiet ink, light
-// enough to read on the dimmed screen.
-constexpr double VERSIONMARGIN = 90, VERSIONLINE = 60;
-constexpr int VERSIONINK = 0xCFC8DC;
+// The version line's margin from the screen's edges and its line's height; a light ink that
+// reads on the dimmed screen at the body's size.
+constexpr double VERSIONMARGIN = 90, VERSIONLINE = 66, VERSIONSCALE = 1.12;
+constexpr int VERSIONINK = 0xE4DEEE;
 // The language button's note under it, in the rows' cream display face: as the button's own
 // grey note it stood 13 pixels tall on the dark curtain.
 constexpr double RESTARTNOTEY = 150;
 // The page's heading over its rows' labels.
 constexpr double HEADINGSCALE = 1.3;
-// The corner buttons stand where the overlay has them, each group on a wing of the panel's own
-// plate, a rail bolting it to the panel's side: they read as the dialog's, not as strays.
-constexpr double CORNERX = 60, CORNERY = 120, LANGUAGEY = 300, WINGMARGIN = 36, RIGHTWINGFOOT = 270,
-                 RAILHEIGHT = 54, RAILINLAY = 18;
-constexpr int RAILINK = 0x1B1A22, RAILGOLD = 0xC9A04A;
+// The corner buttons stand where the overlay has them, each group on a plate of its own. The
+// panel and the plates hang from the top of the screen on chains, as the game's signs do.
+constexpr double CORNERX = 60, CORNERY = 120, LANGUAGEY = 300, WINGMARGIN = 36, RIGHTWINGFOOT = 270;
 // The pace's stops: a ruler's ticks hanging from its groove at both ends and where its name
 // turns to the next, so its four names have a stretch each.
 constexpr double STOPS[] = {0.5, 0.625, 0.75, 0.875, 1.0};
@@ -172,7 +168,7 @@ void Settings::resetsettingsmenu() {
         if (*sprite) (*sprite)->dispose();
         *sprite = nullptr;
     }
-    for (auto* list : {&s.rails, &s.stops}) {
+    for (auto* list : {&s.chains, &s.stops}) {
         for (auto& rect : *list) rect->dispose();
         list->clear();
     }
@@ -202,7 +198,9 @@ void Settings::buildwidgets() {
     s.panel = GameDisplayView::createbackingpanel();
     s.leftwing = GameDisplayView::createbackingpanel();
     s.rightwing = GameDisplayView::createbackingpanel();
-    for (int i = 0; i < 2 * 2; ++i) s.rails.push_back(std::make_shared<displayobjects::FillRect>());
+    // The three plates' chains down to the panel's top, the deepest.
+    for (std::size_t i = 0; i < ChainLinks::poolsize(PANELTOP, 3); ++i)
+        s.chains.push_back(std::make_shared<displayobjects::FillRect>());
     for (std::size_t i = 0; i < std::size(STOPS); ++i)
         s.stops.push_back(std::make_shared<displayobjects::FillRect>());
     for (int c = 0; c < 4; ++c)
@@ -254,13 +252,14 @@ void Settings::showtitle(const std::string& title, double x, double y) {
 }
 
 Settings::Panel Settings::optionspanel(bool hd) {
-    const double top = hd ? HDPANELTOP : PANELTOP;
-    const double bottom = closingrowy(Panel{0, top, 0, 0}, hd) + gui().buttonheight + PANELFOOT;
-    return {StageSize::current().widthmid - PANELWIDTH / 2, top, PANELWIDTH, bottom - top};
+    const double bottom =
+        closingrowy(Panel{0, PANELTOP, 0, 0}, hd) + gui().buttonheight + PANELFOOT;
+    return {StageSize::current().widthmid - PANELWIDTH / 2, PANELTOP, PANELWIDTH,
+            bottom - PANELTOP};
 }
 
 void Settings::showoptions() {
-    showbackground(currentsceneis("states.Title") ? TITLEDIM : DIM);
+    showbackground(DIM);
     showversioninfo();
     const bool hd = hdshown();
     const Panel p = optionspanel(hd);
@@ -286,31 +285,18 @@ void Settings::showoptions() {
     }
 }
 
-namespace {
-
-// An ink bar with a gold inlay from one x to the other at the corner buttons' middle.
-void showrail(displayobjects::FillRect& ink, displayobjects::FillRect& inlay, double from,
-              double to, double y) {
-    ink.show(from, y - RAILHEIGHT / 2, to - from, RAILHEIGHT, RAILINK);
-    inlay.show(from, y - RAILINLAY / 2, to - from, RAILINLAY, RAILGOLD);
-}
-
-} // namespace
-
 void Settings::showwings(const Panel& p, bool mods) {
     auto& s = state();
     const auto& g = gui();
     const double w = g.buttonwidth + 2 * WINGMARGIN, top = CORNERY - WINGMARGIN;
-    // Between the panel's top and the shorter wing's foot: each rail meets both plates' sides.
-    const double foot = top + g.buttonheight + 2 * WINGMARGIN;
-    const double raily = std::max(CORNERY + g.buttonheight / 2.0, (p.y + foot) / 2);
     const double right = StageSize::current().width - CORNERX - g.buttonwidth - WINGMARGIN;
-    // The rails first: each wing's and the panel's frames cover their ends.
-    showrail(*s.rails[0], *s.rails[1], p.x + p.width - WINGMARGIN, right + WINGMARGIN, raily);
+    // The chains first: the plates' frames cover their ends.
+    ChainLinks links(s.chains);
+    links.hang(p.x, p.width, p.y);
+    links.hang(right, w, top);
+    if (mods) links.hang(CORNERX - WINGMARGIN, w, top);
     GameDisplayView::showbackingpanel(*s.rightwing, right, top, w, LANGUAGEY + RIGHTWINGFOOT - top);
-    if (!mods) return;
-    const double leftend = CORNERX + g.buttonwidth + WINGMARGIN;
-    showrail(*s.rails[2], *s.rails[3], leftend - WINGMARGIN, p.x + WINGMARGIN, raily);
+    if (!mods) return s.leftwing->remove();
     GameDisplayView::showbackingpanel(*s.leftwing, CORNERX - WINGMARGIN, top, w,
                                       g.buttonheight + 2 * WINGMARGIN);
 }
@@ -517,13 +503,14 @@ void Settings::showversioninfo() {
         dyn::Value::object(fill));
     const int bits = static_cast<int>(sizeof(void*) * 8);
     const std::string line = version + ", " + buildpart(bits, renderer, Mods::state().active);
-    // A quiet line in the body face at a note's size, in the dimmed screen's bottom right
-    // corner, a margin from both edges, clear of the corner buttons at the top: at the reading
-    // size its grey letters stood 13 pixels tall.
+    // A quiet line in the body face a little over a note's size, in the dimmed screen's bottom
+    // right corner, a margin from both edges, clear of the corner buttons at the top: at the
+    // note's size its grey letters stood 15 pixels tall.
     const auto& stage = StageSize::current();
+    const auto& note = MyLocale::state().notefont;
     state().versioninfotext[0]->drawno_translate(
         stage.width - VERSIONMARGIN, stage.height - VERSIONMARGIN - VERSIONLINE, line, VERSIONINK,
-        1.0, MyLocale::state().notefont, lumenkit::Text::RIGHT);
+        1.0, note ? note->scaled(VERSIONSCALE) : note, lumenkit::Text::RIGHT);
 }
 
 void Settings::optionsbutton() {

@@ -38,9 +38,9 @@ public:
         std::shared_ptr<displayobjects::FillRect> settingsmenu_background;
         // The options page's framed panel its rows stand on.
         std::shared_ptr<displayobjects::LumenkitSprite> panel;
-        // The corner buttons' wings beside it, and the rails that bolt them to its sides.
+        // The corner buttons' plates beside it, and the chains the three hang on.
         std::shared_ptr<displayobjects::LumenkitSprite> leftwing, rightwing;
-        std::vector<std::shared_ptr<displayobjects::FillRect>> rails;
+        std::vector<std::shared_ptr<displayobjects::FillRect>> chains;
         // The pace slider's stops where its name changes.
         std::vector<std::shared_ptr<displayobjects::FillRect>> stops;
         std::map<int, GuiPtr> musicslidercontrols;

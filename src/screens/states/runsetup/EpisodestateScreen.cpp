@@ -46,9 +46,11 @@ constexpr double DOORX[Episodestate::DOORS] = {124, 694, 1255, 1825, 2388, 2960}
 constexpr double DOORY = 860;
 // A door's mouse area from its picture's corner.
 constexpr double SPOTX = 120, SPOTY = 85, SPOTW = 478, SPOTH = 747;
-// The row of doors' outer edges: a panel under an end door stands from its edge inwards.
+// The row of doors' outer edges: no panel is wider than the row. A panel under an end door
+// stands as near its middle as the screen's margin lets it: from the door's edge inwards it
+// hung far to one side of its door.
 constexpr double ROWLEFT = DOORX[0] + SPOTX,
-                 ROWRIGHT = DOORX[Episodestate::DOORS - 1] + SPOTX + SPOTW;
+                 ROWRIGHT = DOORX[Episodestate::DOORS - 1] + SPOTX + SPOTW, SCREENMARGIN = 48;
 // The middle of a door's opening from its picture's corner: a closed door's leaf and a won
 // one's night both fill it, so its die or lock stands there.
 constexpr double OPENINGMIDX = 359, OPENINGMIDY = 491;
@@ -57,7 +59,7 @@ constexpr double SIGNY = 264;
 // The description panel under the hovered door: its gap below the doors' feet, the room
 // under its last line (a line's own height, then the rim's padding), and the room inside its
 // rim left and right and between its two columns.
-constexpr double INFOGAP = 12, INFOFOOT = 66 + 54, INFOPAD = 100, INFOCOLUMNS = 140;
+constexpr double INFOGAP = 12, INFOFOOT = 66 + 54, INFOPAD = 70, INFOCOLUMNS = 110;
 // A lock's panel is its door's width, its lines wrapped inside a narrower rim; wider, step by
 // step, only where they would take more than LOCKROWS lines: it stood twice its door's width.
 constexpr double LOCKPAD = 40, LOCKWIDEN = 60, LOCKWIDEST = 1200;
@@ -85,14 +87,14 @@ constexpr double PLATENUMBERLINE = 64;
 constexpr std::size_t PLATEROWS = 4;
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 constexpr std::uint32_t SIGNRED = 0xA9283B;
-constexpr double UNEARNEDALPHA = 0.4;
+constexpr double UNEARNEDALPHA = 0.65;
 // A won episode's star on its door's lintel, the select screen's mark of a win: the door art
 // starred every door, the locked ones too.
 constexpr const char* STAR = "[140%][star]";
 constexpr double STARY = 74;
 // With no door hovered the floor tells what the dice mean, as the scorecard does; a hovered
-// door's panel takes the floor's place.
-constexpr double LEGENDY = 1790;
+// door's panel takes the legend's place.
+constexpr double LEGENDTOP = 52, LEGENDH = 170;
 constexpr int LEGENDINK = 0xE4DFF0;
 
 Episodestate::AnimatedPtr animation(const std::string& file, const Art::AtlasPtr& atlas) {
@@ -225,8 +227,8 @@ void tooltip(const Episodestate::Rect& r, const std::vector<std::string>& lines,
     Tooltips::addtooltip("episodedesc", lines, style, l.legiblefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot("episodedesc", r.x, r.y, r.width, r.height);
-    Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - TIPGAP, lumenkit::Text::CENTER,
-                              lumenkit::Text::BOTTOM);
+    Tooltips::setpositiontype("episodedesc", 1, r.x + r.width / 2, r.y - TIPGAP,
+                              lumenkit::Text::CENTER, lumenkit::Text::BOTTOM);
     // The title in the buttons' display face, where the header face's letters stood 11 pixels.
     Tooltips::updatetooltipline("episodedesc", 0, lines[0], lumenkit::Col::WHITE, l.labelfont,
                                 lumenkit::Text::CENTER);
@@ -239,7 +241,7 @@ double widest(const std::vector<std::string>& lines, const std::shared_ptr<Local
 }
 
 // The panel under the hovered door, as wide as its text and as tall as its rows, its middle
-// under the door's as far as the row of doors lets it, an end door's edge its own: solid, the
+// under the door's as far as the screen's margin lets it: solid, the
 // floor's lines ran through the description standing on it, and under the first door it ran
 // out past the door's left edge to the screen's. Gives its left edge.
 double showinfopanel(std::int32_t door, double textwidth, std::size_t rows, double pad = INFOPAD) {
@@ -248,7 +250,7 @@ double showinfopanel(std::int32_t door, double textwidth, std::size_t rows, doub
     const double w = std::min(std::max(textwidth + 2 * pad, SPOTW), ROWRIGHT - ROWLEFT);
     const double doorx = DOORX[std::clamp(door, 0, Episodestate::DOORS - 1)];
     const double mid = doorx + OPENINGMIDX;
-    panel->x = std::clamp(mid - w / 2, ROWLEFT, ROWRIGHT - w);
+    panel->x = std::clamp(mid - w / 2, SCREENMARGIN, StageSize::current().width - SCREENMARGIN - w);
     panel->y = DOORY + SPOTY + SPOTH + INFOGAP;
     panel->set_width(w);
     const double last =
@@ -259,6 +261,30 @@ double showinfopanel(std::int32_t door, double textwidth, std::size_t rows, doub
     auto& mark = Art::getfillrect("doormark");
     mark.show(doorx + SPOTX + 40, panel->y, SPOTW - 80, MARKH, static_cast<int>(MARKGOLD));
     return panel->x;
+}
+
+// With no door pointed the floor's panel tells what the dice mean, in the description's face
+// and on its panel across the stage's middle: a small grey line alone on the bare floor read
+// as a note left behind.
+void drawlegend(std::int32_t hovered) {
+    const auto& panel = Episodestate::state().infopanel;
+    const auto& font = MyLocale::state().readablefont;
+    const std::string legend =
+        hovered == -1
+            ? MyLocale::translate("Each die is one episode. It turns white when you win it.")
+            : "";
+    const double mid = StageSize::current().widthmid;
+    if (!legend.empty() && panel) {
+        const double w = Symbol::width(legend, font) + 2 * INFOPAD;
+        panel->x = mid - w / 2;
+        panel->y = DOORY + SPOTY + SPOTH + INFOGAP;
+        panel->set_width(w);
+        panel->set_height(LEGENDH);
+        panel->set_alpha(1.0);
+        panel->draw();
+    }
+    print("doorlegend", mid, DOORY + SPOTY + SPOTH + INFOGAP + LEGENDTOP, legend, font,
+          lumenkit::Text::CENTER, LEGENDINK);
 }
 
 void hideinfopanel() {
@@ -433,10 +459,7 @@ void Episodestate::update() {
             go("states.CharacterSelect");
             FadeControl::fadein();
         });
-    print("doorlegend", StageSize::current().widthmid, LEGENDY,
-          hovered == -1 ? MyLocale::translate("Each die is one episode. It turns white when you win it.")
-                        : "",
-          MyLocale::state().notefont, lumenkit::Text::CENTER, LEGENDINK);
+    drawlegend(hovered);
     Tooltips::draw();
     drawtipmark(hovered);
     Screen::endrender();

@@ -175,12 +175,12 @@ TEST_F(FrontEndProgramTest, OptionsOpenTheModManagerWhichRestartsWithTheChosenMo
     ASSERT_EQ(code, 0) << log();
     const kit::gpu::Bitmap options = shot("options.png");
     int white = 0;
-    // The title on the options' panel, 40 below its top at 225, over the stage's middle.
-    for (int y = 265; y < 355; y += 3)
+    // The title on the options' panel, 40 below its top at 84, over the stage's middle.
+    for (int y = 124; y < 214; y += 3)
         for (int x = 1800; x < 2040; x += 3) white += (at(options, x, y) & 0xE0E0E0) == 0xE0E0E0;
     EXPECT_GT(white, 20) << "the white title";
     // The knob's cream face at the end of the master slider, under its label.
-    EXPECT_GT(channel(at(options, 2391, 500), 8), 150) << "the master slider's knob, full";
+    EXPECT_GT(channel(at(options, 2391, 359), 8), 150) << "the master slider's knob, full";
     // The title's menu right of the panel, under the dimming.
     EXPECT_LT(lit(options, 3000, 1750, 3200, 1950), 100) << "the title is dimmed";
     // The mod's icon (2 x 2, drawn as large as a crest) in the frame at the top right of the
