@@ -33,7 +33,7 @@ set(torches 71,240,12,12=8C8661~20 1197,240,12,12=8C8661~20)
 # the first card, where a faint white line ran under a tiny dot. The fight's party row has it
 # where the viewers had it; the viewers' row stands higher, clear above their floor's seam.
 set(fightgrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
-set(viewergrip 600,518,1,3=1A1620~16 127,510,2,2=E9A93A~30)
+set(viewergrip 600,534,1,3=1A1620~16 127,526,2,2=E9A93A~30)
 # The viewers' counter under the slider stands on the framed plate's violet, where the bare
 # line sat on the floor pressed against the groove.
 set(viewercounter 590,608,100,4=312B47~10)
@@ -381,7 +381,7 @@ sheet(fight 1262,300,14,240=2E3142~16 230,199,14,6=D8453B~30 262,478,40,2=433032
 # A slot's condition ("MAX 4", "MIN 4", "MAX 3") hangs on a dark tag from the slot's foot, on
 # every card the same way, where the bare word floated between the slot and the rules and read
 # as belonging to neither: the Iron Shield's above, the deck's Confetti and Pie below.
-set(slottags 62,337,48,2=314039~10 750,337,56,2=3A2630~14)
+set(slottags 102,347,48,2=314039~10 738,347,56,2=3A2630~14)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
@@ -784,11 +784,18 @@ sheet(challenges 245,580,8,8=29394B~8 320,531,14,14=F2C230~30 NOT 198,150,8,150=
 # (the second's green at x 440, where a half-card gutter showed the jungle), and the slider
 # runs clear above the floor's seam: no rail along y 548, where it lay on the seam.
 # Every card's face has one structure: the Pie's picture over its slot, where it stood beside.
-# The gold frame sits tight on the chosen card's rim, 26 pixels from the screen's edge as the
-# row's far end keeps 30, where it stood within 18 of it.
-sheet(deck 26,270,3,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
-  440,300,10,10=4CAF50~25 790,228,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16
+# The gold frame sits tight on the chosen card's rim, where it stood within 18 pixels of the
+# screen's edge.
+sheet(deck 66,280,2,60=FFD84A~40 280,310,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
+  454,310,10,10=4CAF50~25 778,238,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16
   NOT 0,270,24,60=FFD84A~40)
+# The row keeps a margin at both sides, the chosen card's frame from x 66, where the row ran
+# out to 28 pixels of the edges; the arrows stand in the margins clear under the cards' feet,
+# where they sat under the first and last card's corners; the title on the game's violet
+# plate, as other screens' headings stand, where it stood bare on the backdrop.
+set(viewerrow 66,280,2,60=FFD84A~40 40,529,10,3=BFA337~20 590,44,40,6=3A3450~10)
+sheet(deck ${viewerrow})
+sheet(finaleparty ${viewerrow})
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
@@ -814,8 +821,8 @@ sheet(map ${hudbar})
 # stood in the middle with the left third empty. The members stand tall down to just over
 # their health bars low on the cards, the Thief's shoes at y 400, where small figures stood in
 # the upper half over an empty grey lower one.
-sheet(finaleparty 165,285,10,20=89343B~16 485,295,10,20=2F6B4F~16 440,168,40,4=332E3D~12
-  26,270,3,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
+sheet(finaleparty 205,295,10,20=89343B~16 499,305,10,20=2F6B4F~16 454,178,40,4=332E3D~12
+  66,280,2,60=FFD84A~40 489,380,10,8=1B1A22~14 155,424,10,8=E0413B~20)
 # The doors not won show the dice their wins earn, faint in their slots, not black squares.
 # Each door's die or lock stands in the middle of its leaf, not in its top-left corner, and a
 # won door's die in the middle of its opening.
@@ -1021,7 +1028,7 @@ sheet(backpack 925,600,80,6=F5E13C~60 796,447,3,12=FFFFFF~40 NOT 1080,452,60,4=E
   150,120,40,6=9D7B5B~6)
 # The deck's slider marks a stop for each card with a bronze stud in its well, where the grip
 # moved along a long bare track.
-sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30 ${slottags})
+sheet(deck 384,531,8,8=B5772F~30 640,531,8,8=B5772F~30 1140,531,8,8=B5772F~30 ${slottags})
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)
