@@ -1069,6 +1069,10 @@ sheet(creditsseason 345,450,6,20=2C283B~10 640,520,4,4=2C283B~10 764,282,4,3=2A1
 # where the small arrow in its corner was all.
 sheet(cutscene 585,684,110,10=CFC8DC~30)
 sheet(finalecutscene 585,684,110,10=CFC8DC~30)
+# Its words read near-white on a soft violet plate, where they stood grey on the bare floor.
+set(cuehint 600,684,80,10=F4F1EA~16 560,681,16,2=332E46~6)
+sheet(cutscene ${cuehint})
+sheet(finalecutscene ${cuehint})
 # The map's vines hang as a fringe above its top row of nodes, where one ran down past the
 # start's node across the paths to y 240.
 sheet(map NOT 350,196,28,40=407E3F~16)
