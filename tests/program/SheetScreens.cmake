@@ -727,9 +727,13 @@ sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,186,220,
 sheet(finalehero 294,505,6,6=502E7C~14 980,505,8,4=983231~16 700,515,20,8=C8742A~20
   300,440,2,2=598637~16 848,416,2,4=9E2F31~20
   280,638,40,14=FFFFFF~40 960,638,50,14=FFFFFF~40 560,292,160,16=FFFFFF~40
-  560,225,160,20=FBE16A~40 386,640,4,10=2C283B~8 1040,640,3,10=2C283B~8
+  560,180,160,20=FBE16A~40 386,640,4,10=2C283B~8 1040,640,3,10=2C283B~8
   645,628,8,30=F2C230~20 453,42,3,3=646046~20 560,42,3,3=646046~20
   NOT 130,638,40,20=3F2561~10 NOT 140,520,20,20=522F7F~14 NOT 480,30,330,30=FBE16A~30)
+# The title stands large in the curtain's upper half, its gold at y 180, where it stood small
+# at y 235 under a bare band; each hero stands on a pool of its own, the boards dark between
+# the Witch's and the Thief's, where the pools ran together into one band across the stage.
+sheet(finalehero 560,180,160,20=FBE16A~40 NOT 362,574,16,8=618A82~40)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
 # The Frog's pale throat is whole between its legs, one flat tone inside its body's outline,
