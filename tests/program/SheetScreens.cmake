@@ -997,11 +997,13 @@ sheet(doors 440,120,60,8=FAEED2~20)
 # the right sign's rope, where it ran into it. The door's few lines in a larger face across
 # the sign's face, its last rule reaching out left to x 120, where six short lines stood small
 # in its middle.
-# The tag in the display face, where it stood 11 pixels, centred under the last portrait just
-# below the cursor's frame, so it reads as the portrait's, short of the right sign's rope:
-# pushed left of the sign's corner it hung apart from the portrait.
-sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
-  815,142,15,12=FFFFFF~40 NOT 757,158,25,10=FFFFFF~40
+# The tag in the display face, where it stood 11 pixels, centred on the last portrait, so it
+# reads as the portrait's, short of the right sign's rope: pushed left of the sign's corner it
+# hung apart from the portrait. It stands in dark ink on a gold tab over the portrait's foot,
+# as a new challenge card's does, where the bare white word lay over the sign's top corner.
+sheet(finaledoor 790,117,45,2=FFD84A~20 805,126,15,4=2A2238~16 NOT 797,140,30,16=FFFFFF~30)
+sheet(finaledoor 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
+  NOT 757,158,25,10=FFFFFF~40
   NOT 800,64,40,12=FFFFFF~30 NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40
   NOT 851,70,8,80=F2C230~40)
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where
