@@ -201,7 +201,7 @@ void silhouette(cairo_t* cr, const std::string& n, int w, int h) {
 
 // A figure's place on the stage: a pool of warm light round its feet, brightest under the
 // one in the spotlight, and the figure's own dark contact shadow in it. The pool is fw wide
-// (the figure's width, a quarter more) and fh * 0.12 high.
+// (the figure's width) a quarter more, or 2 * spread of it, and fh * 0.12 high.
 void stagespot(cairo_t* cr, double cx, double cy, double fw, double fh, bool lit,
                double spread = 0.62) {
     P::ellipse(cr, cx, cy, fw * spread, fh * 0.06);

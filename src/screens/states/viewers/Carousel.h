@@ -21,8 +21,8 @@ namespace states {
 struct Carousel : ViewerFrame {
     // From one card's centre to the next: four cards stand whole on the screen at rest, a
     // narrow gutter between them and a margin at both sides the arrows stand in (at 960 the
-    // row ran to 28 pixels of the screen's edges, over the arrows).
-    // A whole number of pixels at 1280 by 720, each card's edge on a pixel.
+    // row ran to 28 pixels of the screen's edges, over the arrows); a whole number of pixels
+    // at 1280 by 720, so that each card's edge falls on a pixel.
     static constexpr double SPACING = 882;
     // The row stands this much higher than the stage's middle would put it, and its controls
     // CONTROLSRISE: the slider and arrows clear above the floor's seam, where they lay along
