@@ -82,7 +82,7 @@ TEST_F(CarouselTest, TheRowFillsTheScreenAndNeverShowsPastItsEnds) {
 }
 
 TEST_F(CarouselTest, AtRestTheRowShowsWholeCardsWithAMarginAtBothSides) {
-    constexpr double W = 792; // a card's width on the 3840 stage
+    constexpr double W = 792;      // a card's width on the 3840 stage
     constexpr double MARGIN = 180; // room at each side for an arrow
     Carousel row;
     for (std::size_t i = 0; i < 4; ++i) {
