@@ -31,8 +31,8 @@ probe(door 200,175,160,20=B8323A~60)
 # The host's first line, white in its box over her head on the lit stage, not a black screen.
 probe(cutscene 415,280,250,12=FFFFFF 415,310,250,12=FFFFFF)
 # The line-up: the Inventor under the pointer in its own colours, the Thief in the dark, and
-# over them the title in gold, which reads on the dark stage, low over their heads.
-probe(lineup 690,490,30,30=C8742A~30 425,505,24,40=1E3232~12 450,215,390,35=F7E26B~40)
+# over them the title in gold, which reads on the dark stage, large over their heads.
+probe(lineup 690,490,30,30=C8742A~30 425,505,24,40=1E3232~12 450,170,390,35=F7E26B~40)
 # The hero choice: its white "Rules" and the "Start" button; the Inventor's orange coat left
 # of the rules, standing on the boards.
 probe(hero 433,488,60,14=FFFFFF 250,500,70,40=C8742A~30)

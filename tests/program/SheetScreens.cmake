@@ -49,7 +49,7 @@ set(torches 71,240,12,12=8C8661~20 1197,240,12,12=8C8661~20)
 # the first card, where a faint white line ran under a tiny dot. The fight's party row has it
 # where the viewers had it; the viewers' row stands higher, clear above their floor's seam.
 set(fightgrip 600,548,1,3=1A1620~16 127,540,2,2=E9A93A~30)
-set(viewergrip 600,518,1,3=1A1620~16 127,510,2,2=E9A93A~30)
+set(viewergrip 600,534,1,3=1A1620~16 127,526,2,2=E9A93A~30)
 # The viewers' counter under the slider stands on the framed plate's violet, where the bare
 # line sat on the floor pressed against the groove.
 set(viewercounter 590,608,100,4=312B47~10)
@@ -410,7 +410,7 @@ sheet(fight 1262,300,14,240=2E3142~16 230,199,14,6=D8453B~30 262,478,40,2=433032
 # A slot's condition ("MAX 4", "MIN 4", "MAX 3") hangs on a dark tag from the slot's foot, on
 # every card the same way, where the bare word floated between the slot and the rules and read
 # as belonging to neither: the Iron Shield's above, the deck's Confetti and Pie below.
-set(slottags 62,337,48,2=314039~10 750,337,56,2=3A2630~14)
+set(slottags 102,347,48,2=314039~10 738,347,56,2=3A2630~14)
 # The board reads as one block: its columns end on one foot line over the hero's name, the
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
@@ -786,9 +786,13 @@ sheet(doorlocked 484,10,4,8=191820~20 NOT 600,8,80,14=F2E7CB~25 NOT 620,186,220,
 sheet(finalehero 294,505,6,6=502E7C~14 980,505,8,4=983231~16 700,515,20,8=C8742A~20
   300,440,2,2=598637~16 848,416,2,4=9E2F31~20
   280,638,40,14=FFFFFF~40 960,638,50,14=FFFFFF~40 560,292,160,16=FFFFFF~40
-  560,225,160,20=FBE16A~40 386,640,4,10=2C283B~8 1040,640,3,10=2C283B~8
+  560,180,160,20=FBE16A~40 386,640,4,10=2C283B~8 1040,640,3,10=2C283B~8
   645,628,8,30=F2C230~20 453,42,3,3=646046~20 560,42,3,3=646046~20
   NOT 130,638,40,20=3F2561~10 NOT 140,520,20,20=522F7F~14 NOT 480,30,330,30=FBE16A~30)
+# The title stands large in the curtain's upper half, its gold at y 180, where it stood small
+# at y 235 under a bare band; each hero stands on a pool of its own, the boards dark between
+# the Witch's and the Thief's, where the pools ran together into one band across the stage.
+sheet(finalehero 560,180,160,20=FBE16A~40 NOT 362,574,16,8=618A82~40)
 # The beaten Frog joins the party standing on the wall's boards in the arch, its green legs at
 # the floor's line, not hung in the air over the arch's top.
 # The Frog's pale throat is whole between its legs, one flat tone inside its body's outline,
@@ -843,11 +847,18 @@ sheet(challenges 245,580,8,8=29394B~8 320,531,14,14=F2C230~30 NOT 198,150,8,150=
 # (the second's green at x 440, where a half-card gutter showed the jungle), and the slider
 # runs clear above the floor's seam: no rail along y 548, where it lay on the seam.
 # Every card's face has one structure: the Pie's picture over its slot, where it stood beside.
-# The gold frame sits tight on the chosen card's rim, 26 pixels from the screen's edge as the
-# row's far end keeps 30, where it stood within 18 of it.
-sheet(deck 26,270,3,60=FFD84A~40 240,300,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
-  440,300,10,10=4CAF50~25 790,228,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16
+# The gold frame sits tight on the chosen card's rim, where it stood within 18 pixels of the
+# screen's edge.
+sheet(deck 66,280,2,60=FFD84A~40 280,310,10,10=4CAF50~25 ${viewergrip} ${viewercounter}
+  454,310,10,10=4CAF50~25 778,238,20,8=F5EED9~16 NOT 600,548,1,3=1A1620~16
   NOT 0,270,24,60=FFD84A~40)
+# The row keeps a margin at both sides, the chosen card's frame from x 66, where the row ran
+# out to 28 pixels of the edges; the arrows stand in the margins clear under the cards' feet,
+# where they sat under the first and last card's corners; the title on the game's violet
+# plate, as other screens' headings stand, where it stood bare on the backdrop.
+set(viewerrow 66,280,2,60=FFD84A~40 40,529,10,3=BFA337~20 590,44,40,6=3A3450~10)
+sheet(deck ${viewerrow})
+sheet(finaleparty ${viewerrow})
 # The finale's first floor, its party on the show's red stage curtains, not a dungeon's wall
 # (left of the first card, whose grey rim matches the wall's).
 sheet(finaleparty 20,200,40,40=783B42~30 ${viewergrip} ${viewercounter}
@@ -873,8 +884,8 @@ sheet(map ${hudbar})
 # stood in the middle with the left third empty. The members stand tall down to just over
 # their health bars low on the cards, the Thief's shoes at y 400, where small figures stood in
 # the upper half over an empty grey lower one.
-sheet(finaleparty 165,285,10,20=89343B~16 485,295,10,20=2F6B4F~16 440,168,40,4=332E3D~12
-  26,270,3,60=FFD84A~40 475,370,10,8=1B1A22~14 115,414,10,8=E0413B~20)
+sheet(finaleparty 205,295,10,20=89343B~16 499,305,10,20=2F6B4F~16 454,178,40,4=332E3D~12
+  66,280,2,60=FFD84A~40 489,380,10,8=1B1A22~14 155,424,10,8=E0413B~20)
 # The doors not won show the dice their wins earn, a light grey in their slots that stands
 # out on the brown leaves, where dark grey dice sank into them; not white as a won one, nor
 # black squares. Each door's die or lock stands in the middle of its leaf, not in its top-left
@@ -1050,11 +1061,13 @@ sheet(doors 440,120,60,8=FAEED2~20)
 # the right sign's rope, where it ran into it. The door's few lines in a larger face across
 # the sign's face, its last rule reaching out left to x 120, where six short lines stood small
 # in its middle.
-# The tag in the display face, where it stood 11 pixels, centred under the last portrait just
-# below the cursor's frame, so it reads as the portrait's, short of the right sign's rope:
-# pushed left of the sign's corner it hung apart from the portrait.
-sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
-  815,142,15,12=FFFFFF~40 NOT 757,158,25,10=FFFFFF~40
+# The tag in the display face, where it stood 11 pixels, centred on the last portrait, so it
+# reads as the portrait's, short of the right sign's rope: pushed left of the sign's corner it
+# hung apart from the portrait. It stands in dark ink on a gold tab over the portrait's foot,
+# as a new challenge card's does, where the bare white word lay over the sign's top corner.
+sheet(finaledoor 790,117,45,2=FFD84A~20 805,126,15,4=2A2238~16 NOT 797,140,30,16=FFFFFF~30)
+sheet(finaledoor 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
+  NOT 757,158,25,10=FFFFFF~40
   NOT 800,64,40,12=FFFFFF~30 NOT 855,96,40,20=FFFFFF~30 NOT 364,458,8,20=F2C230~40
   NOT 851,70,8,80=F2C230~40)
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where
@@ -1085,7 +1098,7 @@ sheet(backpack 925,600,80,6=F5E13C~60 796,447,3,12=FFFFFF~40 NOT 1080,452,60,4=E
   150,120,40,6=9D7B5B~6)
 # The deck's slider marks a stop for each card with a bronze stud in its well, where the grip
 # moved along a long bare track.
-sheet(deck 384,515,8,8=B5772F~30 640,515,8,8=B5772F~30 1140,515,8,8=B5772F~30 ${slottags})
+sheet(deck 384,531,8,8=B5772F~30 640,531,8,8=B5772F~30 1140,531,8,8=B5772F~30 ${slottags})
 # The language button's restart note in the panel's cream display face, reaching out to x 1086,
 # where small white letters began at x 1102.
 sheet(options 1086,156,14,18=FFF1D6~20)
@@ -1135,6 +1148,10 @@ sheet(creditsseason 345,450,6,20=2C283B~10 640,500,4,4=2C283B~10 764,289,4,3=2A1
 # where the small arrow in its corner was all.
 sheet(cutscene 585,684,110,10=CFC8DC~30)
 sheet(finalecutscene 585,684,110,10=CFC8DC~30)
+# Its words read near-white on a soft violet plate, where they stood grey on the bare floor.
+set(cuehint 600,684,80,10=F4F1EA~16 560,681,16,2=332E46~6)
+sheet(cutscene ${cuehint})
+sheet(finalecutscene ${cuehint})
 # The map's vines hang as a fringe above its top row of nodes, where one ran down past the
 # start's node across the paths to y 240.
 sheet(map NOT 350,196,28,40=407E3F~16)

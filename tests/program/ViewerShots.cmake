@@ -30,8 +30,8 @@ check_run(1 ".*" "^$" "${PROBE}" "${SHOTS}/prepared.png" 106,145,14,10=FFFFFF)
 # The second card, green, is chosen; the first, green, on its left and the red third on its
 # right hang from its top line, their faces' tops beside its own (probed under their titles'
 # plates), where the jungle's sky showed above them a row lower.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/deck.png" 560,195=4CAF50 880,195=D8453B
-  240,195=4CAF50 240,270=4CAF50 880,270=D8453B)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/deck.png" 560,205=4CAF50 880,205=D8453B
+  240,205=4CAF50 240,280=4CAF50 880,280=D8453B)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

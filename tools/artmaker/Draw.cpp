@@ -223,9 +223,10 @@ void silhouette(cairo_t* cr, const std::string& n, int w, int h) {
 
 // A figure's place on the stage: a pool of warm light round its feet, brightest under the
 // one in the spotlight, and the figure's own dark contact shadow in it. The pool is fw wide
-// (the figure's width, a quarter more) and fh * 0.12 high.
-void stagespot(cairo_t* cr, double cx, double cy, double fw, double fh, bool lit) {
-    P::ellipse(cr, cx, cy, fw * 0.62, fh * 0.06);
+// (the figure's width) a quarter more, or 2 * spread of it, and fh * 0.12 high.
+void stagespot(cairo_t* cr, double cx, double cy, double fw, double fh, bool lit,
+               double spread = 0.62) {
+    P::ellipse(cr, cx, cy, fw * spread, fh * 0.06);
     P::set(cr, P::hex(0xFFF2B0), lit ? 0.45 : 0.22);
     cairo_fill(cr);
     P::ellipse(cr, cx, cy + fh * 0.01, fw * 0.36, fh * 0.03);
@@ -252,8 +253,9 @@ void fillwarmlight(cairo_t* cr, double top, double foot,
     cairo_pattern_destroy(g);
 }
 
-void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool lit) {
-    P::trapezoid(cr, cx, top, fw * 0.18, feet, fw * 0.62);
+void spotcone(cairo_t* cr, double cx, double top, double feet, double fw, bool lit,
+              double spread = 0.62) {
+    P::trapezoid(cr, cx, top, fw * 0.18, feet, fw * spread);
     fillwarmlight(cr, top, feet, {{0, lit ? 0.30 : 0.10}, {1, lit ? 0.16 : 0.05}});
 }
 
@@ -325,6 +327,9 @@ void lineupbulbs(cairo_t* cr, int w, int h) {
 // in the stage's middle band, where small figures left it bare over the bottom third.
 void lineup(cairo_t* cr, const std::string& n, int w, int h) {
     constexpr double ROW = 0.70, FIRST = 0.235, STEP = 0.107, RIG = 0.06, SIZE = 0.29;
+    // Each pool and its cone's foot half as wide as a figure and a little more: one pool apiece
+    // with the boards' dark between them, where wider ones ran together into one band.
+    constexpr double POOL = 0.44;
     static const char* heroes[] = {"witch", "thief", "warrior", "inventor", "robot", "jester"};
     lineupbulbs(cr, w, h);
     for (int i = 0; i < 6; ++i) {
@@ -332,9 +337,9 @@ void lineup(cairo_t* cr, const std::string& n, int w, int h) {
         const double x = w * (FIRST + STEP * i);
         const double fh = h * SIZE * (lit ? 1.1 : 1.0), fw = fh * 0.62;
         const double feet = h * ROW + fh * 0.36;
-        spotcone(cr, x, h * RIG, feet, fw, lit);
-        if (lit) spotcone(cr, x, h * RIG, feet, fw * 1.2, true);
-        stagespot(cr, x, feet, fw, fh, lit);
+        spotcone(cr, x, h * RIG, feet, fw, lit, POOL);
+        if (lit) spotcone(cr, x, h * RIG, feet, fw * 1.2, true, POOL);
+        stagespot(cr, x, feet, fw, fh, lit, POOL);
         if (lit) Depth::glow(cr, P::hex(0xFFF2B0), x, h * ROW, fh * 0.55, 0.22);
         cairo_save(cr);
         cairo_translate(cr, x - fw / 2, h * ROW - fh * 0.62);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Textbox.h"
 #include "dyn/ClassBuilder.h"
@@ -11,6 +12,7 @@
 #include "displayobjects/widgets/Print.h"
 #include "game/art/Art.h"
 #include "game/locale/MyLocale.h"
+#include "game/locale/Symbol.h"
 #include "game/state/StageSize.h"
 #include "lumenkit/Scene.h"
 #include "lumenkit/Text.h"
@@ -30,10 +32,13 @@ struct ArrowLook {
 // The continue cue: its size against the indicator arrow's, its inset from the box's
 // corner and its bob, in stage units.
 constexpr double CUESCALE = 0.45, CUEINSET = 60, CUEBOB = 8;
-// The cue's words: their pooled print, their rise from the screen's foot and their ink.
+// The cue's words: their pooled print and plate, their rise from the screen's foot, their
+// near-white ink and the soft plate's room round them and its alpha (grey on the bare floor
+// they read faintly). The face's letters stand CUEDESCENT under the line's top.
 constexpr const char* CUEHINT = "cutscenecuehint";
-constexpr double CUEHINTRISE = 130;
-constexpr int CUEHINTINK = 0xCFC8DC;
+constexpr double CUEHINTRISE = 136, CUEPADX = 48, CUEPADY = 15, CUEDESCENT = 12,
+                 CUEPLATEALPHA = 0.8;
+constexpr int CUEHINTINK = 0xF4F1EA;
 
 constexpr ArrowLook kArrows[] = {
     {"down", "imgdown", "combat/downarrow", false},
@@ -155,13 +160,19 @@ void TextboxCommand::displaycue() {
     const dyn::Class* scene = lumenkit::Scene::getcurrentsceneclass();
     if (scene == nullptr || scene->name() != "states.ViewCutscene") return;
     const auto& stage = StageSize::current();
-    Art::gettextfield(CUEHINT).drawtranslate(stage.widthmid, stage.height - CUEHINTRISE,
-                                             "Click to continue", CUEHINTINK, 1.0,
-                                             MyLocale::state().notefont, lumenkit::Text::CENTER);
+    const auto& font = MyLocale::state().notefont;
+    const std::string words = MyLocale::translate("Click to continue");
+    const auto size = Symbol::bounds(words, font);
+    const double top = stage.height - CUEHINTRISE, width = size.width + 2 * CUEPADX;
+    Art::getplate(CUEHINT).show(stage.widthmid - width / 2, top - CUEPADY + CUEDESCENT, width,
+                                size.height + 2 * CUEPADY + CUEDESCENT * 1.5, CUEPLATEALPHA);
+    Art::gettextfield(CUEHINT).drawno_translate(stage.widthmid, top, words, CUEHINTINK, 1.0, font,
+                                                lumenkit::Text::CENTER);
 }
 
 void TextboxCommand::hidecue() {
     if (cue) cue->remove();
+    Art::getplate(CUEHINT).remove();
     Art::gettextfield(CUEHINT).remove();
 }
 
@@ -205,8 +216,8 @@ void TextboxCommand::dismiss() {
 
 void TextboxCommand::dispose() {
     actualtextbox->dispose();
+    hidecue();
     if (cue) cue->dispose();
-    Art::gettextfield(CUEHINT).remove();
     if (smokeeffect) smokeeffect->dispose();
 }
 

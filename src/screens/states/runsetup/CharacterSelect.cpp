@@ -73,10 +73,12 @@ constexpr double SHADOWSCALE = 0.9, SHADOWCORE = 0.5;
 // How far under the stage's foot the box saying how a contestant unlocks stands.
 constexpr double LOCKBOXDROP = 48;
 constexpr double LOCKEDFACE = 2.2, LOCKEDFACEY = 750, ICONSIZE = 90;
-// The "New!" tag under the last icon, just clear of the cursor's frame and centred on the
-// icon, so it reads as the icon's: beside it the tag ran into the right sign's rope, and
-// pushed left of the sign's corner it hung apart from the icon.
-constexpr double NEWTAGBELOWY = 162;
+// The last icon's "New!" tab over its foot, centred on the icon so it reads as the icon's:
+// beside it the tag ran into the right sign's rope, pushed left of the sign's corner it hung
+// apart from the icon, and under it the bare word lay over the sign's top corner. The tab's
+// top under the icon's, its height, its room beside the word and the word's line in it.
+constexpr double NEWTAGFOOTY = 108, NEWTAGH = 60, NEWTAGPADX = 15, NEWTAGINSET = -12;
+constexpr int NEWTAGGOLD = 0xFFD84A, NEWTAGINK = 0x2A2238;
 // The Start button's top, close under the contestant's feet, where a dead band lay between.
 constexpr double STARTY = 1845;
 
@@ -115,6 +117,24 @@ std::string iconimage(const Templates& c, bool playable) { return playable ? c.i
 void print(const std::string& id, double x, double y, const std::string& text, int col,
            const std::shared_ptr<LocaleFont>& font, int align = lumenkit::Text::CENTER) {
     Art::gettextfield(id).drawno_translate(x, y, text, col, 1.0, font, align);
+}
+
+// Icon i's "New!", bob lower; in the buttons' display face, where the header face's letters
+// stood 11 pixels, kept to the icon's width, clear of its neighbours' frames. Above the icon,
+// or on a gold tab over the last one's foot as a new challenge card has its own.
+void drawnewtag(std::size_t i, const displayobjects::LumenkitSprite& icon, bool last, double bob) {
+    const std::string id = "charicon" + std::to_string(i);
+    const std::string tag = MyLocale::translate("New!");
+    const double mid = icon.x + CharacterSelect::ICONSTEP * CharacterSelect::ICONSHRINK / 2;
+    const auto font = LineFit::shrunk(tag, CharacterSelect::ICONSTEP * CharacterSelect::ICONSHRINK,
+                                      MyLocale::state().labelfont);
+    if (last) {
+        const double width = Symbol::width(tag, font) + 2 * NEWTAGPADX;
+        Art::getfillrect(id).show(mid - width / 2, icon.y + NEWTAGFOOTY + bob, width, NEWTAGH,
+                                  NEWTAGGOLD);
+    }
+    print(id, mid, icon.y + (last ? NEWTAGFOOTY + NEWTAGINSET : -35) + bob, tag,
+          last ? NEWTAGINK : lumenkit::Col::WHITE, font, lumenkit::Text::CENTER);
 }
 
 void clicksounds(std::int32_t target) {
@@ -602,24 +622,13 @@ void CharacterSelect::update() {
     if (s.episodesavailable) drawepisodessign();
     drawelement(s.sign);
     drawsign();
-    const MyLocale::State& l = MyLocale::state();
-    const double t = lumenkit::Core::get_time();
-    for (std::size_t i = 0; i < s.charselect.size(); ++i) {
-        auto& icon = *s.charselect[i];
-        icon.draw();
-        if (!s.charavailable[i] || !s.charnew[i]) continue;
-        // The last icon's tag stands under it, where above it the tag lay on the top rail; in
-        // the buttons' display face, where the header face's letters stood 11 pixels.
-        const bool last = i + 1 == s.charselect.size();
-        const double bob = 5 * std::sin(t / 200);
-        const std::string tag = MyLocale::translate("New!");
-        const double x = icon.x + ICONSTEP * ICONSHRINK / 2;
-        // It keeps to the icon's width, clear of its neighbours' frames.
-        const auto font = LineFit::shrunk(tag, ICONSTEP * ICONSHRINK, l.labelfont);
-        print("charicon" + std::to_string(i), x, icon.y + (last ? NEWTAGBELOWY : -35) + bob, tag,
-              lumenkit::Col::WHITE, font, lumenkit::Text::CENTER);
-    }
+    for (const auto& icon : s.charselect) icon->draw();
     drawcursors();
+    // Over the cursor's frame, so that a tab on the chosen icon's foot stays whole.
+    const double bob = 5 * std::sin(lumenkit::Core::get_time() / 200);
+    for (std::size_t i = 0; i < s.charselect.size(); ++i)
+        if (s.charavailable[i] && s.charnew[i])
+            drawnewtag(i, *s.charselect[i], i + 1 == s.charselect.size(), bob);
     drawarrows();
     drawbuttons();
     if (!s.episodesavailable &&

@@ -47,11 +47,12 @@ constexpr Seat SEATS[] = {{"Witch", 902, ROW},     {"Thief", 1313, ROW}, {"Warri
 // (the longest name's), no wider than a seat, the names in one size (smaller where a long
 // one needs it); the prompt under the title.
 constexpr double PLATETOP = 1868, PLATEHEIGHT = 124, NAMEDROP = 12, PLATEPADDING = 44,
-                 PLATEMAXWIDTH = 395, PROMPTY = 850;
+                 PLATEMAXWIDTH = 395, PROMPTY = 820;
 constexpr const char* NAMESIZES[] = {"[170%]", "[150%]", "[135%]", "[120%]", "[110%]"};
-// The title and its prompt stand low over the heroes' heads, the ceiling's bulbs and lamps
-// above them, where a dark band lay between the prompt and the heroes.
-constexpr double TITLEY = 620;
+// The title and its prompt stand over the heroes' heads, the ceiling's bulbs and lamps above
+// them, where a dark band lay between the prompt and the heroes; the title large in the
+// curtain's upper half, where it stood small under a bare one.
+constexpr double TITLEY = 450;
 // The chosen hero's plate stands in a gold rim LITRIM wide, plain beside the others.
 constexpr double LITRIM = 12;
 constexpr int LITGOLD = 0xF2C230;
@@ -116,12 +117,12 @@ void FinaleCharacterSelection::drawlineup() {
     if (hero) hero->draw();
     // The title stands on the dark stage: the lamps' gold reads there, the signs' red does not.
     Art::gettextfield().drawno_translate(StageSize::current().widthmid, TITLEY,
-                                         "[300%]" + MyLocale::translate("Final Showdown") + "\n",
+                                         "[400%]" + MyLocale::translate("Final Showdown") + "\n",
                                          lumenkit::Col::YELLOW, 1.0, MyLocale::state().headerfont,
                                          lumenkit::Text::CENTER);
     Art::gettextfield("finaleprompt")
         .drawno_translate(StageSize::current().widthmid, PROMPTY,
-                          "[175%]" + MyLocale::translate("Choose your hero"), lumenkit::Col::WHITE,
+                          "[190%]" + MyLocale::translate("Choose your hero"), lumenkit::Col::WHITE,
                           1.0, MyLocale::state().headerfont, lumenkit::Text::CENTER);
     drawnameplates();
     Screen::endrender();

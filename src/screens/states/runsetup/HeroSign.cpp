@@ -46,9 +46,10 @@ struct Type {
 };
 
 Type smalltype() { return {MyLocale::state().legiblefont, WIDTH, LINE}; }
-// The finale's door tells only its story and its rules, in few lines: a larger face on the
-// face's whole width, where six short lines stood small in its middle.
-Type largetype() { return {MyLocale::state().choicefont, 990, 76}; }
+// The finale's door tells only its story and its rules, in few lines: a larger face across
+// the face, where six short lines stood small in its middle, a margin inside its rim kept
+// (at 990 a long line ran to 3 pixels of it).
+Type largetype() { return {MyLocale::state().choicefont, 900, 76}; }
 
 void add(std::vector<Row>& rows, const std::vector<std::string>& lines, int colour, double before,
          const Type& type) {

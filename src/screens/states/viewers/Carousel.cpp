@@ -72,8 +72,9 @@ void Carousel::markchosen(const elements::Equipment& e, std::size_t count) const
 bool Carousel::place(elements::Equipment& e, double lift) const {
     const StageSize& stage = StageSize::current();
     e.y = deckyoffset + stage.heightmid - TALLEST / 2 - ROWRISE - lift;
+    const bool whole = e.x >= 0 && e.x + e.width <= stage.width;
     return e.x >= -e.width && e.x < stage.width && e.y >= -e.height && e.y < stage.height &&
-           !lumenkit::Input::suppress();
+           (whole || !atrest()) && !lumenkit::Input::suppress();
 }
 
 void Carousel::movetoservice(std::size_t count) const {
@@ -107,13 +108,14 @@ void Carousel::navigate(int count, const std::string& counter, const char* curre
         "carouselcounter", StageSize::current().widthmid,
         StageSize::current().heightmid + COUNTERTOP + offs,
         "[big]" + MyLocale::variablestring(MyLocale::translate(counter), vars));
-    const double left = StageSize::current().widthmid - 1920 + 60;
-    const double controls = StageSize::current().heightmid - ROWRISE + offs;
+    // The arrows stand in the row's side margins, outside its first and last cards' columns.
+    const double left = StageSize::current().widthmid - 1920 + 36;
+    const double controls = StageSize::current().heightmid - CONTROLSRISE + offs;
     arrow(left, controls + 480, "combat/leftarrow", "previouscardbutton", target, -1);
-    arrow(StageSize::current().width - 240, controls + 480, "combat/endturnarrow", "nextcardbutton",
+    arrow(StageSize::current().width - 216, controls + 480, "combat/endturnarrow", "nextcardbutton",
           target, 1);
     target = std::min(std::max(target, 0.0), std::max(n - 1, 0.0));
-    Gui::moveto(left + 300, controls + 522);
+    Gui::moveto(left + 324, controls + 522);
     actual = Art::getgui().gripslider(StageSize::current().width - 720, 0, n - 1, actual);
     if (Gui::changed()) {
         // While the slider is held the row follows it; let go, it settles on a card.

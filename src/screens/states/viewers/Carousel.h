@@ -20,16 +20,18 @@ namespace states {
 // middle left the screen's left third empty.
 struct Carousel : ViewerFrame {
     // From one card's centre to the next: four cards stand whole on the screen at rest, a
-    // narrow gutter between them, the next ones wholly off it (at 1200 three stood apart
-    // with gutters half a card wide).
-    static constexpr double SPACING = 960;
-    // The row and its controls stand this much higher than the stage's middle would put them:
-    // the slider and arrows clear above the floor's seam, where they lay along it.
-    static constexpr double ROWRISE = 90;
+    // narrow gutter between them and a margin at both sides the arrows stand in (at 960 the
+    // row ran to 28 pixels of the screen's edges, over the arrows); a whole number of pixels
+    // at 1280 by 720, so that each card's edge falls on a pixel.
+    static constexpr double SPACING = 882;
+    // The row stands this much higher than the stage's middle would put it, and its controls
+    // CONTROLSRISE: the slider and arrows clear above the floor's seam, where they lay along
+    // it, and clear under the cards, where the arrows met their corners.
+    static constexpr double ROWRISE = 60, CONTROLSRISE = 42;
     static constexpr int ARROWDELAY = 10; // frames between steps of a held arrow
     static constexpr int TALLEST = 900;   // the tallest card's height, whose middle is the row's
     // The counter's plate top below the stage's middle: clear under the slider's grip.
-    static constexpr double COUNTERTOP = 624;
+    static constexpr double COUNTERTOP = 648;
 
     std::string viewtype;
     double actualscrollposition = 0; // the card drawn at the centre, fractional in motion
@@ -50,7 +52,8 @@ struct Carousel : ViewerFrame {
     void markchosen(const elements::Equipment& e, std::size_t count) const;
     // Puts card e on the row's top line, raised by lift; whether it is on screen and to be
     // drawn. Every card hangs from the same line: the centred one stood higher than its
-    // neighbours and a short one lower than a tall one.
+    // neighbours and a short one lower than a tall one. At rest only whole cards are drawn:
+    // the next one past the row's end peeks in at the screen's edge.
     bool place(elements::Equipment& e, double lift) const;
     // Moves the layout to the service button under the chosen card.
     void movetoservice(std::size_t count) const;

@@ -105,11 +105,10 @@ void ViewDeck::drawtitle() {
         text = filled("Upgrade {upgradedcard}?", "upgradedcard", s.selectedcardname);
     if (v == "upgrade_complete")
         text = filled("{upgradedcard} upgraded!", "upgradedcard", s.selectedcardname);
-    const bool deck = text.empty() && v.find("viewdeck") != std::string::npos;
-    if (deck) text = "[huge]" + MyLocale::translate("Deck");
-    if (!text.empty())
-        print("viewdecktitle", StageSize::current().widthmid, 120, text,
-              deck ? l.headerfont : l.gamefont);
+    if (text.empty() && v.find("viewdeck") != std::string::npos)
+        ViewerFrame::heading("viewdecktitle", MyLocale::translate("Deck"));
+    else if (!text.empty())
+        print("viewdecktitle", StageSize::current().widthmid, 120, text, l.gamefont);
 }
 
 void ViewDeck::drawconfirmation() {

@@ -78,8 +78,7 @@ void ViewParty::drawtitle() {
     const State& s = state();
     const auto& l = MyLocale::state();
     if (s.viewtype.find("viewparty") != std::string::npos)
-        print("viewpartytitle", StageSize::current().widthmid, 120,
-              "[huge]" + MyLocale::translate("Party"), l.headerfont);
+        ViewerFrame::heading("viewpartytitle", MyLocale::translate("Party"));
     else if (s.viewtype.find("apple") != std::string::npos)
         print("viewpartytitle", StageSize::current().widthmid, 120,
               "[110%]" + MyLocale::translate("Select a teammate to restore [heart]10 health"),

@@ -2,6 +2,7 @@
 
 #include "displayobjects/sprites/AnimatedBackground.h"
 #include "displayobjects/widgets/Button.h"
+#include "displayobjects/widgets/PlatedLine.h"
 #include "displayobjects/widgets/Statusbar.h"
 #include "elements/dungeon/Floor.h"
 #include "elements/fighter/Fighter.h"
@@ -34,6 +35,13 @@ void ViewerFrame::decompose(void (*content)()) const {
     Art::clearupdisplayobjects();
     content();
     if (statusbar) statusbar->remove(Game::player().get());
+}
+
+void ViewerFrame::heading(const std::string& id, const std::string& title) {
+    // The line's top where the bare title's stood.
+    constexpr double LINETOP = 120;
+    displayobjects::PlatedLine::show(id, StageSize::current().widthmid,
+                                     LINETOP - displayobjects::PlatedLine::PADY, "[huge]" + title);
 }
 
 bool ViewerFrame::back() {

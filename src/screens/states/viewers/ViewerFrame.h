@@ -24,6 +24,9 @@ struct ViewerFrame {
     // Takes the frame down around the viewer's own display objects, which content frees.
     void decompose(void (*content)()) const;
 
+    // The viewer's translated title on the game's plate at the top middle, as other screens'
+    // headings stand, where it stood bare on the backdrop.
+    static void heading(const std::string& id, const std::string& title);
     // The "Back" button at the bottom right; whether it was clicked.
     static bool back();
 };

@@ -329,7 +329,9 @@ TEST_F(CharacterSelectGlTest, AnEpisodesNameTakesAsFewLinesAsInEnglishInEveryLan
 }
 
 // The finale's sign sets each contestant's name beside its portrait on the plaque's face, in
-// every language: the Russian inventor ran off the face's right edge.
+// every language: the Russian inventor ran off the face's right edge. The door's rules on the
+// left sign keep a margin inside its cream face (x 110 to 445), where a long Russian line
+// reached to 3 pixels of it.
 TEST_F(CharacterSelectGlTest, TheFinalesPartyNamesStayOnTheirPlaquesInEveryLanguage) {
     MyLocale::init("en");
     Symbol::init();
@@ -370,6 +372,12 @@ TEST_F(CharacterSelectGlTest, TheFinalesPartyNamesStayOnTheirPlaquesInEveryLangu
             }
         }
         EXPECT_GE(named, 6);
+        constexpr double FACELEFT = 110, FACERIGHT = 445, MARGIN = 14;
+        for (const auto& t : layout.texts())
+            if (t.right() < 470 && t.y > 150 && t.bottom() < 500) {
+                EXPECT_GE(t.x, FACELEFT + MARGIN) << t.what;
+                EXPECT_LE(t.right(), FACERIGHT - MARGIN) << t.what;
+            }
     }
     MyLocale::changeto("en", false);
 }

@@ -81,6 +81,36 @@ TEST_F(CarouselTest, TheRowFillsTheScreenAndNeverShowsPastItsEnds) {
     }
 }
 
+TEST_F(CarouselTest, AtRestTheRowShowsWholeCardsWithAMarginAtBothSides) {
+    constexpr double W = 792;      // a card's width on the 3840 stage
+    constexpr double MARGIN = 180; // room at each side for an arrow
+    Carousel row;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double left = 1920 + row.offset(i, 6) - W / 2;
+        EXPECT_GE(left, MARGIN) << i;
+        EXPECT_LE(left + W, 3840 - MARGIN) << i;
+    }
+    struct Case {
+        double actual, target;
+        double x; // the card past the row's end, at the screen's right edge
+        bool drawn;
+    };
+    const Case cases[] = {
+        {0, 0, 1920 + row.offset(4, 6) - W / 2, false}, // at rest: no sliver at the edge
+        {0.5, 1, 3300, true},                           // gliding in: drawn as it comes
+        {0, 0, 3840 - W, true},                         // a whole card at the edge
+        {0, 0, -1, false},
+    };
+    for (const Case& c : cases) {
+        row.actualscrollposition = c.actual;
+        row.targetscrollposition = c.target;
+        elements::Equipment card;
+        card.x = c.x;
+        card.width = static_cast<std::int32_t>(W);
+        EXPECT_EQ(row.place(card, 48), c.drawn) << c.actual << " " << c.x;
+    }
+}
+
 TEST_F(CarouselTest, AFreshVisitPutsTheRowBackInPlaceAndAnotherKeepsIt) {
     for (const bool fresh : {true, false}) {
         Carousel row;

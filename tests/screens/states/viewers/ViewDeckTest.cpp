@@ -171,8 +171,7 @@ TEST_F(ViewDeckTest, CardsFarFromTheScreenKeepNoDisplayObjects) {
     idle(2);
     int drawn = 0;
     for (const auto& c : Deck::state().mastercardlist)
-        if (c->equipment->x > -c->equipment->width && c->equipment->x < StageSize::current().width)
-            ++drawn;
+        if (ViewDeck::state().place(*c->equipment, 48)) ++drawn;
     EXPECT_LE(drawn, 4);
     EXPECT_EQ(names().size(), 12u);
 }

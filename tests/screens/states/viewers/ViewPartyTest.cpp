@@ -213,8 +213,8 @@ TEST_F(ViewPartyTest, EachMemberStandsLargeOnItsCardsFloorInsideItsSides) {
     }
 }
 
-// At rest, wherever the row stands, each card is whole on the screen or wholly off it: none
-// halved by the edge (at a pitch of 960 the card two places off the middle was).
+// At rest, wherever the row stands, each card drawn is whole on the screen: none halved by
+// the edge (at a pitch of 960 the card two places off the middle was).
 TEST_F(ViewPartyTest, AtRestNoCardStandsCutByTheScreensEdge) {
     party({{"The Warrior", 24, 24},
            {"The Thief", 24, 24},
@@ -232,8 +232,12 @@ TEST_F(ViewPartyTest, AtRestNoCardStandsCutByTheScreensEdge) {
         int whole = 0;
         for (const auto& card : ViewParty::state().previewcards) {
             const double left = card->x, right = card->x + card->width;
-            const bool off = right <= 0 || left >= width;
-            EXPECT_TRUE(off || (left >= 0 && right <= width)) << card->name << " " << left;
+            bool off = right <= 0 || left >= width;
+            // The one past the row's end peeks in at the edge: the row leaves it undrawn.
+            const bool drawn = ViewParty::state().place(*card, 48);
+            EXPECT_TRUE(off || (left >= 0 && right <= width) || !drawn)
+                << card->name << " " << left;
+            off = off || !drawn;
             whole += off ? 0 : 1;
         }
         EXPECT_GE(whole, 2) << "the centred card and a neighbour";
