@@ -41,6 +41,7 @@
 // A player script: the first-fit player, or one that asks to flee on a given turn.
 class ScriptedPlayer : public FirstFitController {
 public:
+    explicit ScriptedPlayer(bool useskills = false) : FirstFitController(useskills) {}
     int fleeonturn = 0;
     // Places nothing and waits while set.
     bool idle = false;

@@ -38,11 +38,13 @@ bool unshocking(const elements::Equipment& c) {
 }
 
 // The first skill button that can be pressed now, an ordinary skill card's included; true
-// when one was.
+// when one was. A shocked or silenced skill card shows its prompt in place of its buttons, and
+// a card out for the turn shows none: neither has a button to press.
 bool pressskill(const FighterPtr& actor, const FighterPtr& target) {
     if (states::Combat::state().preventfurtheractions) return false;
     for (const auto& card : actor->equipment) {
         if (card->skillcard.empty() || card->playinganimation) continue;
+        if (card->shockedsetting >= 1 || !card->availablethisturn) continue;
         // An ordinary skill card is its one button: pressing it uses the card.
         if (card->skillcard == "normal") {
             if (states::Combat::useequipmentifready(card, actor, target)) return true;

@@ -86,4 +86,41 @@ TEST_F(FirstFitRust, NoDieGoesOnACardTheScreenRefuses) {
     EXPECT_EQ(monster->hp, 999);
 }
 
+// The Inventor's gadget stays unpressed while its card shows no button: silenced (the card shows
+// its "break silence" slots in place of the gadget) or out for the turn. The player may break
+// the silence with two dice first; a press while the card is still silenced is a peek.
+TEST_F(FirstFitRust, NoGadgetIsPressedOnACardThatShowsNoButton) {
+    for (const bool silenced : {true, false}) {
+        SCOPED_TRACE(silenced ? "silenced" : "out for the turn");
+        script = std::make_shared<ScriptedPlayer>(true);
+        auto [player, monster] = matchup("Inventor", "Frog");
+        monster->maxhp = monster->hp = 999;
+        script->idle = true;
+        begin(player, monster);
+        ASSERT_TRUE(playeruntil("player", true, 60)) << tracetext();
+        const auto card = player->getskillcard();
+        ASSERT_TRUE(card && card->skillcard == "inventor");
+        ASSERT_FALSE(card->skills->empty());
+        card->skillsavailable.assign(card->skills->size(), true);
+        if (silenced) {
+            card->animate("silence");
+            for (int i = 0; i < 600 && card->shockedsetting < 1; ++i) frames(1);
+            ASSERT_GE(card->shockedsetting, 1);
+        } else {
+            card->availablethisturn = false;
+        }
+        script->idle = false;
+        bool peeked = false;
+        for (int i = 0; i < 30 * 60 && states::Combat::state().turn == "player"; ++i) {
+            const bool hidden = card->shockedsetting >= 1 || !card->availablethisturn;
+            const bool before = card->skillsavailable[0];
+            frames(1);
+            const bool still = card->shockedsetting >= 1 || !card->availablethisturn;
+            if (hidden && still && before && !card->skillsavailable[0]) peeked = true;
+        }
+        EXPECT_FALSE(peeked) << tracetext();
+        EXPECT_TRUE(playeruntil("player", false, 1)) << tracetext();
+    }
+}
+
 } // namespace
