@@ -3,6 +3,8 @@
 #include "elements/display/EnemyLedge.h"
 #include "elements/display/EnemyMovesHint.h"
 
+#include "displayobjects/widgets/BackingPlate.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/fighter/Fighter.h"
@@ -33,13 +35,13 @@ using CS = Fight;
 using PTC = PlayerTurnControls;
 
 constexpr int WHITE = 0xFFFFFF;
-// The End Turn label's widest line: centred 240 in from the screen's right edge, it ends 48
-// short of it.
-constexpr double ENDTURNROOM = 384;
-// End Turn's label stands close under its arrow, and one plate frames the two as a button:
-// the label hung apart under the arrow and the two read as two things. The plate reaches
-// ENDTURNPAD past the label's room either side and ENDTURNHEIGHT down from the button's top.
-constexpr double ENDTURNLABEL = 132, ENDTURNPAD = 12, ENDTURNHEIGHT = 228;
+// End Turn's label stands close under its arrow, and one plate holds the two as a button: the
+// game's blue pill, as the other buttons' plates are, lit under the pointer or once nothing is
+// left to place. Centred 240 in from the screen's right edge, it ends ENDTURNEDGE short of it;
+// its label keeps ENDTURNPAD in from the pill's round ends.
+constexpr double ENDTURNLABEL = 132, ENDTURNEDGE = 24, ENDTURNPAD = 56, ENDTURNHEIGHT = 228;
+constexpr double ENDTURNHALF = 240 - ENDTURNEDGE, ENDTURNROOM = 2 * (ENDTURNHALF - ENDTURNPAD);
+constexpr int ENDTURNCOLOUR = 8;
 
 // The buttons take no click while a die is held or the options overlay is open.
 bool inputopen() { return Game::ui().active_dice <= 0 && !lumenkit::Input::suppress(); }
@@ -56,8 +58,23 @@ double endturnx() { return StageSize::current().width - 320; }
 double endturny() { return StageSize::current().height - 360; }
 
 EnemyLedge::Box endturnplate() {
-    const double mid = endturnx() + 80, half = ENDTURNROOM / 2 + ENDTURNPAD;
-    return {mid - half, endturny(), mid + half, endturny() + ENDTURNHEIGHT};
+    const double mid = endturnx() + 80;
+    return {mid - ENDTURNHALF, endturny(), mid + ENDTURNHALF, endturny() + ENDTURNHEIGHT};
+}
+
+// The pill in its two looks, one shown while the button is, the other taken down.
+void showendturnpill(bool shown) {
+    const auto looks = displayobjects::Button::lookimages(ENDTURNCOLOUR);
+    const bool lit = PTC::endturnfitted().lit;
+    const EnemyLedge::Box p = endturnplate();
+    for (int hot = 0; hot < 2; ++hot) {
+        auto& pill = Art::getplate(hot ? "endturnpillhot" : "endturnpill");
+        pill.setimage(looks[static_cast<std::size_t>(hot)], displayobjects::BackingPlate::PILL);
+        if (shown && lit == (hot == 1))
+            pill.show(p.left, p.top, p.right - p.left, p.bottom - p.top);
+        else
+            pill.remove();
+    }
 }
 
 int foecards() {
@@ -246,6 +263,7 @@ void PlayerTurnControls::endturn(Fighter& player) {
     // The arrow dims while dice are left; its label reads as a button's in every state, shrunk
     // in a long translation to stay clear of the screen's edge.
     const std::string label = MyLocale::translate("End Turn");
+    endturnfitted().lit = over || done;
     text("endturntext", Gui::get_x() + 80, Gui::get_y() + ENDTURNLABEL, label,
          over || done ? 1.0 : 0.9, endturnface(label));
     if (!over || !clickable() || !lumenkit::Mouse::leftclick()) return;
@@ -269,7 +287,8 @@ void PlayerTurnControls::drawwidgets() {
     const auto txt = [](const char* id) { Art::gettextfield(id).drawonce(); };
     drawonplate("previewbutton", "previewplate", previewplate(), true);
     txt("previewtext");
-    drawonplate("endturnbutton", "endturnplate", endturnplate(), false);
+    showendturnpill(Art::getdrawimage("endturnbutton").once);
+    img("endturnbutton");
     txt("endturntext");
     img("cheatbutton");
     img("fleebutton");
