@@ -47,7 +47,8 @@ void BoardGaps::show(const Fighter& f, const std::string& id) {
     const double top = blocktop(f);
     std::size_t n = 0;
     for (const auto& c : f.equipment) {
-        if (n >= MOSTGAPS || !c || !onboard(*c)) continue;
+        // A card that fills its column in the grid leaves no free place, however tall it is.
+        if (n >= MOSTGAPS || !c || !onboard(*c) || c->size == 2 || c->size == 4) continue;
         // A card's room over it: the block's top stands a card's height and more above it.
         const double over = c->finalpos->y - top;
         if (over < c->height || covered(f, *c)) continue;
