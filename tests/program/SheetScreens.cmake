@@ -328,7 +328,10 @@ sheet(party 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~1
 # coming cards in small, the Frog's one attack red
 # (an orange shield's for the host), where the arrow stood alone on the stone. Under each small
 # card its name in white ("Gnaw"), where the player had only a 30-pixel picture to go by.
-set(foecards 575,72,16,6=B03838~24 566,110,30,10=FFFFFF~40)
+# The arrow that lifts them onto the board stands on a small grey button pill, its gold rim
+# right of the arrow's head, where the bare arrow read as a picture, not a button.
+set(foecards 575,72,16,6=B03838~24 566,110,30,10=FFFFFF~40 636,88,3,6=79697E~16
+  688,84,4,8=B59350~24)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,650,80,18=E0E0E0~20
   1040,245,230,1=827975~20 1245,240,20,4=86797A~10 1100,259,150,3=7A5C1F~14

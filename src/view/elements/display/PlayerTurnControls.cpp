@@ -42,6 +42,12 @@ constexpr int WHITE = 0xFFFFFF;
 constexpr double ENDTURNLABEL = 132, ENDTURNEDGE = 24, ENDTURNPAD = 56, ENDTURNHEIGHT = 228;
 constexpr double ENDTURNHALF = 240 - ENDTURNEDGE, ENDTURNROOM = 2 * (ENDTURNHALF - ENDTURNPAD);
 constexpr int ENDTURNCOLOUR = 8;
+// The preview's arrow stands on a small pill of the game's grey buttons, lit under the pointer:
+// a bare arrow on the plate read as a picture, not as the button that lifts the foe's cards
+// onto the board. The pill reaches ARROWREACH past the arrow's picture either side and from
+// ARROWPILLTOP over it, the arrow's head and foot inside its rim.
+constexpr int ARROWCOLOUR = 0;
+constexpr double ARROWREACH = 8, ARROWPILLTOP = -16, ARROWPILLHEIGHT = 176;
 
 // The buttons take no click while a die is held or the options overlay is open.
 bool inputopen() { return Game::ui().active_dice <= 0 && !lumenkit::Input::suppress(); }
@@ -62,19 +68,24 @@ EnemyLedge::Box endturnplate() {
     return {mid - ENDTURNHALF, endturny(), mid + ENDTURNHALF, endturny() + ENDTURNHEIGHT};
 }
 
-// The pill in its two looks, one shown while the button is, the other taken down.
-void showendturnpill(bool shown) {
-    const auto looks = displayobjects::Button::lookimages(ENDTURNCOLOUR);
-    const bool lit = PTC::endturnfitted().lit;
-    const EnemyLedge::Box p = endturnplate();
+// A button's pill in its two looks on a box, one shown while the button is, the other taken
+// down.
+void showpill(const std::string& id, int colour, const EnemyLedge::Box& p, bool shown, bool lit) {
+    const auto looks = displayobjects::Button::lookimages(colour);
     for (int hot = 0; hot < 2; ++hot) {
-        auto& pill = Art::getplate(hot ? "endturnpillhot" : "endturnpill");
+        auto& pill = Art::getplate(id + (hot ? "hot" : ""));
         pill.setimage(looks[static_cast<std::size_t>(hot)], displayobjects::BackingPlate::PILL);
         if (shown && lit == (hot == 1))
             pill.show(p.left, p.top, p.right - p.left, p.bottom - p.top);
         else
             pill.remove();
     }
+}
+
+EnemyLedge::Box arrowpill(double arrowleft, double arrowtop) {
+    const double top = arrowtop + ARROWPILLTOP;
+    return {arrowleft - ARROWREACH, top, arrowleft + EnemyMovesHint::ARROW + ARROWREACH,
+            top + ARROWPILLHEIGHT};
 }
 
 int foecards() {
@@ -109,6 +120,8 @@ void drawonplate(const char* image, const char* plate, const EnemyLedge::Box& bo
         EnemyLedge::showclosedframe(box, plate);
     else
         EnemyLedge::removeframe(plate);
+    showpill(std::string(plate) + "pill", ARROWCOLOUR, arrowpill(button.get_x(), button.get_y()),
+             button.once, previewactive());
     const auto foe = Game::monster();
     if (cards && button.once && foe && !Fight::state().previewingequipment) {
         const bool active = previewactive();
@@ -287,7 +300,8 @@ void PlayerTurnControls::drawwidgets() {
     const auto txt = [](const char* id) { Art::gettextfield(id).drawonce(); };
     drawonplate("previewbutton", "previewplate", previewplate(), true);
     txt("previewtext");
-    showendturnpill(Art::getdrawimage("endturnbutton").once);
+    showpill("endturnpill", ENDTURNCOLOUR, endturnplate(), Art::getdrawimage("endturnbutton").once,
+             PTC::endturnfitted().lit);
     img("endturnbutton");
     txt("endturntext");
     img("cheatbutton");
