@@ -39,7 +39,7 @@ constexpr int WHITE = 0xFFFFFF;
 // game's blue pill, as the other buttons' plates are, lit under the pointer or once nothing is
 // left to place. Centred 240 in from the screen's right edge, it ends ENDTURNEDGE short of it;
 // its label keeps ENDTURNPAD in from the pill's round ends.
-constexpr double ENDTURNLABEL = 132, ENDTURNEDGE = 24, ENDTURNPAD = 56, ENDTURNHEIGHT = 228;
+constexpr double ENDTURNLABEL = 132, ENDTURNEDGE = 24, ENDTURNPAD = 56, ENDTURNHEIGHT = 246;
 constexpr double ENDTURNHALF = 240 - ENDTURNEDGE, ENDTURNROOM = 2 * (ENDTURNHALF - ENDTURNPAD);
 constexpr int ENDTURNCOLOUR = 8;
 // The preview's arrow stands on a small pill of the game's grey buttons, lit under the pointer:
