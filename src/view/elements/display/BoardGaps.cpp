@@ -36,7 +36,7 @@ std::string plateid(const std::string& id, std::size_t n) {
     return id + "boardgap" + std::to_string(n);
 }
 
-// One more than any board can have: four columns.
+// As many as a board has columns.
 constexpr std::size_t MOSTGAPS = 4;
 
 } // namespace
