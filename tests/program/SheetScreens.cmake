@@ -323,9 +323,7 @@ sheet(party 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~1
 # Under the rule changes' bar "TURN 1" stands beside the flee flag, not under it, where a
 # four-column board's first card starts. "Enemy Moves" and its arrow stand on a framed plate
 # of the foe's plate's look, its left rim and top, where a bare arrow pointed at nothing.
-# The Frog's head stands clear under the bunting, none of its green above y 50, where its eyes
-# reached 12 pixels under the pennants' points. Before the arrow the plate shows the foe's
-# coming cards in small, the Frog's one attack red
+# Before the arrow the plate shows the foe's coming cards in small, the Frog's one attack red
 # (an orange shield's for the host), where the arrow stood alone on the stone. Under each small
 # card its name in white ("Gnaw"), where the player had only a 30-pixel picture to go by.
 # The arrow that lifts them onto the board stands on a small grey button pill, its gold rim
@@ -334,11 +332,11 @@ set(foecards 575,72,16,6=B03838~24 566,110,30,10=FFFFFF~40 636,88,3,6=79697E~16
   688,84,4,8=B59350~24)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,650,80,18=E0E0E0~20
-  1040,245,230,1=827975~20 1245,240,20,4=86797A~10 1100,259,150,3=7A5C1F~14
+  1040,235,230,1=827975~20 1245,230,20,4=86797A~10 1100,249,150,3=7A5C1F~14
   1100,545,150,10=665B60~10 808,60,1,1=7A5C1F~14 808,100,1,1=7A5C1F~14 900,25,1,1=7A5C1F~14
   1009,25,1,1=7A5C1F~14 1019,40,1,65=7A5C1F~14 850,111,100,2=7A5C1F~14
   531,60,1,40=7A5C1F~14 560,31,100,2=7A5C1F~14 ${foecards} 71,240,12,12=8C8661~20
-  NOT 1040,30,230,20=5FA83A~24 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,255,60,90=DF9635~40
+  NOT 35,135,60,20=FFFFFF~40 1028,150,1,20=7A5C1F~14 1000,255,60,90=DF9635~40
   200,352,200,9=1B1A22~8 1000,138,60,2=4F4543~6)
 # The fight's plate headings are as large as the cards' rules under them: the feet of
 # "Enemy Moves"' E, the Frog's F and its dice count's 2, the Warrior's W and its 4 reach two

@@ -7,8 +7,8 @@ class Fighter;
 // The room the enemy stands in at a fight: the stage's top right corner over the board's top
 // row and, when the board leaves it, the band of the wall right of the board, where it stands
 // taller. Its figure is right-aligned in that room, its head clear of the stage's top (in the
-// band a hand's width below the top bunting's points, which it touched and then nearly
-// touched), and is fitted again whenever the board's width changes the room.
+// band below the top bunting's points, which it touched), and is
+// fitted again whenever the board's width changes the room.
 class EnemyRoom {
 public:
     // The enemy's resting place, this far left of the stage's right edge.
@@ -21,8 +21,8 @@ public:
     // in (before the cards are dealt there is no board, and the figure keeps the size the
     // widest band gives it), the tallest it stands there, and its gap to the board, wide enough
     // that its pedestal stands clear of the cards.
-    static constexpr double RIGHT = REST - 66, TOPHEAD = 63, BANDHEAD = 186;
-    static constexpr double LEASTBAND = 360, MOSTBAND = 1050, BANDHEIGHT = 549, BANDGAP = 45;
+    static constexpr double RIGHT = REST - 66, TOPHEAD = 63, BANDHEAD = 150;
+    static constexpr double LEASTBAND = 360, MOSTBAND = 1050, BANDHEIGHT = 585, BANDGAP = 45;
 
     // Fits f's figure to the room a board ending at boardright (logical x) leaves it; a
     // figure of unmeasured size keeps its place.
