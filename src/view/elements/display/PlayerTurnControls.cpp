@@ -113,7 +113,8 @@ bool previewactive() {
 }
 
 // The plate under a button's image on frames the image shows, else taken down; before the
-// preview opens, the foe's cards wait on it in small.
+// preview opens, the foe's cards wait on it in small. The arrow's pill lights under the pointer
+// while a click there would open or close the preview.
 void drawonplate(const char* image, const char* plate, const EnemyLedge::Box& box, bool cards) {
     auto& button = Art::getdrawimage(image);
     if (button.once)
@@ -121,7 +122,7 @@ void drawonplate(const char* image, const char* plate, const EnemyLedge::Box& bo
     else
         EnemyLedge::removeframe(plate);
     showpill(std::string(plate) + "pill", ARROWCOLOUR, arrowpill(button.get_x(), button.get_y()),
-             button.once, previewactive());
+             button.once, cards ? previewactive() : previewhovered());
     const auto foe = Game::monster();
     if (cards && button.once && foe && !Fight::state().previewingequipment) {
         const bool active = previewactive();
