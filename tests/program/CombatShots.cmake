@@ -8,7 +8,7 @@ check_run(0 "Quit, saving data before closing" ".*" "${PROGRAM}" --headless --se
 # Window pixels: the End Turn arrow, dimmed while dice are left, the two dice on the first
 # Broadsword's slots, the Broadsword's red panel; after the hit the card is used up and its
 # dice gone.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/combat_fight.png" 1190,622,12,4=967938
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/combat_fight.png" 1190,622,12,4=A08A63
   684,372,36,36=FFFFFF 791,372,36,36=FFFFFF 850,320,20,20=D04040)
 check_run(1 ".*" ".*" "${PROBE}" "${SHOTS}/combat_hit.png" 684,372,36,36=FFFFFF)
 # The same seed and input draw the same pixels: a second run's shots match the first's.

@@ -26,7 +26,7 @@ check_run(0 "No continue save to load" ".*" "${PROGRAM}" --headless --seed ${SEE
 check_run(0 "Continue save loaded successfully" ".*" "${PROGRAM}" --headless --seed ${SEED7}
   --frames 1720 --input "${STORAGE}/fight.txt" mod=rm_pinnedruns,rm_winbutton)
 # The fight's End Turn arrow; the bar's earned section; back on the floor, no bar.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_fight.png" 1190,622,12,4=967938)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_fight.png" 1190,622,12,4=A08A63)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 361,310,150,20=F0BE3C~8)
 # The won fight's banner stands centred above the bar, not in the top left corner.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/mapfight_levelup.png" 540,82,60,10=D8453B)

@@ -17,8 +17,8 @@ set(won 361,310,150,20=F0BE3C~12)
 set(witch_checks 640,240,20,10=F07AB8 560,230,4,4=E675B1)
 # The pressed gadget's button greyed, no longer purple: its plate's face left of the label,
 # slate rather than stained purple.
-set(inventor_checks 805,476,30,10=4A4752~20)
-set(inventor_absent 805,476,30,10=6C3888~20)
+set(inventor_checks 710,476,30,10=4A4752~20)
+set(inventor_absent 710,476,30,10=6C3888~20)
 # The Jester's shipped deck pairs its two Pies in the first hand: the hand of three in its
 # backings (each card's white title); before the snap two red Pies and the deck panel's list
 # of cards to come, after it the refilled hand holds the green Juggle and the list is empty.

@@ -355,7 +355,10 @@ sheet(party 434,8,10,18=F2E24A~60 836,8,8,18=FFFFFF~40 185,406,14,16=CFC3E6~30 2
 # Before the arrow the plate shows the foe's coming cards in small, the Frog's one attack red
 # (an orange shield's for the host), where the arrow stood alone on the stone. Under each small
 # card its name in white ("Gnaw"), where the player had only a 30-pixel picture to go by.
-set(foecards 575,72,16,6=B03838~24 566,110,30,10=FFFFFF~40)
+# The arrow that lifts them onto the board stands on a small grey button pill, its gold rim
+# right of the arrow's head, where the bare arrow read as a picture, not a button.
+set(foecards 575,72,16,6=B03838~24 566,110,30,10=FFFFFF~40 636,88,3,6=79697E~16
+  688,84,4,8=B59350~24)
 sheet(fight 105,95,60,20=FFFFFF~40 14,520,12,180=7A5C1F~14
   40,480,100,6=7A5C1F~14 1100,113,40,20=5FA83A~16 1160,650,80,18=E0E0E0~20
   1040,235,230,1=827975~20 1245,230,20,4=86797A~10 1100,249,150,3=7A5C1F~14
@@ -386,22 +389,22 @@ sheet(fight 240,664,20,2=3D3631~10 256,650,3,8=7E632C~16 237,576,50,10=FFFFFF~40
 # The castle's bunting hangs whole on every castle screen: a pale cord swags between the
 # pennants, where lone triangles hung from the top edge with nothing between them. "TURN 1"
 # stands 17 pixels tall, its letters' tops above where the 12-pixel ones began. End Turn's
-# arrow and label stand on one framed plate, its bronze rim left of them, where the label
-# hung apart under a bare arrow. The wall's left banner ends above the hero's portrait frame,
-# where the frame covered its foot.
-sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1131,610,4,50=7A5C1F~14
+# arrow and label stand on one plate, the blue of the game's button pills at both its ends,
+# where a dark box in a bronze frame stood apart from every other button. The wall's left
+# banner ends above the hero's portrait frame, where the frame covered its foot.
+sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1143,630,4,20=404589~16
+  1255,630,4,20=41468A~16
   ${headings} 400,589,30,2=FFFFFF~40 ${rulesdie} NOT 60,462,60,12=57202D~14)
-# Its board spans the band like the Warrior's: the Calculate card reaches the Frog's pedestal
-# (its grey at x 990, where bare bricks stood) and the wall's arch shows whole between the
-# columns (no card's grey at x 640, where the card cut the arch into fragments). The
-# counter's empty units carry their counts in white on a dark face, where dark counts stood
-# faint on mid grey. The column's rounded top stands clear over the top "9" pill (its dark at
-# y 236, where the wall's grey showed and the pill met the rim and looked cut). The Laser
-# Pointer's picture is a pointer throwing its pale red beam, where a cannon stood.
-sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 848,250,20,4=F4F1EA~24
-  848,236,14,4=1B1A22~6 384,192,14,12=FF9A9A~24
-  990,440,20,20=5A5A6B~12 850,300,18,130=FFFFFF~24 ${headings}
-  NOT 35,40,60,15=FFFFFF~40 895,250,6,30=F4F1EA~10 640,300,1,120=8A8F99~30)
+# Its pair of columns stands packed over the dice tray, the Spare Battery's green and the
+# Calculate card's grey where the band's middle column stood empty (x 462 to 760) and read as
+# a card gone missing; the Laser Pointer's pale red beam moved with its card. The counter's
+# empty units carry their counts in white on a dark face, where dark counts stood faint on
+# mid grey. The column's rounded top stands clear over the top "9" pill (its dark at y 241 to
+# 246, where the pill met the narrowing rim).
+sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 753,255,14,4=F4F1EA~24
+  753,241,14,6=1B1A22~6 579,186,14,12=FF9A9A~24 600,440,4,4=4CAF50~16 700,440,20,20=5A5A6B~12
+  755,300,18,130=FFFFFF~24 ${headings}
+  NOT 35,40,60,15=FFFFFF~40 800,250,6,30=F4F1EA~10 753,245,14,4=F4F1EA~24)
 # The Frog's pedestal is a whole shape: its right side stands in from the stage's edge, the
 # wall's shaded bricks beyond it, where its stone ran on off the screen as a flat block. The
 # cards' faces carry no pale oval among their slots (the Rusty Sword's red where it sat). The
@@ -415,7 +418,9 @@ set(slottags 102,347,48,2=314039~10 738,347,56,2=3A2630~14)
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
-sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray})
+# The place over the lone Combat Roll holds a dim riveted plate of a card's shape, where the
+# wall's arch showed through a card-sized hole and read as a card gone missing.
+sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray} 560,250,80,4=3C3544~8)
 # The Iron Shield's "MAX 4" tag starts a few pixels under its slot's frame, the frame's foot
 # whole above it, where the tag's top covered the rim. The limit gauge's ticks stop short of
 # its name, none between the name's end and the bar's last tick, where they ran through and

@@ -34,14 +34,16 @@ using Grid = std::array<std::array<bool, 2>, 4>;
 // a column's two cards. The board reads as one block: every column ends on one foot line,
 // a two-row board's clear under the enemy that stands over a full board, and up to the band's
 // columns the block is centred in the band left of the enemy's room. A pair of columns whose
-// second is one tall card (the Robot's Calculate) spreads to the band's edges, the tall card
-// by the enemy as a full board's is, so that the pair stands centred between the hero's frame
-// and the enemy with the wall's arch whole between them, where the packed pair left the band's
-// right end bare and cut the arch into fragments. A full board of four
+// second is one tall card (the Robot's Calculate) stands packed and centred over the tray of
+// the hero's dice, so that cards and dice read as one column: spread to the band's edges it
+// left a card-wide hole between its columns. A full board of four
 // columns spans the stage, centred on it and packed tighter: on the finale's stage it stands
 // between the leaning host's gloves.
 constexpr double ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
 constexpr double FULLPITCH = 816, SMALLHEIGHT = 612;
+// The dice row as the roll lays it out: a step between dice, a die's size, dice on one row.
+constexpr double DICESTEP = 300, DIESIZE = 120;
+constexpr int TRAYROW = 6;
 constexpr const char* SWITCHCARD = "switchfighter";
 // The former places, kept by the finders-keepers screen's arrangement of the enemy's cards.
 constexpr double PITCH = 960, WIDEPITCH = 870, WIDESHIFT = 135;
@@ -144,23 +146,28 @@ void standswitchcard(const Grid& g, Equipment& card) {
     if (card.height != before) FighterHooks::call(FighterHooks::current().renewcardface, card);
 }
 
-double boardpitch(int width, bool spread) {
-    if (width > BoardBand::COLUMNS) return FULLPITCH;
-    if (!spread) return BoardBand::PITCH;
-    return (BoardBand::RIGHT - BoardBand::LEFT - BoardBand::CARDWIDTH) / (width - 1);
-}
+double boardpitch(int width) { return width > BoardBand::COLUMNS ? FULLPITCH : BoardBand::PITCH; }
 
 // Two columns, the second one tall card.
-bool spreads(const std::vector<Fighter::CardPtr>& cards, int width) {
+bool overtray(const std::vector<Fighter::CardPtr>& cards, int width) {
     return width == 2 && std::any_of(cards.begin(), cards.end(), [](const Fighter::CardPtr& c) {
                return c->ready && c->column == 1 && c->size == 2;
            });
 }
 
-// The first column's left edge: the block centred in the band, or a full board on the stage.
-double boardleft(int width, bool spread) {
-    const double span = (width - 1) * boardpitch(width, spread) + BoardBand::CARDWIDTH;
+// The middle of the row the hero's dice of a turn come to rest in.
+double traymiddle(std::int32_t dice) {
+    const int across = std::clamp(dice, 1, TRAYROW);
+    return Game::ui().playerdicexposition + (across - 1) * DICESTEP * 0.5 + DIESIZE * 0.5;
+}
+
+// The first column's left edge: the block centred in the band, or a full board on the stage;
+// a pair over the tray stands centred over the dice, kept in the band.
+double boardleft(int width, bool tray, std::int32_t dice) {
+    const double span = (width - 1) * boardpitch(width) + BoardBand::CARDWIDTH;
     if (width > BoardBand::COLUMNS) return (screenw() - span) * 0.5;
+    if (tray)
+        return std::clamp(traymiddle(dice) - span * 0.5, BoardBand::LEFT, BoardBand::RIGHT - span);
     return (BoardBand::LEFT + BoardBand::RIGHT - span) * 0.5;
 }
 
@@ -193,9 +200,9 @@ void Fighter::getequipmentposition(bool finderskeepers) {
         c->y = c->initialpos->y = c->finalpos->y =
             finderskeepers ? keepersplace(g, *c) : boardplace(g, *c, block);
     }
-    const bool spread = spreads(equipment, width);
-    const double x0 = finderskeepers ? keepersleft(width) : boardleft(width, spread);
-    const double pitch = finderskeepers ? keeperspitch(width) : boardpitch(width, spread);
+    const bool tray = overtray(equipment, width);
+    const double x0 = finderskeepers ? keepersleft(width) : boardleft(width, tray, dice);
+    const double pitch = finderskeepers ? keeperspitch(width) : boardpitch(width);
     for (auto it = equipment.rbegin(); it != equipment.rend(); ++it)
         (*it)->finalpos->x = x0 + (*it)->column * pitch;
     equipmentslotsleft = 0;

@@ -9,6 +9,7 @@
 #include "displayobjects/widgets/RemixBar.h"
 #include "displayobjects/widgets/TooltipManager.h"
 #include "elements/dice/Dice.h"
+#include "elements/display/BoardGaps.h"
 #include "elements/display/DiceTray.h"
 #include "elements/display/EnemyLedge.h"
 #include "elements/display/EnemyRoom.h"
@@ -46,8 +47,14 @@ using lumenkit::Gfx;
 
 constexpr double INNATEHEIGHT = 72;
 
+// The board's free places under its cards, then the cards.
 void drawcards(const elements::Fighter& f) {
+    elements::BoardGaps::show(f, f.isplayer ? "player" : "monster");
     for (const auto& c : f.equipment) c->draw();
+}
+
+void hidegaps(const elements::Fighter* f) {
+    if (f) elements::BoardGaps::remove(f->isplayer ? "player" : "monster");
 }
 
 // The player's side of the board: the deck's skill card, the stolen card, every card.
@@ -163,8 +170,14 @@ void Combat::draw() {
     }
     // The finale party's selector lays out the dealt party cards before they are drawn.
     if (p && elements::Monstermode::selecting()) elements::Monstermode::selectioncontrols(*p);
-    if (p && (s.showplayerequipment || s.previewingequipment)) drawplayercards(*p);
-    if (m && (s.showmonsterequipment || s.previewingequipment)) drawcards(*m);
+    if (p && (s.showplayerequipment || s.previewingequipment))
+        drawplayercards(*p);
+    else
+        hidegaps(p.get());
+    if (m && (s.showmonsterequipment || s.previewingequipment))
+        drawcards(*m);
+    else
+        hidegaps(m.get());
     elements::PlayerTurnControls::drawpreviewwidgets();
     drawfleeprompt();
     elements::JinxApply::drawjinxes();

@@ -31,7 +31,7 @@ enum UnitFrame { EMPTY, ZONE, COUNTED, REACHED, JACKPOT, ERROR };
 // Units this far apart or more carry every count; closer ones each fifth and the target's.
 constexpr int LABELLEDPITCH = 50, LABELSTEP = 5;
 // Units this far apart or more carry their counts in the display face at COUNTSIZE, digits 17
-// pixels tall at 1280 x 720 inside their 22-pixel units; closer ones in the readable face.
+// pixels tall at 1280 x 720 inside their 23-pixel units; closer ones in the readable face.
 constexpr int LARGEPITCH = 66;
 constexpr double COUNTSIZE = 72;
 // The readable face's top and the display face's stand this far over the middle of the unit
@@ -42,12 +42,15 @@ constexpr int LABELRISE = 36, LARGERISE = 47;
 constexpr double TARGETHEIGHT = 210, TARGETLABEL = 26, TARGETVALUE = 96;
 // The units stand inside the bar's rim; the bar's foot this far under their span. The units'
 // foot stands FOOT over the card's, the cursor's count plate outside the bar's left rim.
-constexpr double TOPROOM = 12;
+constexpr double TOPROOM = 30;
 constexpr double UNITWIDTH = RobotCalculatePanel::BARWIDTH - 24,
                  BARHEIGHT = RobotCalculatePanel::UNITSPAN + 43 + TOPROOM, CURSORWIDTH = 150;
-constexpr int FOOT = 336;
+// The units' span reaches down close over the help: a nine-unit counter's rows stand 24
+// pixels apart at 1280 x 720, where 23 pressed its large counts together; the column's round
+// top stands TOPROOM over the top unit, whose pill met the narrowing rim.
+constexpr int FOOT = 300;
 // The help's top over the card's foot, between the bar's foot and the button.
-constexpr double HELPRISE = 262;
+constexpr double HELPRISE = 242;
 
 // Near-black on the light units (the jackpot zone's and the counted pink), white on the dark
 // empty ones and the lit ones.

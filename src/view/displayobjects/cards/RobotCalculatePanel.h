@@ -22,7 +22,7 @@ public:
     static constexpr int UNITS = 21;
     // The counter's column: its middle this far left of the card's middle, its width and
     // the height its units share, slim enough to leave the target its own room.
-    static constexpr double BARSHIFT = 110, BARWIDTH = 196, UNITSPAN = 630;
+    static constexpr double BARSHIFT = 110, BARWIDTH = 196, UNITSPAN = 648;
     // The target's plate: its width, and its middle from the bar's, centred in the room
     // between the bar's right rim and the card's.
     static constexpr double TARGETWIDTH = 230, TARGETMID = 300;

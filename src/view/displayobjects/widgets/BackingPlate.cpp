@@ -8,7 +8,10 @@ namespace displayobjects {
 BackingPlate::~BackingPlate() { dispose(); }
 
 void BackingPlate::show(double x, double y, double width, double height, double alpha) {
-    if (!plate) plate = GameDisplayView::createbackingpanel(image);
+    if (!plate) {
+        plate = GameDisplayView::createbackingpanel(image);
+        plate->scale9grid(slice.x, slice.y, slice.width, slice.height);
+    }
     plate->x = x;
     plate->y = y;
     plate->set_width(width);
@@ -18,10 +21,11 @@ void BackingPlate::show(double x, double y, double width, double height, double 
     onscreen = true;
 }
 
-void BackingPlate::setimage(const std::string& name) {
+void BackingPlate::setimage(const std::string& name, const Slice& cut) {
     if (name == image) return;
     dispose();
     image = name;
+    slice = cut;
 }
 
 bool BackingPlate::shown() const { return onscreen; }

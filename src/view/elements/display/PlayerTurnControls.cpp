@@ -3,6 +3,8 @@
 #include "elements/display/EnemyLedge.h"
 #include "elements/display/EnemyMovesHint.h"
 
+#include "displayobjects/widgets/BackingPlate.h"
+#include "displayobjects/widgets/Button.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/Print.h"
 #include "elements/fighter/Fighter.h"
@@ -33,13 +35,19 @@ using CS = Fight;
 using PTC = PlayerTurnControls;
 
 constexpr int WHITE = 0xFFFFFF;
-// The End Turn label's widest line: centred 240 in from the screen's right edge, it ends 48
-// short of it.
-constexpr double ENDTURNROOM = 384;
-// End Turn's label stands close under its arrow, and one plate frames the two as a button:
-// the label hung apart under the arrow and the two read as two things. The plate reaches
-// ENDTURNPAD past the label's room either side and ENDTURNHEIGHT down from the button's top.
-constexpr double ENDTURNLABEL = 132, ENDTURNPAD = 12, ENDTURNHEIGHT = 228;
+// End Turn's label stands close under its arrow, and one plate holds the two as a button: the
+// game's blue pill, as the other buttons' plates are, lit under the pointer or once nothing is
+// left to place. Centred 240 in from the screen's right edge, it ends ENDTURNEDGE short of it;
+// its label keeps ENDTURNPAD in from the pill's round ends.
+constexpr double ENDTURNLABEL = 132, ENDTURNEDGE = 24, ENDTURNPAD = 56, ENDTURNHEIGHT = 246;
+constexpr double ENDTURNHALF = 240 - ENDTURNEDGE, ENDTURNROOM = 2 * (ENDTURNHALF - ENDTURNPAD);
+constexpr int ENDTURNCOLOUR = 8;
+// The preview's arrow stands on a small pill of the game's grey buttons, lit under the pointer:
+// a bare arrow on the plate read as a picture, not as the button that lifts the foe's cards
+// onto the board. The pill reaches ARROWREACH past the arrow's picture either side and from
+// ARROWPILLTOP over it, the arrow's head and foot inside its rim.
+constexpr int ARROWCOLOUR = 0;
+constexpr double ARROWREACH = 8, ARROWPILLTOP = -16, ARROWPILLHEIGHT = 176;
 
 // The buttons take no click while a die is held or the options overlay is open.
 bool inputopen() { return Game::ui().active_dice <= 0 && !lumenkit::Input::suppress(); }
@@ -56,8 +64,28 @@ double endturnx() { return StageSize::current().width - 320; }
 double endturny() { return StageSize::current().height - 360; }
 
 EnemyLedge::Box endturnplate() {
-    const double mid = endturnx() + 80, half = ENDTURNROOM / 2 + ENDTURNPAD;
-    return {mid - half, endturny(), mid + half, endturny() + ENDTURNHEIGHT};
+    const double mid = endturnx() + 80;
+    return {mid - ENDTURNHALF, endturny(), mid + ENDTURNHALF, endturny() + ENDTURNHEIGHT};
+}
+
+// A button's pill in its two looks on a box, one shown while the button is, the other taken
+// down.
+void showpill(const std::string& id, int colour, const EnemyLedge::Box& p, bool shown, bool lit) {
+    const auto looks = displayobjects::Button::lookimages(colour);
+    for (int hot = 0; hot < 2; ++hot) {
+        auto& pill = Art::getplate(id + (hot ? "hot" : ""));
+        pill.setimage(looks[static_cast<std::size_t>(hot)], displayobjects::BackingPlate::PILL);
+        if (shown && lit == (hot == 1))
+            pill.show(p.left, p.top, p.right - p.left, p.bottom - p.top);
+        else
+            pill.remove();
+    }
+}
+
+EnemyLedge::Box arrowpill(double arrowleft, double arrowtop) {
+    const double top = arrowtop + ARROWPILLTOP;
+    return {arrowleft - ARROWREACH, top, arrowleft + EnemyMovesHint::ARROW + ARROWREACH,
+            top + ARROWPILLHEIGHT};
 }
 
 int foecards() {
@@ -85,13 +113,16 @@ bool previewactive() {
 }
 
 // The plate under a button's image on frames the image shows, else taken down; before the
-// preview opens, the foe's cards wait on it in small.
+// preview opens, the foe's cards wait on it in small. The arrow's pill lights under the pointer
+// while a click there would open or close the preview.
 void drawonplate(const char* image, const char* plate, const EnemyLedge::Box& box, bool cards) {
     auto& button = Art::getdrawimage(image);
     if (button.once)
         EnemyLedge::showclosedframe(box, plate);
     else
         EnemyLedge::removeframe(plate);
+    showpill(std::string(plate) + "pill", ARROWCOLOUR, arrowpill(button.get_x(), button.get_y()),
+             button.once, cards ? previewactive() : previewhovered());
     const auto foe = Game::monster();
     if (cards && button.once && foe && !Fight::state().previewingequipment) {
         const bool active = previewactive();
@@ -246,6 +277,7 @@ void PlayerTurnControls::endturn(Fighter& player) {
     // The arrow dims while dice are left; its label reads as a button's in every state, shrunk
     // in a long translation to stay clear of the screen's edge.
     const std::string label = MyLocale::translate("End Turn");
+    endturnfitted().lit = over || done;
     text("endturntext", Gui::get_x() + 80, Gui::get_y() + ENDTURNLABEL, label,
          over || done ? 1.0 : 0.9, endturnface(label));
     if (!over || !clickable() || !lumenkit::Mouse::leftclick()) return;
@@ -269,7 +301,9 @@ void PlayerTurnControls::drawwidgets() {
     const auto txt = [](const char* id) { Art::gettextfield(id).drawonce(); };
     drawonplate("previewbutton", "previewplate", previewplate(), true);
     txt("previewtext");
-    drawonplate("endturnbutton", "endturnplate", endturnplate(), false);
+    showpill("endturnpill", ENDTURNCOLOUR, endturnplate(), Art::getdrawimage("endturnbutton").once,
+             PTC::endturnfitted().lit);
+    img("endturnbutton");
     txt("endturntext");
     img("cheatbutton");
     img("fleebutton");

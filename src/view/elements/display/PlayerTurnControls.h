@@ -43,6 +43,8 @@ public:
         std::string label;
         std::weak_ptr<LocaleFont> from;
         std::shared_ptr<LocaleFont> face;
+        // The button lit this frame: under the pointer, or nothing left to place.
+        bool lit = false;
     };
     static const std::shared_ptr<LocaleFont>& endturnface(const std::string& label);
     // Kept in the UI's owned context, so a reset starts it afresh.

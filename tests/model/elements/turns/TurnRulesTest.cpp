@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "dyn/Error.h"
@@ -112,14 +113,10 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
              Case{{"Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}}, 1410, 6},
              Case{{"Rusty Sword"}, {{0, 0}}, 1410, 7},
              Case{{"Bear Hug", "Rusty Sword", "Dagger"}, {{0, 0}, {0, 1}, {1, 1}}, 975, 4},
-             // Two columns of small cards stay packed; a tall card alone in the second
-             // column stands on the band's right edge, the arch between it and the first.
+             // Two columns of small cards stay packed in the band; with a tall card alone in
+             // the second column the pair stands packed over the tray of the hero's four dice.
              Case{{"Rusty Sword", "Dagger", "Dagger"}, {{0, 0}, {0, 1}, {1, 0}}, 975, 5},
-             Case{{"Rusty Sword", "Dagger", "Warrior Rally"},
-                  {{0, 0}, {0, 1}, {1, 0}},
-                  540,
-                  4,
-                  1740},
+             Case{{"Rusty Sword", "Dagger", "Warrior Rally"}, {{0, 0}, {0, 1}, {1, 0}}, 1275, 4},
          }) {
         std::vector<Fighter::CardPtr> cards;
         for (const char* n : c.cards) cards.push_back(elements::Equipment::make(n));
@@ -160,7 +157,8 @@ TEST_F(TurnRules, TheGridPlacesCardsFirstFitInListOrder) {
 // Whatever a board holds, it reads as one block: every column ends on one foot line (a
 // two-row board's the pair's lower card's, over the hero's name), the block centred on the
 // pair's middle line, and up to three columns centred in the band left of the enemy's room, so
-// the enemy stands in one place; four columns span the stage, centred on it.
+// the enemy stands in one place; four columns span the stage, centred on it; a pair whose
+// second column is one tall card stands centred over the tray of the hero's dice.
 TEST_F(TurnRules, EveryColumnOfABoardEndsOnOneLineInsideItsBand) {
     constexpr double middle = 1080 + 2 - 27 / 2.0, lowest = 1080 + 2 + 612;
     std::vector<std::vector<std::int32_t>> boards = {{1},
@@ -208,8 +206,14 @@ TEST_F(TurnRules, EveryColumnOfABoardEndsOnOneLineInsideItsBand) {
         for (int k = 0; k < width; ++k) EXPECT_EQ(feet[k], feet[0]) << "column " << k;
         EXPECT_LE(feet[0], lowest) << "under the hero's name";
         EXPECT_DOUBLE_EQ((top + feet[0]) / 2, middle);
-        const double centre =
-            width > 3 ? 1920 : (elements::BoardBand::LEFT + elements::BoardBand::RIGHT) / 2;
+        const bool tall = std::any_of(cards.begin(), cards.end(), [](const Fighter::CardPtr& c) {
+            return c->column == 1 && c->size == 2;
+        });
+        const double tray = 1596 + (std::clamp(player->dice, 1, 6) - 1) * 150 + 60;
+        const double centre = width > 3 ? 1920
+                              : width == 2 && tall
+                                  ? tray
+                                  : (elements::BoardBand::LEFT + elements::BoardBand::RIGHT) / 2;
         EXPECT_DOUBLE_EQ((left + right) / 2, centre);
         if (width <= 3) {
             EXPECT_GE(left, elements::BoardBand::LEFT);

@@ -70,12 +70,12 @@ protected:
 TEST_F(RobotCalculatePanelGlTest, TheUnitPitchFollowsTheTargetAndOnlyTargetUnitsShow) {
     struct Case {
         int target, pitch, height, m, shown;
-    } cases[] = {{9, 70, 64, 6, 9},
+    } cases[] = {{9, 72, 66, 6, 9},
                  {21, 30, 24, 0, 21},
-                 {13, 48, 42, 0, 13},
+                 {13, 49, 43, 0, 13},
                  // Targets the bar cannot show are drawn as its nearest size.
-                 {0, 630, 624, 6, 1},
-                 {-4, 630, 624, 6, 1},
+                 {0, 648, 642, 6, 1},
+                 {-4, 648, 642, 6, 1},
                  {30, 30, 24, 0, 21}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.target);
@@ -85,7 +85,7 @@ TEST_F(RobotCalculatePanelGlTest, TheUnitPitchFollowsTheTargetAndOnlyTargetUnits
         EXPECT_EQ(unitframes().size(), static_cast<std::size_t>(k.shown));
         const auto& top = *panel().unit[static_cast<std::size_t>(k.shown - 1)];
         EXPECT_DOUBLE_EQ(top.x, X - 86);
-        EXPECT_DOUBLE_EQ(top.y, k.m + 1080 - 336 - (k.shown - 1) * k.pitch - k.pitch);
+        EXPECT_DOUBLE_EQ(top.y, k.m + 1080 - 300 - (k.shown - 1) * k.pitch - k.pitch);
         // The column holds every unit inside its rims, the highest one's pill under its top
         // rim, where a fixed top cut it.
         auto& column = *panel().backgroundbar;
@@ -150,10 +150,11 @@ TEST_F(RobotCalculatePanelGlTest, TheCursorAndLabelsSitOnTheBar) {
     robot->roll_range = 2;
     draw();
     const double B = 6 + 1080;
-    const int T = static_cast<int>(B - 342 - 9 * 70 - 12);
-    const int C = static_cast<int>(B - 336 - 70 * 2);
+    const int T = static_cast<int>(B - 306 - 9 * 72 - 12);
+    const int C = static_cast<int>(B - 300 - 72 * 2);
     EXPECT_DOUBLE_EQ(panel().backgroundbar->x, X - 98);
-    EXPECT_DOUBLE_EQ(panel().backgroundbar->y, T - 12);
+    // The column's round top stands clear over the top unit's pill.
+    EXPECT_DOUBLE_EQ(panel().backgroundbar->y, T - 30);
     // The counter is a slim column, the target's plate with room on both its sides: it
     // covered the top of the bar's right rim, then stood jammed in the card's corner beside
     // a column a third of the card wide.
@@ -190,7 +191,7 @@ TEST_F(RobotCalculatePanelGlTest, AnErrorBlackensTheBarAndClosesCalculate) {
     EXPECT_EQ(panel().backgroundbar->get_frame(), 1);
     EXPECT_EQ(panel().cursorinfo->get_frame(), 5);
     EXPECT_DOUBLE_EQ(panel().cursorinfo->get_height(), panel().targetinfo->get_height());
-    const int C = static_cast<int>(6 + 1080 - 336 - 70 * 9);
+    const int C = static_cast<int>(6 + 1080 - 300 - 72 * 9);
     EXPECT_DOUBLE_EQ(panel().cursorinfo->y, C - 12);
     EXPECT_EQ(text(*panel().robottextfield[3]), "Error");
     EXPECT_EQ(text(*panel().robottextfield[2]), "12");

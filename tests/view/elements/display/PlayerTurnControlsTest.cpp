@@ -1,6 +1,7 @@
 #include <string>
 
 #include "displayobjects/sprites/LumenkitSprite.h"
+#include "displayobjects/widgets/BackingPlate.h"
 #include "displayobjects/widgets/DrawImage.h"
 #include "displayobjects/widgets/FillRect.h"
 #include "displayobjects/widgets/LumenkitTextField.h"
@@ -107,6 +108,11 @@ bool shown(const std::string& id) {
     return part.quad && part.quad->attached;
 }
 
+// Whether a button's pill is on the screen, in either of its looks.
+bool pillshown(const std::string& id) {
+    return Art::getplate(id).shown() || Art::getplate(id + "hot").shown();
+}
+
 std::string smallcard(std::size_t i) { return "enemymovescard" + std::to_string(i) + "_1"; }
 
 // The closed preview's plate shows what the foe is about to do: a small card for each of its
@@ -149,7 +155,8 @@ TEST_F(PlayerTurnControlsGame, ThePreviewOpensAndClosesAndHidesEndTurnAndFleeMea
     Combat::state().fleedelay = 0;
     frames(1);
     PTC::drawwidgets();
-    EXPECT_TRUE(shown("endturnplate")) << "End Turn's arrow and label stand on one plate";
+    EXPECT_TRUE(pillshown("endturnpill")) << "End Turn's arrow and label stand on one pill";
+    EXPECT_TRUE(pillshown("previewplatepill")) << "the preview's arrow stands on a pill";
     clickat(previewx(), ROWY);
     ASSERT_TRUE(Combat::state().previewingequipment);
     frames(120);
@@ -165,7 +172,9 @@ TEST_F(PlayerTurnControlsGame, ThePreviewOpensAndClosesAndHidesEndTurnAndFleeMea
     EXPECT_FALSE(endturn.once);
     EXPECT_FALSE(flag.once);
     PTC::drawwidgets();
-    EXPECT_FALSE(shown("endturnplate")) << "the plate goes with its button";
+    EXPECT_FALSE(pillshown("endturnpill")) << "the pill goes with its button";
+    PTC::drawpreviewwidgets();
+    EXPECT_TRUE(Art::getplate("endpreviewplatepillhot").shown()) << "lit under the pointer";
     // No End Turn while previewing, wherever the click.
     clickat(endturnx(), endturny());
     EXPECT_FALSE(player->doendturnnow);
