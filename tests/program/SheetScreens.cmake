@@ -770,7 +770,7 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 637,380,6,6=332D43~8 594,228,4,4=6
 # white and large, where it stood 9 pixels tall in faded grey; "New!" stands above the card's
 # rim, clear of it. "Challenge" and "Reward" read as headings, wider than the 11 pixel ones.
 sheet(challenges 750,428,240,8=7F727E~30 280,606,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
-  674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,428,240,8=8A5A2A~40
+  674,173,10,16=E8E4F0~40 600,268,70,10=FFFFFF~30 NOT 750,428,240,8=8A5A2A~40
   127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
 # The rewards read as a row of cards: each locked one on a solid face with its lock in the
 # corner, where faint outlines stood on the floor. The panel spans the bunting, clear of the
@@ -869,9 +869,9 @@ sheet(challengecollected 550,566,40,20=5FA83A~12)
 # stood; the plinth's foot stands clear above the cards, where its body ran down behind them.
 # The name tab is as wide as the sheet and on its top, its left edge on the sheet's, where it
 # stood right-aligned over it; the sheet as wide as its one fact needs, where it ran to 987.
-sheet(challengecollected 800,290,20,4=F07AB8~30 627,355,30,8=FFFFFF~40 300,413,120,3=C9A24A~30
-  320,420,100,40=241F33~6 605,285,3,10=F07AB8~30 NOT 710,220,270,36=F07AB8~40
-  283,500,180,6=3A3352~10 886,270,30,40=F07AB8~40 900,370,70,50=2C283B~8)
+sheet(challengecollected 800,290,20,4=F07AB8~30 692,362,30,8=FFFFFF~40 340,413,120,3=C9A24A~30
+  380,420,100,40=241F33~6 670,292,3,10=F07AB8~30 NOT 775,227,270,36=F07AB8~40
+  348,500,180,6=3A3352~10 951,277,30,40=F07AB8~40 965,377,70,40=2C283B~8)
 # The hovered card's tooltip stands clear of the raised card's "New!", where it nearly met it.
 sheet(challengedone NOT 500,503,80,8=36304A~8)
 # The selected card stands in a gold frame, a done one has its star: pink alone marked both.
@@ -885,14 +885,27 @@ sheet(challengedone 505,576,4,60=FFD84A~30 526,522,8,12=2A2238~40 530,437,80,2=F
 # the stage showed above it. Each hidden card has a hue of its own (card 2 teal, 3 indigo),
 # where eight stood alike; the number reads 14 pixels tall, its lock 18 wide, where both were
 # 10 to 12; the card waiting to be collected stands on a lit plum, its picture's disc lit,
-# where it read dimmer than the locked ones.
+# where it read dimmer than the locked ones (its clock's face lit).
 sheet(challenges 245,522,4,4=253544~8 385,580,4,4=2F3154~8 240,533,20,1=E8E2F0~30
   240,546,20,1=E8E2F0~30 311,545,2,2=F2C230~40 326,545,2,2=F2C230~40 520,600,10,10=564973~12
-  572,572,6,6=C2ABD9~16)
+  572,572,6,6=DFD8CB~16)
 # The hovered card's tooltip hangs from it on a dark point, clear of the panel above it (no
 # rim of one meeting the other), where it stood free and read as a copy of the panel; the
 # "New!" tab stands inside the raised card, under its gold frame, where the frame cut it.
 sheet(challengedone 570,486,1,10=29243A~6 590,514,20,8=FFD84A~20 NOT 450,401,300,6=24222B~10)
+# Each hidden card shows the emblem of what its challenge asks (card 2's red heart, card 7's
+# red dice), where all eight showed one purple cog; every card's last line stands on one
+# baseline, card 2's "Locked" as high as the raised card's, where the raised one's stood 10
+# higher; the reward is told in one short line, where a long one ran out to x 392.
+sheet(challenges 290,570,10,10=733C44~20 990,570,10,10=783D46~20 262,626,8,6=B8AED0~16
+  NOT 400,276,60,10=FFFFFF~30)
+# The panel's foot stands clear of the hovered card's tooltip, a band of stage between them,
+# where they met 15 pixels apart.
+sheet(challengedone 300,386,680,6=7F727E~24)
+# The revealed card's name stands on the strip's baseline with the others' "Locked", where it
+# stood 27 higher; the enemy and its facts stand in the stage's middle, the sheet reaching to
+# x 940, where the pair leaned left and left the strip by the right curtain bare.
+sheet(challengecollected 555,628,30,6=FFFFFF~40 900,380,30,20=2C283B~8)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name. On the
@@ -996,7 +1009,7 @@ sheet(finaledoor 797,140,30,16=FFFFFF~30 899,251,3,3=A7872B~20 120,368,20,18=6B3
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where
 # a greyed button under the panel read as one to press; a done one stands on the game's dark
 # panel under a gold heading, where a bright pink slab stood.
-sheet(challenges 600,337,120,10=C9BFE0~24)
+sheet(challenges 600,314,120,8=C9BFE0~24)
 sheet(challengedone 580,161,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
