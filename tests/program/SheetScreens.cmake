@@ -167,16 +167,16 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
   NOT 1071,460,5,5=493B18~16)
 # Both headings on one line, where the offer's stood a line lower. The Random card's badge as
 # large as a fighter's, the fighter's star a badge after its name, where it stood alone at the
-# card's far side, on the corner rivet or over the icon's point; the offered cards centred on
-# the slots' column, the hint that a click chooses under them low in the column, where the
-# cards stood at its top over an empty lower right.
-sheet(rules 850,94,180,14=FFFFFF~30 707,419,2,2=8E4FC8~16 713,401,2,2=8E4FC8~16
-  897,255,4,4=8A8F99~16 780,527,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
-  1130,250,20,20=8A8F99~16)
+# card's far side, on the corner rivet or over the icon's point; the first offered card's top
+# on the slots' column's (its rim at y 150), the hint that a click chooses under them, where
+# the offers stood 48 lower than the column, centred on it.
+sheet(rules 850,94,180,14=FFFFFF~30 707,371,2,2=8E4FC8~16 713,353,2,2=8E4FC8~16
+  897,207,4,4=8A8F99~16 780,479,180,10=F2E7CB~40 800,150,40,4=2C283B~10
+  NOT 1176,237,14,30=8A8F99~16 1130,202,20,20=8A8F99~16)
 # The offered cards are sized to their text, the names in the large display face (white high in
 # the card), the card under the pointer lit pink; both columns stand between the curtains, none
 # of a slot's grey on the left curtain.
-sheet(rules 765,259,100,3=FFFFFF~30 700,210,100,20=F07AB8~30 NOT 60,200,150,300=4A4658~6)
+sheet(rules 765,211,100,3=FFFFFF~30 700,165,100,20=F07AB8~30 NOT 60,200,150,300=4A4658~6)
 # The later floors read as the plan: shorter plates than the floor the choice goes to, a rail
 # joining each to the one above, where slabs as large as cards stood apart; the column's
 # plates of one width, the later ones' rims under the first one's (x 238), where narrower
@@ -188,9 +188,10 @@ sheet(rules 400,288,64,22=CCCBCE~16 400,288,64,22=E4DFEE~10)
 # A later floor's plate says what waits there under its number, where the number stood alone
 # on an empty bar; the lit offer is the dark card's family, its pink face inside the same rim,
 # where it was a frameless pink slab; the column runs down to the stage's floor, the last
-# floor's plate there, where the stage's lower part stood empty.
-sheet(rules 320,322,200,10=BDB4D2~40 320,530,200,10=BDB4D2~40 656,250,6,40=2C283B~10
-  300,540,20,10=272433~10)
+# floor's plate there, where the stage's lower part stood empty, its foot clear above the
+# stage's edge (y 563), where it reached 555.
+sheet(rules 320,322,200,10=BDB4D2~40 320,518,200,6=BDB4D2~40 656,250,6,40=2C283B~10
+  300,526,20,6=272433~10 NOT 300,544,20,12=272433~10)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
