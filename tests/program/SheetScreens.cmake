@@ -693,8 +693,12 @@ sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~
 # under the pointed plaque's column, from a gold mark on the foot under that column, where it
 # hung apart from its plaque; clear of the contestant. Its title in the display face, its
 # letters reaching down to y 547 where they stood 12 tall.
-sheet(selectwon 825,570,15,15=2E2943~10 852,546,120,2=FFFFFF~40 850,513,120,3=F2C230~30
+sheet(selectwon 825,570,15,15=2E2943~10 852,553,120,2=FFFFFF~40 850,513,120,3=F2C230~30
   NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
+# The tooltip stands a band of stage below the gold mark, where its top ran into the sign's
+# rim; its tally in the notes' size, its letters reaching down to y 571, where they stood
+# 14 pixels.
+sheet(selectwon 850,520,120,4=5D6F5A~16 860,570,120,2=FFFFFF~40)
 # The Warrior faces the crowd with his round shield on his arm, its gold boss at his side,
 # where he stood turned aside and the shield was hidden. The plates over the signs hang on
 # wooden battens tied across the signs' ropes, where the ropes ran down past plates floating

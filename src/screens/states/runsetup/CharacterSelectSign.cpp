@@ -68,9 +68,9 @@ struct Plaque {
 };
 
 // The sign's foot under the plaques' grid: the pointed plaque's column is marked gold along
-// it, and its tooltip hangs from the mark, on the boards' dark under the sign, where no
-// plaque's line is.
-constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, FOOTMARKH = 15, TIPDROP = SIGNFOOT + 4;
+// it, and its tooltip hangs a little under the mark, on the boards' dark under the sign, where
+// no plaque's line is: right under it, its top read as the sign's rim run into it.
+constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, FOOTMARKH = 15, TIPDROP = SIGNFOOT + 27;
 constexpr int FOOTMARK = 0xF2C230;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
@@ -89,7 +89,8 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
             bool titled) {
     const MyLocale::State& l = MyLocale::state();
     const std::string id = "episodedesc" + p.id;
-    Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
+    // Its lines in the notes' size: at the legible one the tally read 14 pixels.
+    Tooltips::addtooltip(id, lines, style, l.notefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
     // Under the sign's foot, hanging from the gold mark under the pointed plaque's column:
