@@ -140,7 +140,7 @@ sheet(scorecard 800,526,2,2=2E2943~10 512,239,2,2=27242E~10 ${nocheatnote}
 # The row just played is framed as the others, its frame's dark rim at both ends, where a
 # frameless pink strip stood; a line under the rows says what the dice are; the locked rows'
 # "Locked" light and large, where it stood grey on the grey plate.
-sheet(scorecard 412,163,3,10=2C283B~8 856,163,2,10=2C283B~8 500,564,280,10=E4DFF0~30
+sheet(scorecard 412,163,3,10=2C283B~8 856,163,2,10=2C283B~8 500,591,280,6=E4DFF0~30
   530,318,60,12=E8E2F0~16)
 # The rows stand apart, the stage showing between them, where they were packed; a locked
 # row's heading says its line tells what unlocks it, where "Play a game as Thief" under
@@ -977,7 +977,11 @@ sheet(backpack 150,120,40,6=967254~10 918,328,4,4=3A3450~10 298,68,4,4=2F2944~10
 # The scorecard's pulsing die grows about its slot's middle, its top and left edges round the
 # slot, where it grew from the slot's corner down and right out of line with its row; the
 # line under the rows says what the dice mean in a full sentence, from x 440.
-sheet(scorecard 510,150,10,1=1B1A22~12 492,162,1,8=1B1A22~12 440,562,20,14=E4DFF0~30)
+sheet(scorecard 510,150,10,1=1B1A22~12 492,162,1,8=1B1A22~12 440,588,20,12=E4DFF0~30)
+# That line stands on the stage's floor clear under its edge, where it was squeezed onto the
+# edge under the last row; a locked hero's disc ends inside its plate's face, the face's own
+# colour under it, where the see-through disc showed the plate's rim through its foot.
+sheet(scorecard 445,334,1,1=2C283B~5 NOT 500,560,280,10=E4DFF0~30)
 # An unavailable button is the game's button put out: its plate, gold rim and end lamps
 # greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
 # hatched plate read as a placeholder.
