@@ -1087,6 +1087,10 @@ sheet(finalecutscene 585,684,110,10=CFC8DC~30)
 # The map's vines hang as a fringe above its top row of nodes, where one ran down past the
 # start's node across the paths to y 240.
 sheet(map NOT 350,196,28,40=407E3F~16)
+# The shop's stall stands on its spot with the spot's green showing round its foot, where it
+# hid the spot; the apple sits low inside its spot, the backdrop above it, where it stood up
+# out over the spot's rim.
+sheet(map 765,230,3,3=5AAA4A~16 770,240,2,2=3D8740~16 138,358,14,6=97B27A~12)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
