@@ -448,8 +448,11 @@ sheet(selectjester 560,470,20,20=2A2046~10 240,228,6,6=7E5977~24 622,666,30,12=F
 # pixels, the sign's smallest; a won plaque's star a rim's width in from its corner, none of its
 # ink near the frame's top or right side, where it nearly touched them.
 sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~10
-  924,250,8,14=FFF1D6~30 236,440,90,2=B8263A~40 NOT 8,370,8,40=D8453B~30
+  950,264,6,12=FFF1D6~30 236,440,90,2=B8263A~40 NOT 8,370,8,40=D8453B~30
   NOT 977,224,8,10=1B1A22~16 NOT 950,215,30,5=1B1A22~16)
+# A plaque's title stands centred in its room under the number's row, where it sat at the top
+# left over an empty lower half.
+sheet(select 880,266,60,8=FFF1D6~30 NOT 850,250,20,10=FFF1D6~30)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
