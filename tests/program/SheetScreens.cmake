@@ -938,7 +938,7 @@ sheet(shop 772,575,50,20=FF8C78~30
 # ended above it. The shelf stands off the left edge as the keeper's side does, no card's red
 # at the wall. Yolanda holds her star on a wand, the skin of her hand and the wood under it,
 # where it floated by her robe.
-sheet(shop 780,588,40,2=FF8C78~30 1095,395,35,30=F0C8A0~16
+sheet(shop 780,582,40,2=FF8C78~30 1095,395,35,30=F0C8A0~16
   1108,382,32,32=8A5A2C~16 NOT 28,300,20,20=D8453B~30)
 # A purse a run brings to its first shop buys something: the first Buy lit in the buttons'
 # gold rim and its price white, where all three stood grey over "Not enough gold" in red.
@@ -952,12 +952,18 @@ sheet(shop 98,512,6,6=F2D07B~24 200,578,16,16=FFFFFF~30 735,612,110,8=E8D2C4~24
 # down to y 624, where the thin 15-pixel note face read weak on the floor's brown.
 sheet(shop 720,610,6,14=E8D2C4~24)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
-# arrows between them, red pots on the shelf past the last card; Val in her teal coat under
-# the tail of her offer's box, which comes down to her hat over the bare wall: none of the
-# shelf's green and blue flasks beside it, where it ran through them.
+# arrows between them, blue and green pots on the shelf past the last card; Val in her teal
+# coat under the tail of her offer's box, which comes down to her hat over the bare wall: none
+# of the shelf's green and blue flasks beside it, where it ran through them.
 sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
-  1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
-  NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
+  1162,292,20,10=3476AA~16 1204,292,14,10=70A56F~16 190,430,20,20=2F8A8A~12
+  195,170,20,60=322D41~8 NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
+# Val stands clear against the bare wall: the shelf parts either side of her, no bottle
+# behind her head nor beside her face, where one long shelf ran behind them.
+sheet(trade 110,395,30,15=6E5C4B~16 NOT 100,395,50,20=C19737~20 270,390,10,15=B68470~16)
+# A price tag hangs just under its Buy's rim, the reason under it close below, where a band of
+# floor parted them and the stack read loose.
+sheet(shop 190,562,10,4=322D3B~10 790,604,10,8=BFA897~30)
 # Val's box hangs low over her, its tail a short one ending above her hat, where a long one
 # ran from the wall's top into the hat. Deal! and No deal stand as a pair close under the
 # question, its answers, where one under each card's middle read as a choice of a card.
