@@ -159,7 +159,7 @@ sheet(scorecard 800,526,2,2=2E2943~10 512,239,2,2=27242E~10 ${nocheatnote}
 # The row just played is framed as the others, its frame's dark rim at both ends, where a
 # frameless pink strip stood; a line under the rows says what the dice are; the locked rows'
 # "Locked" light and large, where it stood grey on the grey plate.
-sheet(scorecard 412,163,3,10=2C283B~8 856,163,2,10=2C283B~8 500,564,280,10=E4DFF0~30
+sheet(scorecard 412,163,3,10=2C283B~8 856,163,2,10=2C283B~8 500,591,280,6=E4DFF0~30
   530,318,60,12=E8E2F0~16)
 # The rows stand apart, the stage showing between them, where they were packed; a locked
 # row's heading says its line tells what unlocks it, where "Play a game as Thief" under
@@ -188,16 +188,16 @@ sheet(rules 200,90,200,20=FFFFFF~30 NOT 200,60,200,22=FFFFFF~30 NOT 98,364,6,4=6
   NOT 1071,460,5,5=493B18~16)
 # Both headings on one line, where the offer's stood a line lower. The Random card's badge as
 # large as a fighter's, the fighter's star a badge after its name, where it stood alone at the
-# card's far side, on the corner rivet or over the icon's point; the offered cards centred on
-# the slots' column, the hint that a click chooses under them low in the column, where the
-# cards stood at its top over an empty lower right.
-sheet(rules 850,94,180,14=FFFFFF~30 707,419,2,2=8E4FC8~16 713,401,2,2=8E4FC8~16
-  897,255,4,4=8A8F99~16 780,527,180,10=F2E7CB~40 NOT 1176,285,14,30=8A8F99~16
-  1130,250,20,20=8A8F99~16)
+# card's far side, on the corner rivet or over the icon's point; the first offered card's top
+# on the slots' column's (its rim at y 150), the hint that a click chooses under them, where
+# the offers stood 48 lower than the column, centred on it.
+sheet(rules 850,94,180,14=FFFFFF~30 707,371,2,2=8E4FC8~16 713,353,2,2=8E4FC8~16
+  897,207,4,4=8A8F99~16 780,479,180,10=F2E7CB~40 800,150,40,4=2C283B~10
+  NOT 1176,237,14,30=8A8F99~16 1130,202,20,20=8A8F99~16)
 # The offered cards are sized to their text, the names in the large display face (white high in
 # the card), the card under the pointer lit pink; both columns stand between the curtains, none
 # of a slot's grey on the left curtain.
-sheet(rules 765,259,100,3=FFFFFF~30 700,210,100,20=F07AB8~30 NOT 60,200,150,300=4A4658~6)
+sheet(rules 765,211,100,3=FFFFFF~30 700,165,100,20=F07AB8~30 NOT 60,200,150,300=4A4658~6)
 # The later floors read as the plan: shorter plates than the floor the choice goes to, a rail
 # joining each to the one above, where slabs as large as cards stood apart; the column's
 # plates of one width, the later ones' rims under the first one's (x 238), where narrower
@@ -209,9 +209,10 @@ sheet(rules 400,288,64,22=CCCBCE~16 400,288,64,22=E4DFEE~10)
 # A later floor's plate says what waits there under its number, where the number stood alone
 # on an empty bar; the lit offer is the dark card's family, its pink face inside the same rim,
 # where it was a frameless pink slab; the column runs down to the stage's floor, the last
-# floor's plate there, where the stage's lower part stood empty.
-sheet(rules 320,322,200,10=BDB4D2~40 320,530,200,10=BDB4D2~40 656,250,6,40=2C283B~10
-  300,540,20,10=272433~10)
+# floor's plate there, where the stage's lower part stood empty, its foot clear above the
+# stage's edge (y 563), where it reached 555.
+sheet(rules 320,322,200,10=BDB4D2~40 320,518,200,6=BDB4D2~40 656,250,6,40=2C283B~10
+  300,526,20,6=272433~10 NOT 300,544,20,12=272433~10)
 # The host's fight: the valance's bulbs shine along the top but none under her name, dice
 # and health, which stand on it at the top right. Her words' box stands over the stage, her
 # gown above it and its dark lining out of sight, neither beside nor under the box.
@@ -481,8 +482,11 @@ sheet(selectjester 560,470,20,20=2A2046~10 240,228,6,6=7E5977~24 622,666,30,12=F
 # pixels, the sign's smallest; a won plaque's star a rim's width in from its corner, none of its
 # ink near the frame's top or right side, where it nearly touched them.
 sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~10
-  924,250,8,14=FFF1D6~30 236,440,90,2=B8263A~40 NOT 8,370,8,40=D8453B~30
+  950,264,6,12=FFF1D6~30 236,440,90,2=B8263A~40 NOT 8,370,8,40=D8453B~30
   NOT 977,224,8,10=1B1A22~16 NOT 950,215,30,5=1B1A22~16)
+# A plaque's title stands centred in its room under the number's row, where it sat at the top
+# left over an empty lower half.
+sheet(select 880,266,60,8=FFF1D6~30 NOT 850,250,20,10=FFF1D6~30)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
@@ -754,8 +758,12 @@ sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~
 # under the pointed plaque's column, from a gold mark on the foot under that column, where it
 # hung apart from its plaque; clear of the contestant. Its title in the display face, its
 # letters reaching down to y 547 where they stood 12 tall.
-sheet(selectwon 825,570,15,15=2E2943~10 852,546,120,2=FFFFFF~40 850,513,120,3=F2C230~30
+sheet(selectwon 825,570,15,15=2E2943~10 852,553,120,2=FFFFFF~40 850,513,120,3=F2C230~30
   NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
+# The tooltip stands a band of stage below the gold mark, where its top ran into the sign's
+# rim; its tally in the notes' size, its letters reaching down to y 571, where they stood
+# 14 pixels.
+sheet(selectwon 850,520,120,4=5D6F5A~16 860,570,120,2=FFFFFF~40)
 # The Warrior faces the crowd with his round shield on his arm, its gold boss at his side,
 # where he stood turned aside and the shield was hidden. The plates over the signs hang on
 # wooden battens tied across the signs' ropes, where the ropes ran down past plates floating
@@ -838,7 +846,7 @@ sheet(finalecutscene 450,600,200,30=8F4FC8~50 637,380,6,6=332D43~8 594,228,4,4=6
 # white and large, where it stood 9 pixels tall in faded grey; "New!" stands above the card's
 # rim, clear of it. "Challenge" and "Reward" read as headings, wider than the 11 pixel ones.
 sheet(challenges 750,428,240,8=7F727E~30 280,606,20,10=FFFFFF~30 597,173,10,16=E8E4F0~40
-  674,173,10,16=E8E4F0~40 600,286,70,4=FFFFFF~30 NOT 750,428,240,8=8A5A2A~40
+  674,173,10,16=E8E4F0~40 600,268,70,10=FFFFFF~30 NOT 750,428,240,8=8A5A2A~40
   127,520,2,2=E9A93A~30 520,556,40,8=FFFFFF~30)
 # The rewards read as a row of cards: each locked one on a solid face with its lock in the
 # corner, where faint outlines stood on the floor. The panel spans the bunting, clear of the
@@ -949,9 +957,9 @@ sheet(challengecollected 550,566,40,20=5FA83A~12)
 # stood; the plinth's foot stands clear above the cards, where its body ran down behind them.
 # The name tab is as wide as the sheet and on its top, its left edge on the sheet's, where it
 # stood right-aligned over it; the sheet as wide as its one fact needs, where it ran to 987.
-sheet(challengecollected 800,290,20,4=F07AB8~30 627,355,30,8=FFFFFF~40 300,413,120,3=C9A24A~30
-  320,420,100,40=241F33~6 605,285,3,10=F07AB8~30 NOT 710,220,270,36=F07AB8~40
-  283,500,180,6=3A3352~10 886,270,30,40=F07AB8~40 900,370,70,50=2C283B~8)
+sheet(challengecollected 800,290,20,4=F07AB8~30 692,362,30,8=FFFFFF~40 340,413,120,3=C9A24A~30
+  380,420,100,40=241F33~6 670,292,3,10=F07AB8~30 NOT 775,227,270,36=F07AB8~40
+  348,500,180,6=3A3352~10 951,277,30,40=F07AB8~40 965,377,70,40=2C283B~8)
 # The hovered card's tooltip stands clear of the raised card's "New!", where it nearly met it.
 sheet(challengedone NOT 500,503,80,8=36304A~8)
 # The selected card stands in a gold frame, a done one has its star: pink alone marked both.
@@ -965,14 +973,27 @@ sheet(challengedone 505,576,4,60=FFD84A~30 526,522,8,12=2A2238~40 530,437,80,2=F
 # the stage showed above it. Each hidden card has a hue of its own (card 2 teal, 3 indigo),
 # where eight stood alike; the number reads 14 pixels tall, its lock 18 wide, where both were
 # 10 to 12; the card waiting to be collected stands on a lit plum, its picture's disc lit,
-# where it read dimmer than the locked ones.
+# where it read dimmer than the locked ones (its clock's face lit).
 sheet(challenges 245,522,4,4=253544~8 385,580,4,4=2F3154~8 240,533,20,1=E8E2F0~30
   240,546,20,1=E8E2F0~30 311,545,2,2=F2C230~40 326,545,2,2=F2C230~40 520,600,10,10=564973~12
-  572,572,6,6=C2ABD9~16)
+  572,572,6,6=DFD8CB~16)
 # The hovered card's tooltip hangs from it on a dark point, clear of the panel above it (no
 # rim of one meeting the other), where it stood free and read as a copy of the panel; the
 # "New!" tab stands inside the raised card, under its gold frame, where the frame cut it.
 sheet(challengedone 570,486,1,10=29243A~6 590,514,20,8=FFD84A~20 NOT 450,401,300,6=24222B~10)
+# Each hidden card shows the emblem of what its challenge asks (card 2's red heart, card 7's
+# red dice), where all eight showed one purple cog; every card's last line stands on one
+# baseline, card 2's "Locked" as high as the raised card's, where the raised one's stood 10
+# higher; the reward is told in one short line, where a long one ran out to x 392.
+sheet(challenges 290,570,10,10=733C44~20 990,570,10,10=783D46~20 262,626,8,6=B8AED0~16
+  NOT 400,276,60,10=FFFFFF~30)
+# The panel's foot stands clear of the hovered card's tooltip, a band of stage between them,
+# where they met 15 pixels apart.
+sheet(challengedone 300,386,680,6=7F727E~24)
+# The revealed card's name stands on the strip's baseline with the others' "Locked", where it
+# stood 27 higher; the enemy and its facts stand in the stage's middle, the sheet reaching to
+# x 940, where the pair leaned left and left the strip by the right curtain bare.
+sheet(challengecollected 555,628,30,6=FFFFFF~40 900,380,30,20=2C283B~8)
 # Cards show what they are: the Warrior's sword and shield beside their slots, a dark plate
 # under each title, where the faces were bare slabs; the shop's dagger, buckler and, above
 # its two slots, the broadsword; in the backpack each card's picture above its name. On the
@@ -997,7 +1018,7 @@ sheet(shop 772,575,50,20=FF8C78~30
 # ended above it. The shelf stands off the left edge as the keeper's side does, no card's red
 # at the wall. Yolanda holds her star on a wand, the skin of her hand and the wood under it,
 # where it floated by her robe.
-sheet(shop 780,588,40,2=FF8C78~30 1095,395,35,30=F0C8A0~16
+sheet(shop 780,582,40,2=FF8C78~30 1095,395,35,30=F0C8A0~16
   1108,382,32,32=8A5A2C~16 NOT 28,300,20,20=D8453B~30)
 # A purse a run brings to its first shop buys something: the first Buy lit in the buttons'
 # gold rim and its price white, where all three stood grey over "Not enough gold" in red.
@@ -1011,12 +1032,18 @@ sheet(shop 98,512,6,6=F2D07B~24 200,578,16,16=FFFFFF~30 735,612,110,8=E8D2C4~24
 # down to y 624, where the thin 15-pixel note face read weak on the floor's brown.
 sheet(shop 720,610,6,14=E8D2C4~24)
 # The trading post is furnished, not bare planks: its two lanterns lit, the sign of swapped
-# arrows between them, red pots on the shelf past the last card; Val in her teal coat under
-# the tail of her offer's box, which comes down to her hat over the bare wall: none of the
-# shelf's green and blue flasks beside it, where it ran through them.
+# arrows between them, blue and green pots on the shelf past the last card; Val in her teal
+# coat under the tail of her offer's box, which comes down to her hat over the bare wall: none
+# of the shelf's green and blue flasks beside it, where it ran through them.
 sheet(trade 410,90,20,20=B29E75~12 850,90,20,20=B29E75~12 600,55,40,10=A28536~12
-  1160,120,100,40=8E332D~16 190,430,20,20=2F8A8A~12 195,170,20,60=322D41~8
-  NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
+  1162,292,20,10=3476AA~16 1204,292,14,10=70A56F~16 190,430,20,20=2F8A8A~12
+  195,170,20,60=322D41~8 NOT 165,288,20,15=7AB076~20 NOT 205,290,20,20=3A7FB3~20)
+# Val stands clear against the bare wall: the shelf parts either side of her, no bottle
+# behind her head nor beside her face, where one long shelf ran behind them.
+sheet(trade 110,395,30,15=6E5C4B~16 NOT 100,395,50,20=C19737~20 270,390,10,15=B68470~16)
+# A price tag hangs just under its Buy's rim, the reason under it close below, where a band of
+# floor parted them and the stack read loose.
+sheet(shop 190,562,10,4=322D3B~10 790,604,10,8=BFA897~30)
 # Val's box hangs low over her, its tail a short one ending above her hat, where a long one
 # ran from the wall's top into the hat. Deal! and No deal stand as a pair close under the
 # question, its answers, where one under each card's middle read as a choice of a card.
@@ -1039,7 +1066,11 @@ sheet(backpack 150,120,40,6=967254~10 918,328,4,4=3A3450~10 298,68,4,4=2F2944~10
 # The scorecard's pulsing die grows about its slot's middle, its top and left edges round the
 # slot, where it grew from the slot's corner down and right out of line with its row; the
 # line under the rows says what the dice mean in a full sentence, from x 440.
-sheet(scorecard 510,150,10,1=1B1A22~12 492,162,1,8=1B1A22~12 440,562,20,14=E4DFF0~30)
+sheet(scorecard 510,150,10,1=1B1A22~12 492,162,1,8=1B1A22~12 440,588,20,12=E4DFF0~30)
+# That line stands on the stage's floor clear under its edge, where it was squeezed onto the
+# edge under the last row; a locked hero's disc ends inside its plate's face, the face's own
+# colour under it, where the see-through disc showed the plate's rim through its foot.
+sheet(scorecard 445,334,1,1=2C283B~5 NOT 500,560,280,10=E4DFF0~30)
 # An unavailable button is the game's button put out: its plate, gold rim and end lamps
 # greyed, the lamp at the plate's left end lit grey, where a dashed cool-grey outline on a
 # hatched plate read as a placeholder.
@@ -1078,7 +1109,7 @@ sheet(finaledoor 899,251,3,3=A7872B~20 120,368,20,18=6B3A14~30
 # A challenge not done says so in a capitalised line of its panel, lilac under the reward, where
 # a greyed button under the panel read as one to press; a done one stands on the game's dark
 # panel under a gold heading, where a bright pink slab stood.
-sheet(challenges 600,337,120,10=C9BFE0~24)
+sheet(challenges 600,314,120,8=C9BFE0~24)
 sheet(challengedone 580,161,120,12=FFD84A~50 NOT 400,140,400,30=F07AB8~40)
 # Both cards of the offer stand one size, tops and feet in line: the smaller's red down to the
 # larger's foot, where it stood shorter in the middle.
@@ -1160,6 +1191,10 @@ sheet(finalecutscene ${cuehint})
 # The map's vines hang as a fringe above its top row of nodes, where one ran down past the
 # start's node across the paths to y 240.
 sheet(map NOT 350,196,28,40=407E3F~16)
+# The shop's stall stands on its spot with the spot's green showing round its foot, where it
+# hid the spot; the apple sits low inside its spot, the backdrop above it, where it stood up
+# out over the spot's rim.
+sheet(map 765,230,3,3=5AAA4A~16 770,240,2,2=3D8740~16 138,358,14,6=97B27A~12)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()

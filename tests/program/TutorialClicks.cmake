@@ -58,7 +58,7 @@ check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_levelup.png" 250,79,100,10=D
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_reward.png" 420,360,1,1=D8453B
   860,300,1,1=D8453B 420,300,1,1=5B321A)
 # Back on the map: two apples where the path was empty, the arrow and box over the first.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,340,1,1=D8453B
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/tutorial_apples.png" 555,350,1,1=D8453B
   720,260,1,1=D8453B 560,262,1,1=C79C50~12 480,215,1,1=3C67CC~12)
 # The Hothead's fireball, yellow, between its two boxes; the Warrior's hand given again is one
 # card of each (no second Sword where the grids kept one).

@@ -26,8 +26,8 @@ foreach(part 1_floor1 2_floor2 3_floor3 4_floor4 5_finale)
 endforeach()
 # The gray star after the offered change's name and the Random card's icon; the chosen card
 # in floor 2's slot.
-check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 897,255,6,6=8A8F99
-  704,421,20,20=D2B9E9)
+check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remix.png" 897,207,6,6=8A8F99
+  704,373,20,20=D2B9E9)
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/remixchosen.png" 260,160,340,60=CB6BA1)
 # The Warrior's row pink on the scorecard, the Thief's not.
 check_run(0 "^$" "^$" "${PROBE}" "${SHOTS}/scorecard.png" 500,160,340,20=A65784)

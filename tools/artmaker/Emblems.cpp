@@ -426,6 +426,37 @@ void hex(cairo_t* cr, double cx, double cy, double s) {
     }
 }
 
+// An alarm clock ringing at the start: brass bells on a round gold case, a bone face whose
+// hands stand near twelve.
+void clock(cairo_t* cr, double cx, double cy, double s) {
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx + side * s * 0.2, cy + s * 0.28);
+        cairo_line_to(cr, cx + side * s * 0.3, cy + s * 0.42);
+        P::inked(cr, kDarkWood, s * 0.06);
+        cairo_arc(cr, cx + side * s * 0.26, cy - s * 0.3, s * 0.13, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        P::shade(cr, kGold, s * 0.035);
+    }
+    cairo_arc(cr, cx, cy + s * 0.04, s * 0.34, 0, 2 * M_PI);
+    P::shaderound(cr, P::hex(0xD8453B), s * 0.04);
+    cairo_arc(cr, cx, cy + s * 0.04, s * 0.25, 0, 2 * M_PI);
+    P::shaderound(cr, kBone, s * 0.03);
+    for (int i = 0; i < 12; i += 3) {
+        const double a = i * M_PI / 6;
+        cairo_arc(cr, cx + std::sin(a) * s * 0.19, cy + s * 0.04 - std::cos(a) * s * 0.19,
+                  s * 0.025, 0, 2 * M_PI);
+        P::set(cr, P::ink());
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, cx + s * 0.02, cy - s * 0.14);
+    cairo_line_to(cr, cx, cy + s * 0.04);
+    cairo_line_to(cr, cx + s * 0.12, cy + s * 0.04);
+    P::set(cr, P::ink());
+    cairo_set_line_width(cr, s * 0.04);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
 // The things the UI already draws a symbol of, by the symbol's name.
 const std::map<std::string, std::string>& symbolled() {
     static const std::map<std::string, std::string> m = {
@@ -466,7 +497,7 @@ void Emblems::draw(cairo_t* cr, const std::string& n, int w, int h) {
         {"laser", laser}, {"bomb", bomb},       {"armour", armour}, {"wing", wing},
         {"book", book},   {"skull", skull},     {"horn", horn},     {"cloud", cloud},
         {"web", web},     {"leaf", leaf},       {"pie", pie},       {"wind", wind},
-        {"dice", dice},   {"missile", missile}, {"hex", hex}};
+        {"dice", dice},   {"missile", missile}, {"hex", hex},       {"clock", clock}};
     const auto it = painters.find(thing);
     if (it == painters.end()) {
         Ui::icon(cr, n, w, h);

@@ -136,10 +136,12 @@ void crate(cairo_t* cr, double x, double foot, double side) {
 void Wares::dress(cairo_t* cr, const Tones& t, int w, int h, std::uint32_t seed) {
     std::uint32_t s = seed;
     const double unit = h * 0.022;
-    // The keeper stands on the left before its shelf, which runs at her waist so that her
-    // words' tail comes down to her hat over the bare wall; the right one shows past the
-    // last card.
-    shelf(cr, 0, w * 0.34, h * 0.6, unit, s);
+    // The keeper stands on the left between two lengths of shelf, which run at her waist so
+    // that her words' tail comes down to her hat over the bare wall; the wall behind her stays
+    // bare, where the bottles of one long shelf ran behind her head and beside her face. The
+    // right one shows past the last card.
+    shelf(cr, 0, w * 0.1, h * 0.6, unit, s);
+    shelf(cr, w * 0.23, w * 0.34, h * 0.6, unit, s);
     shelf(cr, w * 0.9, w, h * 0.44, unit, s);
     shelf(cr, w * 0.9, w, h * 0.22, unit, s);
     lantern(cr, t, w * 0.33, h * 0.1, unit);

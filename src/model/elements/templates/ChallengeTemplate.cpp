@@ -19,7 +19,8 @@ const dyn::Class& ChallengeTemplate::reflection() {
         TemplateFields::point(b, "imageoffset", &ChallengeTemplate::imageoffset);
         b.field("iconname", &ChallengeTemplate::iconname);
         TemplateFields::point(b, "iconoffset", &ChallengeTemplate::iconoffset);
-        b.field("facts", &ChallengeTemplate::facts)
+        b.field("emblem", &ChallengeTemplate::emblem)
+            .field("facts", &ChallengeTemplate::facts)
             .field("challenge", &ChallengeTemplate::challenge)
             .field("unlocked", &ChallengeTemplate::unlocked)
             .field("accepted", &ChallengeTemplate::accepted);

@@ -26,6 +26,9 @@ public:
     std::shared_ptr<utils::Point> imageoffset = utils::Point::make();
     std::string iconname;
     std::shared_ptr<utils::Point> iconoffset = utils::Point::make();
+    // The picture on the card while it is hidden, "ui/emblems/" + emblem: what the challenge
+    // asks for. Empty: the plain question mark.
+    std::string emblem;
     std::vector<std::shared_ptr<CharacterFact>> facts;
     std::string challenge;
     bool unlocked = false;

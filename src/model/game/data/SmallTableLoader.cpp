@@ -100,6 +100,7 @@ void SmallTableLoader::loadchallenges() {
         .cell("imageoffset", firstrow(R::offset(&T::imageoffset)))
         .cell("iconname", firstrow(R::fullytrimmed(&T::iconname)))
         .cell("iconoffset", firstrow(R::offset(&T::iconoffset)))
+        .cell("emblem", firstrow(R::fullytrimmed(&T::emblem)))
         .on("fact", [](ChallengeRow& r, const TableReader::Row& row, std::size_t c) {
             std::string text = c + 1 < row.cells.size() ? Cells::trimmed(row.cells[c + 1]) : "";
             r.challenge->facts.push_back(

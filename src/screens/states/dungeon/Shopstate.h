@@ -32,9 +32,11 @@ public:
     using RewardPtr = std::shared_ptr<elements::LevelUpReward>;
 
     static constexpr double CARDY = 480;
-    // A good's price tag hangs this far under its Buy: a plate as wide and tall as these, its
-    // price in this colour while it is unaffordable, and the reason under it in a quieter one.
-    static constexpr double PRICEGAP = 6, TAGWIDTH = 330, TAGHEIGHT = 104;
+    // A good's price tag hangs this far under its Buy's box, whose picture ends short of it:
+    // just under the button's rim, where a band of floor parted them and the stack read loose.
+    // A plate as wide and tall as these, its price in this colour while it is unaffordable,
+    // and the reason under it in a quieter one.
+    static constexpr double PRICEGAP = -30, TAGWIDTH = 330, TAGHEIGHT = 104;
     static constexpr int DEARCOL = 0xFF8C78, DEARNOTECOL = 0xE8D2C4;
     // The keeper's words stand above her, right of the goods: the box's right edge and foot,
     // low enough that its tail is a short one down to her. The tail ends just over her hat's

@@ -27,8 +27,10 @@ namespace {
 constexpr const char* NAMESIZE = "[160%]";
 // The name stays readable on a faded card: only its picture fades.
 constexpr double NAMEALPHA = 0.9;
-// A hidden card's "???" and, under it, the word for its state.
-constexpr double NAMEY = 250, STATEY = 336;
+// A hidden card's "???" and, under it, the word for its state; a revealed card's name stands
+// on that word's line. The last line of every card keeps one baseline along the strip: the
+// selected card's, raised, drops by its raise.
+constexpr double NAMEY = 230, STATEY = 310;
 // The "New!" tab in the top corner of a card waiting to be collected: as wide as its word and
 // a margin, so that the card's number beside it stays in sight, its inset and its ink.
 constexpr double NEWPAD = 14, NEWMAXW = 212, NEWIN = 26;
@@ -56,8 +58,12 @@ constexpr double PLATEW = 84, PLATEH = 78, PLATEIN = 30;
 constexpr int PLATE = 0x17141F;
 // The question mark's picture sits low enough to leave the top row to the number and the
 // lock or "New!" beside it.
-constexpr double PICTUREY = 104;
+constexpr double PICTUREY = 84;
 } // namespace
+
+std::string ChallengeButton::hiddenpicture(const elements::templates::ChallengeTemplate& c) {
+    return c.emblem.empty() ? "ui/random" : "ui/emblems/" + c.emblem;
+}
 
 int ChallengeButton::face(int number, bool ready) {
     if (ready) return READYFACE;
@@ -132,7 +138,7 @@ void ChallengeButton::drawmarks(double x, double y, bool revealed, bool ready, b
     if (revealed) return state.remove();
     // A long translation set smaller on the card's face, not out over its neighbours.
     const std::string word = MyLocale::translate(ready ? "Complete!" : "Locked");
-    state.drawno_translate(x + WIDTH / 2, y + STATEY, word,
+    state.drawno_translate(x + WIDTH / 2, y + STATEY + (selected ? RAISE : 0), word,
                            ready ? GOLD : (selected ? lumenkit::Col::WHITE : LOCKEDINK), 1.0,
                            LineFit::shrunk(word, WIDTH - 2 * FACEIN - 12, fonts.notefont),
                            lumenkit::Text::CENTER);
@@ -193,12 +199,12 @@ void ChallengeButton::draw(double x, double y, bool hovered, bool selected) {
         charactericon->show(x + 90 + challenge->iconoffset->x, y + 90 + challenge->iconoffset->y,
                             "enemies/" + challenge->iconname + "_01",
                             Art::getspritesoverworldatlas(), alpha, 0.75);
-        cardname->drawno_translate(x + 180, y + 290,
+        cardname->drawno_translate(x + 180, y + STATEY + (selected ? RAISE : 0),
                                    NAMESIZE + MyLocale::translate(challenge->name),
                                    lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);
     } else {
         // A done one's picture stays lit: faded like the locked ones' it read as the dimmest.
-        charactericon->show(x + 120, y + PICTUREY, "ui/random", nullptr,
+        charactericon->show(x + 120, y + PICTUREY, hiddenpicture(*challenge), nullptr,
                             ready ? std::max(alpha, READYALPHA) : alpha, 0.75);
         cardname->drawno_translate(x + 180, y + NAMEY, std::string(NAMESIZE) + "???",
                                    lumenkit::Col::WHITE, std::max(alpha, NAMEALPHA), font, centre);

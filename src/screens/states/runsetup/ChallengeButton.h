@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace displayobjects {
 class DrawImage;
@@ -13,8 +14,9 @@ class ChallengeTemplate;
 
 namespace states {
 
-// One card of the challenge screen's strip: a question mark while the challenge is locked or
-// waits to be collected (pulsing then, with "New!"), the enemy's icon and name once revealed.
+// One card of the challenge screen's strip: the emblem of what the challenge asks while it is
+// locked or waits to be collected (pulsing then, with "New!"), the enemy's icon and name once
+// revealed.
 class ChallengeButton {
 public:
     using TemplatePtr = std::shared_ptr<elements::templates::ChallengeTemplate>;
@@ -22,6 +24,8 @@ public:
     // The "New!" tab inside a ready card's top row: its height, and its top's drop below the
     // card's top at the middle of its bob (5 either way).
     static constexpr double NEWH = 66, NEWTOP = 26;
+    // How far the selected card stands raised above the strip.
+    static constexpr double RAISE = 30;
 
     struct Rect {
         double x = 0, y = 0, width = 0, height = 0;
@@ -44,6 +48,8 @@ public:
     static double panelalpha(bool revealed, bool hovered, bool selected);
     // The face under a hidden card's panel: its own hue by its number, a lit one when ready.
     static int face(int number, bool ready);
+    // The hidden card's picture: its challenge's emblem, the question mark without one.
+    static std::string hiddenpicture(const elements::templates::ChallengeTemplate& challenge);
 
     TemplatePtr challenge;
     Rect hotspot;

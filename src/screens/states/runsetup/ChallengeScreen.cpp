@@ -53,24 +53,25 @@ constexpr double W = 3840, H = 2160, MIDX = 1920, MIDY = 1080;
 // The selected challenge's panel, across the stage above the strip: its condition on top,
 // below it what collecting it brings and how many are done. CONDITIONH is the condition's band.
 // It spans the bunting above it, clear of the Back button, and stands a little below the
-// bunting; its condition's band is no taller than two lines need. Its foot stands high enough
-// that a card's tooltip, hanging from the raised card, stays clear of it.
-constexpr double PANELX = 760, PANELY = 375, PANELW = W - 2 * PANELX, PANELH = 820,
-                 CONDITIONH = 330, REWARDY = 330, LINE = 72;
+// bunting; its condition's band is no taller than two lines need, its reward one line. Its
+// foot stands high enough that a card's tooltip, hanging from the raised card, keeps a clear
+// band of stage between them.
+constexpr double PANELX = 760, PANELY = 375, PANELW = W - 2 * PANELX, PANELH = 770,
+                 CONDITIONH = 330, REWARDY = 300, REWARDLINE = 96, LINE = 72;
 // The condition's band starts this far inside the panel's rim: at its top the heading pressed
 // against the rim.
 constexpr double TITLEDROP = 36;
-// How far the selected card stands raised above the strip.
-constexpr double RAISE = 30;
+constexpr double RAISE = ChallengeButton::RAISE;
 // Under the reward, the line that says a challenge is not yet done or the button that collects
 // a done one, and the panel's foot with the tally of those done.
-constexpr double STATUSY = 580, FOOTH = 100;
+constexpr double STATUSY = 532, FOOTH = 92;
 constexpr int STATUSINK = 0xC9BFE0;
 // A revealed enemy and its facts side by side on the open stage, between the curtains that
 // hid the enemy and the sheet's title at the stage's far edges. The enemy stands on a plinth
-// whose foot stays above the raised card's frame, its facts beside it, their centre at FACTSY.
-constexpr double MONSTERX = MIDX / 2 - 390, MONSTERY = MIDY - 309, FACTSX = MIDX - 350,
-                 FACTSY = MIDY + 90;
+// whose foot stays above the raised card's frame, its facts beside it, their centre at FACTSY;
+// the pair stands in the stage's middle, where left of it they left a bare strip by the curtain.
+constexpr double GROUPSHIFT = 195, MONSTERX = MIDX / 2 - 390 + GROUPSHIFT, MONSTERY = MIDY - 309,
+                 FACTSX = MIDX - 350 + GROUPSHIFT, FACTSY = MIDY + 90;
 // The plinth: its middle under the enemy, its width, its top under the enemy's feet (the
 // enemy's own shadow lies on it) and its foot.
 constexpr double PLINTHMID = MONSTERX + 560, PLINTHW = 660, PLINTHTOP = MIDY + 75,
@@ -330,13 +331,12 @@ void ChallengeScreen::drawreward() {
     Art::getfillrect("challengerule")
         .show(PANELX + 150, PANELY + REWARDY - 24, PANELW - 300, 6, ink, 0.25);
     write("rewardheader", PANELY + REWARDY, MyLocale::translate("Reward"), ink, l.labelfont);
-    const auto lines = LineFit::wrapped(
-        {MyLocale::translate(
-            "Collect it to add this enemy's card to your collection: its picture and its facts.")},
-        PANELW - 160, l.readablefont);
+    const auto lines =
+        LineFit::wrapped({MyLocale::translate("Collect it to reveal this enemy's card and facts.")},
+                         PANELW - 160, l.readablefont);
     for (std::size_t i = 0; i < 3; ++i)
         write("rewardline" + std::to_string(i),
-              PANELY + REWARDY + 110 + LINE * static_cast<double>(i),
+              PANELY + REWARDY + REWARDLINE + LINE * static_cast<double>(i),
               i < lines.size() ? lines[i] : "", ink, l.readablefont);
     std::int32_t done = 0;
     for (const auto& card : state().challengepanel) done += card->challenge->unlocked;
@@ -490,7 +490,8 @@ void ChallengeScreen::drawfacts(double x, double y) {
         widest =
             std::max(widest, Symbol::width(line.text, line.header ? l.headerfont : l.legiblefont));
     const double w = std::clamp(widest + FACTSPAD + 72, FACTSMINW, FACTSW);
-    const double h = r + 48, top = y - h / 2, left = x - 72 + (FACTSW - w) / 2;
+    // The last fact's gap stays out of the sheet: under its last line it left a bare band.
+    const double h = r - FACTGAP + 64, top = y - h / 2, left = x - 72 + (FACTSW - w) / 2;
     GameDisplayView::showbackingpanel(*s.factsbacking, left, top - 36, w, h);
     for (const auto& line : lines)
         print(line.id, left + 72, top + line.y, line.text,

@@ -34,6 +34,10 @@ using Episode = elements::templates::EpisodeTemplate;
 constexpr double LEFT = 1320, TOP = 630, WIDTH = 450, HEIGHT = 252, COLUMN = 490, ROW = 280;
 constexpr double RIM = 10, PAD = 26, LINE = 48, LIGHT = 12, BEVEL = 12, DROP = 9;
 constexpr std::size_t NAMELINES = 3;
+// The name stands centred in the plaque's room under its number's row, one line or three:
+// set at the top left it left the plaque's lower half an empty slab. NAMETOP is that room's
+// top, NAMEH a line's letters.
+constexpr double NAMETOP = 84, NAMEH = 42;
 // A won plaque's star: its size, and how far further in than the level it stands from the
 // corner, clear of the frame it touched and above the name's line.
 constexpr const char* STAR = "[140%][star]";
@@ -68,9 +72,9 @@ struct Plaque {
 };
 
 // The sign's foot under the plaques' grid: the pointed plaque's column is marked gold along
-// it, and its tooltip hangs from the mark, on the boards' dark under the sign, where no
-// plaque's line is.
-constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, FOOTMARKH = 15, TIPDROP = SIGNFOOT + 4;
+// it, and its tooltip hangs a little under the mark, on the boards' dark under the sign, where
+// no plaque's line is: right under it, its top read as the sign's rim run into it.
+constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, FOOTMARKH = 15, TIPDROP = SIGNFOOT + 27;
 constexpr int FOOTMARK = 0xF2C230;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
@@ -89,7 +93,8 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
             bool titled) {
     const MyLocale::State& l = MyLocale::state();
     const std::string id = "episodedesc" + p.id;
-    Tooltips::addtooltip(id, lines, style, l.legiblefont, lumenkit::Col::WHITE,
+    // Its lines in the notes' size: at the legible one the tally read 14 pixels.
+    Tooltips::addtooltip(id, lines, style, l.notefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
     // Under the sign's foot, hanging from the gold mark under the pointed plaque's column:
@@ -146,11 +151,16 @@ void drawwriting(const Plaque& p, const Look& look, std::int32_t level, const st
     Art::gettextfield("episodemark" + p.id)
         .drawno_translate(p.x + WIDTH - PAD - MARKINX, p.y + PAD - 14 + MARKINY, mark, look.text,
                           1.0, l.headerfont, lumenkit::Text::RIGHT);
+    const double rows = static_cast<double>(std::max<std::size_t>(lines.size(), 1) - 1),
+                 top =
+                     p.y + NAMETOP + std::floor((HEIGHT - RIM - NAMETOP - LINE * rows - NAMEH) / 2);
+    // Fields of their own: a pooled field keeps the alignment it was made with, and the
+    // party's names stand left-aligned on the same plaques.
     for (std::size_t n = 0; n < NAMELINES; ++n)
-        Art::gettextfield("episodename" + p.id + "_" + std::to_string(n))
-            .drawno_translate(p.x + PAD, p.y + 100 + LINE * static_cast<double>(n),
+        Art::gettextfield("episodetitle" + p.id + "_" + std::to_string(n))
+            .drawno_translate(p.x + WIDTH / 2, top + LINE * static_cast<double>(n),
                               n < lines.size() ? lines[n] : "", look.text, 1.0, l.readablefont,
-                              lumenkit::Text::LEFT);
+                              lumenkit::Text::CENTER);
 }
 
 std::vector<std::string> fitted(const std::string& text) {
@@ -186,7 +196,8 @@ void drawclosed(const Plaque& p, std::int32_t level) {
 void hidewriting(const std::string& id) {
     for (const char* text : {"episodelevel", "episodemark"}) Art::gettextfield(text + id).remove();
     for (std::size_t n = 0; n < NAMELINES; ++n)
-        Art::gettextfield("episodename" + id + "_" + std::to_string(n)).remove();
+        for (const char* text : {"episodename", "episodetitle"})
+            Art::gettextfield(text + id + "_" + std::to_string(n)).remove();
 }
 
 void hideplaque(const std::string& id) {
@@ -312,8 +323,12 @@ void drawparty(double left, double top) {
 }
 
 void hideparty() {
-    for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k)
-        Art::getdrawimage("partyportrait" + std::to_string(k)).remove();
+    for (std::int32_t k = 0; k < CharacterSelect::EPISODES; ++k) {
+        const std::string id = std::to_string(k);
+        Art::getdrawimage("partyportrait" + id).remove();
+        for (std::size_t n = 0; n < NAMELINES; ++n)
+            Art::gettextfield("episodename" + id + "_" + std::to_string(n)).remove();
+    }
 }
 
 } // namespace

@@ -62,19 +62,22 @@ constexpr double ROWSTEP = 208, ROWPLATEX = -18, ROWPLATEY = 18, ROWPLATEWIDTH =
                  ICONY = ROWPLATEY + (ROWPLATEHEIGHT - ICONHEIGHT) / 2;
 constexpr double SCOREDIEX = 240, SCOREDIESTEP = 180, SCOREDIESCALE = 0.9,
                  SCOREDIESIZE = 120 * SCOREDIESCALE,
-                 SCOREDIEY = ROWPLATEY + (ROWPLATEHEIGHT - SCOREDIESIZE) / 2,
-                 SCORELOCKEDY = 34;
+                 SCOREDIEY = ROWPLATEY + (ROWPLATEHEIGHT - SCOREDIESIZE) / 2, SCORELOCKEDY = 34;
 // A locked row's heading says what the line under it is for, in one or two lines of the note
 // face within the plate: the hint alone read as the row's own contestant's record.
 constexpr double SCOREHINTY = 92, SCOREHINTPITCH = 46, SCOREHINTWIDTH = 1000,
                  SCORELOCKEDWIDTH = 1060, SCORELOCKEDSCALE = 1.2;
 constexpr int LOCKEDCOLOUR = 0xE8E2F0, HINTCOLOUR = 0xE4DFF0;
 constexpr double LOCKEDICONALPHA = 0.5;
+// A locked hero's see-through disc a little smaller, on its plate's middle: as large as the
+// others' it showed the plate's inner rim through its foot, as though cut off there.
+constexpr double LOCKEDICONSCALE = 0.75;
 // The row just played is framed as the others, its pink inside the frame: a frameless pink
 // strip among framed plates read as another kind of thing.
 constexpr double TINTINSET = 20, TINTALPHA = 0.6;
-// Under the rows, what the dice are; "Next" below it.
-constexpr double LEGENDGAP = 24, BUTTONSY = MIDY + 800;
+// Under the rows, what the dice are, on the stage's floor clear under its edge (y 1680):
+// right under the rows it stood squeezed on the edge; "Next" below it.
+constexpr double LEGENDY = 1740, BUTTONSY = MIDY + 800;
 constexpr int LEGENDCOLOUR = 0xE4DFF0;
 // The episode's line a little up under the heading, clear above the first row.
 constexpr double BELOWBULBS = 186, EPISODETITLEY = 318;
@@ -403,9 +406,12 @@ void GameComplete::buildscorecard() {
         const bool unlocked = c && ProgressTracking::isunlocked(CHARACTERS[i]);
         s.scorecard_unlocked.push_back(unlocked);
         const double y = rowy(i);
+        const double iconscale = unlocked ? ICONSCALE : LOCKEDICONSCALE,
+                     inset = 180 * (ICONSCALE - iconscale) / 2;
         auto icon = std::make_shared<displayobjects::LumenkitSprite>(
-            -1, -1, unlocked ? c->icon : "characters/charicon_unknown", X0 + ICONX, y + ICONY);
-        icon->set_scale(scale * ICONSCALE);
+            -1, -1, unlocked ? c->icon : "characters/charicon_unknown", X0 + ICONX + inset,
+            y + ICONY + inset);
+        icon->set_scale(scale * iconscale);
         // A locked hero's face stands back behind what unlocks it: three bright copies of it
         // read as the rows' subject.
         icon->set_alpha(unlocked ? 1.0 : LOCKEDICONALPHA);
@@ -556,9 +562,9 @@ void GameComplete::drawstate(double& buttons) {
                           MyLocale::translate("{character} episode {number}: {episodename}"), f));
         }
         showscorecard();
-        print("scorelegend", rowy(ROWS - 1) + ROWPLATEY + ROWPLATEHEIGHT + LEGENDGAP,
-              MyLocale::translate("Each die is one episode. It turns white when you win it."), LEGENDCOLOUR,
-              l.notefont);
+        print("scorelegend", LEGENDY,
+              MyLocale::translate("Each die is one episode. It turns white when you win it."),
+              LEGENDCOLOUR, l.notefont);
         buttons = BUTTONSY;
     } else {
         buttons = -1;

@@ -75,8 +75,8 @@ public:
     // The y of slot i in the selection modes. A later floor's slot is a plate up to LATERH
     // tall, the others are cards, SLOTGAP apart. The column starts at COLUMNTOP, clear under
     // the headings, and reaches down the stage; the later plates shrink to end it by
-    // COLUMNFOOT.
-    static constexpr double COLUMNTOP = 438, COLUMNFOOT = 1914, LATERH = 250, SLOTGAP = 60;
+    // COLUMNFOOT. A later plate's LATERH keeps the column's foot clear above the stage's edge.
+    static constexpr double COLUMNTOP = 438, COLUMNFOOT = 1914, LATERH = 236, SLOTGAP = 60;
     static double sloty(std::int32_t slot);
     static double slotheight(std::int32_t slot);
     // A later floor's plate: as tall as the column's room shares out, LATERH at most.
@@ -86,8 +86,9 @@ public:
     // both between the stage's curtains.
     static double slotx();
     static double offerx();
-    // The offered cards' height and the top of offered card i: both taller than a slot and
-    // centred on the slots' column, where they stood at its top over an empty lower right.
+    // The offered cards' height and the top of offered card i: taller than a slot, the first
+    // one's top on the slots' column's, so that both columns start under their headings on
+    // one line; the hint under them fills the lower right.
     static constexpr double OFFERH = 440, OFFERGAP = 64;
     static double offery(std::int32_t card);
     // The slot the choice goes to, as the screen opened; whether slot i is a later floor's:

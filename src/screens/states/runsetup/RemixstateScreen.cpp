@@ -214,10 +214,7 @@ double Remixstate::slotx() {
 
 double Remixstate::offerx() { return StageSize::current().widthmid + COLUMNSGAP / 2; }
 
-double Remixstate::offery(std::int32_t card) {
-    const double middle = sloty(0) + columnheight() / 2;
-    return middle - OFFERH - OFFERGAP / 2 + card * (OFFERH + OFFERGAP);
-}
+double Remixstate::offery(std::int32_t card) { return sloty(0) + card * (OFFERH + OFFERGAP); }
 
 std::int32_t Remixstate::plannedslot() {
     const std::int32_t planned = state().plannedslot;

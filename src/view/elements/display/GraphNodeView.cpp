@@ -42,17 +42,25 @@ bool holdssomething(Kind k) {
     }
 }
 
-// A content graphic of the overworld atlas at its offset from the base point.
+// A content graphic of the overworld atlas at its offset from the base point and its scale.
+// The shop's stall and the apple are drawn a little under their pictures' size, low on their
+// spot as the chest is: at full size the stall hid its spot and the apple stood up over it.
 struct Feature {
     Kind kind;
     const char* name;
-    double dx, dy;
+    double dx, dy, scale = 1;
 };
 constexpr Feature features[] = {
     {Kind::ITEM, "treasure", 0, 32},        {Kind::BOOSTERPACK, "boosterpack", -80, 0},
-    {Kind::HEALTH, "apple", 10, -16},       {Kind::UPGRADE, "anvil", -32, 32},
-    {Kind::COPYSHOP, "copysmall", -32, 32}, {Kind::SHOP, "shop", -32, -48},
+    {Kind::HEALTH, "apple", 19, 40, 0.85},  {Kind::UPGRADE, "anvil", -32, 32},
+    {Kind::COPYSHOP, "copysmall", -32, 32}, {Kind::SHOP, "shop", -12, -8, 0.75},
     {Kind::TRADE, "trading_post", -32, -96}};
+
+const Feature& featureof(Kind kind) {
+    for (const Feature& f : features)
+        if (f.kind == kind) return f;
+    return features[0];
+}
 
 std::vector<std::string> twoframes(const std::string& stem) { return {stem + "1", stem + "2"}; }
 
@@ -143,13 +151,16 @@ void GraphNodeView::drawfeaturegraphic(GraphNode& node, double xoffset, double y
     const bool mimic = node.enemysprite == 67 || enemyanimation == "mimic";
     if (mimiccurse() || (fighter && mimic))
         return g.show(bx, by, "treasure", atlas, 1, 1, 0, 0, node.enemyissuper);
+    const auto showfeature = [&](const Feature& f) {
+        g.show(bx + f.dx, by + f.dy, f.name, atlas, 1, f.scale);
+    };
     if (!fighter) {
         for (const Feature& f : features)
-            if (f.kind == type) g.show(bx + f.dx, by + f.dy, f.name, atlas);
+            if (f.kind == type) showfeature(f);
         return;
     }
     if (type == Kind::ENEMY && enemyanimation == "applemimic")
-        return g.show(bx + 10, by - 16, "apple", atlas);
+        return showfeature(featureof(Kind::HEALTH));
     if (enemyanimation.empty()) return;
     const double ax = bx + node.animationoffsetx, ay = by + node.animationoffsety;
     if (!node.enemyanimationexists_checked) {

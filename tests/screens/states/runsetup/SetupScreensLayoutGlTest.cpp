@@ -104,7 +104,7 @@ TEST_F(SetupScreensLayoutGlTest, TextsReadableUncoveredAndTitlesOnTheStage) {
          &ChallengeScreen::update,
          90,
          // Under the condition, what collecting it adds and how many are done.
-         {"Reward", "Collect it to add this enemy's card", "Challenges complete: "}},
+         {"Reward", "Collect it to reveal this enemy's card", "Challenges complete: "}},
         // Every empty floor names itself; the first says it takes the choice made now.
         {"rules",
          rulechanges,

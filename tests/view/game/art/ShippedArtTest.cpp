@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "displayobjects/sprites/AnimatedAESprite.h"
 #include "displayobjects/sprites/AnimatedBackground.h"
@@ -27,6 +28,7 @@
 #include "kit/gpu/Bitmap.h"
 #include "lumenkit/Assets.h"
 #include "starling/text/TextLocale.h"
+#include "states/runsetup/ChallengeButton.h"
 #include "states/runsetup/RemixPanel.h"
 #include "utils/animation/AnimationLayer.h"
 #include "utils/animation/LayerTransform.h"
@@ -371,8 +373,15 @@ TEST_F(ShippedArt, EveryChallengeHasItsIcon) {
     ASSERT_FALSE(Gamedata::state().challengetemplates.empty());
     const auto map = Art::getspritesoverworldatlas();
     ASSERT_TRUE(map);
-    for (const auto& c : Gamedata::state().challengetemplates)
+    // A hidden card shows an emblem of what its challenge asks, each its own: eight cards
+    // alike read as placeholders.
+    std::set<std::string> hidden;
+    for (const auto& c : Gamedata::state().challengetemplates) {
         EXPECT_TRUE(map->has("enemies/" + c->iconname + "_01")) << c->name << ": " << c->iconname;
+        const std::string picture = states::ChallengeButton::hiddenpicture(*c);
+        EXPECT_TRUE(lumenkit::Assets::exists("data/graphics/" + picture + ".png")) << picture;
+        EXPECT_TRUE(hidden.insert(picture).second) << c->name << " shares " << picture;
+    }
 }
 
 // A text box's face darkens down its height without an edge: its nine-slice grid stretches
