@@ -343,7 +343,7 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     EXPECT_GT(row.y, installed.bottom());
     EXPECT_GE(title.x, shown.x);
     EXPECT_GT(title.y, shown.bottom());
-    EXPECT_LT(box("Move Up").x, box("Move Down").x);
+    EXPECT_LT(box("Move Down").x, box("Move Up").x) << "down on the left, up on the right";
     // The lit row rimmed in gold on the board's dark (in the logical stage, left of its
     // text), as the game's other picks are: it stood on a flat bright blue band.
     const double middle = 3 * (row.y + row.height / 2);
