@@ -146,13 +146,22 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
               "«Ŵéļçömé båçķ[;] ţŕåvéļļéŕ»");
     EXPECT_EQ(MyLocale::commamatchtranslate("The sign reads \"Keep out\""),
               "«Ţĥé šîğñ ŕéåďš ~Ķéép öüţ~»");
-    const dyn::Value hp = [] {
-        dyn::Value r = dyn::Value::object();
-        r.asDict().set("hp", dyn::Value(7));
-        return r;
-    }();
     MyLocale::changeto("ru", false);
-    EXPECT_EQ(MyLocale::variabletranslate("[heart] {hp} health", hp), "[heart] 7 здоровья");
+    // Counted phrases put the number after a label, so no count needs another noun form.
+    struct Counted {
+        const char* key;
+        const char* name;
+        int value;
+        const char* want;
+    };
+    const Counted counted[] = {{"[heart] {hp} health", "hp", 7, "[heart] здоровье: 7"},
+                               {"{dice} dice", "dice", 4, "кубики: 4"},
+                               {"({n} uses this turn)", "n", 3, "(Применений за ход: 3)"}};
+    for (const Counted& c : counted) {
+        dyn::Value vars = dyn::Value::object();
+        vars.asDict().set(c.name, dyn::Value(c.value));
+        EXPECT_EQ(MyLocale::variabletranslate(c.key, vars), c.want) << c.key;
+    }
     EXPECT_EQ(MyLocale::translatearray("Switch Fighter|Bring in another fighter."),
               (std::vector<std::string>{"Смена бойца", "Выставьте другого бойца."}));
 }
