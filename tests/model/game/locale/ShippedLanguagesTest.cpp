@@ -166,6 +166,28 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
               (std::vector<std::string>{"Смена бойца", "Выставьте другого бойца."}));
 }
 
+// The interface speaks to the player with the formal "вы" only; the host's and the enemies'
+// lines keep their own voice, and quoted names stay as they are.
+TEST_F(ShippedLanguagesTest, RussianInterfaceTextsUseOneRegister) {
+    static const TextPattern quoted("\\[quote\\].*?\\[quote\\]");
+    static const TextPattern word("[^ -@\\[-`{-~]+");
+    const std::set<std::string> informal = {"ты",   "Ты",   "тебя", "тебе", "твой",
+                                            "твоя", "твоё", "твои", "твою", "твоей"};
+    const auto ends = [](const std::string& w, const std::string& tail) {
+        return w.size() > tail.size() && w.compare(w.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (const char* table : {"strings", "skills", "equipment"}) {
+        const auto t = LocaleTable::load(std::string("locale/ru/") + table, ",", true);
+        for (const auto& column : t)
+            for (const std::string& cell : column)
+                for (const auto& m : word.matches(quoted.erased(cell))) {
+                    const std::string& w = m[0];
+                    EXPECT_FALSE(informal.count(w) || ends(w, "ешь") || ends(w, "ёшь"))
+                        << table << ": " << cell;
+                }
+    }
+}
+
 TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {
     const auto english = keys("en", "strings");
     for (const std::string& lang : shippedlanguages()) {
