@@ -123,6 +123,7 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
                           {"qps", "Who's there? Not me.", "«Ŵĥö'š ţĥéŕé? Ñöţ mé.»"},
                           {"tr", "Frog", "Kurbağa"},
                           {"ru", "Dire Wolf", "Лютоволк"},
+                          {"ru", "Gnaw", "Укус"},
                           {"ru", "The lamp is mine, contestant.", "Лампа моя, участник."},
                           {"tr", "Lose <value> health each turn; poison drops by 1.",
                            "Her tur <value> can kaybet; zehir 1 azalır."},
