@@ -172,8 +172,8 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
 TEST_F(ShippedLanguagesTest, RussianInterfaceTextsUseOneRegister) {
     static const TextPattern quoted("\\[quote\\].*?\\[quote\\]");
     static const TextPattern word("[^ -@\\[-`{-~]+");
-    const std::set<std::string> informal = {"ты",   "Ты",   "тебя", "тебе", "твой",
-                                            "твоя", "твоё", "твои", "твою", "твоей"};
+    const std::set<std::string> informal = {"ты",   "Ты",   "тебя", "тебе", "тобой", "твой",
+                                            "твоя", "твоё", "твои", "твою", "твоей", "Положи"};
     const auto ends = [](const std::string& w, const std::string& tail) {
         return w.size() > tail.size() && w.compare(w.size() - tail.size(), tail.size(), tail) == 0;
     };
