@@ -123,6 +123,7 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
                           {"qps", "Who's there? Not me.", "«Ŵĥö'š ţĥéŕé? Ñöţ mé.»"},
                           {"tr", "Frog", "Kurbağa"},
                           {"ru", "Dire Wolf", "Лютоволк"},
+                          {"ru", "Gnaw", "Укус"},
                           {"ru", "The lamp is mine, contestant.", "Лампа моя, участник."},
                           {"tr", "Lose <value> health each turn; poison drops by 1.",
                            "Her tur <value> can kaybet; zehir 1 azalır."},
@@ -146,15 +147,46 @@ TEST_F(ShippedLanguagesTest, TranslateServesEachLanguage) {
               "«Ŵéļçömé båçķ[;] ţŕåvéļļéŕ»");
     EXPECT_EQ(MyLocale::commamatchtranslate("The sign reads \"Keep out\""),
               "«Ţĥé šîğñ ŕéåďš ~Ķéép öüţ~»");
-    const dyn::Value hp = [] {
-        dyn::Value r = dyn::Value::object();
-        r.asDict().set("hp", dyn::Value(7));
-        return r;
-    }();
     MyLocale::changeto("ru", false);
-    EXPECT_EQ(MyLocale::variabletranslate("[heart] {hp} health", hp), "[heart] 7 здоровья");
+    // Counted phrases put the number after a label, so no count needs another noun form.
+    struct Counted {
+        const char* key;
+        const char* name;
+        int value;
+        const char* want;
+    };
+    const Counted counted[] = {{"[heart] {hp} health", "hp", 7, "[heart] здоровье: 7"},
+                               {"{dice} dice", "dice", 4, "кубики: 4"},
+                               {"({n} uses this turn)", "n", 3, "(Применений за ход: 3)"}};
+    for (const Counted& c : counted) {
+        dyn::Value vars = dyn::Value::object();
+        vars.asDict().set(c.name, dyn::Value(c.value));
+        EXPECT_EQ(MyLocale::variabletranslate(c.key, vars), c.want) << c.key;
+    }
     EXPECT_EQ(MyLocale::translatearray("Switch Fighter|Bring in another fighter."),
               (std::vector<std::string>{"Смена бойца", "Выставьте другого бойца."}));
+}
+
+// The interface speaks to the player with the formal "вы" only; the host's and the enemies'
+// lines keep their own voice, and quoted names stay as they are.
+TEST_F(ShippedLanguagesTest, RussianInterfaceTextsUseOneRegister) {
+    static const TextPattern quoted("\\[quote\\].*?\\[quote\\]");
+    static const TextPattern word("[^ -@\\[-`{-~]+");
+    const std::set<std::string> informal = {"ты",   "Ты",   "тебя", "тебе", "тобой", "твой",
+                                            "твоя", "твоё", "твои", "твою", "твоей", "Положи"};
+    const auto ends = [](const std::string& w, const std::string& tail) {
+        return w.size() > tail.size() && w.compare(w.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (const char* table : {"strings", "skills", "equipment"}) {
+        const auto t = LocaleTable::load(std::string("locale/ru/") + table, ",", true);
+        for (const auto& column : t)
+            for (const std::string& cell : column)
+                for (const auto& m : word.matches(quoted.erased(cell))) {
+                    const std::string& w = m[0];
+                    EXPECT_FALSE(informal.count(w) || ends(w, "ешь") || ends(w, "ёшь"))
+                        << table << ": " << cell;
+                }
+    }
 }
 
 TEST_F(ShippedLanguagesTest, EveryLanguageTranslatesEveryText) {
