@@ -419,9 +419,11 @@ set(slottags 102,347,48,2=314039~10 738,347,56,2=3A2630~14)
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
-# The place over the lone Combat Roll holds a dim riveted plate of a card's shape, where the
-# wall's arch showed through a card-sized hole and read as a card gone missing.
-sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray} 560,250,80,4=3C3544~8)
+# The place over the lone Combat Roll holds a dark riveted plate of a card's shape, solid over
+# the wall's arch, where a see-through grey plate let the arch's stones show and read as a
+# missing picture.
+sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray} 560,250,80,4=2A2830~8
+  600,165,60,20=2A2830~8)
 # The Iron Shield's "MAX 4" tag starts a few pixels under its slot's frame, the frame's foot
 # whole above it, where the tag's top covered the rim. The limit gauge's ticks stop short of
 # its name, none between the name's end and the bar's last tick, where they ran through and
