@@ -432,6 +432,9 @@ sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray} 560,250,80,
 # stood in 13-pixel ones.
 sheet(fight 447,664,40,2=1E1C23~6 560,122,46,2=FFFFFF~40
   NOT 264,453,56,2=523930~12 400,648,8,10=7E632C~16)
+# Enemy Moves' small card is large enough to read its picture, about 40 pixels across: its
+# red face reaches from x 566 to 602, where a 28-pixel card stood in the plate's middle.
+sheet(fight 566,78,2,12=AA3737~16 601,78,2,12=AA3737~16)
 # Each spell its own picture: Magic Missile's blue bolt, both Hexes' eye and the Fireball's
 # flame, where all showed the one purple spellbook. The Witch's switch card has its count on
 # the plate over it, as the Warrior's, not over her picture.
