@@ -400,10 +400,11 @@ sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1143,630,4,20=404589~16
 # Calculate card's grey where the band's middle column stood empty (x 462 to 760) and read as
 # a card gone missing; the Laser Pointer's pale red beam moved with its card. The counter's
 # empty units carry their counts in white on a dark face, where dark counts stood faint on
-# mid grey. The column's rounded top stands clear over the top "9" pill (its dark at y 241 to
-# 246, where the pill met the narrowing rim).
+# mid grey. The column's rounded top stands clear over the top "9" pill (its dark at y 231 to
+# 246, its full width at 231, where the narrowing rim stood close over the pill and read as
+# cutting it).
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 753,255,14,4=F4F1EA~24
-  753,241,14,6=1B1A22~6 579,186,14,12=FF9A9A~24 600,440,4,4=4CAF50~16 700,440,20,20=5A5A6B~12
+  753,241,14,6=1B1A22~6 745,231,30,3=1B1A1F~8 579,186,14,12=FF9A9A~24 600,440,4,4=4CAF50~16 700,440,20,20=5A5A6B~12
   755,300,18,130=FFFFFF~24 ${headings}
   NOT 35,40,60,15=FFFFFF~40 800,250,6,30=F4F1EA~10 753,245,14,4=F4F1EA~24)
 # The Frog's pedestal is a whole shape: its right side stands in from the stage's edge, the
