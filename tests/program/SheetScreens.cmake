@@ -400,10 +400,11 @@ sheet(fight 120,14,16,14=B47C3C~30 97,96,70,2=D8D8D8~30 1143,630,4,20=404589~16
 # Calculate card's grey where the band's middle column stood empty (x 462 to 760) and read as
 # a card gone missing; the Laser Pointer's pale red beam moved with its card. The counter's
 # empty units carry their counts in white on a dark face, where dark counts stood faint on
-# mid grey. The column's rounded top stands clear over the top "9" pill (its dark at y 241 to
-# 246, where the pill met the narrowing rim).
+# mid grey. The column's rounded top stands clear over the top "9" pill (its dark at y 231 to
+# 246, its full width at 231, where the narrowing rim stood close over the pill and read as
+# cutting it).
 sheet(robotfight 105,95,60,20=FFFFFF~40 531,60,1,40=7A5C1F~14 753,255,14,4=F4F1EA~24
-  753,241,14,6=1B1A22~6 579,186,14,12=FF9A9A~24 600,440,4,4=4CAF50~16 700,440,20,20=5A5A6B~12
+  753,241,14,6=1B1A22~6 745,231,30,3=1B1A1F~8 579,186,14,12=FF9A9A~24 600,440,4,4=4CAF50~16 700,440,20,20=5A5A6B~12
   755,300,18,130=FFFFFF~24 ${headings}
   NOT 35,40,60,15=FFFFFF~40 800,250,6,30=F4F1EA~10 753,245,14,4=F4F1EA~24)
 # The Frog's pedestal is a whole shape: its right side stands in from the stage's edge, the
@@ -419,9 +420,11 @@ set(slottags 102,347,48,2=314039~10 738,347,56,2=3A2630~14)
 # lone Combat Roll and the tall Warrior Rally as low as the shield, where they stopped short
 # of it; at the finale's four columns the tall Cauldron and the switch card end there too,
 # clear under the host, whose foot the switch card's top touched.
-# The place over the lone Combat Roll holds a dim riveted plate of a card's shape, where the
-# wall's arch showed through a card-sized hole and read as a card gone missing.
-sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray} 560,250,80,4=3C3544~8)
+# The place over the lone Combat Roll holds a dark riveted plate of a card's shape, solid over
+# the wall's arch, where a see-through grey plate let the arch's stones show and read as a
+# missing picture.
+sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray} 560,250,80,4=2A2830~8
+  600,165,60,20=2A2830~8)
 # The Iron Shield's "MAX 4" tag starts a few pixels under its slot's frame, the frame's foot
 # whole above it, where the tag's top covered the rim. The limit gauge's ticks stop short of
 # its name, none between the name's end and the bar's last tick, where they ran through and
@@ -430,6 +433,9 @@ sheet(fight 580,538,80,6=3D7646~16 870,538,60,6=606072~8 ${dicetray} 560,250,80,
 # stood in 13-pixel ones.
 sheet(fight 447,664,40,2=1E1C23~6 560,122,46,2=FFFFFF~40
   NOT 264,453,56,2=523930~12 400,648,8,10=7E632C~16)
+# Enemy Moves' small card is large enough to read its picture, about 40 pixels across: its
+# red face reaches from x 566 to 602, where a 28-pixel card stood in the plate's middle.
+sheet(fight 566,78,2,12=AA3737~16 601,78,2,12=AA3737~16)
 # Each spell its own picture: Magic Missile's blue bolt, both Hexes' eye and the Fireball's
 # flame, where all showed the one purple spellbook. The Witch's switch card has its count on
 # the plate over it, as the Warrior's, not over her picture.

@@ -42,12 +42,12 @@ constexpr int LABELRISE = 36, LARGERISE = 47;
 constexpr double TARGETHEIGHT = 210, TARGETLABEL = 26, TARGETVALUE = 96;
 // The units stand inside the bar's rim; the bar's foot this far under their span. The units'
 // foot stands FOOT over the card's, the cursor's count plate outside the bar's left rim.
-constexpr double TOPROOM = 30;
+constexpr double TOPROOM = 45;
 constexpr double UNITWIDTH = RobotCalculatePanel::BARWIDTH - 24,
                  BARHEIGHT = RobotCalculatePanel::UNITSPAN + 43 + TOPROOM, CURSORWIDTH = 150;
 // The units' span reaches down close over the help: a nine-unit counter's rows stand 24
 // pixels apart at 1280 x 720, where 23 pressed its large counts together; the column's round
-// top stands TOPROOM over the top unit, whose pill met the narrowing rim.
+// top stands TOPROOM over the top unit, the rim clear of its pill where it read as cutting it.
 constexpr int FOOT = 300;
 // The help's top over the card's foot, between the bar's foot and the button.
 constexpr double HELPRISE = 242;

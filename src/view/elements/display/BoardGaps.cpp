@@ -36,6 +36,9 @@ std::string plateid(const std::string& id, std::size_t n) {
     return id + "boardgap" + std::to_string(n);
 }
 
+// The darkest of the panels, darker than any card face beside it.
+constexpr const char* SUNKPLATE = "ui/panels/small_black";
+
 // As many as a board has columns.
 constexpr std::size_t MOSTGAPS = 4;
 
@@ -52,7 +55,9 @@ void BoardGaps::show(const Fighter& f, const std::string& id) {
         // A card's room over it: the block's top stands a card's height and more above it.
         const double over = c->finalpos->y - top;
         if (over < c->height || covered(f, *c)) continue;
-        Art::getplate(plateid(id, n++)).show(c->x, c->y - over, c->width, c->height, ALPHA);
+        auto& plate = Art::getplate(plateid(id, n++));
+        plate.setimage(SUNKPLATE);
+        plate.show(c->x, c->y - over, c->width, c->height);
     }
     for (; n < MOSTGAPS; ++n) Art::getplate(plateid(id, n)).remove();
 }

@@ -7,12 +7,12 @@ namespace elements {
 class Fighter;
 
 // The places of a two-row board that hold no card: a card standing alone on the board's foot
-// line leaves a card's room over it, up to the block's top. Each such place shows a dim sunk
-// plate of a card's shape, so that it reads as a free place on the board, not as a card gone
-// missing. The plates follow their cards as the cards are dealt and taken away.
+// line leaves a card's room over it, up to the block's top. Each such place shows a dark sunk
+// plate of a card's shape, riveted as the board's other plates, solid so that no wall shows
+// through it: a free place on the board, not a card gone missing. The plates follow their
+// cards as the cards are dealt and taken away.
 class BoardGaps {
 public:
-    static constexpr double ALPHA = 0.72;
     static void show(const Fighter& f, const std::string& id);
     static void remove(const std::string& id);
 };

@@ -27,15 +27,16 @@ namespace {
 constexpr int MOSTCARDS = 8;
 // The small card's outline and title band are the card face's dark rims; under them the
 // picture of what the card is, as the big card's face shows it, or for a card with none a
-// die slot, a dark square with a grey rim.
-constexpr double LINE = 6, BAND = 24, SLOT = 44, SLOTRIM = 5, EMBLEM = 76;
+// die slot, a dark square with a grey rim. The picture fills the face under the band, large
+// enough to tell one move from another at a glance.
+constexpr double LINE = 6, BAND = 24, SLOT = 60, SLOTRIM = 6, EMBLEM = 114;
 constexpr int OUTLINE = 0x1E1A24, TITLEBAND = 0x2A2433, SLOTFACE = 0x16121C, SLOTEDGE = 0x9A98A8;
 constexpr int PARTS = 6;
 // The plate's rim, inside which the stone lights warm under the pointer.
 constexpr double RIM = 9;
 constexpr int GLOW = 0xFFE7A8;
 // A card's name stands this far under it, in at least this much room, at most two lines.
-constexpr double NAMEGAP = 6, NAMEROOM = 150, NAMEPAD = 12;
+constexpr double NAMEGAP = 2, NAMEROOM = 150, NAMEPAD = 12;
 constexpr std::size_t NAMELINES = 2;
 constexpr int NAMECOLOUR = 0xFFFFFF;
 

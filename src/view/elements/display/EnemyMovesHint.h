@@ -15,10 +15,10 @@ public:
     // In logical units: the narrowest plate's box, its left side clear of the tutorial's box
     // that points at it; the arrow image's width. The bottom leaves two lines of names above
     // the board's top.
-    static constexpr double LEFT = 1590, TOP = 90, RIGHT = 2130, BOTTOM = 418, ARROW = 185;
+    static constexpr double LEFT = 1590, TOP = 90, RIGHT = 2130, BOTTOM = 432, ARROW = 185;
     // A small card's size and top, the widest column a card and its name take, the gap before
     // the arrow.
-    static constexpr double CARDW = 90, CARDH = 124, CARDTOP = 182, COLUMN = 228, ARROWGAP = 30;
+    static constexpr double CARDW = 132, CARDH = 150, CARDTOP = 182, COLUMN = 228, ARROWGAP = 30;
     static constexpr double CAPTIONMARGIN = 30;
     // The plate widens to the right only, the tutorial's box beside its left side, and stops
     // this far short of the foe's plate, or at MOSTRIGHT before that plate is placed.

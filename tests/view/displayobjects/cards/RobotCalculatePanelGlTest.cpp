@@ -154,7 +154,7 @@ TEST_F(RobotCalculatePanelGlTest, TheCursorAndLabelsSitOnTheBar) {
     const int C = static_cast<int>(B - 300 - 72 * 2);
     EXPECT_DOUBLE_EQ(panel().backgroundbar->x, X - 98);
     // The column's round top stands clear over the top unit's pill.
-    EXPECT_DOUBLE_EQ(panel().backgroundbar->y, T - 30);
+    EXPECT_DOUBLE_EQ(panel().backgroundbar->y, T - 45);
     // The counter is a slim column, the target's plate with room on both its sides: it
     // covered the top of the bar's right rim, then stood jammed in the card's corner beside
     // a column a third of the card wide.
