@@ -754,16 +754,12 @@ sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=C2BAD6~16 500,576,1,1=5D5B5F~1
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~14)
-# An episode's tooltip hangs under the sign's foot, where it covers no plaque's line, centred
-# under the pointed plaque's column, from a gold mark on the foot under that column, where it
-# hung apart from its plaque; clear of the contestant. Its title in the display face, its
-# letters reaching down to y 547 where they stood 12 tall.
-sheet(selectwon 825,570,15,15=2E2943~10 852,553,120,2=FFFFFF~40 850,513,120,3=F2C230~30
-  NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
-# The tooltip stands a band of stage below the gold mark, where its top ran into the sign's
-# rim; its tally in the notes' size, its letters reaching down to y 571, where they stood
-# 14 pixels.
-sheet(selectwon 850,520,120,4=5D6F5A~16 860,570,120,2=FFFFFF~40)
+# An episode's tooltip hangs right under the pointed plaque, centred on it, where it hung under
+# the sign's foot below the bottom row's plaque; no gold bar lies apart on the sign's foot, and
+# the tooltip stands clear of the contestant. Its title in the display face, its tally in the
+# notes' size.
+sheet(selectwon 852,423,120,2=FFFFFF~40 860,440,120,2=FFFFFF~40 NOT 825,570,15,15=2E2943~10
+  NOT 850,512,120,3=F2C230~30 NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
 # The Warrior faces the crowd with his round shield on his arm, its gold boss at his side,
 # where he stood turned aside and the shield was hidden. The plates over the signs hang on
 # wooden battens tied across the signs' ropes, where the ropes ran down past plates floating
@@ -779,6 +775,10 @@ sheet(select 530,480,6,6=F2C230~40 518,470,8,8=9AA6B8~30 155,60,20,4=9A6434~16
 # a whole knob stood past the leaf's edge over the starry opening.
 sheet(doorwon 340,590,30,20=2E2943~10 40,600,25,30=3A3450~8 110,255,100,2=FFFFFF~40
   NOT 0,600,10,30=3A3450~8 NOT 420,600,40,30=3A3450~8 NOT 112,455,6,12=F2C230~30)
+# A door's tooltip and panel carry no gold bar of their own apart from them, where a bar lay on
+# the stats box's foot and another over the panel's top.
+sheet(doorwon NOT 100,300,120,2=F2C230~30 NOT 100,568,120,2=F2C230~30)
+sheet(doorlocked NOT 662,568,130,2=F2C230~30)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
 # above it, and nothing of a box touches the board's foot, where the board's top edge sat on
 # the window's top and the tooltip touched it.

@@ -98,7 +98,6 @@ private:
     static void drawplates();
     // A star on each won episode's lintel.
     static void drawstars();
-    static void drawtipmark(std::int32_t hovered);
     static void drawactiveepisode(std::int32_t hovered);
 };
 

@@ -68,11 +68,8 @@ constexpr std::size_t LOCKROWS = 2;
 // Its header's and its first line's tops under the panel's top, one line a row: the
 // description's and the rules' lines on the same rows.
 constexpr double HEADTOP = 46, LINETOP = 132, LINEPITCH = 80;
-// The gold edge along the panel's top under the hovered door: the door it tells about.
-constexpr double MARKH = 12;
 // The stats box's foot above its door's mouse area.
 constexpr double TIPGAP = 30;
-constexpr std::uint32_t MARKGOLD = 0xF2C230;
 // The back button under the valance's lights, where it covered them.
 constexpr double BACKX = 100, BACKY = 204;
 // A door's name plate on its leaf's upper panel, above its die: its width and height, its top
@@ -258,8 +255,6 @@ double showinfopanel(std::int32_t door, double textwidth, std::size_t rows, doub
     panel->set_height(last + INFOFOOT);
     panel->set_alpha(1.0);
     panel->draw();
-    auto& mark = Art::getfillrect("doormark");
-    mark.show(doorx + SPOTX + 40, panel->y, SPOTW - 80, MARKH, static_cast<int>(MARKGOLD));
     return panel->x;
 }
 
@@ -289,7 +284,6 @@ void drawlegend(std::int32_t hovered) {
 
 void hideinfopanel() {
     if (const auto& panel = Episodestate::state().infopanel) panel->remove();
-    Art::getfillrect("doormark").remove();
 }
 
 // Lines centred on the panel, one a row, the first a heading: a locked door's lock and how it
@@ -461,7 +455,6 @@ void Episodestate::update() {
         });
     drawlegend(hovered);
     Tooltips::draw();
-    drawtipmark(hovered);
     Screen::endrender();
 }
 
@@ -489,20 +482,6 @@ void Episodestate::drawplates() {
                   header ? PLATEGOLD : lumenkit::Col::WHITE);
         }
     }
-}
-
-// A door's stats box over it carries the gold edge its panel under it has, along its foot: the
-// two read as the door's pair, where the box stood alone over the curtain.
-void Episodestate::drawtipmark(std::int32_t hovered) {
-    auto& mark = Art::getfillrect("doortipmark");
-    const auto& e = RunEpisode::state().activeepisode;
-    const State& s = state();
-    const std::int32_t door = e ? e->level - 1 : -1;
-    if (hovered == -1 || door < 0 || door >= static_cast<std::int32_t>(s.doorshotspots.size()) ||
-        !dooropen(door, s.numepisodes))
-        return mark.remove();
-    const Rect& r = s.doorshotspots[static_cast<std::size_t>(door)];
-    mark.show(r.x + 40, r.y - TIPGAP - MARKH, r.width - 80, MARKH, static_cast<int>(MARKGOLD));
 }
 
 void Episodestate::drawstars() {
