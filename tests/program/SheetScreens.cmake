@@ -778,6 +778,10 @@ sheet(doorwon 340,590,30,20=2E2943~10 40,600,25,30=3A3450~8 110,255,100,2=FFFFFF
 # A door's tooltip and panel carry no gold bar of their own apart from them, where a bar lay on
 # the stats box's foot and another over the panel's top.
 sheet(doorwon NOT 100,300,120,2=F2C230~30 NOT 100,568,120,2=F2C230~30)
+# The open door's plate hangs from the opening's top on cords and its die from the plate, where
+# both floated in the night; the panel under the first door keeps the back button's margin from
+# the screen's edge, where it stood 18 pixels from it.
+sheet(doorwon 120,342,1,4=C89212~30 160,426,1,4=C89212~30 NOT 20,600,10,30=3A3450~8)
 sheet(doorlocked NOT 662,568,130,2=F2C230~30)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
 # above it, and nothing of a box touches the board's foot, where the board's top edge sat on

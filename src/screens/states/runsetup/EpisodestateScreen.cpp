@@ -48,12 +48,18 @@ constexpr double DOORY = 860;
 constexpr double SPOTX = 120, SPOTY = 85, SPOTW = 478, SPOTH = 747;
 // The row of doors' outer edges: no panel is wider than the row. A panel under an end door
 // stands as near its middle as the screen's margin lets it: from the door's edge inwards it
-// hung far to one side of its door.
+// hung far to one side of its door. The margin is the back button's, where 18 pixels pressed the
+// panel to the screen's edge.
 constexpr double ROWLEFT = DOORX[0] + SPOTX,
-                 ROWRIGHT = DOORX[Episodestate::DOORS - 1] + SPOTX + SPOTW, SCREENMARGIN = 48;
+                 ROWRIGHT = DOORX[Episodestate::DOORS - 1] + SPOTX + SPOTW, SCREENMARGIN = 105;
 // The middle of a door's opening from its picture's corner: a closed door's leaf and a won
 // one's night both fill it, so its die or lock stands there.
 constexpr double OPENINGMIDX = 359, OPENINGMIDY = 491;
+// An open door's plate and die hang in its opening on cords: two from the opening's top to the
+// plate, one from the plate down to the die, where the two hung in the night with nothing
+// holding them. The opening's top from the picture's corner; the plate's cords in from its ends.
+constexpr double OPENINGTOP = 160, CORDIN = 60, CORDW = 9;
+constexpr int CORDINK = 0xC89212;
 // Where the backdrop's sign sits; the title is drawn 75 below it, in the board's middle.
 constexpr double SIGNY = 264;
 // The description panel under the hovered door: its gap below the doors' feet, the room
@@ -442,6 +448,7 @@ void Episodestate::update() {
           lumenkit::Text::CENTER, SIGNRED);
     for (const auto* list : {&s.spacedoors, &s.doors})
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });
+    drawhangers(hovered);
     for (const auto* list : {&s.diceslot, &s.dice})
         each<SpritePtr>(*list, [](SpritePtr& p) { p->draw(); });
     drawplates();
@@ -482,6 +489,25 @@ void Episodestate::drawplates() {
                   header ? PLATEGOLD : lumenkit::Col::WHITE);
         }
     }
+}
+
+void Episodestate::drawhangers(std::int32_t hovered) {
+    const State& s = state();
+    const auto k = static_cast<std::size_t>(hovered);
+    const bool open =
+        hovered >= 0 && k < s.plates.size() && k < s.dice.size() && s.episodeavailable[k];
+    const char* const cords[] = {"doorcordleft", "doorcordright", "doorcorddie"};
+    if (!open) {
+        for (const char* c : cords) Art::getfillrect(c).remove();
+        return;
+    }
+    const auto& plate = *s.plates[k];
+    const double top = DOORY + OPENINGTOP, foot = plate.y + PLATEH;
+    Art::getfillrect(cords[0]).show(plate.x + CORDIN, top, CORDW, plate.y - top, CORDINK);
+    Art::getfillrect(cords[1]).show(plate.x + PLATEW - CORDIN - CORDW, top, CORDW, plate.y - top,
+                                    CORDINK);
+    Art::getfillrect(cords[2]).show(DOORX[k] + OPENINGMIDX - CORDW / 2, foot, CORDW,
+                                    s.dice[k]->y - foot + CORDW, CORDINK);
 }
 
 void Episodestate::drawstars() {
