@@ -754,12 +754,16 @@ sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=C2BAD6~16 500,576,1,1=5D5B5F~1
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~14)
-# An episode's tooltip hangs right under the pointed plaque, centred on it, where it hung under
-# the sign's foot below the bottom row's plaque; no gold bar lies apart on the sign's foot, and
-# the tooltip stands clear of the contestant. Its title in the display face, its tally in the
-# notes' size.
-sheet(selectwon 852,423,120,2=FFFFFF~40 860,440,120,2=FFFFFF~40 NOT 825,570,15,15=2E2943~10
-  NOT 850,512,120,3=F2C230~30 NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
+# An episode's tooltip hangs under the sign's foot, where it covers no plaque's line, centred
+# under the pointed plaque's column; clear of the contestant, and no gold bar lies on the sign's
+# foot apart from it. Its title in the display face, its letters reaching down to y 547 where
+# they stood 12 tall.
+sheet(selectwon 825,570,15,15=2E2943~10 852,553,120,2=FFFFFF~40 NOT 850,512,120,3=F2C230~30
+  NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
+# The tooltip stands a band of stage below the sign's foot, where its top ran into the sign's
+# rim; its tally in the notes' size, its letters reaching down to y 571, where they stood
+# 14 pixels.
+sheet(selectwon 850,520,120,4=5D6F5A~16 860,570,120,2=FFFFFF~40)
 # The Warrior faces the crowd with his round shield on his arm, its gold boss at his side,
 # where he stood turned aside and the shield was hidden. The plates over the signs hang on
 # wooden battens tied across the signs' ropes, where the ropes ran down past plates floating

@@ -71,14 +71,10 @@ struct Plaque {
     double w = WIDTH, h = HEIGHT;
 };
 
-// A plaque's tooltip hangs just under it, clear of its light; under the bottom row it hangs
-// under the sign's foot, where right under the plaque its top read as the sign's rim run into it.
-constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, TIPDROP = SIGNFOOT + 27, TIPGAP = LIGHT + 12;
-
-double tiptop(const Plaque& p) {
-    const bool bottomrow = p.y >= p.top + 2 * ROW;
-    return bottomrow ? p.top + TIPDROP : p.y + HEIGHT + TIPGAP;
-}
+// The sign's foot under the plaques' grid: the pointed plaque's tooltip hangs a little under
+// it, centred under that plaque's column, on the boards' dark under the sign, where no plaque's
+// line is: right under it, its top read as the sign's rim run into it.
+constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, TIPDROP = SIGNFOOT + 27;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -100,9 +96,10 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.notefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Centred under the pointed plaque: following the pointer it reached past the sign over the
-    // arrow, and hung under the sign's foot it stood apart from its plaque.
-    Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, tiptop(p), lumenkit::Text::CENTER,
+    // Under the sign's foot, under the pointed plaque's column: under the plaque it covered the
+    // one below, following the pointer it reached past the sign over the arrow, and centred
+    // under the sign it hung apart from its plaque.
+    Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, p.top + TIPDROP, lumenkit::Text::CENTER,
                               lumenkit::Text::TOP);
     // The title in the buttons' display face, where the header face's letters stood 12 pixels.
     if (titled)
