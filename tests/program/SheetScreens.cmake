@@ -924,7 +924,7 @@ sheet(doors 300,540,8,8=743934~12 128,38,10,10=D1C790~24)
 # the door's top, and its description and rules start on one row.
 # A lock's panel is its door's width, its lines wrapped in it, where it ran 110 pixels past the
 # door on either side.
-sheet(doorlocked 700,568,40,2=F2C230~30 NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8
+sheet(doorlocked NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8
   NOT 570,610,60,30=302A45~6 NOT 830,610,60,30=302A45~6)
 sheet(doorwon 100,296,4,4=392D43~10 58,619,190,1=FFFFFF~40 305,619,100,1=FFFFFF~40)
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
@@ -1160,11 +1160,9 @@ sheet(options 95,535,20,30=1F2125~10 NOT 340,60,600,8=2C283B~8)
 # The floor under the doors tells what the dice mean, as the scorecard does, on the panel a
 # pointed door's description takes, where a small grey line lay alone on the bare floor; a door's
 # number stands a size up, where it was 13 pixels tall; a lock's panel is wider in two rows,
-# clear above the screen's bottom, where four rows ran it down to y 700; a won door's stats box
-# carries its panel's gold edge along its foot over the door.
+# clear above the screen's bottom, where four rows ran it down to y 700.
 sheet(doors 440,604,400,12=E4DFF0~40 700,379,50,2=FFD84A~60 455,588,30,6=36314B~6)
 sheet(doorlocked 632,620,12,20=312B47~10 NOT 640,690,180,6=312B47~10)
-sheet(doorwon 110,300,100,2=F2C230~30)
 # Ziza Rava floats over the title's stage with no shadow under her, where one hung in mid-air;
 # the menu's buttons stand on one board across the curtain's edge, its violet between them.
 sheet(title NOT 375,376,120,8=231E39~10)
