@@ -919,9 +919,8 @@ sheet(doorwon 150,444,20,10=F4F1EA~20)
 # floated with the backdrop under them; the back button hangs under the valance's lights,
 # where it covered them.
 sheet(doors 300,540,8,8=743934~12 128,38,10,10=D1C790~24)
-# The hovered door's panel stands under it, as wide as its lines, a gold edge under the door
-# it tells about, where a full-width panel named no door; the won episode's stats hang on
-# the door's top, and its description and rules start on one row.
+# The hovered door's panel stands under it, as wide as its lines, where a full-width panel
+# named no door; the won episode's stats hang on the door's top, and its description and rules start on one row.
 # A lock's panel is its door's width, its lines wrapped in it, where it ran 110 pixels past the
 # door on either side.
 sheet(doorlocked NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8
