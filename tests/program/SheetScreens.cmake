@@ -764,12 +764,12 @@ sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=C2BAD6~16 500,576,1,1=5D5B5F~1
 # side, where she stood bare on the backdrop.
 sheet(finaledoor 1045,275,8,8=8A5528~12 960,272,8,8=8A5528~12 808,84,8,2=7C3233~14)
 # An episode's tooltip hangs under the sign's foot, where it covers no plaque's line, centred
-# under the pointed plaque's column, from a gold mark on the foot under that column, where it
-# hung apart from its plaque; clear of the contestant. Its title in the display face, its
-# letters reaching down to y 547 where they stood 12 tall.
-sheet(selectwon 825,570,15,15=2E2943~10 852,553,120,2=FFFFFF~40 850,513,120,3=F2C230~30
+# under the pointed plaque's column; clear of the contestant, and no gold bar lies on the sign's
+# foot apart from it. Its title in the display face, its letters reaching down to y 547 where
+# they stood 12 tall.
+sheet(selectwon 825,570,15,15=2E2943~10 852,553,120,2=FFFFFF~40 NOT 850,512,120,3=F2C230~30
   NOT 1045,575,20,15=312B47~8 NOT 660,355,20,10=2F2A44~10)
-# The tooltip stands a band of stage below the gold mark, where its top ran into the sign's
+# The tooltip stands a band of stage below the sign's foot, where its top ran into the sign's
 # rim; its tally in the notes' size, its letters reaching down to y 571, where they stood
 # 14 pixels.
 sheet(selectwon 850,520,120,4=5D6F5A~16 860,570,120,2=FFFFFF~40)
@@ -788,6 +788,14 @@ sheet(select 530,480,6,6=F2C230~40 518,470,8,8=9AA6B8~30 155,60,20,4=9A6434~16
 # a whole knob stood past the leaf's edge over the starry opening.
 sheet(doorwon 340,590,30,20=2E2943~10 40,600,25,30=3A3450~8 110,255,100,2=FFFFFF~40
   NOT 0,600,10,30=3A3450~8 NOT 420,600,40,30=3A3450~8 NOT 112,455,6,12=F2C230~30)
+# A door's tooltip and panel carry no gold bar of their own apart from them, where a bar lay on
+# the stats box's foot and another over the panel's top.
+sheet(doorwon NOT 100,300,120,2=F2C230~30 NOT 100,568,120,2=F2C230~30)
+# The open door's plate hangs from the opening's top on cords and its die from the plate, where
+# both floated in the night; the panel under the first door keeps the back button's margin from
+# the screen's edge, where it stood 18 pixels from it.
+sheet(doorwon 120,342,1,4=C89212~30 160,426,1,4=C89212~30 NOT 20,600,10,30=3A3450~8)
+sheet(doorlocked NOT 662,568,130,2=F2C230~30)
 # The doors' "Episodes" board hangs on its chains below the window's top, the valance's red
 # above it, and nothing of a box touches the board's foot, where the board's top edge sat on
 # the window's top and the tooltip touched it.
@@ -920,12 +928,11 @@ sheet(doorwon 150,444,20,10=F4F1EA~20)
 # floated with the backdrop under them; the back button hangs under the valance's lights,
 # where it covered them.
 sheet(doors 300,540,8,8=743934~12 128,38,10,10=D1C790~24)
-# The hovered door's panel stands under it, as wide as its lines, a gold edge under the door
-# it tells about, where a full-width panel named no door; the won episode's stats hang on
-# the door's top, and its description and rules start on one row.
+# The hovered door's panel stands under it, as wide as its lines, where a full-width panel
+# named no door; the won episode's stats hang on the door's top, and its description and rules start on one row.
 # A lock's panel is its door's width, its lines wrapped in it, where it ran 110 pixels past the
 # door on either side.
-sheet(doorlocked 700,568,40,2=F2C230~30 NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8
+sheet(doorlocked NOT 50,600,20,20=312B47~8 NOT 1200,600,20,20=312B47~8
   NOT 570,610,60,30=302A45~6 NOT 830,610,60,30=302A45~6)
 sheet(doorwon 100,296,4,4=392D43~10 58,619,190,1=FFFFFF~40 305,619,100,1=FFFFFF~40)
 # The language list's CJK names stand on the Latin names' baseline: no ink of theirs below it.
@@ -1161,11 +1168,9 @@ sheet(options 95,535,20,30=1F2125~10 NOT 340,60,600,8=2C283B~8)
 # The floor under the doors tells what the dice mean, as the scorecard does, on the panel a
 # pointed door's description takes, where a small grey line lay alone on the bare floor; a door's
 # number stands a size up, where it was 13 pixels tall; a lock's panel is wider in two rows,
-# clear above the screen's bottom, where four rows ran it down to y 700; a won door's stats box
-# carries its panel's gold edge along its foot over the door.
+# clear above the screen's bottom, where four rows ran it down to y 700.
 sheet(doors 440,604,400,12=E4DFF0~40 700,379,50,2=FFD84A~60 455,588,30,6=36314B~6)
 sheet(doorlocked 632,620,12,20=312B47~10 NOT 640,690,180,6=312B47~10)
-sheet(doorwon 110,300,100,2=F2C230~30)
 # Ziza Rava floats over the title's stage with no shadow under her, where one hung in mid-air;
 # the menu's buttons stand on one board across the curtain's edge, its violet between them.
 sheet(title NOT 375,376,120,8=231E39~10)

@@ -71,11 +71,10 @@ struct Plaque {
     double w = WIDTH, h = HEIGHT;
 };
 
-// The sign's foot under the plaques' grid: the pointed plaque's column is marked gold along
-// it, and its tooltip hangs a little under the mark, on the boards' dark under the sign, where
-// no plaque's line is: right under it, its top read as the sign's rim run into it.
-constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, FOOTMARKH = 15, TIPDROP = SIGNFOOT + 27;
-constexpr int FOOTMARK = 0xF2C230;
+// The sign's foot under the plaques' grid: the pointed plaque's tooltip hangs a little under
+// it, centred under that plaque's column, on the boards' dark under the sign, where no plaque's
+// line is: right under it, its top read as the sign's rim run into it.
+constexpr double SIGNFOOT = 2 * ROW + HEIGHT + 109, TIPDROP = SIGNFOOT + 27;
 
 std::shared_ptr<Episode> episodeoflevel(const elements::templates::CharacterTemplate& c,
                                         std::int32_t level) {
@@ -97,9 +96,9 @@ void addtip(const Plaque& p, const std::vector<std::string>& lines, const std::s
     Tooltips::addtooltip(id, lines, style, l.notefont, lumenkit::Col::WHITE,
                          lumenkit::Text::CENTER);
     Tooltips::updatehotspot(id, p.x, p.y, WIDTH, HEIGHT);
-    // Under the sign's foot, hanging from the gold mark under the pointed plaque's column:
-    // under the plaque it covered the one below, following the pointer it reached past the
-    // sign over the arrow, and centred under the sign it hung apart from its plaque.
+    // Under the sign's foot, under the pointed plaque's column: under the plaque it covered the
+    // one below, following the pointer it reached past the sign over the arrow, and centred
+    // under the sign it hung apart from its plaque.
     Tooltips::setpositiontype(id, 1, p.x + WIDTH / 2, p.top + TIPDROP, lumenkit::Text::CENTER,
                               lumenkit::Text::TOP);
     // The title in the buttons' display face, where the header face's letters stood 12 pixels.
@@ -120,17 +119,10 @@ void drawframe(const Plaque& p, const Look& look, bool hoverable = true) {
     else
         drop.show(p.x + DROP, p.y + DROP, p.w, p.h, lumenkit::Col::BLACK, 0.25);
     auto& light = Art::getfillrect("episodelight" + p.id);
-    auto& mark = Art::getfillrect("episodefoot" + p.id);
     if (lit)
         light.show(p.x - LIGHT, p.y - LIGHT, p.w + 2 * LIGHT, p.h + 2 * LIGHT, LIT);
     else
         light.remove();
-    // The column of a plaque with a tooltip is marked on the sign's foot, over the tooltip; the
-    // shutter and the finale's party plaques (no grid top given) have none.
-    if (lit && p.h == HEIGHT && p.top > 0)
-        mark.show(p.x, p.top + SIGNFOOT - FOOTMARKH, p.w, FOOTMARKH, FOOTMARK);
-    else
-        mark.remove();
     Art::getfillrect("episodeframe" + p.id).show(p.x, p.y, p.w, p.h, look.frame);
     const double fx = p.x + RIM, fy = p.y + RIM, fw = p.w - 2 * RIM, fh = p.h - 2 * RIM;
     Art::getfillrect("episodeface" + p.id).show(fx, fy, fw, fh, look.face);

@@ -96,9 +96,10 @@ public:
 private:
     static void updatedoor(std::int32_t door, bool hovered);
     static void drawplates();
+    // What holds an open door's plate and die in its opening.
+    static void drawhangers(std::int32_t hovered);
     // A star on each won episode's lintel.
     static void drawstars();
-    static void drawtipmark(std::int32_t hovered);
     static void drawactiveepisode(std::int32_t hovered);
 };
 

@@ -48,12 +48,18 @@ constexpr double DOORY = 860;
 constexpr double SPOTX = 120, SPOTY = 85, SPOTW = 478, SPOTH = 747;
 // The row of doors' outer edges: no panel is wider than the row. A panel under an end door
 // stands as near its middle as the screen's margin lets it: from the door's edge inwards it
-// hung far to one side of its door.
+// hung far to one side of its door. The margin is the back button's, where 18 pixels pressed the
+// panel to the screen's edge.
 constexpr double ROWLEFT = DOORX[0] + SPOTX,
-                 ROWRIGHT = DOORX[Episodestate::DOORS - 1] + SPOTX + SPOTW, SCREENMARGIN = 48;
+                 ROWRIGHT = DOORX[Episodestate::DOORS - 1] + SPOTX + SPOTW, SCREENMARGIN = 105;
 // The middle of a door's opening from its picture's corner: a closed door's leaf and a won
 // one's night both fill it, so its die or lock stands there.
 constexpr double OPENINGMIDX = 359, OPENINGMIDY = 491;
+// An open door's plate and die hang in its opening on cords: two from the opening's top to the
+// plate, one from the plate down to the die, where the two hung in the night with nothing
+// holding them. The opening's top from the picture's corner; the plate's cords in from its ends.
+constexpr double OPENINGTOP = 160, CORDIN = 60, CORDW = 9;
+constexpr int CORDINK = 0xC89212;
 // Where the backdrop's sign sits; the title is drawn 75 below it, in the board's middle.
 constexpr double SIGNY = 264;
 // The description panel under the hovered door: its gap below the doors' feet, the room
@@ -68,11 +74,8 @@ constexpr std::size_t LOCKROWS = 2;
 // Its header's and its first line's tops under the panel's top, one line a row: the
 // description's and the rules' lines on the same rows.
 constexpr double HEADTOP = 46, LINETOP = 132, LINEPITCH = 80;
-// The gold edge along the panel's top under the hovered door: the door it tells about.
-constexpr double MARKH = 12;
 // The stats box's foot above its door's mouse area.
 constexpr double TIPGAP = 30;
-constexpr std::uint32_t MARKGOLD = 0xF2C230;
 // The back button under the valance's lights, where it covered them.
 constexpr double BACKX = 100, BACKY = 204;
 // A door's name plate on its leaf's upper panel, above its die: its width and height, its top
@@ -258,8 +261,6 @@ double showinfopanel(std::int32_t door, double textwidth, std::size_t rows, doub
     panel->set_height(last + INFOFOOT);
     panel->set_alpha(1.0);
     panel->draw();
-    auto& mark = Art::getfillrect("doormark");
-    mark.show(doorx + SPOTX + 40, panel->y, SPOTW - 80, MARKH, static_cast<int>(MARKGOLD));
     return panel->x;
 }
 
@@ -289,7 +290,6 @@ void drawlegend(std::int32_t hovered) {
 
 void hideinfopanel() {
     if (const auto& panel = Episodestate::state().infopanel) panel->remove();
-    Art::getfillrect("doormark").remove();
 }
 
 // Lines centred on the panel, one a row, the first a heading: a locked door's lock and how it
@@ -448,6 +448,7 @@ void Episodestate::update() {
           lumenkit::Text::CENTER, SIGNRED);
     for (const auto* list : {&s.spacedoors, &s.doors})
         each<AnimatedPtr>(*list, [](AnimatedPtr& a) { a->draw(); });
+    drawhangers(hovered);
     for (const auto* list : {&s.diceslot, &s.dice})
         each<SpritePtr>(*list, [](SpritePtr& p) { p->draw(); });
     drawplates();
@@ -461,7 +462,6 @@ void Episodestate::update() {
         });
     drawlegend(hovered);
     Tooltips::draw();
-    drawtipmark(hovered);
     Screen::endrender();
 }
 
@@ -491,18 +491,23 @@ void Episodestate::drawplates() {
     }
 }
 
-// A door's stats box over it carries the gold edge its panel under it has, along its foot: the
-// two read as the door's pair, where the box stood alone over the curtain.
-void Episodestate::drawtipmark(std::int32_t hovered) {
-    auto& mark = Art::getfillrect("doortipmark");
-    const auto& e = RunEpisode::state().activeepisode;
+void Episodestate::drawhangers(std::int32_t hovered) {
     const State& s = state();
-    const std::int32_t door = e ? e->level - 1 : -1;
-    if (hovered == -1 || door < 0 || door >= static_cast<std::int32_t>(s.doorshotspots.size()) ||
-        !dooropen(door, s.numepisodes))
-        return mark.remove();
-    const Rect& r = s.doorshotspots[static_cast<std::size_t>(door)];
-    mark.show(r.x + 40, r.y - TIPGAP - MARKH, r.width - 80, MARKH, static_cast<int>(MARKGOLD));
+    const auto k = static_cast<std::size_t>(hovered);
+    const bool open =
+        hovered >= 0 && k < s.plates.size() && k < s.dice.size() && s.episodeavailable[k];
+    const char* const cords[] = {"doorcordleft", "doorcordright", "doorcorddie"};
+    if (!open) {
+        for (const char* c : cords) Art::getfillrect(c).remove();
+        return;
+    }
+    const auto& plate = *s.plates[k];
+    const double top = DOORY + OPENINGTOP, foot = plate.y + PLATEH;
+    Art::getfillrect(cords[0]).show(plate.x + CORDIN, top, CORDW, plate.y - top, CORDINK);
+    Art::getfillrect(cords[1]).show(plate.x + PLATEW - CORDIN - CORDW, top, CORDW, plate.y - top,
+                                    CORDINK);
+    Art::getfillrect(cords[2]).show(DOORX[k] + OPENINGMIDX - CORDW / 2, foot, CORDW,
+                                    s.dice[k]->y - foot + CORDW, CORDINK);
 }
 
 void Episodestate::drawstars() {
