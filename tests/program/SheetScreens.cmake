@@ -284,12 +284,16 @@ sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C2
 set(hostleans 1140,35,25,20=F2C230~20 1140,98,45,10=FFF3B0~20 1235,110,40,40=623B89~12
   1000,80,40,40=F4F1EA~12)
 set(hostwhole 1000,0,280,22=7D47B0~24)
+# Her raised glove a clear gap right of her health plate, where its fingers almost touched it;
+# her collar ends left of the curtain leg, which covers her cape alone (checked after a NOT).
+set(hostclear 960,60,30,70=F4F1EA~12 1228,150,12,20=F07AB8~20)
 sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} ${drapes} 786,208,14,6=3A3450~8
   876,340,30,10=F0C8A0~14 880,425,20,4=9AA6B8~10 792,496,4,8=DAB360~20
   NOT 786,300,14,6=3A3450~8 786,252,20,6=2F2944~16 786,238,200,12=2F2944~12 ${noslicedgloves}
   780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   1000,0,250,25=2A1A3A~6 112,230,14,40=A5A0A7~12 400,4,300,3=3A363D~8
-  1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole} ${hostcut})
+  1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole} ${hostcut}
+  ${hostclear})
 # The Witch's board is the Warrior's: two columns of her spells from the band's left edge,
 # right of her portrait frame, and the switch card alone and tall in the column where his
 # stands, her face large on it, where her four columns pushed the grid out onto the frame's
@@ -306,7 +310,7 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=
   80,360,10,200=F2C230~10 1246,340,6,140=F2C230~30 250,480,4,4=B3912D~8
   ${noslicedgloves} 96,180,80,280=F4F1EA~12
   1030,180,150,360=F4F1EA~12 1030,190,170,12=8E4FC8~12 340,255,40,40=FFF3B0~20
-  630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole})
+  630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole} ${hostclear})
 # Her figure leans in at the top right while the party picks a fighter, her gloves on the
 # truss, as at the hero's turn, none of her on the top rows' dark. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
@@ -315,7 +319,7 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=
 # third of the stage empty.
 sheet(party ${hostleans} ${drapes} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~12 255,330,10,20=89343B~16
   655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves} ${hostwhole}
-  ${hostcut})
+  ${hostcut} ${hostclear})
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it. The turn's dice rest on their tray.
 sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)

@@ -33,6 +33,9 @@ constexpr const char* FIGURE = "purple_aloft/zizarava";
 constexpr double LEANTILT = -0.18;
 // Her leaning gown's hem, as a share of its picture's height: above the party's count plate.
 constexpr double HEMY = 0.85;
+// Her leaning figure's middle across its picture and its size, as shares of the picture's
+// width and height: her spikes end a gap left of the curtain leg, which covers her cape alone.
+constexpr double LEANX = 0.6, LEANBOX = 0.76;
 
 struct Point {
     double x, y;
@@ -273,20 +276,20 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     }
     P::shade(cr, P::hex(GOLD), line * 0.8);
     // Her arm from that shoulder across under her chin to a glove raised toward the stage,
-    // the host's greeting: the hand whole, clear of the health plate on its left.
-    presentingarm(cr, {w * 0.66, h * 0.68}, {w * 0.15, h * 0.5}, h * 0.34, line);
+    // the host's greeting: the hand whole, a clear gap right of the health plate on its left.
+    presentingarm(cr, {w * 0.66, h * 0.68}, {w * 0.22, h * 0.5}, h * 0.34, line);
     // Her figure as her stage shows it, its spikes and crown's star whole inside the view a
     // gap under its top edge and clear of its right side, tipped toward the stage.
-    const double box = h * 0.84;
+    const double box = h * LEANBOX;
     // A frilled collar between her figure and her gown, so that the two read as one body.
     for (int k = 0; k < 7; ++k) {
         const double t = (k - 3) / 3.0;
-        P::ellipse(cr, w * 0.62 + t * box * 0.34, h * 0.45 + box * (0.4 - 0.05 * t * t), box * 0.09,
+        P::ellipse(cr, w * LEANX + t * box * 0.34, h * 0.45 + box * (0.4 - 0.05 * t * t), box * 0.09,
                    box * 0.07);
         P::shade(cr, P::hex(k % 2 ? GOLD : SEQUIN), line);
     }
     cairo_save(cr);
-    cairo_translate(cr, w * 0.62, h * 0.45);
+    cairo_translate(cr, w * LEANX, h * 0.45);
     cairo_rotate(cr, LEANTILT);
     cairo_translate(cr, -box / 2, -box / 2);
     Figures::monster(cr, FIGURE, static_cast<int>(box), static_cast<int>(box));
