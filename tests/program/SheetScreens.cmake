@@ -231,6 +231,9 @@ set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
 # edges sliced a glove on each side).
 set(trussgloves 20,265,30,12=F4F1EA~12 1230,265,30,12=F4F1EA~12 20,205,16,30=8E4FC8~12
   1244,205,16,30=8E4FC8~12)
+# Her sleeves reach out from behind the curtain legs, in the shadow each leg casts beside its
+# braid, where their lit purple ran up to the braid as if the view's edge cut them.
+set(sleevesbehind 24,240,2,10=663B92~8 1254,240,2,10=663B92~8)
 # Velvet curtain legs frame her stage at both sides of the view, whatever the camera: what the
 # view's edges meet is her theatre, where her sleeves, the truss's ends and her leaning
 # shoulder ran off the edges and read as cut off; none of her gown's purple on the right
@@ -293,7 +296,7 @@ sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} ${drapes} 786,208,14,6
   780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   1000,0,250,25=2A1A3A~6 112,230,14,40=A5A0A7~12 400,4,300,3=3A363D~8
   1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole} ${hostcut}
-  ${hostclear})
+  ${hostclear} ${sleevesbehind})
 # The Witch's board is the Warrior's: two columns of her spells from the band's left edge,
 # right of her portrait frame, and the switch card alone and tall in the column where his
 # stands, her face large on it, where her four columns pushed the grid out onto the frame's
@@ -310,7 +313,8 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=
   80,360,10,200=F2C230~10 1246,340,6,140=F2C230~30 250,480,4,4=B3912D~8
   ${noslicedgloves} 96,180,80,280=F4F1EA~12
   1030,180,150,360=F4F1EA~12 1030,190,170,12=8E4FC8~12 340,255,40,40=FFF3B0~20
-  630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole} ${hostclear})
+  630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole} ${hostclear}
+  ${sleevesbehind})
 # Her figure leans in at the top right while the party picks a fighter, her gloves on the
 # truss, as at the hero's turn, none of her on the top rows' dark. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their

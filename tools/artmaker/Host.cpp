@@ -41,17 +41,18 @@ struct Point {
     double x, y;
 };
 
-// Her sleeve from the picture's left side down to the wrist over the rail at y: a long arm
-// reaching in from above beside the view, so that the edge cuts her sleeve and never a glove.
+// Her sleeve from the picture's left side down to the wrist over the rail at y: an arm
+// reaching out from behind the curtain leg at about the rail's height, so that the leg covers
+// her sleeve's end and the view's edge cuts nothing of her.
 void sleeve(cairo_t* cr, double cx, double y, double size, double line) {
-    cairo_move_to(cr, -line, y - size * 1.5);
+    cairo_move_to(cr, -line, y - size * 1.12);
     cairo_line_to(cr, cx + size * 0.36, y - size * 0.44);
     cairo_line_to(cr, cx - size * 0.36, y - size * 0.4);
-    cairo_line_to(cr, -line, y - size * 0.82);
+    cairo_line_to(cr, -line, y - size * 0.6);
     cairo_close_path(cr);
     P::shade(cr, P::hex(CUFF), line);
     // The sleeve's sheen along its upper side, as her gown's cloth has.
-    cairo_move_to(cr, 0, y - size * 1.3);
+    cairo_move_to(cr, 0, y - size * 0.98);
     cairo_line_to(cr, cx, y - size * 0.52);
     cairo_set_line_width(cr, line * 1.4);
     P::set(cr, P::hex(0xFFFFFF), 0.18);
@@ -314,6 +315,15 @@ void Host::drape(cairo_t* cr, const std::string& n, int w, int h) {
         cairo_line_to(cr, -line, h + line);
         cairo_close_path(cr);
     };
+    const auto inneredge = [&] {
+        cairo_move_to(cr, edge(0), 0);
+        for (double y = 0; y <= h; y += h / 120.0) cairo_line_to(cr, edge(y), y);
+    };
+    // The shadow the leg casts on what goes behind it, her sleeves' ends and the truss's.
+    inneredge();
+    P::set(cr, P::ink(), 0.35);
+    cairo_set_line_width(cr, w * (1 - DRAPEFAR) * 2);
+    cairo_stroke(cr);
     outline();
     cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, w * DRAPEFAR, 0);
     const Rgb deep = P::mix(P::hex(VELVET), P::ink(), 0.55), lit = P::hex(VELVET);
@@ -336,8 +346,7 @@ void Host::drape(cairo_t* cr, const std::string& n, int w, int h) {
         }
     }
     // The braid along the inner edge, inked as the set's other pieces are.
-    cairo_move_to(cr, edge(0), 0);
-    for (double y = 0; y <= h; y += h / 120.0) cairo_line_to(cr, edge(y), y);
+    inneredge();
     P::set(cr, P::ink());
     cairo_set_line_width(cr, line * 2.4);
     cairo_stroke_preserve(cr);
