@@ -327,9 +327,9 @@ sheet(party ${hostleans} ${drapes} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it. The turn's dice rest on their tray.
 sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)
-# The member just switched out says why on a sunk plate in its button's place, in the muted
-# lilac of a state, where a greyed button's label read as one to press; the words reach wider
-# than "Select". It stands whole: its greaves show and no plate lies over its feet, where one cut
+# The member just switched out says why in white on a red sash across the card in its button's
+# place, reaching past the card's sides, a state, where a sunk plate the button's size read as a
+# button to press; the words reach wider than "Select". It stands whole: its greaves show and no plate lies over its feet, where one cut
 # the Warrior at the waist. The dice rolled for the turn have their label over them; the
 # enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
 # strip pressed against the edge, and a margin under it, where it touched the top rows; its
@@ -340,7 +340,7 @@ sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)
 # shipped tables, as the finale's run and its party viewer show them: the Warrior's four dice,
 # where a test mod's three stood (and its 24 health on every card, where the viewer showed the
 # Warrior's 51).
-sheet(party 434,8,10,18=F2E24A~60 836,8,8,18=FFFFFF~40 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
+sheet(party 434,8,10,18=F2E24A~60 836,8,8,18=FFFFFF~40 185,406,14,16=FFFFFF~30 250,402,20,4=D8453B~20 114,420,4,10=94353A~16 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
   527,14,12,12=FFFFFF~60 520,10,320,2=FFFFFF~60 600,584,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
   NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8
   460,27,400,2=FFFFFF~60)
