@@ -231,6 +231,9 @@ set(hostplateclear 740,28,200,8=7A5C1F~20 712,36,14,90=7A5C1F~20)
 # edges sliced a glove on each side).
 set(trussgloves 20,265,30,12=F4F1EA~12 1230,265,30,12=F4F1EA~12 20,205,16,30=8E4FC8~12
   1244,205,16,30=8E4FC8~12)
+# Her sleeves reach out from behind the curtain legs, in the shadow each leg casts beside its
+# braid, where their lit purple ran up to the braid as if the view's edge cut them.
+set(sleevesbehind 24,240,2,10=663B92~8 1254,240,2,10=663B92~8)
 # Velvet curtain legs frame her stage at both sides of the view, whatever the camera: what the
 # view's edges meet is her theatre, where her sleeves, the truss's ends and her leaning
 # shoulder ran off the edges and read as cut off; none of her gown's purple on the right
@@ -256,7 +259,7 @@ set(noslicedgloves 0,300,70,150=F4F1EA~12 1210,300,70,150=F4F1EA~12)
 sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C230~40
   ${hostplate} 700,590,30,30=1E1630~12 880,580,40,40=1E1630~12 162,493,6,4=3A344F~8
   20,665,30,12=F4F1EA~12 1230,665,30,12=F4F1EA~12
-  20,605,16,20=8E4FC8~12 1244,605,16,20=8E4FC8~12 ${drapes} 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
+  20,628,20,20=8E4FC8~12 1240,628,20,20=8E4FC8~12 ${drapes} 600,698,80,6=FFF3B0~20 660,655,380,6=1B1A22~6
   1000,95,20,4=4A4468~10 NOT 660,600,380,46=1B1A22~6 540,446,200,8=463A4E~6
   ${noslicedgloves} 600,708,80,8=FFF3B0~20
   NOT 720,56,220,22=A0986F~25
@@ -284,12 +287,16 @@ sheet(finale 690,540,50,40=E0605A~40 860,540,80,40=6FD2EA~40 1150,530,60,40=F2C2
 set(hostleans 1140,35,25,20=F2C230~20 1140,98,45,10=FFF3B0~20 1235,110,40,40=623B89~12
   1000,80,40,40=F4F1EA~12)
 set(hostwhole 1000,0,280,22=7D47B0~24)
+# Her raised glove a clear gap right of her health plate, where its fingers almost touched it;
+# her collar ends left of the curtain leg, which covers her cape alone (checked after a NOT).
+set(hostclear 960,60,30,70=F4F1EA~12 1228,150,12,20=F07AB8~20)
 sheet(finaleturn ${hostplate} ${hostleans} ${trussgloves} ${drapes} 786,208,14,6=3A3450~8
   876,340,30,10=F0C8A0~14 880,425,20,4=9AA6B8~10 792,496,4,8=DAB360~20
   NOT 786,300,14,6=3A3450~8 786,252,20,6=2F2944~16 786,238,200,12=2F2944~12 ${noslicedgloves}
   780,476,20,8=312B47~4 100,60,440,90=6A3E94~20 540,31,200,8=1B1A22~16 960,0,300,6=2A1A3A~6
   1000,0,250,25=2A1A3A~6 112,230,14,40=A5A0A7~12 400,4,300,3=3A363D~8
-  1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole} ${hostcut})
+  1186,405,8,30=959097~12 ${hostplateclear} 540,27,160,2=393442~4 ${hostwhole} ${hostcut}
+  ${hostclear} ${sleevesbehind})
 # The Witch's board is the Warrior's: two columns of her spells from the band's left edge,
 # right of her portrait frame, and the switch card alone and tall in the column where his
 # stands, her face large on it, where her four columns pushed the grid out onto the frame's
@@ -306,7 +313,8 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=
   80,360,10,200=F2C230~10 1246,340,6,140=F2C230~30 250,480,4,4=B3912D~8
   ${noslicedgloves} 96,180,80,280=F4F1EA~12
   1030,180,150,360=F4F1EA~12 1030,190,170,12=8E4FC8~12 340,255,40,40=FFF3B0~20
-  630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole})
+  630,255,30,40=FFF3B0~20 915,255,30,40=FFF3B0~20 ${hostwhole} ${hostclear}
+  ${sleevesbehind})
 # Her figure leans in at the top right while the party picks a fighter, her gloves on the
 # truss, as at the hero's turn, none of her on the top rows' dark. The fighters to
 # pick fill their cards: the Warrior's red coat and the Thief's green one right of their
@@ -315,13 +323,13 @@ sheet(finalewitch ${trussgloves} ${hostleans} 222,238,6,6=3765C3~20 20,490,4,60=
 # third of the stage empty.
 sheet(party ${hostleans} ${drapes} 20,263,30,12=F4F1EA~12 1230,263,30,12=F4F1EA~12 255,330,10,20=89343B~16
   655,300,10,20=2F6B4F~16 ${fightgrip} NOT 960,0,300,6=2A1A3A~6 ${noslicedgloves} ${hostwhole}
-  ${hostcut})
+  ${hostcut} ${hostclear})
 # While the party picks, its count stands on the framed plate's violet, where it sat on a
 # plain black box, and no Enemy Moves arrow floats above it. The turn's dice rest on their tray.
 sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)
-# The member just switched out says why on a sunk plate in its button's place, in the muted
-# lilac of a state, where a greyed button's label read as one to press; the words reach wider
-# than "Select". It stands whole: its greaves show and no plate lies over its feet, where one cut
+# The member just switched out says why in white on a red sash across the card in its button's
+# place, reaching past the card's sides, a state, where a sunk plate the button's size read as a
+# button to press; the words reach wider than "Select". It stands whole: its greaves show and no plate lies over its feet, where one cut
 # the Warrior at the waist. The dice rolled for the turn have their label over them; the
 # enemy's trait strip hangs clear of the window's top, its line larger (wider), where the
 # strip pressed against the edge, and a margin under it, where it touched the top rows; its
@@ -332,7 +340,7 @@ sheet(party 600,138,40,4=3A3450~8 ${dicetray} NOT 585,85,50,40=4970C6~30)
 # shipped tables, as the finale's run and its party viewer show them: the Warrior's four dice,
 # where a test mod's three stood (and its 24 health on every card, where the viewer showed the
 # Warrior's 51).
-sheet(party 434,8,10,18=F2E24A~60 836,8,8,18=FFFFFF~40 185,406,14,16=CFC3E6~30 250,402,20,4=3A3450~8 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
+sheet(party 434,8,10,18=F2E24A~60 836,8,8,18=FFFFFF~40 185,406,14,16=FFFFFF~30 250,402,20,4=D8453B~20 114,420,4,10=94353A~16 240,350,20,10=9AA6B8~10 590,585,120,12=F2E7CB~40
   527,14,12,12=FFFFFF~60 520,10,320,2=FFFFFF~60 600,584,140,2=F2E7CB~40 840,610,20,20=FFFFFF~30
   NOT 400,1,300,3=3A363D~8 175,373,150,4=312B47~4 400,4,300,3=3A363D~8
   460,27,400,2=FFFFFF~60)

@@ -33,22 +33,26 @@ constexpr const char* FIGURE = "purple_aloft/zizarava";
 constexpr double LEANTILT = -0.18;
 // Her leaning gown's hem, as a share of its picture's height: above the party's count plate.
 constexpr double HEMY = 0.85;
+// Her leaning figure's middle across its picture and its size, as shares of the picture's
+// width and height: her spikes end a gap left of the curtain leg, which covers her cape alone.
+constexpr double LEANX = 0.6, LEANBOX = 0.76;
 
 struct Point {
     double x, y;
 };
 
-// Her sleeve from the picture's left side down to the wrist over the rail at y: a long arm
-// reaching in from above beside the view, so that the edge cuts her sleeve and never a glove.
+// Her sleeve from the picture's left side down to the wrist over the rail at y: an arm
+// reaching out from behind the curtain leg at about the rail's height, so that the leg covers
+// her sleeve's end and the view's edge cuts nothing of her.
 void sleeve(cairo_t* cr, double cx, double y, double size, double line) {
-    cairo_move_to(cr, -line, y - size * 1.5);
+    cairo_move_to(cr, -line, y - size * 1.12);
     cairo_line_to(cr, cx + size * 0.36, y - size * 0.44);
     cairo_line_to(cr, cx - size * 0.36, y - size * 0.4);
-    cairo_line_to(cr, -line, y - size * 0.82);
+    cairo_line_to(cr, -line, y - size * 0.6);
     cairo_close_path(cr);
     P::shade(cr, P::hex(CUFF), line);
     // The sleeve's sheen along its upper side, as her gown's cloth has.
-    cairo_move_to(cr, 0, y - size * 1.3);
+    cairo_move_to(cr, 0, y - size * 0.98);
     cairo_line_to(cr, cx, y - size * 0.52);
     cairo_set_line_width(cr, line * 1.4);
     P::set(cr, P::hex(0xFFFFFF), 0.18);
@@ -273,20 +277,20 @@ void Host::face(cairo_t* cr, const std::string&, int w, int h) {
     }
     P::shade(cr, P::hex(GOLD), line * 0.8);
     // Her arm from that shoulder across under her chin to a glove raised toward the stage,
-    // the host's greeting: the hand whole, clear of the health plate on its left.
-    presentingarm(cr, {w * 0.66, h * 0.68}, {w * 0.15, h * 0.5}, h * 0.34, line);
+    // the host's greeting: the hand whole, a clear gap right of the health plate on its left.
+    presentingarm(cr, {w * 0.66, h * 0.68}, {w * 0.22, h * 0.5}, h * 0.34, line);
     // Her figure as her stage shows it, its spikes and crown's star whole inside the view a
     // gap under its top edge and clear of its right side, tipped toward the stage.
-    const double box = h * 0.84;
+    const double box = h * LEANBOX;
     // A frilled collar between her figure and her gown, so that the two read as one body.
     for (int k = 0; k < 7; ++k) {
         const double t = (k - 3) / 3.0;
-        P::ellipse(cr, w * 0.62 + t * box * 0.34, h * 0.45 + box * (0.4 - 0.05 * t * t), box * 0.09,
+        P::ellipse(cr, w * LEANX + t * box * 0.34, h * 0.45 + box * (0.4 - 0.05 * t * t), box * 0.09,
                    box * 0.07);
         P::shade(cr, P::hex(k % 2 ? GOLD : SEQUIN), line);
     }
     cairo_save(cr);
-    cairo_translate(cr, w * 0.62, h * 0.45);
+    cairo_translate(cr, w * LEANX, h * 0.45);
     cairo_rotate(cr, LEANTILT);
     cairo_translate(cr, -box / 2, -box / 2);
     Figures::monster(cr, FIGURE, static_cast<int>(box), static_cast<int>(box));
@@ -311,6 +315,15 @@ void Host::drape(cairo_t* cr, const std::string& n, int w, int h) {
         cairo_line_to(cr, -line, h + line);
         cairo_close_path(cr);
     };
+    const auto inneredge = [&] {
+        cairo_move_to(cr, edge(0), 0);
+        for (double y = 0; y <= h; y += h / 120.0) cairo_line_to(cr, edge(y), y);
+    };
+    // The shadow the leg casts on what goes behind it, her sleeves' ends and the truss's.
+    inneredge();
+    P::set(cr, P::ink(), 0.35);
+    cairo_set_line_width(cr, w * (1 - DRAPEFAR) * 2);
+    cairo_stroke(cr);
     outline();
     cairo_pattern_t* folds = cairo_pattern_create_linear(0, 0, w * DRAPEFAR, 0);
     const Rgb deep = P::mix(P::hex(VELVET), P::ink(), 0.55), lit = P::hex(VELVET);
@@ -333,8 +346,7 @@ void Host::drape(cairo_t* cr, const std::string& n, int w, int h) {
         }
     }
     // The braid along the inner edge, inked as the set's other pieces are.
-    cairo_move_to(cr, edge(0), 0);
-    for (double y = 0; y <= h; y += h / 120.0) cairo_line_to(cr, edge(y), y);
+    inneredge();
     P::set(cr, P::ink());
     cairo_set_line_width(cr, line * 2.4);
     cairo_stroke_preserve(cr);

@@ -19,6 +19,7 @@
 #include "game/locale/MyLocale.h"
 #include "game/state/Game.h"
 #include "game/ui/ExtendedGui.h"
+#include "game/ui/Pal.h"
 #include "lumenkit/S.h"
 #include "utils/Point.h"
 
@@ -206,13 +207,16 @@ bool BackupCard::switchedout(const Card& e) {
     return !e.skillsavailable.empty() && !e.skillsavailable.front();
 }
 
-// Said on a sunk plate in the button's place, where a greyed button with it read as one to
-// press and a plate over the member's feet hid them.
+// Said on a red sash across the card in the button's place, reaching past the card's sides:
+// a state of the card, where a sunk plate the button's size still read as a button to press.
 void BackupCard::drawoutstate(const Card& e, double alpha) {
     const auto& gui = ExtendedGui::state();
     const double x = e.x + std::trunc(e.width * 0.5), y = e.y + cardskill->ypos;
-    if (!outplate) outplate = std::make_unique<BackingPlate>();
-    outplate->show(x - gui.halfbuttonwidth, y, gui.buttonwidth, gui.buttonheight, alpha);
+    if (!outplate) {
+        outplate = std::make_unique<BackingPlate>();
+        outplate->setimage(Pal::getsolidpaneltileset(Pal::RED));
+    }
+    outplate->show(e.x - SASHOVERHANG, y, e.width + SASHOVERHANG * 2, gui.buttonheight, alpha);
     if (!outlabel) {
         outlabel = CardTitle::make("");
         outlabel->set_col(OUTLABELCOLOUR);

@@ -65,14 +65,16 @@ private:
     void drawmember(const Card& e, double y, double alpha, double floor, double tallest);
     // The button's top under the card's top, less the gap kept over it.
     double buttontop() const;
-    // The member just switched out can't be picked: a plate in its button's place says so.
+    // The member just switched out can't be picked: a sash in its button's place says so.
     static bool switchedout(const Card& e);
     void drawoutstate(const Card& e, double alpha);
     void removeoutstate();
     std::unique_ptr<BackingPlate> outplate;
     std::unique_ptr<LumenkitTextField> outlabel;
     // The state's words a muted lilac, read as what is so, not as a button's label.
-    static constexpr int OUTLABELCOLOUR = 0xCFC3E6;
+    static constexpr int OUTLABELCOLOUR = 0xFFFFFF;
+    // How far the out state's sash reaches past each of the card's sides.
+    static constexpr double SASHOVERHANG = 14;
     // The title's row kept free above a fitted portrait, its plate's foot with a gap under
     // it (a witch's hat reached onto the plate), and the gap left above the button.
     static constexpr double TITLEROOM = 80, BUTTONGAP = 6;
