@@ -1193,3 +1193,6 @@ sheet(map 765,230,3,3=5AAA4A~16 770,240,2,2=3D8740~16 138,358,14,6=97B27A~12)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
+# The revealed enemy's plinth stands on the stage's floor behind the cards, its stone blocks
+# down past y 490, where its base floated 75 pixels over the floor line.
+sheet(challengecollected 410,493,40,4=524A6E~12)
