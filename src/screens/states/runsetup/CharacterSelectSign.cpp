@@ -43,7 +43,7 @@ constexpr double NAMETOP = 84, NAMEH = 42;
 constexpr const char* STAR = "[140%][star]";
 constexpr double MARKINX = 6, MARKINY = 10;
 // A plaque's level is set larger than the header face's letters, which stood 11 pixels.
-constexpr const char* LEVELSIZE = "[140%]";
+constexpr double LEVELSCALE = 1.4;
 // A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
@@ -145,8 +145,9 @@ void drawwriting(const Plaque& p, const Look& look, std::int32_t level, const st
                  const std::vector<std::string>& lines) {
     const MyLocale::State& l = MyLocale::state();
     Art::gettextfield("episodelevel" + p.id)
-        .drawno_translate(p.x + PAD, p.y + PAD - 8, LEVELSIZE + std::to_string(level), look.text, 1.0,
-                          l.headerfont, lumenkit::Text::LEFT);
+        .drawno_translate(p.x + PAD, p.y + PAD - 8, std::to_string(level), look.text, 1.0,
+                          l.headerfont ? l.headerfont->scaled(LEVELSCALE) : l.headerfont,
+                          lumenkit::Text::LEFT);
     Art::gettextfield("episodemark" + p.id)
         .drawno_translate(p.x + WIDTH - PAD - MARKINX, p.y + PAD - 14 + MARKINY, mark, look.text,
                           1.0, l.headerfont, lumenkit::Text::RIGHT);
