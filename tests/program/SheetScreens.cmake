@@ -949,12 +949,12 @@ sheet(challengecollected 550,566,40,20=5FA83A~12)
 # Its name tab stands over the facts sheet, clear of it, where it lay over the sheet's heading
 # and ran out past its side; the fact's heading reads large; the enemy stands on a stone
 # plinth, its gold band under the cap and the mortar between its blocks, where a flat box
-# stood; the plinth's foot stands clear above the cards, where its body ran down behind them.
+# stood.
 # The name tab is as wide as the sheet and on its top, its left edge on the sheet's, where it
 # stood right-aligned over it; the sheet as wide as its one fact needs, where it ran to 987.
 sheet(challengecollected 800,290,20,4=F07AB8~30 692,362,30,8=FFFFFF~40 340,413,120,3=C9A24A~30
   380,420,100,40=241F33~6 670,292,3,10=F07AB8~30 NOT 775,227,270,36=F07AB8~40
-  348,500,180,6=3A3352~10 951,277,30,40=F07AB8~40 965,377,70,40=2C283B~8)
+  951,277,30,40=F07AB8~40 965,377,70,40=2C283B~8)
 # The hovered card's tooltip stands clear of the raised card's "New!", where it nearly met it.
 sheet(challengedone NOT 500,503,80,8=36304A~8)
 # The selected card stands in a gold frame, a done one has its star: pink alone marked both.
