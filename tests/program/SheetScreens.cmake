@@ -481,7 +481,7 @@ sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~1
   NOT 977,224,8,10=1B1A22~16 NOT 950,215,30,5=1B1A22~16)
 # A plaque's title stands centred in its room under the number's row, where it sat at the top
 # left over an empty lower half; its level stands 15 pixels, down to y 235, where it read 10.
-sheet(select 880,266,60,8=FFF1D6~30 NOT 850,250,20,10=FFF1D6~30 851,233,2,3=FFF1D6~40)
+sheet(select 880,266,60,8=FFF1D6~30 851,233,2,3=FFF1D6~40 NOT 850,250,20,10=FFF1D6~30)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
