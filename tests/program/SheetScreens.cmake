@@ -460,28 +460,23 @@ sheet(select 1126,58,8,8=6B4A2B~12 862,58,8,8=6B4A2B~12 406,58,8,8=6B4A2B~12
 # the open second one's wood and the locked sixth one's grey, where the sign showed boxes and
 # dice on its cream.
 sheet(select 840,270,2,8=C89212~16 1045,275,8,8=8A5528~12 1100,465,8,8=5C5C66~10)
-# A locked contestant's sign: its plaques' places carved empty in its cream face, a faint rim
-# round each and its level faint in the corner, where one grey shutter filled the sign. What
-# unlocks it stands on the game's framed plate, its heading in gold, where a black box in a
-# thin grey frame was; the plate stands clear under the figure's feet, its rim's ink from
-# y 620, where its top edge touched them at y 607.
-sheet(selectjester 855,275,8,8=E6D3AE~10 840,270,2,8=C9AE86~12 846,222,8,12=B4976D~20
-  1100,440,30,20=E6D3AE~10 440,652,30,12=2E2943~10 600,632,120,18=FFD84A~40
-  NOT 436,625,400,2=DDDDDD~20 NOT 600,605,80,8=2C283B~8)
+# A locked contestant's sign: its six plaques dark locked plates, where their places stood carved
+# as empty cream boxes. What unlocks it stands on the game's framed plate, its heading in gold,
+# where a black box in a thin grey frame was; the plate stands clear under the figure's feet,
+# its rim's ink from y 620, where its top edge touched them at y 607.
+sheet(selectjester 880,260,40,10=5C5C66~10 1100,440,30,20=5C5C66~10 440,652,30,12=2E2943~10
+  600,632,120,18=FFD84A~40 NOT 436,625,400,2=DDDDDD~20 NOT 600,605,80,8=2C283B~8)
 # The left sign keeps the locked contestant's secrets: the unknown face above "Locked
 # Contestant", none of its cards' lines and no difficulty stars, where they told all under a
 # title that said it was locked; no lone lock under the title repeating it.
 sheet(selectjester 230,225,20,10=7E5977~30
   NOT 200,349,150,12=6B3A14~24 NOT 190,455,170,30=E8B830~40 NOT 262,372,30,30=C79F2D~30)
-# One lock plate is sealed across the episodes' middle row, its lock and "Locked" on it, where
-# six grey boxes each said "Locked", then six plaques repeated one padlock and then one grey
-# shutter filled the grid; the left sign's foot keeps its difficulty a secret, "???" under
-# "Difficulty:", where it stood bare; what unlocks it is headed at a label's size, where it
-# read 11 pixels. The plate covers the row's two places whole, where their edges peeked out
-# at both its ends.
-sheet(selectjester 860,342,2,4=5C5C66~8 940,350,20,16=F2C230~30 980,345,60,12=D8D8E0~30
-  262,450,30,18=AD7133~30 520,652,240,4=FFD84A~40 841,330,6,30=5C5C66~8 1148,330,6,30=5C5C66~8
-  NOT 905,255,20,20=F2C230~30 NOT 1068,440,20,20=F2C230~30)
+# A red ribbon is tied across the episodes' middle row under its levels and locks, "Locked" on
+# it, where a grey plate hid the row whole; the left sign's foot keeps its difficulty a secret,
+# "???" under "Difficulty:", drawn up under the name where a dead band parted them; what unlocks
+# it is headed at a label's size, where it read 11 pixels.
+sheet(selectjester 1040,350,40,6=B8263A~12 940,358,20,12=F2C230~30 980,360,60,12=FFF1D6~30
+  262,431,30,18=AD7133~30 520,652,240,4=FFD84A~40 NOT 1068,440,20,20=F2C230~30)
 # The locked contestant stands as a dark silhouette lit along its edge, a gold question mark on
 # its head, where a grey mannequin with a face read as a stand-in; its portrait the same bust
 # in a lit violet medallion, where it was grey. The secret that unlocks it reads large and
@@ -499,8 +494,8 @@ sheet(select 560,570,60,8=1B1A22~10 462,75,12,4=2A292C~12 235,462,20,16=F6DD9D~1
   950,264,6,12=FFF1D6~30 236,440,90,2=B8263A~40 NOT 8,370,8,40=D8453B~30
   NOT 977,224,8,10=1B1A22~16 NOT 950,215,30,5=1B1A22~16)
 # A plaque's title stands centred in its room under the number's row, where it sat at the top
-# left over an empty lower half.
-sheet(select 880,266,60,8=FFF1D6~30 NOT 850,250,20,10=FFF1D6~30)
+# left over an empty lower half; its level stands 15 pixels, down to y 235, where it read 10.
+sheet(select 880,266,60,8=FFF1D6~30 851,233,2,3=FFF1D6~40 NOT 850,250,20,10=FFF1D6~30)
 # A credits page of few names sets them in two columns, the first voice at the left, and
 # under them the player's season in figures, where one column stood over a bare stage.
 # Its voices' monsters stand large left of their lines: the host's purple reaches far left of
@@ -978,12 +973,12 @@ sheet(challengecollected 550,566,40,20=5FA83A~12)
 # Its name tab stands over the facts sheet, clear of it, where it lay over the sheet's heading
 # and ran out past its side; the fact's heading reads large; the enemy stands on a stone
 # plinth, its gold band under the cap and the mortar between its blocks, where a flat box
-# stood; the plinth's foot stands clear above the cards, where its body ran down behind them.
+# stood.
 # The name tab is as wide as the sheet and on its top, its left edge on the sheet's, where it
 # stood right-aligned over it; the sheet as wide as its one fact needs, where it ran to 987.
 sheet(challengecollected 800,290,20,4=F07AB8~30 692,362,30,8=FFFFFF~40 340,413,120,3=C9A24A~30
   380,420,100,40=241F33~6 670,292,3,10=F07AB8~30 NOT 775,227,270,36=F07AB8~40
-  348,500,180,6=3A3352~10 951,277,30,40=F07AB8~40 965,377,70,40=2C283B~8)
+  951,277,30,40=F07AB8~40 965,377,70,40=2C283B~8)
 # The hovered card's tooltip stands clear of the raised card's "New!", where it nearly met it.
 sheet(challengedone NOT 500,503,80,8=36304A~8)
 # The selected card stands in a gold frame, a done one has its star: pink alone marked both.
@@ -1220,3 +1215,6 @@ sheet(map 765,230,3,3=5AAA4A~16 770,240,2,2=3D8740~16 138,358,14,6=97B27A~12)
 if(NOT problems STREQUAL "")
   message(FATAL_ERROR "${problems}")
 endif()
+# The revealed enemy's plinth stands on the stage's floor behind the cards, its stone blocks
+# down past y 490, where its base floated 75 pixels over the floor line.
+sheet(challengecollected 410,493,40,4=524A6E~12)

@@ -68,14 +68,15 @@ constexpr double STATUSY = 532, FOOTH = 92;
 constexpr int STATUSINK = 0xC9BFE0;
 // A revealed enemy and its facts side by side on the open stage, between the curtains that
 // hid the enemy and the sheet's title at the stage's far edges. The enemy stands on a plinth
-// whose foot stays above the raised card's frame, its facts beside it, their centre at FACTSY;
+// whose foot stands on the stage's floor behind the cards, where it floated over it; its facts
+// beside it, their centre at FACTSY;
 // the pair stands in the stage's middle, where left of it they left a bare strip by the curtain.
 constexpr double GROUPSHIFT = 195, MONSTERX = MIDX / 2 - 390 + GROUPSHIFT, MONSTERY = MIDY - 309,
                  FACTSX = MIDX - 350 + GROUPSHIFT, FACTSY = MIDY + 90;
 // The plinth: its middle under the enemy, its width, its top under the enemy's feet (the
-// enemy's own shadow lies on it) and its foot.
+// enemy's own shadow lies on it) and its foot on the line where the back wall meets the floor.
 constexpr double PLINTHMID = MONSTERX + 560, PLINTHW = 660, PLINTHTOP = MIDY + 75,
-                 PLINTHFOOT = ChallengeScreen::CARDTOP - RAISE - 60;
+                 PLINTHFOOT = 1700;
 // The facts sheet is as wide as its longest line needs, between a least and a most width,
 // centred where the widest one stands; its name tab as wide as the sheet and on its top.
 constexpr double FACTSW = 1464, FACTSMINW = 840, FACTSPAD = 96, TABH = 180, TABPAD = 240;
@@ -136,9 +137,10 @@ void drawslabs(const std::string& id, const std::vector<Slab>& slabs) {
 // stone under a lit top edge and a shaded foot, the mortar showing between.
 std::vector<Slab> plinthblocks(double left, double top, double w, double h) {
     constexpr int STONES[] = {0x4E4568, 0x564D72, 0x484062, 0x524A6E, 0x4B4366};
-    constexpr int ROWS = 2, MORTAR = 0x241F33;
-    constexpr double BLOCKW = 190, JOINT = 8;
+    constexpr int MORTAR = 0x241F33;
+    constexpr double BLOCKW = 190, JOINT = 8, BLOCKH = 95;
     std::vector<Slab> out = {{left, top, w, h, MORTAR, 1.0}};
+    const int ROWS = std::max(1, static_cast<int>(std::lround(h / BLOCKH)));
     const double rowh = h / ROWS;
     int stone = 0;
     for (int row = 0; row < ROWS; ++row) {

@@ -72,7 +72,10 @@ constexpr double SHADOWSCALE = 0.9, SHADOWCORE = 0.5;
 // The unknown face on a locked contestant's sign, twice an icon's size.
 // How far under the stage's foot the box saying how a contestant unlocks stands.
 constexpr double LOCKBOXDROP = 48;
-constexpr double LOCKEDFACE = 2.2, LOCKEDFACEY = 750, ICONSIZE = 90;
+constexpr double LOCKEDFACE = 2.2, LOCKEDFACEY = 820, ICONSIZE = 90;
+// A locked sign's name stands under its face and its difficulty closer under the name, the
+// group centred in the cream: at the open signs' places a dead band parted them.
+constexpr double LOCKEDNAMEY = 1035, LOCKEDRAISE = 60;
 // The last icon's "New!" tab over its foot, centred on the icon so it reads as the icon's:
 // beside it the tag ran into the right sign's rope, pushed left of the sign's corner it hung
 // apart from the icon, and under it the bare word lay over the sign's top corner. The tab's
@@ -493,11 +496,11 @@ void drawlockedsign(double sx, double sy) {
     const double scale = artscale() * LOCKEDFACE, half = ICONSIZE * scale / 2;
     Art::getdrawimage("lockedface")
         .show(sx + 833 - half, sy + LOCKEDFACEY - half, UNKNOWNICON, nullptr, 1.0, scale);
-    print("name", sx + 833, sy + 965, MyLocale::translate("Locked Contestant"), lumenkit::Col::RED,
-          MyLocale::state().labelfont);
+    print("name", sx + 833, sy + LOCKEDNAMEY, MyLocale::translate("Locked Contestant"),
+          lumenkit::Col::RED, MyLocale::state().labelfont);
     HeroSign::hide();
-    difficultylabel(sx, sy);
-    print("difficultysecret", sx + 833, sy + 1335, "[150%]???", lumenkit::Col::BROWN,
+    difficultylabel(sx, sy - LOCKEDRAISE);
+    print("difficultysecret", sx + 833, sy + 1335 - LOCKEDRAISE, "[150%]???", lumenkit::Col::BROWN,
           MyLocale::state().headerfont);
     drawdifficulty(0, sx, sy);
 }

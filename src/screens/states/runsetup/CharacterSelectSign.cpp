@@ -42,14 +42,18 @@ constexpr double NAMETOP = 84, NAMEH = 42;
 // corner, clear of the frame it touched and above the name's line.
 constexpr const char* STAR = "[140%][star]";
 constexpr double MARKINX = 6, MARKINY = 10;
+// A plaque's level is set larger than the header face's letters, which stood 11 pixels.
+constexpr double LEVELSCALE = 1.4;
 // A closed plaque's chain: its height, and how far above the plaque's middle its lock's top
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
-// The lock plate sealed across a locked contestant's grid: how far out past the middle row's
-// places it stands on every side, covering them whole (set inside them, their edges peeked out
-// at both ends), its height and its word's line.
-constexpr double SEALOUT = 18, SEALH = HEIGHT + 2 * SEALOUT, SEALWORD = 84, SEALSCALE = 1.4;
-constexpr const char* SEAL = "seal";
+// The ribbon tied across a locked contestant's middle row, under the row's levels and locks:
+// how far out past the row it reaches, its height, its drop from the row's top, its gold edges, its folded tails' length and drop, and its word's line.
+constexpr double SEALOUT = 18, RIBBONH = 120, RIBBONDROP = 116, RIBBONEDGE = 8, RIBBONTAIL = 26, RIBBONFOLD = 18,
+                 SEALWORD = 84, SEALSCALE = 1.4;
+constexpr int RIBBON = 0xB8263A, RIBBONDARK = 0x7A1526;
+// A locked plate's lock in its corner, where an open one has its star.
+constexpr const char* SMALLLOCK = "[140%][lock]";
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
 
 // A plaque's colours: its frame, its face and its writing.
@@ -59,8 +63,6 @@ struct Look {
 constexpr Look OPEN{0x5A3314, 0x8A5528, 0xFFF1D6};
 constexpr Look WON{0xC89212, 0x8A5528, 0xFFF1D6};
 constexpr Look LOCKED{0x3C3C44, 0x5C5C66, 0xD8D8E0};
-// A plaque's empty place carved in the sign's cream face: a faint rim and a shaded face.
-constexpr Look CARVED{0xC9AE86, 0xE6D3AE, 0xB4976D};
 constexpr int LIT = 0xFFE36A;
 
 struct Plaque {
@@ -112,12 +114,9 @@ void drawframe(const Plaque& p, const Look& look, bool hoverable = true) {
     const auto& screen = Screen::state();
     const bool lit =
         hoverable && lumenkit::Geom::inbox(screen.mousex, screen.mousey, p.x, p.y, p.w, p.h);
-    // Lifted off the sign's face by its shadow; a carved place sunk in it has none.
-    auto& drop = Art::getfillrect("episodedrop" + p.id);
-    if (&look == &CARVED)
-        drop.remove();
-    else
-        drop.show(p.x + DROP, p.y + DROP, p.w, p.h, lumenkit::Col::BLACK, 0.25);
+    // Lifted off the sign's face by its shadow.
+    Art::getfillrect("episodedrop" + p.id)
+        .show(p.x + DROP, p.y + DROP, p.w, p.h, lumenkit::Col::BLACK, 0.25);
     auto& light = Art::getfillrect("episodelight" + p.id);
     if (lit)
         light.show(p.x - LIGHT, p.y - LIGHT, p.w + 2 * LIGHT, p.h + 2 * LIGHT, LIT);
@@ -138,8 +137,9 @@ void drawwriting(const Plaque& p, const Look& look, std::int32_t level, const st
                  const std::vector<std::string>& lines) {
     const MyLocale::State& l = MyLocale::state();
     Art::gettextfield("episodelevel" + p.id)
-        .drawno_translate(p.x + PAD, p.y + PAD - 6, std::to_string(level), look.text, 1.0,
-                          l.headerfont, lumenkit::Text::LEFT);
+        .drawno_translate(p.x + PAD, p.y + PAD - 8, std::to_string(level), look.text, 1.0,
+                          l.headerfont ? l.headerfont->scaled(LEVELSCALE) : l.headerfont,
+                          lumenkit::Text::LEFT);
     Art::gettextfield("episodemark" + p.id)
         .drawno_translate(p.x + WIDTH - PAD - MARKINX, p.y + PAD - 14 + MARKINY, mark, look.text,
                           1.0, l.headerfont, lumenkit::Text::RIGHT);
@@ -202,29 +202,39 @@ void hideplaque(const std::string& id) {
 
 void hideshutter() {
     Art::gettextfield("episodeshutter").remove();
-    hideplaque(SEAL);
+    for (const char* part : {"taill", "tailr", "ink", "", "top", "foot"})
+        Art::getfillrect(std::string("episoderibbon") + part).remove();
 }
 
-// A locked contestant's episodes: the six plaques' places carved empty in the sign's face,
-// their levels faint, one lock plate sealed across the middle, "Locked" under its lock. One
-// grey shutter over the whole grid read as a placeholder slab; six closed plaques repeated
-// one padlock six times.
+// A locked contestant's episodes: six dark plates, each its level and a small lock in its
+// corners, and a red ribbon with gold edges tied across the middle row, "Locked" on it. Carved
+// cream places under a grey slab read as empty placeholders.
 void drawshutter(double left, double top) {
     for (std::int32_t j = 0; j < CharacterSelect::EPISODES; ++j) {
         const Plaque p{left + COLUMN * (j % 2), top + ROW * (j / 2), std::to_string(j)};
-        drawframe(p, CARVED, false);
-        drawwriting(p, CARVED, j + 1, "", {});
+        drawframe(p, LOCKED, false);
+        drawwriting(p, LOCKED, j + 1, SMALLLOCK, {});
         drawchain(p, false);
     }
-    const double w = COLUMN + WIDTH + 2 * SEALOUT;
-    const Plaque seal{left - SEALOUT, top + ROW - SEALOUT, SEAL, 0, w, SEALH};
-    drawframe(seal, LOCKED, false);
-    // A long translation set smaller to stay inside the plate.
+    const double w = COLUMN + WIDTH + 2 * SEALOUT, x = left - SEALOUT;
+    const double y = top + ROW + RIBBONDROP;
+    for (int side : {-1, 1}) {
+        const std::string end = side < 0 ? "l" : "r";
+        Art::getfillrect("episoderibbontail" + end)
+            .show(side < 0 ? x - RIBBONTAIL : x + w, y + RIBBONFOLD, RIBBONTAIL, RIBBONH,
+                  RIBBONDARK);
+    }
+    Art::getfillrect("episoderibbonink").show(x - 4, y - 4, w + 8, RIBBONH + 8, 0x1B1A22);
+    Art::getfillrect("episoderibbon").show(x, y, w, RIBBONH, RIBBON);
+    Art::getfillrect("episoderibbontop").show(x, y + RIBBONEDGE, w, RIBBONEDGE, FOOTMARK);
+    Art::getfillrect("episoderibbonfoot")
+        .show(x, y + RIBBONH - 2 * RIBBONEDGE, w, RIBBONEDGE, FOOTMARK);
+    // A long translation set smaller to stay on the ribbon.
     const std::string word = "[lock] " + MyLocale::translate("Locked");
     const auto& label = MyLocale::state().labelfont;
     Art::gettextfield("episodeshutter")
         .drawno_translate(
-            seal.x + w / 2, seal.y + (SEALH - SEALWORD) / 2, word, LOCKED.text, 1.0,
+            x + w / 2, y + (RIBBONH - SEALWORD) / 2, word, OPEN.text, 1.0,
             LineFit::shrunk(word, w - 2 * PAD, label ? label->scaled(SEALSCALE) : label),
             lumenkit::Text::CENTER);
 }
