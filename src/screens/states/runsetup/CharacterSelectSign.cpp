@@ -48,10 +48,11 @@ constexpr double LEVELSCALE = 1.4;
 // stands so that the lock hangs across the chain.
 constexpr double CHAINH = 30, LOCKRISE = 66;
 // The ribbon tied across a locked contestant's middle row, under the row's levels and locks:
-// how far out past the row it reaches, its height, its drop from the row's top, its gold edges, its folded tails' length and drop, and its word's line.
-constexpr double SEALOUT = 18, RIBBONH = 120, RIBBONDROP = 116, RIBBONEDGE = 8, RIBBONTAIL = 26, RIBBONFOLD = 18,
-                 SEALWORD = 84, SEALSCALE = 1.4;
-constexpr int RIBBON = 0xB8263A, RIBBONDARK = 0x7A1526;
+// how far out past the row it reaches, its height, its drop from the row's top, its gold edges, its
+// folded tails' length and drop, and its word's line.
+constexpr double SEALOUT = 18, RIBBONH = 120, RIBBONDROP = 116, RIBBONEDGE = 8, RIBBONTAIL = 26,
+                 RIBBONFOLD = 18, SEALWORD = 84, SEALSCALE = 1.4;
+constexpr int RIBBON = 0xB8263A, RIBBONDARK = 0x7A1526, RIBBONGOLD = 0xF2C230;
 // A locked plate's lock in its corner, where an open one has its star.
 constexpr const char* SMALLLOCK = "[140%][lock]";
 const char* const LOCKKINDS[] = {"eliminationround", "paralleluniverse", "remix"};
@@ -226,9 +227,9 @@ void drawshutter(double left, double top) {
     }
     Art::getfillrect("episoderibbonink").show(x - 4, y - 4, w + 8, RIBBONH + 8, 0x1B1A22);
     Art::getfillrect("episoderibbon").show(x, y, w, RIBBONH, RIBBON);
-    Art::getfillrect("episoderibbontop").show(x, y + RIBBONEDGE, w, RIBBONEDGE, FOOTMARK);
+    Art::getfillrect("episoderibbontop").show(x, y + RIBBONEDGE, w, RIBBONEDGE, RIBBONGOLD);
     Art::getfillrect("episoderibbonfoot")
-        .show(x, y + RIBBONH - 2 * RIBBONEDGE, w, RIBBONEDGE, FOOTMARK);
+        .show(x, y + RIBBONH - 2 * RIBBONEDGE, w, RIBBONEDGE, RIBBONGOLD);
     // A long translation set smaller to stay on the ribbon.
     const std::string word = "[lock] " + MyLocale::translate("Locked");
     const auto& label = MyLocale::state().labelfont;

@@ -102,7 +102,6 @@ dyn::Value recordfield(const dyn::Value& record, const std::string& group, const
 
 } // namespace
 
-
 std::int32_t Episodestate::pickjesterrun(const std::string& character) {
     const std::int32_t quest = Savedata::getflagint("jesterquest");
     const bool odd = Savedata::getflagint("numberofgames") % 2 != 0;
