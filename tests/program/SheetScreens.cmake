@@ -745,16 +745,20 @@ sheet(modsnew 1060,420,25,14=DCD6EA~30 645,515,3,14=1B1A22~12)
 # frame beside the plates.
 sheet(modsnew 55,285,1,6=1A1410~10 52,300,1,1=1B1A22~12)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
-# beside them, and the default version a grey hint as the other boxes' hints are, where
-# boxes ran across the form and "0.0.0" stood in black.
+# beside them, where boxes ran across the form and "0.0.0" stood in black.
 sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,518,40,12=2A1E14~40)
 # Two columns: the text boxes run to the guide's column (the author's rim at x 640), where
-# they ended at x 453, their hints in a light ink; the licences to tick in the right column
+# they ended at x 453, their hints in a dim ink; the licences to tick in the right column
 # under the guide, where the board stood empty.
 # Create!, waiting for an id, on the game's grey plate, where its own green darkened looked
 # as if it might be pressed; on the form under its last box (at x 500), where it stood alone
 # in the page's corner.
-sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=C2BAD6~16 500,576,1,1=5D5B5F~10)
+sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=8E86A6~6 500,576,1,1=5D5B5F~10)
+# A box's value, the version it starts with too, in the letters' bright ink and its hint dim,
+# where "0.0.0" stood in the hints' grey and read as one; each well shaded under its top edge,
+# where its face was flat; the labels 16 px ("Mod ID (folder name)" past x 196), where 14.
+sheet(modsnew 58,518,40,12=F4F0FA~16 300,276,1,1=1E1830~4 196,162,8,20=FFFFFF~30
+  NOT 58,292,80,20=C2BAD6~16)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.
