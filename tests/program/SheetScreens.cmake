@@ -601,6 +601,9 @@ sheet(mods 42,440,1,1=1B1A22~12 405,440,1,1=1B1A22~12 768,440,1,1=1B1A22~12
 # In Russian the empty load list's notice keeps the screen's line step (its third line at
 # y 257), where its lines stood 28 px apart, looser than every other text of the page.
 sheet_in(ru mods 460,254,200,6=DCD6EA~30 NOT 440,282,260,10=DCD6EA~40)
+# In Russian the empty detail board's guide keeps a margin inside the board (its lines end
+# before x 1150), where they ran on to x 1205 by the board's rim.
+sheet_in(ru mods 800,482,200,40=DCD6EA~30 NOT 1150,482,80,40=DCD6EA~30)
 # The row's four buttons evenly apart (New Mod's rim at x 380, Mod path's at 706), where the
 # last gap was a third narrower.
 sheet(mods 380,43,1,1=CDA452~30 706,43,1,1=CDA452~30)
