@@ -759,7 +759,7 @@ sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,518,40,12
 sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=8E86A6~6 500,576,1,1=5D5B5F~10)
 # A box's value, the version it starts with too, in the letters' bright ink and its hint dim,
 # where "0.0.0" stood in the hints' grey and read as one; each well shaded under its top edge,
-# where its face was flat; the labels 16 px ("Mod ID (folder name)" past x 196), where 14.
+# where its face was flat; the labels 15 px ("Mod ID (folder name)" past x 196), where 14.
 sheet(modsnew 58,518,40,12=F4F0FA~16 300,276,1,1=1E1830~4 196,162,8,20=FFFFFF~30
   NOT 58,292,80,20=C2BAD6~16)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood

@@ -169,7 +169,7 @@ std::string Modmode::drawInputText(const std::string& label, const std::string& 
     const auto& g = ExtendedGui::state();
     // Nearer its own box than the one above.
     state().textfield[index]->drawtranslate(x, y + 18, label, 0xFFFFFF, 1.0,
-                                            MyLocale::state().notefont, lumenkit::Text::LEFT);
+                                            MyLocale::state().choicefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
     auto& box = Art::getgui(label);
     box.placeholder = placeholder;

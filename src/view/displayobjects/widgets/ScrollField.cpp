@@ -26,7 +26,7 @@ namespace {
 // gold rim.
 constexpr int ROWINK = 0xF2EEF8, ITEMINK = 0xE0DAEE, CHOSENEDGE = 0xFADA84;
 // The gap between a row's picture and its texts.
-constexpr double ICONGAP = 24, STRIPALPHA = 0.45;
+constexpr double ICONGAP = 24, STRIPALPHA = 0.28;
 // The chosen row's rim: thick on the left, where the eye starts the row, thin round the rest.
 // The tag's plate holds its word's whole line with a margin over and under it, clear of the
 // rim's foot, where the word's foot met the plate's edge; its sides clear of the plate's ink.
