@@ -588,7 +588,7 @@ sheet(mods 53,292,80,12=E4DEEE~30 100,452,1,1=1B1A22~12 1100,30,1,1=69686C~10
 # Each list row stands on the game's inked strip (Thorn Whip's violet past its name) with the
 # mod's crest small at its left, its folder's name in a bright ink, where rows were bare text
 # with grey ids on the well and read as a debug list.
-sheet(mods 230,310,60,8=4A3468~14 56,305,2,2=7D47AF~20 98,208,80,16=E0DAEE~6)
+sheet(mods 230,310,60,8=4A3468~14 77,298,4,4=B084D9~20 98,208,80,16=E0DAEE~6)
 # One page of three columns: each well reaches down to its board's guide (rims at y 440 on all
 # three) and the guides start right under them ("How to add a mod" at y 485), where wells
 # fitted to their lists left every column bare between y 395 and 545 and the guides sat
@@ -624,11 +624,10 @@ sheet(modsback 300,295,40,10=2F7D46~20 409,200,2,10=FADA84~30)
 sheet(modsback 810,588,1,1=48464C~10 1030,588,1,1=48464C~10 1058,200,1,60=1B1A22~12
   767,560,3,1=1B1A22~12)
 # The Added tag's plate holds its word with room under it (its green down to y 313, where the
-# word's foot met its edge), on the game's inked green panel (its ink at x 277, its word in
-# the lists' 15 px face, where it stood at 13 px), where a flat green box stood. A mod whose
-# author drew its icon shows it (Thorn Whip's leaf); its place in the load order stands over
-# the buttons that move it.
-sheet(modsback 300,312,1,2=366C3B~10 277,300,1,1=1B1A22~12 1150,230,1,1=2E7A3A~12 960,538,80,8=FFFFFF~40)
+# word's foot met its edge), on the game's inked green panel (its ink at x 286), where a flat
+# green box stood. A mod whose author drew its icon shows it (Thorn Whip's leaf);
+# its place in the load order stands over the buttons that move it.
+sheet(modsback 300,312,1,2=366C3B~10 280,300,1,1=1B1A22~12 1150,230,1,1=2E7A3A~12 960,538,80,8=FFFFFF~40)
 # A mod without an icon of its own (Sharper Rusty Sword's default badge is none) carries on its
 # crest's medallion the emblem of what it changes, a card's sword for cards and items, where
 # its initials in gold read as a placeholder and before them every mod showed one green badge.

@@ -26,7 +26,7 @@ namespace {
 // gold rim.
 constexpr int ROWINK = 0xF2EEF8, ITEMINK = 0xE0DAEE, CHOSENEDGE = 0xFADA84;
 // The gap between a row's picture and its texts.
-constexpr double ICONGAP = 24, STRIPALPHA = 0.28;
+constexpr double ICONGAP = 16, STRIPALPHA = 0.28;
 // The chosen row's rim: thick on the left, where the eye starts the row, thin round the rest.
 // The tag's plate holds its word's whole line with a margin over and under it, clear of the
 // rim's foot, where the word's foot met the plate's edge; its sides clear of the plate's ink.
@@ -107,7 +107,7 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
     // in as the alpha, and the rows stood in the plain game face under the header's size.
     auto& text = Art::gettextfield(id + "list" + std::to_string(row));
     text.internalprint(x, y + 8, shown, colour, 1.0,
-                       labelled   ? fonts.rulesfont
+                       labelled   ? fonts.choicefont
                        : c.framed ? fonts.readablefont
                                   : fonts.legiblefont,
                        lumenkit::Text::LEFT);
@@ -164,13 +164,13 @@ void ScrollField::tag(const ScrollFieldControl& c, const std::string& id, int ro
     const double top = y + (rowheight(c) - 8 - TAGHEIGHT) / 2;
     plate.show(right - width, top, width, TAGHEIGHT);
     word.internalprint(right - width + TAGPADDING, top + TAGTEXTTOP, c.marktag,
-                       lumenkit::Col::WHITE, 1.0, MyLocale::state().choicefont,
+                       lumenkit::Col::WHITE, 1.0, MyLocale::state().readablefont,
                        lumenkit::Text::LEFT);
     word.draw();
 }
 
 double ScrollField::tagwidth(ScrollFieldControl& c) {
-    const auto& font = MyLocale::state().choicefont;
+    const auto& font = MyLocale::state().readablefont;
     if (c.tagmeasured != c.marktag || c.tagface != font.get()) {
         c.tagwidth = c.marktag.empty() ? 0 : Symbol::width(c.marktag, font) + 2 * TAGPADDING;
         c.tagmeasured = c.marktag;

@@ -45,7 +45,7 @@
 namespace {
 // A framed list row's text starts this far (in the stage) past its left edge: its crest, the
 // crest's inset and the gap after it.
-constexpr double CRESTTEXT = 155;
+constexpr double CRESTTEXT = 135;
 
 using namespace states;
 
