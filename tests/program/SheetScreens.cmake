@@ -594,6 +594,10 @@ sheet(mods 50,505,200,12=DCD6EA~12 200,528,40,12=DCD6EA~30 413,485,70,8=FFFFFF~4
 # as every screen puts a button out, where its own green darkened read as still to press.
 sheet(mods 53,292,80,12=E4DEEE~30 100,452,1,1=1B1A22~12 1100,30,1,1=69686C~10
   1150,32,1,1=656367~10)
+# Each list row stands on the game's inked strip (Thorn Whip's violet past its name) with the
+# mod's crest small at its left, its folder's name in a bright ink, where rows were bare text
+# with grey ids on the well and read as a debug list.
+sheet(mods 230,310,60,8=4A3468~14 77,298,4,4=B084D9~20 98,208,80,16=E0DAEE~6)
 # One page of three columns: each well reaches down to its board's guide (rims at y 440 on all
 # three) and the guides start right under them ("How to add a mod" at y 485), where wells
 # fitted to their lists left every column bare between y 395 and 545 and the guides sat
@@ -609,6 +613,9 @@ sheet_in(ru mods 460,254,200,6=DCD6EA~30 NOT 440,282,260,10=DCD6EA~40)
 # A short Russian card title stands as tall as the English (the capital of "Ржавый меч" rows
 # 154-166), where the Cyrillic capitals and the header size shrank it to 11 px.
 sheet_in(ru fight 268,154,14,1=FFFFFF~40 268,166,14,1=FFFFFF~40)
+# In Russian the empty detail board's guide keeps a margin inside the board (its lines end
+# before x 1150), where they ran on to x 1205 by the board's rim.
+sheet_in(ru mods 800,482,200,40=DCD6EA~30 NOT 1150,482,80,40=DCD6EA~30)
 # The row's four buttons evenly apart (New Mod's rim at x 380, Mod path's at 706), where the
 # last gap was a third narrower.
 sheet(mods 380,43,1,1=CDA452~30 706,43,1,1=CDA452~30)
@@ -752,16 +759,20 @@ sheet(modsnew 1060,420,25,14=DCD6EA~30 645,515,3,14=1B1A22~12)
 # frame beside the plates.
 sheet(modsnew 55,285,1,6=1A1410~10 52,300,1,1=1B1A22~12)
 # Each box as wide as its value needs, the guide's plain sentences in a column of their own
-# beside them, and the default version a grey hint as the other boxes' hints are, where
-# boxes ran across the form and "0.0.0" stood in black.
+# beside them, where boxes ran across the form and "0.0.0" stood in black.
 sheet(modsnew 696,355,200,12=DCD6EA~20 NOT 600,195,100,25=F6E7C8~10 58,518,40,12=2A1E14~40)
 # Two columns: the text boxes run to the guide's column (the author's rim at x 640), where
-# they ended at x 453, their hints in a light ink; the licences to tick in the right column
+# they ended at x 453, their hints in a dim ink; the licences to tick in the right column
 # under the guide, where the board stood empty.
 # Create!, waiting for an id, on the game's grey plate, where its own green darkened looked
 # as if it might be pressed; on the form under its last box (at x 500), where it stood alone
 # in the page's corner.
-sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=C2BAD6~16 500,576,1,1=5D5B5F~10)
+sheet(modsnew 640,290,6,28=1B1A22~16 58,292,80,20=8E86A6~6 500,576,1,1=5D5B5F~10)
+# A box's value, the version it starts with too, in the letters' bright ink and its hint dim,
+# where "0.0.0" stood in the hints' grey and read as one; each well shaded under its top edge,
+# where its face was flat; the labels 15 px ("Mod ID (folder name)" past x 196), where 14.
+sheet(modsnew 58,518,40,12=F4F0FA~16 300,276,1,1=1E1830~4 196,162,8,20=FFFFFF~30
+  NOT 58,292,80,20=C2BAD6~16)
 # The finale's door: the party behind it on the right sign's plaques, where the stage stood
 # empty. The host's icon is a medallion like the heroes', its red face above her star's
 # side, where she stood bare on the backdrop.

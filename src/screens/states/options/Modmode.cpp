@@ -61,6 +61,8 @@ constexpr double WELLINSET = 30, WELLGAP = 10;
 constexpr std::size_t BOARDPROBLEMWIDTH = 52;
 // A crest's monogram, its middle this share of the crest's height down, on the medallion.
 constexpr double INITIALSSIZE = 130, MEDALLION = 0.46;
+// A list row's crest, small at its left: the row's title and folder name beside it.
+constexpr double ROWCREST = 96;
 // An emblem on the medallion, this many units across, its picture's pixels across.
 constexpr double EMBLEMSIZE = 170, EMBLEMPICTURE = 200;
 constexpr int GREYTEXT = 0xDCD6EA, YELLOWTEXT = 0xFFD060, PARTTEXT = 0xF2EEFA, FILETEXT = 0xD2CCE2;
@@ -291,6 +293,10 @@ void Modmode::listboard(Board which, displayobjects::ScrollFieldControl& control
     auto& panel = board(which, title, subtitle);
     const double height = panel.bottom() - reserved - panel.top();
     control.labels = state().titles;
+    for (const auto& item : control.list)
+        if (!control.icons.count(item)) control.icons[item] = crestof(item);
+    control.iconsize = ROWCREST;
+    control.iconscale = Screen::state().assetscale * ROWCREST / CRESTSIZE;
     control.maxitems = ScrollField::rowsfitting(control, height);
     control.chosen = state().selectedmod;
     if (which == INSTALLEDBOARD) {

@@ -231,8 +231,11 @@ void Modmode::newmodguide(double x, double top, double width, double margin, dou
 }
 
 std::vector<std::string> Modmode::emptydetaillines() {
-    // What a mod's board will tell, in words rather than a form of empty fields.
-    const double width = boardspan(DETAILBOARD).second - 2 * displayobjects::TitledPanel::PADDING;
+    // What a mod's board will tell, in words rather than a form of empty fields; its lines
+    // end well short of the board's rim, where a long language ran them to its edge.
+    constexpr double RIGHTMARGIN = 120;
+    const double width =
+        boardspan(DETAILBOARD).second - 2 * displayobjects::TitledPanel::PADDING - RIGHTMARGIN;
     const std::string text = MyLocale::translate(
         "A mod's board tells its title[;] author and version[;] and which parts of the game it "
         "changes.");

@@ -168,8 +168,8 @@ std::string Modmode::drawInputText(const std::string& label, const std::string& 
                                    double y, int index, double width, const char* placeholder) {
     const auto& g = ExtendedGui::state();
     // Nearer its own box than the one above.
-    state().textfield[index]->drawtranslate(x, y + 24, label, 0xFFFFFF, 1.0,
-                                            MyLocale::state().readablefont, lumenkit::Text::LEFT);
+    state().textfield[index]->drawtranslate(x, y + 18, label, 0xFFFFFF, 1.0,
+                                            MyLocale::state().choicefont, lumenkit::Text::LEFT);
     Gui::moveto(x, y + 0.75 * g.buttonheight);
     auto& box = Art::getgui(label);
     box.placeholder = placeholder;
@@ -210,11 +210,10 @@ void Modmode::updateNewmod() {
     // Its own key: "Title" alone is the title screen's button in some languages.
     s.titleText = drawInputText("Mod title", s.titleText, left, row(2), 3, textbox);
     s.descriptionText = drawInputText("Description", s.descriptionText, left, row(3), 4, textbox);
-    // The default version reads as the box's hint, as the other boxes' hints do: an empty box
-    // keeps it.
-    const bool untyped = s.versionText == DEFAULTVERSION;
-    std::string version = drawInputText("Mod Version", untyped ? "" : s.versionText, left, row(4),
-                                        5, textbox, DEFAULTVERSION);
+    // The version the box starts with is a value, in the letters' ink; an emptied box keeps it
+    // and shows it as its hint.
+    std::string version =
+        drawInputText("Mod Version", s.versionText, left, row(4), 5, textbox, DEFAULTVERSION);
     if (version.empty()) version = DEFAULTVERSION;
     if (version != s.versionText) checkversion(version);
     // The checks read in the player's language; a version parser's own words stay English.

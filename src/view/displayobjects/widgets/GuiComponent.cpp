@@ -141,6 +141,7 @@ void GuiComponent::buildtextbox() {
     fillrect_rim = std::make_unique<FillRect>();
     fillrect_cursor = std::make_unique<FillRect>();
     fillrect_filled = std::make_unique<FillRect>();
+    fillrect_knobframe = std::make_unique<FillRect>();
 }
 
 void GuiComponent::buildbar() {
@@ -209,7 +210,8 @@ bool GuiComponent::diceradio(const std::string& text, bool value, int dicevalue,
 // A text box in the game's look: a dark well sunk in an ink line inside a rim in the ink of the
 // game's plates, where a wooden rim read as a frame of its own; the rim warms to gold under the
 // pointer and with the keyboard; light letters, a blinking caret
-// after them while typing, and the placeholder in a faded ink while empty.
+// after them while typing, and the placeholder in a dim ink while empty, so that a value
+// given beforehand never reads as one.
 std::string GuiComponent::input(const std::string& text, double w, Where where) {
     begin(TEXTBOX, "inputbox", where, &GuiComponent::buildtextbox);
     auto& g = Gui::state();
@@ -222,12 +224,15 @@ std::string GuiComponent::input(const std::string& text, double w, Where where) 
     std::string shown = focused ? g.inputbuffer : text;
     if (g.passwordmode) shown = std::string(shown.size(), '*');
     constexpr std::uint32_t WARMRIM = 0xC89212, PLATEINK = 0x1B1A22, LETTERS = 0xF4F0FA,
-                            FADED = 0xC2BAD6;
-    constexpr double RIM = 12, LINE = 5, TEXTX = 24, CARET = 8;
+                            FADED = 0x8E86A6, SHADE = 0x1E1830;
+    constexpr double RIM = 12, LINE = 5, TEXTX = 24, CARET = 8, SHADEHEIGHT = 9;
     fillrect->show(ix, iy, w, h, focused || pressed() ? WARM : hovered() ? WARMRIM : PLATEINK);
     fillrect_rim->show(ix + RIM, iy + RIM, w - 2 * RIM, h - 2 * RIM, INK);
     fillrect_filled->show(ix + RIM + LINE, iy + RIM + LINE, w - 2 * (RIM + LINE),
                           h - 2 * (RIM + LINE), WELL);
+    // Sunk under its top edge: a flat face read as a painted box, not a well to type in.
+    fillrect_knobframe->show(ix + RIM + LINE, iy + RIM + LINE, w - 2 * (RIM + LINE), SHADEHEIGHT,
+                             SHADE);
     // What is typed reads as large as the labels over the boxes: the legible face read small in
     // a box this tall.
     const auto& font = face                             ? face

@@ -75,7 +75,8 @@ public:
     std::vector<std::unique_ptr<LumenkitPrimative>> boxes;
     std::unique_ptr<Print> print;
     std::unique_ptr<FillRect> fillrect, fillrect_cursor;
-    // The filled slider's gold part of the track and its knob's frame; a text box's face.
+    // The filled slider's gold part of the track and its knob's frame; a text box's face and
+    // the shade under its top edge.
     std::unique_ptr<FillRect> fillrect_filled, fillrect_knobframe;
     // The filled slider's ink rim round its groove.
     std::unique_ptr<FillRect> fillrect_rim;

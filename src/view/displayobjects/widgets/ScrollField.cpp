@@ -24,7 +24,9 @@ namespace {
 
 // A framed list's inks: its rows' texts, the quieter item under a label, the chosen row's
 // gold rim.
-constexpr int ROWINK = 0xE4DEEE, ITEMINK = 0xD2CCE2, CHOSENEDGE = 0xFADA84;
+constexpr int ROWINK = 0xF2EEF8, ITEMINK = 0xE0DAEE, CHOSENEDGE = 0xFADA84;
+// The gap between a row's picture and its texts.
+constexpr double ICONGAP = 16, STRIPALPHA = 0.28;
 // The chosen row's rim: thick on the left, where the eye starts the row, thin round the rest.
 // The tag's plate holds its word's whole line with a margin over and under it, clear of the
 // rim's foot, where the word's foot met the plate's edge; its sides clear of the plate's ink.
@@ -104,7 +106,7 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
     // In the legible face, as large as the list's header; the scale passed before went
     // in as the alpha, and the rows stood in the plain game face under the header's size.
     auto& text = Art::gettextfield(id + "list" + std::to_string(row));
-    text.internalprint(x, y + 12, shown, colour, 1.0,
+    text.internalprint(x, y + 8, shown, colour, 1.0,
                        labelled   ? fonts.choicefont
                        : c.framed ? fonts.readablefont
                                   : fonts.legiblefont,
@@ -116,9 +118,35 @@ void ScrollField::rowtexts(const ScrollFieldControl& c, const std::string& id, i
         return;
     }
     // The folder's name a player types reads as readily as the title over it, in its face.
-    under.internalprint(x, y + 66, typed(*item), ITEMINK, 1.0, fonts.choicefont,
+    under.internalprint(x, y + 70, typed(*item), ITEMINK, 1.0, fonts.notefont,
                         lumenkit::Text::LEFT);
     under.draw();
+}
+
+double ScrollField::plate(const ScrollFieldControl& c, const std::string& id, int row,
+                          const std::optional<std::string>& item, double x, double y,
+                          double width) {
+    // On the game's inked strip, as its cards' rows are: bare text on the well read as a
+    // debug list.
+    auto& strip = Art::getplate(id + "strip" + std::to_string(row));
+    auto& picture = Art::getdrawimage(id + "picture" + std::to_string(row));
+    const auto icon = item ? c.icons.find(*item) : c.icons.end();
+    if (!c.framed || !item) {
+        strip.remove();
+        picture.remove();
+        return x + TEXTINSET;
+    }
+    const double height = rowheight(c) - 8;
+    strip.setimage(Pal::getnormalpaneltileset(Pal::PURPLE));
+    // Under the well's dark, so the lit band and the gold rim still stand out.
+    strip.show(x, y, width, height, STRIPALPHA);
+    if (icon == c.icons.end() || c.iconsize <= 0) {
+        picture.remove();
+        return x + TEXTINSET;
+    }
+    const double inset = (height - c.iconsize) / 2;
+    picture.show(x + inset, y + inset, icon->second, nullptr, 1.0, c.iconscale);
+    return x + inset + c.iconsize + ICONGAP;
 }
 
 void ScrollField::tag(const ScrollFieldControl& c, const std::string& id, int row, double right,
@@ -175,6 +203,7 @@ void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x,
             lumenkit::Geom::inbox(screen.mousex, screen.mousey, x, top, rowwidth, rowh);
         if (hovered && lumenkit::Mouse::leftclick()) selection = item;
         const bool chosen = item && !c.chosen.empty() && *item == c.chosen;
+        const double textleft = plate(c, id, i, item, x, top, rowwidth);
         band(c, id, i, x, top, rowwidth, hovered, chosen);
         const bool marked =
             item && std::find(c.marked.begin(), c.marked.end(), *item) != c.marked.end();
@@ -183,10 +212,11 @@ void ScrollField::update(ScrollFieldControl& c, const std::string& id, double x,
         const int colour = tinted ? 0x9CF08C
                            : lit  ? lumenkit::Col::WHITE
                                   : (c.framed ? ROWINK : 0xBBBBBB);
-        rowtexts(c, id, i, item, x + TEXTINSET, top, colour);
+        rowtexts(c, id, i, item, textleft, top, colour);
         tag(c, id, i, x + rowwidth - TEXTINSET / 2, top, c.framed && marked && !c.marktag.empty());
     }
     for (int i = std::min(c.maxitems, n); c.framed && i < c.maxitems; ++i) {
+        plate(c, id, i, std::nullopt, x, 0, 0);
         band(c, id, i, x, 0, 0, false, false);
         rowtexts(c, id, i, std::nullopt, x, 0, 0);
         tag(c, id, i, 0, 0, false);

@@ -39,6 +39,10 @@ private:
     // A framed row's texts: its label (or item) and, under a label, the item in a small face.
     static void rowtexts(const ScrollFieldControl& control, const std::string& id, int row,
                          const std::optional<std::string>& item, double x, double y, int colour);
+    // A framed row's inked strip and its item's picture, or neither; where its texts start.
+    static double plate(const ScrollFieldControl& control, const std::string& id, int row,
+                        const std::optional<std::string>& item, double x, double y,
+                        double width);
     // The tag at a marked row's right end, or none.
     static void tag(const ScrollFieldControl& control, const std::string& id, int row, double right,
                     double y, bool shown);

@@ -35,6 +35,10 @@ public:
     // The word on a marked row's tag (shown as it is); without one the marked rows' texts
     // are tinted instead.
     std::string marktag;
+    // A framed list's picture of an item at its row's left (a mod's crest), drawn at
+    // iconscale and iconsize wide; the texts start past it.
+    std::map<std::string, std::string> icons;
+    double iconscale = 1, iconsize = 0;
     // The tag's width, measured once for its word in its face, not for each row each frame.
     double tagwidth = 0;
     std::string tagmeasured;

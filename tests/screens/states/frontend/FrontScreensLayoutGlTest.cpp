@@ -43,6 +43,9 @@
 #include "support/game/ScreenLayout.h"
 
 namespace {
+// A framed list row's text starts this far (in the stage) past its left edge: its crest, the
+// crest's inset and the gap after it.
+constexpr double CRESTTEXT = 135;
 
 using namespace states;
 
@@ -345,9 +348,10 @@ TEST_F(FrontScreensLayoutGlTest, TheModManagerStandsOnThreeTitledBoards) {
     EXPECT_GT(title.y, shown.bottom());
     EXPECT_LT(box("Move Down").x, box("Move Up").x) << "down on the left, up on the right";
     // The lit row rimmed in gold on the board's dark (in the logical stage, left of its
-    // text), as the game's other picks are: it stood on a flat bright blue band.
+    // text and its crest), as the game's other picks are: it stood on a flat bright blue band.
     const double middle = 3 * (row.y + row.height / 2);
-    const auto band = at(shot, 3 * row.x - 20, middle), rim = at(shot, 3 * row.x - 36, middle);
+    const auto band = at(shot, 3 * row.right() + 20, middle),
+               rim = at(shot, 3 * row.x - CRESTTEXT + 4, middle);
     EXPECT_LT(channel(band, 0) + channel(band, 1) + channel(band, 2), 3 * 100)
         << "dark " << std::hex << band;
     EXPECT_LT(channel(band, 2), channel(band, 0) + 40) << "not blue " << std::hex << band;
