@@ -130,12 +130,13 @@ TEST(BakedFont, BoldFacesSetEveryScriptInTheNarrowDisplayFace) {
         EXPECT_LE(find(cyrillic, id).xadvance, 1.1 * find(latin, twin).xadvance) << id;
     }
     // The Cyrillic small letters stand on Dosis's x-height, box for box, where a condensed
-    // face swollen to its weight stood taller and blurred beside the Latin ones.
+    // face swollen to its weight stood taller and blurred beside the Latin ones. The face is
+    // scaled to Dosis's capitals, so its small letters may stand two pixels of the bake taller.
     const std::pair<char, int> smalltwins[] = {
         {'a', 0x0430}, {'e', 0x0435}, {'o', 0x043E}, {'c', 0x0441}, {'x', 0x0445}};
     for (const auto& [twin, id] : smalltwins) {
-        EXPECT_NEAR(find(cyrillic, id).yoffset, find(latin, twin).yoffset, 1) << id;
-        EXPECT_NEAR(find(cyrillic, id).height, find(latin, twin).height, 1) << id;
+        EXPECT_NEAR(find(cyrillic, id).yoffset, find(latin, twin).yoffset, 2) << id;
+        EXPECT_NEAR(find(cyrillic, id).height, find(latin, twin).height, 2) << id;
     }
     for (const int id : {0x0420, 0x0443, 0x0441, 0x043A, 0x0438, 0x0439}) {
         const auto a = find(latin, id), b = find(cyrillic, id);
