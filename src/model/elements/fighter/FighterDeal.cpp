@@ -3,6 +3,7 @@
 
 #include "elements/equipment/Equipment.h"
 #include "elements/motion/FieldSlide.h"
+#include "elements/dice/RestingDice.h"
 #include "elements/fighter/BoardBand.h"
 #include "elements/fighter/Fighter.h"
 #include "game/config/AnimationPace.h"
@@ -41,9 +42,6 @@ using Grid = std::array<std::array<bool, 2>, 4>;
 // between the leaning host's gloves.
 constexpr double ROWGAP = 27, CENTRELIFT = ROWGAP / 2 - 2;
 constexpr double FULLPITCH = 816, SMALLHEIGHT = 612;
-// The dice row as the roll lays it out: a step between dice, a die's size, dice on one row.
-constexpr double DICESTEP = 300, DIESIZE = 120;
-constexpr int TRAYROW = 6;
 constexpr const char* SWITCHCARD = "switchfighter";
 // The former places, kept by the finders-keepers screen's arrangement of the enemy's cards.
 constexpr double PITCH = 960, WIDEPITCH = 870, WIDESHIFT = 135;
@@ -157,8 +155,9 @@ bool overtray(const std::vector<Fighter::CardPtr>& cards, int width) {
 
 // The middle of the row the hero's dice of a turn come to rest in.
 double traymiddle(std::int32_t dice) {
-    const int across = std::clamp(dice, 1, TRAYROW);
-    return Game::ui().playerdicexposition + (across - 1) * DICESTEP * 0.5 + DIESIZE * 0.5;
+    const int across = std::clamp(dice, 1, RestingDice::ROW);
+    return Game::ui().playerdicexposition + (across - 1) * RestingDice::STEP * 0.5 +
+           RestingDice::SIZE * 0.5;
 }
 
 // The first column's left edge: the block centred in the band, or a full board on the stage;

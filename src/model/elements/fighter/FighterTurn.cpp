@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "elements/dice/Dice.h"
+#include "elements/dice/RestingDice.h"
 #include "elements/equipment/Equipment.h"
 #include "elements/motion/FieldSlide.h"
 #include "elements/fighter/Fighter.h"
@@ -203,7 +204,7 @@ void Fighter::placedie(Dice& die, std::int32_t i, std::int32_t position,
                 }
         }
     } else {
-        x = (i % 6) * 300 + Game::ui().playerdicexposition;
+        x = (i % RestingDice::ROW) * RestingDice::STEP + Game::ui().playerdicexposition;
         y = screenh() - Game::ui().playerdiceyposition;
         for (bool moved = true; moved && x > 0 && y > 0;) {
             moved = false;

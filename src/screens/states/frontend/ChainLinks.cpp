@@ -15,9 +15,20 @@ constexpr std::size_t RECTSPERPAIR = 5;
 
 } // namespace
 
-std::size_t ChainLinks::poolsize(double depth, int plates) {
+ChainLinks::Pool ChainLinks::pool(double depth, int plates) {
     const auto pairs = static_cast<std::size_t>(std::ceil(depth / (2 * LINK))) + 1;
-    return pairs * RECTSPERPAIR * 2 * static_cast<std::size_t>(plates);
+    Pool links(pairs * RECTSPERPAIR * 2 * static_cast<std::size_t>(plates));
+    for (auto& link : links) link = std::make_shared<displayobjects::FillRect>();
+    return links;
+}
+
+void ChainLinks::hide(const Pool& pool) {
+    for (const auto& link : pool) link->remove();
+}
+
+void ChainLinks::dispose(Pool& pool) {
+    for (auto& link : pool) link->dispose();
+    pool.clear();
 }
 
 ChainLinks::~ChainLinks() {

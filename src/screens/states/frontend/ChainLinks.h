@@ -15,8 +15,11 @@ class ChainLinks {
 public:
     using Pool = std::vector<std::shared_ptr<displayobjects::FillRect>>;
 
-    // The rectangles a pool needs for chains down to a depth, two a plate.
-    static std::size_t poolsize(double depth, int plates);
+    // A fresh pool of the rectangles for chains down to a depth, two a plate.
+    static Pool pool(double depth, int plates);
+    // Every link of the pool taken off the screen, or disposed of and the pool emptied.
+    static void hide(const Pool& pool);
+    static void dispose(Pool& pool);
 
     explicit ChainLinks(const Pool& pool) : pool_(pool) {}
     ~ChainLinks();

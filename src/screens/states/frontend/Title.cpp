@@ -123,11 +123,8 @@ void Title::screeninit() {
     }
     if (state().menuboard) state().menuboard->dispose();
     state().menuboard = GameDisplayView::createbackingpanel();
-    auto& chains = state().menuchains;
-    for (auto& link : chains) link->dispose();
-    chains.clear();
-    for (std::size_t i = 0; i < ChainLinks::poolsize(MENUBOARDTOP, 1); ++i)
-        chains.push_back(std::make_shared<displayobjects::FillRect>());
+    ChainLinks::dispose(state().menuchains);
+    state().menuchains = ChainLinks::pool(MENUBOARDTOP, 1);
     reloadassets();
 }
 
@@ -232,7 +229,7 @@ void Title::menu() {
     if (Settings::state().showsettingsmenu) {
         for (int i = 0; i < 3; ++i) s.button[i]->remove();
         if (s.menuboard) s.menuboard->remove();
-        ChainLinks hidden(s.menuchains);
+        ChainLinks::hide(s.menuchains);
         return;
     }
     const auto& b = BuildConfig::state();
@@ -325,8 +322,7 @@ void Title::decompose() {
         if (b) b->remove();
     if (s.menuboard) s.menuboard->dispose();
     s.menuboard.reset();
-    for (auto& link : s.menuchains) link->dispose();
-    s.menuchains.clear();
+    ChainLinks::dispose(s.menuchains);
     if (s.background) s.background->dispose();
     s.background.reset();
 }

@@ -199,8 +199,7 @@ void Settings::buildwidgets() {
     s.leftwing = GameDisplayView::createbackingpanel();
     s.rightwing = GameDisplayView::createbackingpanel();
     // The three plates' chains down to the panel's top, the deepest.
-    for (std::size_t i = 0; i < ChainLinks::poolsize(PANELTOP, 3); ++i)
-        s.chains.push_back(std::make_shared<displayobjects::FillRect>());
+    s.chains = ChainLinks::pool(PANELTOP, 3);
     for (std::size_t i = 0; i < std::size(STOPS); ++i)
         s.stops.push_back(std::make_shared<displayobjects::FillRect>());
     for (int c = 0; c < 4; ++c)

@@ -66,6 +66,8 @@ constexpr double SIGNY = 264;
 // under its last line (a line's own height, then the rim's padding), and the room inside its
 // rim left and right and between its two columns.
 constexpr double INFOGAP = 12, INFOFOOT = 66 + 54, INFOPAD = 70, INFOCOLUMNS = 110;
+// The panel's top, its gap under the doors' feet.
+constexpr double INFOTOP = DOORY + SPOTY + SPOTH + INFOGAP;
 // A lock's panel is its door's width, its lines wrapped inside a narrower rim; wider, step by
 // step, only where they would take more than LOCKROWS lines: it stood twice its door's width.
 constexpr double LOCKPAD = 40, LOCKWIDEN = 60, LOCKWIDEST = 1200;
@@ -254,7 +256,7 @@ double showinfopanel(std::int32_t door, double textwidth, std::size_t rows, doub
     const double doorx = DOORX[std::clamp(door, 0, Episodestate::DOORS - 1)];
     const double mid = doorx + OPENINGMIDX;
     panel->x = std::clamp(mid - w / 2, SCREENMARGIN, StageSize::current().width - SCREENMARGIN - w);
-    panel->y = DOORY + SPOTY + SPOTH + INFOGAP;
+    panel->y = INFOTOP;
     panel->set_width(w);
     const double last =
         LINETOP + LINEPITCH * (static_cast<double>(std::max<std::size_t>(rows, 1)) - 1);
@@ -278,14 +280,13 @@ void drawlegend(std::int32_t hovered) {
     if (!legend.empty() && panel) {
         const double w = Symbol::width(legend, font) + 2 * INFOPAD;
         panel->x = mid - w / 2;
-        panel->y = DOORY + SPOTY + SPOTH + INFOGAP;
+        panel->y = INFOTOP;
         panel->set_width(w);
         panel->set_height(LEGENDH);
         panel->set_alpha(1.0);
         panel->draw();
     }
-    print("doorlegend", mid, DOORY + SPOTY + SPOTH + INFOGAP + LEGENDTOP, legend, font,
-          lumenkit::Text::CENTER, LEGENDINK);
+    print("doorlegend", mid, INFOTOP + LEGENDTOP, legend, font, lumenkit::Text::CENTER, LEGENDINK);
 }
 
 void hideinfopanel() {

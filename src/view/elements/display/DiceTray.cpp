@@ -16,8 +16,7 @@ namespace elements {
 
 namespace {
 
-// The step between two resting dice and a die's size, as the roll places them.
-constexpr double STEP = 300, DIE = 120;
+constexpr double STEP = RestingDice::STEP, DIE = RestingDice::SIZE;
 // The wells: a shade of the felt a little wider than a die.
 constexpr double WELLPAD = 9;
 constexpr int FELT = 0x24483A, WELL = 0x142B22;

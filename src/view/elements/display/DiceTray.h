@@ -1,5 +1,7 @@
 #pragma once
 
+#include "elements/dice/RestingDice.h"
+
 namespace elements {
 
 class Fighter;
@@ -12,7 +14,7 @@ public:
     // In logical units: the felt's reach round the resting dice, the bronze rim's width.
     static constexpr double PAD = 24, RIM = 9;
     // The most wells on one row; more dice rest on rows above it, as placedie stacks them.
-    static constexpr int ROW = 6;
+    static constexpr int ROW = RestingDice::ROW;
 
     struct Box {
         double left = 0, top = 0, right = 0, bottom = 0;
