@@ -16,7 +16,6 @@ from poolfighters import tablerows
 from pooljester import wilson
 
 
-
 def interval(won, runs):
     """The Wilson 95% interval as shares."""
     low, high = wilson(runs, won)
@@ -29,7 +28,9 @@ def difference(lower, upper):
     p, q = a / n, b / m
     (lp, up), (lq, uq) = interval(a, n), interval(b, m)
     d = p - q
-    return d - math.sqrt((p - lp) ** 2 + (uq - q) ** 2), d + math.sqrt((up - p) ** 2 + (q - lq) ** 2)
+    low = d - math.sqrt((p - lp) ** 2 + (uq - q) ** 2)
+    high = d + math.sqrt((up - p) ** 2 + (q - lq) ** 2)
+    return low, high
 
 
 def pool(reports):
@@ -48,27 +49,33 @@ def pool(reports):
     return tally
 
 
+def share(won, runs):
+    low, high = interval(won, runs)
+    return f"{won}/{runs} ({100 * won / runs:.1f}%) | {100 * low:.1f}-{100 * high:.1f}%"
+
+
+def against(below, level):
+    """The cells that tell how much harder a level is than the one below, each (won, runs)."""
+    low, high = difference(below, level)
+    gap = 100 * (below[0] / below[1] - level[0] / level[1])
+    overlap = 100 * (interval(*level)[1] - interval(*below)[0])
+    intervals = (f"intervals apart by {-overlap:.1f}" if overlap < 0
+                 else f"intervals overlap by {overlap:.1f}")
+    apart = "yes" if low > 0 else "no"
+    return f"{gap:.1f} points | {100 * low:.1f} to {100 * high:.1f} | {apart} ({intervals})"
+
+
 def main(argv):
     if len(argv) < 2:
         sys.exit(__doc__)
     tally = pool(argv[1:])
     levels = sorted(tally)
-    print("| level | runs won | Wilson 95% | harder than the level below by | 95% interval | apart |")
+    print("| level | runs won | Wilson 95% | harder than the level below by | 95% interval "
+          "| apart |")
     print("|---|---|---|---|---|---|")
     for i, level in enumerate(levels):
-        won, runs = tally[level]
-        lo, hi = interval(won, runs)
-        row = f"| {level} | {won}/{runs} ({100 * won / runs:.1f}%) | {100 * lo:.1f}-{100 * hi:.1f}% |"
-        if i == 0:
-            print(row + " | | |")
-            continue
-        below = tally[levels[i - 1]]
-        dlo, dhi = difference(tuple(below), (won, runs))
-        gap = 100 * (below[0] / below[1] - won / runs)
-        overlap = 100 * (hi - interval(*below)[0])
-        apart = "yes" if dlo > 0 else "no"
-        intervals = f"intervals apart by {-overlap:.1f}" if overlap < 0 else f"intervals overlap by {overlap:.1f}"
-        print(row + f" {gap:.1f} points | {100 * dlo:.1f} to {100 * dhi:.1f} | {apart} ({intervals}) |")
+        cells = against(tuple(tally[levels[i - 1]]), tuple(tally[level])) if i else " |  | "
+        print(f"| {level} | {share(*tally[level])} | {cells} |")
 
 
 if __name__ == "__main__":
